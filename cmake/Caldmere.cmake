@@ -1,0 +1,54 @@
+# Shared build rules: every folder of src/ is a library built from a glob, so that adding a source,
+# skin or symbol touches no list.
+
+add_library(caldmere_common INTERFACE)
+target_link_libraries(caldmere_common INTERFACE
+  Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick Qt6::Svg nlohmann_json::nlohmann_json)
+target_include_directories(caldmere_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(caldmere_common INTERFACE
+  QT_NO_KEYWORDS
+  CALDMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CALDMERE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+target_compile_options(caldmere_common INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+if(CALDMERE_WERROR)
+  target_compile_options(caldmere_common INTERFACE -Werror)
+endif()
+if(CALDMERE_SANITIZE)
+  target_compile_options(caldmere_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(caldmere_common INTERFACE -fsanitize=address,undefined)
+endif()
+
+# One precompiled header for the whole tree.
+add_library(caldmere_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+target_link_libraries(caldmere_pch PUBLIC caldmere_common)
+target_precompile_headers(caldmere_pch PUBLIC ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+
+# caldmere_library(NAME DIR <folder> [DEPS targets...] [LIBS external...])
+# Sources are every .cpp/.h below the folder; QML files there become resources under qrc:/<folder>/.
+function(caldmere_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC caldmere_common ${ARG_DEPS} ${ARG_LIBS})
+  target_precompile_headers(${name} REUSE_FROM caldmere_pch)
+  file(GLOB_RECURSE qml CONFIGURE_DEPENDS ${ARG_DIR}/*.qml ${ARG_DIR}/*.svg)
+  if(qml)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${ARG_DIR})
+    qt_add_resources(${name} "${name}_qml" PREFIX "/${rel}" BASE ${ARG_DIR} FILES ${qml})
+  endif()
+endfunction()
+
+# caldmere_tests(NAME DIR <folder> DEPS targets...): one GoogleTest binary per folder of tests/.
+function(caldmere_tests name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} caldmere_test_support GTest::gtest GTest::gmock)
+  target_precompile_headers(${name} REUSE_FROM caldmere_pch)
+  target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QSG_RENDER_LOOP=basic;QT_QUICK_BACKEND=software")
+endfunction()

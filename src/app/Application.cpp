@@ -1,0 +1,58 @@
+#include "app/Application.h"
+
+#include "platform/ClockAnimationDriver.h"
+#include "ui/Skins.h"
+#include "ui/Stage.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace caldmere {
+
+Application::Application(Platform platform) : platform_(std::move(platform)) {
+    animationDriver_ = std::make_unique<ClockAnimationDriver>(platform_.clock);
+    animationDriver_->install();
+    context_ = std::make_unique<Context>();
+    Injector::setDefault(&context_->injector());
+    auto& injector = context_->injector();
+    injector.mapValue<Clock>(platform_.clock);
+    injector.mapValue<Random>(platform_.random);
+    injector.mapValue<Http>(platform_.http);
+    injector.mapValue<Storage>(platform_.storage);
+    injector.mapValue<Lifecycle>(platform_.lifecycle);
+    injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(platform_.device));
+    injector.mapValue<Settings>(std::make_shared<Settings>(platform_.settings));
+}
+
+Application::~Application() {
+    // Views go before the context whose mediators and models they reference.
+    window_.reset();
+    engine_.reset();
+    context_.reset();
+    animationDriver_->uninstall();
+}
+
+void Application::start() {
+    context_->start();
+
+    engine_ = std::make_unique<QQmlEngine>();
+    Skins::initialize(engine_.get(), platform_.device.formFactor);
+    window_ = std::make_unique<QQuickWindow>();
+    window_->setTitle(QStringLiteral("Caldmere Bingo"));
+    window_->setColor(QColor(0x00, 0x19, 0x4C));
+    const QSize design = platform_.device.designSize();
+    window_->resize(design);
+    window_->setMinimumSize(design / 2);
+    platform_.lifecycle->watch(window_.get());
+
+    stage_ = makeComponent<Stage>(window_->contentItem(), QStringLiteral("StageSkin"));
+    QObject::connect(window_.get(), &QWindow::widthChanged, [this] { layout(); });
+    QObject::connect(window_.get(), &QWindow::heightChanged, [this] { layout(); });
+    layout();
+    context_->mediatorMap().mediateTree(window_->contentItem());
+    window_->show();
+}
+
+void Application::layout() { stage_->fit(window_->size(), platform_.device.designSize()); }
+
+}  // namespace caldmere

@@ -1,0 +1,43 @@
+#pragma once
+// The running client: its platform, its context and its window.
+
+#include "app/Platform.h"
+#include "framework/Context.h"
+
+#include <QQuickWindow>
+
+class QQmlEngine;
+
+namespace caldmere {
+
+class Stage;
+class ClockAnimationDriver;
+
+class Application {
+public:
+    explicit Application(Platform platform);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Configures the context and shows the window.
+    void start();
+
+    Platform& platform() { return platform_; }
+    Context& context() { return *context_; }
+    QQuickWindow* window() const { return window_.get(); }
+    QQmlEngine* engine() const { return engine_.get(); }
+    Stage* stage() const { return stage_; }
+
+private:
+    void layout();
+
+    Platform platform_;
+    std::unique_ptr<ClockAnimationDriver> animationDriver_;
+    std::unique_ptr<Context> context_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    Stage* stage_ = nullptr;
+};
+
+}  // namespace caldmere

@@ -1,0 +1,93 @@
+#include "app/Options.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace caldmere {
+
+const std::vector<SettingSpec>& settingsTable() {
+    using T = SettingSpec::Type;
+    static const std::vector<SettingSpec> table{
+        {QStringLiteral("serverUrl"), T::Text, QStringLiteral("http://127.0.0.1:8470/call"),
+         QStringLiteral("game server call address")},
+        {QStringLiteral("assetUrl"), T::Text, QStringLiteral("http://127.0.0.1:8470/assets/"),
+         QStringLiteral("address of downloaded packages and pictures")},
+        {QStringLiteral("amqpHost"), T::Text, QStringLiteral("127.0.0.1"), QStringLiteral("message broker host")},
+        {QStringLiteral("amqpPort"), T::Integer, 5672, QStringLiteral("message broker port")},
+        {QStringLiteral("amqpAlternatePort"), T::Integer, 21, QStringLiteral("message broker's second port")},
+        {QStringLiteral("amqpUser"), T::Text, QStringLiteral("caldmere"), QStringLiteral("message broker user")},
+        {QStringLiteral("amqpPassword"), T::Text, QString(), QStringLiteral("message broker password")},
+        {QStringLiteral("amqpVirtualHost"), T::Text, QStringLiteral("/"),
+         QStringLiteral("message broker virtual host")},
+    };
+    return table;
+}
+
+ParsedOptions parseOptions(const QStringList& arguments) {
+    ParsedOptions parsed;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Caldmere Bingo, the game client."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
+    const QCommandLineOption phone(QStringLiteral("phone"), QStringLiteral("Run as a phone (800x480 layouts)."));
+    const QCommandLineOption tablet(QStringLiteral("tablet"),
+                                    QStringLiteral("Run as a tablet (860x700 layouts; the default)."));
+    const QCommandLineOption settings(QStringLiteral("settings"),
+                                      QStringLiteral("Read addresses, ports and keys from FILE."),
+                                      QStringLiteral("FILE"));
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Keep the player's data in DIR."),
+                                     QStringLiteral("DIR"));
+    parser.addOptions({help, version, phone, tablet, settings, dataDir});
+
+    if (!parser.parse(arguments)) {
+        parsed.error = parser.errorText();
+        return parsed;
+    }
+    if (parser.isSet(help)) {
+        parsed.output = parser.helpText();
+        return parsed;
+    }
+    if (parser.isSet(version)) {
+        parsed.output = QStringLiteral("Caldmere Bingo 2.13.0\n");
+        return parsed;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        parsed.error = QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first());
+        return parsed;
+    }
+    if (parser.isSet(phone) && parser.isSet(tablet)) {
+        parsed.error = QStringLiteral("choose one of --phone and --tablet");
+        return parsed;
+    }
+
+    Options options;
+    options.formFactor = parser.isSet(phone) ? FormFactor::Phone : FormFactor::Tablet;
+    options.dataDir = parser.isSet(dataDir) ? QDir(parser.value(dataDir)).absolutePath()
+                                            : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                                  QStringLiteral("/caldmere");
+
+    QString error;
+    std::optional<Settings> loaded;
+    if (parser.isSet(settings)) {
+        options.settingsPath = parser.value(settings);
+        loaded = Settings::load(options.settingsPath, settingsTable(), &error);
+    } else {
+        const QString xdg = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                            QStringLiteral("/caldmere/settings.json");
+        loaded = QFileInfo::exists(xdg) ? Settings::load(xdg, settingsTable(), &error)
+                                        : Settings::defaults(settingsTable(), &error);
+        if (QFileInfo::exists(xdg)) options.settingsPath = xdg;
+    }
+    if (!loaded) {
+        parsed.error = error;
+        return parsed;
+    }
+    options.settings = *loaded;
+    parsed.options = options;
+    return parsed;
+}
+
+}  // namespace caldmere

@@ -1,0 +1,25 @@
+#pragma once
+// Everything the device gives the application, gathered so that a test can hand in fakes: the
+// fake clock, an in-memory HTTP transport, a private data directory.
+
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Http.h"
+#include "platform/Lifecycle.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "platform/Storage.h"
+
+namespace caldmere {
+
+struct Platform {
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<Random> random;
+    std::shared_ptr<Http> http;
+    std::shared_ptr<Storage> storage;
+    std::shared_ptr<Lifecycle> lifecycle;
+    DeviceFacts device;
+    Settings settings;
+};
+
+}  // namespace caldmere

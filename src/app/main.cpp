@@ -1,0 +1,67 @@
+// The client's entry: read the command line and settings, then run the game in a window.
+
+#include "app/Application.h"
+#include "app/Options.h"
+#include "platform/ErrorBarrier.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+namespace {
+
+// The barrier around every event the loop delivers: input, timers, sockets and replies.
+class GuardedApplication : public QGuiApplication {
+public:
+    using QGuiApplication::QGuiApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QGuiApplication::notify(receiver, event);
+        } catch (...) {
+            caldmere::reportCurrentException(QStringLiteral("event"));
+            return false;
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The command line is read before the window system is touched, so that a wrong option is one
+    // clean line even where no display is.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const auto parsed = caldmere::parseOptions(arguments);
+    if (!parsed.output.isEmpty()) {
+        std::fputs(parsed.output.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (!parsed.options) {
+        std::fprintf(stderr, "caldmere: %s\n", parsed.error.toLocal8Bit().constData());
+        return 2;
+    }
+    const auto& options = *parsed.options;
+
+    qputenv("QSG_RENDER_LOOP", "basic");  // one thread, as the game's design assumes
+    GuardedApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("caldmere"));
+    app.setApplicationDisplayName(QStringLiteral("Caldmere Bingo"));
+    app.setApplicationVersion(QStringLiteral("2.13.0"));
+
+    caldmere::Platform platform;
+    platform.clock = caldmere::Clock::real();
+    platform.random = std::make_shared<caldmere::Random>();
+    platform.http = std::make_shared<caldmere::NetworkHttp>();
+    platform.storage = std::make_shared<caldmere::Storage>(options.dataDir);
+    platform.lifecycle = std::make_shared<caldmere::Lifecycle>();
+    platform.device = options.formFactor == caldmere::FormFactor::Phone ? caldmere::DeviceFacts::phone()
+                                                                        : caldmere::DeviceFacts::tablet();
+    platform.settings = options.settings;
+
+    caldmere::Application application(std::move(platform));
+    QObject::connect(application.platform().lifecycle.get(), &caldmere::Lifecycle::exitRequested, &app,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(application.platform().lifecycle.get(), &caldmere::Lifecycle::exitingNow, &app,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    caldmere::guard(QStringLiteral("start"), [&] { application.start(); });
+    return app.exec();
+}

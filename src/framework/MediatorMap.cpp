@@ -1,0 +1,79 @@
+#include "framework/MediatorMap.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace caldmere {
+
+MediatorMap::MediatorMap(Injector& injector) : injector_(injector) {}
+
+MediatorMap::~MediatorMap() {
+    for (auto& [view, mediators] : held_)
+        for (auto& each : mediators) each.mediator->destroy();
+}
+
+std::shared_ptr<Mediator> MediatorMap::makeMediator(QObject* view, Factory factory) {
+    Injector::Offer offer(nullptr, view);
+    auto mediator = factory(injector_);
+    return mediator;
+}
+
+void MediatorMap::hold(QObject* view, std::type_index type, std::shared_ptr<Mediator> mediator, bool removeWithView) {
+    auto [entry, fresh] = held_.try_emplace(view);
+    if (fresh) QObject::connect(view, &QObject::destroyed, [this, view] { release(view, true); });
+    entry->second.push_back(Held{type, mediator, removeWithView});
+    mediator->initialize();
+}
+
+void MediatorMap::viewAdded(QObject* view) {
+    if (!view) return;
+    for (const Row& row : std::vector<Row>(rows_)) {
+        if (!row.matches(view)) continue;
+        auto found = held_.find(view);
+        if (found != held_.end() && std::any_of(found->second.begin(), found->second.end(),
+                                                [&](const Held& held) { return held.type == row.mediator; }))
+            continue;
+        hold(view, row.mediator, makeMediator(view, row.factory), row.removeWithView);
+    }
+}
+
+void MediatorMap::viewRemoved(QObject* view) { release(view, false); }
+
+void MediatorMap::release(QObject* view, bool all) {
+    auto found = held_.find(view);
+    if (found == held_.end()) return;
+    std::vector<Held> going;
+    auto& mediators = found->second;
+    for (auto it = mediators.begin(); it != mediators.end();) {
+        if (all || it->removeWithView) {
+            going.push_back(std::move(*it));
+            it = mediators.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (mediators.empty()) held_.erase(found);
+    for (auto& each : going) retire(std::move(each.mediator));
+}
+
+void MediatorMap::retire(std::shared_ptr<Mediator> mediator) {
+    mediator->destroy();
+    mediator->removeListeners();
+    // The mediator may be in the middle of its own handler: let it go on the next turn of the loop.
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [mediator = std::move(mediator)] {});
+}
+
+void MediatorMap::mediateTree(QObject* root) {
+    if (!root) return;
+    viewAdded(root);
+    for (QObject* child : root->findChildren<QObject*>()) viewAdded(child);
+}
+
+int MediatorMap::mediatorCount() const {
+    int count = 0;
+    for (const auto& [view, mediators] : held_) count += static_cast<int>(mediators.size());
+    return count;
+}
+
+}  // namespace caldmere

@@ -1,0 +1,30 @@
+#pragma once
+// Files under the player's data directory. Writes are atomic: a crash mid-write leaves the old
+// content or the new, never neither.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace caldmere {
+
+class Storage {
+public:
+    explicit Storage(QString root);
+
+    const QString& root() const { return root_; }
+    // Names are relative to the root; one that climbs out of it ("..", absolute) is refused.
+    bool write(const QString& name, const QByteArray& content, QString* error = nullptr) const;
+    std::optional<QByteArray> read(const QString& name) const;
+    bool exists(const QString& name) const;
+    bool remove(const QString& name) const;  // a file, or a folder with all it holds
+    QStringList list(const QString& folder = {}) const;
+    bool makeFolder(const QString& name) const;
+    QString pathOf(const QString& name) const;  // empty when the name is refused
+
+private:
+    QString root_;
+};
+
+}  // namespace caldmere

@@ -1,0 +1,67 @@
+#include "ui/Skins.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace caldmere {
+namespace {
+QQmlEngine* theEngine = nullptr;
+FormFactor theFormFactor = FormFactor::Tablet;
+}  // namespace
+
+QHash<QString, QUrl>& Skins::index() {
+    static QHash<QString, QUrl> files;
+    return files;
+}
+
+void Skins::initialize(QQmlEngine* engine, FormFactor formFactor) {
+    theEngine = engine;
+    theFormFactor = formFactor;
+    auto& files = index();
+    files.clear();
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QFileInfo(path).completeBaseName(), QUrl(QStringLiteral("qrc") + path));
+    }
+}
+
+QQmlEngine* Skins::engine() { return theEngine; }
+FormFactor Skins::formFactor() { return theFormFactor; }
+
+QUrl Skins::find(const QString& skinName) {
+    const auto& files = index();
+    if (theFormFactor == FormFactor::Phone) {
+        auto phone = files.constFind(QStringLiteral("Phone") + skinName);
+        if (phone != files.constEnd()) return *phone;
+    }
+    return files.value(skinName);
+}
+
+QQuickItem* Skins::make(const QString& skinName, QQuickItem* host) {
+    const QUrl url = find(skinName);
+    if (url.isEmpty() || !theEngine) {
+        qWarning().noquote() << "missing skin" << skinName;
+        return nullptr;
+    }
+    QQmlComponent component(theEngine, url, QQmlComponent::PreferSynchronous);
+    if (!component.isReady()) {
+        qWarning().noquote() << "skin" << skinName << "does not load:" << component.errorString();
+        return nullptr;
+    }
+    QObject* made =
+        component.createWithInitialProperties({{QStringLiteral("hostComponent"), QVariant::fromValue(host)}},
+                                              qmlContext(host) ? qmlContext(host) : theEngine->rootContext());
+    auto* item = qobject_cast<QQuickItem*>(made);
+    if (!item) {
+        qWarning().noquote() << "skin" << skinName << "is not an Item";
+        delete made;
+        return nullptr;
+    }
+    return item;
+}
+
+}  // namespace caldmere

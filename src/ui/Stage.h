@@ -1,0 +1,34 @@
+#pragma once
+// The root of the display: the design-sized area that every screen, popup and overlay lives in,
+// scaled to fit the window.
+
+#include "ui/Component.h"
+
+namespace caldmere {
+
+class Stage : public Component {
+    Q_OBJECT
+public:
+    explicit Stage(QQuickItem* parent = nullptr);
+
+    // The layers of the display, bottom to top.
+    QQuickItem* screens() const { return part(QStringLiteral("screens")); }
+    QQuickItem* popups() const { return part(QStringLiteral("popups")); }
+    QQuickItem* overlay() const { return part(QStringLiteral("overlay")); }
+
+    // Fits the design size into the window, filling it on the longer side.
+    void fit(const QSizeF& window, const QSize& design);
+};
+
+// Makes a component from C++ as QML would: skin chosen, creation completed.
+template <class C>
+C* makeComponent(QQuickItem* parent, const QString& skinName) {
+    auto* component = new C(parent);
+    component->setSkinName(skinName);
+    auto* status = static_cast<QQmlParserStatus*>(component);
+    status->classBegin();
+    status->componentComplete();
+    return component;
+}
+
+}  // namespace caldmere

@@ -1,0 +1,51 @@
+// The client's command line, run as a user would run it.
+
+#include <gtest/gtest.h>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+struct ClientRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+ClientRun client(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(CALDMERE_BINARY_DIR "/caldmere"), arguments);
+    process.waitForFinished(20000);
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+}  // namespace
+
+TEST(Options, BadInputGetsOneLineAndStatusTwo) {
+    QTemporaryDir dir;
+    QFile bad(dir.filePath(QStringLiteral("bad.json")));
+    bad.open(QIODevice::WriteOnly);
+    bad.write("{\"amqpPort\": \"five\"}");
+    bad.close();
+    const QStringList cases[] = {
+        {QStringLiteral("--bogus")},
+        {QStringLiteral("--settings"), dir.filePath(QStringLiteral("missing.json"))},
+        {QStringLiteral("--settings"), bad.fileName()},
+        {QStringLiteral("--phone"), QStringLiteral("--tablet")},
+    };
+    for (const auto& arguments : cases) {
+        const ClientRun run = client(arguments);
+        EXPECT_EQ(run.status, 2) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("caldmere: "))) << run.err.toStdString();
+    }
+}
+
+TEST(Options, HelpNamesEveryOption) {
+    const ClientRun run = client({QStringLiteral("--help")});
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--phone", "--tablet", "--settings", "--data-dir"})
+        EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
+}

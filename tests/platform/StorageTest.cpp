@@ -1,0 +1,47 @@
+#include "platform/Storage.h"
+
+#include <gtest/gtest.h>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+
+using namespace caldmere;
+
+TEST(Storage, NamesOutsideTheRootAreRefused) {
+    QTemporaryDir dir;
+    Storage storage(dir.path());
+    EXPECT_TRUE(storage.write(QStringLiteral("a/b.txt"), "x"));
+    EXPECT_EQ(storage.read(QStringLiteral("a/b.txt")).value_or(""), "x");
+    for (const char* bad : {"../escape", "/etc/passwd", "a/../../x"}) {
+        QString error;
+        EXPECT_FALSE(storage.write(QString::fromLatin1(bad), "x", &error)) << bad;
+        EXPECT_FALSE(storage.read(QString::fromLatin1(bad))) << bad;
+    }
+    EXPECT_TRUE(storage.remove(QStringLiteral("a")));
+    EXPECT_FALSE(storage.exists(QStringLiteral("a/b.txt")));
+    EXPECT_FALSE(storage.remove(QString()));
+}
+
+TEST(Storage, KillingTheWriterLeavesOneWholeVersion) {
+    QTemporaryDir dir;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QProcess writer;
+        writer.start(QStringLiteral(CALDMERE_BINARY_DIR "/tests/storage_writer"),
+                     {dir.path(), QStringLiteral("journal")});
+        ASSERT_TRUE(writer.waitForReadyRead(10000));
+        QThread::msleep(20 + attempt * 7);
+        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+        writer.waitForFinished();
+
+        Storage storage(dir.path());
+        const auto content = storage.read(QStringLiteral("journal"));
+        ASSERT_TRUE(content);
+        const qsizetype newline = content->indexOf('\n');
+        ASSERT_GT(newline, 0);
+        const int round = content->left(newline).toInt();
+        const QByteArray body = content->mid(newline + 1);
+        ASSERT_EQ(body.size(), 1 << 20);
+        EXPECT_EQ(body.count(char('a' + round % 26)), body.size());
+    }
+}

@@ -1,0 +1,127 @@
+#include "support/Driver.h"
+
+#include "app/Options.h"
+#include "platform/ErrorBarrier.h"
+#include "ui/Stage.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QQuickItem>
+#include <QTest>
+
+namespace caldmere::testing {
+namespace {
+Driver* activeDriver = nullptr;
+QtMessageHandler previousHandler = nullptr;
+QStringList* problemSink = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (problemSink && type != QtDebugMsg && type != QtInfoMsg) problemSink->append(message);
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+QQuickItem* findVisible(QQuickItem* root, const QString& name) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findVisible(child, name)) return found;
+    return nullptr;
+}
+}  // namespace
+
+Driver::Driver(FormFactor formFactor) : clock_(Clock::fake()), formFactor_(formFactor) {
+    activeDriver = this;
+    problemSink = &problems_;
+    previousHandler = qInstallMessageHandler(collect);
+    setUncaughtHandler([this](const UncaughtError& error) {
+        problems_.append(QStringLiteral("uncaught error in %1: %2").arg(error.where, error.message));
+    });
+    http_ = std::make_shared<FakeHttp>(clock_);
+    Platform platform;
+    platform.clock = clock_;
+    platform.random = std::make_shared<Random>(7);
+    platform.http = http_;
+    platform.storage = std::make_shared<Storage>(dataDir_.path());
+    platform.lifecycle = std::make_shared<Lifecycle>();
+    platform.device = formFactor == FormFactor::Phone ? DeviceFacts::phone() : DeviceFacts::tablet();
+    platform.device.locale = QStringLiteral("en_US");
+    QString error;
+    platform.settings = *Settings::defaults(caldmere::settingsTable(), &error);
+    app_ = std::make_unique<Application>(std::move(platform));
+}
+
+Driver::~Driver() {
+    app_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setUncaughtHandler({});
+    qInstallMessageHandler(previousHandler);
+    problemSink = nullptr;
+    activeDriver = nullptr;
+    QStringList unexpected;
+    for (const QString& problem : problems_)
+        if (std::none_of(expected_.begin(), expected_.end(), [&](const QString& f) { return problem.contains(f); }))
+            unexpected.append(problem);
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QLatin1Char('\n')).toStdString();
+}
+
+void Driver::start() {
+    app_->start();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window()));
+    advance(0);
+}
+
+QQuickItem* Driver::find(const QString& objectName) const { return findVisible(window()->contentItem(), objectName); }
+
+void Driver::tap(const QString& objectName) {
+    QQuickItem* item = find(objectName);
+    if (!item) {
+        ADD_FAILURE() << "nothing visible is named " << objectName.toStdString();
+        return;
+    }
+    tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+}
+
+void Driver::tapAt(QPointF scenePoint) {
+    const QPoint point = scenePoint.toPoint();
+    QTest::mousePress(window(), Qt::LeftButton, {}, point);
+    advance(50);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, point);
+    advance(0);
+}
+
+void Driver::key(int key) {
+    QTest::keyClick(window(), Qt::Key(key));
+    advance(0);
+}
+
+void Driver::advance(qint64 ms) {
+    // Step frame by frame, so timers, animations and drawing interleave as in the real window.
+    const qint64 frame = 1000 / std::max(clock_->frameRate(), 1);
+    qint64 left = ms;
+    do {
+        const qint64 step = std::min(left, frame);
+        clock_->advance(step);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        left -= step;
+    } while (left > 0);
+}
+
+QImage Driver::shot(const QString& name) {
+    advance(0);
+    QImage image = window()->grabWindow();
+    const QByteArray dir = qgetenv("CALDMERE_SHOTS");
+    if (!dir.isEmpty()) {
+        const QString folder =
+            QString::fromLocal8Bit(dir) +
+            (formFactor_ == FormFactor::Phone ? QStringLiteral("/phone") : QStringLiteral("/tablet"));
+        QDir().mkpath(folder);
+        image.save(folder + u'/' + name + QStringLiteral(".png"));
+    }
+    return image;
+}
+
+void Driver::expectProblem(const QString& fragment) { expected_.append(fragment); }
+
+}  // namespace caldmere::testing

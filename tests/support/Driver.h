@@ -1,0 +1,49 @@
+#pragma once
+// Boots the whole application offscreen on the fake clock, finds parts by name, taps them with
+// real pointer events (so a covered button does not work), and takes pictures. A QML warning or an
+// uncaught error during the drive fails the test.
+
+#include "app/Application.h"
+#include "support/FakeHttp.h"
+
+#include <QTemporaryDir>
+
+namespace caldmere::testing {
+
+class Driver {
+public:
+    explicit Driver(FormFactor formFactor = FormFactor::Tablet);
+    ~Driver();
+
+    Application& app() { return *app_; }
+    Clock& clock() { return *clock_; }
+    FakeHttp& http() { return *http_; }
+    QQuickWindow* window() const { return app_->window(); }
+
+    void start();
+    // The visible item of that name, or null.
+    QQuickItem* find(const QString& objectName) const;
+    // Presses and releases at the centre of the named item; fails when it is missing or hidden.
+    void tap(const QString& objectName);
+    void tapAt(QPointF scenePoint);
+    void key(int key);
+    // Moves the fake clock, letting Qt deliver events and draw between frames.
+    void advance(qint64 ms);
+    // Saves build/shots/{phone,tablet}/NAME.png when CALDMERE_SHOTS is set; returns the picture.
+    QImage shot(const QString& name);
+
+    // Texts of warnings and uncaught errors seen so far; expect() consumes the expected ones.
+    const QStringList& problems() const { return problems_; }
+    void expectProblem(const QString& fragment);
+
+private:
+    QTemporaryDir dataDir_;
+    std::shared_ptr<Clock> clock_;
+    std::shared_ptr<FakeHttp> http_;
+    std::unique_ptr<Application> app_;
+    FormFactor formFactor_;
+    QStringList problems_;
+    QStringList expected_;
+};
+
+}  // namespace caldmere::testing

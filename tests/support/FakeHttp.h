@@ -1,0 +1,34 @@
+#pragma once
+// An in-memory HTTP transport: a handler answers each request, later, on the fake clock.
+
+#include "platform/Clock.h"
+#include "platform/Http.h"
+
+namespace caldmere::testing {
+
+class FakeHttp : public Http {
+public:
+    using Handler = std::function<HttpReply(const HttpRequest&)>;
+    FakeHttp(std::shared_ptr<Clock> clock, Handler handler = {})
+        : clock_(std::move(clock)), handler_(std::move(handler)) {}
+
+    void setHandler(Handler handler) { handler_ = std::move(handler); }
+    void setLatency(qint64 ms) { latency_ = ms; }
+    const std::vector<HttpRequest>& requests() const { return requests_; }
+
+    void send(const HttpRequest& request, Callback callback) override {
+        requests_.push_back(request);
+        clock_->defer(latency_, [this, request, callback] {
+            callback(handler_ ? handler_(request)
+                              : HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("no server")});
+        });
+    }
+
+private:
+    std::shared_ptr<Clock> clock_;
+    Handler handler_;
+    qint64 latency_ = 20;
+    std::vector<HttpRequest> requests_;
+};
+
+}  // namespace caldmere::testing

@@ -1,0 +1,50 @@
+#include "support/Driver.h"
+#include "support/Fixtures.h"
+#include "ui/Stage.h"
+
+#include <gtest/gtest.h>
+#include <QQuickItem>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+class ComponentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FixtureMediator::heard = 0;
+        driver.start();
+        driver.app().context().mediatorMap().map<FixtureComponent, FixtureMediator>();
+        fixture = makeComponent<FixtureComponent>(driver.app().stage()->screens(), QStringLiteral("FixtureSkin"));
+        fixture->setObjectName(QStringLiteral("fixture"));
+        fixture->setPosition({100, 100});
+        fixture->setSize({200, 80});
+        driver.advance(0);
+    }
+    Driver driver;
+    FixtureComponent* fixture = nullptr;
+};
+}  // namespace
+
+TEST_F(ComponentTest, TapReachesTheMediatorThroughTheViewEvent) {
+    EXPECT_EQ(FixtureMediator::alive, 1);
+    driver.tap(QStringLiteral("button"));
+    EXPECT_EQ(fixture->taps, 1);
+    EXPECT_EQ(FixtureMediator::heard, 1);
+    EXPECT_EQ(fixture->label(), QStringLiteral("Tapped 1"));
+    driver.shot(QStringLiteral("fixture"));
+}
+
+TEST_F(ComponentTest, CoveredButtonDoesNotWork) {
+    fixture->part(QStringLiteral("cover"))->setVisible(true);
+    driver.tap(QStringLiteral("button"));
+    EXPECT_EQ(fixture->taps, 0);
+}
+
+TEST_F(ComponentTest, MediatorGoesWithItsView) {
+    fixture->setParentItem(nullptr);
+    EXPECT_EQ(driver.app().context().mediatorMap().mediatorCount(), 0);
+    delete fixture;
+    driver.advance(0);
+    EXPECT_EQ(FixtureMediator::alive, 0);
+}
