@@ -125,7 +125,7 @@ TEST(SlotsRecords, SpinCoinsAndTheFreeSpinQueue) {
 
     int notices = 0;
     auto subscription =
-        result->bindings().on(PropertyChangeEvent::PROPERTY_CHANGE, [&](const EventPtr&) { ++notices; });
+        result->onPropertyChange([&](const PropertyChangeEvent&) { ++notices; });
     result->setTotalCoinReward(75);
     result->setFreeSpinsQueue(std::nullopt);
     EXPECT_EQ(notices, 2);

@@ -57,10 +57,9 @@ TEST(StoreRecords, CurrencyPackageFieldsTextAndBinding) {
     EXPECT_EQ(package->toString(), "[CurrencyPackageDTO] coins_1:Pile null");
 
     std::vector<std::pair<QVariant, QVariant>> notices;
-    auto subscription = package->bindings().on(PropertyChangeEvent::PROPERTY_CHANGE, [&](const EventPtr& event) {
-        auto change = std::static_pointer_cast<PropertyChangeEvent>(event);
-        EXPECT_EQ(change->property, "exchangeRate");
-        notices.emplace_back(change->oldValue, change->newValue);
+    auto subscription = package->onPropertyChange([&](const PropertyChangeEvent& change) {
+        EXPECT_EQ(change.property, "exchangeRate");
+        notices.emplace_back(change.oldValue, change.newValue);
     });
     package->setExchangeRate(100);
     package->setExchangeRate(100);
@@ -138,7 +137,7 @@ TEST(StoreRecords, LevelAchievementAndCollectionItem) {
     EXPECT_EQ(achievement->dailyAward["coins"], 10);
     int notices = 0;
     auto subscription =
-        achievement->bindings().on(PropertyChangeEvent::PROPERTY_CHANGE, [&](const EventPtr&) { ++notices; });
+        achievement->onPropertyChange([&](const PropertyChangeEvent&) { ++notices; });
     achievement->setOwn(true);
     achievement->setOwnByMe(true);
     EXPECT_EQ(notices, 1);

@@ -1,12 +1,12 @@
 #pragma once
 // One achievement of the catalogue, as the player or a friend owns it.
 
-#include "core/records/BindableRecord.h"
+#include "core/records/Bindable.h"
 #include "core/records/Record.h"
 
 namespace caldmere {
 
-class AchievementDTO : public AbstractDTO, public BindableRecord {
+class AchievementDTO : public AbstractDTO, public Bindable {
 public:
     qint32 number = 0;
     qint32 openfeintId = 0;

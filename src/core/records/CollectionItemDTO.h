@@ -1,12 +1,12 @@
 #pragma once
 // One collectible item of a city's collection, shown as a postcard.
 
-#include "core/records/BindableRecord.h"
+#include "core/records/Bindable.h"
 #include "core/records/Record.h"
 
 namespace caldmere {
 
-class CollectionItemDTO : public AbstractDTO, public BindableRecord {
+class CollectionItemDTO : public AbstractDTO, public Bindable {
 public:
     qint32 itemId = 0;
     qint32 index = 0;

@@ -1,14 +1,14 @@
 #pragma once
 // A package sold for real money (through the store's billing) or for the partner currency.
 
-#include "core/records/BindableRecord.h"
+#include "core/records/Bindable.h"
 #include "core/records/Record.h"
 
 #include <limits>
 
 namespace caldmere {
 
-class CurrencyPackageDTO : public AbstractDTO, public BindableRecord {
+class CurrencyPackageDTO : public AbstractDTO, public Bindable {
 public:
     QString id;
     bool isDefault = false;

@@ -1,12 +1,12 @@
 #pragma once
 // The line on which a slot win was made, with its shape derived from the rows it passes.
 
-#include "core/records/BindableRecord.h"
+#include "core/records/Bindable.h"
 #include "core/records/Record.h"
 
 namespace caldmere {
 
-class PayLineDTO : public AbstractDTO, public BindableRecord {
+class PayLineDTO : public AbstractDTO, public Bindable {
 public:
     static inline const QString TOP = QStringLiteral("top");
     static inline const QString CENTER = QStringLiteral("center");

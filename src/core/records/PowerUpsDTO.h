@@ -2,12 +2,12 @@
 // How many power-ups of each bingo kind a player owns. The server keys the counts by the
 // power-up id written as text; those keys win over keys that spell a field's name.
 
-#include "core/records/BindableRecord.h"
+#include "core/records/Bindable.h"
 #include "core/records/Record.h"
 
 namespace caldmere {
 
-class PowerUpsDTO : public AbstractDTO, public BindableRecord {
+class PowerUpsDTO : public AbstractDTO, public Bindable {
 public:
     qint32 singleDaubCount = 0;
     qint32 doubleDaubCount = 0;

@@ -6,7 +6,7 @@
 
 namespace caldmere {
 
-class SlotMachineDTO : public AbstractDTO, public BindableRecord {
+class SlotMachineDTO : public AbstractDTO, public Bindable {
 public:
     QString name;  // a symbol's picture is named by the machine's name, "::" and the symbol's name
     RecordList<SlotSymbolDTO> symbols;

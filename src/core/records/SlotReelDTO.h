@@ -5,7 +5,7 @@
 
 namespace caldmere {
 
-class SlotReelDTO : public AbstractDTO, public BindableRecord {
+class SlotReelDTO : public AbstractDTO, public Bindable {
 public:
     QString name;
     qint32 visibleRows = 0;  // as sent; the machine always shows three

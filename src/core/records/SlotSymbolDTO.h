@@ -6,7 +6,7 @@
 
 namespace caldmere {
 
-class SlotSymbolDTO : public AbstractDTO, public BindableRecord {
+class SlotSymbolDTO : public AbstractDTO, public Bindable {
 public:
     static inline const QString BLANK_NAME = QStringLiteral("Blank");
 

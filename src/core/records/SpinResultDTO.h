@@ -8,7 +8,7 @@ namespace caldmere {
 
 class UserVO;
 
-class SpinResultDTO : public AbstractDTO, public BindableRecord {
+class SpinResultDTO : public AbstractDTO, public Bindable {
 public:
     RecordGrid<SlotSymbolDTO> slotMachineState;
     JsonList heldReels;  // numbers of the reels that stayed still

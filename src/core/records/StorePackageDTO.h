@@ -1,12 +1,12 @@
 #pragma once
 // A package bought with coins: keys or power-ups.
 
-#include "core/records/BindableRecord.h"
+#include "core/records/Bindable.h"
 #include "core/records/Record.h"
 
 namespace caldmere {
 
-class StorePackageDTO : public AbstractDTO, public BindableRecord {
+class StorePackageDTO : public AbstractDTO, public Bindable {
 public:
     QString id;
     qint32 coinsPrice = 0;

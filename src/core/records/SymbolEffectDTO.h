@@ -1,12 +1,12 @@
 #pragma once
 // One effect of a slot symbol: what it does besides paying.
 
-#include "core/records/BindableRecord.h"
+#include "core/records/Bindable.h"
 #include "core/records/Record.h"
 
 namespace caldmere {
 
-class SymbolEffectDTO : public AbstractDTO, public BindableRecord {
+class SymbolEffectDTO : public AbstractDTO, public Bindable {
 public:
     static constexpr qint32 WILD_TYPE = 1;
     static constexpr qint32 X_2_TYPE = 2;

@@ -1,12 +1,12 @@
 #pragma once
 // The tournament attached to a room.
 
-#include "core/records/BindableRecord.h"
+#include "core/records/Bindable.h"
 #include "core/records/Record.h"
 
 namespace caldmere {
 
-class TournamentDTO : public AbstractDTO, public BindableRecord {
+class TournamentDTO : public AbstractDTO, public Bindable {
 public:
     QString id;
     QString channel;  // the broadcast channel that carries the tournament's messages

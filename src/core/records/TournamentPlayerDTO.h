@@ -1,14 +1,14 @@
 #pragma once
 // One player of a tournament's leaderboard.
 
-#include "core/records/BindableRecord.h"
+#include "core/records/Bindable.h"
 #include "core/records/Record.h"
 
 #include <limits>
 
 namespace caldmere {
 
-class TournamentPlayerDTO : public AbstractDTO, public BindableRecord {
+class TournamentPlayerDTO : public AbstractDTO, public Bindable {
 public:
     // The tournament model sorts its players on this field, highest first.
     static inline const QString SORT_FIELD = QStringLiteral("points");

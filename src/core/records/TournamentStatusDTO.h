@@ -1,12 +1,12 @@
 #pragma once
 // A status report of a running tournament (the broadcast message "tournament-status").
 
-#include "core/records/BindableRecord.h"
+#include "core/records/Bindable.h"
 #include "core/records/Record.h"
 
 namespace caldmere {
 
-class TournamentStatusDTO : public AbstractDTO, public BindableRecord {
+class TournamentStatusDTO : public AbstractDTO, public Bindable {
 public:
     static inline const QString RUNNING_STATE = QStringLiteral("running");
     static inline const QString COUNTDOWN_STATE = QStringLiteral("countdown");

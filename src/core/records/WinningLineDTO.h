@@ -8,7 +8,7 @@ namespace caldmere {
 
 class SpinResultDTO;
 
-class WinningLineDTO : public AbstractDTO, public BindableRecord {
+class WinningLineDTO : public AbstractDTO, public Bindable {
 public:
     Json payLine;  // as sent, with `positions`
     std::shared_ptr<PayLineDTO> payLineDTO;
