@@ -143,7 +143,8 @@ TEST_F(JournalRecord, FinalizingFreezesTheRecord) {
 
 TEST_F(JournalRecord, MatchingAndRecency) {
     auto a = record();
-    auto b = std::make_shared<Record>("GooglePromoPurchaseService", "u1", makeDTO<CurrencyPackageDTO>(Json{{"id", "x"}}));
+    auto b =
+        std::make_shared<Record>("GooglePromoPurchaseService", "u1", makeDTO<CurrencyPackageDTO>(Json{{"id", "x"}}));
     EXPECT_TRUE(a->matches(*b));
     EXPECT_FALSE(a->matches(*record("u2")));
     EXPECT_FALSE(a->isMoreRecentThan(*a));
@@ -305,9 +306,15 @@ TEST_F(JournalRecord, AnEmptyRecordIsStoredAsWorkedOutByHand) {
     // characters takes two bytes (81 33).
     QByteArray expected = QByteArray::fromHex("09 03 01 0A 81 23 81 33") + Record::CLASS_ALIAS.toLatin1();
     const std::pair<char, const char*> names[] = {
-        {0x1B, "purchaseItems"},     {0x33, "requiresReceiptProcessing"}, {0x2D, "requiresIAPConsumption"},
-        {0x0D, "userId"},            {0x13, "productId"},                 {0x17, "serviceName"},
-        {0x17, "currentData"},       {0x21, "stateHistoryText"},          {0x23, "stateHistoryDates"},
+        {0x1B, "purchaseItems"},
+        {0x33, "requiresReceiptProcessing"},
+        {0x2D, "requiresIAPConsumption"},
+        {0x0D, "userId"},
+        {0x13, "productId"},
+        {0x17, "serviceName"},
+        {0x17, "currentData"},
+        {0x21, "stateHistoryText"},
+        {0x23, "stateHistoryDates"},
         {0x21, "stateHistoryData"},
     };
     for (const auto& [length, name] : names) expected += QByteArray(1, length) + name;
@@ -347,9 +354,8 @@ TEST_F(JournalRecord, RefusesStoredFormsThatAreNotAJournal) {
         EXPECT_FALSE(Record::DESERIALIZING);
     }
     // The store's purchase object is read under its own alias once the caller names it.
-    const auto typed =
-        Record::decodeList(stored({{"currentData", AmfValue(makeAmfObject("store.Purchase", {{"itemId", "x"}}))}}),
-                           {"store.Purchase"});
+    const auto typed = Record::decodeList(
+        stored({{"currentData", AmfValue(makeAmfObject("store.Purchase", {{"itemId", "x"}}))}}), {"store.Purchase"});
     ASSERT_TRUE(typed);
     EXPECT_EQ((*typed)[0]->currentData(), Json({{"itemId", "x"}}));
 }

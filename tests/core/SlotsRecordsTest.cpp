@@ -124,8 +124,7 @@ TEST(SlotsRecords, SpinCoinsAndTheFreeSpinQueue) {
     EXPECT_EQ((*nothing->slotMachineState)[0][0]->name, "A");
 
     int notices = 0;
-    auto subscription =
-        result->onPropertyChange([&](const PropertyChangeEvent&) { ++notices; });
+    auto subscription = result->onPropertyChange([&](const PropertyChangeEvent&) { ++notices; });
     result->setTotalCoinReward(75);
     result->setFreeSpinsQueue(std::nullopt);
     EXPECT_EQ(notices, 2);
@@ -150,9 +149,9 @@ TEST(SlotsRecords, TournamentStatusPotsAndLeaderboard) {
 }
 
 TEST(SlotsRecords, TournamentPlayers) {
-    const std::pair<qint32, const char*> ordinals[] = {{1, "1st"},    {2, "2nd"},    {3, "3rd"},     {4, "4th"},
-                                                       {11, "11th"},  {12, "12th"},  {13, "13th"},   {21, "21st"},
-                                                       {22, "22nd"},  {101, "101st"}, {111, "111th"}, {112, "112th"}};
+    const std::pair<qint32, const char*> ordinals[] = {{1, "1st"},   {2, "2nd"},     {3, "3rd"},     {4, "4th"},
+                                                       {11, "11th"}, {12, "12th"},   {13, "13th"},   {21, "21st"},
+                                                       {22, "22nd"}, {101, "101st"}, {111, "111th"}, {112, "112th"}};
     for (const auto& [place, text] : ordinals) EXPECT_EQ(TournamentPlayerDTO::ordinal(place), text);
 
     auto player = from<TournamentPlayerDTO>(R"({"id": "7", "name": "Ann", "place": 2, "points": 150})");

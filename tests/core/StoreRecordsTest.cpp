@@ -122,8 +122,8 @@ TEST(StoreRecords, DailyBonusParts) {
     EXPECT_EQ(from<DailyBonusDTO>(R"({"next": {"time": 70}})")->nextTime, 70);
     EXPECT_EQ(from<DailyBonusDTO>(R"({"next": {"time": 70}, "nextAmount": 8})")->nextAmount, 0);
     const std::pair<const char*, bool> readiness[] = {
-        {R"({"in": 0})", true},     {R"({"in": "0"})", true},   {R"({"in": 3600})", false},
-        {R"({"in": null})", false}, {R"({"in": {}})", false},   {R"({"amounts": {}})", false},
+        {R"({"in": 0})", true},     {R"({"in": "0"})", true}, {R"({"in": 3600})", false},
+        {R"({"in": null})", false}, {R"({"in": {}})", false}, {R"({"amounts": {}})", false},
     };
     for (const auto& [json, ready] : readiness) EXPECT_EQ(from<DailyBonusDTO>(json)->isReady, ready) << json;
 }
@@ -136,8 +136,7 @@ TEST(StoreRecords, LevelAchievementAndCollectionItem) {
     EXPECT_TRUE(achievement->own);
     EXPECT_EQ(achievement->dailyAward["coins"], 10);
     int notices = 0;
-    auto subscription =
-        achievement->onPropertyChange([&](const PropertyChangeEvent&) { ++notices; });
+    auto subscription = achievement->onPropertyChange([&](const PropertyChangeEvent&) { ++notices; });
     achievement->setOwn(true);
     achievement->setOwnByMe(true);
     EXPECT_EQ(notices, 1);

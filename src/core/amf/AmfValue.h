@@ -37,9 +37,9 @@ struct AmfVector;
 
 class AmfValue {
 public:
-    using Variant = std::variant<AmfUndefined, std::nullptr_t, bool, qint32, double, QString, AmfDate,
-                                 std::shared_ptr<AmfArray>, std::shared_ptr<AmfObject>,
-                                 std::shared_ptr<AmfByteArray>, std::shared_ptr<AmfVector>>;
+    using Variant =
+        std::variant<AmfUndefined, std::nullptr_t, bool, qint32, double, QString, AmfDate, std::shared_ptr<AmfArray>,
+                     std::shared_ptr<AmfObject>, std::shared_ptr<AmfByteArray>, std::shared_ptr<AmfVector>>;
 
     AmfValue() = default;
     AmfValue(std::nullptr_t) : value_(nullptr) {}

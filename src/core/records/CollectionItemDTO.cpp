@@ -11,7 +11,8 @@ QString CollectionItemDTO::toString() const {
         .arg(itemId)
         .arg(price)
         .arg(index)
-        .arg(orNull(name), orNull(cityId), orNull(realCityId), owned ? QStringLiteral("true") : QStringLiteral("false"));
+        .arg(orNull(name), orNull(cityId), orNull(realCityId),
+             owned ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 }  // namespace caldmere

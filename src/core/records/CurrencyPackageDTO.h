@@ -35,10 +35,10 @@ public:
                     CALDMERE_FIELD(CurrencyPackageDTO, serviceKey), CALDMERE_FIELD(CurrencyPackageDTO, name),
                     CALDMERE_FIELD(CurrencyPackageDTO, description), CALDMERE_FIELD(CurrencyPackageDTO, image_url),
                     CALDMERE_FIELD(CurrencyPackageDTO, discountedUsdPrice),
-                    CALDMERE_FIELD(CurrencyPackageDTO, isSubscription), CALDMERE_FIELD(CurrencyPackageDTO, exchangeRate),
-                    CALDMERE_FIELD(CurrencyPackageDTO, active), CALDMERE_FIELD(CurrencyPackageDTO, disabled),
-                    CALDMERE_FIELD(CurrencyPackageDTO, effect), CALDMERE_FIELD(CurrencyPackageDTO, effectRate),
-                    CALDMERE_FIELD(CurrencyPackageDTO, charge),
+                    CALDMERE_FIELD(CurrencyPackageDTO, isSubscription),
+                    CALDMERE_FIELD(CurrencyPackageDTO, exchangeRate), CALDMERE_FIELD(CurrencyPackageDTO, active),
+                    CALDMERE_FIELD(CurrencyPackageDTO, disabled), CALDMERE_FIELD(CurrencyPackageDTO, effect),
+                    CALDMERE_FIELD(CurrencyPackageDTO, effectRate), CALDMERE_FIELD(CurrencyPackageDTO, charge),
                     CALDMERE_FIELD(CurrencyPackageDTO, priceInExternalCurrency))
 
     // The contents; a kind that `items` lacks counts 0.

@@ -17,7 +17,8 @@ public:
 protected:
     void setData(const Json& source) override {
         AbstractDTO::setData(source);
-        if (const Json* strip = jsonread::present(source, "symbols")) symbols = recordsFromEntries<SlotSymbolDTO>(*strip);
+        if (const Json* strip = jsonread::present(source, "symbols"))
+            symbols = recordsFromEntries<SlotSymbolDTO>(*strip);
     }
 };
 

@@ -16,8 +16,8 @@ public:
     QString imageUrl;
 
     CALDMERE_FIELDS(SlotSymbolDTO, AbstractDTO, CALDMERE_FIELD(SlotSymbolDTO, name),
-                    ::caldmere::recordList("effects", &SlotSymbolDTO::effects),
-                    CALDMERE_FIELD(SlotSymbolDTO, assetKey), CALDMERE_FIELD(SlotSymbolDTO, imageUrl))
+                    ::caldmere::recordList("effects", &SlotSymbolDTO::effects), CALDMERE_FIELD(SlotSymbolDTO, assetKey),
+                    CALDMERE_FIELD(SlotSymbolDTO, imageUrl))
 
     // Named "Blank", "Empty" or nothing, or without a picture.
     bool isBlank() const;

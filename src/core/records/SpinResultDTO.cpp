@@ -32,7 +32,8 @@ void SpinResultDTO::setData(const Json& source) {
             if (!line->freeSpins) continue;
             for (const auto& spin : *line->freeSpins) {
                 queue.push_back(spin);
-                if (spin->freeSpinsQueue) queue.insert(queue.end(), spin->freeSpinsQueue->begin(), spin->freeSpinsQueue->end());
+                if (spin->freeSpinsQueue)
+                    queue.insert(queue.end(), spin->freeSpinsQueue->begin(), spin->freeSpinsQueue->end());
             }
         }
     freeSpinsQueue = queue.empty() ? RecordList<SpinResultDTO>() : RecordList<SpinResultDTO>(std::move(queue));

@@ -21,9 +21,7 @@ namespace {
 
 using Record = TransactionProcessingRecord;
 
-QString dumpJson(const Json& value) {
-    return toQString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
-}
+QString dumpJson(const Json& value) { return toQString(value.dump(-1, ' ', false, Json::error_handler_t::replace)); }
 
 // Holds a class-wide switch on for a stretch of code, and puts it back even when that throws.
 class SwitchOn {
@@ -201,8 +199,8 @@ std::shared_ptr<Clock> Record::findClock() {
 }
 
 Record::TransactionProcessingRecord(const QString& serviceName, const QString& userId,
-                                    const std::shared_ptr<CurrencyPackageDTO>& package,
-                                    bool requiresReceiptProcessing, bool requiresIAPConsumption)
+                                    const std::shared_ptr<CurrencyPackageDTO>& package, bool requiresReceiptProcessing,
+                                    bool requiresIAPConsumption)
     : clock_(findClock()) {
     if (DESERIALIZING) return;
     if (serviceName.isEmpty() || userId.isEmpty() || (!package && !cloning_))
@@ -213,7 +211,8 @@ Record::TransactionProcessingRecord(const QString& serviceName, const QString& u
         productId = package->id;
         if (package->items.is_null()) package->items = Json::object();
         purchaseItems = {
-            {"profileModelDelta", {{"coin", package->coins()}, {"token", package->tokens()}, {"keys", package->keys()}}},
+            {"profileModelDelta",
+             {{"coin", package->coins()}, {"token", package->tokens()}, {"keys", package->keys()}}},
             {"powerupModelDelta", {{"powerupCount", package->powerUps()}}},
         };
     }
@@ -266,9 +265,8 @@ QString Record::getJSONDataStringForHistoryState(const QString& state) const {
 }
 
 bool Record::hasStateInHistory(const QString& state, bool exact) const {
-    return std::any_of(stateHistoryText_.begin(), stateHistoryText_.end(), [&](const QString& recorded) {
-        return exact ? recorded == state : recorded.startsWith(state);
-    });
+    return std::any_of(stateHistoryText_.begin(), stateHistoryText_.end(),
+                       [&](const QString& recorded) { return exact ? recorded == state : recorded.startsWith(state); });
 }
 
 bool Record::matches(const TransactionProcessingRecord& other) const {
@@ -279,8 +277,7 @@ bool Record::isMoreRecentThan(const TransactionProcessingRecord& other) const {
     if (&other == this) return false;
     const double mine = lastUpdateTimestamp(), theirs = other.lastUpdateTimestamp();
     if (theirs < mine) return true;
-    return theirs == mine &&
-           (getCurrentState() != other.getCurrentState() || (isFinalized() && !other.isFinalized()));
+    return theirs == mine && (getCurrentState() != other.getCurrentState() || (isFinalized() && !other.isFinalized()));
 }
 
 void Record::setFrom(const TransactionProcessingRecord& other) {

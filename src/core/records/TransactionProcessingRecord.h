@@ -18,12 +18,13 @@ namespace caldmere {
 class CurrencyPackageDTO;
 class IMonitoredPurchaseService;
 class TransactionProcessingRecord;
+struct ServiceFault;
 
 // Who hears of the next stage: the buyer's two handlers, or the journal's update handler.
 struct TransactionStageHandlers {
     std::function<void(const Json&)> onResult;
-    std::function<QString(const Json&)> onFault;
-    std::function<void(IMonitoredPurchaseService&, TransactionProcessingRecord&)> onUpdate;
+    std::function<QString(const ServiceFault&)> onFault;
+    std::function<void(IMonitoredPurchaseService&, const std::shared_ptr<TransactionProcessingRecord>&)> onUpdate;
 };
 
 class TransactionProcessingRecord {
@@ -148,8 +149,8 @@ public:
     static QString storageKey(const QString& storeName);
     // The journal's stored form: one AMF 3 dense array of typed records, oldest first. None when a
     // record holds data that the format cannot carry.
-    static std::optional<QByteArray> encodeList(const std::vector<std::shared_ptr<TransactionProcessingRecord>>& records,
-                                                QString* error = nullptr);
+    static std::optional<QByteArray> encodeList(
+        const std::vector<std::shared_ptr<TransactionProcessingRecord>>& records, QString* error = nullptr);
     // None, with the reason, for a block that does not decode to such a list. `extraAliases` are
     // the aliases accepted beside the record's and the text's (the store's purchase object's).
     static std::optional<std::vector<std::shared_ptr<TransactionProcessingRecord>>> decodeList(
