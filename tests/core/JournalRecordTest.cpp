@@ -1,5 +1,6 @@
 #include "core/amf/AmfDecoder.h"
 #include "core/amf/AmfEncoder.h"
+#include "core/contracts/ITransactionMonitor.h"
 #include "core/records/CurrencyPackageDTO.h"
 #include "core/records/TransactionProcessingRecord.h"
 #include "framework/Injector.h"
@@ -35,6 +36,24 @@ protected:
     std::shared_ptr<Clock> clock = Clock::fake();
     Injector injector;
     std::optional<Injector::Scope> scope;
+};
+
+// Keeps what it is asked to store.
+struct JournalSpy : ITransactionMonitor {
+    std::vector<std::pair<std::shared_ptr<Record>, QString>> stored;
+    bool isFirstKnownUse() const override { return false; }
+    bool hasVerboseLogging() const override { return false; }
+    bool hasStoredTransactions() const override { return !stored.empty(); }
+    void addService(const std::shared_ptr<IMonitoredPurchaseService>&) override {}
+    void storeTransactionRecord(const std::shared_ptr<Record>& record, bool) override {
+        stored.emplace_back(record, record->getCurrentState());
+    }
+    void removeCompletedTransactionRecord(const std::shared_ptr<Record>&, bool) override {}
+    void logTransactionState(const QString&, const std::shared_ptr<Record>&) override {}
+    void logPurchasingServiceMessage(const QString&, const IMonitoredPurchaseService&, const Json&) override {}
+    void performStartupCheck() override {}
+    void checkStoredTransactions() override {}
+    void cleanServices() override {}
 };
 
 std::vector<std::shared_ptr<Record>> roundTrip(const std::vector<std::shared_ptr<Record>>& records) {
@@ -127,6 +146,22 @@ TEST_F(JournalRecord, APendingStateIsDroppedByAnyStateBeforeIt) {
     clock->advance(200);
     EXPECT_EQ(made->getCurrentState(), "FINALIZED:LATER");
     EXPECT_FALSE(made->hasPendingUpdate());
+}
+
+TEST_F(JournalRecord, HandsEachRecordedStateToTheJournalGiven) {
+    auto journal = std::make_shared<JournalSpy>();
+    auto made = record();
+    made->updateState(Record::IAP_REQUEST_COMMENCED);
+    made->updateState(Record::IAP_TRANSACTION_SUCCESSFUL, kPurchase, -1, journal);
+    made->updateState(Record::IAP_REQUEST_PENDING, nullptr, 100, journal);
+    EXPECT_EQ(journal->stored.size(), 1u);
+    clock->advance(100);
+    made->finalize();
+    made->updateState("LATE", nullptr, -1, journal);
+    ASSERT_EQ(journal->stored.size(), 2u);
+    EXPECT_EQ(journal->stored[0].first, made);
+    EXPECT_EQ(journal->stored[0].second, Record::IAP_TRANSACTION_SUCCESSFUL);
+    EXPECT_EQ(journal->stored[1].second, Record::IAP_REQUEST_PENDING);
 }
 
 TEST_F(JournalRecord, FinalizingFreezesTheRecord) {

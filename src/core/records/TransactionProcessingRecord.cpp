@@ -3,6 +3,7 @@
 #include "core/amf/AmfDecoder.h"
 #include "core/amf/AmfEncoder.h"
 #include "core/amf/AmfJson.h"
+#include "core/contracts/ITransactionMonitor.h"
 #include "core/records/CurrencyPackageDTO.h"
 #include "core/records/Record.h"
 #include "framework/Injector.h"
@@ -243,10 +244,11 @@ double Record::createdTimestamp() const {
 
 bool Record::hasPendingUpdate() const { return pending_.active(); }
 
-void Record::updateState(const QString& state, const Json& data, qint32 delayMs) {
+void Record::updateState(const QString& state, const Json& data, qint32 delayMs,
+                         const std::shared_ptr<ITransactionMonitor>& journal) {
     if (delayMs > 0) {
         // Replacing the handle cancels the state scheduled before.
-        pending_ = clock_->after(delayMs, [this, state, data] { updateState(state, data); });
+        pending_ = clock_->after(delayMs, [this, state, data, journal] { updateState(state, data, -1, journal); });
         return;
     }
     pending_.cancel();
@@ -255,6 +257,7 @@ void Record::updateState(const QString& state, const Json& data, qint32 delayMs)
     stateHistoryDates_.push_back(double(clock_->now()));
     stateHistoryData_.push_back(dumpJson(data));
     if (!isEmptySource(data)) currentData_ = data;
+    if (journal) journal->storeTransactionRecord(shared_from_this());
 }
 
 QString Record::getJSONDataStringForHistoryState(const QString& state) const {

@@ -17,6 +17,7 @@ namespace caldmere {
 
 class CurrencyPackageDTO;
 class IMonitoredPurchaseService;
+class ITransactionMonitor;
 class TransactionProcessingRecord;
 struct ServiceFault;
 
@@ -27,7 +28,7 @@ struct TransactionStageHandlers {
     std::function<void(IMonitoredPurchaseService&, const std::shared_ptr<TransactionProcessingRecord>&)> onUpdate;
 };
 
-class TransactionProcessingRecord {
+class TransactionProcessingRecord : public std::enable_shared_from_this<TransactionProcessingRecord> {
 public:
     // The states, in the order a purchase passes them.
     static inline const QString IAP_TRANSACTION_RECORD_CREATED = QStringLiteral("IAP_TRANSACTION_RECORD_CREATED");
@@ -120,9 +121,11 @@ public:
     double createdTimestamp() const;
     bool hasPendingUpdate() const;
 
-    // Records the state now, or after `delayMs` when that is above 0. One pending state at most:
-    // any state recorded before it fires drops it. A finalized record takes no state.
-    void updateState(const QString& state, const Json& data = nullptr, qint32 delayMs = -1);
+    // Records the state now, or after `delayMs` when that is above 0, and hands the record to the
+    // journal when one is given. One pending state at most: any state recorded before it fires
+    // drops it. A finalized record takes no state. A record given a journal must be held shared.
+    void updateState(const QString& state, const Json& data = nullptr, qint32 delayMs = -1,
+                     const std::shared_ptr<ITransactionMonitor>& journal = nullptr);
 
     QString getJSONDataStringForHistoryState(const QString& state) const;
     bool hasStateInHistory(const QString& state, bool exact = true) const;
