@@ -17,7 +17,7 @@ public:
         ClassReference reference(typeid(T));
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             reference.makeShared_ = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
-            if constexpr (std::is_base_of_v<QObject, T>) reference.makeObject_ = [] { return new T(); };
+            if constexpr (std::is_base_of_v<QObject, T>) reference.makeObject_ = []() -> QObject* { return new T(); };
         }
         return reference;
     }
