@@ -10,9 +10,9 @@ namespace {
 BuildInfo::InstalledApplication installedWith(const QString& descriptor) {
     return {QStringLiteral("com.caldmere.bingo.test"), descriptor.toUtf8()};
 }
-const QString plainDescriptor = QStringLiteral(
-    R"(<application xmlns="urn:caldmere:runtime:application/6.4"><id>x</id>)"
-    R"(<versionNumber>3.1.4</versionNumber><name>Installed Name</name></application>)");
+const QString plainDescriptor =
+    QStringLiteral(R"(<application xmlns="urn:caldmere:runtime:application/6.4"><id>x</id>)"
+                   R"(<versionNumber>3.1.4</versionNumber><name>Installed Name</name></application>)");
 
 class BuildInfoTest : public ::testing::Test {
 protected:
@@ -22,9 +22,9 @@ protected:
 
 TEST_F(BuildInfoTest, NumericVersionFollowsThePattern) {
     const std::pair<QString, quint32> cases[] = {
-        {"2.13.0", 2013000}, {"1.2", 1002000},     {"10", 10000000}, {"999.999.999", 999999999},
-        {"1.2.3.4", 0},      {"2.13a", 0},         {"", 0},          {"1000.1", 0},
-        {"1.0001", 0},       {"1..2", 0},          {" 1.2", 0},      {"1.2.", 0},
+        {"2.13.0", 2013000}, {"1.2", 1002000}, {"10", 10000000}, {"999.999.999", 999999999},
+        {"1.2.3.4", 0},      {"2.13a", 0},     {"", 0},          {"1000.1", 0},
+        {"1.0001", 0},       {"1..2", 0},      {" 1.2", 0},      {"1.2.", 0},
     };
     for (const auto& [text, number] : cases) EXPECT_EQ(BuildInfo::numericVersion(text), number) << text.toStdString();
 }

@@ -33,7 +33,8 @@ TEST(LogUtil, LineIsMessageThenEachValueAfterOneBlank) {
         {"a", {QVariant(QVariantList{}), "b"}, "a"},
         {"a", {QVariant(QVariantList{QVariant(numbers), "c"})}, "a 1,2 c"},
         {"a", {toLogValue(12345678901.0), toLogValue(0.5), toLogValue(-7)}, "a 12345678901 0.5 -7"},
-        {"a", {"j", toLogValue(Json::parse(R"([1,"x",null])")), toLogValue(Json::parse(R"({"k":1})"))},
+        {"a",
+         {"j", toLogValue(Json::parse(R"([1,"x",null])")), toLogValue(Json::parse(R"({"k":1})"))},
          "a j 1,x, [object Object]"},
     };
     for (const auto& each : cases) EXPECT_EQ(LogUtil::toRestString(each.message, each.values), each.line);

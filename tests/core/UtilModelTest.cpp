@@ -30,7 +30,8 @@ TEST_F(ModelGlobalsTest, InitialValues) {
 TEST_F(ModelGlobalsTest, EachNewValueSendsOneBindingNoticeAndNothingReachesOtherBuses) {
     std::vector<std::shared_ptr<PropertyChangeEvent>> notices;
     auto subscription = Model::staticEventDispatcher().on<PropertyChangeEvent>(
-        PropertyChangeEvent::PROPERTY_CHANGE, [&](const std::shared_ptr<PropertyChangeEvent>& e) { notices.push_back(e); });
+        PropertyChangeEvent::PROPERTY_CHANGE,
+        [&](const std::shared_ptr<PropertyChangeEvent>& e) { notices.push_back(e); });
     Model::setUserId("1234567890123");
     Model::setUserId("1234567890123");
     Model::setLobbyCityIndex(2);

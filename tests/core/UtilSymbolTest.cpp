@@ -18,9 +18,8 @@ public:
     int stopped = 0;
 };
 
-SymbolDefinitionPtr definitionOf(const QString& name, SymbolDefinition::Factory factory = [] {
-    return new QQuickItem();
-}) {
+SymbolDefinitionPtr definitionOf(
+    const QString& name, SymbolDefinition::Factory factory = [] { return new QQuickItem(); }) {
     return std::make_shared<SymbolDefinition>(name, std::move(factory));
 }
 
@@ -190,7 +189,8 @@ TEST(SymbolLibrary, TakingItsPackageStopsTheRootClipAndSendsANotice) {
     ProbeClip root;
     SymbolLibrary library("ui");
     int notices = 0;
-    auto subscription = library.bindings().on(PropertyChangeEvent::PROPERTY_CHANGE, [&](const EventPtr&) { ++notices; });
+    auto subscription =
+        library.bindings().on(PropertyChangeEvent::PROPERTY_CHANGE, [&](const EventPtr&) { ++notices; });
     library.setLoader(LoaderInfo{"ui.pkg", std::make_shared<DefinitionSpace>(), &root});
     EXPECT_EQ(root.childrenRemoved, 1);
     EXPECT_EQ(root.stopped, 1);

@@ -32,7 +32,8 @@ QString childText(QXmlStreamReader& reader) { return reader.readElementText(QXml
 }  // namespace
 
 const BuildInfo::InstalledApplication& BuildInfo::thisApplication() {
-    static const InstalledApplication application{QStringLiteral("com.caldmere.bingo"), QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
+    static const InstalledApplication application{QStringLiteral("com.caldmere.bingo"),
+                                                  QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
 <application xmlns="urn:caldmere:runtime:application/6.4">
     <id>com.caldmere.bingo</id>
     <versionNumber>2.13.0</versionNumber>

@@ -12,9 +12,7 @@ QHash<QString, ClassReference>& ClassRegistry::table() {
     return classes;
 }
 
-void ClassRegistry::addClass(const QString& name, const ClassReference& reference) {
-    table().insert(name, reference);
-}
+void ClassRegistry::addClass(const QString& name, const ClassReference& reference) { table().insert(name, reference); }
 
 std::optional<ClassReference> ClassRegistry::getClass(const QString& name) {
     auto& classes = table();

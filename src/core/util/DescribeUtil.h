@@ -64,8 +64,7 @@ public:
     // The registered class of a dotted path; throws ClassNotFoundError when none has it.
     static ClassReference classReference(const QString& path);
     template <class T>
-        requires(!std::is_convertible_v<const T&, QString>)
-    static ClassReference classReference(const T& object) {
+    requires(!std::is_convertible_v<const T&, QString>) static ClassReference classReference(const T& object) {
         return classReference(classPath(object));
     }
 
@@ -92,8 +91,7 @@ public:
     // The class of a qualified name, or none; only a class found is remembered.
     std::optional<ClassReference> definition(const QString& name);
     template <class T>
-        requires(!std::is_convertible_v<const T&, QString>)
-    std::optional<ClassReference> definition(const T& object) {
+    requires(!std::is_convertible_v<const T&, QString>) std::optional<ClassReference> definition(const T& object) {
         return definition(className(object));
     }
 

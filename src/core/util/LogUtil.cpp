@@ -59,15 +59,11 @@ QString maskSecret(const QString& secret) {
 }
 
 void LogUtil::fatal(const QString& message, const QVariantList& values) { (void)toRestString(message, values); }
-void LogUtil::error(const QString& message, const QVariantList& values) {
-    write(toRestString(message, values), false);
-}
+void LogUtil::error(const QString& message, const QVariantList& values) { write(toRestString(message, values), false); }
 void LogUtil::warn(const QString& message, const QVariantList& values) { write(toRestString(message, values), false); }
 void LogUtil::info(const QString& message, const QVariantList& values) { write(toRestString(message, values), false); }
 void LogUtil::debug(const QString& message, const QVariantList& values) { write(toRestString(message, values), true); }
-void LogUtil::state(const QString& message, const QVariantList& values) {
-    write(toRestString(message, values), false);
-}
+void LogUtil::state(const QString& message, const QVariantList& values) { write(toRestString(message, values), false); }
 
 QString LogUtil::toRestString(const QString& message, const QVariantList& values) {
     const QVariantList& rest = !values.isEmpty() && isList(values.first()) ? values.first().toList() : values;

@@ -27,8 +27,7 @@ QVariant toLogValue(const Json& value);
 // The payload of an event or a remote-log request; a type the log cannot show gives its class name.
 QVariant toLogValue(const std::any& value);
 template <class T>
-    requires std::is_arithmetic_v<T>
-QVariant toLogValue(T value) {
+requires std::is_arithmetic_v<T> QVariant toLogValue(T value) {
     if constexpr (std::is_same_v<T, bool>)
         return QVariant(value);
     else if constexpr (std::is_floating_point_v<T>)

@@ -53,8 +53,8 @@ Bus& Model::staticEventDispatcher() {
     return bus;
 }
 
-#define CALDMERE_GLOBAL(Type, name, Setter)                                         \
-    Type Model::name() { return globals().name; }                                   \
+#define CALDMERE_GLOBAL(Type, name, Setter)       \
+    Type Model::name() { return globals().name; } \
     void Model::Setter(const Type& value) { write(globals().name, value, #name); }
 CALDMERE_GLOBAL(bool, debug, setDebug)
 CALDMERE_GLOBAL(QString, userId, setUserId)

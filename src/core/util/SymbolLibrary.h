@@ -86,9 +86,7 @@ public:
     // Hands the library its package once loaded: the library answers from then on.
     void setLoader(const LoaderInfo& info);
     const LoaderInfo* loaderInfo() const { return loaded_ ? &info_ : nullptr; }
-    std::shared_ptr<DefinitionSpace> applicationDomain() const {
-        return loaded_ ? info_.applicationDomain : nullptr;
-    }
+    std::shared_ptr<DefinitionSpace> applicationDomain() const { return loaded_ ? info_.applicationDomain : nullptr; }
 
     // Binding notices ("name", "loader").
     Bus& bindings() { return bindings_; }

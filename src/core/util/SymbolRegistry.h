@@ -16,7 +16,8 @@ namespace caldmere {
 class SymbolRegistry {
 public:
     using Listener = std::function<void(const std::shared_ptr<SymbolEvent>&)>;
-    // Who asks: the requester's address identifies it for registration and removal.
+    // Who asks: the requester's address identifies it for registration and removal. A requester
+    // removes its requests before it goes, since a listener left behind hears later answers.
     using Requester = const void*;
 
     virtual ~SymbolRegistry() = default;
