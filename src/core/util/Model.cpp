@@ -6,21 +6,9 @@ namespace caldmere {
 namespace {
 
 struct Globals {
-    bool debug = false;
-    QString userId;
-    QString deviceId;
-    QString tavloSessionId;
-    bool autoDaub = false;
-    QString FacebookAppId = QStringLiteral("");
-    QString qebSessionId = QStringLiteral("");
-    QString zurvoSessionId = QStringLiteral("");
-    QString fbSessionId = QStringLiteral("");
-    QString standaloneLoginType = QStringLiteral("facebook");
-    QString standaloneSessionId = QStringLiteral("");
-    qint32 affiliateCampaignId = 0;
-    qint32 lobbyCityIndex = 1;
-    bool fbConnected = false;
-    bool doNotShowVideoAd = true;
+#define CALDMERE_GLOBAL(Type, name, Setter, initial) Type name = initial;
+    CALDMERE_MODEL_GLOBALS(CALDMERE_GLOBAL)
+#undef CALDMERE_GLOBAL
 };
 
 Globals& globals() {
@@ -53,24 +41,10 @@ Bus& Model::staticEventDispatcher() {
     return bus;
 }
 
-#define CALDMERE_GLOBAL(Type, name, Setter)       \
-    Type Model::name() { return globals().name; } \
+#define CALDMERE_GLOBAL(Type, name, Setter, initial) \
+    Type Model::name() { return globals().name; }    \
     void Model::Setter(const Type& value) { write(globals().name, value, #name); }
-CALDMERE_GLOBAL(bool, debug, setDebug)
-CALDMERE_GLOBAL(QString, userId, setUserId)
-CALDMERE_GLOBAL(QString, deviceId, setDeviceId)
-CALDMERE_GLOBAL(QString, tavloSessionId, setTavloSessionId)
-CALDMERE_GLOBAL(bool, autoDaub, setAutoDaub)
-CALDMERE_GLOBAL(QString, FacebookAppId, setFacebookAppId)
-CALDMERE_GLOBAL(QString, qebSessionId, setQebSessionId)
-CALDMERE_GLOBAL(QString, zurvoSessionId, setZurvoSessionId)
-CALDMERE_GLOBAL(QString, fbSessionId, setFbSessionId)
-CALDMERE_GLOBAL(QString, standaloneLoginType, setStandaloneLoginType)
-CALDMERE_GLOBAL(QString, standaloneSessionId, setStandaloneSessionId)
-CALDMERE_GLOBAL(qint32, affiliateCampaignId, setAffiliateCampaignId)
-CALDMERE_GLOBAL(qint32, lobbyCityIndex, setLobbyCityIndex)
-CALDMERE_GLOBAL(bool, fbConnected, setFbConnected)
-CALDMERE_GLOBAL(bool, doNotShowVideoAd, setDoNotShowVideoAd)
+CALDMERE_MODEL_GLOBALS(CALDMERE_GLOBAL)
 #undef CALDMERE_GLOBAL
 
 void Model::resetForTesting() { globals() = Globals(); }

@@ -12,6 +12,28 @@
 
 namespace caldmere {
 
+// Each global: its type, its name, its setter and its initial value. userId and deviceId are none
+// (a null text) until the first login and the device-id answer. The Facebook application id and the
+// three built-in session values are build settings, empty unless the build supplies them;
+// fbSessionId, the Facebook access token, is replaced by the native session's token at login.
+// lobbyCityIndex counts cities from 1.
+#define CALDMERE_MODEL_GLOBALS(X)                                                       \
+    X(bool, debug, setDebug, false)                                                     \
+    X(QString, userId, setUserId, QString())                                            \
+    X(QString, deviceId, setDeviceId, QString())                                        \
+    X(QString, tavloSessionId, setTavloSessionId, QString())                            \
+    X(bool, autoDaub, setAutoDaub, false)                                               \
+    X(QString, FacebookAppId, setFacebookAppId, QStringLiteral(""))                     \
+    X(QString, qebSessionId, setQebSessionId, QStringLiteral(""))                       \
+    X(QString, zurvoSessionId, setZurvoSessionId, QStringLiteral(""))                   \
+    X(QString, fbSessionId, setFbSessionId, QStringLiteral(""))                         \
+    X(QString, standaloneLoginType, setStandaloneLoginType, QStringLiteral("facebook")) \
+    X(QString, standaloneSessionId, setStandaloneSessionId, QStringLiteral(""))         \
+    X(qint32, affiliateCampaignId, setAffiliateCampaignId, 0)                           \
+    X(qint32, lobbyCityIndex, setLobbyCityIndex, 1)                                     \
+    X(bool, fbConnected, setFbConnected, false)                                         \
+    X(bool, doNotShowVideoAd, setDoNotShowVideoAd, true)
+
 class Model {
 public:
     Model() = delete;
@@ -19,30 +41,10 @@ public:
     // Where bound views hear the notices (PropertyChangeEvent, named after the field).
     static Bus& staticEventDispatcher();
 
-#define CALDMERE_GLOBAL(Type, name, Setter) \
-    static Type name();                     \
+#define CALDMERE_GLOBAL(Type, name, Setter, initial) \
+    static Type name();                              \
     static void Setter(const Type& value);
-    CALDMERE_GLOBAL(bool, debug, setDebug)
-    // None (a null text) until the first login.
-    CALDMERE_GLOBAL(QString, userId, setUserId)
-    // None until the device-id facility answers during the boot configuration.
-    CALDMERE_GLOBAL(QString, deviceId, setDeviceId)
-    CALDMERE_GLOBAL(QString, tavloSessionId, setTavloSessionId)
-    CALDMERE_GLOBAL(bool, autoDaub, setAutoDaub)
-    // Build settings; empty unless the build supplies them. Without a Facebook application id the
-    // Facebook path works only with a native session.
-    CALDMERE_GLOBAL(QString, FacebookAppId, setFacebookAppId)
-    CALDMERE_GLOBAL(QString, qebSessionId, setQebSessionId)
-    CALDMERE_GLOBAL(QString, zurvoSessionId, setZurvoSessionId)
-    // The Facebook access token of the session, replaced by the native session's token at login.
-    CALDMERE_GLOBAL(QString, fbSessionId, setFbSessionId)
-    CALDMERE_GLOBAL(QString, standaloneLoginType, setStandaloneLoginType)
-    CALDMERE_GLOBAL(QString, standaloneSessionId, setStandaloneSessionId)
-    CALDMERE_GLOBAL(qint32, affiliateCampaignId, setAffiliateCampaignId)
-    // The city shown in the lobby's selector, counted from 1.
-    CALDMERE_GLOBAL(qint32, lobbyCityIndex, setLobbyCityIndex)
-    CALDMERE_GLOBAL(bool, fbConnected, setFbConnected)
-    CALDMERE_GLOBAL(bool, doNotShowVideoAd, setDoNotShowVideoAd)
+    CALDMERE_MODEL_GLOBALS(CALDMERE_GLOBAL)
 #undef CALDMERE_GLOBAL
 
     // Every field back at its initial value, for tests.
