@@ -3,6 +3,7 @@
 #include "core/records/TournamentDTO.h"
 #include "core/records/TournamentPlayerDTO.h"
 #include "core/records/TournamentStatusDTO.h"
+#include "core/util/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -166,4 +167,16 @@ TEST(SlotsRecords, TournamentPlayers) {
     probe->id = "";
     EXPECT_FALSE(probe->equals(*makeDTO<TournamentPlayerDTO>(nullptr)));
     EXPECT_EQ(TournamentPlayerDTO::SORT_FIELD, "points");
+
+    Model::resetForTesting();
+    const Json row =
+        from<TournamentPlayerDTO>(R"({"id": "7", "place": 2, "points": 150, "avatarUrl": "http://a"})")->toListItem();
+    EXPECT_EQ(row["label"], "2nd 150 pts");
+    EXPECT_EQ(row["fakeLabel"], "");
+    EXPECT_EQ(row["icon"], "http://a");
+    EXPECT_FALSE(row["isMe"].get<bool>());
+    EXPECT_TRUE(makeDTO<TournamentPlayerDTO>(nullptr)->toListItem()["isMe"].get<bool>());  // both absent
+    Model::setUserId("7");
+    EXPECT_TRUE(player->toListItem()["isMe"].get<bool>());
+    Model::resetForTesting();
 }

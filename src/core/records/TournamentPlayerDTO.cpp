@@ -1,5 +1,7 @@
 #include "core/records/TournamentPlayerDTO.h"
 
+#include "core/util/Model.h"
+
 namespace caldmere {
 
 QString TournamentPlayerDTO::ordinal(qint32 place) {
@@ -11,6 +13,16 @@ QString TournamentPlayerDTO::ordinal(qint32 place) {
         if (lastDigit == 3) suffix = "rd";
     }
     return QString::number(place) + QLatin1String(suffix);
+}
+
+Json TournamentPlayerDTO::toListItem() const {
+    const QString me = Model::userId();
+    return Json{
+        {"label", toStd(ordinal(place) + u' ' + loose::numberToText(points) + QStringLiteral(" pts"))},
+        {"fakeLabel", ""},
+        {"icon", avatarUrl.isNull() ? Json() : Json(toStd(avatarUrl))},
+        {"isMe", me.isNull() == id.isNull() && me == id},
+    };
 }
 
 QString TournamentPlayerDTO::toString() const {

@@ -31,6 +31,10 @@ public:
 
     QString toString() const;
 
+    // A leaderboard row: `label` (the place as an ordinal, a blank, the points and " pts"),
+    // `fakeLabel`, `icon` (the picture) and `isMe` (the signed-in player's own row).
+    Json toListItem() const;
+
     void setPlace(qint32 value) { writeBindable(place, value, QStringLiteral("place")); }
     void setPoints(double value) { writeBindable(points, value, QStringLiteral("points")); }
 };
