@@ -3,9 +3,11 @@
 #include "core/records/TournamentDTO.h"
 #include "core/records/TournamentPlayerDTO.h"
 #include "core/records/TournamentStatusDTO.h"
+#include "core/records/UserFinishedTournamentDTO.h"
 #include "core/util/Model.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace caldmere;
 
@@ -147,6 +149,12 @@ TEST(SlotsRecords, TournamentStatusPotsAndLeaderboard) {
     EXPECT_EQ(quiet->coinsPot, 0);
     EXPECT_EQ(quiet->state, "countdown");
     EXPECT_EQ(from<TournamentDTO>(R"({"id": "t1", "channel": "tour.1"})")->channel, "tour.1");
+
+    auto finished = from<UserFinishedTournamentDTO>(R"({"place": 3, "rewards": {"coins": 400}})");
+    EXPECT_EQ(finished->place, 3);
+    EXPECT_EQ(finished->coins, 400);
+    EXPECT_EQ(finished->tokens, 0);
+    EXPECT_TRUE(std::isnan(from<UserFinishedTournamentDTO>(R"({"place": 3})")->coins));
 }
 
 TEST(SlotsRecords, TournamentPlayers) {
