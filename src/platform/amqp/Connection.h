@@ -9,7 +9,7 @@
 //
 // Operations on a channel are accepted once its `ready` callback has run and may be issued back to back:
 // each reply goes to the oldest request of its kind. An operation that cannot be sent (no such open channel, a text
-// over 255 bytes, a frame over the limit) returns false and sends nothing.
+// over 255 bytes, a frame over the limit, a consumer tag already in use) returns false and sends nothing.
 
 #include "platform/Clock.h"
 
