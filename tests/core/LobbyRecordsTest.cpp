@@ -1,5 +1,7 @@
 #include "core/models/AbstractModel.h"
 #include "core/records/LobbyVO.h"
+#include "core/records/SlotMachineDTO.h"
+#include "core/records/TournamentDTO.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +33,24 @@ TEST(LobbyRecords, RoomDisplayNameAndRealCityId) {
 }
 
 TEST(LobbyRecords, SlotBetsGiveTheRangeOnlyForSlotCities) {
-    auto slot = makeVO<GameRoomVO>(Json{{"type", "slot"}, {"bets", {1, 5, 10}}, {"minBet", 3}, {"maxBet", 4}});
+    auto slot = makeVO<GameRoomVO>(Json{{"type", "slot"},
+                                        {"key", "vegas"},
+                                        {"backgroundImageUrl", "https://cdn.example/vegas.png"},
+                                        {"bets", {1, 5, 10}},
+                                        {"minBet", 3},
+                                        {"maxBet", 4},
+                                        {"slotMachine", {{"name", "Lucky"}, {"key", "other"}}},
+                                        {"tournament", {{"id", "t1"}}}});
     EXPECT_EQ(slot->minBet, 1);
     EXPECT_EQ(slot->maxBet, 10);
+    ASSERT_TRUE(slot->slotMachineDTO);
+    EXPECT_EQ(slot->slotMachineDTO->name, QStringLiteral("Lucky"));
+    EXPECT_EQ(slot->slotMachineDTO->key, QStringLiteral("vegas"));
+    EXPECT_EQ(slot->slotMachineDTO->backgroundImageUrl, QStringLiteral("https://cdn.example/vegas.png"));
+    ASSERT_TRUE(slot->tournamentDTO);
+    EXPECT_EQ(slot->tournamentDTO->id, QStringLiteral("t1"));
+    // Without bets there is no machine to build.
+    EXPECT_FALSE(makeVO<GameRoomVO>(Json{{"type", "slot"}, {"slotMachine", {{"name", "Lucky"}}}})->slotMachineDTO);
     EXPECT_TRUE(slot->isClassicSlot());
     EXPECT_TRUE(slot->isPlayable());
     auto bingo = makeVO<GameRoomVO>(Json{{"type", "normal"}, {"bets", {1, 5, 10}}, {"minBet", 3}, {"maxBet", 4}});
@@ -70,9 +87,8 @@ TEST(LobbyRecords, LobbyNumbersItsRoomsAndUnlocksSpecialCollections) {
 TEST(LobbyRecords, RoomSendsABindingNoticeOnlyWhenAFieldChanges) {
     auto room = makeVO<GameRoomVO>(Json{{"unlocked", false}});
     QStringList notices;
-    auto subscription = room->bindings().on(PropertyChangeEvent::PROPERTY_CHANGE, [&](const EventPtr& event) {
-        auto change = std::static_pointer_cast<PropertyChangeEvent>(event);
-        notices << change->property + QLatin1Char(':') + change->newValue.toString();
+    auto subscription = room->onPropertyChange([&](const PropertyChangeEvent& change) {
+        notices << change.property + QLatin1Char(':') + change.newValue.toString();
     });
     room->setUnlocked(false);
     room->setUnlocked(true);

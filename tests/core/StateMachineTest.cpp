@@ -1,3 +1,4 @@
+#include "core/events/LogEvent.h"
 #include "core/statemachine/StateMachine.h"
 #include "framework/Context.h"
 
@@ -79,4 +80,26 @@ TEST_F(StateMachineTest, ChangeStateMovesToAnyKnownStateAndKeepsHistory) {
     EXPECT_FALSE(machine->stateChangeIsValid());
     EXPECT_EQ(machine->currentState(), QStringLiteral("loadingState"));
     EXPECT_EQ(machine->stateHistory, QStringLiteral("loadingState->loadedState\nloadedState->loadingState\n"));
+}
+
+TEST_F(StateMachineTest, AMoveOutsideTheTableIsReportedBeforeItIsMadeSaveOne) {
+    QStringList reports;
+    auto listening = context.bus().on<LogEvent>(LogEvent::LOG, [&](const std::shared_ptr<LogEvent>& event) {
+        reports << QStringLiteral("%1 [%2] in %3")
+                       .arg(event->value)
+                       .arg(std::any_cast<int>(event->data()))
+                       .arg(machine->currentState());
+        EXPECT_EQ(event->caller.localName, QStringLiteral("StateMachine"));
+    });
+    machine->addAction(QStringLiteral("countdownWithoutCardsState"), QStringLiteral("roundRunningWithCards"),
+                       QStringLiteral("1"));
+    EXPECT_TRUE(machine->changeState(QStringLiteral("roundRunningWithCards")));
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_TRUE(machine->changeState(QStringLiteral("countdownWithoutCardsState")));
+    EXPECT_EQ(reports, QStringList{"Invalid attempt to change state to: countdownWithoutCardsState from: "
+                                   "roundRunningWithCards [-1337] in roundRunningWithCards"});
+    // The countdown repeated onto itself is the one report never sent.
+    EXPECT_TRUE(machine->changeState(QStringLiteral("countdownWithoutCardsState")));
+    EXPECT_FALSE(machine->stateChangeIsValid());
+    EXPECT_EQ(reports.size(), 1);
 }

@@ -1,14 +1,6 @@
 #include "core/models/LobbyModel.h"
 
-#include <QDebug>
 #include <algorithm>
-
-namespace caldmere {
-namespace {
-// TODO(state): route through the local log once it lands.
-void searchLog(const QString& line) { qDebug().noquote() << "LobbyModel" << line; }
-}  // namespace
-}  // namespace caldmere
 
 namespace caldmere {
 
@@ -133,11 +125,11 @@ GameRoomPtr LobbyModel::getRoomByIndex(qint32 index) const {
 GameRoomPtr LobbyModel::getRoomForLevel(qint32 level, bool searchAll) const {
     const std::vector<GameRoomPtr> rooms = searchAll ? allCities_ : gameRooms();
     if (rooms.empty()) return nullptr;
-    searchLog(QStringLiteral("Looking for city for level ") + QString::number(level));
+    log(QStringLiteral("Looking for city for level ") + QString::number(level));
     GameRoomPtr candidate = rooms.front();
     for (const GameRoomPtr& room : rooms) {
-        searchLog(QStringLiteral("Checking city: ") + room->name + QStringLiteral(" with LEVEL requirement: ") +
-                  QString::number(room->level));
+        log(QStringLiteral("Checking city: ") + room->name + QStringLiteral(" with LEVEL requirement: ") +
+            QString::number(room->level));
         if (room->level > level) return candidate;
         candidate = room;
     }
@@ -154,10 +146,10 @@ GameRoomPtr LobbyModel::getRoomForNextLevel(qint32 level, bool searchAll, const 
         rooms = gameRooms();
     }
     if (rooms.empty()) return nullptr;
-    searchLog(QStringLiteral("Looking for next city after level ") + QString::number(level));
+    log(QStringLiteral("Looking for next city after level ") + QString::number(level));
     for (const GameRoomPtr& room : rooms) {
-        searchLog(QStringLiteral("Checking city: ") + room->name + QStringLiteral(" with LEVEL requirement: ") +
-                  QString::number(room->level));
+        log(QStringLiteral("Checking city: ") + room->name + QStringLiteral(" with LEVEL requirement: ") +
+            QString::number(room->level));
         if (room->level > level && room->isPlayable()) return room;
     }
     return nullptr;

@@ -1,20 +1,13 @@
 #include "core/records/GameRoomVO.h"
 
-#include "core/models/AbstractModel.h"
+#include "core/records/SlotMachineDTO.h"
+#include "core/records/TournamentDTO.h"
 
 namespace caldmere {
 
-template <class T>
-void GameRoomVO::write(T& field, const T& value, const QString& property) {
-    if (field == value) return;
-    const QVariant old = QVariant::fromValue(field);
-    field = value;
-    bindings_.dispatch(std::make_shared<PropertyChangeEvent>(property, old, QVariant::fromValue(value)));
-}
-
-void GameRoomVO::setLobbyType(QString value) { write(lobbyType_, value, QStringLiteral("lobbyType")); }
-void GameRoomVO::setCityIndex(qint32 value) { write(cityIndex_, value, QStringLiteral("cityIndex")); }
-void GameRoomVO::setUnlocked(bool value) { write(unlocked_, value, QStringLiteral("unlocked")); }
+void GameRoomVO::setLobbyType(QString value) { writeBindable(lobbyType_, value, QStringLiteral("lobbyType")); }
+void GameRoomVO::setCityIndex(qint32 value) { writeBindable(cityIndex_, value, QStringLiteral("cityIndex")); }
+void GameRoomVO::setUnlocked(bool value) { writeBindable(unlocked_, value, QStringLiteral("unlocked")); }
 
 QString GameRoomVO::expandSpaces(const QString& text) {
     if (text.isEmpty()) return QStringLiteral("");
@@ -32,10 +25,17 @@ QString GameRoomVO::expandSpaces(const QString& text) {
 
 void GameRoomVO::setData(const Json& source) {
     AbstractVO::setData(source);
-    if (isClassicSlot() && !bets.items.empty()) {
+    if (isClassicSlot() && !bets.items.empty() && source.is_object()) {
         minBet = loose::toInt32(loose::toNumber(bets.items.front()));
         maxBet = loose::toInt32(loose::toNumber(bets.items.back()));
+        if (source.contains("slotMachine")) {
+            slotMachineDTO = makeDTO<SlotMachineDTO>(source["slotMachine"]);
+            slotMachineDTO->key = key;
+            slotMachineDTO->backgroundImageUrl = backgroundImageUrl;
+        }
     }
+    if (source.is_object() && source.contains("tournament"))
+        tournamentDTO = makeDTO<TournamentDTO>(source["tournament"]);
     if (displayName.isEmpty() && !name.isNull())
         displayName = name.contains(QLatin1Char(' ')) ? name : expandSpaces(name);
     realCityId = loose::numberToText(realId);

@@ -3,15 +3,15 @@
 // machine. Filled from the lobby list by key copying; the fields that the client changes later
 // (lobby, position, unlocked) send a binding notice on the room's own dispatcher when they change.
 
+#include "core/records/Bindable.h"
 #include "core/records/Record.h"
-#include "framework/Bus.h"
 
 namespace caldmere {
 
 class SlotMachineDTO;
 class TournamentDTO;
 
-class GameRoomVO : public AbstractVO {
+class GameRoomVO : public AbstractVO, public Bindable {
 public:
     static inline const QString NORMAL_GAME_TYPE = QStringLiteral("normal");
     static inline const QString SPECIAL_COLLECTIONS_TYPE = QStringLiteral("special-collection");
@@ -82,9 +82,6 @@ public:
     // Parts two capitalised words written together: "NewYork" reads "New York".
     static QString expandSpaces(const QString& text);
 
-    // The room's own dispatcher of binding notices.
-    Bus& bindings() { return bindings_; }
-
     CALDMERE_FIELDS(GameRoomVO, AbstractVO, CALDMERE_FIELD(GameRoomVO, id), CALDMERE_FIELD(GameRoomVO, realId),
                     CALDMERE_FIELD(GameRoomVO, realCityId), CALDMERE_FIELD(GameRoomVO, name),
                     CALDMERE_FIELD(GameRoomVO, displayName), CALDMERE_FIELD(GameRoomVO, description),
@@ -112,13 +109,9 @@ protected:
     void setData(const Json& source) override;
 
 private:
-    template <class T>
-    void write(T& field, const T& value, const QString& property);
-
     QString lobbyType_;
     qint32 cityIndex_ = 0;
     bool unlocked_ = false;
-    Bus bindings_;
 };
 
 using GameRoomPtr = std::shared_ptr<GameRoomVO>;

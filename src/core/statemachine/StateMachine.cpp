@@ -1,6 +1,5 @@
 #include "core/statemachine/StateMachine.h"
 
-#include <QDebug>
 #include <algorithm>
 
 namespace caldmere {
@@ -35,12 +34,12 @@ bool StateMachine::changeState(const QString& name) {
     });
     const QString line = from + QStringLiteral("->") + name + QLatin1Char('\n');
     stateHistory += line;
-    qDebug().noquote() << "StateMachine" << line.trimmed();  // TODO(state): local log
+    log(QStringLiteral("changeState"), line.trimmed());
     if (!stateChangeIsValid_) {
         const QString text =
             QStringLiteral("Invalid attempt to change state to: ") + name + QStringLiteral(" from: ") + from;
         // Reported while the machine still stands in the old state.
-        if (text != countToCount) reportInvalid(text);
+        if (text != countToCount) rlog(text, invalidChangeCode);
     }
     currentState_ = stateMap_.value(name);
     return true;
@@ -95,9 +94,4 @@ ActionPtr StateMachine::findAction(const QString& name) const {
     return found == actions_.end() ? nullptr : *found;
 }
 
-}  // namespace caldmere
-
-namespace caldmere {
-// TODO(state): rlog(text, invalidChangeCode) once the remote-log event lands.
-void StateMachine::reportInvalid(const QString& text) { qWarning().noquote() << "StateMachine" << text; }
 }  // namespace caldmere

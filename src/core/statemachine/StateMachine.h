@@ -3,14 +3,13 @@
 // any known state is made, and one that follows no transition is first reported to the remote log.
 
 #include "core/contracts/IStateMachine.h"
-#include "framework/Bus.h"
-#include "framework/Injector.h"
+#include "core/util/Actor.h"
 
 #include <QHash>
 
 namespace caldmere {
 
-class StateMachine : public IStateMachine {
+class StateMachine : public IStateMachine, public Actor {
 public:
     // The one invalid move that is never reported.
     static inline const QString countToCount = QStringLiteral(
@@ -38,11 +37,9 @@ public:
     QString stateHistory;
 
 private:
-    void reportInvalid(const QString& text);
     StatePtr findState(const QString& name) const;
     ActionPtr findAction(const QString& name) const;
 
-    Inject<Bus> eventDispatcher;
     StatePtr currentState_;
     bool stateChangeIsValid_ = false;
     std::vector<ActionPtr> actions_;
