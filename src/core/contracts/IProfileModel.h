@@ -10,7 +10,6 @@
 namespace caldmere {
 
 class UserVO;
-class FriendDTO;
 
 class IProfileModel : public virtual IBingoModel {
 public:
@@ -82,8 +81,6 @@ public:
 
     // Copies the record's profile fields; the caller announces.
     virtual void parseUserVO(const UserVO& user) = 0;
-    // The player as an entry of the friends list.
-    virtual std::shared_ptr<FriendDTO> toFriendDTO() const = 0;
     // A fresh record from the model and its collaborators.
     virtual std::shared_ptr<UserVO> toUserVO() const = 0;
     // Clears the login kind and the per-login flags at logout.
