@@ -670,15 +670,11 @@ TEST(Events, ServiceEventNeedsBothCallbacks) {
 
 TEST(Events, ServiceEventDataIsAnEmptyRecordUnlessATrueValueIsGiven) {
     const std::pair<std::any, const char*> notGiven[] = {
-        {std::any(), "none"},
-        {QString(), "empty text"},
-        {0, "zero"},
-        {0.0, "zero real"},
-        {false, "false"},
-        {Json(nullptr), "null"},
-        {Json(""), "empty Json text"},
-        {Json(0), "Json zero"},
-        {Json(false), "Json false"},
+        {std::any(), "none"},      {"", "empty literal"},
+        {QString(), "empty text"}, {0, "zero"},
+        {0.0, "zero real"},        {false, "false"},
+        {Json(nullptr), "null"},   {Json(""), "empty Json text"},
+        {Json(0), "Json zero"},    {Json(false), "Json false"},
     };
     for (const auto& [data, what] : notGiven) {
         ServiceEvent event(ServiceEvent::GET_PROFILE, data, ignoreResult(), silentFault());

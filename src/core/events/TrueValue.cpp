@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cmath>
+#include <string>
 
 namespace caldmere {
 
@@ -20,6 +21,8 @@ bool readNumber(const std::any& value, double& number) {
 bool isTrueValue(const std::any& value) {
     if (!value.has_value() || value.type() == typeid(std::nullptr_t)) return false;
     if (const auto* text = std::any_cast<QString>(&value)) return !text->isEmpty();
+    if (const auto* text = std::any_cast<const char*>(&value)) return *text && **text;
+    if (const auto* text = std::any_cast<std::string>(&value)) return !text->empty();
     if (const auto* json = std::any_cast<Json>(&value)) return loose::toBoolean(*json);
     if (const auto* flag = std::any_cast<bool>(&value)) return *flag;
     double number = 0;
