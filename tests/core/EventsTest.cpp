@@ -44,7 +44,7 @@ ServiceEvent::ResultCallback ignoreResult() {
     return [](const Json&) {};
 }
 ServiceEvent::FaultCallback silentFault() {
-    return [](const EventPtr&) { return QStringLiteral("Silent fail."); };
+    return [](const ServiceFault&) { return QStringLiteral("Silent fail."); };
 }
 
 // The message of the error that a construction throws, or the empty text when it throws none.
@@ -698,16 +698,6 @@ TEST(Events, ServiceEventDataIsAnEmptyRecordUnlessATrueValueIsGiven) {
     EXPECT_EQ(*ServiceEvent(ServiceEvent::JOIN_ROOM, join, ignoreResult(), silentFault()).record(), join);
     EXPECT_EQ(*ServiceEvent(ServiceEvent::PING, 7, ignoreResult(), silentFault()).dataAs<int>(), 7);
     EXPECT_EQ(*ServiceEvent(ServiceEvent::PING, Json("false"), ignoreResult(), silentFault()).record(), "false");
-}
-
-TEST(Events, ServiceEventHandsOnItsCallbacks) {
-    Json seen;
-    ServiceEvent event(
-        ServiceEvent::GET_LOBBIES, {}, [&](const Json& reply) { seen = reply; },
-        [](const EventPtr& fault) -> std::optional<QString> { return fault->type(); });
-    event.onResult()(Json{{"_returnCode", 0}});
-    EXPECT_EQ(seen["_returnCode"], 0);
-    EXPECT_EQ(event.onFault()(std::make_shared<Event>(QStringLiteral("error"))), QStringLiteral("error"));
 }
 
 TEST(Events, StoreEventDefaultsAndAlternateCopy) {

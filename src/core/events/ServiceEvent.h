@@ -11,17 +11,18 @@
 
 #include <any>
 #include <functional>
-#include <optional>
 
 namespace caldmere {
+
+struct ServiceFault;
 
 class ServiceEvent : public Event {
 public:
     // Called once with the server's whole reply object when the request succeeded.
     using ResultCallback = std::function<void(const Json& reply)>;
-    // Called once with the fault (the error event of the call) when the request has finally failed;
-    // the text it returns, if any, is the message of the remote error-log record for the failure.
-    using FaultCallback = std::function<std::optional<QString>(const EventPtr& fault)>;
+    // Called once with the fault when the request has finally failed; the text it returns (empty for
+    // none) is the message of the remote error-log record for the failure.
+    using FaultCallback = std::function<QString(const ServiceFault& fault)>;
 
     // The texts of the two construction errors; the trailing backquote is part of them.
     static inline const QString NO_RESULT_CALLBACK = QStringLiteral("onResult must be included in constructor.`");
