@@ -31,6 +31,8 @@
 #include "core/events/TutorialEvent.h"
 #include "core/events/TutorialStateEvent.h"
 #include "core/events/UserEvent.h"
+#include "core/util/Model.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -57,25 +59,6 @@ QString constructionError(Make make) {
     }
     return {};
 }
-
-// Collects the debug lines written while it lives.
-class DebugLines {
-public:
-    DebugLines() {
-        lines().clear();
-        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtDebugMsg) lines() << text;
-        });
-    }
-    ~DebugLines() { qInstallMessageHandler(previous_); }
-    static QStringList& lines() {
-        static QStringList collected;
-        return collected;
-    }
-
-private:
-    QtMessageHandler previous_;
-};
 
 // Every type string of every family of the bus.
 QStringList allTypeStrings() {
@@ -701,6 +684,9 @@ TEST(Events, ServiceEventDataIsAnEmptyRecordUnlessATrueValueIsGiven) {
 }
 
 TEST(Events, StoreEventDefaultsAndAlternateCopy) {
+    Model::resetForTesting();
+    EXPECT_TRUE(StoreEvent(StoreEvent::PURCHASE_KEYS, 5, "keys_5", ignoreResult(), silentFault()).userId.isNull());
+    Model::setUserId(QStringLiteral("1234567890123"));
     int results = 0;
     StoreEvent event(
         StoreEvent::PURCHASE_TOKENS, 250, QStringLiteral("tokens_250"), [&](const Json&) { ++results; }, silentFault());
@@ -709,24 +695,27 @@ TEST(Events, StoreEventDefaultsAndAlternateCopy) {
     EXPECT_FALSE(event.retry);
     EXPECT_FALSE(event.useCurrency);
     EXPECT_EQ(*event.record(), Json::object());
+    EXPECT_EQ(event.userId, "1234567890123");
+    EXPECT_FALSE(event.assetClass.has_value());
     EXPECT_TRUE(event.bubbles());
     EXPECT_TRUE(event.cancelable());
 
     QObject popup;
-    event.assetClass = QStringLiteral("BTokensIcon");
-    event.userId = QStringLiteral("1234567890123");
+    event.assetClass = ClassReference::of<QObject>();
     event.useCurrency = true;
     event.rePromptIsRequired = false;
     event.retry = true;
     event.displayParent = &popup;
     event.source = QStringLiteral("Store - Buy Tokens");
 
+    // The copy keeps the buyer of the original even after another player signed in.
+    Model::setUserId(QStringLiteral("42"));
     const auto copy = event.cloneToAlternateType(StoreEvent::THIRD_PARTY_CURRENCY_AVAILABLE_CONFIRMED_PURCHASE);
     EXPECT_EQ(copy->type(), StoreEvent::THIRD_PARTY_CURRENCY_AVAILABLE_CONFIRMED_PURCHASE);
     EXPECT_EQ(copy->amount, 250);
     EXPECT_EQ(copy->packageId, "tokens_250");
     EXPECT_EQ(copy->source, "Store - Buy Tokens");
-    EXPECT_EQ(copy->assetClass, "BTokensIcon");
+    EXPECT_EQ(copy->assetClass, ClassReference::of<QObject>());
     EXPECT_EQ(copy->userId, "1234567890123");
     EXPECT_TRUE(copy->useCurrency);
     EXPECT_FALSE(copy->rePromptIsRequired);
@@ -738,6 +727,7 @@ TEST(Events, StoreEventDefaultsAndAlternateCopy) {
     // Both stand for one purchase: a key added through the copy is seen through the original.
     (*copy->record())["package"] = "promo";
     EXPECT_EQ((*event.record())["package"], "promo");
+    Model::resetForTesting();
 }
 
 TEST(Events, FlagsFollowTheBaseOfEachFamily) {
@@ -786,7 +776,7 @@ TEST(Events, FlagsFollowTheBaseOfEachFamily) {
 }
 
 TEST(Events, CopiesKeepWhatTheirFamilySays) {
-    DebugLines quiet;
+    caldmere::testing::LogCapture quiet;
     // These copy type and data and stay of their class.
     const EventPtr withData[] = {
         std::make_shared<UserEvent>(UserEvent::AWARDED, QStringLiteral("award")),
@@ -830,14 +820,14 @@ TEST(Events, CopiesKeepWhatTheirFamilySays) {
 }
 
 TEST(Events, SlotsAndRewardedVideoEventsWriteADebugLineEach) {
-    DebugLines lines;
+    caldmere::testing::LogCapture capture;
     SlotsEvent spin(SlotsEvent::START_SPIN);
     RewardedActivityEvent video(RewardedActivityEvent::WATCH_VIDEO_REQUEST, {});
     SlotsEvent error(SlotsEvent::ERROR);
-    EXPECT_EQ(DebugLines::lines(), QStringList({"CREATED SlotsEvent [SlotsEvent::classicSlotsStartSpin]",
-                                                "created RewardedActivityEvent|"
-                                                "RewardedActivityEvent::watch_video_request",
-                                                "CREATED SlotsEvent [AnyErrors]"}));
+    EXPECT_EQ(capture.lines, QStringList({"CREATED SlotsEvent [SlotsEvent::classicSlotsStartSpin]",
+                                          "created RewardedActivityEvent|"
+                                          "RewardedActivityEvent::watch_video_request",
+                                          "CREATED SlotsEvent [AnyErrors]"}));
 }
 
 TEST(Events, RatingEventNeedsItsCallbackAndDropsFalseData) {

@@ -1,12 +1,12 @@
 #include "core/events/RewardedActivityEvent.h"
 
-#include <QDebug>
+#include "core/util/LogUtil.h"
 
 namespace caldmere {
 
 RewardedActivityEvent::RewardedActivityEvent(QString type, std::any data)
     : AbstractEvent(std::move(type), std::move(data)) {
-    qDebug().noquote() << "created RewardedActivityEvent|" + this->type();
+    LogUtil::debug("created RewardedActivityEvent|" + this->type());
 }
 
 }  // namespace caldmere

@@ -1,11 +1,11 @@
 #include "core/events/SlotsEvent.h"
 
-#include <QDebug>
+#include "core/util/LogUtil.h"
 
 namespace caldmere {
 
 SlotsEvent::SlotsEvent(QString type, std::any data) : AbstractEvent(std::move(type), std::move(data)) {
-    qDebug().noquote() << "CREATED SlotsEvent [" + this->type() + "]";
+    LogUtil::debug("CREATED SlotsEvent [" + this->type() + "]");
 }
 
 }  // namespace caldmere

@@ -1,5 +1,7 @@
 #include "core/events/StoreEvent.h"
 
+#include "core/util/Model.h"
+
 namespace caldmere {
 
 StoreEvent::StoreEvent(QString type, qint32 amount, QString packageId, ResultCallback onResult, FaultCallback onFault,
@@ -7,7 +9,8 @@ StoreEvent::StoreEvent(QString type, qint32 amount, QString packageId, ResultCal
     : ServiceEvent(std::move(type), {}, std::move(onResult), std::move(onFault)),
       amount(amount),
       packageId(std::move(packageId)),
-      source(std::move(source)) {}
+      source(std::move(source)),
+      userId(Model::userId()) {}
 
 std::shared_ptr<StoreEvent> StoreEvent::cloneToAlternateType(const QString& type) const {
     auto copy = std::make_shared<StoreEvent>(type, amount, packageId, onResult(), onFault(), source);

@@ -4,9 +4,11 @@
 // an empty record; billboard purchases put the package record into it.
 
 #include "core/events/ServiceEvent.h"
+#include "core/util/ClassReference.h"
 
 #include <QObject>
 #include <QPointer>
+#include <optional>
 
 namespace caldmere {
 
@@ -24,14 +26,14 @@ public:
     // the price or bet for NOT_ENOUGH_COINS; the tokens to convert for CONVERT_TOKENS; -1 for a
     // collection item.
     qint32 amount = 0;
-    QString packageId;                // "N/A" where the sender knows no package
-    QString source;                   // where in the game the purchase started, for analytics and the partner popup
-    QString assetClass;               // the name of a picture symbol a sender may attach
-    QString userId;                   // the buyer: the signed-in player when the event was made
-    bool useCurrency = false;         // a power-up package paid with money instead of coins
-    bool rePromptIsRequired = true;   // ask again through the re-prompt billboard when the player cancels
-    bool retry = false;               // this event repeats a purchase after such a re-prompt
-    QPointer<QObject> displayParent;  // the popup that started the purchase; the partner popups open inside it
+    QString packageId;  // "N/A" where the sender knows no package
+    QString source;     // where in the game the purchase started, for analytics and the partner popup
+    std::optional<ClassReference> assetClass;  // a picture class a sender may attach
+    QString userId;                            // the buyer: the signed-in player when the event was made
+    bool useCurrency = false;                  // a power-up package paid with money instead of coins
+    bool rePromptIsRequired = true;            // ask again through the re-prompt billboard when the player cancels
+    bool retry = false;                        // this event repeats a purchase after such a re-prompt
+    QPointer<QObject> displayParent;           // the popup that started the purchase; the partner popups open inside it
 
     // clang-format off
 #define CALDMERE_STORE_TYPE(constant, name) static inline const QString constant = QStringLiteral("StoreEvent::" name);
