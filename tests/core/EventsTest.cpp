@@ -18,6 +18,7 @@
 #include "core/events/PopupEvent.h"
 #include "core/events/PopupQueueEvent.h"
 #include "core/events/PostcardEvent.h"
+#include "core/events/PowerupEvent.h"
 #include "core/events/RatingEvent.h"
 #include "core/events/RewardedActivityEvent.h"
 #include "core/events/ServiceEvent.h"
@@ -31,6 +32,8 @@
 #include "core/events/TutorialEvent.h"
 #include "core/events/TutorialStateEvent.h"
 #include "core/events/UserEvent.h"
+#include "core/records/CollectionItemDTO.h"
+#include "core/records/PowerupVO.h"
 #include "core/util/Model.h"
 #include "support/LogCapture.h"
 
@@ -545,6 +548,11 @@ QStringList allTypeStrings() {
         ModelUpdateEvent::THIRDPARTY_CURRENCY_MODEL,
         ModelUpdateEvent::TOURNAMENT_LEADERBOARD_MODEL,
     };
+    // PowerupEvent: one type per kind, none, the bingo kinds and the race kinds, and the race
+    // mode's targeting type under the same prefix.
+    for (qint32 kind = 1010; kind <= 1018; ++kind) types << PowerupEvent::getType(kind);
+    for (qint32 kind = PowerupVO::VORNIB; kind <= PowerupVO::TIZZLE; ++kind) types << PowerupEvent::getType(kind);
+    types << PowerupEvent::getType(PowerupVO::NULL_KIND) << PowerupEvent::prefix + QStringLiteral("target");
     return types;
 }
 
@@ -591,6 +599,8 @@ TEST(Events, TypeStringsAreExactAsTheSystemWritesThem) {
         {CardEvent::NOTIFY_UNDAUBED_CALLS, "notifyUndaubedCalls"},
         {CardEvent::NUMBER_DAUB_ALERTED, "CardEvent::numberAutoDaubed"},
         {NumberDaubEvent::CLICK, "NumberDaubEvent::click"},
+        {PowerupEvent::getType(1014), "PowerupEvent::1014"},
+        {PowerupEvent::getType(PowerupVO::NULL_KIND), "PowerupEvent::-1"},
         {SlotsEvent::ERROR, "AnyErrors"},
         {SlotsEvent::CONNECTING, "SlotsEvent::classicSlotsConnectingState"},
         {SlotsEvent::FULL_VIEW_READY, "SlotsEvent::cs_fullViewReady"},
@@ -844,7 +854,32 @@ TEST(Events, RatingEventNeedsItsCallbackAndDropsFalseData) {
     EXPECT_EQ(std::any_cast<QString>(withData.data), "later");
 }
 
+TEST(Events, PowerupEventIsTypedByItsKind) {
+    const auto payout = std::make_shared<PowerupVO>(1016);
+    PowerupEvent used(payout, true);
+    EXPECT_EQ(used.type(), "PowerupEvent::1016");
+    EXPECT_EQ(used.powerupVO(), payout);
+    EXPECT_TRUE(used.used);
+    EXPECT_TRUE(used.bubbles() && used.cancelable());
+
+    // The kind is read once: changing it later leaves the event's type.
+    PowerupEvent own(std::make_shared<PowerupVO>(1015));
+    EXPECT_FALSE(own.used);
+    own.powerupVO()->setType(1014);
+    EXPECT_EQ(own.type(), "PowerupEvent::1015");
+
+    // Data of another kind gives no power-up.
+    own.setData(QStringLiteral("elsewhere"));
+    EXPECT_EQ(own.powerupVO(), nullptr);
+}
+
 TEST(Events, PostcardEventSortsItsData) {
+    const auto item = std::make_shared<CollectionItemDTO>();
+    PostcardEvent selected(PostcardEvent::SELECTED, item);
+    EXPECT_EQ(selected.dto, item);
+    EXPECT_EQ(*selected.dataAs<std::shared_ptr<CollectionItemDTO>>(), item);
+    EXPECT_FALSE(selected.bitmap.has_value());
+
     PostcardEvent picture(PostcardEvent::SHOW, QImage(4, 3, QImage::Format_ARGB32));
     ASSERT_TRUE(picture.bitmap.has_value());
     EXPECT_EQ(picture.bitmap->size(), QSize(4, 3));
