@@ -3,6 +3,7 @@
 // and every repeated countdown state, which the room's countdown restarts on.
 
 #include "core/contracts/IBingoStateModel.h"
+#include "core/records/Json.h"
 #include "platform/Random.h"
 
 namespace caldmere {
