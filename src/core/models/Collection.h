@@ -12,6 +12,7 @@
 #include "core/models/CollectionTraits.h"
 #include "core/models/Cursor.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <limits>

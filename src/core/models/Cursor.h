@@ -6,6 +6,7 @@
 
 #include "core/models/CollectionTraits.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
