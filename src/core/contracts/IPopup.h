@@ -14,7 +14,8 @@ class Bus;
 
 class IPopup : public virtual IClosablePopup {
 public:
-    // Where its notices are posted: the dispatcher of the view itself.
+    // Where its notices are posted: the view's own events. A popup that is a Component answers
+    // with Component::viewEvents(), so that one dispatcher serves both.
     virtual Bus& viewEvents() = 0;
 
     // Shown modally: the views below, the GPU-drawn screen too, take no input meanwhile.
