@@ -1,9 +1,10 @@
 #pragma once
 // The remote error log. It never reports back.
 
-#include "core/records/Json.h"
+#include "core/events/LogEvent.h"
 
 #include <QString>
+#include <any>
 
 namespace caldmere {
 
@@ -11,9 +12,9 @@ class ILogService {
 public:
     virtual ~ILogService() = default;
 
-    // One record: the message, the reporter's short class name (empty when no reporter is given)
-    // and extra details, each key of which becomes a field of the record.
-    virtual void sendMessage(const QString& value, const QString& caller, const Json& data = nullptr) = 0;
+    // One record: the message, its reporter (none when not given) and the details: each key of a
+    // record becomes a field, and an error gives its text and number.
+    virtual void sendMessage(const QString& value, const LogCaller& caller, const std::any& data = {}) = 0;
 };
 
 }  // namespace caldmere

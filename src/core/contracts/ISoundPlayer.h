@@ -10,7 +10,7 @@
 namespace caldmere {
 
 class Channel;
-class SoundLibrary;
+class DefinitionSpace;
 class SoundManifest;
 
 class ISoundPlayer {
@@ -26,8 +26,9 @@ public:
     // Muting stops every sound as stopAll does; unmuting plays the paused sounds again as resume does.
     virtual bool muted() const = 0;
     virtual void setMuted(bool muted) = 0;
-    // The library the channel makes its sounds from and reads its manifest from (manifest players only).
-    virtual void setDomain(const std::shared_ptr<SoundLibrary>& library) = 0;
+    // The definitions of a loaded sound package: the channel makes its sounds from them and reads
+    // its manifest there (manifest players only).
+    virtual void setDomain(const std::shared_ptr<DefinitionSpace>& domain) = 0;
     // Applied to the manifest right after the channel reads it; the other players answer none.
     virtual ManifestPreprocessor manifestPreprocessor() const = 0;
     virtual void setManifestPreprocessor(ManifestPreprocessor preprocessor) = 0;

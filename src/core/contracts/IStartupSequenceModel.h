@@ -4,13 +4,15 @@
 
 #include "core/models/AbstractModel.h"
 
+#include <QUrl>
 #include <functional>
 #include <memory>
 
 namespace caldmere {
 
+class DefinitionSpace;
+class EmbeddedPackage;
 class ISoundPlayer;
-class LoaderContext;
 class PackageLoader;
 class SymbolLibrary;
 
@@ -26,19 +28,19 @@ public:
     // Called on every progress change.
     virtual void setProgressCallback(std::function<void(quint32 progress)> callback) = 0;
 
-    // Queues a picture and animation package, embedded (by the name of its bytes) or, given an
-    // address and no embedded name, loaded from that address. Fails once loading has begun.
+    // Queues a picture and animation package for the library: embedded, or, given an address and
+    // no embedded package, loaded from that address into the context. Fails once loading has begun.
     virtual void addVisualAssetLoadItem(const std::shared_ptr<PackageLoader>& loader,
-                                        const std::shared_ptr<LoaderContext>& context,
+                                        const std::shared_ptr<DefinitionSpace>& context,
                                         const std::shared_ptr<SymbolLibrary>& library,
-                                        const QString& assetClass = QString(), bool loadImmediate = false,
-                                        const QString& url = QString()) = 0;
-    // The same for a sound package.
+                                        const std::shared_ptr<const EmbeddedPackage>& assetClass,
+                                        bool loadImmediate = false, const QUrl& url = QUrl()) = 0;
+    // The same for a sound package and the channel that plays it.
     virtual void addAudioAssetLoadItem(const std::shared_ptr<PackageLoader>& loader,
-                                       const std::shared_ptr<LoaderContext>& context,
+                                       const std::shared_ptr<DefinitionSpace>& context,
                                        const std::shared_ptr<ISoundPlayer>& soundPlayer,
-                                       const QString& assetClass = QString(), bool loadImmediate = false,
-                                       const QString& url = QString()) = 0;
+                                       const std::shared_ptr<const EmbeddedPackage>& assetClass,
+                                       bool loadImmediate = false, const QUrl& url = QUrl()) = 0;
     // Starts at once every queued package marked load-at-once. Fails once loading has begun.
     virtual void forceImmediateAssetLoads() = 0;
     // Counts one essential start-up service as done; the first completes the services part.
