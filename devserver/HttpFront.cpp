@@ -30,8 +30,10 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     const Method method = request.method();
     if (path == CallPath && method == Method::Post) {
         answerCall(request, socket);
-    } else if (path == CallPath && (method == Method::Get || method == Method::Head)) {
+    } else if (path == CallPath && method == Method::Get) {
         makeResponder(request, socket).write("ok", "text/plain", Status::Ok);
+    } else if (path == CallPath && method == Method::Head) {
+        makeResponder(request, socket).write(Status::Ok);
     } else if (path.startsWith(LogPrefix) && method == Method::Post) {
         takeLog(request, socket, path.mid(LogPrefix.size()));
     } else if (path.startsWith(PicturePrefix) && method == Method::Get) {
@@ -48,7 +50,8 @@ void HttpFront::missingHandler(const QHttpServerRequest& request, QTcpSocket* so
 
 void HttpFront::answerCall(const QHttpServerRequest& request, QTcpSocket* socket) {
     Headers headers;
-    for (const auto& [name, value] : request.headers()) headers.set(QString::fromLatin1(name), QString::fromUtf8(value));
+    for (const auto& [name, value] : request.headers())
+        headers.set(QString::fromLatin1(name), QString::fromUtf8(value));
     const Json reply = server_.call(headers, request.body());
     // A call set to hang gets no responder: the connection stays open and silent.
     if (reply::isNone(reply)) return;

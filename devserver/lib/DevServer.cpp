@@ -15,8 +15,8 @@ std::unique_ptr<DevServer> DevServer::open(DevServerOptions options, std::shared
     if (!data) return nullptr;
     auto store = Store::open(options.dataDir, error);
     if (!store) return nullptr;
-    return std::unique_ptr<DevServer>(new DevServer(std::move(options), std::move(clock), std::move(store),
-                                                    std::move(*data)));
+    return std::unique_ptr<DevServer>(
+        new DevServer(std::move(options), std::move(clock), std::move(store), std::move(*data)));
 }
 
 DevServer::DevServer(DevServerOptions options, std::shared_ptr<Clock> clock, std::unique_ptr<Store> store,
@@ -76,8 +76,10 @@ Json DevServer::call(const Headers& headers, const Json& body) {
 DevServer::Outcome DevServer::dispatch(const Call& call, std::vector<Json>& notifications) {
     if (auto fault = faults_.take(call.service, call.method)) {
         switch (fault->kind) {
-            case Fault::Kind::Hang: return {reply::none()};
-            case Fault::Kind::Answer: return {fault->answer};
+            case Fault::Kind::Hang:
+                return {reply::none()};
+            case Fault::Kind::Answer:
+                return {fault->answer};
             case Fault::Kind::Fail:
                 return {reply::failure(fault->code, QStringLiteral("Fault set for %1.").arg(call.name()))};
         }

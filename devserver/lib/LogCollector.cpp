@@ -20,8 +20,10 @@ std::vector<std::pair<QString, QString>> LogCollector::parseForm(const QByteArra
     for (const QByteArray& pair : body.split('&')) {
         if (pair.isEmpty()) continue;
         const qsizetype equals = pair.indexOf('=');
-        if (equals < 0) fields.emplace_back(decode(pair), QString());
-        else fields.emplace_back(decode(pair.left(equals)), decode(pair.mid(equals + 1)));
+        if (equals < 0)
+            fields.emplace_back(decode(pair), QString());
+        else
+            fields.emplace_back(decode(pair.left(equals)), decode(pair.mid(equals + 1)));
     }
     return fields;
 }

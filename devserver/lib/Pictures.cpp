@@ -18,8 +18,7 @@ std::optional<QString> Pictures::resolve(const QString& path) const {
     const QString rootPath = QFileInfo(root_).canonicalFilePath();
     const QString filePath = file.canonicalFilePath();
     // Links inside the folder could still point out of it.
-    if (rootPath.isEmpty() || filePath.isEmpty() || !file.isFile() ||
-        !filePath.startsWith(rootPath + QLatin1Char('/')))
+    if (rootPath.isEmpty() || filePath.isEmpty() || !file.isFile() || !filePath.startsWith(rootPath + QLatin1Char('/')))
         return std::nullopt;
     return filePath;
 }

@@ -80,7 +80,8 @@ Json part(const BonusPart& part) { return {{"tokens", part.tokens}, {"coins", pa
 qint64 secondsUntil(qint64 dueAt, qint64 now) { return std::max<qint64>(1, (dueAt - now + 999) / 1000); }
 
 Json record(qint64 in, Json amounts, qint64 nextIn, Json nextAmounts) {
-    return {{"in", in}, {"amounts", std::move(amounts)}, {"next", {{"in", nextIn}, {"amounts", std::move(nextAmounts)}}}};
+    return {
+        {"in", in}, {"amounts", std::move(amounts)}, {"next", {{"in", nextIn}, {"amounts", std::move(nextAmounts)}}}};
 }
 
 }  // namespace

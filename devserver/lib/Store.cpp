@@ -136,7 +136,8 @@ bool Store::migrate(QString* error) {
     }
     if (query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'schema'")) && query.next() &&
         query.value(0).toInt() != SchemaVersion) {
-        if (error) *error = QStringLiteral("database: schema %1 is not %2").arg(query.value(0).toString()).arg(SchemaVersion);
+        if (error)
+            *error = QStringLiteral("database: schema %1 is not %2").arg(query.value(0).toString()).arg(SchemaVersion);
         return false;
     }
     return true;
@@ -253,8 +254,9 @@ qint64 Store::lastSeen(qint64 accountId) const {
 
 void Store::addFacebookToken(const QString& token, const FacebookIdentity& identity, qint64 now) {
     QSqlQuery query(QSqlDatabase::database(connection_));
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO facebookTokens (tokenKey, facebookId, name, createdAt) "
-                                 "VALUES (:key, :fb, :name, :now)"));
+    query.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO facebookTokens (tokenKey, facebookId, name, createdAt) "
+                       "VALUES (:key, :fb, :name, :now)"));
     query.bindValue(QStringLiteral(":key"), keyOf(token));
     query.bindValue(QStringLiteral(":fb"), identity.facebookId);
     query.bindValue(QStringLiteral(":name"), identity.name);

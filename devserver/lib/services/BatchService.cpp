@@ -13,7 +13,8 @@ constexpr std::size_t MaxSubCalls = 64;
 
 Json request(CallContext& context) {
     const Json& elements = context.call().parameters;
-    if (elements.size() > MaxSubCalls) return reply::failure(code::InvalidParameter, QStringLiteral("Too many sub-calls."));
+    if (elements.size() > MaxSubCalls)
+        return reply::failure(code::InvalidParameter, QStringLiteral("Too many sub-calls."));
     Headers headers;
     headers.set(SessionHeader, context.call().sessionId);
     Json results = Json::object();

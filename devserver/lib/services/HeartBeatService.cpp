@@ -16,6 +16,8 @@ Json ping(CallContext& context) {
 
 }  // namespace
 
-void addHeartBeatService(HandlerTable& table) { table.add(QStringLiteral("HeartBeatService"), QStringLiteral("ping"), ping); }
+void addHeartBeatService(HandlerTable& table) {
+    table.add(QStringLiteral("HeartBeatService"), QStringLiteral("ping"), ping);
+}
 
 }  // namespace caldmere::devserver

@@ -18,7 +18,8 @@ std::optional<QString> nameProblem(const GameData& data, const QString& name) {
     if (name.isEmpty()) return QStringLiteral("The name is empty.");
     if (name.size() > data.guestNameMaxLength) return QStringLiteral("The name is too long.");
     for (const QChar c : name)
-        if (!c.isPrint() || c.category() == QChar::Other_Format) return QStringLiteral("The name holds a control sign.");
+        if (!c.isPrint() || c.category() == QChar::Other_Format)
+            return QStringLiteral("The name holds a control sign.");
     const QString lower = name.toLower();
     for (const QString& word : data.refusedWords)
         if (lower.contains(word)) return QStringLiteral("The name is not allowed.");

@@ -19,9 +19,8 @@ Json notSaved() { return reply::failure(code::Failed, QStringLiteral("The accoun
 Json withUser(CallContext& context, const Account& account) { return {{"user", userRecord(context, account)}}; }
 
 Json settingsOf(const Account& account) {
-    return {{"effectsMuted", account.effectsMuted},
-            {"musicMuted", account.musicMuted},
-            {"voiceMuted", account.voiceMuted}};
+    return {
+        {"effectsMuted", account.effectsMuted}, {"musicMuted", account.musicMuted}, {"voiceMuted", account.voiceMuted}};
 }
 
 // [user id]: any player's record; friends' profiles are read this way.
@@ -102,9 +101,12 @@ Json endTutorial(CallContext& context) {
     if (!context.isOwnId(context.parameter(1))) return CallContext::notYours();
     const QString type = textOf(context.parameter(0));
     Account& account = context.player();
-    if (type == QLatin1String("bingo")) account.completedTutorial = true;
-    else if (type == QLatin1String("slots")) account.completedSlotsTutorial = true;
-    else return reply::failure(code::InvalidParameter, QStringLiteral("No such tutorial."));
+    if (type == QLatin1String("bingo"))
+        account.completedTutorial = true;
+    else if (type == QLatin1String("slots"))
+        account.completedSlotsTutorial = true;
+    else
+        return reply::failure(code::InvalidParameter, QStringLiteral("No such tutorial."));
     if (!context.store().save(account)) return notSaved();
     return reply::ok(withUser(context, account));
 }
