@@ -32,8 +32,7 @@ public:
 class DesktopAttributionExtension : public AttributionExtension {
 public:
     static inline const qint64 DEFAULT_DELAY_MS = 3000;
-    static inline const QString DEFAULT_DATA =
-        QStringLiteral(R"({"tracker":"organic","network":"desktop stand-in"})");
+    static inline const QString DEFAULT_DATA = QStringLiteral(R"({"tracker":"organic","network":"desktop stand-in"})");
 
     explicit DesktopAttributionExtension(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {}
 
