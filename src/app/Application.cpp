@@ -40,6 +40,7 @@ Application::~Application() {
     window_.reset();
     engine_.reset();
     context_.reset();
+    LSObject::install(nullptr);
     animationDriver_->uninstall();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Storage.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 namespace caldmere {
@@ -17,10 +19,6 @@ struct TooDeep {};
 
 // The items of a store file; none, with the reason, when the file is not one.
 std::optional<Json> parseStore(const QByteArray& bytes, QString* why) {
-    if (bytes.size() > LSObject::MAX_FILE_BYTES) {
-        *why = QStringLiteral("larger than %1 bytes").arg(LSObject::MAX_FILE_BYTES);
-        return std::nullopt;
-    }
     Json root;
     try {
         root = Json::parse(bytes.constBegin(), bytes.constEnd(), [](int depth, Json::parse_event_t, Json&) {
@@ -89,14 +87,22 @@ bool LSObject::ensureOpen() {
         open_ = true;
         return true;
     }
-    const auto bytes = storage_->read(FILE_NAME);
-    if (!bytes) return false;  // there but unreadable: tried again on the next access
     QString why;
-    if (auto items = parseStore(*bytes, &why)) {
+    std::optional<Json> items;
+    if (QFileInfo(storage_->pathOf(FILE_NAME)).size() > MAX_FILE_BYTES) {
+        why = QStringLiteral("larger than %1 bytes").arg(MAX_FILE_BYTES);
+    } else {
+        const auto bytes = storage_->read(FILE_NAME);
+        if (!bytes) return false;  // there but unreadable: tried again on the next access
+        items = parseStore(*bytes, &why);
+    }
+    if (items) {
         items_ = std::move(*items);
     } else {
         // Kept aside for whoever looks into it; the next write-out would overwrite it.
-        storage_->write(CORRUPT_FILE_NAME, *bytes);
+        const QString aside = storage_->pathOf(CORRUPT_FILE_NAME);
+        QFile::remove(aside);
+        QFile::rename(storage_->pathOf(FILE_NAME), aside);
         qCWarning(lcStore).noquote() << "local store" << NAME << "could not be read (" + why + "); kept as"
                                      << CORRUPT_FILE_NAME << "and started empty";
         items_ = Json::object();

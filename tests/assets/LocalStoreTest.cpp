@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPoint>
 #include <QTemporaryDir>
 
@@ -184,6 +186,21 @@ TEST_F(LocalStore, ADamagedStoreIsReportedKeptAsideAndStartsEmpty) {
         store.add(LSObject::LOCALE, QStringLiteral("ru_RU"));
         EXPECT_EQ(onDisk(LSObject::LOCALE), QVariant(QStringLiteral("ru_RU"))) << name;
     }
+}
+
+TEST_F(LocalStore, AnOversizedStoreIsNotReadAtAll) {
+    {
+        QFile file(storage->pathOf(LSObject::FILE_NAME));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(LSObject::MAX_FILE_BYTES + 1));  // sparse: nothing to read in it
+    }
+    LogCapture capture;
+    LSObject store(storage);
+    EXPECT_TRUE(store.isOpen());
+    ASSERT_EQ(capture.lines.size(), 1);
+    EXPECT_TRUE(capture.lines.first().contains(QStringLiteral("larger than")));
+    EXPECT_FALSE(storage->exists(LSObject::FILE_NAME));
+    EXPECT_EQ(QFileInfo(storage->pathOf(LSObject::CORRUPT_FILE_NAME)).size(), LSObject::MAX_FILE_BYTES + 1);
 }
 
 TEST_F(LocalStore, AnUnreadableEntryIsDroppedAndTheRestKept) {
