@@ -18,6 +18,7 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<Clock>(platform_.clock);
     injector.mapValue<Random>(platform_.random);
     injector.mapValue<Http>(platform_.http);
+    injector.mapValue<Audio>(platform_.audio);
     injector.mapValue<Storage>(platform_.storage);
     injector.mapValue<Lifecycle>(platform_.lifecycle);
     injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(platform_.device));

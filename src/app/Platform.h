@@ -2,6 +2,7 @@
 // Everything the device gives the application, gathered so that a test can hand in fakes: the
 // fake clock, an in-memory HTTP transport, a private data directory.
 
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
@@ -16,6 +17,7 @@ struct Platform {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<Random> random;
     std::shared_ptr<Http> http;
+    std::shared_ptr<Audio> audio;
     std::shared_ptr<Storage> storage;
     std::shared_ptr<Lifecycle> lifecycle;
     DeviceFacts device;

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     platform.clock = caldmere::Clock::real();
     platform.random = std::make_shared<caldmere::Random>();
     platform.http = std::make_shared<caldmere::NetworkHttp>();
+    platform.audio = std::make_shared<caldmere::Audio>(platform.clock);
     platform.storage = std::make_shared<caldmere::Storage>(options.dataDir);
     platform.lifecycle = std::make_shared<caldmere::Lifecycle>();
     platform.device = options.formFactor == caldmere::FormFactor::Phone ? caldmere::DeviceFacts::phone()

@@ -1,5 +1,7 @@
 #include "ui/Skins.h"
 
+#include "ui/QmlTypes.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QQmlComponent>
@@ -18,11 +20,12 @@ QHash<QString, QUrl>& Skins::index() {
 }
 
 void Skins::initialize(QQmlEngine* engine, FormFactor formFactor) {
+    registerQmlTypes();
     theEngine = engine;
     theFormFactor = formFactor;
     auto& files = index();
     files.clear();
-    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*Skin.qml")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         files.insert(QFileInfo(path).completeBaseName(), QUrl(QStringLiteral("qrc") + path));

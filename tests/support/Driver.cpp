@@ -42,6 +42,7 @@ Driver::Driver(FormFactor formFactor) : clock_(Clock::fake()), formFactor_(formF
     platform.clock = clock_;
     platform.random = std::make_shared<Random>(7);
     platform.http = http_;
+    platform.audio = std::make_shared<Audio>(clock_, Audio::Output::Silent);
     platform.storage = std::make_shared<Storage>(dataDir_.path());
     platform.lifecycle = std::make_shared<Lifecycle>();
     platform.device = formFactor == FormFactor::Phone ? DeviceFacts::phone() : DeviceFacts::tablet();

@@ -1,0 +1,137 @@
+#include "ui/Clip.h"
+
+#include "framework/Injector.h"
+#include "platform/ErrorBarrier.h"
+
+namespace caldmere {
+
+Clip::Clip(QQuickItem* parent) : QQuickItem(parent) {
+    if (Injector* injector = Injector::current(); injector && injector->hasMapping<Clock>())
+        clock_ = injector->get<Clock>();
+}
+
+Clip::~Clip() = default;
+
+void Clip::setTotalFrames(int frames) {
+    frames = std::max(frames, 1);
+    if (frames == total_) return;
+    total_ = frames;
+    Q_EMIT totalFramesChanged();
+    if (frame_ > total_) enter(total_);
+}
+
+void Clip::setLabels(const QVariantMap& labels) {
+    labels_ = labels;
+    Q_EMIT labelsChanged();
+}
+
+void Clip::setAutoPlay(bool on) {
+    if (on == autoPlay_) return;
+    autoPlay_ = on;
+    Q_EMIT autoPlayChanged();
+}
+
+void Clip::setLoops(bool on) {
+    if (on == loops_) return;
+    loops_ = on;
+    Q_EMIT loopsChanged();
+}
+
+int Clip::frameOf(const QString& label) const { return labels_.value(label, 0).toInt(); }
+
+QString Clip::currentLabel() const {
+    QString best;
+    int bestFrame = 0;
+    for (auto it = labels_.begin(); it != labels_.end(); ++it) {
+        const int at = it.value().toInt();
+        if (at <= frame_ && at > bestFrame) {
+            best = it.key();
+            bestFrame = at;
+        }
+    }
+    return best;
+}
+
+int Clip::resolve(const QVariant& frameOrLabel) const {
+    if (frameOrLabel.typeId() == QMetaType::QString) return frameOf(frameOrLabel.toString());
+    const int frame = frameOrLabel.toInt();
+    return frame >= 1 ? std::min(frame, total_) : 0;
+}
+
+void Clip::play() { setPlaying(true); }
+void Clip::stop() { setPlaying(false); }
+
+void Clip::gotoAndPlay(const QVariant& frameOrLabel) {
+    const int frame = resolve(frameOrLabel);
+    if (frame == 0) return;
+    setPlaying(true);
+    enter(frame);
+}
+
+void Clip::gotoAndStop(const QVariant& frameOrLabel) {
+    const int frame = resolve(frameOrLabel);
+    if (frame == 0) return;
+    setPlaying(false);
+    enter(frame);
+}
+
+void Clip::nextFrame() {
+    setPlaying(false);
+    if (frame_ < total_) enter(frame_ + 1);
+}
+
+void Clip::prevFrame() {
+    setPlaying(false);
+    if (frame_ > 1) enter(frame_ - 1);
+}
+
+void Clip::addFrameScript(int frame, std::function<void()> script) {
+    if (script)
+        scripts_[frame] = std::move(script);
+    else
+        scripts_.erase(frame);
+}
+
+QQuickItem* Clip::child(const QString& name) const { return findChild<QQuickItem*>(name); }
+
+void Clip::componentComplete() {
+    QQuickItem::componentComplete();
+    if (autoPlay_) play();
+}
+
+void Clip::enter(int frame) {
+    frame_ = frame;
+    Q_EMIT currentFrameChanged();
+    auto found = scripts_.find(frame);
+    if (found != scripts_.end()) {
+        auto script = found->second;  // a script may replace itself
+        script();
+    }
+}
+
+void Clip::setPlaying(bool on) {
+    if (on == playing_) return;
+    playing_ = on;
+    if (playing_ && clock_)
+        ticks_ = clock_->onFrame([this](qint64) { onTick(); });
+    else
+        ticks_.reset();
+    Q_EMIT playingChanged();
+}
+
+void Clip::onTick() {
+    if (frame_ < total_) {
+        enter(frame_ + 1);
+        if (frame_ == total_ && !loops_ && playing_) {
+            setPlaying(false);
+            Q_EMIT ended();
+        }
+    } else if (loops_) {
+        enter(1);
+    } else {
+        setPlaying(false);
+        Q_EMIT ended();
+    }
+}
+
+}  // namespace caldmere

@@ -1,0 +1,19 @@
+#include "ui/QmlTypes.h"
+
+#include "ui/Clip.h"
+#include "ui/Component.h"
+
+#include <QQmlEngine>
+
+namespace caldmere {
+
+void registerQmlTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    qmlRegisterType<Clip>("Caldmere", 1, 0, "Clip");
+    qmlRegisterType<Component>("Caldmere", 1, 0, "Component");
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/ui/theme/Theme.qml")), "Caldmere", 1, 0, "Theme");
+}
+
+}  // namespace caldmere

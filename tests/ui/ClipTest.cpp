@@ -1,0 +1,65 @@
+#include "support/Driver.h"
+#include "ui/Clip.h"
+#include "ui/Stage.h"
+
+#include <gtest/gtest.h>
+#include <QQmlComponent>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+class ClipTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        driver.start();
+        QQmlComponent symbol(driver.app().engine(), QUrl(QStringLiteral("qrc:/symbols/fx/Sparkle.qml")));
+        ASSERT_TRUE(symbol.isReady()) << symbol.errorString().toStdString();
+        clip = qobject_cast<Clip*>(symbol.create());
+        ASSERT_NE(clip, nullptr);
+        clip->setParentItem(driver.app().stage()->screens());
+        clip->setPosition({400, 300});
+    }
+    void TearDown() override { delete clip; }
+    Driver driver;
+    Clip* clip = nullptr;
+};
+}  // namespace
+
+TEST_F(ClipTest, PlaysFrameByFrameOnTheClockAndStopsAtTheEnd) {
+    int ended = 0;
+    QObject::connect(clip, &Clip::ended, [&] { ++ended; });
+    EXPECT_EQ(clip->currentFrame(), 1);
+    driver.advance(200);
+    EXPECT_EQ(clip->currentFrame(), 1);  // it does not play until told
+    clip->play();
+    driver.advance(1000 / 24 * 3 + 5);
+    EXPECT_EQ(clip->currentFrame(), 4);
+    driver.advance(2000);
+    EXPECT_EQ(clip->currentFrame(), 12);
+    EXPECT_FALSE(clip->playing());
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(driver.clock().ticking());  // nothing moves while nothing happens
+}
+
+TEST_F(ClipTest, LabelsScriptsAndNamedChildren) {
+    QList<int> entered;
+    clip->addFrameScript(7, [&] { entered << clip->currentFrame(); });
+    clip->addFrameScript(9, [&] {
+        entered << 9;
+        clip->stop();
+    });
+    clip->gotoAndPlay(QStringLiteral("fade"));
+    EXPECT_EQ(clip->currentLabel(), QStringLiteral("fade"));
+    driver.advance(500);
+    EXPECT_EQ(entered, (QList<int>{7, 9}));
+    EXPECT_EQ(clip->currentFrame(), 9);
+    clip->gotoAndStop(QStringLiteral("nowhere"));
+    EXPECT_EQ(clip->currentFrame(), 9);
+    clip->gotoAndStop(99);
+    EXPECT_EQ(clip->currentFrame(), 12);
+    ASSERT_NE(clip->child(QStringLiteral("star")), nullptr);
+    EXPECT_DOUBLE_EQ(clip->child(QStringLiteral("star"))->opacity(), 0.0);
+    clip->gotoAndStop(QStringLiteral("pop"));
+    EXPECT_DOUBLE_EQ(clip->child(QStringLiteral("star"))->opacity(), 1.0);
+}
