@@ -1,10 +1,10 @@
 #pragma once
 // The base of every model: a context singleton that holds state and, after a change, announces
 // itself on the bus. Binding notices for views go on the model's own dispatcher, never the bus.
+// As an actor it also offers dispatch(), log() and rlog().
 
 #include "core/events/ModelUpdateEvent.h"
-#include "framework/Bus.h"
-#include "framework/Injector.h"
+#include "core/util/Actor.h"
 
 #include <QVariant>
 
@@ -35,7 +35,7 @@ public:
     QVariant newValue;
 };
 
-class AbstractModel : public virtual IBingoModel {
+class AbstractModel : public virtual IBingoModel, public Actor {
 public:
     QString updateEventConstant() const override { return QString(); }
     bool isValid() const override { return true; }
@@ -58,7 +58,6 @@ public:
 
 protected:
     void autoDispatch() { dispatchModelUpdated(); }
-    void dispatch(const EventPtr& event) { eventDispatcher->dispatch(event); }
 
     // Writes a bindable property: an equal value changes nothing; a new one sends its notice.
     template <class T>
@@ -69,8 +68,6 @@ protected:
         bindings_.dispatch(std::make_shared<PropertyChangeEvent>(property, old, QVariant::fromValue(value)));
         return true;
     }
-
-    Inject<Bus> eventDispatcher;
 
 private:
     Bus bindings_;
