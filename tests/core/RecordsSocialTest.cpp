@@ -4,6 +4,7 @@
 #include "core/records/SessionDTO.h"
 #include "core/records/StoryDTO.h"
 #include "core/records/UserDTO.h"
+#include "core/util/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,28 @@ TEST(RecordsSocial, UserFromTheLoginResult) {
     EXPECT_EQ(user->avatarId, 4);
     EXPECT_TRUE(user->isPlatinumSubscriber);
     EXPECT_TRUE(user->splitKey.isNull());
+}
+
+TEST(RecordsSocial, IsMeComparesIdsAsText) {
+    struct Case {
+        Json id;
+        QString signedIn;
+        bool isMe;
+    };
+    const Case cases[] = {
+        {1234567890123.0, QStringLiteral("1234567890123"), true},
+        {"77", QStringLiteral("77"), true},
+        {"77", QStringLiteral("78"), false},
+        {nullptr, QString(), true},  // two absent ids
+        {nullptr, QStringLiteral("77"), false},
+        {"", QString(), false},
+    };
+    for (const auto& c : cases) {
+        Model::setUserId(c.signedIn);
+        const Json source = c.id.is_null() ? Json{{"name", "x"}} : Json{{"id", c.id}};
+        EXPECT_EQ(makeDTO<UserDTO>(source)->isMe(), c.isMe) << c.id.dump();
+    }
+    Model::resetForTesting();
 }
 
 TEST(RecordsSocial, SessionTextFormLeavesOutTheSessionIdAndToken) {
