@@ -1,5 +1,6 @@
 #include "core/records/BillboardDTO.h"
 #include "core/records/BillboardDisplayDTO.h"
+#include "core/records/CurrencyPackageDTO.h"
 #include "core/records/SurveyQuestionDTO.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,8 @@ const char* const kDisplayBillboard = R"({"billboard": {
   "name": "spring-sale",
   "image": {"url": "https://cdn/spring.png", "width": "640", "height": 480},
   "action": {"buttonLabel": "Buy now", "type": "purchase",
-             "item": {"type": "package", "value": 12, "usdPrice": "0.99", "externalId": "coins_1"}},
+             "item": {"type": "package", "value": 12, "usdPrice": "0.99", "externalId": "coins_1",
+                      "product": {"id": "coins_1", "name": "Pile of coins", "priceInExternalCurrency": "40"}}},
   "clientEvent": null}})";
 }  // namespace
 
@@ -26,6 +28,9 @@ TEST(RecordsBillboardSurvey, BillboardFromItsWrapper) {
     EXPECT_EQ(billboard->action->type, QStringLiteral("purchase"));
     EXPECT_EQ(billboard->action->item->value, QStringLiteral("12"));
     EXPECT_EQ(billboard->action->item->usdPrice, QStringLiteral("0.99"));
+    ASSERT_TRUE(billboard->action->item->product);
+    EXPECT_EQ(billboard->action->item->product->id, QStringLiteral("coins_1"));
+    EXPECT_EQ(billboard->action->item->product->priceInExternalCurrency, 40);
     // A null client event still gives a record; a missing one gives none.
     ASSERT_TRUE(billboard->clientEvent);
     EXPECT_TRUE(billboard->clientEvent->eventName.isNull());

@@ -12,6 +12,9 @@ class CurrencyPackageDTO;
 
 class BillboardActionItemDTO : public AbstractDTO, public Bindable {
 public:
+    BillboardActionItemDTO();
+    ~BillboardActionItemDTO() override;
+
     QString type;
     QString value;
     QString name;

@@ -1,21 +1,16 @@
 #include "core/records/CardVO.h"
 
 #include "core/records/FillSteps.h"
+#include "core/records/PowerupDTO.h"
 
 namespace caldmere {
 
 namespace {
-// Power-up kinds the card rules look at.
 constexpr qint32 kNoPowerup = -1;
-constexpr qint32 kSingleDaub = 1010;
-constexpr qint32 kDoubleDaub = 1011;
-constexpr qint32 kInstantWin = 1012;
-constexpr qint32 kCoinSquare = 1013;
-constexpr qint32 kTreasureSquare = 1014;
 
 bool makesFreeValidDaub(const CardNumberVO& square) {
     const qint32 kind = square.powerupKind();
-    return kind == kSingleDaub || kind == kDoubleDaub;
+    return kind == PowerupDTO::SINGLE_DAUB || kind == PowerupDTO::DOUBLE_DAUB;
 }
 }  // namespace
 
@@ -27,15 +22,15 @@ std::shared_ptr<CardVO> CardVO::fromDeal(const Json& dealtCard, qint32 index) {
     auto card = std::make_shared<CardVO>(memberOrNone(dealtCard, "numbers"));
     card->setIndex(index);
     card->setId(loose::toText(memberOrNone(dealtCard, "id")));
-    if (const Json* treasure = presentMember(dealtCard, "treasureNumbers"); treasure && treasure->is_array()) {
+    if (const Json* treasure = jsonread::present(dealtCard, "treasureNumbers"); treasure && treasure->is_array()) {
         for (const Json& number : *treasure)
             if (auto square = card->getCardNumberByNumber(loose::toInt32(loose::toNumber(number))))
-                square->setPowerupKind(kTreasureSquare);
+                square->setPowerupKind(PowerupDTO::TREASURE_SQUARE);
     }
-    if (const Json* coins = presentMember(dealtCard, "coinsNumbers"); coins && coins->is_object()) {
+    if (const Json* coins = jsonread::present(dealtCard, "coinsNumbers"); coins && coins->is_object()) {
         for (auto it = coins->begin(); it != coins->end(); ++it)
             if (auto square = card->getCardNumberByNumber(loose::toInt32(loose::textToNumber(toQString(it.key())))))
-                square->setPowerupKind(kCoinSquare);
+                square->setPowerupKind(PowerupDTO::COIN_SQUARE);
     }
     return card;
 }
@@ -98,7 +93,7 @@ CardVO::Squares CardVO::getUndaubedAndPowerlessNumbers() const {
 }
 
 CardVO::Squares CardVO::getInstantWinNumbers() const {
-    return playingSquares([](const CardNumberVO& s) { return s.powerupKind() == kInstantWin; });
+    return playingSquares([](const CardNumberVO& s) { return s.powerupKind() == PowerupDTO::INSTANT_WIN; });
 }
 
 CardVO::Tap CardVO::tap(qint32 number, const Clock& clock) {

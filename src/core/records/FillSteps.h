@@ -1,20 +1,14 @@
 #pragma once
-// Small helpers for the records' own fill steps.
+// Nested records built by the records' own fill steps.
 
+#include "core/records/JsonRead.h"
 #include "core/records/Record.h"
 
 namespace caldmere {
 
-// The member of an object when it is there and not none; null otherwise.
-inline const Json* presentMember(const Json& source, const char* key) {
-    if (!source.is_object()) return nullptr;
-    const auto found = source.find(key);
-    return found == source.end() || found->is_null() ? nullptr : &*found;
-}
-
-// The member of an object, or none when it is not there.
+// The member of an object, or none when it is missing or not an object's.
 inline Json memberOrNone(const Json& source, const char* key) {
-    const Json* found = presentMember(source, key);
+    const Json* found = jsonread::member(source, key);
     return found ? *found : Json(nullptr);
 }
 

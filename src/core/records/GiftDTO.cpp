@@ -19,7 +19,8 @@ void GiftDTO::setData(const Json& source) {
         }
     }
     // A thank-you gift is read by these same steps, so it may carry its own.
-    if (const Json* thanks = presentMember(source, "thankYouGift")) thankYouGiftDTO = nestedRecord<GiftDTO>(*thanks);
+    if (const Json* thanks = jsonread::present(source, "thankYouGift"))
+        thankYouGiftDTO = nestedRecord<GiftDTO>(*thanks);
 }
 
 Json GiftDTO::amount() const {

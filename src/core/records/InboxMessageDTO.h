@@ -30,8 +30,8 @@ public:
 protected:
     void setData(const Json& source) override {
         AbstractDTO::setData(source);
-        if (const Json* gift = presentMember(source, "gift")) giftDTO = nestedRecord<GiftDTO>(*gift);
-        if (const Json* sender = presentMember(source, "sender")) senderDTO = nestedRecord<FriendDTO>(*sender);
+        if (const Json* gift = jsonread::present(source, "gift")) giftDTO = nestedRecord<GiftDTO>(*gift);
+        if (const Json* sender = jsonread::present(source, "sender")) senderDTO = nestedRecord<FriendDTO>(*sender);
     }
 };
 

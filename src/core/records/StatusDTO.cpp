@@ -6,8 +6,8 @@ namespace caldmere {
 
 void StatusDTO::setData(const Json& source) {
     AbstractDTO::setData(source);
-    if (const Json* room = presentMember(source, "room")) roomDTO = nestedRecord<RoomDTO>(*room);
-    if (const Json* round = presentMember(source, "round")) roundDTO = nestedRecord<RoundDTO>(*round);
+    if (const Json* room = jsonread::present(source, "room")) roomDTO = nestedRecord<RoomDTO>(*room);
+    if (const Json* round = jsonread::present(source, "round")) roundDTO = nestedRecord<RoundDTO>(*round);
 }
 
 }  // namespace caldmere

@@ -11,7 +11,7 @@ void SurveyAnswerDTO::setType(const QString& type) {
 void SurveyAnswerDTO::setData(const Json& source) {
     AbstractDTO::setData(source);
     // An answer's own type, when the server sends one, applies once the value and text are in.
-    if (const Json* type = presentMember(source, "type")) setType(loose::toText(*type));
+    if (const Json* type = jsonread::present(source, "type")) setType(loose::toText(*type));
 }
 
 }  // namespace caldmere

@@ -7,7 +7,7 @@ namespace caldmere {
 void SurveyQuestionDTO::setData(const Json& source) {
     AbstractDTO::setData(source);
     answers.clear();
-    const Json* offered = presentMember(source, "answers");
+    const Json* offered = jsonread::present(source, "answers");
     if (!offered || !offered->is_structured()) return;
     for (const Json& each : *offered) {
         auto answer = nestedRecordOrEmpty<SurveyAnswerDTO>(each);
