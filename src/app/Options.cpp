@@ -21,6 +21,10 @@ const std::vector<SettingSpec>& settingsTable() {
         {QStringLiteral("amqpPassword"), T::Text, QString(), QStringLiteral("message broker password")},
         {QStringLiteral("amqpVirtualHost"), T::Text, QStringLiteral("/"),
          QStringLiteral("message broker virtual host")},
+        {QStringLiteral("tavloClientId"), T::Text, QStringLiteral("B3F90E6C2A5D48B1E07C9F34D6A2E851"),
+         QStringLiteral("the game's OAuth2 client id at the partner network")},
+        {QStringLiteral("tavloTrackingId"), T::Text, QStringLiteral("UA-83046197-20"),
+         QStringLiteral("web-analytics property of the partner network's edition")},
     };
     return table;
 }
