@@ -1,12 +1,16 @@
+#include "core/records/AchievementReceivedDTO.h"
 #include "core/records/BingoCalledDTO.h"
 #include "core/records/DailyPrizeDTO.h"
 #include "core/records/GameChatDTO.h"
 #include "core/records/GameNumberCalledDTO.h"
+#include "core/records/LevelUpDTO.h"
+#include "core/records/RoundResultDTO.h"
 #include "core/records/StatusDTO.h"
 #include "core/records/SuperChargedSettingsDTO.h"
 #include "core/records/UserBoughtCardsDTO.h"
 #include "core/records/UserReceivedCardsDTO.h"
 #include "core/records/UserUsedNormalPowerUpDTO.h"
+#include "core/records/UserVO.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -153,4 +157,89 @@ TEST(RecordsRoomMessage, DailyPrizeAmounts) {
     bare->setIndex(2);
     bare->setDay(4);
     EXPECT_EQ(changed, QStringList({"index", "day"}));
+}
+
+namespace {
+std::vector<qint32> placesOf(const RoundResultDTO& result) {
+    std::vector<qint32> places;
+    for (const auto& entry : result.rankArray) places.push_back(entry.rank);
+    return places;
+}
+}  // namespace
+
+TEST(RecordsRoomMessage, RoundResultsInBothForms) {
+    auto nested = makeDTO<RoundResultDTO>(Json::parse(R"({"award": {"xp": 17, "coins": 590}, "ranks": {"0": 1}})"));
+    EXPECT_EQ(nested->xp, 17);
+    EXPECT_EQ(nested->coin, 590);
+    EXPECT_EQ(nested->token, 0);
+    EXPECT_EQ(nested->treasureChests, 0);
+    EXPECT_EQ(placesOf(*nested), std::vector<qint32>({1}));
+    ASSERT_TRUE(nested->userVO);
+    EXPECT_TRUE(nested->userVO->id.isNull());
+
+    auto flat = makeDTO<RoundResultDTO>(Json::parse(R"({
+        "xp": 4, "coin": 50, "keys": 2, "powerUps": 1, "rankArray": [{"rank": 9}],
+        "bingoRanks": {"a": 2, "b": "3"}, "user": {"id": "u1", "coins": 640}})"));
+    EXPECT_EQ(flat->coin, 50);
+    EXPECT_EQ(flat->keys, 2);
+    EXPECT_EQ(flat->powerUps, 1);
+    EXPECT_EQ(placesOf(*flat), std::vector<qint32>({2, 3}));  // a copied rankArray is dropped
+    EXPECT_EQ(flat->userVO->coins, 640);
+
+    // In the nested form keys and power-ups keep their flat values; ranks follow the flat ones.
+    auto both = makeDTO<RoundResultDTO>(
+        Json::parse(R"({"keys": 3, "xp": 8, "bingoRanks": {"x": 1}, "award": {"tokens": "2"}, "ranks": {"0": 4}})"));
+    EXPECT_EQ(both->keys, 3);
+    EXPECT_EQ(both->xp, 0);
+    EXPECT_EQ(both->token, 2);
+    EXPECT_EQ(placesOf(*both), std::vector<qint32>({1, 4}));
+
+    auto none = makeDTO<RoundResultDTO>(nullptr);
+    EXPECT_TRUE(none->rankArray.empty());
+    EXPECT_FALSE(none->userVO);
+}
+
+TEST(RecordsRoomMessage, AchievementReceivedTakesTheDailyAwardWithTokens) {
+    const char* const message = R"({
+        "achievement": {"number": 31, "name": "Early bird", "dailyAward": %1},
+        "award": {"coins": 100, "tokens": 1}, "user": {"id": "u1", "xp": 900}})";
+    struct Case {
+        const char* dailyAward;
+        qint32 tokens;
+        qint32 coins;
+    };
+    const Case cases[] = {
+        {R"({"tokens": "2"})", 2, 0}, {R"({"tokens": 5, "coins": 7})", 5, 7}, {"{}", 1, 100},
+        {R"({"tokens": 0})", 1, 100}, {R"({"tokens": ""})", 1, 100},          {"null", 1, 100},
+    };
+    for (const auto& c : cases) {
+        auto received = AchievementReceivedDTO::fromMessage(
+            Json::parse(QString::fromUtf8(message).arg(QString::fromUtf8(c.dailyAward)).toStdString()));
+        EXPECT_EQ(received->award->tokens, c.tokens) << c.dailyAward;
+        EXPECT_EQ(received->award->coins, c.coins) << c.dailyAward;
+        EXPECT_EQ(received->number, 31);
+        EXPECT_EQ(received->data()["name"], "Early bird");  // the record is the achievement itself
+        EXPECT_EQ(received->user->xp, 900);
+    }
+    auto bare = AchievementReceivedDTO::fromMessage(Json{{"award", {{"keys", 1}}}});
+    EXPECT_TRUE(bare->name.isNull());
+    EXPECT_EQ(bare->award->keys, 1);
+    ASSERT_TRUE(bare->user);
+    EXPECT_TRUE(bare->user->id.isNull());
+    EXPECT_EQ(AchievementReceivedDTO::fromMessage(nullptr)->award->coins, 0);
+}
+
+TEST(RecordsRoomMessage, LevelUpBuildsItsPartsAndCopiesNothingElse) {
+    auto levelUp = makeDTO<LevelUpDTO>(
+        Json::parse(R"({"level": {"number": 12, "xp": 5000}, "award": {"tokens": 3}, "user": {"level": 12}})"));
+    EXPECT_EQ(levelUp->levelNumber(), 12);
+    EXPECT_EQ(levelUp->award->tokens, 3);
+    EXPECT_EQ(levelUp->user->level, 12);
+    auto noAward = makeDTO<LevelUpDTO>(Json{{"level", {{"number", 2}}}});
+    ASSERT_TRUE(noAward->award);
+    EXPECT_EQ(noAward->award->coins + noAward->award->tokens + noAward->award->xp, 0);
+    ASSERT_TRUE(noAward->user);
+    auto empty = makeDTO<LevelUpDTO>(nullptr);
+    EXPECT_EQ(empty->levelNumber(), 0);
+    EXPECT_FALSE(empty->award);
 }

@@ -4,6 +4,7 @@
 // until the number comes, and a valid daub stays.
 
 #include "core/records/BingoNumberVO.h"
+#include "core/util/SymbolLibrary.h"
 
 namespace caldmere {
 
@@ -47,6 +48,10 @@ public:
 
     // The square's part of a daub record: its number as decimal text to the time daubed.
     Json toObject() const;
+
+    // The power-up's picture and animation, or none.
+    SymbolDefinitionPtr toAsset() const;
+    SymbolDefinitionPtr toAssetAnimation() const;
 
     QString toString() const override;
     // Daub, number, power-up and time cleared; what the square pays and its called flag stay.

@@ -2,12 +2,11 @@
 
 #include "core/records/FillSteps.h"
 #include "core/records/PowerupDTO.h"
+#include "core/records/PowerupVO.h"
 
 namespace caldmere {
 
 namespace {
-constexpr qint32 kNoPowerup = -1;
-
 bool makesFreeValidDaub(const CardNumberVO& square) {
     const qint32 kind = square.powerupKind();
     return kind == PowerupDTO::SINGLE_DAUB || kind == PowerupDTO::DOUBLE_DAUB;
@@ -89,7 +88,7 @@ CardVO::Squares CardVO::getCalledNumbers() const {
 }
 
 CardVO::Squares CardVO::getUndaubedAndPowerlessNumbers() const {
-    return playingSquares([](const CardNumberVO& s) { return !s.daubed() && s.powerupKind() == kNoPowerup; });
+    return playingSquares([](const CardNumberVO& s) { return !s.daubed() && s.powerupKind() == PowerupVO::NULL_KIND; });
 }
 
 CardVO::Squares CardVO::getInstantWinNumbers() const {
