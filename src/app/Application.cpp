@@ -1,6 +1,10 @@
 #include "app/Application.h"
 
+#include "assets/LSObject.h"
+#include "assets/LocaleManager.h"
+#include "assets/PlatformInfo.h"
 #include "platform/ClockAnimationDriver.h"
+#include "platform/extensions/AttributionExtension.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
 
@@ -26,6 +30,9 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<DeviceId>(platform_.deviceId);
     injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(platform_.device));
     injector.mapValue<Settings>(std::make_shared<Settings>(platform_.settings));
+    injector.mapValue<AttributionExtension>(std::make_shared<DesktopAttributionExtension>(platform_.clock));
+    PlatformInfo::install(platform_.device);
+    LSObject::install(platform_.storage);
 }
 
 Application::~Application() {
@@ -33,6 +40,7 @@ Application::~Application() {
     window_.reset();
     engine_.reset();
     context_.reset();
+    LSObject::install(nullptr);
     animationDriver_->uninstall();
 }
 
@@ -41,6 +49,7 @@ void Application::start() {
 
     engine_ = std::make_unique<QQmlEngine>();
     Skins::initialize(engine_.get(), platform_.device.formFactor);
+    LocaleManager::attachEngine(engine_.get());
     window_ = std::make_unique<QQuickWindow>();
     window_->setTitle(QStringLiteral("Caldmere Bingo"));
     window_->setColor(QColor(0x00, 0x19, 0x4C));
