@@ -1,6 +1,9 @@
 #include "ui/popups/PopupLayer.h"
 
+#include "framework/Injector.h"
+#include "platform/Lifecycle.h"
 #include "ui/Stage.h"
+#include "ui/popups/PopupUtil.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -56,9 +59,30 @@ QQuickItem* PopupLayer::layer() {
     return root ? root->popups() : nullptr;
 }
 
+namespace {
+
+// The back key closes the top visible popup and goes no further; with none open it does what it
+// would do anyway.
+void hearBackKey() {
+    static std::weak_ptr<Lifecycle> heard;
+    static std::shared_ptr<void> listener;
+    Injector* injector = Injector::current();
+    if (!injector || !injector->hasMapping<Lifecycle>()) return;
+    auto lifecycle = injector->get<Lifecycle>();
+    if (heard.lock() == lifecycle) return;
+    heard = lifecycle;
+    listener = lifecycle->onKeyDown(100, [](KeyPress& press) {
+        if (press.key == Lifecycle::BackKey && !press.defaultPrevented && PopupUtil::closeTopPopup())
+            press.preventDefault();
+    });
+}
+
+}  // namespace
+
 void PopupLayer::add(QQuickItem* popup, bool modal) {
     QQuickItem* popups = layer();
     if (!popup || !popups) return;
+    hearBackKey();
     ModalCover* cover = coverOf(popup);
     if (modal && !cover) {
         cover = new ModalCover(popups);
