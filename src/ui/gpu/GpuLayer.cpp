@@ -1,24 +1,20 @@
 #include "ui/gpu/GpuLayer.h"
 
-namespace caldmere {
+#include "assets/GpuReference.h"
 
-namespace {
-QPointer<GpuLayer>& currentLayer() {
-    static QPointer<GpuLayer> layer;
-    return layer;
-}
-}  // namespace
+namespace caldmere {
 
 GpuLayer::GpuLayer(QQuickItem* parent) : QQuickItem(parent) {
     setObjectName(QStringLiteral("gpuLayer"));
-    currentLayer() = this;
+    GpuReference::setRenderer(this);
 }
 
 GpuLayer::~GpuLayer() {
-    if (currentLayer() == this) currentLayer() = nullptr;
+    if (GpuReference::renderer() == this) GpuReference::setRenderer(nullptr);
 }
 
-GpuLayer* GpuLayer::current() { return currentLayer(); }
+// The holder of the one renderer says whether GPU-drawn screens were started.
+GpuLayer* GpuLayer::current() { return qobject_cast<GpuLayer*>(GpuReference::renderer()); }
 
 void GpuLayer::setTouchable(bool touchable) {
     if (touchable == touchable_) return;
