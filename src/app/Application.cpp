@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "core/util/SymbolRegistry.h"
 #include "platform/ClockAnimationDriver.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
@@ -26,6 +27,8 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<DeviceId>(platform_.deviceId);
     injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(platform_.device));
     injector.mapValue<Settings>(std::make_shared<Settings>(platform_.settings));
+    // The one registry of symbol libraries, where every symbol viewer asks for its symbols.
+    injector.mapValue<SymbolRegistry>(std::make_shared<SymbolRegistryImpl>());
 }
 
 Application::~Application() {
