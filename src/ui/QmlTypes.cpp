@@ -44,6 +44,8 @@ void registerQmlTypes() {
     qmlRegisterType<HtmlLabel>(uri, 1, 0, "HtmlLabel");
     qmlRegisterType<KitShape>(uri, 1, 0, "KitShape");
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/ui/theme/Theme.qml")), uri, 1, 0, "Theme");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/assets/views/SmoothIconItemRenderer.qml")), uri, 1, 0,
+                    "SmoothIconItemRenderer");
     // Every piece of the kit, by its file name: adding a piece touches no list.
     QDirIterator kit(QStringLiteral(":/ui/kit"), {QStringLiteral("*.qml")}, QDir::Files);
     while (kit.hasNext()) {

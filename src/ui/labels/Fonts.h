@@ -1,21 +1,15 @@
 #pragma once
-// The font aliases of the game. Views name fonts by alias: the theme's "heavy", "extraBold",
-// "bold" and "led", and the label styles' "MikadoUltra", "MikadoBlack" and "MikadoBold"; each
-// stands for a family and a weight, and for Russian texts every heavy alias becomes Roboto Black
-// (the theme's `cyrillic` flag). A name that is no alias is taken as a family.
+// The font of a label: a theme role ("heavy", "extraBold", "bold", "led"), which follows the
+// language's declarations, or a font alias ("MikadoUltra", "MikadoBlack", "MikadoBold"), which
+// names one face whatever the language; any other name is taken as a family.
 
 #include <QFont>
-
-class QObject;
 
 namespace caldmere {
 
 class Fonts {
 public:
-    static QFont font(const QString& alias, int pixelSize);
-    // The theme singleton of the running engine, or null.
-    static QObject* theme();
-    static bool cyrillic();
+    static QFont font(const QString& name, int pixelSize);
 };
 
 }  // namespace caldmere
