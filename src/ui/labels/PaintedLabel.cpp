@@ -1,10 +1,12 @@
 #include "ui/labels/PaintedLabel.h"
 
+#include "ui/Skins.h"
 #include "ui/labels/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtMath>
 #include <cmath>
@@ -297,12 +299,22 @@ void PaintedLabel::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
     if (newGeometry.size() != oldGeometry.size()) invalidate();
 }
 
+void PaintedLabel::followTheme() {
+    if (theme_) return;
+    QQmlEngine* engine = qmlEngine(this) ? qmlEngine(this) : Skins::engine();
+    const int type = qmlTypeId("Caldmere", 1, 0, "Theme");
+    if (!engine || type < 0) return;
+    theme_ = engine->singletonInstance<QObject*>(type);
+    if (theme_) connect(theme_, SIGNAL(cyrillicChanged()), this, SLOT(refreshFont()));
+}
+
 void PaintedLabel::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickPaintedItem::itemChange(change, value);
     if (change != ItemSceneChange) return;
     if (watched_) watched_->disconnect(this);
     watched_ = value.window;
     if (watched_) {
+        followTheme();
         connect(watched_, &QWindow::widthChanged, this, [this] { polish(); });
         connect(watched_, &QWindow::heightChanged, this, [this] { polish(); });
         polish();

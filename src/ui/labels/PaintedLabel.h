@@ -107,7 +107,12 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
+private Q_SLOTS:
+    // The language's fonts changed.
+    void refreshFont() { invalidate(); }
+
 private:
+    void followTheme();
     QFont fontAt(int pixelSize) const;
     QStringList lines(const QFont& font, double available) const;
     double margin() const;
@@ -132,6 +137,7 @@ private:
     double paintedScale_ = 0;
     bool dirty_ = true;
     QPointer<QQuickWindow> watched_;
+    QPointer<QObject> theme_;
 };
 
 }  // namespace caldmere
