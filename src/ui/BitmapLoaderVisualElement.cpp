@@ -26,7 +26,8 @@ BitmapLoaderVisualElement::~BitmapLoaderVisualElement() { *alive_ = false; }
 
 bool BitmapLoaderVisualElement::isFetchable(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 QImage BitmapLoaderVisualElement::decode(const QByteArray& bytes) {
@@ -138,8 +139,7 @@ void BitmapLoaderVisualElement::paint(QPainter* painter) {
 
 // The game-control panel ----------------------------------------------------------------------
 
-MobileBackgroundGameControlElement::MobileBackgroundGameControlElement(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
+MobileBackgroundGameControlElement::MobileBackgroundGameControlElement(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     setSize({17, 17});
 }

@@ -44,7 +44,9 @@ SymbolVisualElement::~SymbolVisualElement() {
         for (const QString& name : std::as_const(requested_)) registry_->removeRequest(name, this);
 }
 
-QQuickItem* SymbolVisualElement::assetItem() const { return asset_ ? static_cast<QQuickItem*>(asset_.data()) : nullptr; }
+QQuickItem* SymbolVisualElement::assetItem() const {
+    return asset_ ? static_cast<QQuickItem*>(asset_.data()) : nullptr;
+}
 
 void SymbolVisualElement::setLinkageName(const QString& name) {
     if (name == linkageName_) return;
@@ -184,9 +186,15 @@ void SymbolVisualElement::apply(Command command, const QVariant& frame) {
         return;
     }
     switch (command) {
-        case Command::Stop: asset_->gotoAndStop(frame); break;
-        case Command::Play: asset_->gotoAndPlay(frame); break;
-        case Command::PlayHere: asset_->play(); break;
+        case Command::Stop:
+            asset_->gotoAndStop(frame);
+            break;
+        case Command::Play:
+            asset_->gotoAndPlay(frame);
+            break;
+        case Command::PlayHere:
+            asset_->play();
+            break;
     }
 }
 

@@ -20,8 +20,6 @@
 
 namespace caldmere {
 
-
-
 class SymbolVisualElement : public QQuickItem, public ViewEventSource {
     Q_OBJECT
     Q_PROPERTY(QString linkageName READ linkageName WRITE setLinkageName NOTIFY linkageNameChanged)

@@ -12,7 +12,6 @@
 
 namespace caldmere {
 
-
 class UIProgressBar : public AbstractSkinnableComponent {
     Q_OBJECT
     Q_PROPERTY(double progress READ progress WRITE setProgress)

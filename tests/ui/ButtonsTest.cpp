@@ -21,8 +21,8 @@ class Buttons : public ::testing::Test {
 protected:
     void SetUp() override {
         driver.start();
-        auto registry = std::static_pointer_cast<SymbolRegistryImpl>(
-            driver.app().context().injector().get<SymbolRegistry>());
+        auto registry =
+            std::static_pointer_cast<SymbolRegistryImpl>(driver.app().context().injector().get<SymbolRegistry>());
         defineCompiledSymbols(*registry, driver.app().engine());
         UIButton::playEffect = [this](const QString& sound) { sounds << sound; };
     }

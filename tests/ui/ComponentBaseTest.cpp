@@ -63,9 +63,9 @@ protected:
     void SetUp() override {
         driver.start();
         view = new LookView(QStringLiteral("LookSkin"), false);
-        for (const QString& type : {AbstractSkinnableComponent::SKIN_ATTACHED, AbstractSkinnableComponent::SKIN_REMOVED,
-                                    AbstractSkinnableComponent::USE_RACE_SKIN_CHANGED,
-                                    AbstractSkinnableComponent::POST_CONSTRUCT})
+        for (const QString& type :
+             {AbstractSkinnableComponent::SKIN_ATTACHED, AbstractSkinnableComponent::SKIN_REMOVED,
+              AbstractSkinnableComponent::USE_RACE_SKIN_CHANGED, AbstractSkinnableComponent::POST_CONSTRUCT})
             heard.push_back(view->viewEvents().on(type, [this](const EventPtr& e) { notices << e->type(); }));
         auto* status = static_cast<QQmlParserStatus*>(view);
         status->classBegin();
@@ -109,8 +109,8 @@ TEST_F(ComponentBase, RaceLookReplacesAnAttachedSkinAndAnnouncesEachChange) {
     // Before any skin exists the flag is only stored and announced.
     LookView early(QStringLiteral("LookSkin"), false);
     int changes = 0;
-    auto sub = early.viewEvents().on(AbstractSkinnableComponent::USE_RACE_SKIN_CHANGED,
-                                     [&](const EventPtr&) { ++changes; });
+    auto sub =
+        early.viewEvents().on(AbstractSkinnableComponent::USE_RACE_SKIN_CHANGED, [&](const EventPtr&) { ++changes; });
     early.setUseRaceSkin(true);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(early.skin(), nullptr);

@@ -32,8 +32,9 @@ TEST(Labels, NamedStylesSetTypeColourAndFilters) {
         Kinds filters;
     };
     const Row rows[] = {
-        {"primary", 30, false, {Glow, Shadow}}, {"secondary", 25, false, {Glow}}, {"secondary20", 20, false, {Glow}},
-        {"tertiary", 20, true, {}},             {"tertiary15", 15, true, {}},    {"number", 30, false, {}},
+        {"primary", 30, false, {Glow, Shadow}}, {"secondary", 25, false, {Glow}},
+        {"secondary20", 20, false, {Glow}},     {"tertiary", 20, true, {}},
+        {"tertiary15", 15, true, {}},           {"number", 30, false, {}},
         {"button", 20, false, {Glow}},
     };
     for (const Row& row : rows) {

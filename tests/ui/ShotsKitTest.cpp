@@ -20,7 +20,8 @@ class ShotsKit : public ::testing::TestWithParam<FormFactor> {};
 TEST_P(ShotsKit, EveryLookOfTheKit) {
     Driver driver(GetParam());
     driver.start();
-    auto registry = std::static_pointer_cast<SymbolRegistryImpl>(driver.app().context().injector().get<SymbolRegistry>());
+    auto registry =
+        std::static_pointer_cast<SymbolRegistryImpl>(driver.app().context().injector().get<SymbolRegistry>());
     ASSERT_GT(defineCompiledSymbols(*registry, driver.app().engine()), 5);
     auto* board = makeComponent<Component>(driver.app().stage()->screens(), QStringLiteral("KitBoardSkin"));
     board->setSize(driver.app().stage()->size());

@@ -16,8 +16,8 @@ class SymbolViewer : public ::testing::Test {
 protected:
     void SetUp() override {
         driver.start();
-        registry = std::static_pointer_cast<SymbolRegistryImpl>(
-            driver.app().context().injector().get<SymbolRegistry>());
+        registry =
+            std::static_pointer_cast<SymbolRegistryImpl>(driver.app().context().injector().get<SymbolRegistry>());
         element = new SymbolVisualElement();
         loads = element->viewEvents().on(SymbolVisualElement::ASSET_LOADED, [this](const EventPtr&) { ++loaded; });
     }

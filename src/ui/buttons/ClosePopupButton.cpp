@@ -26,8 +26,7 @@ void ClosePopupButton::setInvertAppscaling(bool on) {
     if (on == invertAppscaling_) return;
     invertAppscaling_ = on;
     disconnect(resize_);
-    if (on && application())
-        resize_ = connect(application(), SIGNAL(dpiResize()), this, SLOT(updateLayout()));
+    if (on && application()) resize_ = connect(application(), SIGNAL(dpiResize()), this, SLOT(updateLayout()));
     updateLayout();
 }
 

@@ -11,7 +11,6 @@
 
 namespace caldmere {
 
-
 class LabelButton : public UIButton {
     Q_OBJECT
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)

@@ -11,7 +11,8 @@ UIButton::UIButton(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
     setAutoDetachSkin(false);
     setEnableSkinStateChange(false);
     // Any symbol viewer inside the button sets off the background handler.
-    assetLoaded_ = viewEvents().on(SymbolVisualElement::ASSET_LOADED, [this](const EventPtr&) { onBackgroundLoaded(); });
+    assetLoaded_ =
+        viewEvents().on(SymbolVisualElement::ASSET_LOADED, [this](const EventPtr&) { onBackgroundLoaded(); });
 }
 
 QUrl UIButton::skinClass() const { return Skins::find(QStringLiteral("UIButtonSkin")); }

@@ -18,7 +18,6 @@
 
 namespace caldmere {
 
-
 class UIButton : public AbstractSkinnableComponent {
     Q_OBJECT
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)

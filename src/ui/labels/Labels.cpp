@@ -127,7 +127,10 @@ GlowAndShadowLabel::GlowAndShadowLabel(QQuickItem* parent) : GlowLabel(parent) {
 void GlowAndShadowLabel::syncFilter() {
     if (!GlowLabel::showFilter) return;
     const double blur = getStyle(QStringLiteral("shadowBlurXY")).toDouble();
-    LabelFilter shadow{LabelFilter::Kind::DropShadow, colorOf(getStyle(QStringLiteral("shadowColor"))), blur, blur,
+    LabelFilter shadow{LabelFilter::Kind::DropShadow,
+                       colorOf(getStyle(QStringLiteral("shadowColor"))),
+                       blur,
+                       blur,
                        getStyle(QStringLiteral("shadowStrength")).toDouble(),
                        getStyle(QStringLiteral("shadowAlpha")).toDouble()};
     shadow.angle = getStyle(QStringLiteral("shadowAngle")).toDouble();
@@ -150,7 +153,10 @@ DropShadowLabel::DropShadowLabel(QQuickItem* parent) : PaintedLabel(parent) {
 void DropShadowLabel::syncFilter() {
     if (!showFilter || !hasShadow_) return;
     const double blur = getStyle(QStringLiteral("blurXY")).toDouble();
-    LabelFilter shadow{LabelFilter::Kind::DropShadow, colorOf(getStyle(QStringLiteral("shadowColor"))), blur, blur,
+    LabelFilter shadow{LabelFilter::Kind::DropShadow,
+                       colorOf(getStyle(QStringLiteral("shadowColor"))),
+                       blur,
+                       blur,
                        getStyle(QStringLiteral("strength")).toDouble(),
                        getStyle(QStringLiteral("shadowAlpha")).toDouble()};
     shadow.angle = getStyle(QStringLiteral("angle")).toDouble();
