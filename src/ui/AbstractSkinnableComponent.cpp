@@ -1,7 +1,9 @@
 #include "ui/AbstractSkinnableComponent.h"
 
 #include "core/config/TrackingEvents.h"
+#include "core/contracts/IBingoStateModel.h"
 #include "core/contracts/IConfigurationModel.h"
+#include "core/contracts/ILobbyModel.h"
 #include "core/contracts/IProfileModel.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/LogEvent.h"
@@ -71,7 +73,13 @@ void AbstractSkinnableComponent::injectFrom(Injector& injector) {
     eventDispatcher_ = optional<Bus>(injector);
     profileModel_ = optional<IProfileModel>(injector);
     configurationModel_ = optional<IConfigurationModel>(injector);
+    bingoStateModel_ = optional<IBingoStateModel>(injector);
+    lobbyModel_ = optional<ILobbyModel>(injector);
     postConstructDispatch();
+}
+
+std::shared_ptr<GameRoomVO> AbstractSkinnableComponent::currentGameRoom() const {
+    return lobbyModel_ ? lobbyModel_->currentGameRoom() : nullptr;
 }
 
 void AbstractSkinnableComponent::postConstructDispatch() { notice(POST_CONSTRUCT); }

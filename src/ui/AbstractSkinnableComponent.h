@@ -19,6 +19,7 @@
 // bubble); the bus, the models and the logging short-hands come from the context once a mediator
 // or a command injects the view, and until then the bus operations do nothing.
 
+#include "core/commands/AbstractMediator.h"
 #include "core/util/Actor.h"
 #include "framework/Mediator.h"
 
@@ -32,9 +33,10 @@ class IProfileModel;
 class IConfigurationModel;
 class IBingoStateModel;
 class ILobbyModel;
+class GameRoomVO;
 class Injector;
 
-class AbstractSkinnableComponent : public QQuickItem, public ViewEventSource, public Loggable {
+class AbstractSkinnableComponent : public QQuickItem, public ViewEventSource, public ContextStateView, public Loggable {
     Q_OBJECT
     Q_PROPERTY(QString skinName READ skinName WRITE setSkinName NOTIFY skinNameChanged)
     Q_PROPERTY(QString skinState READ currentSkinState WRITE changeSkinState NOTIFY skinStateChanged)
@@ -94,6 +96,8 @@ public:
     const std::shared_ptr<IConfigurationModel>& configurationModel() const { return configurationModel_; }
     const std::shared_ptr<IBingoStateModel>& bingoStateModel() const { return bingoStateModel_; }
     const std::shared_ptr<ILobbyModel>& lobbyModel() const { return lobbyModel_; }
+    // The lobby model's current room; none before the injection.
+    std::shared_ptr<GameRoomVO> currentGameRoom() const;
 
     // Bus short-hands: each does nothing while no bus is injected.
     void dispatch(const EventPtr& event);
@@ -107,7 +111,7 @@ public:
     void removeFrameworkListener(const QString& type);
     void alert(const QString& text, const QString& details);
     // The hook a mediator that watches bus types for its view calls.
-    virtual void onContextStateChange(const EventPtr&) {}
+    void onContextStateChange(const EventPtr&) override {}
 
     Bus& viewEvents() override { return viewEvents_; }
     // Dispatches on this view, then on each view above it while the event bubbles.

@@ -4,6 +4,7 @@
 #include "core/config/TrackingEvents.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/TrackingEvent.h"
+#include "core/models/LobbyModel.h"
 #include "support/Driver.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
@@ -136,8 +137,12 @@ TEST_F(ComponentBase, BusShortHandsWaitForTheInjection) {
     view->dispatchStateChange(BingoStateEvent::LOADED);
     EXPECT_TRUE(sent.isEmpty());
 
+    EXPECT_EQ(view->currentGameRoom(), nullptr);
+    driver.app().context().injector().mapSingleton<ILobbyModel, LobbyModel>();
     view->injectFrom(driver.app().context().injector());
     EXPECT_EQ(notices.last(), QStringLiteral("postConstruct"));
+    EXPECT_NE(view->lobbyModel(), nullptr);
+    EXPECT_EQ(view->currentGameRoom(), nullptr);  // no lobby yet
     view->dispatchStateChange(BingoStateEvent::LOADED);
     EXPECT_EQ(sent, QStringList{BingoStateEvent::LOADED});
 
