@@ -28,7 +28,7 @@ TEST_P(ShotsPopupDialog, ContinueCancelDialog) {
         QStringLiteral("Are you sure you want to leave the room? Your cards will be lost."), [&] { ++confirmed; },
         true);
     driver.advance(50);
-    EXPECT_EQ(dialog->skinState(), PopupComponent::GENERIC_CONTINUE_CANCEL);
+    EXPECT_EQ(dialog->currentSkinState(), PopupComponent::GENERIC_CONTINUE_CANCEL);
     EXPECT_TRUE(PopupLayer::contains(dialog));
     // Centred over the stage.
     const QSizeF stage = driver.app().stage()->size();
@@ -55,7 +55,7 @@ TEST(PopupDialog, ButtonsOfTheKinds) {
     // With a callback and cancel: cancel only closes.
     dialog->openGenericPopup(
         QStringLiteral("Title"), QStringLiteral("Body"), [&] { ++calls; }, true);
-    EXPECT_EQ(dialog->skinState(), PopupComponent::GENERIC_SUBMIT_CANCEL);
+    EXPECT_EQ(dialog->currentSkinState(), PopupComponent::GENERIC_SUBMIT_CANCEL);
     driver.advance(20);
     driver.tap(QStringLiteral("cancelButton"));
     EXPECT_EQ(calls, 0);
@@ -64,7 +64,7 @@ TEST(PopupDialog, ButtonsOfTheKinds) {
     // A label without cancel names the submit button; submit runs the callback and closes.
     dialog->openGenericContinuePopup(
         QStringLiteral("T"), QStringLiteral("B"), [&] { ++calls; }, false, QStringLiteral("Reconnect"));
-    EXPECT_EQ(dialog->skinState(), PopupComponent::GENERIC_SUBMIT);
+    EXPECT_EQ(dialog->currentSkinState(), PopupComponent::GENERIC_SUBMIT);
     EXPECT_EQ(dialog->submitLabel(), QStringLiteral("Reconnect"));
     driver.advance(20);
     driver.tap(QStringLiteral("submitButton"));
@@ -74,7 +74,7 @@ TEST(PopupDialog, ButtonsOfTheKinds) {
     // A second opening while it shows keeps one dialog and one cover.
     dialog->openGenericPopup(QStringLiteral("One"), QStringLiteral("Body"));
     dialog->openGenericPopup(QStringLiteral("Two"), QStringLiteral("Body"));
-    EXPECT_EQ(dialog->skinState(), PopupComponent::GENERIC);
+    EXPECT_EQ(dialog->currentSkinState(), PopupComponent::GENERIC);
     EXPECT_EQ(dialog->titleText(), QStringLiteral("Two"));
     int covers = 0;
     for (QQuickItem* child : PopupLayer::layer()->childItems()) covers += child->objectName() == "modalCover";
@@ -85,11 +85,11 @@ TEST(PopupDialog, ButtonsOfTheKinds) {
     driver.advance(20);
     QQuickItem* close = dialog->part(QStringLiteral("closeButton"));
     ASSERT_NE(close, nullptr);
-    QTest::mousePress(driver.window(), Qt::LeftButton, {},
-                      close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+    // Closing drops the skin, and the button with it: take the point first.
+    const QPoint closePoint = close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint();
+    QTest::mousePress(driver.window(), Qt::LeftButton, {}, closePoint);
     EXPECT_FALSE(PopupLayer::contains(dialog));
-    QTest::mouseRelease(driver.window(), Qt::LeftButton, {},
-                        close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+    QTest::mouseRelease(driver.window(), Qt::LeftButton, {}, closePoint);
 
     // The back key closes the top popup.
     dialog->openGenericPopup(QStringLiteral("Back"), QStringLiteral("Body"));

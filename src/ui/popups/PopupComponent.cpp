@@ -74,7 +74,7 @@ void PopupComponent::showKind(const QString& kind) {
         // The popup base's open without its notice: the dialog is outside the queue.
         PopupLayer::add(this, true);
     }
-    setSkinState(kind);
+    changeSkinState(kind);
     Q_EMIT textsChanged();
     measureSkin();
     PopupLayer::center(this, stage);
@@ -98,7 +98,7 @@ void PopupComponent::bindButtons() {
         close();
     });
     // Its role is the kind's at the moment it is bound.
-    if (skinState() == GENERIC_CONTINUE_CANCEL)
+    if (currentSkinState() == GENERIC_CONTINUE_CANCEL)
         bind("continueButton", [this] { submit(); });
     else
         bind("continueButton", [this] { close(); });
@@ -109,7 +109,7 @@ void PopupComponent::submit() {
     Callback callback = std::move(callback_);
     callback_ = {};
     if (callback) callback();
-    if (callback_ || skinState().isEmpty()) return;
+    if (callback_ || currentSkinState().isEmpty()) return;
     close();
 }
 
