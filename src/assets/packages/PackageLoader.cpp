@@ -89,7 +89,8 @@ void PackageLoader::complete(quint64 generation, LoaderInfo info) {
     auto run = [this, alive, generation, info = std::move(info)] {
         if (alive.expired() || generation != generation_) return;
         info_ = info;
-        if (onComplete_) onComplete_(info_);
+        // A copy: the handler may replace itself.
+        if (auto handler = onComplete_) handler(info_);
     };
     if (sources_.clock)
         sources_.clock->defer(0, run);
@@ -102,7 +103,7 @@ void PackageLoader::fail(quint64 generation, const QString& error) {
     auto run = [this, alive, generation, error] {
         if (alive.expired() || generation != generation_) return;
         LogUtil::infoOf("package does not load:", error);
-        if (onIoError_) onIoError_(error);
+        if (auto handler = onIoError_) handler(error);
     };
     if (sources_.clock)
         sources_.clock->defer(0, run);
