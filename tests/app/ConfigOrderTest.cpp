@@ -137,5 +137,6 @@ TEST_F(ConfigOrder, AfterTheBootCommandTheLoadingStateIsPostedOnTheBus) {
     });
     context.configure<ProbeSingletonConfig>().configure<ProbeCommandConfig>().configure<PostConfig>();
     context.start();
-    EXPECT_EQ(journal, QStringList({"singletons", "commands", "boot", "initialize heard", "boot done", "loadingState"}));
+    EXPECT_EQ(journal,
+              QStringList({"singletons", "commands", "boot", "initialize heard", "boot done", "loadingState"}));
 }
