@@ -1,6 +1,7 @@
 #include "app/config/SingletonConfig.h"
 
 #include "core/Wiring.h"
+#include "ui/Wiring.h"
 
 namespace caldmere {
 
@@ -10,7 +11,10 @@ void SingletonConfig::configure() {
     mapThirdPartySupportClasses();
 }
 
-// A feature's helpers join with one call here, after core's: `FEATURE::mapSingletons(*injector);`.
-void SingletonConfig::mapSingletons() { core::mapSingletons(*injector); }
+// A feature's helpers join with one call here, after the libraries': `FEATURE::mapSingletons(*injector);`.
+void SingletonConfig::mapSingletons() {
+    core::mapSingletons(*injector);
+    ui::mapSingletons(*injector);
+}
 
 }  // namespace caldmere
