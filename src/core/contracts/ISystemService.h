@@ -9,8 +9,8 @@ class ISystemService {
 public:
     virtual ~ISystemService() = default;
 
-    virtual void sendSupportEmail(RequestId requestId, const QString& from, const QString& subject,
-                                  const QString& body, ResultHandler onResult, FaultHandler onFault) = 0;
+    virtual void sendSupportEmail(RequestId requestId, const QString& from, const QString& subject, const QString& body,
+                                  ResultHandler onResult, FaultHandler onFault) = 0;
 };
 
 }  // namespace caldmere

@@ -1,8 +1,8 @@
 #include "net/commands/BatchedLoadFriendDataCommand.h"
 
-#include "net/commands/EventData.h"
 #include "core/events/ServiceResultEvent.h"
 #include "net/BatchRequestBuilder.h"
+#include "net/commands/EventData.h"
 
 namespace caldmere {
 

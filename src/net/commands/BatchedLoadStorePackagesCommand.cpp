@@ -61,8 +61,7 @@ void BatchedLoadStorePackagesCommand::onBatchResult(const Json& reply, const Jso
     dispatchResultEvent(ServiceResultEvent::PROMO_PACKAGES_LOADED, subReply(results, PROMOS));
     dispatchResultEvent(ServiceResultEvent::TOKEN_PACKAGES_LOADED, subReply(results, TOKENS));
     const BuildConstants& build = BuildConstants::current();
-    if (build.isBoostEnabled)
-        dispatchResultEvent(ServiceResultEvent::BOOST_PACKAGES_LOADED, subReply(results, BOOSTS));
+    if (build.isBoostEnabled) dispatchResultEvent(ServiceResultEvent::BOOST_PACKAGES_LOADED, subReply(results, BOOSTS));
     if (build.hasThirdPartyCurrency)
         dispatchResultEvent(ServiceResultEvent::THIRD_PARTY_CURRENCY_PACKAGES_LOADED, subReply(results, THIRD_PARTY));
     packageModel->dispatchModelUpdated();

@@ -32,14 +32,17 @@ void ClaimDailyRewardsCommand::onClaimResult(const Json& reply) {
     bool refused = !result;
     if (const Json* error = jsonread::present(reply, "error")) {
         const Json* message = jsonread::member(*error, "message");
-        refused = refused || (message && !loose::toText(*message).isEmpty()) || jsonread::wholeNumber(*error, "code") != 0;
+        refused =
+            refused || (message && !loose::toText(*message).isEmpty()) || jsonread::wholeNumber(*error, "code") != 0;
     }
     if (!refused) {
         const auto bonus = makeDTO<DailyBonusDTO>(*result);
-        if (const Json* next = jsonread::present(*result, "next")) dailyBonusModel->parseDTO(makeDTO<DailyBonusDTO>(*next));
+        if (const Json* next = jsonread::present(*result, "next"))
+            dailyBonusModel->parseDTO(makeDTO<DailyBonusDTO>(*next));
         if (bonus->isReady)
             dispatch(std::make_shared<DailyBonusEvent>(
-                DailyBonusEvent::DISPLAY_POPUP, DailyBonusEvent::PopupData{bonus, profileModel->isPlatinumSubscriber()}));
+                DailyBonusEvent::DISPLAY_POPUP,
+                DailyBonusEvent::PopupData{bonus, profileModel->isPlatinumSubscriber()}));
         sessionModel->setSecondsTillDailyBonus(bonus->nextTime);
         sessionModel->setDailyBonusAmount(bonus->nextAmount);
         sessionModel->dispatchModelUpdated();

@@ -11,7 +11,8 @@ namespace caldmere::eventdata {
 // anything else is the empty text.
 inline QString toText(const std::any& value) {
     if (const auto* text = std::any_cast<QString>(&value)) return *text;
-    if (const auto* json = std::any_cast<Json>(&value)) return json->is_object() && json->empty() ? QString() : loose::toText(*json);
+    if (const auto* json = std::any_cast<Json>(&value))
+        return json->is_object() && json->empty() ? QString() : loose::toText(*json);
     if (const auto* number = std::any_cast<int>(&value)) return QString::number(*number);
     if (const auto* number = std::any_cast<qint64>(&value)) return QString::number(*number);
     if (const auto* number = std::any_cast<double>(&value)) return loose::numberToText(*number);

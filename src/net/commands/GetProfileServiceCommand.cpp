@@ -13,10 +13,10 @@ void GetProfileServiceCommand::execute() {
     if (!model) return;
     // The listener keeps this command alive until the thaw; the subscription ends with it.
     thaw_ = model->bindings().on(PropertyChangeEvent::PROPERTY_CHANGE, keep([this](const EventPtr&) {
-        if (profileModel->isModelUpdateFrozen()) return;
-        thaw_ = Subscription();
-        AbstractServiceCommand::execute();
-    }));
+                                     if (profileModel->isModelUpdateFrozen()) return;
+                                     thaw_ = Subscription();
+                                     AbstractServiceCommand::execute();
+                                 }));
 }
 
 void GetProfileServiceCommand::sendRequest() {

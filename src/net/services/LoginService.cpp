@@ -33,8 +33,8 @@ void LoginService::loginAsZurvoMobileUser(RequestId requestId, const QString& fi
 
 void LoginService::loginAsStandaloneUser(RequestId requestId, ResultHandler onResult, FaultHandler onFault) {
     _call(requestId, LoginServiceAPI::LOGIN_AS_STANDALONE_USER,
-          Json::array({toStd(Model::standaloneSessionId()), toStd(Model::standaloneLoginType()),
-                       Model::affiliateCampaignId()}),
+          Json::array(
+              {toStd(Model::standaloneSessionId()), toStd(Model::standaloneLoginType()), Model::affiliateCampaignId()}),
           std::move(onResult), std::move(onFault));
 }
 
@@ -43,11 +43,11 @@ void LoginService::getAccountForDeviceID(RequestId requestId, ResultHandler onRe
           std::move(onFault));
 }
 
-void LoginService::loginAsGuest(RequestId requestId, const QString& userName, qint32 avatarId,
-                                ResultHandler onResult, FaultHandler onFault) {
+void LoginService::loginAsGuest(RequestId requestId, const QString& userName, qint32 avatarId, ResultHandler onResult,
+                                FaultHandler onFault) {
     // The device id goes between the name and the avatar.
-    _call(requestId, LoginServiceAPI::LOGIN_AS_GUEST, Json::array({toStd(userName), toStd(Model::deviceId()), avatarId}),
-          std::move(onResult), std::move(onFault));
+    _call(requestId, LoginServiceAPI::LOGIN_AS_GUEST,
+          Json::array({toStd(userName), toStd(Model::deviceId()), avatarId}), std::move(onResult), std::move(onFault));
 }
 
 void LoginService::pairWithSecondaryDevice(RequestId requestId, const QString& first, const QString& second,

@@ -15,8 +15,8 @@ public:
                              FaultHandler onFault) override;
     void loginAsQebUser(RequestId requestId, ResultHandler onResult, FaultHandler onFault) override;
     void loginAsZurvoUser(RequestId requestId, ResultHandler onResult, FaultHandler onFault) override;
-    void loginAsZurvoMobileUser(RequestId requestId, const QString& first, const QString& second,
-                                const QString& third, ResultHandler onResult, FaultHandler onFault) override;
+    void loginAsZurvoMobileUser(RequestId requestId, const QString& first, const QString& second, const QString& third,
+                                ResultHandler onResult, FaultHandler onFault) override;
     void loginAsStandaloneUser(RequestId requestId, ResultHandler onResult, FaultHandler onFault) override;
     void getAccountForDeviceID(RequestId requestId, ResultHandler onResult, FaultHandler onFault) override;
     void loginAsGuest(RequestId requestId, const QString& userName, qint32 avatarId, ResultHandler onResult,

@@ -42,8 +42,7 @@ void ProfileService::getAchievements(RequestId requestId, const QString& userId,
 
 void ProfileService::getCityCollections(RequestId requestId, const QString& userId, ResultHandler onResult,
                                         FaultHandler onFault) {
-    _call(requestId, ProfileServiceAPI::GET_CITY_COLLECTIONS, texts({userId}), std::move(onResult),
-          std::move(onFault));
+    _call(requestId, ProfileServiceAPI::GET_CITY_COLLECTIONS, texts({userId}), std::move(onResult), std::move(onFault));
 }
 
 void ProfileService::getLevels(RequestId requestId, const QString& userId, ResultHandler onResult,
@@ -103,8 +102,7 @@ void ProfileService::getStories(RequestId requestId, const QString& userId, Resu
 
 void ProfileService::updateEmail(RequestId requestId, const QString& email, const QString& userId,
                                  ResultHandler onResult, FaultHandler onFault) {
-    _call(requestId, ProfileServiceAPI::UPDATE_EMAIL, texts({email, userId}), std::move(onResult),
-          std::move(onFault));
+    _call(requestId, ProfileServiceAPI::UPDATE_EMAIL, texts({email, userId}), std::move(onResult), std::move(onFault));
 }
 
 void ProfileService::getSettings(RequestId requestId, const QString& userId, ResultHandler onResult,

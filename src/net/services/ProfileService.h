@@ -12,8 +12,7 @@ public:
     ProfileService();
 
     void getProfile(RequestId requestId, const QString& userId, ResultHandler onResult, FaultHandler onFault) override;
-    void getMessages(RequestId requestId, const QString& userId, ResultHandler onResult,
-                     FaultHandler onFault) override;
+    void getMessages(RequestId requestId, const QString& userId, ResultHandler onResult, FaultHandler onFault) override;
     void getDailyBonusStatus(RequestId requestId, const QString& userId, ResultHandler onResult,
                              FaultHandler onFault) override;
     void claimDailyBonus(RequestId requestId, const QString& userId, ResultHandler onResult,
@@ -26,10 +25,8 @@ public:
     void getFriends(RequestId requestId, const QString& userId, qint32 limit, ResultHandler onResult,
                     FaultHandler onFault) override;
     void registerFriendsInvite(RequestId requestId, const QStringList& invitedFacebookIds,
-                               const QString& facebookRequestId, ResultHandler onResult,
-                               FaultHandler onFault) override;
-    void getPowerups(RequestId requestId, const QString& userId, ResultHandler onResult,
-                     FaultHandler onFault) override;
+                               const QString& facebookRequestId, ResultHandler onResult, FaultHandler onFault) override;
+    void getPowerups(RequestId requestId, const QString& userId, ResultHandler onResult, FaultHandler onFault) override;
     void skipTutorial(RequestId requestId, const QString& tutorialType, const QString& userId, ResultHandler onResult,
                       FaultHandler onFault) override;
     void completeTutorial(RequestId requestId, const QString& tutorialType, const QString& userId,
@@ -39,8 +36,7 @@ public:
     void getStories(RequestId requestId, const QString& userId, ResultHandler onResult, FaultHandler onFault) override;
     void updateEmail(RequestId requestId, const QString& email, const QString& userId, ResultHandler onResult,
                      FaultHandler onFault) override;
-    void getSettings(RequestId requestId, const QString& userId, ResultHandler onResult,
-                     FaultHandler onFault) override;
+    void getSettings(RequestId requestId, const QString& userId, ResultHandler onResult, FaultHandler onFault) override;
     void saveSettings(RequestId requestId, const Json& settings, const QString& userId, ResultHandler onResult,
                       FaultHandler onFault) override;
 };
