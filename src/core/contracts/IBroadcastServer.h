@@ -25,6 +25,8 @@ public:
     // Owned by the reconnection popup while it is open.
     virtual bool isReconnecting() const = 0;
     virtual void setIsReconnecting(bool value) = 0;
+    // A connection gave up since the last connect: every channel is closed.
+    virtual bool hasGivenUp() const = 0;
     // Stops the watchdog; the empty name closes every connection, a name those of that channel.
     virtual void closeAMQPConnection(const QString& channel = QString()) = 0;
     // Opens one more connection to the channel (a second call opens a second one).
