@@ -1,12 +1,12 @@
 // Server messages reach the room's features as typed events carrying their records.
 
 #include "core/events/AMQPEvent.h"
-#include "core/records/GameChatDTO.h"
-#include "core/records/GameNumberCalledDTO.h"
-#include "core/records/StatusDTO.h"
 #include "core/models/ApplicationStateModel.h"
 #include "core/models/BingoStateModel.h"
 #include "core/models/LobbyModel.h"
+#include "core/records/GameChatDTO.h"
+#include "core/records/GameNumberCalledDTO.h"
+#include "core/records/StatusDTO.h"
 #include "core/statemachine/StateMachine.h"
 #include "framework/Context.h"
 #include "net/GameRoomFake.h"
@@ -104,14 +104,22 @@ TEST_F(NotificationDispatchTest, OnlyTheKnownTypesAreDispatched) {
 }
 
 TEST(NotificationsParserTest, EachTypeOfTheTableHasARecordAndTheTextIsComparedExactly) {
-    const QStringList known{AMQPEvent::ACHIEVEMENT_RECEIVED,    AMQPEvent::BINGO_CALLED,
-                            AMQPEvent::GAME_CHAT,               AMQPEvent::GAME_NUMBER_CALLED,
-                            AMQPEvent::USER_LEVELED_UP,         AMQPEvent::USER_RECEIVED_CARDS,
-                            AMQPEvent::NEW_INBOX_MESSAGE,       AMQPEvent::USER_BOUGHT_CARDS,
-                            AMQPEvent::USER_USED_NORMAL_POWER_UP, AMQPEvent::GAME_STATUS,
-                            AMQPEvent::DISPLAY_BILLBOARD,       AMQPEvent::TOURNAMENT_STATUS,
-                            AMQPEvent::USER_FINISHED_TOURNAMENT, AMQPEvent::PING_RECEIVED};
-    for (const QString& type : known) EXPECT_TRUE(NotificationsParser::parse(type, Json::object())) << type.toStdString();
+    const QStringList known{AMQPEvent::ACHIEVEMENT_RECEIVED,
+                            AMQPEvent::BINGO_CALLED,
+                            AMQPEvent::GAME_CHAT,
+                            AMQPEvent::GAME_NUMBER_CALLED,
+                            AMQPEvent::USER_LEVELED_UP,
+                            AMQPEvent::USER_RECEIVED_CARDS,
+                            AMQPEvent::NEW_INBOX_MESSAGE,
+                            AMQPEvent::USER_BOUGHT_CARDS,
+                            AMQPEvent::USER_USED_NORMAL_POWER_UP,
+                            AMQPEvent::GAME_STATUS,
+                            AMQPEvent::DISPLAY_BILLBOARD,
+                            AMQPEvent::TOURNAMENT_STATUS,
+                            AMQPEvent::USER_FINISHED_TOURNAMENT,
+                            AMQPEvent::PING_RECEIVED};
+    for (const QString& type : known)
+        EXPECT_TRUE(NotificationsParser::parse(type, Json::object())) << type.toStdString();
     EXPECT_FALSE(NotificationsParser::parse(QStringLiteral("Game-Status"), Json::object()));
     EXPECT_FALSE(NotificationsParser::parse(QStringLiteral("game-status "), Json::object()));
     auto inbox = NotificationsParser::parse(AMQPEvent::NEW_INBOX_MESSAGE, Json{{"count", 3}});

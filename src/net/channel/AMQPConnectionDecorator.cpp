@@ -69,7 +69,8 @@ void AMQPConnectionDecorator::doConnect() {
     subscribeClient_->boundCallback = [this] {
         if (publishClient_) publishClient_->release();
     };
-    subscribeClient_->serializer = std::make_unique<PushSerializer>([this](const Json& message) { broadcast(message); });
+    subscribeClient_->serializer =
+        std::make_unique<PushSerializer>([this](const Json& message) { broadcast(message); });
     publishClient_ = std::make_unique<PublishClient>(*connection_, channel_, QStringLiteral("topic"));
     publishClient_->serializer = std::make_unique<JSONSerializer>();
     connection_->onOpen = [this] {
@@ -109,22 +110,22 @@ void AMQPConnectionDecorator::onFailure(const amqp::Failure& failure) {
     if (closed_) return;
     QString name, handler;
     switch (failure.kind) {
-    case amqp::Failure::Kind::Io:
-        name = QStringLiteral("IO ERROR");
-        handler = QStringLiteral("IOErrorHandler");
-        break;
-    case amqp::Failure::Kind::Connection:
-        name = QStringLiteral("CONNECTION ERROR");
-        handler = QStringLiteral("connectionErrorHandler");
-        break;
-    case amqp::Failure::Kind::Security:
-        name = QStringLiteral("SECURITY ERROR");
-        handler = QStringLiteral("securityErrorEventHandler");
-        break;
-    case amqp::Failure::Kind::Protocol:
-        name = QStringLiteral("GENERAL ERROR");
-        handler = QStringLiteral("generalErrorEventHandler");
-        break;
+        case amqp::Failure::Kind::Io:
+            name = QStringLiteral("IO ERROR");
+            handler = QStringLiteral("IOErrorHandler");
+            break;
+        case amqp::Failure::Kind::Connection:
+            name = QStringLiteral("CONNECTION ERROR");
+            handler = QStringLiteral("connectionErrorHandler");
+            break;
+        case amqp::Failure::Kind::Security:
+            name = QStringLiteral("SECURITY ERROR");
+            handler = QStringLiteral("securityErrorEventHandler");
+            break;
+        case amqp::Failure::Kind::Protocol:
+            name = QStringLiteral("GENERAL ERROR");
+            handler = QStringLiteral("generalErrorEventHandler");
+            break;
     }
     debug(QStringLiteral(">>> AMQP::") + channel_ + QStringLiteral(" ") + name + QStringLiteral(" <<<"));
     debug(name + QStringLiteral(" CODE: ") + channel_ + QStringLiteral(" channel ") + QString::number(failure.code) +

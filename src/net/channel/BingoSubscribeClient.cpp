@@ -16,21 +16,22 @@ BingoSubscribeClient::BingoSubscribeClient(amqp::Connection& connection, QString
 void BingoSubscribeClient::start() {
     channel_ = connection_.openChannel([this] {
         if (declareExchange_) connection_.declareExchange(channel_, exchange_, exchangeType_, {});
-        connection_.declareQueue(
-            channel_, QString(), amqp::QueueOptions{.exclusive = true, .autoDelete = true},
-            [this](const QString& queue) {
-                queue_ = queue;
-                connection_.consume(channel_, queue_, queue_, amqp::ConsumeOptions{.noAck = true, .exclusive = true},
-                                    [this](const amqp::Delivery& delivery) {
-                                        const Json object = serializer->read(delivery.body);
-                                        for (const auto& [pattern, callback] : callbacks_)
-                                            if (callback && matches(pattern, delivery.routingKey)) callback(object);
-                                    });
-                auto held = std::move(heldPatterns_);
-                heldPatterns_.clear();
-                for (const QString& pattern : held) bind(pattern);
-                if (queueOkCallback) queueOkCallback();
-            });
+        connection_.declareQueue(channel_, QString(), amqp::QueueOptions{.exclusive = true, .autoDelete = true},
+                                 [this](const QString& queue) {
+                                     queue_ = queue;
+                                     connection_.consume(channel_, queue_, queue_,
+                                                         amqp::ConsumeOptions{.noAck = true, .exclusive = true},
+                                                         [this](const amqp::Delivery& delivery) {
+                                                             const Json object = serializer->read(delivery.body);
+                                                             for (const auto& [pattern, callback] : callbacks_)
+                                                                 if (callback && matches(pattern, delivery.routingKey))
+                                                                     callback(object);
+                                                         });
+                                     auto held = std::move(heldPatterns_);
+                                     heldPatterns_.clear();
+                                     for (const QString& pattern : held) bind(pattern);
+                                     if (queueOkCallback) queueOkCallback();
+                                 });
     });
 }
 

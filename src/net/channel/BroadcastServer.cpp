@@ -9,9 +9,7 @@ namespace caldmere {
 
 BroadcastServer::BroadcastServer() { AMQPConstants::configure(*settings); }
 
-bool BroadcastServer::isConnected() const {
-    return !channels_.empty() && channels_.front().connection->isConnected();
-}
+bool BroadcastServer::isConnected() const { return !channels_.empty() && channels_.front().connection->isConnected(); }
 
 void BroadcastServer::closeAMQPConnection(const QString& channel) {
     verifier->stop();
@@ -33,8 +31,8 @@ void BroadcastServer::connect(const QString& channel) {
     verifier->start();
     givenUp_ = false;
     Entry entry;
-    entry.connection = std::make_shared<AMQPConnectionDecorator>(configurationModel->bingo_broadcast_server(),
-                                                                 clock.shared());
+    entry.connection =
+        std::make_shared<AMQPConnectionDecorator>(configurationModel->bingo_broadcast_server(), clock.shared());
     auto& connection = *entry.connection;
     entry.subscriptions.push_back(connection.on(AMQPEvent::CONNECTED, [this](const EventPtr& e) { onConnected(e); }));
     entry.subscriptions.push_back(
@@ -95,7 +93,8 @@ void BroadcastServer::onLog(const EventPtr& event) {
     const auto* record = std::static_pointer_cast<AMQPEvent>(event)->dataAs<Json>();
     if (!record) return;
     const QString message = loose::toText(record->value("message", Json()));
-    dispatch(std::make_shared<LogEvent>(LogEvent::LOG, message, LogCaller::of(*this), std::any(record->value("data", Json()))));
+    dispatch(std::make_shared<LogEvent>(LogEvent::LOG, message, LogCaller::of(*this),
+                                        std::any(record->value("data", Json()))));
 }
 
 void BroadcastServer::closeAll() {
