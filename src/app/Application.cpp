@@ -3,6 +3,7 @@
 #include "assets/LSObject.h"
 #include "assets/LocaleManager.h"
 #include "assets/PlatformInfo.h"
+#include "core/util/SymbolRegistry.h"
 #include "platform/ClockAnimationDriver.h"
 #include "platform/extensions/AttributionExtension.h"
 #include "ui/Skins.h"
@@ -31,6 +32,8 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(platform_.device));
     injector.mapValue<Settings>(std::make_shared<Settings>(platform_.settings));
     injector.mapValue<AttributionExtension>(std::make_shared<DesktopAttributionExtension>(platform_.clock));
+    // The one registry of symbol libraries, where every symbol viewer asks for its symbols.
+    injector.mapValue<SymbolRegistry>(std::make_shared<SymbolRegistryImpl>());
     PlatformInfo::install(platform_.device);
     LSObject::install(platform_.storage);
 }

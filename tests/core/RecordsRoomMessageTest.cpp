@@ -183,7 +183,7 @@ TEST(RecordsRoomMessage, RoundResultsInBothForms) {
     EXPECT_EQ(flat->coin, 50);
     EXPECT_EQ(flat->keys, 2);
     EXPECT_EQ(flat->powerUps, 1);
-    EXPECT_EQ(placesOf(*flat), std::vector<qint32>({2, 3}));  // a copied rankArray is dropped
+    EXPECT_EQ(placesOf(*flat), std::vector<qint32>({2, 3}));  // a "rankArray" of the source is not kept
     EXPECT_EQ(flat->userVO->coins, 640);
 
     // In the nested form keys and power-ups keep their flat values; ranks follow the flat ones.

@@ -105,12 +105,17 @@ TEST(RecordsSocial, FriendRecordsOfBothIdentities) {
     asFriend->setInAppFriend(false);
     EXPECT_FALSE(asFriend->inAppFriend);
 
+    // Both serve the invitation and gift list entries, whose taps tick them.
     int notices = 0;
     auto listening = asInvitable->onPropertyChange([&](const PropertyChangeEvent&) { ++notices; });
-    asInvitable->setSelected(true);
-    asInvitable->setSelected(true);
-    EXPECT_TRUE(asInvitable->isSelected());
+    for (IFriendIR* entry : std::initializer_list<IFriendIR*>{asInvitable.get(), inApp.get()}) {
+        entry->setSelected(true);
+        entry->setSelected(true);
+        EXPECT_TRUE(entry->isSelected());
+    }
     EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(inApp->selected);
+    EXPECT_EQ(static_cast<IFriendIR&>(*asInvitable).friendName(), QStringLiteral("Cy"));
 }
 
 TEST(RecordsSocial, GiftKindsComeFromItems) {

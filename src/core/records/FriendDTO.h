@@ -3,11 +3,12 @@
 // the Facebook one; the friends model also makes one per social-network friend, with the Facebook
 // id in `id`, and then clears `inAppFriend`.
 
+#include "core/contracts/IFriendIR.h"
 #include "core/records/SocialNetworkFriendDTO.h"
 
 namespace caldmere {
 
-class FriendDTO : public SocialNetworkFriendDTO {
+class FriendDTO : public SocialNetworkFriendDTO, public IFriendIR {
 public:
     FriendDTO() { inAppFriend = true; }
 
@@ -21,10 +22,10 @@ public:
     qint32 itemIndex = 0;
 
     // What the friend entries of the invitation and gift lists read.
-    const QString& friendName() const { return name; }
-    const QString& pic_square() const { return avatarUrl; }
-    bool isSelected() const { return selected; }
-    void setSelected(bool value) { writeBindable(selected, value, QStringLiteral("selected")); }
+    const QString& friendName() const override { return name; }
+    const QString& pic_square() const override { return avatarUrl; }
+    bool isSelected() const override { return selected; }
+    void setSelected(bool value) override { writeBindable(selected, value, QStringLiteral("selected")); }
 
     void setOnline(bool value) { writeBindable(online, value, QStringLiteral("online")); }
     void setItemIndex(qint32 value) { writeBindable(itemIndex, value, QStringLiteral("itemIndex")); }

@@ -2,12 +2,13 @@
 // A Facebook friend offered in the invite list; `id` is the Facebook user id. Already invited
 // friends are left out of the list by the friends model.
 
+#include "core/contracts/IFriendIR.h"
 #include "core/records/Bindable.h"
 #include "core/records/Record.h"
 
 namespace caldmere {
 
-class InvitableFriendDTO : public AbstractDTO, public Bindable {
+class InvitableFriendDTO : public AbstractDTO, public Bindable, public IFriendIR {
 public:
     QString id;
     QString name;
@@ -15,10 +16,10 @@ public:
     bool selected = false;
     bool invited = false;
 
-    const QString& friendName() const { return name; }
-    const QString& pic_square() const { return avatarUrl; }
-    bool isSelected() const { return selected; }
-    void setSelected(bool value) { writeBindable(selected, value, QStringLiteral("selected")); }
+    const QString& friendName() const override { return name; }
+    const QString& pic_square() const override { return avatarUrl; }
+    bool isSelected() const override { return selected; }
+    void setSelected(bool value) override { writeBindable(selected, value, QStringLiteral("selected")); }
     void setInvited(bool value) { writeBindable(invited, value, QStringLiteral("invited")); }
 
     CALDMERE_FIELDS(InvitableFriendDTO, AbstractDTO, CALDMERE_FIELD(InvitableFriendDTO, id),
