@@ -1,7 +1,7 @@
 // Batches: the sub-calls the builder makes, one call carrying them, the routing of the sub-replies
 // and the faults of a batch; and the recording style that nothing switches on.
 
-#include "NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "core/contracts/IBatchService.h"
 #include "core/events/ServiceResultEvent.h"

@@ -1,6 +1,6 @@
 // The heartbeat: a ping every five minutes while started, sent as a retrying call.
 
-#include "NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "core/events/AMQPEvent.h"
 #include "core/util/Model.h"

@@ -1,7 +1,7 @@
 // The host platform of browser builds: its transport stays silent without an address, and the
 // script-bridge command does nothing without a bridge.
 
-#include "NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "core/contracts/IScriptBridge.h"
 #include "core/events/ExternalInterfaceEvent.h"

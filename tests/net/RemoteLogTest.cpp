@@ -1,7 +1,7 @@
 // The remote error log: the record's endpoint and form, the hold-back of records without an error
 // code, and the command that hands requests to it.
 
-#include "NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "core/commands/AbstractCommand.h"
 #include "core/contracts/ILogService.h"
@@ -27,7 +27,7 @@ public:
 
 class RemoteLogTest : public NetTest {
 protected:
-    RemoteLogTest() : NetTest(true) {
+    RemoteLogTest() : NetTest(Setup{.realLog = true}) {
         context.commandMap().map<PurchaseCardsServiceCommand>(ServiceEvent::PURCHASE_CARDS);
     }
     void send(const QString& message, std::any data = {}) {
