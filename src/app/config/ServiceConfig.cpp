@@ -1,0 +1,33 @@
+#include "app/config/ServiceConfig.h"
+
+namespace caldmere {
+
+void ServiceConfig::configure() {
+    AbstractConfig::configure();
+    when_ = WiringConditions::current();
+    mapPlatformServices();
+    if (!configurationModel->mock_services()) mapRemoteServices();
+    mapFacebookService();
+    if (when_.storeMoney())
+        mapStorePurchaseServices();
+    else
+        mapPartnerCurrencyPurchaseService();
+    mapPurchaseMonitoring();
+}
+
+// Each step takes its rows from the wiring of the library or feature that holds the classes, one
+// call per owner in the order of its first row; a row under a condition goes inside its `if`.
+
+void ServiceConfig::mapPlatformServices() {}
+
+void ServiceConfig::mapRemoteServices() {}
+
+void ServiceConfig::mapFacebookService() {}
+
+void ServiceConfig::mapStorePurchaseServices() {}
+
+void ServiceConfig::mapPartnerCurrencyPurchaseService() {}
+
+void ServiceConfig::mapPurchaseMonitoring() {}
+
+}  // namespace caldmere
