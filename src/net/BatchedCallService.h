@@ -4,8 +4,6 @@
 // only checks its list. No class asks for it, so the recording switch stays off.
 
 #include "core/contracts/IBatchedCallService.h"
-#include "core/contracts/IDPGService.h"
-#include "core/contracts/IProfileService.h"
 #include "net/AbstractRPCService.h"
 
 namespace caldmere {
@@ -22,10 +20,6 @@ public:
     void queryDailyRewards(const QString& text, ResultHandler onResult, FaultHandler onFault) override;
     // Throws for a missing or empty list; sends nothing otherwise.
     void request(const QList<BatchedRPCElement>& elements, ResultHandler onResult, FaultHandler onFault);
-
-private:
-    Inject<IProfileService> profileService;
-    Inject<IDPGService> dpgService;
 };
 
 }  // namespace caldmere

@@ -21,8 +21,6 @@ public:
     void stop() override;
     void ping(RequestId requestId, ResultHandler onResult, FaultHandler onFault) override;
 
-    bool running() const { return heartbeatTimer_.active(); }
-
 private:
     void onTick();
 

@@ -53,7 +53,10 @@ std::vector<Json> LegacyServiceCall::notificationsOf(const Json& reply) {
 }
 
 QString LegacyServiceCall::loggedReply(const QByteArray& body, const std::optional<Json>& parsed) const {
-    QString text = parsed ? toQString(mask_.json(*parsed).dump()) : mask_.text(QString::fromUtf8(body));
+    // Broken text is cut before it is masked, so that a huge reply costs no more than a short one; the
+    // margin is longer than any secret, so none survives the final cut half unmasked.
+    QString text = parsed ? toQString(mask_.json(*parsed).dump())
+                          : mask_.text(QString::fromUtf8(body.left(LoggedReplyLength + 4096)));
     if (text.size() > LoggedReplyLength)
         text = text.left(LoggedReplyLength) + QStringLiteral("... (%1 bytes)").arg(body.size());
     return text;

@@ -1,7 +1,7 @@
 // The game server's call: what goes on the wire, how each kind of reply is taken, the
 // notifications a reply carries, and what is written down about a call.
 
-#include "NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "core/events/AMQPEvent.h"
 #include "core/util/Model.h"

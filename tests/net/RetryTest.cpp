@@ -1,7 +1,7 @@
 // The retrying command bases: one id per command, three attempts 0.5 s apart, the event's
 // callbacks, and the record after the last failure.
 
-#include "NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "core/contracts/IApplicationStateModel.h"
 #include "net/AbstractRPCService.h"

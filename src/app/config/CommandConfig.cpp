@@ -1,6 +1,7 @@
 #include "app/config/CommandConfig.h"
 
 #include "core/Wiring.h"
+#include "net/Wiring.h"
 
 namespace caldmere {
 
@@ -62,7 +63,7 @@ void CommandConfig::mapStoreEvent() { log(QStringLiteral("mapStoreEvent() partne
 
 // Every request to the game server; the daily prize rebuy by the kind of money, the tournament
 // leaderboard only with tournaments.
-void CommandConfig::mapServiceEvent() {}
+void CommandConfig::mapServiceEvent() { net::mapServiceEvent(*commandMap); }
 
 // The results of batched requests; the partner currency's packages only with that currency.
 void CommandConfig::mapServiceResultEvent() {}

@@ -1,5 +1,7 @@
 #include "app/config/ServiceConfig.h"
 
+#include "net/Wiring.h"
+
 namespace caldmere {
 
 void ServiceConfig::configure() {
@@ -18,9 +20,9 @@ void ServiceConfig::configure() {
 // Each step takes its rows from the wiring of the library or feature that holds the classes, one
 // call per owner in the order of its first row; a row under a condition goes inside its `if`.
 
-void ServiceConfig::mapPlatformServices() {}
+void ServiceConfig::mapPlatformServices() { net::mapPlatformServices(*injector); }
 
-void ServiceConfig::mapRemoteServices() {}
+void ServiceConfig::mapRemoteServices() { net::mapRemoteServices(*injector); }
 
 void ServiceConfig::mapFacebookService() {}
 

@@ -18,7 +18,7 @@ void AbstractRetryCallCommand::onResult(const Json& reply) {
 }
 
 void AbstractRetryCallCommand::onFault(const ServiceFault& fault) {
-    log(QStringLiteral("onFault()"));
+    log(QStringLiteral("onFault()"), fault.text);
     if (attemptRetry()) return;
     const QString message = getErrorMessage(fault);
     // The fault itself, not a copy of a subclass, so that the record reads its text, type and number.

@@ -1,7 +1,7 @@
 #pragma once
-// A context for the server-call layer on the fake clock: the real models the calls read, an
-// in-memory game server and log collector behind FakeHttp, and a recorder in place of the remote
-// log unless a test asks for the real one.
+// A context for the server-call layer: the real models the calls read and a recorder in place of
+// the remote log unless a test asks for the real one. By default it runs on the fake clock with an
+// in-memory game server and log collector behind FakeHttp; wire tests hand in the real transport.
 
 #include "core/contracts/ISessionModel.h"
 #include "core/models/AbstractModel.h"
@@ -40,8 +40,15 @@ protected:
     static inline const QString LogUrl = QStringLiteral("https://logs.example.test");
     static inline const QString LogToken = QStringLiteral("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
 
-    // `realLog` maps the remote log itself; otherwise a recorder stands in for it.
-    explicit NetTest(bool realLog = false);
+    struct Setup {
+        bool realLog = false;                // the remote log itself rather than the recorder
+        std::shared_ptr<Http> transport;     // in place of the fake
+        std::shared_ptr<Clock> clock;        // in place of the fake
+        QString gameUrl = NetTest::GameUrl;  // where calls are posted
+        QString logUrl = NetTest::LogUrl;    // the log collector's base address
+    };
+    NetTest() : NetTest(Setup{}) {}
+    explicit NetTest(const Setup& setup);
     ~NetTest() override;
 
     // What the game server answers; the default answers every call with an empty success.
@@ -72,8 +79,8 @@ protected:
         return context.injector().get<T>();
     }
 
-    std::shared_ptr<Clock> clock = Clock::fake();
-    std::shared_ptr<FakeHttp> http;
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<FakeHttp> http;  // the fake transport, whether mapped or not
     Context context;
     Injector::Scope scope{context.injector()};
     std::shared_ptr<FakeSessionModel> sessionModel;

@@ -1,4 +1,4 @@
-#include "NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "core/contracts/IBatchService.h"
 #include "core/contracts/ILogService.h"
@@ -35,7 +35,7 @@ private:
 };
 }  // namespace
 
-NetTest::NetTest(bool realLog) {
+NetTest::NetTest(const Setup& setup) : clock(setup.clock ? setup.clock : Clock::fake()) {
     Model::resetForTesting();
     BuildInfo::setVersionAndSKU(QStringLiteral("2.13.0"), QStringLiteral("GOOGLE_CALDMERE"));
     http = std::make_shared<FakeHttp>(clock, [this](const HttpRequest& request) {
@@ -47,10 +47,10 @@ NetTest::NetTest(bool realLog) {
 
     auto& injector = context.injector();
     injector.mapValue<Clock>(clock);
-    injector.mapValue<Http>(http);
+    injector.mapValue<Http>(setup.transport ? setup.transport : std::static_pointer_cast<Http>(http));
     injector.mapValue<Random>(std::make_shared<Random>(7));
     auto settings = std::make_shared<Settings>();
-    settings->set(LogglyPlatformService::URL_SETTING, LogUrl);
+    settings->set(LogglyPlatformService::URL_SETTING, setup.logUrl);
     settings->set(LogglyPlatformService::TOKEN_SETTING, LogToken);
     injector.mapValue<Settings>(settings);
     injector.mapSingleton<IStateMachine, StateMachine>();
@@ -65,14 +65,14 @@ NetTest::NetTest(bool realLog) {
     injector.mapSingleton<IConfigurationModel, ConfigurationModel>();
     sessionModel = injector.make<FakeSessionModel>();
     injector.mapValue<ISessionModel>(sessionModel);
-    if (realLog)
+    if (setup.realLog)
         injector.mapSingleton<ILogService, LogglyPlatformService>();
     else
         injector.mapValue<ILogService>(std::make_shared<RecordingLog>(logged));
     injector.mapSingleton<IBingoService, LegacyPlatformService>();
     injector.mapSingleton<IBatchService, BatchService>();
     context.commandMap().map<LogCommand>(LogEvent::LOG);
-    get<IConfigurationModel>()->setBingo_rpc_server(GameUrl);
+    get<IConfigurationModel>()->setBingo_rpc_server(setup.gameUrl);
 }
 
 NetTest::~NetTest() { Model::resetForTesting(); }
