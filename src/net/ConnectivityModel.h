@@ -36,8 +36,7 @@ public:
     bool monitorEnabled() const override { return monitorEnabled_; }
     void setMonitorEnabled(bool enabled) override;
     void registerCurrentStatus(bool connected) override;
-    void addOnConnectCallback(ConnectCallback callback, ConnectArguments arguments = {},
-                              bool replace = false) override;
+    void addOnConnectCallback(ConnectCallback callback, ConnectArguments arguments = {}, bool replace = false) override;
 
     // The runtime's notices.
     void onNetworkStatusUpdate();

@@ -6,9 +6,12 @@ namespace caldmere {
 
 class CommandMap;
 class Injector;
+class MediatorMap;
 
 namespace net {
 
+// The connectivity model.
+void mapModels(Injector& injector);
 // The transports that exist in every build: the host platform's, the game server's, the remote log.
 void mapPlatformServices(Injector& injector);
 // The services that talk to the real game server (not mapped while mock services are on): the
@@ -16,6 +19,8 @@ void mapPlatformServices(Injector& injector);
 void mapRemoteServices(Injector& injector);
 // The heartbeat's ping and the remote-log request.
 void mapServiceEvent(CommandMap& commandMap);
+// The no-network alert: its view and mediator are made at once and kept for the context's life.
+void mapConnectivityAlert(MediatorMap& mediatorMap);
 
 }  // namespace net
 }  // namespace caldmere

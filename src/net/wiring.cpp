@@ -3,16 +3,23 @@
 #include "core/events/LogEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "framework/CommandMap.h"
+#include "framework/MediatorMap.h"
 #include "net/BatchService.h"
 #include "net/BatchedCallService.h"
+#include "net/ConnectivityAlertMediator.h"
+#include "net/ConnectivityAlertPopup.h"
+#include "net/ConnectivityModel.h"
 #include "net/HeartBeatService.h"
 #include "net/LegacyPlatformService.h"
 #include "net/LogglyPlatformService.h"
 #include "net/VelkaPlatformService.h"
 #include "net/commands/HeartbeatServiceCommand.h"
 #include "net/commands/LogCommand.h"
+#include "ui/Stage.h"
 
 namespace caldmere::net {
+
+void mapModels(Injector& injector) { injector.mapSingleton<IConnectivityModel, ConnectivityModel>(); }
 
 void mapPlatformServices(Injector& injector) {
     injector.mapSingleton<IVelkaPlatformService, VelkaPlatformService>();
@@ -29,6 +36,12 @@ void mapRemoteServices(Injector& injector) {
 void mapServiceEvent(CommandMap& commandMap) {
     commandMap.map<HeartbeatServiceCommand>(ServiceEvent::PING);
     commandMap.map<LogCommand>(LogEvent::LOG);
+}
+
+void mapConnectivityAlert(MediatorMap& mediatorMap) {
+    // The mediator owns the view, which joins the window only while the alert shows.
+    mediatorMap.mediate<ConnectivityAlertMediator>(
+        makeComponent<ConnectivityAlertPopup>(nullptr, QStringLiteral("ConnectivityAlertPopupSkin")));
 }
 
 }  // namespace caldmere::net

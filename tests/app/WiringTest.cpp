@@ -31,9 +31,11 @@
 #include "core/util/Model.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/Lifecycle.h"
 #include "platform/Random.h"
 #include "platform/Storage.h"
 #include "platform/extensions/DeviceId.h"
+#include "support/FakeHttp.h"
 #include "ui/popups/PopupQueue.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +82,8 @@ protected:
         injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(DeviceFacts::tablet()));
         injector.mapValue<Clock>(clock);
         injector.mapValue<Random>(random);
+        injector.mapValue<Http>(std::make_shared<caldmere::testing::FakeHttp>(clock));
+        injector.mapValue<Lifecycle>(std::make_shared<Lifecycle>());
         injector.mapValue<DeviceId>(
             std::make_shared<DesktopDeviceId>(clock, std::make_shared<Storage>(dir.path()), random));
     }
@@ -133,6 +137,8 @@ TEST_F(Wiring, TheDeclaredOrderMeetsEveryPrecedenceAndMovingOneConfigurationAhea
         injector.mapValue<DeviceFacts>(get<DeviceFacts>());
         injector.mapValue<Clock>(clock);
         injector.mapValue<Random>(random);
+        injector.mapValue<Http>(get<Http>());
+        injector.mapValue<Lifecycle>(get<Lifecycle>());
         injector.mapValue<DeviceId>(get<DeviceId>());
         Injector::Scope freshScope(injector);
         for (Step step : each.steps) step(fresh);

@@ -36,13 +36,13 @@ protected:
         injector.mapSingleton<IConnectivityModel, ConnectivityModel>();
         for (const QString& type : {ConnectivityEvent::CONNECTIVITY_GAIN, ConnectivityEvent::CONNECTIVITY_LOSS,
                                     ConnectivityEvent::CONNECTIVITY_CHANGE})
-            subscriptions.push_back(context.bus().on(type, [this](const EventPtr& event) {
-                heard.push_back(event->type());
-            }));
+            subscriptions.push_back(
+                context.bus().on(type, [this](const EventPtr& event) { heard.push_back(event->type()); }));
     }
 
     std::shared_ptr<ConnectivityModel> model() {
-        if (!model_) model_ = std::dynamic_pointer_cast<ConnectivityModel>(context.injector().get<IConnectivityModel>());
+        if (!model_)
+            model_ = std::dynamic_pointer_cast<ConnectivityModel>(context.injector().get<IConnectivityModel>());
         return model_;
     }
     IConnectivityModel::ConnectCallback record(const QString& name) {
@@ -204,8 +204,9 @@ TEST_F(ConnectivityTest, OutsideAnInstalledApplicationThereIsNoProbe) {
 
 TEST(ReachabilityTest, AnAnswerToACheckSentBeforeAStopIsDropped) {
     auto clock = Clock::fake();
-    auto http = std::make_shared<FakeHttp>(
-        clock, [](const HttpRequest&) { return HttpReply{HttpReply::Error::None, 200, "ok", {}}; });
+    auto http = std::make_shared<FakeHttp>(clock, [](const HttpRequest&) {
+        return HttpReply{HttpReply::Error::None, 200, "ok", {}};
+    });
     http->setLatency(500);
     auto probe = std::make_shared<Reachability>(http, clock, QUrl(CallUrl));
     int notices = 0;

@@ -42,8 +42,10 @@ TEST_F(ComponentTest, CoveredButtonDoesNotWork) {
 }
 
 TEST_F(ComponentTest, MediatorGoesWithItsView) {
+    // The no-network alert's mediator stays for the life of the context.
+    const auto before = driver.app().context().mediatorMap().mediatorCount();
     fixture->setParentItem(nullptr);
-    EXPECT_EQ(driver.app().context().mediatorMap().mediatorCount(), 0);
+    EXPECT_EQ(driver.app().context().mediatorMap().mediatorCount(), before - 1);
     delete fixture;
     driver.advance(0);
     EXPECT_EQ(FixtureMediator::alive, 0);

@@ -80,7 +80,8 @@ TEST_F(Viewers, OnlyHttpAddressesAreFetchedAndTheLatestAddressWins) {
 
     for (const char* refused : {"file:///etc/passwd", "qrc:/ui/theme/Theme.qml", "ftp://example.test/a.png", "x"})
         picture->setUrl(QString::fromLatin1(refused));
-    EXPECT_TRUE(driver.http().requests().empty());
+    // Only the connectivity checks of the call address went out.
+    for (const HttpRequest& request : driver.http().requests()) EXPECT_EQ(request.url.path(), "/call");
 
     // The slow first answer arrives after the second and is dropped.
     driver.http().setLatency(200);

@@ -6,6 +6,7 @@
 #include "core/models/ConfigurationModel.h"
 #include "core/util/BuildInfo.h"
 #include "core/util/Model.h"
+#include "net/ConnectivityModel.h"
 #include "platform/Device.h"
 #include "platform/extensions/DeviceId.h"
 #include "ui/buttons/UIButton.h"
@@ -32,6 +33,7 @@ void BootstrapConfig::configure() {
     const QString rpcServer = ServerConstants::rpcUrl(*settings);
     configurationModel_->setBingo_broadcast_server(ServerConstants::messagingUrl(*settings));
     configurationModel_->setBingo_rpc_server(rpcServer);
+    ConnectivityModel::TEST_URL = rpcServer;
     log(QStringLiteral("connectivity testing will use :") + rpcServer);
 
     BuildInfo::setVersionAndSKU(VERSION, STORE_CODE);

@@ -1,5 +1,7 @@
 #include "app/config/MediatorConfig.h"
 
+#include "net/Wiring.h"
+
 namespace caldmere {
 
 void MediatorConfig::configure() {
@@ -39,6 +41,6 @@ void MediatorConfig::mapTutorial() {}
 void MediatorConfig::mapSurvey() {}
 void MediatorConfig::mapSlots() {}
 void MediatorConfig::mapDebugAndAlert() {}
-void MediatorConfig::mapConnectivityAlert() {}
+void MediatorConfig::mapConnectivityAlert() { net::mapConnectivityAlert(*mediatorMap); }
 
 }  // namespace caldmere
