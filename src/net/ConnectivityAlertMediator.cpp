@@ -47,6 +47,13 @@ void ConnectivityAlertMediator::showAlert() {
     alertTimer_ = Timer();
     Stage* stage = PopupLayer::stage();
     if (!view || !stage) return;
+    if (!viewCompleted_) {
+        // Completed as QML would, now that the skins can be made.
+        viewCompleted_ = true;
+        auto* status = static_cast<QQmlParserStatus*>(view.data());
+        status->classBegin();
+        status->componentComplete();
+    }
     if (QQuickItem* application = stage->screens()) application->setVisible(false);
     view->open(stage);
 }

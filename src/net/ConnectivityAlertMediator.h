@@ -42,6 +42,7 @@ private:
     Timer alertTimer_;
     Timer initialCheck_;
     bool initialized_ = false;
+    bool viewCompleted_ = false;
 };
 
 }  // namespace caldmere

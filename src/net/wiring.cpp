@@ -15,7 +15,6 @@
 #include "net/VelkaPlatformService.h"
 #include "net/commands/HeartbeatServiceCommand.h"
 #include "net/commands/LogCommand.h"
-#include "ui/Stage.h"
 
 namespace caldmere::net {
 
@@ -39,9 +38,9 @@ void mapServiceEvent(CommandMap& commandMap) {
 }
 
 void mapConnectivityAlert(MediatorMap& mediatorMap) {
-    // The mediator owns the view, which joins the window only while the alert shows.
-    mediatorMap.mediate<ConnectivityAlertMediator>(
-        makeComponent<ConnectivityAlertPopup>(nullptr, QStringLiteral("ConnectivityAlertPopupSkin")));
+    // The mediator owns the view, which joins the window only while the alert shows. The skins
+    // are not there yet: the mediator completes the view when it first shows it.
+    mediatorMap.mediate<ConnectivityAlertMediator>(new ConnectivityAlertPopup());
 }
 
 }  // namespace caldmere::net
