@@ -10,6 +10,8 @@
 namespace caldmere {
 
 Application::Application(Platform platform) : platform_(std::move(platform)) {
+    if (!platform_.deviceId)
+        platform_.deviceId = std::make_shared<DesktopDeviceId>(platform_.clock, platform_.storage, platform_.random);
     animationDriver_ = std::make_unique<ClockAnimationDriver>(platform_.clock);
     animationDriver_->install();
     context_ = std::make_unique<Context>();
@@ -21,6 +23,7 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<Audio>(platform_.audio);
     injector.mapValue<Storage>(platform_.storage);
     injector.mapValue<Lifecycle>(platform_.lifecycle);
+    injector.mapValue<DeviceId>(platform_.deviceId);
     injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(platform_.device));
     injector.mapValue<Settings>(std::make_shared<Settings>(platform_.settings));
 }

@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
+#include "platform/extensions/DeviceId.h"
 
 namespace caldmere {
 
@@ -20,6 +21,7 @@ struct Platform {
     std::shared_ptr<Audio> audio;
     std::shared_ptr<Storage> storage;
     std::shared_ptr<Lifecycle> lifecycle;
+    std::shared_ptr<DeviceId> deviceId;  // the device-id extension; made from the others when left empty
     DeviceFacts device;
     Settings settings;
 };
