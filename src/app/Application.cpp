@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "assets/sound/SoundSingleton.h"
 #include "platform/ClockAnimationDriver.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
@@ -26,6 +27,7 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<DeviceId>(platform_.deviceId);
     injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(platform_.device));
     injector.mapValue<Settings>(std::make_shared<Settings>(platform_.settings));
+    SoundSingleton::useOutput({platform_.audio, platform_.http});
 }
 
 Application::~Application() {
@@ -33,6 +35,7 @@ Application::~Application() {
     window_.reset();
     engine_.reset();
     context_.reset();
+    SoundSingleton::useOutput({});
     animationDriver_->uninstall();
 }
 
