@@ -6,8 +6,8 @@
 #include "core/records/Json.h"
 #include "support/FakeHttp.h"
 
-#include <QtEndian>
 #include <zlib.h>
+#include <QtEndian>
 #include <cmath>
 
 namespace caldmere::testing {

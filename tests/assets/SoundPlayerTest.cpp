@@ -1,10 +1,10 @@
+#include "SoundFixtures.h"
+#include "assets/sound/EncodedSoundPlayer.h"
 #include "assets/sound/SoundConst.h"
 #include "assets/sound/SoundPlayer.h"
 #include "assets/sound/SoundPlayerDecorator.h"
 #include "assets/sound/SoundSingleton.h"
-#include "assets/sound/EncodedSoundPlayer.h"
 #include "support/LogCapture.h"
-#include "SoundFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +156,8 @@ TEST(SoundPlayer, VolumeIsCappedAppliesToPlayingSoundsAndZeroStillPlays) {
 TEST(SoundPlayer, EveryPlaybackErrorIsSwallowed) {
     Effects rig;
     LogCapture log;
-    for (const QString& id : {QString(), QStringLiteral("Missing"), QStringLiteral("Broken"), QStringLiteral("Picture")}) {
+    for (const QString& id :
+         {QString(), QStringLiteral("Missing"), QStringLiteral("Broken"), QStringLiteral("Picture")}) {
         rig.player.play(id);
         rig.player.loop(id, false);
         rig.player.pause(id);
@@ -204,9 +205,9 @@ TEST(SoundPlayer, WithoutAManifestPlayDoesNothingAndLoopStillWorks) {
 
 TEST(SoundPlayer, AStartWithoutAChannelCountsUntilHalted) {
     SoundRig rig;
-    SoundPlayer player(QStringLiteral("SoundEffects"), SoundOutput{},
-                       soundLibrary(QStringLiteral("SoundEffects"), EffectsManifest,
-                                    {{QStringLiteral("Click"), toneWav(100)}}));
+    SoundPlayer player(
+        QStringLiteral("SoundEffects"), SoundOutput{},
+        soundLibrary(QStringLiteral("SoundEffects"), EffectsManifest, {{QStringLiteral("Click"), toneWav(100)}}));
     LogCapture log;
     player.play(QStringLiteral("Click"));
     player.setVolumePercent(50);
@@ -295,9 +296,9 @@ TEST(SoundSingleton, HoldsTheFourChannelsAndRenamesTheMusicTracks) {
       <sound id="Bingo_Rio_2" index="3" loop="true" event="Bingo_Rio_2"/>
       <sound id="Bingo_MonteCarlo" index="1_4" loop="true" event="Bingo_MonteCarlo"/>
     </manifest>)";
-    auto library = soundLibrary(QStringLiteral("Music"), manifest,
-                                {{QStringLiteral("City3Music"), toneWav(300)},
-                                 {QStringLiteral("City1_4Music"), toneWav(300)}});
+    auto library =
+        soundLibrary(QStringLiteral("Music"), manifest,
+                     {{QStringLiteral("City3Music"), toneWav(300)}, {QStringLiteral("City1_4Music"), toneWav(300)}});
     sound.musicPlayer->setDomain(library);
     sound.musicPlayer->setDomain(library);  // read again: the shared document stays the same
     const auto& entries = std::dynamic_pointer_cast<SoundPlayer>(sound.musicPlayer)->manifest()->sounds();
@@ -323,9 +324,10 @@ TEST(SoundConst, CuesResolveToOneShotEffectsAndACueWithoutASoundPlaysNothing) {
       <sound id="Open_Vaults_1" loop="false" event="Open_Vaults_1"/>
     </manifest>)";
     SoundRig rig;
-    SoundPlayer effects(QStringLiteral("SoundEffects"), rig.output(),
-                        soundLibrary(QStringLiteral("SoundEffects"), manifest,
-                                     {{SoundConst::DEFAULT_CLICK, toneWav(500)}, {SoundConst::OPEN_CHEST, toneWav(500)}}));
+    SoundPlayer effects(
+        QStringLiteral("SoundEffects"), rig.output(),
+        soundLibrary(QStringLiteral("SoundEffects"), manifest,
+                     {{SoundConst::DEFAULT_CLICK, toneWav(500)}, {SoundConst::OPEN_CHEST, toneWav(500)}}));
     EXPECT_TRUE(SoundConst::FENN_POP_BUBBLECHEST.isNull());
     effects.play(SoundConst::FENN_POP_BUBBLECHEST);
     EXPECT_FALSE(effects.isCurrentlyPlaying());

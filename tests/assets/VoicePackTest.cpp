@@ -1,6 +1,6 @@
+#include "SoundFixtures.h"
 #include "assets/sound/EncodedSoundPlayer.h"
 #include "support/LogCapture.h"
-#include "SoundFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -105,24 +105,20 @@ TEST(VoicePack, CorruptPacksAreRefusedAndThePackBeforePlaysOn) {
 TEST(VoicePack, AnInflatedPackPastTheLimitIsRefused) {
     VoiceRig voice;
     const QByteArray header = "1" + QByteArray::number(2) + "{}";
-    EXPECT_FALSE(voice.player.defineFromBytes(
-        zlibStream(header + QByteArray(EncodedSoundPlayer::MaxPackBytes, '\0'))));
+    EXPECT_FALSE(voice.player.defineFromBytes(zlibStream(header + QByteArray(EncodedSoundPlayer::MaxPackBytes, '\0'))));
     EXPECT_TRUE(voice.player.defineFromBytes(zlibStream(header + QByteArray(1000, '\0'))));
 }
 
 TEST(VoicePack, EntriesPointingOutsideTheClipDataPlayNothing) {
     const QByteArray clip = toneWav(200);
-    const QByteArray manifest = QByteArray(R"({"meta":{"name":"en_US"},"content":{)") +
-                                R"("ok":{"position":0,"size":)" + QByteArray::number(clip.size()) + "}," +
-                                R"("past":{"position":)" + QByteArray::number(clip.size() + 1) + R"(,"size":1},)" +
-                                R"("long":{"position":10,"size":)" + QByteArray::number(clip.size()) + "}," +
-                                R"("huge":{"position":0,"size":1e300},)" +
-                                R"("wrap":{"position":18446744073709551615,"size":18446744073709551615},)" +
-                                R"("negative":{"position":-1,"size":10},)" +
-                                R"("fraction":{"position":0.5,"size":10},)" +
-                                R"("text":{"position":"0","size":"10"},)" +
-                                R"("noise":{"position":0,"size":40},)" +
-                                R"("flat":7}})";
+    const QByteArray manifest =
+        QByteArray(R"({"meta":{"name":"en_US"},"content":{)") + R"("ok":{"position":0,"size":)" +
+        QByteArray::number(clip.size()) + "}," + R"("past":{"position":)" + QByteArray::number(clip.size() + 1) +
+        R"(,"size":1},)" + R"("long":{"position":10,"size":)" + QByteArray::number(clip.size()) + "}," +
+        R"("huge":{"position":0,"size":1e300},)" +
+        R"("wrap":{"position":18446744073709551615,"size":18446744073709551615},)" +
+        R"("negative":{"position":-1,"size":10},)" + R"("fraction":{"position":0.5,"size":10},)" +
+        R"("text":{"position":"0","size":"10"},)" + R"("noise":{"position":0,"size":40},)" + R"("flat":7}})";
     VoiceRig voice;
     ASSERT_TRUE(voice.player.defineFromBytes(zlibStream(inflatedPack(manifest, clip))));
     LogCapture log;
@@ -158,8 +154,8 @@ TEST(VoicePack, ANewBuildReplacesThePackAndClipsAreCutFromIt) {
     voice.player.defineFromBytes(englishPack());
     voice.player.play(QStringLiteral("B1"));
     voice.clock->advance(100);
-    const QByteArray rebuilt = voicePack(QStringLiteral("en_US"), QStringLiteral("2016-04-01"),
-                                         {{QStringLiteral("B1"), toneWav(900)}});
+    const QByteArray rebuilt =
+        voicePack(QStringLiteral("en_US"), QStringLiteral("2016-04-01"), {{QStringLiteral("B1"), toneWav(900)}});
     ASSERT_TRUE(voice.player.defineFromBytes(rebuilt));
     EXPECT_EQ(voice.player.assetBuildDate(), QStringLiteral("2016-04-01"));
     voice.clock->advance(300);  // the old clip finishes

@@ -55,8 +55,7 @@ void AbstractSoundPlayer::startNew(const QString& id, Sound sound, bool loop) {
     start(id, kept, 0, loop);
 }
 
-void AbstractSoundPlayer::start(const QString& id, const std::shared_ptr<KeptSound>& sound, qint64 fromMs,
-                                bool loop) {
+void AbstractSoundPlayer::start(const QString& id, const std::shared_ptr<KeptSound>& sound, qint64 fromMs, bool loop) {
     if (!sound->loading && !sound->sound.valid()) throw SoundError("the sound did not decode");
     // A sound too short to time would restart at once, without end, when it loops.
     if (!sound->loading && sound->sound.lengthMs() <= 0) throw SoundError("the sound is too short to play");

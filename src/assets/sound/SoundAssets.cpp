@@ -3,9 +3,8 @@
 namespace caldmere::soundAssets {
 
 SymbolDefinitionPtr sound(const QString& id, QByteArray bytes) {
-    return std::make_shared<SymbolDefinition>(id, [bytes = std::move(bytes)]() -> QObject* {
-        return new SoundAsset(Sound::decode(bytes));
-    });
+    return std::make_shared<SymbolDefinition>(
+        id, [bytes = std::move(bytes)]() -> QObject* { return new SoundAsset(Sound::decode(bytes)); });
 }
 
 bool defineManifest(DefinitionSpace& space, const QString& libraryName, std::shared_ptr<SoundManifest> manifest) {

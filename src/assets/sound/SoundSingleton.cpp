@@ -17,8 +17,7 @@ Holder& holder() {
     return held;
 }
 
-std::shared_ptr<ISoundPlayer> musicChannel(const SoundOutput& output,
-                                           ISoundPlayer::ManifestPreprocessor preprocessor) {
+std::shared_ptr<ISoundPlayer> musicChannel(const SoundOutput& output, ISoundPlayer::ManifestPreprocessor preprocessor) {
     auto player = std::make_shared<SoundPlayer>(QStringLiteral("Music"), output);
     player->setManifestPreprocessor(std::move(preprocessor));
     return player;

@@ -16,10 +16,10 @@ public:
     static SoundSingleton& instance();
     static void useOutput(SoundOutput output);
 
-    const std::shared_ptr<ISoundPlayer> musicPlayer;      // "Music"
-    const std::shared_ptr<ISoundPlayer> effectPlayer;     // "SoundEffects"
+    const std::shared_ptr<ISoundPlayer> musicPlayer;        // "Music"
+    const std::shared_ptr<ISoundPlayer> effectPlayer;       // "SoundEffects"
     const std::shared_ptr<EncodedSoundPlayer> voicePlayer;  // "Voice", the number caller's
-    const std::shared_ptr<ISoundPlayer> currencyPlayer;   // a gate over the effects
+    const std::shared_ptr<ISoundPlayer> currencyPlayer;     // a gate over the effects
 
     SoundSingleton(const SoundSingleton&) = delete;
     SoundSingleton& operator=(const SoundSingleton&) = delete;
