@@ -7,6 +7,8 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -341,4 +343,37 @@ TEST(SoundConst, CuesResolveToOneShotEffectsAndACueWithoutASoundPlaysNothing) {
     rig.clock->advance(1);
     EXPECT_FALSE(effects.isCurrentlyPlaying());
     EXPECT_EQ(SoundConst::POWER_UP_CHARGED_LEVEL1, SoundConst::POWER_UP_CHARGED_LEVEL2);
+}
+
+TEST(SoundLibraryFolder, AFolderWithItsManifestBecomesALibrary) {
+    QTemporaryDir dir;
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    auto space = std::make_shared<DefinitionSpace>();
+    QString error;
+    EXPECT_FALSE(soundAssets::defineFolder(*space, QStringLiteral("SoundEffects"), dir.path(), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("no readable manifest"))) << error.toStdString();
+
+    write(QStringLiteral("SoundEffectsManifest.xml"), "<manifest name='SoundEffects'><sound id='Click'");
+    EXPECT_FALSE(soundAssets::defineFolder(*space, QStringLiteral("SoundEffects"), dir.path(), &error));
+    EXPECT_FALSE(space->find(QStringLiteral("SoundEffectsManifest")));
+
+    write(QStringLiteral("SoundEffectsManifest.xml"), EffectsManifest);
+    write(QStringLiteral("Click.ogg"), toneWav(250));  // decoded by content, whatever the ending
+    write(QStringLiteral("Hum.wav"), toneWav(100));
+    write(QStringLiteral("notes.txt"), "not a sound");
+    ASSERT_TRUE(soundAssets::defineFolder(*space, QStringLiteral("SoundEffects"), dir.path(), &error));
+    EXPECT_FALSE(space->find(QStringLiteral("notes")));
+    EXPECT_FALSE(soundAssets::defineFolder(*space, QStringLiteral("SoundEffects"), dir.path(), &error));
+
+    SoundRig rig;
+    SoundPlayer player(QStringLiteral("SoundEffects"), rig.output(), space);
+    player.play(QStringLiteral("Click"));
+    player.play(QStringLiteral("Hum"));
+    rig.clock->advance(250);
+    EXPECT_FALSE(player.isCurrentlyPlaying(QStringLiteral("Click")));
+    EXPECT_TRUE(player.isCurrentlyPlaying(QStringLiteral("Hum")));  // the manifest loops it
 }

@@ -41,5 +41,14 @@ SymbolDefinitionPtr sound(const QString& id, QByteArray bytes);
 // either name already.
 bool defineManifest(DefinitionSpace& space, const QString& libraryName, std::shared_ptr<SoundManifest> manifest);
 
+// Bigger sound files than any library carries are left out.
+constexpr qint64 MaxSoundFileBytes = 32 << 20;
+
+// Defines a library kept as a folder: its manifest in libraryName + "Manifest.xml" and one sound
+// file per definition, named by the definition with an .ogg, .mp3 or .wav ending. False, with the
+// reason in `error`, when the manifest is missing or unreadable; a sound file that cannot be read
+// is left out, so that playing it plays nothing.
+bool defineFolder(DefinitionSpace& space, const QString& libraryName, const QString& folder, QString* error = nullptr);
+
 }  // namespace soundAssets
 }  // namespace caldmere
