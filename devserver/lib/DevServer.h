@@ -1,0 +1,86 @@
+#pragma once
+// The dev server's logic, answering calls in memory:
+//
+//     Json reply = server.call(headers, body);
+//
+// The program puts it on loopback HTTP; journeys call it directly on the fake clock. A call runs
+// through the replies already given (a retry is answered again without acting again), the faults
+// that tests set, the session check and its handler.
+
+#include "devserver/lib/Call.h"
+#include "devserver/lib/Faults.h"
+#include "devserver/lib/GameData.h"
+#include "devserver/lib/HandlerTable.h"
+#include "devserver/lib/LogCollector.h"
+#include "devserver/lib/Pictures.h"
+#include "devserver/lib/ReplayCache.h"
+#include "devserver/lib/Store.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace caldmere::devserver {
+
+struct DevServerOptions {
+    QString dataDir;  // the database and other state; empty keeps it all in memory
+    QString dataFiles = QStringLiteral(CALDMERE_DEVSERVER_DATA);  // levels.json, player.json, pictures/
+    std::optional<quint64> seed;                                  // fixes chance
+    double pace = 1.0;                                            // how much faster than real rounds run
+    QString publicUrl = QStringLiteral("http://127.0.0.1:8470");  // base of the addresses handed out
+};
+
+class DevServer {
+public:
+    static constexpr qsizetype MaxBody = 1024 * 1024;
+
+    static std::unique_ptr<DevServer> open(DevServerOptions options, std::shared_ptr<Clock> clock, QString* error);
+
+    // One call; reply::isNone() of the reply means it is never answered.
+    Json call(const Headers& headers, const Json& body);
+    // The same from the body's text, as it comes over HTTP.
+    Json call(const Headers& headers, const QByteArray& body);
+
+    // Runs one call or one sub-call of a batch, leaving its notifications in `notifications`.
+    struct Outcome {
+        Json reply;
+        bool acted = false;  // a handler ran; replies given before that are not replayed
+    };
+    Outcome dispatch(const Call& call, std::vector<Json>& notifications);
+
+    HandlerTable& handlers() { return handlers_; }
+    Faults& faults() { return faults_; }
+    LogCollector& logs() { return logs_; }
+    Store& store() { return *store_; }
+    const GameData& data() const { return data_; }
+    const Pictures& pictures() const { return pictures_; }
+    Clock& clock() { return *clock_; }
+    Random& random() { return random_; }
+    const DevServerOptions& options() const { return options_; }
+
+    void setPublicUrl(const QString& url) { options_.publicUrl = url; }
+    // The address of a picture below the pictures folder.
+    QString pictureUrl(const QString& path) const;
+
+    // A Facebook access token that logs in as the given Facebook user. The Facebook stand-in's
+    // paths hand these out; tests take them here.
+    QString issueFacebookToken(const QString& facebookId, const QString& name);
+
+private:
+    DevServer(DevServerOptions options, std::shared_ptr<Clock> clock, std::unique_ptr<Store> store, GameData data);
+
+    DevServerOptions options_;
+    std::shared_ptr<Clock> clock_;
+    std::unique_ptr<Store> store_;
+    GameData data_;
+    Pictures pictures_;
+    Random random_;
+    HandlerTable handlers_;
+    Faults faults_;
+    ReplayCache replies_;
+    LogCollector logs_;
+};
+
+}  // namespace caldmere::devserver

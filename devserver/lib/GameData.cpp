@@ -1,0 +1,90 @@
+#include "devserver/lib/GameData.h"
+
+#include <QFile>
+
+namespace caldmere::devserver {
+
+namespace {
+
+std::optional<Json> readFile(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    Json value = Json::parse(file.readAll().toStdString(), nullptr, false);
+    if (value.is_discarded() || !value.is_object()) {
+        if (error) *error = QStringLiteral("%1: not a JSON object").arg(path);
+        return std::nullopt;
+    }
+    return value;
+}
+
+int intAt(const Json& object, const char* key, int fallback = 0) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+BonusPart partAt(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_object()) return {};
+    return {intAt(*it, "tokens"), intAt(*it, "coins")};
+}
+
+}  // namespace
+
+std::optional<GameData> GameData::load(const QString& folder, QString* error) {
+    const auto levels = readFile(folder + QStringLiteral("/levels.json"), error);
+    if (!levels) return std::nullopt;
+    const auto player = readFile(folder + QStringLiteral("/player.json"), error);
+    if (!player) return std::nullopt;
+
+    GameData data;
+    const Json& table = (*levels)["levels"];
+    if (!table.is_array() || table.empty()) {
+        if (error) *error = QStringLiteral("levels.json: no levels");
+        return std::nullopt;
+    }
+    qint64 previous = -1;
+    for (const Json& row : table) {
+        Level level;
+        level.number = intAt(row, "number");
+        level.xp = row.contains("xp") && row["xp"].is_number_integer() ? row["xp"].get<qint64>() : -1;
+        if (level.number != static_cast<int>(data.levels.size()) + 1 || level.xp <= previous) {
+            if (error) *error = QStringLiteral("levels.json: level %1 is out of order").arg(data.levels.size() + 1);
+            return std::nullopt;
+        }
+        if (row.contains("award") && row["award"].is_object()) level.award = row["award"];
+        previous = level.xp;
+        data.levels.push_back(std::move(level));
+    }
+
+    const Json& start = (*player)["newPlayer"];
+    data.startCoins = intAt(start, "coins");
+    data.startTokens = intAt(start, "tokens");
+    data.startKeys = intAt(start, "keys");
+    if (start.contains("powerUps") && start["powerUps"].is_object()) data.startPowerUps = start["powerUps"];
+    data.tokensPerCompletedVideo = intAt(*player, "tokensPerCompletedVideo");
+
+    const Json& bonus = (*player)["dailyBonus"];
+    data.bonusIntervalMs = qint64(intAt(bonus, "intervalSeconds", 86400)) * 1000;
+    data.bonusEarlyMs = qint64(intAt(bonus, "earlySeconds", 0)) * 1000;
+    data.bonusBase = partAt(bonus, "base");
+    data.bonusEmail = partAt(bonus, "email");
+
+    const Json& names = (*player)["guestNames"];
+    data.guestNameMaxLength = intAt(names, "maxLength", 16);
+    if (names.contains("refused") && names["refused"].is_array())
+        for (const Json& word : names["refused"])
+            if (word.is_string()) data.refusedWords.append(qText(word.get<std::string>()).toLower());
+    return data;
+}
+
+int GameData::levelFor(qint64 xp) const {
+    int level = 1;
+    for (const Level& row : levels)
+        if (xp >= row.xp) level = row.number;
+    return level;
+}
+
+}  // namespace caldmere::devserver

@@ -1,0 +1,47 @@
+#pragma once
+// The tunable numbers of the game, read from the JSON files of devserver/data: the level table, what a
+// new player starts with, the daily bonus, and the rules for guest names.
+
+#include "devserver/lib/Json.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace caldmere::devserver {
+
+struct Level {
+    int number = 0;
+    qint64 xp = 0;  // total experience at which the level begins
+    Json award = Json::object();
+};
+
+struct BonusPart {
+    int tokens = 0;
+    int coins = 0;
+};
+
+struct GameData {
+    std::vector<Level> levels;  // in level order, starting at 0 experience
+
+    int startCoins = 0;
+    int startTokens = 0;
+    int startKeys = 0;
+    Json startPowerUps = Json::object();  // count by power-up kind, written as text
+    int tokensPerCompletedVideo = 0;
+
+    qint64 bonusIntervalMs = 24 * 3600 * 1000;
+    qint64 bonusEarlyMs = 0;  // a claim this much before the bonus is due still pays
+    BonusPart bonusBase;
+    BonusPart bonusEmail;  // paid beside the base once the player has given an e-mail address
+
+    int guestNameMaxLength = 16;
+    QStringList refusedWords;  // lower case; a guest name holding one is refused
+
+    // Reads levels.json and player.json from the folder; on failure says which file and why.
+    static std::optional<GameData> load(const QString& folder, QString* error);
+
+    // The level of a total experience: the last level whose threshold it reaches.
+    int levelFor(qint64 xp) const;
+};
+
+}  // namespace caldmere::devserver

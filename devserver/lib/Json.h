@@ -1,0 +1,23 @@
+#pragma once
+// The server's JSON: ordered, so replies keep the key order they are written in.
+
+#include <QString>
+#include <nlohmann/json.hpp>
+
+namespace caldmere::devserver {
+
+using Json = nlohmann::ordered_json;
+
+inline Json jsonText(const QString& text) { return text.toStdString(); }
+inline QString qText(const std::string& text) { return QString::fromStdString(text); }
+
+// A value as the client may send it: a text as it is, a whole number in plain digits, else empty.
+QString textOf(const Json& value);
+// A whole number from a number or a text of digits; the fallback otherwise.
+qint64 integerOf(const Json& value, qint64 fallback = 0);
+
+// Parses a request body, refusing text that nests deeper than the bound. Gives a discarded value
+// (is_discarded()) when the text is not JSON.
+Json parseBounded(const QByteArray& text, int maxDepth = 64);
+
+}  // namespace caldmere::devserver

@@ -1,0 +1,276 @@
+#include "devserver/lib/Store.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+
+namespace caldmere::devserver {
+
+namespace {
+
+constexpr int SchemaVersion = 1;
+constexpr qint64 SessionLifetimeMs = 30LL * 24 * 3600 * 1000;
+
+QString keyOf(const QString& secret) {
+    return QString::fromLatin1(QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString nameKeyOf(const QString& name) { return name.trimmed().toCaseFolded(); }
+
+const char* const AccountColumns =
+    "id, kind, name, avatarId, facebookId, coins, tokens, keyCount, xp, bingos, email, completedTutorial, "
+    "completedSlotsTutorial, effectsMuted, musicMuted, voiceMuted, bonusDueAt, logins, powerUps, createdAt";
+
+Account accountFrom(const QSqlQuery& query) {
+    Account account;
+    int column = 0;
+    const auto next = [&] { return query.value(column++); };
+    account.id = next().toLongLong();
+    account.kind = next().toString() == QLatin1String("facebook") ? Account::Kind::Facebook : Account::Kind::Guest;
+    account.name = next().toString();
+    account.avatarId = next().toInt();
+    account.facebookId = next().toString();
+    account.coins = next().toInt();
+    account.tokens = next().toInt();
+    account.keys = next().toInt();
+    account.xp = next().toInt();
+    account.bingos = next().toInt();
+    account.email = next().toString();
+    account.completedTutorial = next().toBool();
+    account.completedSlotsTutorial = next().toBool();
+    account.effectsMuted = next().toBool();
+    account.musicMuted = next().toBool();
+    account.voiceMuted = next().toBool();
+    account.bonusDueAt = next().toLongLong();
+    account.logins = next().toInt();
+    const Json powerUps = Json::parse(next().toString().toStdString(), nullptr, false);
+    account.powerUps = powerUps.is_object() ? powerUps : Json::object();
+    account.createdAt = next().toLongLong();
+    return account;
+}
+
+void bindAccount(QSqlQuery& query, const Account& account) {
+    query.bindValue(QStringLiteral(":name"), account.name);
+    query.bindValue(QStringLiteral(":avatarId"), account.avatarId);
+    query.bindValue(QStringLiteral(":coins"), account.coins);
+    query.bindValue(QStringLiteral(":tokens"), account.tokens);
+    query.bindValue(QStringLiteral(":keyCount"), account.keys);
+    query.bindValue(QStringLiteral(":xp"), account.xp);
+    query.bindValue(QStringLiteral(":bingos"), account.bingos);
+    query.bindValue(QStringLiteral(":email"), account.email.isNull() ? QStringLiteral("") : account.email);
+    query.bindValue(QStringLiteral(":completedTutorial"), account.completedTutorial);
+    query.bindValue(QStringLiteral(":completedSlotsTutorial"), account.completedSlotsTutorial);
+    query.bindValue(QStringLiteral(":effectsMuted"), account.effectsMuted);
+    query.bindValue(QStringLiteral(":musicMuted"), account.musicMuted);
+    query.bindValue(QStringLiteral(":voiceMuted"), account.voiceMuted);
+    query.bindValue(QStringLiteral(":bonusDueAt"), account.bonusDueAt);
+    query.bindValue(QStringLiteral(":logins"), account.logins);
+    query.bindValue(QStringLiteral(":powerUps"), qText(account.powerUps.dump()));
+}
+
+}  // namespace
+
+std::unique_ptr<Store> Store::open(const QString& dataDir, QString* error) {
+    static std::atomic<int> opened{0};
+    const QString connection = QStringLiteral("caldmere-devserver-%1").arg(++opened);
+    QString path = QStringLiteral(":memory:");
+    if (!dataDir.isEmpty()) {
+        if (!QDir().mkpath(dataDir)) {
+            if (error) *error = QStringLiteral("cannot make %1").arg(dataDir);
+            return nullptr;
+        }
+        path = QDir(dataDir).filePath(QStringLiteral("devserver.sqlite"));
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            if (error) *error = QStringLiteral("%1: %2").arg(path, db.lastError().text());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connection);
+            return nullptr;
+        }
+    }
+    std::unique_ptr<Store> store(new Store(connection));
+    if (!store->migrate(error)) return nullptr;
+    return store;
+}
+
+Store::~Store() {
+    QSqlDatabase::database(connection_, false).close();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+bool Store::migrate(QString* error) {
+    QSqlDatabase db = QSqlDatabase::database(connection_);
+    QSqlQuery query(db);
+    const char* const statements[] = {
+        "PRAGMA journal_mode = WAL",
+        "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT)",
+        "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL, "
+        "deviceKey TEXT UNIQUE, facebookId TEXT UNIQUE, name TEXT NOT NULL, nameKey TEXT UNIQUE, "
+        "avatarId INTEGER NOT NULL, coins INTEGER NOT NULL, tokens INTEGER NOT NULL, keyCount INTEGER NOT NULL, "
+        "xp INTEGER NOT NULL, bingos INTEGER NOT NULL, email TEXT NOT NULL, completedTutorial INTEGER NOT NULL, "
+        "completedSlotsTutorial INTEGER NOT NULL, effectsMuted INTEGER NOT NULL, musicMuted INTEGER NOT NULL, "
+        "voiceMuted INTEGER NOT NULL, bonusDueAt INTEGER NOT NULL, logins INTEGER NOT NULL, powerUps TEXT NOT NULL, "
+        "createdAt INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS sessions (sessionKey TEXT PRIMARY KEY, accountId INTEGER NOT NULL, "
+        "createdAt INTEGER NOT NULL, lastSeen INTEGER NOT NULL)",
+        "CREATE INDEX IF NOT EXISTS sessionsByAccount ON sessions (accountId)",
+        "CREATE TABLE IF NOT EXISTS facebookTokens (tokenKey TEXT PRIMARY KEY, facebookId TEXT NOT NULL, "
+        "name TEXT NOT NULL, createdAt INTEGER NOT NULL)",
+        // Player ids look like ids, not like small counts.
+        "INSERT INTO sqlite_sequence (name, seq) SELECT 'accounts', 100000 "
+        "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')",
+        "INSERT OR IGNORE INTO meta (key, value) VALUES ('schema', '1')",
+    };
+    for (const char* statement : statements) {
+        if (!query.exec(QString::fromLatin1(statement))) {
+            if (error) *error = QStringLiteral("database: %1").arg(query.lastError().text());
+            return false;
+        }
+    }
+    if (query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'schema'")) && query.next() &&
+        query.value(0).toInt() != SchemaVersion) {
+        if (error)
+            *error = QStringLiteral("database: schema %1 is not %2").arg(query.value(0).toString()).arg(SchemaVersion);
+        return false;
+    }
+    return true;
+}
+
+std::optional<Account> Store::account(qint64 id) const {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("SELECT %1 FROM accounts WHERE id = :id").arg(QLatin1String(AccountColumns)));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!query.exec() || !query.next()) return std::nullopt;
+    return accountFrom(query);
+}
+
+std::optional<Account> Store::guestByDevice(const QString& deviceId) const {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("SELECT %1 FROM accounts WHERE deviceKey = :key").arg(QLatin1String(AccountColumns)));
+    query.bindValue(QStringLiteral(":key"), keyOf(deviceId));
+    if (!query.exec() || !query.next()) return std::nullopt;
+    return accountFrom(query);
+}
+
+std::optional<Account> Store::byFacebookId(const QString& facebookId) const {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("SELECT %1 FROM accounts WHERE facebookId = :fb").arg(QLatin1String(AccountColumns)));
+    query.bindValue(QStringLiteral(":fb"), facebookId);
+    if (!query.exec() || !query.next()) return std::nullopt;
+    return accountFrom(query);
+}
+
+bool Store::guestNameTaken(const QString& name) const {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("SELECT 1 FROM accounts WHERE nameKey = :key"));
+    query.bindValue(QStringLiteral(":key"), nameKeyOf(name));
+    return query.exec() && query.next();
+}
+
+std::optional<Account> Store::create(Account account, const QString& deviceId) {
+    const bool guest = account.kind == Account::Kind::Guest;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral(
+        "INSERT INTO accounts (kind, deviceKey, facebookId, nameKey, name, avatarId, coins, tokens, keyCount, xp, "
+        "bingos, email, completedTutorial, completedSlotsTutorial, effectsMuted, musicMuted, voiceMuted, bonusDueAt, "
+        "logins, powerUps, createdAt) VALUES (:kind, :deviceKey, :facebookId, :nameKey, :name, :avatarId, :coins, "
+        ":tokens, :keyCount, :xp, :bingos, :email, :completedTutorial, :completedSlotsTutorial, :effectsMuted, "
+        ":musicMuted, :voiceMuted, :bonusDueAt, :logins, :powerUps, :createdAt)"));
+    query.bindValue(QStringLiteral(":kind"), guest ? QStringLiteral("guest") : QStringLiteral("facebook"));
+    query.bindValue(QStringLiteral(":deviceKey"), guest ? QVariant(keyOf(deviceId)) : QVariant());
+    query.bindValue(QStringLiteral(":facebookId"), guest ? QVariant() : QVariant(account.facebookId));
+    // Guest names are unique, so that the name a guest keeps on another device is still theirs.
+    query.bindValue(QStringLiteral(":nameKey"), guest ? QVariant(nameKeyOf(account.name)) : QVariant());
+    query.bindValue(QStringLiteral(":createdAt"), account.createdAt);
+    bindAccount(query, account);
+    if (!query.exec()) {
+        qWarning("devserver: an account could not be made: %s", qPrintable(query.lastError().text()));
+        return std::nullopt;
+    }
+    account.id = query.lastInsertId().toLongLong();
+    return account;
+}
+
+bool Store::save(const Account& account) {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral(
+        "UPDATE accounts SET name = :name, avatarId = :avatarId, coins = :coins, tokens = :tokens, "
+        "keyCount = :keyCount, xp = :xp, bingos = :bingos, email = :email, completedTutorial = :completedTutorial, "
+        "completedSlotsTutorial = :completedSlotsTutorial, effectsMuted = :effectsMuted, musicMuted = :musicMuted, "
+        "voiceMuted = :voiceMuted, bonusDueAt = :bonusDueAt, logins = :logins, powerUps = :powerUps WHERE id = :id"));
+    bindAccount(query, account);
+    query.bindValue(QStringLiteral(":id"), account.id);
+    if (!query.exec()) qWarning("devserver: an account could not be saved: %s", qPrintable(query.lastError().text()));
+    return query.numRowsAffected() == 1;
+}
+
+QString Store::openSession(qint64 accountId, qint64 now) {
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    const QString sessionId =
+        QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof(words)).toHex());
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("DELETE FROM sessions WHERE lastSeen < :oldest"));
+    query.bindValue(QStringLiteral(":oldest"), now - SessionLifetimeMs);
+    query.exec();
+    query.prepare(QStringLiteral(
+        "INSERT INTO sessions (sessionKey, accountId, createdAt, lastSeen) VALUES (:key, :account, :now, :now)"));
+    query.bindValue(QStringLiteral(":key"), keyOf(sessionId));
+    query.bindValue(QStringLiteral(":account"), accountId);
+    query.bindValue(QStringLiteral(":now"), now);
+    return query.exec() ? sessionId : QString();
+}
+
+std::optional<qint64> Store::sessionAccount(const QString& sessionId) const {
+    if (sessionId.isEmpty()) return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("SELECT accountId FROM sessions WHERE sessionKey = :key"));
+    query.bindValue(QStringLiteral(":key"), keyOf(sessionId));
+    if (!query.exec() || !query.next()) return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+void Store::touchSession(const QString& sessionId, qint64 now) {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("UPDATE sessions SET lastSeen = :now WHERE sessionKey = :key"));
+    query.bindValue(QStringLiteral(":now"), now);
+    query.bindValue(QStringLiteral(":key"), keyOf(sessionId));
+    query.exec();
+}
+
+qint64 Store::lastSeen(qint64 accountId) const {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("SELECT MAX(lastSeen) FROM sessions WHERE accountId = :account"));
+    query.bindValue(QStringLiteral(":account"), accountId);
+    return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
+}
+
+void Store::addFacebookToken(const QString& token, const FacebookIdentity& identity, qint64 now) {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO facebookTokens (tokenKey, facebookId, name, createdAt) "
+                       "VALUES (:key, :fb, :name, :now)"));
+    query.bindValue(QStringLiteral(":key"), keyOf(token));
+    query.bindValue(QStringLiteral(":fb"), identity.facebookId);
+    query.bindValue(QStringLiteral(":name"), identity.name);
+    query.bindValue(QStringLiteral(":now"), now);
+    query.exec();
+}
+
+std::optional<FacebookIdentity> Store::facebookToken(const QString& token) const {
+    if (token.isEmpty()) return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("SELECT facebookId, name FROM facebookTokens WHERE tokenKey = :key"));
+    query.bindValue(QStringLiteral(":key"), keyOf(token));
+    if (!query.exec() || !query.next()) return std::nullopt;
+    return FacebookIdentity{query.value(0).toString(), query.value(1).toString()};
+}
+
+}  // namespace caldmere::devserver

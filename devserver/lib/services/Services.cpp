@@ -1,0 +1,12 @@
+#include "devserver/lib/services/Services.h"
+
+namespace caldmere::devserver {
+
+void addAllServices(HandlerTable& table) {
+    addBatchService(table);
+    addHeartBeatService(table);
+    addLoginService(table);
+    addProfileService(table);
+}
+
+}  // namespace caldmere::devserver

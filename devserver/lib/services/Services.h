@@ -1,0 +1,17 @@
+#pragma once
+// One file per service; each adds its methods to the table. A new service is one add function here
+// and one line in addAllServices.
+
+namespace caldmere::devserver {
+
+class HandlerTable;
+
+void addBatchService(HandlerTable& table);
+void addHeartBeatService(HandlerTable& table);
+void addLoginService(HandlerTable& table);
+void addProfileService(HandlerTable& table);
+
+// Every service the server answers.
+void addAllServices(HandlerTable& table);
+
+}  // namespace caldmere::devserver
