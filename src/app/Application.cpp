@@ -1,7 +1,11 @@
 #include "app/Application.h"
 
+#include "assets/LSObject.h"
+#include "assets/LocaleManager.h"
+#include "assets/PlatformInfo.h"
 #include "assets/sound/SoundSingleton.h"
 #include "platform/ClockAnimationDriver.h"
+#include "platform/extensions/AttributionExtension.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
 
@@ -27,6 +31,9 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<DeviceId>(platform_.deviceId);
     injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(platform_.device));
     injector.mapValue<Settings>(std::make_shared<Settings>(platform_.settings));
+    injector.mapValue<AttributionExtension>(std::make_shared<DesktopAttributionExtension>(platform_.clock));
+    PlatformInfo::install(platform_.device);
+    LSObject::install(platform_.storage);
     SoundSingleton::useOutput({platform_.audio, platform_.http});
 }
 
@@ -35,6 +42,7 @@ Application::~Application() {
     window_.reset();
     engine_.reset();
     context_.reset();
+    LSObject::install(nullptr);
     SoundSingleton::useOutput({});
     animationDriver_->uninstall();
 }
@@ -44,6 +52,7 @@ void Application::start() {
 
     engine_ = std::make_unique<QQmlEngine>();
     Skins::initialize(engine_.get(), platform_.device.formFactor);
+    LocaleManager::attachEngine(engine_.get());
     window_ = std::make_unique<QQuickWindow>();
     window_->setTitle(QStringLiteral("Caldmere Bingo"));
     window_->setColor(QColor(0x00, 0x19, 0x4C));

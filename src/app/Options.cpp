@@ -25,6 +25,8 @@ const std::vector<SettingSpec>& settingsTable() {
          QStringLiteral("the game's OAuth2 client id at the partner network")},
         {QStringLiteral("tavloTrackingId"), T::Text, QStringLiteral("UA-83046197-20"),
          QStringLiteral("web-analytics property of the partner network's edition")},
+        {QStringLiteral("attributionAppGuid"), T::Text, QStringLiteral("cdbingo-android-4f2e"),
+         QStringLiteral("the install-attribution service's id of this product")},
     };
     return table;
 }

@@ -1,10 +1,13 @@
 #include "platform/Device.h"
 
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QSysInfo>
 
 namespace caldmere {
 
 QVariantMap DeviceFacts::details() const {
+    if (!hasUtilityExtension) return {};
     return {{QStringLiteral("X_DPI"), dpi},
             {QStringLiteral("Y_DPI"), dpi},
             {QStringLiteral("MANUFACTURER"), manufacturer},
@@ -19,8 +22,11 @@ DeviceFacts DeviceFacts::phone() {
     DeviceFacts facts;
     facts.formFactor = FormFactor::Phone;
     facts.diagonalInches = 5.5;
-    facts.dpi = 320;
+    facts.dpi = 400;
+    facts.screenResolution = QSize(1920, 1080);
     facts.locale = QLocale::system().name();
+    facts.cpuArchitecture = QSysInfo::currentCpuArchitecture();
+    facts.debugRuntime = QLibraryInfo::isDebugBuild();
     return facts;
 }
 
@@ -28,8 +34,11 @@ DeviceFacts DeviceFacts::tablet() {
     DeviceFacts facts;
     facts.formFactor = FormFactor::Tablet;
     facts.diagonalInches = 10.1;
-    facts.dpi = 160;
+    facts.dpi = 224;
+    facts.screenResolution = QSize(1920, 1200);
     facts.locale = QLocale::system().name();
+    facts.cpuArchitecture = QSysInfo::currentCpuArchitecture();
+    facts.debugRuntime = QLibraryInfo::isDebugBuild();
     return facts;
 }
 

@@ -14,6 +14,8 @@ void registerQmlTypes() {
     qmlRegisterType<Clip>("Caldmere", 1, 0, "Clip");
     qmlRegisterType<Component>("Caldmere", 1, 0, "Component");
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/ui/theme/Theme.qml")), "Caldmere", 1, 0, "Theme");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/assets/views/SmoothIconItemRenderer.qml")), "Caldmere", 1, 0,
+                    "SmoothIconItemRenderer");
 }
 
 }  // namespace caldmere

@@ -1,0 +1,171 @@
+#include "assets/LSObject.h"
+
+#include "platform/Storage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+namespace caldmere {
+namespace {
+
+Q_LOGGING_CATEGORY(lcStore, "caldmere.store")
+
+constexpr int FORMAT_VERSION = 1;
+// The stored forms nest two JSON levels for each level of value, under the file's own three.
+constexpr int MAX_JSON_DEPTH = 2 * LSOItem::MAX_DEPTH + 8;
+
+struct TooDeep {};
+
+// The items of a store file; none, with the reason, when the file is not one.
+std::optional<Json> parseStore(const QByteArray& bytes, QString* why) {
+    Json root;
+    try {
+        root = Json::parse(bytes.constBegin(), bytes.constEnd(), [](int depth, Json::parse_event_t, Json&) {
+            if (depth > MAX_JSON_DEPTH) throw TooDeep{};
+            return true;
+        });
+    } catch (const TooDeep&) {
+        *why = QStringLiteral("nested too deep");
+        return std::nullopt;
+    } catch (const Json::exception& error) {
+        *why = QString::fromUtf8(error.what());
+        return std::nullopt;
+    }
+    if (!root.is_object() || root.value("store", Json()) != LSObject::NAME.toStdString() || !root.contains("data") ||
+        !root["data"].is_object()) {
+        *why = QStringLiteral("not a store file");
+        return std::nullopt;
+    }
+    Json items = Json::object();
+    for (auto& [key, json] : root["data"].items()) {
+        if (LSOItem::fromJson(json))
+            items[key] = std::move(json);
+        else
+            qCWarning(lcStore) << "local store" << LSObject::NAME << "drops the unreadable entry"
+                               << QString::fromStdString(key);
+    }
+    return items;
+}
+
+std::shared_ptr<Storage>& installedStorage() {
+    static std::shared_ptr<Storage> storage;
+    return storage;
+}
+
+}  // namespace
+
+LSObject::LSObject(std::shared_ptr<Storage> storage) : storage_(std::move(storage)) { ensureOpen(); }
+
+LSObject& LSObject::instance() {
+    static LSObject store(installedStorage());
+    return store;
+}
+
+void LSObject::install(std::shared_ptr<Storage> storage) {
+    installedStorage() = storage;
+    LSObject& store = instance();
+    store.storage_ = std::move(storage);
+    store.open_ = false;
+    store.items_ = Json::object();
+    store.batchMode = false;
+    store.ensureOpen();
+}
+
+bool LSObject::firstRun() {
+    LSObject& store = instance();
+    if (store.getObject(FIRST_RUN).isValid()) return false;
+    store.add(FIRST_RUN, false);
+    return true;
+}
+
+bool LSObject::ensureOpen() {
+    if (open_) return true;
+    if (!storage_) return false;
+    if (!storage_->exists(FILE_NAME)) {
+        items_ = Json::object();
+        open_ = true;
+        return true;
+    }
+    QString why;
+    std::optional<Json> items;
+    if (QFileInfo(storage_->pathOf(FILE_NAME)).size() > MAX_FILE_BYTES) {
+        why = QStringLiteral("larger than %1 bytes").arg(MAX_FILE_BYTES);
+    } else {
+        const auto bytes = storage_->read(FILE_NAME);
+        if (!bytes) return false;  // there but unreadable: tried again on the next access
+        items = parseStore(*bytes, &why);
+    }
+    if (items) {
+        items_ = std::move(*items);
+    } else {
+        // Kept aside for whoever looks into it; the next write-out would overwrite it.
+        const QString aside = storage_->pathOf(CORRUPT_FILE_NAME);
+        QFile::remove(aside);
+        QFile::rename(storage_->pathOf(FILE_NAME), aside);
+        qCWarning(lcStore).noquote() << "local store" << NAME << "could not be read (" + why + "); kept as"
+                                     << CORRUPT_FILE_NAME << "and started empty";
+        items_ = Json::object();
+    }
+    open_ = true;
+    return true;
+}
+
+void LSObject::writeOut() {
+    if (!open_) return;
+    const Json root{{"store", NAME.toStdString()}, {"version", FORMAT_VERSION}, {"data", items_}};
+    QString error;
+    if (!storage_->write(FILE_NAME, QByteArray::fromStdString(root.dump()), &error))
+        qCWarning(lcStore).noquote() << "local store" << NAME << "was not written:" << error;
+}
+
+void LSObject::add(const QString& key, const QVariant& value) {
+    if (!ensureOpen()) return;
+    if (!value.isValid() || value.typeId() == QMetaType::Nullptr) {
+        remove(key);
+        return;
+    }
+    const auto item = LSOItem::of(value);
+    if (!item) {
+        qCWarning(lcStore) << "local store" << NAME << "cannot hold the value of" << key << "of type"
+                           << value.typeName();
+        return;
+    }
+    items_[key.toStdString()] = item->toJson();
+    if (!batchMode) writeOut();
+}
+
+QVariant LSObject::getObject(const QString& key) {
+    if (!ensureOpen()) return {};
+    const auto found = items_.find(key.toStdString());
+    if (found == items_.end()) return {};
+    const auto item = LSOItem::fromJson(*found);
+    return item ? CloneUtil::strongType(item->source, item->type) : QVariant();
+}
+
+void LSObject::remove(const QString& key) {
+    if (!ensureOpen()) return;
+    items_.erase(key.toStdString());
+    writeOut();
+}
+
+void LSObject::clear() {
+    if (!ensureOpen()) return;
+    items_ = Json::object();
+    writeOut();
+}
+
+void LSObject::explictFlush() {
+    if (ensureOpen()) writeOut();
+}
+
+const Json* LSObject::sharedObject() { return ensureOpen() ? &items_ : nullptr; }
+
+QString LSObject::toString() {
+    if (!ensureOpen()) return {};
+    QString text = QStringLiteral("LSO Properties:");
+    for (const auto& [key, item] : items_.items()) text += QString::fromStdString(key) + u'\n';
+    return text;
+}
+
+}  // namespace caldmere

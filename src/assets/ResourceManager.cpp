@@ -1,0 +1,116 @@
+#include "assets/ResourceManager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QRegularExpression>
+
+namespace caldmere {
+namespace {
+
+Q_LOGGING_CATEGORY(lcTexts, "caldmere.texts")
+
+const QString CATALOGUE_FOLDER = QStringLiteral(":/locale");
+const QString CATALOGUE_PREFIX = QStringLiteral("caldmere_");
+const QString CATALOGUE_SUFFIX = QStringLiteral(".qm");
+
+}  // namespace
+
+BundleTranslator::BundleTranslator() {
+    const QStringList files =
+        QDir(CATALOGUE_FOLDER).entryList({CATALOGUE_PREFIX + u'*' + CATALOGUE_SUFFIX}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        auto catalogue = std::make_unique<QTranslator>();
+        const QString locale =
+            file.mid(CATALOGUE_PREFIX.size(), file.size() - CATALOGUE_PREFIX.size() - CATALOGUE_SUFFIX.size());
+        if (catalogue->load(file, CATALOGUE_FOLDER))
+            catalogues_.emplace(locale, std::move(catalogue));
+        else
+            qCWarning(lcTexts) << "the text catalogue" << file << "does not load";
+    }
+    locale_ = ResourceManager::FALLBACK_LOCALE;
+}
+
+BundleTranslator::~BundleTranslator() = default;
+
+QStringList BundleTranslator::locales() const {
+    QStringList names;
+    for (const auto& [locale, catalogue] : catalogues_) names << locale;
+    return names;
+}
+
+bool BundleTranslator::isBundle(const QString& context) {
+    static const QRegularExpression bundleName(QStringLiteral("^[a-z]+$"));
+    return bundleName.match(context).hasMatch();
+}
+
+QString BundleTranslator::lookUp(const QString& bundle, const QString& key) const {
+    const auto found = catalogues_.find(locale_);
+    if (found == catalogues_.end()) return {};
+    return found->second->translate(bundle.toUtf8().constData(), key.toUtf8().constData());
+}
+
+QString BundleTranslator::translateBundle(const QString& bundle, const QString& key) const {
+    QString text = lookUp(bundle, key);
+    if (!text.isEmpty()) return text;
+    qCWarning(lcTexts).noquote() << "missing text" << bundle + u'/' + key << "in" << locale_;
+    const auto english = catalogues_.find(ResourceManager::FALLBACK_LOCALE);
+    if (english != catalogues_.end() && locale_ != ResourceManager::FALLBACK_LOCALE)
+        text = english->second->translate(bundle.toUtf8().constData(), key.toUtf8().constData());
+    return text;
+}
+
+QString BundleTranslator::translate(const char* context, const char* sourceText, const char*, int) const {
+    const QString bundle = QString::fromUtf8(context);
+    if (!isBundle(bundle)) return {};
+    return translateBundle(bundle, QString::fromUtf8(sourceText));
+}
+
+ResourceManager::ResourceManager() { install(); }
+
+ResourceManager& ResourceManager::getInstance() {
+    static ResourceManager manager;
+    return manager;
+}
+
+void ResourceManager::install() {
+    if (installed_ || !QCoreApplication::instance()) return;
+    installed_ = QCoreApplication::installTranslator(&translator_);
+}
+
+void ResourceManager::setLocaleChain(const QStringList& chain) {
+    for (const QString& locale : chain) {
+        if (!translator_.hasLocale(locale)) continue;
+        if (locale != translator_.locale()) {
+            translator_.setLocale(locale);
+            // Reinstalling tells every object of the application that the language changed.
+            if (installed_) QCoreApplication::removeTranslator(&translator_);
+            installed_ = false;
+            install();
+            for (const auto& engine : engines_)
+                if (engine) engine->retranslate();
+        }
+        return;
+    }
+    qCWarning(lcTexts) << "no text catalogue for the locale chain" << chain;
+}
+
+QString ResourceManager::getString(const QString& bundle, const QString& key, const QStringList& parameters) const {
+    QString text = translator_.translate(bundle.toUtf8().constData(), key.toUtf8().constData());
+    if (text.isEmpty()) text = key;
+    for (const QString& parameter : parameters) text = text.arg(parameter);
+    return text;
+}
+
+bool ResourceManager::hasString(const QString& bundle, const QString& key) const {
+    return !translator_.lookUp(bundle, key).isEmpty();
+}
+
+void ResourceManager::attachEngine(QQmlEngine* engine) {
+    install();
+    std::erase_if(engines_, [](const QPointer<QQmlEngine>& known) { return known.isNull(); });
+    if (std::find(engines_.begin(), engines_.end(), engine) == engines_.end()) engines_.emplace_back(engine);
+}
+
+}  // namespace caldmere

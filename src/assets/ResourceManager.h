@@ -1,0 +1,78 @@
+#pragma once
+// The texts of the client, by bundle and key, in the current locale. The bundles are compiled in
+// from content/locale/caldmere_LOCALE.ts (a Qt Linguist context per bundle, the key as its source
+// text), one catalogue per locale, and the locale chain names the one in use.
+//
+// C++ reads a text with getString("popup", "popup_skin_ok"); QML with qsTranslate("popup",
+// "popup_skin_ok"), which is translated again whenever the locale changes. A bundle is a context
+// whose name is lower-case letters only; a key missing from a bundle is reported as a warning
+// (which fails a journey) and shows the English text, or the key itself when English lacks it too.
+
+#include <QPointer>
+#include <QStringList>
+#include <QTranslator>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QQmlEngine;
+
+namespace caldmere {
+
+class BundleTranslator : public QTranslator {
+public:
+    BundleTranslator();
+    ~BundleTranslator() override;
+
+    QStringList locales() const;
+    bool hasLocale(const QString& locale) const { return catalogues_.count(locale) != 0; }
+    const QString& locale() const { return locale_; }
+    void setLocale(const QString& locale) { locale_ = locale; }
+    // The text in the current locale alone; empty when it has none.
+    QString lookUp(const QString& bundle, const QString& key) const;
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+    bool isEmpty() const override { return catalogues_.empty(); }
+
+    // A context of the game's own bundles, as opposed to Qt's.
+    static bool isBundle(const QString& context);
+
+private:
+    QString translateBundle(const QString& bundle, const QString& key) const;
+
+    std::map<QString, std::unique_ptr<QTranslator>> catalogues_;
+    QString locale_;
+};
+
+class ResourceManager {
+public:
+    static inline const QString FALLBACK_LOCALE = QStringLiteral("en_US");
+
+    static ResourceManager& getInstance();
+
+    // The locales of the compiled bundles, in the order the catalogues are named.
+    QStringList getLocales() const { return translator_.locales(); }
+    QStringList localeChain() const { return {translator_.locale()}; }
+    // The first locale of the chain that has bundles becomes the one in use; every attached
+    // engine is translated again.
+    void setLocaleChain(const QStringList& chain);
+
+    // The text of the key, with %1, %2... replaced by the parameters in order.
+    QString getString(const QString& bundle, const QString& key, const QStringList& parameters = {}) const;
+    // Whether the current locale has the key, without reporting anything.
+    bool hasString(const QString& bundle, const QString& key) const;
+
+    // Installs the catalogues for QML and translates the engine again on every change.
+    void attachEngine(QQmlEngine* engine);
+
+private:
+    ResourceManager();
+    void install();
+
+    BundleTranslator translator_;
+    bool installed_ = false;
+    std::vector<QPointer<QQmlEngine>> engines_;
+};
+
+}  // namespace caldmere

@@ -1,0 +1,27 @@
+#pragma once
+// The count-down texts: the tournament panels, the boosts indicator and the daily timer of the
+// navigation bar, and the boost packages of the store. Each part is written with at least two
+// digits; longer parts stay whole ("100d").
+
+#include <QString>
+
+namespace caldmere {
+
+class TimerHelper {
+public:
+    TimerHelper() = delete;
+
+    // Minutes (not limited to an hour) and seconds, a fraction of a second included:
+    // 125 gives "02 : 05", 65.5 gives "01 : 5.5".
+    static QString formatTournamentTimer(double seconds);
+    // "45s", "02m 05s", "01h 02m"; with days "01d 01 h".
+    static QString formatBoostsTimer(qint64 seconds);
+    // Days dropped: "59s", or hours and minutes with a closing blank, "01h 02m ".
+    static QString formatDailyTimer(qint64 seconds);
+    // "02m 05s", "01h 02m ", "01d 01h 01m ".
+    static QString formatBoostsPackageTimer(qint64 seconds);
+    // Whole days, the fraction cut off.
+    static qint64 getDaysFromSeconds(double seconds);
+};
+
+}  // namespace caldmere
