@@ -4,6 +4,7 @@
 #include "assets/LocaleManager.h"
 #include "assets/PlatformInfo.h"
 #include "assets/sound/SoundSingleton.h"
+#include "core/util/SymbolRegistry.h"
 #include "platform/ClockAnimationDriver.h"
 #include "platform/extensions/AttributionExtension.h"
 #include "ui/Skins.h"
@@ -32,6 +33,8 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(platform_.device));
     injector.mapValue<Settings>(std::make_shared<Settings>(platform_.settings));
     injector.mapValue<AttributionExtension>(std::make_shared<DesktopAttributionExtension>(platform_.clock));
+    // The one registry of symbol libraries, where every symbol viewer asks for its symbols.
+    injector.mapValue<SymbolRegistry>(std::make_shared<SymbolRegistryImpl>());
     PlatformInfo::install(platform_.device);
     LSObject::install(platform_.storage);
     SoundSingleton::useOutput({platform_.audio, platform_.http});

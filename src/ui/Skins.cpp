@@ -35,17 +35,10 @@ void Skins::initialize(QQmlEngine* engine, FormFactor formFactor) {
 QQmlEngine* Skins::engine() { return theEngine; }
 FormFactor Skins::formFactor() { return theFormFactor; }
 
-QUrl Skins::find(const QString& skinName) {
-    const auto& files = index();
-    if (theFormFactor == FormFactor::Phone) {
-        auto phone = files.constFind(QStringLiteral("Phone") + skinName);
-        if (phone != files.constEnd()) return *phone;
-    }
-    return files.value(skinName);
-}
+QUrl Skins::find(const QString& skinName) { return index().value(skinName); }
 
-QQuickItem* Skins::make(const QString& skinName, QQuickItem* host) {
-    const QUrl url = find(skinName);
+QQuickItem* Skins::make(const QUrl& url, QQuickItem* host) {
+    const QString skinName = QFileInfo(url.path()).completeBaseName();
     if (url.isEmpty() || !theEngine) {
         qWarning().noquote() << "missing skin" << skinName;
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
-// Finds and makes skins. A skin is a QML file named after the skin, compiled into the resources;
-// a phone skin of the same name carries the prefix "Phone" and wins on phones.
+// The registry of skins: every QML file named "*Skin.qml" in the resources, under its base name
+// ("PhoneRaceGameSkin"). A name is looked up exactly as given; the component base composes the
+// "Phone" and "Race" prefixes, and a name without a file gives no skin.
 
 #include "platform/Device.h"
 
@@ -19,10 +20,11 @@ public:
     static QQmlEngine* engine();
     static FormFactor formFactor();
 
-    // The file of a skin for this device, or an empty address when there is none.
+    // The file registered under exactly this name, or an empty address.
     static QUrl find(const QString& skinName);
     // Makes the skin with its host set; reports and returns null when it cannot.
-    static QQuickItem* make(const QString& skinName, QQuickItem* host);
+    static QQuickItem* make(const QUrl& skin, QQuickItem* host);
+    static QQuickItem* make(const QString& skinName, QQuickItem* host) { return make(find(skinName), host); }
 
 private:
     static QHash<QString, QUrl>& index();

@@ -1,0 +1,184 @@
+#include "ui/AbstractSkinnableComponent.h"
+
+#include "core/config/TrackingEvents.h"
+#include "core/contracts/IBingoStateModel.h"
+#include "core/contracts/IConfigurationModel.h"
+#include "core/contracts/ILobbyModel.h"
+#include "core/contracts/IProfileModel.h"
+#include "core/events/BingoStateEvent.h"
+#include "core/events/LogEvent.h"
+#include "core/events/TrackingEvent.h"
+#include "framework/MediatorMap.h"
+#include "ui/Skins.h"
+
+namespace caldmere {
+namespace {
+template <class T>
+std::shared_ptr<T> optional(Injector& injector) {
+    return injector.hasMapping<T>() ? injector.get<T>() : nullptr;
+}
+}  // namespace
+
+AbstractSkinnableComponent::AbstractSkinnableComponent(QQuickItem* parent) : QQuickItem(parent) {}
+
+AbstractSkinnableComponent::~AbstractSkinnableComponent() = default;
+
+void AbstractSkinnableComponent::setSkinName(const QString& name) {
+    if (name == skinName_) return;
+    skinName_ = name;
+    Q_EMIT skinNameChanged();
+    if (complete_) attachSkin();
+}
+
+QUrl AbstractSkinnableComponent::skinClass() const {
+    const QString name = skinName();
+    if (name.isEmpty()) return {};
+    QString composed = useRaceSkin_ ? QStringLiteral("Race") + name : name;
+    if (hasPhoneSkin && isPhone()) composed.prepend(QStringLiteral("Phone"));
+    return Skins::find(composed);
+}
+
+QString AbstractSkinnableComponent::componentLayout() {
+    // Every build of this client runs as a mobile application.
+    return Skins::formFactor() == FormFactor::Phone ? QStringLiteral("PHONE") : QStringLiteral("TABLET");
+}
+
+void AbstractSkinnableComponent::setUseRaceSkin(bool on) {
+    if (on == useRaceSkin_) return;
+    useRaceSkin_ = on;
+    if (skin_) attachSkin();
+    Q_EMIT useRaceSkinChanged();
+    notice(USE_RACE_SKIN_CHANGED);
+}
+
+void AbstractSkinnableComponent::changeSkinState(const QString& state) {
+    if (state == skinState_ || !enableSkinStateChange_) return;
+    skinState_ = state;
+    // An unknown state is the base look.
+    if (skin_) skin_->setState(state);
+    Q_EMIT skinStateChanged();
+}
+
+QQuickItem* AbstractSkinnableComponent::part(const QString& name) const {
+    if (!skin_) return nullptr;
+    if (skin_->objectName() == name) return skin_;
+    return skin_->findChild<QQuickItem*>(name);
+}
+
+void AbstractSkinnableComponent::postConstruct() {
+    if (Injector* injector = Injector::current()) injectFrom(*injector);
+}
+
+void AbstractSkinnableComponent::injectFrom(Injector& injector) {
+    eventDispatcher_ = optional<Bus>(injector);
+    profileModel_ = optional<IProfileModel>(injector);
+    configurationModel_ = optional<IConfigurationModel>(injector);
+    bingoStateModel_ = optional<IBingoStateModel>(injector);
+    lobbyModel_ = optional<ILobbyModel>(injector);
+    postConstructDispatch();
+}
+
+std::shared_ptr<GameRoomVO> AbstractSkinnableComponent::currentGameRoom() const {
+    return lobbyModel_ ? lobbyModel_->currentGameRoom() : nullptr;
+}
+
+void AbstractSkinnableComponent::postConstructDispatch() { notice(POST_CONSTRUCT); }
+
+void AbstractSkinnableComponent::dispatch(const EventPtr& event) {
+    if (eventDispatcher_) eventDispatcher_->dispatch(event);
+}
+
+void AbstractSkinnableComponent::dispatchStateChange(const QString& state, std::any data) {
+    dispatch(std::make_shared<BingoStateEvent>(state, std::move(data)));
+}
+
+void AbstractSkinnableComponent::track(const QString& eventName, const Json& payload) {
+    if (TrackingEvents::enabled) dispatch(std::make_shared<TrackingEvent>(eventName, payload));
+}
+
+void AbstractSkinnableComponent::addFrameworkListener(const QString& type, Bus::Listener listener) {
+    if (!eventDispatcher_) return;
+    frameworkListeners_.emplace(type, eventDispatcher_->on(type, std::move(listener)));
+}
+
+void AbstractSkinnableComponent::removeFrameworkListener(const QString& type) { frameworkListeners_.erase(type); }
+
+void AbstractSkinnableComponent::alert(const QString& text, const QString& details) {
+    dispatch(std::make_shared<LogEvent>(LogEvent::SHOW_ALERT, text, LogCaller::of(*this), details));
+}
+
+void AbstractSkinnableComponent::dispatchViewEvent(const EventPtr& event) { bubbleViewEvent(this, event); }
+
+void AbstractSkinnableComponent::bubbleViewEvent(QQuickItem* from, const EventPtr& event) {
+    for (QQuickItem* item = from; item; item = item->parentItem()) {
+        if (auto* source = dynamic_cast<ViewEventSource*>(item)) source->viewEvents().dispatch(event);
+        if (!event->bubbles()) return;
+    }
+}
+
+void AbstractSkinnableComponent::notice(const QString& type) { viewEvents_.dispatch(std::make_shared<Event>(type)); }
+
+void AbstractSkinnableComponent::componentComplete() {
+    QQuickItem::componentComplete();
+    complete_ = true;
+    attachSkin();
+    if (window()) announceToMediators(true);
+}
+
+void AbstractSkinnableComponent::attachSkin() {
+    if (skin_) detachSkin();
+    const QUrl url = skinClass();
+    if (url.isEmpty()) return;
+    skin_ = Skins::make(url, this);
+    if (!skin_) return;
+    skin_->setParentItem(this);
+    skin_->setSize(size());
+    skin_->setState(skinState_);
+    Q_EMIT skinChanged();
+    skinAttached();
+    notice(SKIN_ATTACHED);
+}
+
+void AbstractSkinnableComponent::detachSkin() {
+    if (!skin_) return;
+    QQuickItem* gone = skin_;
+    skin_ = nullptr;
+    gone->setParentItem(nullptr);
+    gone->deleteLater();
+    Q_EMIT skinChanged();
+    skinDetached();
+    notice(SKIN_REMOVED);
+}
+
+void AbstractSkinnableComponent::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (skin_) skin_->setSize(newGeometry.size());
+}
+
+void AbstractSkinnableComponent::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change != ItemSceneChange || !complete_) return;
+    const bool added = value.window != nullptr;
+    if (added) {
+        // A skin dropped on leaving comes back fresh.
+        if (!skin_) attachSkin();
+        addedToStage();
+    } else {
+        if (autoDetachSkin_) detachSkin();
+        removedFromStage();
+    }
+    announceToMediators(added);
+}
+
+void AbstractSkinnableComponent::announceToMediators(bool added) {
+    Injector* injector = Injector::current();
+    if (!injector || !injector->hasMapping<MediatorMap>() || added == mediated_) return;
+    mediated_ = added;
+    auto map = injector->get<MediatorMap>();
+    if (added)
+        map->viewAdded(this);
+    else
+        map->viewRemoved(this);
+}
+
+}  // namespace caldmere

@@ -1,0 +1,178 @@
+#include "ui/BitmapLoaderVisualElement.h"
+
+#include "framework/Injector.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace caldmere {
+
+BitmapLoaderVisualElement::BitmapLoaderVisualElement(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    if (Injector* injector = Injector::current(); injector && injector->hasMapping<Http>())
+        http_ = injector->get<Http>();
+    setAntialiasing(true);
+}
+
+BitmapLoaderVisualElement::BitmapLoaderVisualElement(double width, double height, QQuickItem* parent)
+    : BitmapLoaderVisualElement(parent) {
+    if (width > 0) setWidth(width);
+    if (height > 0) setHeight(height);
+}
+
+BitmapLoaderVisualElement::~BitmapLoaderVisualElement() { *alive_ = false; }
+
+bool BitmapLoaderVisualElement::isFetchable(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+QImage BitmapLoaderVisualElement::decode(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > MAX_SIDE || size.height() > MAX_SIDE) return {};
+    return reader.read();
+}
+
+void BitmapLoaderVisualElement::setUrl(const QString& url) {
+    clearDrawing();
+    // A load under way for the earlier address no longer draws.
+    ++request_;
+    bitmap_ = QImage();
+    if (url == currentUrl_ && url.isEmpty()) return;
+    currentUrl_ = url;
+    Q_EMIT urlChanged();
+    if (!url.isEmpty()) load(url);
+}
+
+void BitmapLoaderVisualElement::load(const QString& address) {
+    const QUrl url(address);
+    if (!isFetchable(url)) {
+        qInfo().noquote() << "BitmapLoaderVisualElement refuses an address that is not http(s)";
+        Q_EMIT securityError(QStringLiteral("not an http(s) address"));
+        return;
+    }
+    if (!http_) {
+        Q_EMIT ioError(QStringLiteral("no transport"));
+        return;
+    }
+    HttpRequest request;
+    request.url = url;
+    request.method = "GET";
+    const quint64 id = request_;
+    std::weak_ptr<bool> alive = alive_;
+    http_->send(request, [this, alive, id](const HttpReply& reply) {
+        if (alive.expired() || id != request_) return;
+        if (reply.status != 0) Q_EMIT httpStatus(reply.status);
+        if (!reply.ok()) {
+            clearDrawing();
+            if (reply.error == HttpReply::Error::Security)
+                Q_EMIT securityError(reply.errorText);
+            else
+                Q_EMIT ioError(reply.errorText);
+            return;
+        }
+        const QImage picture = decode(reply.body);
+        if (!picture.isNull()) {
+            bitmap_ = picture;
+            drawBitmap(bitmap_);
+        }
+        Q_EMIT complete();
+    });
+}
+
+void BitmapLoaderVisualElement::setEllipseWidth(double width) {
+    ellipseWidth_ = width;
+    update();
+}
+
+void BitmapLoaderVisualElement::setEllipseHeight(double height) {
+    ellipseHeight_ = height;
+    update();
+}
+
+void BitmapLoaderVisualElement::clearDrawing() {
+    drawn_ = QRectF();
+    update();
+}
+
+void BitmapLoaderVisualElement::drawBitmap(const QImage& bitmap) {
+    if (bitmap.isNull()) return;
+    double w = widthValid() ? width() : 0, h = heightValid() ? height() : 0;
+    bool fromPicture = false;
+    if (w <= 0 || qIsNaN(w)) {
+        w = h > 0 ? bitmap.width() * h / bitmap.height() : bitmap.width();
+        fromPicture = true;
+    }
+    if (h <= 0 || qIsNaN(h)) {
+        h = w > 0 ? bitmap.height() * w / bitmap.width() : bitmap.height();
+        fromPicture = true;
+    }
+    drawn_ = QRectF(0, 0, w, h);
+    update();
+    Q_EMIT bitmapLoaded();
+    if (fromPicture) setImplicitSize(w, h);
+}
+
+void BitmapLoaderVisualElement::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    update();
+}
+
+void BitmapLoaderVisualElement::paint(QPainter* painter) {
+    if (drawn_.isEmpty() || bitmap_.isNull()) return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (ellipseWidth_ > 0 && ellipseHeight_ > 0) {
+        QPainterPath shape;
+        shape.addRoundedRect(drawn_, ellipseWidth_ / 2, ellipseHeight_ / 2);
+        painter->setClipPath(shape);
+    }
+    painter->drawImage(drawn_, bitmap_);
+}
+
+// The game-control panel ----------------------------------------------------------------------
+
+MobileBackgroundGameControlElement::MobileBackgroundGameControlElement(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    setSize({17, 17});
+}
+
+void MobileBackgroundGameControlElement::setRadius(int radius) {
+    if (radius == radius_) return;
+    if (width() < radius) setWidth(radius);
+    if (height() < radius) setHeight(radius);
+    radius_ = radius;
+    update();
+}
+
+void MobileBackgroundGameControlElement::setFill(const QColor& color) {
+    fill_ = color;
+    update();
+}
+
+bool MobileBackgroundGameControlElement::drawsHighlight() const {
+    return height() > 14 && width() > 2 * radius_ && radius_ >= 6;
+}
+
+void MobileBackgroundGameControlElement::paint(QPainter* painter) {
+    const double r = radius_, w = width(), h = height();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fill_);
+    painter->drawRoundedRect(QRectF(0, 0, w, h), r, r);
+    if (!drawsHighlight()) return;
+    QLinearGradient highlight(0, 0, 0, 10.8);
+    highlight.setColorAt(0, QColor(255, 255, 255, 255));
+    highlight.setColorAt(1, QColor(255, 255, 255, qRound(0.45 * 255)));
+    painter->setBrush(highlight);
+    painter->drawRoundedRect(QRectF(0.666 * r, 3, w - 1.333 * r, 10.8), 6, 6);
+}
+
+}  // namespace caldmere

@@ -1,0 +1,112 @@
+#pragma once
+// A picture fetched from an address the server gave (avatars, billboard, pay-table, city and prize
+// pictures), scaled to the element's size, optionally with rounded corners. Only http and https
+// addresses are fetched, through the platform's Http; the bytes are decoded here, within bounds,
+// and never handed to a QML Image. The latest address set always wins: a late picture for an
+// earlier address, or one arriving after the address was cleared, is dropped.
+//
+//     BitmapLoaderVisualElement { objectName: "avatar"; width: 60; ellipseWidth: 12; ellipseHeight: 12 }
+//
+// With one side given the picture keeps its proportions; with both it is stretched to them; with
+// neither it shows at its own size.
+
+#include "platform/Http.h"
+
+#include <QImage>
+#include <QQuickPaintedItem>
+
+namespace caldmere {
+
+class Clock;
+
+class BitmapLoaderVisualElement : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(QString url READ currentUrl WRITE setUrl NOTIFY urlChanged)
+    Q_PROPERTY(QString data READ currentUrl WRITE setUrl NOTIFY urlChanged)
+    Q_PROPERTY(double ellipseWidth READ ellipseWidth WRITE setEllipseWidth)
+    Q_PROPERTY(double ellipseHeight READ ellipseHeight WRITE setEllipseHeight)
+    Q_PROPERTY(QString cacheGroup MEMBER cacheGroup)
+    Q_PROPERTY(bool useCache MEMBER useCache)
+    Q_PROPERTY(bool removeFromCacheAfterUse MEMBER removeFromCacheAfterUse)
+public:
+    static inline const QString BITMAP_LOADED = QStringLiteral("bitmapLoaded");
+    // Pictures larger than this on either side are refused before decoding.
+    static constexpr int MAX_SIDE = 4096;
+
+    explicit BitmapLoaderVisualElement(QQuickItem* parent = nullptr);
+    BitmapLoaderVisualElement(double width, double height, QQuickItem* parent = nullptr);
+    ~BitmapLoaderVisualElement() override;
+
+    const QString& currentUrl() const { return currentUrl_; }
+    void setUrl(const QString& url);
+    // The picture of the current address, when it has arrived.
+    const QImage& currentBitmap() const { return bitmap_; }
+    // Draws the current picture again at the present size.
+    Q_INVOKABLE void redraw() { drawBitmap(bitmap_); }
+
+    double ellipseWidth() const { return ellipseWidth_; }
+    void setEllipseWidth(double width);
+    double ellipseHeight() const { return ellipseHeight_; }
+    void setEllipseHeight(double height);
+    bool useCache = true;
+    bool removeFromCacheAfterUse = false;
+    QString cacheGroup;
+
+    // Whether an address may be fetched at all.
+    static bool isFetchable(const QUrl& url);
+    // Decodes a picture within the size bound; a null image when it is none.
+    static QImage decode(const QByteArray& bytes);
+
+    // The rectangle last drawn, empty when nothing is.
+    const QRectF& drawnRect() const { return drawn_; }
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void urlChanged();
+    void bitmapLoaded();
+    void complete();
+    void ioError(const QString& text);
+    void securityError(const QString& text);
+    void httpStatus(int status);
+
+protected:
+    void drawBitmap(const QImage& bitmap);
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    void load(const QString& url);
+    void clearDrawing();
+
+    QString currentUrl_;
+    QImage bitmap_;
+    QRectF drawn_;
+    double ellipseWidth_ = 0, ellipseHeight_ = 0;
+    quint64 request_ = 0;
+    bool sizeFromPicture_ = false;
+    std::shared_ptr<Http> http_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// A rounded panel of the phone skins with a white highlight near its top edge.
+class MobileBackgroundGameControlElement : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(int radius READ radius WRITE setRadius)
+    Q_PROPERTY(QColor fill READ fill WRITE setFill)
+public:
+    explicit MobileBackgroundGameControlElement(QQuickItem* parent = nullptr);
+
+    int radius() const { return radius_; }
+    void setRadius(int radius);
+    const QColor& fill() const { return fill_; }
+    void setFill(const QColor& color);
+    // The highlight shows only on an element tall and wide enough for it.
+    bool drawsHighlight() const;
+
+    void paint(QPainter* painter) override;
+
+private:
+    int radius_ = 17;
+    QColor fill_ = QColor(QRgb(0x1D3F94));
+};
+
+}  // namespace caldmere

@@ -1,0 +1,172 @@
+#include "ui/buttons/UIButton.h"
+
+#include "ui/Skins.h"
+#include "ui/SymbolVisualElement.h"
+
+#include <QCursor>
+
+namespace caldmere {
+
+UIButton::UIButton(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setAutoDetachSkin(false);
+    setEnableSkinStateChange(false);
+    // Any symbol viewer inside the button sets off the background handler.
+    assetLoaded_ =
+        viewEvents().on(SymbolVisualElement::ASSET_LOADED, [this](const EventPtr&) { onBackgroundLoaded(); });
+}
+
+QUrl UIButton::skinClass() const { return Skins::find(QStringLiteral("UIButtonSkin")); }
+
+void UIButton::setActive(bool on) {
+    active_ = on;
+    showFrame(restingFrame());
+    Q_EMIT activeChanged();
+}
+
+void UIButton::setFrame(const QVariant& frame) {
+    frame_ = frame;
+    if (background_) background_->setFrame(frame);
+}
+
+void UIButton::setLinkageName(const QString& name) {
+    if (name == linkageName_) return;
+    linkageName_ = name;
+    if (background_) background_->setLinkageName(name);
+    Q_EMIT linkageNameChanged();
+}
+
+void UIButton::setAssetClass(SymbolDefinitionPtr definition) {
+    assetClass_ = definition;
+    if (background_ && !background_->assetClass() && definition) background_->setAssetClass(std::move(definition));
+}
+
+void UIButton::setValue(const QVariant& value) {
+    if (value == value_) return;
+    value_ = value;
+    Q_EMIT valueChanged();
+}
+
+void UIButton::showFrame(int frame) {
+    if (background_) background_->gotoAndStop(frame);
+}
+
+void UIButton::announce(const QString& type) {
+    viewEvents().dispatch(std::make_shared<Event>(type));
+    if (type == UI_CLICK) Q_EMIT uiClick();
+}
+
+void UIButton::playSound(const QString& sound) {
+    if (playEffect && !sound.isEmpty()) playEffect(sound);
+}
+
+void UIButton::skinAttached() {
+    background_ = part<SymbolVisualElement>(QStringLiteral("backgroundElement"));
+    container_ = part(QStringLiteral("containerGroup"));
+    if (!background_) return;
+    if (!linkageName_.isEmpty()) background_->setLinkageName(linkageName_);
+    if (assetClass_ && !background_->assetClass()) background_->setAssetClass(assetClass_);
+}
+
+void UIButton::componentComplete() {
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptHoverEvents(true);
+    AbstractSkinnableComponent::componentComplete();
+}
+
+void UIButton::addedToStage() {
+    // The whole drawn button is one target; its enabled state stays as it was.
+    setCursor(Qt::PointingHandCursor);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptHoverEvents(true);
+    if (background_) {
+        background_->setCursor(Qt::PointingHandCursor);
+        showFrame(restingFrame());
+    }
+}
+
+void UIButton::removedFromStage() { showFrame(restingFrame()); }
+
+void UIButton::itemChange(ItemChange change, const ItemChangeData& value) {
+    AbstractSkinnableComponent::itemChange(change, value);
+    if (change == ItemEnabledHasChanged) {
+        setAcceptedMouseButtons(value.boolValue ? Qt::LeftButton : Qt::NoButton);
+        setAcceptHoverEvents(value.boolValue);
+    }
+}
+
+void UIButton::onBackgroundLoaded() { backgroundLoaded(false); }
+
+void UIButton::backgroundLoaded(bool keepSize) {
+    if (!background_) return;
+    background_->setFrame(frame_);
+    background_->setCacheAsBitmap(false);
+    if (!keepSize) {
+        if (widthValid() && width() > 0)
+            background_->setWidth(width());
+        else
+            setImplicitWidth(background_->width());
+        if (heightValid() && height() > 0)
+            background_->setHeight(height());
+        else
+            setImplicitHeight(background_->height());
+    }
+    showFrame(restingFrame());
+    announce(BUTTON_ASSET_LOADED);
+}
+
+void UIButton::pressStep(bool withSound) {
+    if (!singleFrame_) showFrame(3);
+    if (withSound) playSound(clickSound_);
+    announce(UI_CLICK);
+    onMouseDown();
+}
+
+void UIButton::releaseStep() {
+    if (!singleFrame_) showFrame(MOBILE ? 1 : 2);
+    onMouseUp();
+}
+
+void UIButton::leaveStep() {
+    if (!singleFrame_) showFrame(1);
+    onRollOut();
+}
+
+void UIButton::pointerPress() {
+    if (active_) pressStep();
+}
+
+void UIButton::pointerRelease() {
+    if (active_) releaseStep();
+}
+
+void UIButton::pointerEnter() {
+    if (!active_) return;
+    onRollOver();
+    releaseStep();
+}
+
+void UIButton::pointerLeave() {
+    if (active_) leaveStep();
+}
+
+void UIButton::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    pointerPress();
+}
+
+void UIButton::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    pointerRelease();
+}
+
+void UIButton::hoverEnterEvent(QHoverEvent* event) {
+    event->accept();
+    pointerEnter();
+}
+
+void UIButton::hoverLeaveEvent(QHoverEvent* event) {
+    event->accept();
+    pointerLeave();
+}
+
+}  // namespace caldmere

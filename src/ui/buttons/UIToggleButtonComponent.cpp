@@ -1,0 +1,42 @@
+#include "ui/buttons/UIToggleButtonComponent.h"
+
+namespace caldmere {
+
+UIToggleButtonComponent::UIToggleButtonComponent(QQuickItem* parent) : UIButton(parent) {}
+
+void UIToggleButtonComponent::setSelected(bool on) {
+    const bool changed = on != selected_;
+    selected_ = on;
+    // The properties pass shows the frame.
+    if (autoFrameChange_) polish();
+    if (changed) Q_EMIT selectedChanged();
+}
+
+void UIToggleButtonComponent::pointerPress() {
+    selected_ = !selected_;
+    if (autoFrameChange_) {
+        polish();
+        gotoSelectedFrame();
+    }
+    Q_EMIT selectedChanged();
+    announce(UI_CLICK);
+}
+
+void UIToggleButtonComponent::gotoSelectedFrame() {
+    const int frame = selected_ ? 1 : 2;
+    if (frame == shownFrame_) return;
+    showFrame(frame);
+    shownFrame_ = frame;
+}
+
+void UIToggleButtonComponent::removedFromStage() {
+    UIButton::removedFromStage();
+    gotoSelectedFrame();
+}
+
+void UIToggleButtonComponent::updatePolish() {
+    UIButton::updatePolish();
+    gotoSelectedFrame();
+}
+
+}  // namespace caldmere

@@ -1,0 +1,31 @@
+import QtQuick
+import Caldmere
+
+// A capsule for a count beside an icon: dark inset, light edge.
+Rectangle {
+    id: pill
+    property alias text: caption.text
+    property color fill: Theme.ink
+    implicitWidth: Math.max(caption.implicitWidth + height, 80)
+    implicitHeight: 34
+    radius: height / 2
+    color: Theme.panelEdge
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 2
+        radius: height / 2
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.darker(pill.fill, 1.3) }
+            GradientStop { position: 1.0; color: Qt.lighter(pill.fill, 1.4) }
+        }
+    }
+    OutlinedLabel {
+        id: caption
+        anchors.fill: parent
+        anchors.leftMargin: pill.height / 2
+        anchors.rightMargin: pill.height / 2
+        fit: true
+        fontSize: Math.round(pill.height * 0.55)
+        outlineWidth: 2
+    }
+}

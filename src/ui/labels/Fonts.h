@@ -1,0 +1,15 @@
+#pragma once
+// The font of a label: a theme role ("heavy", "extraBold", "bold", "led"), which follows the
+// language's declarations, or a font alias ("MikadoUltra", "MikadoBlack", "MikadoBold"), which
+// names one face whatever the language; any other name is taken as a family.
+
+#include <QFont>
+
+namespace caldmere {
+
+class Fonts {
+public:
+    static QFont font(const QString& name, int pixelSize);
+};
+
+}  // namespace caldmere

@@ -1,0 +1,143 @@
+#pragma once
+// The base of the game's labels: plain text painted once with QPainter, with an optional outline
+// and a list of glow and drop-shadow filters, into a cached picture that is drawn alike on the GPU
+// and on the software renderer. It paints again only when something it shows changes, at the
+// scale the window shows it, so text stays sharp when the window grows.
+//
+// Captions shrink to fit: with `fit` on and a width given, the type gets smaller (down to
+// `minimumFontSize`) until the longest line fits. Styles are named values ("color", "fontSize",
+// "fontFamily", and the filter parameters of each label kind); a skin sets several at once with
+// `styles: ({ glowColor: Theme.ink, glowStrength: 6 })`.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QQuickPaintedItem>
+#include <QVariantMap>
+
+namespace caldmere {
+
+// One filter as the labels describe it; angle in degrees, 90 straight down.
+struct LabelFilter {
+    enum class Kind { Glow, DropShadow };
+    Kind kind = Kind::Glow;
+    QColor color = Qt::black;
+    double blurX = 4, blurY = 4;
+    double strength = 1;
+    double alpha = 1;
+    double angle = 45;
+    double distance = 4;
+    int quality = 1;
+    bool operator==(const LabelFilter&) const = default;
+};
+
+class PaintedLabel : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY fontChanged)
+    Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY fontChanged)
+    Q_PROPERTY(bool fit READ fit WRITE setFit NOTIFY layoutChanged)
+    Q_PROPERTY(int minimumFontSize READ minimumFontSize WRITE setMinimumFontSize NOTIFY layoutChanged)
+    Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap NOTIFY layoutChanged)
+    Q_PROPERTY(int horizontalAlignment READ horizontalAlignment WRITE setHorizontalAlignment NOTIFY layoutChanged)
+    Q_PROPERTY(int verticalAlignment READ verticalAlignment WRITE setVerticalAlignment NOTIFY layoutChanged)
+    Q_PROPERTY(QColor outlineColor READ outlineColor WRITE setOutlineColor NOTIFY layoutChanged)
+    Q_PROPERTY(double outlineWidth READ outlineWidth WRITE setOutlineWidth NOTIFY layoutChanged)
+    Q_PROPERTY(QVariantMap styles READ styles WRITE mergeStyles NOTIFY stylesChanged)
+    Q_PROPERTY(int shownFontSize READ shownFontSize NOTIFY painted)
+public:
+    explicit PaintedLabel(QQuickItem* parent = nullptr);
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    const QColor& color() const { return color_; }
+    void setColor(const QColor& color);
+    const QString& fontFamily() const { return family_; }
+    void setFontFamily(const QString& family);
+    int fontSize() const { return size_; }
+    void setFontSize(int size);
+    bool fit() const { return fit_; }
+    void setFit(bool on);
+    int minimumFontSize() const { return minimumSize_; }
+    void setMinimumFontSize(int size);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+    int horizontalAlignment() const { return hAlign_; }
+    void setHorizontalAlignment(int align);
+    int verticalAlignment() const { return vAlign_; }
+    void setVerticalAlignment(int align);
+    const QColor& outlineColor() const { return outlineColor_; }
+    void setOutlineColor(const QColor& color);
+    double outlineWidth() const { return outlineWidth_; }
+    void setOutlineWidth(double width);
+
+    // Named style values. "color", "fontSize" and "fontFamily" reach the properties of the same
+    // meaning; the rest are kept for the label kind's filter step.
+    Q_INVOKABLE void setStyle(const QString& name, const QVariant& value);
+    Q_INVOKABLE QVariant getStyle(const QString& name) const { return styles_.value(name); }
+    const QVariantMap& styles() const { return styles_; }
+    void mergeStyles(const QVariantMap& styles);
+
+    const QList<LabelFilter>& filters() const { return filters_; }
+    void setFilters(const QList<LabelFilter>& filters);
+    // Rebuilds the filters from the label's settings; runs after every layout pass.
+    Q_INVOKABLE virtual void syncFilter() {}
+
+    // The type size after shrinking to fit.
+    int shownFontSize() const { return shownSize_; }
+    // The picture as last painted, in device pixels.
+    const QImage& picture() const { return picture_; }
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void textChanged();
+    void colorChanged();
+    void fontChanged();
+    void layoutChanged();
+    void stylesChanged();
+    void painted();
+
+protected:
+    virtual void styleChanged(const QString& name, const QVariant& value);
+    void invalidate();
+    void updatePolish() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private Q_SLOTS:
+    // The language's fonts changed.
+    void refreshFont() { invalidate(); }
+
+private:
+    void followTheme();
+    QFont fontAt(int pixelSize) const;
+    QStringList lines(const QFont& font, double available) const;
+    double margin() const;
+    void measure();
+    void render(double scale);
+
+    QString text_;
+    QColor color_ = Qt::white;
+    QString family_ = QStringLiteral("heavy");
+    int size_ = 20;
+    int shownSize_ = 20;
+    bool fit_ = false;
+    int minimumSize_ = 8;
+    bool wordWrap_ = false;
+    int hAlign_ = Qt::AlignHCenter;
+    int vAlign_ = Qt::AlignVCenter;
+    QColor outlineColor_ = QColor(0x00, 0x19, 0x4C);
+    double outlineWidth_ = 0;
+    QVariantMap styles_;
+    QList<LabelFilter> filters_;
+    QImage picture_;
+    double paintedScale_ = 0;
+    bool dirty_ = true;
+    QPointer<QQuickWindow> watched_;
+    QPointer<QObject> theme_;
+};
+
+}  // namespace caldmere

@@ -1,0 +1,101 @@
+// The generic dialog on the running application: its kinds, its buttons, the back key, and its
+// picture on both layouts.
+
+#include "support/Driver.h"
+#include "ui/Stage.h"
+#include "ui/popups/PopupComponent.h"
+#include "ui/popups/PopupLayer.h"
+#include "ui/popups/PopupUtil.h"
+
+#include <gtest/gtest.h>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+class ShotsPopupDialog : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(ShotsPopupDialog, ContinueCancelDialog) {
+    Driver driver(GetParam());
+    driver.start();
+    int confirmed = 0;
+    PopupComponent* dialog = PopupComponent::instance();
+    dialog->openGenericContinuePopup(
+        QStringLiteral("Please Confirm"),
+        QStringLiteral("Are you sure you want to leave the room? Your cards will be lost."), [&] { ++confirmed; },
+        true);
+    driver.advance(50);
+    EXPECT_EQ(dialog->currentSkinState(), PopupComponent::GENERIC_CONTINUE_CANCEL);
+    EXPECT_TRUE(PopupLayer::contains(dialog));
+    // Centred over the stage.
+    const QSizeF stage = driver.app().stage()->size();
+    EXPECT_NEAR(dialog->x() + dialog->width() / 2, stage.width() / 2, 1);
+    EXPECT_NEAR(dialog->y() + dialog->height() / 2, stage.height() / 2, 1);
+    driver.shot(QStringLiteral("dialog"));
+
+    driver.tap(QStringLiteral("continueButton"));
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(PopupLayer::contains(dialog));
+    EXPECT_TRUE(dialog->titleText().isEmpty());
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsPopupDialog, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+TEST(PopupDialog, ButtonsOfTheKinds) {
+    Driver driver;
+    driver.start();
+    PopupComponent* dialog = PopupComponent::instance();
+    int calls = 0;
+
+    // With a callback and cancel: cancel only closes.
+    dialog->openGenericPopup(
+        QStringLiteral("Title"), QStringLiteral("Body"), [&] { ++calls; }, true);
+    EXPECT_EQ(dialog->currentSkinState(), PopupComponent::GENERIC_SUBMIT_CANCEL);
+    driver.advance(20);
+    driver.tap(QStringLiteral("cancelButton"));
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(PopupLayer::contains(dialog));
+
+    // A label without cancel names the submit button; submit runs the callback and closes.
+    dialog->openGenericContinuePopup(
+        QStringLiteral("T"), QStringLiteral("B"), [&] { ++calls; }, false, QStringLiteral("Reconnect"));
+    EXPECT_EQ(dialog->currentSkinState(), PopupComponent::GENERIC_SUBMIT);
+    EXPECT_EQ(dialog->submitLabel(), QStringLiteral("Reconnect"));
+    driver.advance(20);
+    driver.tap(QStringLiteral("submitButton"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(dialog->submitLabel().isEmpty());
+
+    // A second opening while it shows keeps one dialog and one cover.
+    dialog->openGenericPopup(QStringLiteral("One"), QStringLiteral("Body"));
+    dialog->openGenericPopup(QStringLiteral("Two"), QStringLiteral("Body"));
+    EXPECT_EQ(dialog->currentSkinState(), PopupComponent::GENERIC);
+    EXPECT_EQ(dialog->titleText(), QStringLiteral("Two"));
+    int covers = 0;
+    for (QQuickItem* child : PopupLayer::layer()->childItems()) covers += child->objectName() == "modalCover";
+    EXPECT_EQ(covers, 1);
+    EXPECT_EQ(PopupUtil::getAllPopups(true).size(), 1);
+
+    // The close button closes on the press alone.
+    driver.advance(20);
+    QQuickItem* close = dialog->part(QStringLiteral("closeButton"));
+    ASSERT_NE(close, nullptr);
+    // Closing drops the skin, and the button with it: take the point first.
+    const QPoint closePoint = close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint();
+    QTest::mousePress(driver.window(), Qt::LeftButton, {}, closePoint);
+    EXPECT_FALSE(PopupLayer::contains(dialog));
+    QTest::mouseRelease(driver.window(), Qt::LeftButton, {}, closePoint);
+
+    // The back key closes the top popup.
+    dialog->openGenericPopup(QStringLiteral("Back"), QStringLiteral("Body"));
+    driver.key(Qt::Key_Escape);
+    EXPECT_FALSE(PopupLayer::contains(dialog));
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The buttons: the press is what announces and sounds, inactive buttons stay still, and joining
+// the window or loading the symbol keeps each button's own resting look and enabled state.
+
+#include "core/util/SymbolRegistry.h"
+#include "support/Driver.h"
+#include "support/Symbols.h"
+#include "ui/Stage.h"
+#include "ui/buttons/BTabButton.h"
+#include "ui/buttons/ClosePopupButton.h"
+#include "ui/buttons/LabelButton.h"
+#include "ui/buttons/UIToggleButtonComponent.h"
+
+#include <gtest/gtest.h>
+#include <QTest>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+class Buttons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        driver.start();
+        auto registry =
+            std::static_pointer_cast<SymbolRegistryImpl>(driver.app().context().injector().get<SymbolRegistry>());
+        defineCompiledSymbols(*registry, driver.app().engine());
+        UIButton::playEffect = [this](const QString& sound) { sounds << sound; };
+    }
+    void TearDown() override { UIButton::playEffect = nullptr; }
+
+    template <class B>
+    B* make(const QString& linkage, const std::function<void(B*)>& before = {}) {
+        auto* button = new B();
+        auto* status = static_cast<QQmlParserStatus*>(button);
+        status->classBegin();
+        button->setLinkageName(linkage);
+        if (before) before(button);
+        button->setParentItem(driver.app().stage()->screens());
+        // Each button has a place of its own, so taps never fall through to another.
+        button->setPosition({20.0 + 200 * (placed % 4), 60.0 + 120 * (placed / 4)});
+        ++placed;
+        status->componentComplete();
+        driver.advance(0);
+        clicks.push_back(button->viewEvents().on(UIButton::UI_CLICK, [this](const EventPtr&) { ++clicked; }));
+        return button;
+    }
+    int frameOf(UIButton* button) { return button->backgroundElement()->asset()->currentFrame(); }
+    QPoint centre(QQuickItem* item) { return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint(); }
+    void rejoin(QQuickItem* item) {
+        const QPointF at = item->position();
+        item->setParentItem(nullptr);
+        item->setParentItem(driver.app().stage()->screens());
+        item->setPosition(at);
+        driver.advance(0);
+    }
+
+    Driver driver;
+    QStringList sounds;
+    int clicked = 0;
+    int placed = 0;
+    std::vector<Subscription> clicks;
+};
+}  // namespace
+
+TEST_F(Buttons, ThePressAnnouncesAndSoundsAndAnInactiveButtonDoesNothing) {
+    auto* button = make<UIButton>(QStringLiteral("BButtonPrimary"));
+    EXPECT_EQ(button->size(), QSizeF(100, 44));  // a button with no size takes its symbol's
+    QTest::mousePress(driver.window(), Qt::LeftButton, {}, centre(button));
+    EXPECT_EQ(clicked, 1);  // before any release
+    EXPECT_EQ(sounds, QStringList{UIButton::DEFAULT_CLICK});
+    EXPECT_EQ(frameOf(button), 3);
+    QTest::mouseRelease(driver.window(), Qt::LeftButton, {}, centre(button));
+    EXPECT_EQ(frameOf(button), UIButton::MOBILE ? 1 : 2);
+
+    button->setActive(false);
+    EXPECT_EQ(frameOf(button), 4);
+    driver.tapAt(centre(button));
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(sounds.size(), 1);
+    EXPECT_EQ(frameOf(button), 4);
+    button->setActive(true);
+    EXPECT_EQ(frameOf(button), 1);
+
+    button->setSingleFrame(true);
+    QTest::mousePress(driver.window(), Qt::LeftButton, {}, centre(button));
+    EXPECT_EQ(frameOf(button), 1);
+    EXPECT_EQ(clicked, 2);
+    QTest::mouseRelease(driver.window(), Qt::LeftButton, {}, centre(button));
+}
+
+TEST_F(Buttons, JoiningTheWindowOrLoadingTheSymbolKeepsEachButtonsOwnLook) {
+    auto* inactive = make<UIButton>(QStringLiteral("BButtonSecondary"), [](UIButton* b) { b->setActive(false); });
+    EXPECT_EQ(frameOf(inactive), 4);
+    auto* off = make<UIToggleButtonComponent>(QStringLiteral("BToggle"));
+    EXPECT_EQ(frameOf(off), 2);
+    auto* tab = make<BTabButton>(QStringLiteral("BTab"), [](BTabButton* t) { t->setSelected(true); });
+    EXPECT_EQ(frameOf(tab), 3);
+    EXPECT_FALSE(tab->isEnabled());
+    auto* disabled = make<UIButton>(QStringLiteral("BButtonPrimary"));
+    disabled->setEnabled(false);
+
+    for (QQuickItem* item : {static_cast<QQuickItem*>(inactive), static_cast<QQuickItem*>(off),
+                             static_cast<QQuickItem*>(tab), static_cast<QQuickItem*>(disabled)})
+        rejoin(item);
+    EXPECT_EQ(frameOf(inactive), 4);
+    EXPECT_EQ(frameOf(off), 2);
+    EXPECT_EQ(frameOf(tab), 3);
+    EXPECT_FALSE(tab->isEnabled());
+    EXPECT_FALSE(disabled->isEnabled());
+    driver.tapAt(centre(disabled));
+    driver.tapAt(centre(tab));
+    EXPECT_EQ(clicked, 0);
+    EXPECT_TRUE(sounds.isEmpty());
+}
+
+TEST_F(Buttons, TogglesFlipOnEachPressAndTabsAskToBeSelected) {
+    auto* toggle = make<UIToggleButtonComponent>(QStringLiteral("BToggle"));
+    driver.tapAt(centre(toggle));
+    EXPECT_TRUE(toggle->selected());
+    EXPECT_EQ(frameOf(toggle), 1);
+    driver.tapAt(centre(toggle));
+    EXPECT_FALSE(toggle->selected());
+    EXPECT_EQ(frameOf(toggle), 2);
+    EXPECT_EQ(clicked, 2);
+    EXPECT_TRUE(sounds.isEmpty());
+
+    auto* tab = make<BTabButton>(QStringLiteral("BTab"));
+    int asked = 0, changes = 0;
+    auto ask = tab->viewEvents().on(BTabButton::USER_SELECT, [&](const EventPtr&) { ++asked; });
+    auto change = tab->viewEvents().on(BTabButton::SELECTION_CHANGE, [&](const EventPtr&) { ++changes; });
+    driver.tapAt(centre(tab));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(sounds, QStringList{BTabButton::TAB_CLICK});
+    EXPECT_EQ(clicked, 2);  // a tab sends no click of its own
+    tab->setSelected(true);
+    tab->setSelected(true);
+    EXPECT_EQ(changes, 1);
+    driver.tapAt(centre(tab));
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(Buttons, ALabelButtonIsNeverNarrowerThanItsLabelPlusFortyNorThanAHundred) {
+    auto* wide = make<LabelButton>(QString(), [](LabelButton* b) {
+        b->setButtonStyle(QStringLiteral("primary"));
+        b->setLabel(QStringLiteral("Collect all the coins now"));
+    });
+    auto* narrow = make<LabelButton>(QString(), [](LabelButton* b) {
+        b->setButtonStyle(QStringLiteral("tertiary"));
+        b->setLabel(QStringLiteral("Go"));
+    });
+    driver.advance(0);
+    ASSERT_NE(wide->backgroundElement()->assetItem(), nullptr);
+    const double label = wide->shadowLabel()->width();
+    EXPECT_GT(label, 60);
+    EXPECT_EQ(wide->backgroundElement()->assetItem()->width(), label + 40);
+    EXPECT_EQ(wide->width(), label + 40);
+    EXPECT_EQ(narrow->backgroundElement()->assetItem()->width(), 100);
+    EXPECT_EQ(narrow->linkageName(), QStringLiteral("BButtonTertiary"));
+
+    // Styles set before the label exists reach it when it does.
+    auto* styled = make<LabelButton>(QString(), [](LabelButton* b) { b->setStyle(QStringLiteral("fontSize"), 26); });
+    EXPECT_EQ(styled->shadowLabel()->fontSize(), 26);
+}
+
+TEST_F(Buttons, TheCloseButtonKeepsItsDrawnSizeInAScaledPopup) {
+    auto* close = make<ClosePopupButton>(ClosePopupButton::LINKAGE_NAME);
+    EXPECT_EQ(close->size(), QSizeF(40, 40));
+    EXPECT_DOUBLE_EQ(close->symbolScale().x(), 40.0 / 26);
+    close->setPopupScaling(2);
+    EXPECT_DOUBLE_EQ(close->symbolScale().x(), 40.0 / 26 / 2);
+    close->setPopupScaling(qQNaN());
+    EXPECT_DOUBLE_EQ(close->symbolScale().y(), 40.0 / 26);
+    QTest::mousePress(driver.window(), Qt::LeftButton, {}, centre(close));
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(sounds, QStringList{ClosePopupButton::DEFAULT_SOUND});
+    QTest::mouseRelease(driver.window(), Qt::LeftButton, {}, centre(close));
+}

@@ -1,0 +1,164 @@
+// The component base: the skin look-up rules, the skin's life on and off the window, skin states,
+// and the bus short-hands before and after injection.
+
+#include "core/config/TrackingEvents.h"
+#include "core/events/BingoStateEvent.h"
+#include "core/events/TrackingEvent.h"
+#include "core/models/LobbyModel.h"
+#include "support/Driver.h"
+#include "ui/Skins.h"
+#include "ui/Stage.h"
+
+#include <gtest/gtest.h>
+#include <QQuickItem>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+class LookView : public AbstractSkinnableComponent {
+public:
+    LookView(const QString& name, bool phoneSkin) {
+        setSkinName(name);
+        hasPhoneSkin = phoneSkin;
+    }
+    using AbstractSkinnableComponent::skinClass;
+};
+
+QString lookedUp(const LookView& view) { return QFileInfo(view.skinClass().path()).completeBaseName(); }
+}  // namespace
+
+TEST(SkinLookup, ComposesPhoneThenRaceThenTheNameWithNoSecondTry) {
+    struct Row {
+        const char* name;
+        bool phoneSkin, race;
+        FormFactor device;
+        const char* expected;  // empty: no skin
+    };
+    const Row rows[] = {
+        {"LookSkin", false, false, FormFactor::Tablet, "LookSkin"},
+        {"LookSkin", true, false, FormFactor::Tablet, "LookSkin"},
+        {"LookSkin", true, false, FormFactor::Phone, "PhoneLookSkin"},
+        {"LookSkin", false, false, FormFactor::Phone, "LookSkin"},
+        {"LookSkin", false, true, FormFactor::Tablet, "RaceLookSkin"},
+        {"LookSkin", true, true, FormFactor::Phone, "PhoneRaceLookSkin"},
+        {"LookSkin", false, true, FormFactor::Phone, "RaceLookSkin"},
+        // No fallback to the shorter name when the composed one has no file.
+        {"FixtureSkin", true, false, FormFactor::Phone, ""},
+        {"FixtureSkin", false, true, FormFactor::Tablet, ""},
+        {"", true, true, FormFactor::Phone, ""},
+    };
+    for (const Row& row : rows) {
+        Skins::initialize(nullptr, row.device);
+        LookView view(QString::fromLatin1(row.name), row.phoneSkin);
+        view.setUseRaceSkin(row.race);
+        EXPECT_EQ(lookedUp(view), QString::fromLatin1(row.expected))
+            << row.name << " phone skin " << row.phoneSkin << " race " << row.race;
+        EXPECT_EQ(AbstractSkinnableComponent::isPhone(), row.device == FormFactor::Phone);
+    }
+}
+
+namespace {
+class ComponentBase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        driver.start();
+        view = new LookView(QStringLiteral("LookSkin"), false);
+        for (const QString& type :
+             {AbstractSkinnableComponent::SKIN_ATTACHED, AbstractSkinnableComponent::SKIN_REMOVED,
+              AbstractSkinnableComponent::USE_RACE_SKIN_CHANGED, AbstractSkinnableComponent::POST_CONSTRUCT})
+            heard.push_back(view->viewEvents().on(type, [this](const EventPtr& e) { notices << e->type(); }));
+        auto* status = static_cast<QQmlParserStatus*>(view);
+        status->classBegin();
+        view->setParentItem(driver.app().stage()->screens());
+        status->componentComplete();
+    }
+    void TearDown() override { delete view; }
+    Driver driver;
+    LookView* view = nullptr;
+    QStringList notices;
+    std::vector<Subscription> heard;
+};
+}  // namespace
+
+TEST_F(ComponentBase, LeavingTheWindowDropsTheSkinUnlessTold) {
+    EXPECT_EQ(notices, QStringList{QStringLiteral("skinAttached")});
+    QPointer<QQuickItem> first = view->skin();
+    view->setParentItem(nullptr);
+    EXPECT_EQ(view->skin(), nullptr);
+    EXPECT_EQ(notices.last(), QStringLiteral("skinRemoved"));
+    view->setParentItem(driver.app().stage()->screens());
+    ASSERT_NE(view->skin(), nullptr);
+    EXPECT_NE(view->skin(), first.data());  // a fresh one
+
+    notices.clear();
+    view->setAutoDetachSkin(false);
+    QPointer<QQuickItem> kept = view->skin();
+    view->setParentItem(nullptr);
+    EXPECT_EQ(view->skin(), kept.data());
+    EXPECT_TRUE(notices.isEmpty());
+}
+
+TEST_F(ComponentBase, RaceLookReplacesAnAttachedSkinAndAnnouncesEachChange) {
+    view->setUseRaceSkin(true);
+    EXPECT_EQ(view->skin()->objectName(), QStringLiteral("RaceLookSkin"));
+    view->setUseRaceSkin(true);  // unchanged: nothing
+    view->setUseRaceSkin(false);
+    EXPECT_EQ(view->skin()->objectName(), QStringLiteral("LookSkin"));
+    EXPECT_EQ(notices.count(QStringLiteral("useRaceSkinChanged")), 2);
+
+    // Before any skin exists the flag is only stored and announced.
+    LookView early(QStringLiteral("LookSkin"), false);
+    int changes = 0;
+    auto sub =
+        early.viewEvents().on(AbstractSkinnableComponent::USE_RACE_SKIN_CHANGED, [&](const EventPtr&) { ++changes; });
+    early.setUseRaceSkin(true);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(early.skin(), nullptr);
+}
+
+TEST_F(ComponentBase, SkinStateChangesOnlyWhenNewAndAllowed) {
+    int changes = 0;
+    QObject::connect(view, &AbstractSkinnableComponent::skinStateChanged, [&] { ++changes; });
+    view->changeSkinState(QStringLiteral("open"));
+    view->changeSkinState(QStringLiteral("open"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(view->skin()->state(), QStringLiteral("open"));
+    view->setEnableSkinStateChange(false);
+    view->changeSkinState(QStringLiteral("closed"));
+    EXPECT_EQ(view->currentSkinState(), QStringLiteral("open"));
+}
+
+TEST_F(ComponentBase, BusShortHandsWaitForTheInjection) {
+    Bus& bus = *driver.app().context().injector().get<Bus>();
+    QStringList sent;
+    auto states = bus.on(BingoStateEvent::LOADED, [&](const EventPtr& e) { sent << e->type(); });
+    auto tracks = bus.on(TrackingEvent::TRACK, [&](const EventPtr& e) { sent << e->type(); });
+    view->dispatchStateChange(BingoStateEvent::LOADED);
+    EXPECT_TRUE(sent.isEmpty());
+
+    EXPECT_EQ(view->currentGameRoom(), nullptr);
+    driver.app().context().injector().mapSingleton<ILobbyModel, LobbyModel>();
+    view->injectFrom(driver.app().context().injector());
+    EXPECT_EQ(notices.last(), QStringLiteral("postConstruct"));
+    EXPECT_NE(view->lobbyModel(), nullptr);
+    EXPECT_EQ(view->currentGameRoom(), nullptr);  // no lobby yet
+    view->dispatchStateChange(BingoStateEvent::LOADED);
+    EXPECT_EQ(sent, QStringList{BingoStateEvent::LOADED});
+
+    const bool tracking = TrackingEvents::enabled;
+    TrackingEvents::enabled = false;
+    view->track(TrackingEvents::CHATTED);
+    EXPECT_EQ(sent.size(), 1);
+    TrackingEvents::enabled = true;
+    view->track(TrackingEvents::CHATTED);
+    EXPECT_EQ(sent.last(), TrackingEvent::TRACK);
+    TrackingEvents::enabled = tracking;
+
+    int heardOnBus = 0;
+    view->addFrameworkListener(QStringLiteral("Test::ping"), [&](const EventPtr&) { ++heardOnBus; });
+    bus.dispatch(std::make_shared<Event>(QStringLiteral("Test::ping")));
+    view->removeFrameworkListener(QStringLiteral("Test::ping"));
+    bus.dispatch(std::make_shared<Event>(QStringLiteral("Test::ping")));
+    EXPECT_EQ(heardOnBus, 1);
+}

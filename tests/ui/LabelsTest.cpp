@@ -1,0 +1,120 @@
+// The labels: the named styles and their filters, the shared shadow colour, style-driven shadows,
+// shrinking to fit, and plain text everywhere but the HTML label.
+
+#include "support/Driver.h"
+#include "ui/Stage.h"
+#include "ui/labels/Labels.h"
+
+#include <gtest/gtest.h>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+using Kinds = QList<LabelFilter::Kind>;
+Kinds kinds(const PaintedLabel& label) {
+    Kinds result;
+    for (const LabelFilter& filter : label.filters()) result << filter.kind;
+    return result;
+}
+constexpr auto Glow = LabelFilter::Kind::Glow;
+constexpr auto Shadow = LabelFilter::Kind::DropShadow;
+}  // namespace
+
+TEST(Labels, NamedStylesSetTypeColourAndFilters) {
+    Driver driver;
+    driver.start();
+    BLabel::setShadowColor(BLabel::blueShadowColor);
+    struct Row {
+        const char* style;
+        int size;
+        bool shadowColoured;
+        Kinds filters;
+    };
+    const Row rows[] = {
+        {"primary", 30, false, {Glow, Shadow}}, {"secondary", 25, false, {Glow}},
+        {"secondary20", 20, false, {Glow}},     {"tertiary", 20, true, {}},
+        {"tertiary15", 15, true, {}},           {"number", 30, false, {}},
+        {"button", 20, false, {Glow}},
+    };
+    for (const Row& row : rows) {
+        BLabel label;
+        label.setLabelStyle(QString::fromLatin1(row.style));
+        label.syncFilter();
+        EXPECT_EQ(label.fontSize(), row.size) << row.style;
+        EXPECT_EQ(label.color(), row.shadowColoured ? BLabel::blueShadowColor : QColor(Qt::white)) << row.style;
+        EXPECT_EQ(kinds(label), row.filters) << row.style;
+    }
+
+    // From primary to tertiary: the filters go at once and the text takes the shadow colour.
+    BLabel label;
+    label.setLabelStyle(QStringLiteral("primary"));
+    label.syncFilter();
+    EXPECT_EQ(label.filters().first().color, BLabel::blueShadowColor);
+    BLabel::setShadowColor(BLabel::greyShadowColor);
+    label.syncFilter();
+    EXPECT_EQ(label.filters().first().color, BLabel::greyShadowColor);
+    label.setLabelStyle(QStringLiteral("tertiary"));
+    EXPECT_TRUE(label.filters().isEmpty());
+    EXPECT_EQ(label.color(), BLabel::greyShadowColor);
+    BLabel::setShadowColor(BLabel::blackShadowColor);
+    EXPECT_EQ(label.color(), BLabel::greyShadowColor);  // a tertiary text keeps its colour
+
+    // An unknown style removes the filters and keeps the type.
+    label.setLabelStyle(QStringLiteral("primary"));
+    label.syncFilter();
+    label.setLabelStyle(QStringLiteral("fancy"));
+    label.syncFilter();
+    EXPECT_TRUE(label.filters().isEmpty());
+    EXPECT_EQ(label.fontSize(), 30);
+
+    // With filters switched off when the style is set, none come later either.
+    BLabel::showFilter = false;
+    label.setLabelStyle(QStringLiteral("primary"));
+    BLabel::showFilter = true;
+    label.syncFilter();
+    EXPECT_TRUE(label.filters().isEmpty());
+}
+
+TEST(Labels, StyleDrivenShadowsFollowTheirStyles) {
+    Driver driver;
+    driver.start();
+    DropShadowLabel drop;
+    ASSERT_EQ(kinds(drop), Kinds{Shadow});
+    EXPECT_EQ(drop.filters().first().angle, 270);
+    drop.setStyle(QStringLiteral("shadowColor"), QColor(Qt::red));
+    drop.syncFilter();
+    EXPECT_EQ(drop.filters().first().color, QColor(Qt::red));
+
+    GlowAndShadowLabel both;
+    both.syncFilter();
+    EXPECT_EQ(kinds(both), (Kinds{Glow, Shadow}));
+    EXPECT_DOUBLE_EQ(both.filters()[1].strength, 0.35);
+    EXPECT_EQ(both.color(), QColor(Qt::white));
+}
+
+TEST(Labels, CaptionsShrinkToFitAndShowPlainText) {
+    Driver driver;
+    driver.start();
+    auto* caption = new OutlinedLabel(driver.app().stage()->screens());
+    caption->setFontSize(24);
+    caption->setText(QStringLiteral("A caption far too long for its box"));
+    const double natural = caption->implicitWidth();
+    caption->setFit(true);
+    caption->setWidth(natural / 2);
+    EXPECT_LT(caption->shownFontSize(), 24);
+    EXPECT_GE(caption->shownFontSize(), caption->minimumFontSize());
+    caption->setWidth(natural + 10);
+    EXPECT_EQ(caption->shownFontSize(), 24);
+
+    // Markup from outside is shown as it is written.
+    PaintedLabel plain;
+    plain.setText(QStringLiteral("Hi"));
+    const double bare = plain.implicitWidth();
+    plain.setText(QStringLiteral("<b>Hi</b>"));
+    EXPECT_GT(plain.implicitWidth(), bare * 2);
+    HtmlLabel html;
+    html.setText(QStringLiteral("<b>Hi</b> there"));
+    EXPECT_EQ(html.plainText(), QStringLiteral("Hi there"));
+    delete caption;
+}

@@ -1,0 +1,133 @@
+// The progress bar keeps what it is given before its symbol and across a new width; the remote
+// picture fetches only http(s), shows only the latest address and sizes itself from the picture.
+
+#include "core/util/SymbolRegistry.h"
+#include "support/Driver.h"
+#include "support/Symbols.h"
+#include "ui/BitmapLoaderVisualElement.h"
+#include "ui/Stage.h"
+#include "ui/UIProgressBar.h"
+
+#include <gtest/gtest.h>
+#include <QBuffer>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+QByteArray png(QSize size, QColor color) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class Viewers : public ::testing::Test {
+protected:
+    void SetUp() override { driver.start(); }
+    SymbolRegistryImpl& registry() {
+        return *std::static_pointer_cast<SymbolRegistryImpl>(driver.app().context().injector().get<SymbolRegistry>());
+    }
+    template <class T>
+    T* make() {
+        auto* item = new T();
+        auto* status = static_cast<QQmlParserStatus*>(item);
+        status->classBegin();
+        item->setParentItem(driver.app().stage()->screens());
+        status->componentComplete();
+        return item;
+    }
+    Driver driver;
+};
+}  // namespace
+
+TEST_F(Viewers, ProgressGivenBeforeTheSymbolOrANewWidthIsKept) {
+    auto* bar = make<UIProgressBar>();
+    bar->setSize({200, 20});
+    bar->setProgress(50);  // before the symbol is there
+    EXPECT_EQ(bar->meter(), nullptr);
+    defineCompiledSymbols(registry(), driver.app().engine());
+    ASSERT_NE(bar->meter(), nullptr);
+    EXPECT_EQ(bar->background()->width(), 200);
+    EXPECT_EQ(bar->meter()->width(), 100);
+    EXPECT_EQ(bar->meter()->height(), 17);
+    bar->setWidth(300);
+    EXPECT_EQ(bar->meter()->width(), 150);
+    bar->setProgress(0);
+    EXPECT_EQ(bar->meter()->width(), 0);
+    delete bar;
+
+    auto* native = make<UIProgressBar>();
+    native->setUseNativeOffsets(true);
+    native->setSize({200, 20});
+    ASSERT_NE(native->meter(), nullptr);
+    native->setProgress(100);
+    EXPECT_EQ(native->meter()->width(), 200);  // the symbol's own margins are none
+    delete native;
+}
+
+TEST_F(Viewers, OnlyHttpAddressesAreFetchedAndTheLatestAddressWins) {
+    driver.http().setHandler([](const HttpRequest& request) {
+        const bool wide = request.url.path().contains(QStringLiteral("wide"));
+        return HttpReply{HttpReply::Error::None, 200, png(wide ? QSize(120, 80) : QSize(30, 30), Qt::red), {}};
+    });
+    auto* picture = make<BitmapLoaderVisualElement>();
+    int drawn = 0;
+    QObject::connect(picture, &BitmapLoaderVisualElement::bitmapLoaded, [&] { ++drawn; });
+
+    for (const char* refused : {"file:///etc/passwd", "qrc:/ui/theme/Theme.qml", "ftp://example.test/a.png", "x"})
+        picture->setUrl(QString::fromLatin1(refused));
+    EXPECT_TRUE(driver.http().requests().empty());
+
+    // The slow first answer arrives after the second and is dropped.
+    driver.http().setLatency(200);
+    picture->setUrl(QStringLiteral("https://pictures.test/square.png"));
+    driver.http().setLatency(10);
+    picture->setUrl(QStringLiteral("https://pictures.test/wide.png"));
+    driver.advance(300);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(picture->currentBitmap().size(), QSize(120, 80));
+    EXPECT_EQ(picture->size(), QSizeF(120, 80));  // neither side given: its own size
+
+    // Cleared while a load is under way: it stays blank.
+    picture->setUrl(QStringLiteral("https://pictures.test/square.png"));
+    picture->setUrl(QString());
+    driver.advance(300);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_TRUE(picture->drawnRect().isEmpty());
+
+    picture->setWidth(60);
+    picture->setUrl(QStringLiteral("https://pictures.test/wide.png"));
+    driver.advance(50);
+    EXPECT_EQ(picture->drawnRect().size(), QSizeF(60, 40));
+    picture->setHeight(10);
+    picture->redraw();
+    EXPECT_EQ(picture->drawnRect().size(), QSizeF(60, 10));  // both sides stretch it
+    delete picture;
+}
+
+TEST_F(Viewers, PicturesBeyondTheBoundOrNotPicturesAreNotDrawn) {
+    EXPECT_TRUE(BitmapLoaderVisualElement::decode(png({5000, 2}, Qt::blue)).isNull());
+    EXPECT_TRUE(BitmapLoaderVisualElement::decode(QByteArrayLiteral("<html>not a picture</html>")).isNull());
+    EXPECT_EQ(BitmapLoaderVisualElement::decode(png({8, 6}, Qt::blue)).size(), QSize(8, 6));
+}
+
+TEST(GameControlElement, DrawsItsHighlightOnlyWhenTallAndWideEnough) {
+    struct Row {
+        int radius;
+        QSizeF size;
+        bool highlight;
+    } rows[] = {{17, {34, 30}, false}, {17, {60, 30}, true}, {17, {60, 14}, false}, {5, {60, 30}, false}};
+    for (const Row& row : rows) {
+        MobileBackgroundGameControlElement element;
+        element.setRadius(row.radius);
+        element.setSize(row.size);
+        EXPECT_EQ(element.drawsHighlight(), row.highlight) << row.radius << " " << row.size.width();
+    }
+    MobileBackgroundGameControlElement grows;
+    grows.setRadius(30);
+    EXPECT_EQ(grows.size(), QSizeF(30, 30));
+}
