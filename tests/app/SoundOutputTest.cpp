@@ -3,6 +3,8 @@
 #include "assets/sound/SoundAssets.h"
 #include "assets/sound/SoundSingleton.h"
 #include "support/Driver.h"
+#include "ui/MainViewManager.h"
+#include "ui/buttons/UIButton.h"
 
 #include <gtest/gtest.h>
 #include <QtEndian>
@@ -52,6 +54,9 @@ TEST(SoundOutput, TheApplicationsChannelsPlayThroughItsOutputTimedByItsClock) {
     driver.advance(250);
     EXPECT_FALSE(sound.effectPlayer->isCurrentlyPlaying());
     EXPECT_EQ(driver.app().platform().audio->playingCount(), 0);
+
+    UIButton::playEffect(UIButton::DEFAULT_CLICK);  // what a button does when pressed
+    EXPECT_TRUE(sound.effectPlayer->isCurrentlyPlaying(QStringLiteral("Button_Click_3")));
 }
 
 TEST(SoundOutput, WithoutASoundDeviceEverySoundPlaysSilentlyToItsEnd) {
