@@ -20,10 +20,14 @@ AbstractMain* AbstractMain::instance() { return theApplication; }
 
 void AbstractMain::inject(Injector& injector) {
     eventDispatcher = injector.get<Bus>();
+    errorUtil = injector.get<ErrorUtil>();
     postConstruct();
 }
 
-void AbstractMain::postConstruct() { initializeAssets(); }
+void AbstractMain::postConstruct() {
+    initializeAssets();
+    errorUtil->addUncaughtErrorEvents(uncaughtErrorSource());
+}
 
 void AbstractMain::initializeAssets() {
     auto& holder = SymbolSingleton::instance();

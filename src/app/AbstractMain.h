@@ -7,6 +7,7 @@
 // It is made before its context configures, so its collaborators are filled later: its mediator
 // calls inject() once every configuration has run, and postConstruct() follows.
 
+#include "core/commands/ErrorUtil.h"
 #include "core/util/Actor.h"
 #include "core/util/ISwfAssets.h"
 #include "core/util/SymbolRegistry.h"
@@ -82,7 +83,10 @@ Q_SIGNALS:
     void dpiResize();
 
 protected:
+    // Makes the symbol libraries, then hands the source of uncaught errors to the error handler.
     virtual void postConstruct();
+    // Where uncaught errors come from: the platform's barrier.
+    virtual ErrorUtil::ErrorSource uncaughtErrorSource() const { return &setUncaughtHandler; }
     // What the entry does on the first pre-initialise and creation-complete notices.
     virtual void onPreinitialize() {}
     virtual void onCreationComplete() {}
@@ -95,6 +99,7 @@ protected:
     Bus* remoteLogBus() const override { return eventDispatcher.get(); }
 
     std::shared_ptr<Bus> eventDispatcher;
+    std::shared_ptr<ErrorUtil> errorUtil;
 
 private:
     QWindow* window_ = nullptr;

@@ -1,5 +1,13 @@
 #include "app/Application.h"
 
+#include "app/config/BootstrapConfig.h"
+#include "app/config/CommandConfig.h"
+#include "app/config/LocaleConfig.h"
+#include "app/config/MediatorConfig.h"
+#include "app/config/ModelConfig.h"
+#include "app/config/ServiceConfig.h"
+#include "app/config/SingletonConfig.h"
+#include "app/config/StateConfig.h"
 #include "assets/LSObject.h"
 #include "assets/LocaleManager.h"
 #include "assets/PlatformInfo.h"
@@ -44,6 +52,21 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     // The views' clicks and the persistent views' opening play on the effects channel.
     UIButton::playEffect = [](const QString& sound) { SoundSingleton::instance().effectPlayer->play(sound); };
     MainViewManager::setOpenSound([] { SoundSingleton::instance().effectPlayer->play(SoundConst::OPEN_POPUP); });
+    declareConfigurations();
+}
+
+void Application::declareConfigurations() {
+    // Each is made with its injections filled, so each follows those that map what it injects:
+    // the services make the profile model, the state table the room-state model and its machine.
+    // The post-boot configuration closes the list once the start-up names its boot command.
+    context_->configure<BootstrapConfig>()
+        .configure<LocaleConfig>()
+        .configure<ModelConfig>()
+        .configure<ServiceConfig>()
+        .configure<SingletonConfig>()
+        .configure<CommandConfig>()
+        .configure<MediatorConfig>()
+        .configure<StateConfig>();
 }
 
 Application::~Application() {

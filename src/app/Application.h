@@ -30,6 +30,8 @@ public:
     Stage* stage() const { return stage_; }
 
 private:
+    // The context's configurations, in the order they run.
+    void declareConfigurations();
     void layout();
 
     Platform platform_;

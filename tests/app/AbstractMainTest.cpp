@@ -18,6 +18,9 @@ public:
         addStartupProgressIndicator();
     }
 
+    // The error source the base hooks the error handler to.
+    mutable UncaughtHandler hooked;
+
     QList<int> shown;
     int removals = 0, layouts = 0, preinitialized = 0, completed = 0;
 
@@ -29,6 +32,9 @@ protected:
     void adjustLayoutForDPIScaling() override { ++layouts; }
     void onPreinitialize() override { ++preinitialized; }
     void onCreationComplete() override { ++completed; }
+    ErrorUtil::ErrorSource uncaughtErrorSource() const override {
+        return [this](UncaughtHandler handler) { return std::exchange(hooked, std::move(handler)); };
+    }
 };
 }  // namespace caldmere
 
@@ -61,6 +67,7 @@ TEST(AbstractMain, InjectionMakesTheFourLibrariesAndKeepsTheHoldersTemp) {
     Injector injector;
     auto bus = std::make_shared<Bus>();
     injector.mapValue<Bus>(bus);
+    injector.mapSingleton<ErrorUtil>();
     ProbeMain main;
     main.inject(injector);
     EXPECT_NE(holder.lib(), firstUi);
@@ -78,6 +85,13 @@ TEST(AbstractMain, InjectionMakesTheFourLibrariesAndKeepsTheHoldersTemp) {
     LogCapture capture;
     main.log("configure()", "ready");
     EXPECT_EQ(capture.lines, QStringList({"ProbeMain configure() ready"}));
+
+    // The error handler listens to the application's uncaught errors: they reach the remote log.
+    ASSERT_TRUE(main.hooked);
+    QStringList logged;
+    auto remote = bus->on(LogEvent::LOG, [&](const EventPtr& event) { logged << event->type(); });
+    main.hooked(UncaughtError{QStringLiteral("timer"), QStringLiteral("boom"), nullptr});
+    EXPECT_EQ(logged, QStringList({LogEvent::LOG}));
     holder.resetForTesting();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/Storage.h"
 #include "platform/extensions/DeviceId.h"
+#include "ui/buttons/UIButton.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -23,9 +24,12 @@ protected:
     BootTest() {
         Model::resetForTesting();
         TrackingEvents::enabled = false;
+        UIButton::MOBILE = false;
         settings.set(QStringLiteral("serverUrl"), QStringLiteral("http://127.0.0.1:9999/call"));
         settings.set(QStringLiteral("amqpHost"), QStringLiteral("broker.test"));
     }
+
+    ~BootTest() override { UIButton::MOBILE = false; }
 
     DesktopDeviceId deviceIdOnDisk() const {
         return DesktopDeviceId(clock, std::make_shared<Storage>(dir.path()), std::make_shared<Random>(7));
@@ -64,8 +68,9 @@ TEST_F(BootTest, MakesTheConfigurationModelPointedAtTheDeploymentsServersAndAnno
     EXPECT_EQ(rpcServerWhenAnnounced, QStringLiteral("http://127.0.0.1:9999/call"));
 }
 
-TEST_F(BootTest, FixesTheVersionAndStoreCodeAndTurnsTrackingOn) {
+TEST_F(BootTest, FixesTheVersionAndStoreCodeAndTurnsTrackingOnAndButtonsToMobile) {
     boot();
+    EXPECT_TRUE(UIButton::MOBILE);
     EXPECT_EQ(BuildInfo::versionNumeric(), 2013000u);
     EXPECT_EQ(BuildInfo::tollemarSku(), QStringLiteral("GOOGLE_CALDMERE"));
     EXPECT_EQ(BuildInfo::tollemarVersion(), QStringLiteral("2.13.0"));

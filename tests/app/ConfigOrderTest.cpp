@@ -1,4 +1,5 @@
 #include "app/config/PostConfig.h"
+#include "core/events/BingoStateEvent.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -127,4 +128,15 @@ TEST_F(ConfigOrder, ConfigurationsLogUnderTheirShortName) {
     LogCapture capture;
     config->log("configure()");
     EXPECT_EQ(capture.lines, QStringList({"ProbeModelConfig configure() "}));
+}
+
+TEST_F(ConfigOrder, AfterTheBootCommandTheLoadingStateIsPostedOnTheBus) {
+    auto heard = context.bus().on(QStringLiteral("loadingState"), [](const EventPtr& event) {
+        journal << event->type();
+        EXPECT_NE(dynamic_cast<BingoStateEvent*>(event.get()), nullptr);
+    });
+    context.configure<ProbeSingletonConfig>().configure<ProbeCommandConfig>().configure<PostConfig>();
+    context.start();
+    EXPECT_EQ(journal,
+              QStringList({"singletons", "commands", "boot", "initialize heard", "boot done", "loadingState"}));
 }

@@ -5,6 +5,7 @@
 #include "core/models/LevelModel.h"
 #include "core/models/PowerupModel.h"
 #include "core/models/ProfileModel.h"
+#include "core/records/FriendDTO.h"
 #include "core/records/PowerUpsDTO.h"
 #include "core/records/UserVO.h"
 #include "framework/Context.h"
@@ -142,4 +143,21 @@ TEST_F(ModelsProfile, ParsesAUserRecordAndBuildsOneBack) {
     EXPECT_EQ(object.value(QStringLiteral("token")).toInt(), 55);
     EXPECT_FALSE(object.value(QStringLiteral("facebookUser")).isValid());
     EXPECT_TRUE(profile->toString().contains(QStringLiteral(",\n_token=60,\n")));
+}
+
+TEST_F(ModelsProfile, ThePlayerAsAFriendsListEntry) {
+    profile->setUserId(QStringLiteral("9007199254740993"));
+    profile->setName(QStringLiteral("Ada"));
+    std::static_pointer_cast<ProfileModel>(profile)->setAvatarUrl(QStringLiteral("http://127.0.0.1/a.png"));
+    profile->setLevel(12);
+    auto me = profile->toFriendDTO();
+    ASSERT_TRUE(me);
+    EXPECT_EQ(me->id, QStringLiteral("9007199254740993"));
+    EXPECT_EQ(me->name, QStringLiteral("Ada"));
+    EXPECT_EQ(me->avatarUrl, QStringLiteral("http://127.0.0.1/a.png"));
+    EXPECT_EQ(me->level, 12);
+    EXPECT_TRUE(me->online);
+    EXPECT_TRUE(me->isMe);
+    EXPECT_FALSE(me->canGift);
+    EXPECT_TRUE(me->inAppFriend);
 }

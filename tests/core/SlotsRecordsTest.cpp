@@ -1,9 +1,11 @@
+#include "core/records/ChestVO.h"
 #include "core/records/SlotMachineDTO.h"
 #include "core/records/SpinResultDTO.h"
 #include "core/records/TournamentDTO.h"
 #include "core/records/TournamentPlayerDTO.h"
 #include "core/records/TournamentStatusDTO.h"
 #include "core/records/UserFinishedTournamentDTO.h"
+#include "core/records/UserVO.h"
 #include "core/util/Model.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +157,22 @@ TEST(SlotsRecords, TournamentStatusPotsAndLeaderboard) {
     EXPECT_EQ(finished->coins, 400);
     EXPECT_EQ(finished->tokens, 0);
     EXPECT_TRUE(std::isnan(from<UserFinishedTournamentDTO>(R"({"place": 3})")->coins));
+    EXPECT_FALSE(finished->user);
+    EXPECT_FALSE(finished->powerUps);
+
+    // The player comes back as a user value object; each product with an effect is a power-up chest.
+    auto rewarded = from<UserFinishedTournamentDTO>(R"({"place": 1, "user": {"id": "9", "coins": 1200},
+        "rewards": {"coins": 500, "tokens": 5, "products": [{"effect": 1012}, {"id": "x"}, {"effect": "1016"}]}})");
+    ASSERT_TRUE(rewarded->user);
+    EXPECT_EQ(rewarded->user->id, "9");
+    EXPECT_EQ(rewarded->user->coins, 1200);
+    ASSERT_TRUE(rewarded->powerUps);
+    ASSERT_EQ(rewarded->powerUps->size(), 2u);
+    EXPECT_EQ(rewarded->powerUps->at(0)->key(), ChestVO::POWERUP);
+    EXPECT_EQ(rewarded->powerUps->at(0)->value(), 1012);
+    EXPECT_EQ(rewarded->powerUps->at(1)->value(), 1016);
+    // A null user still gives an empty one, as a mapped key does.
+    ASSERT_TRUE(from<UserFinishedTournamentDTO>(R"({"user": null})")->user);
 }
 
 TEST(SlotsRecords, TournamentPlayers) {

@@ -8,6 +8,7 @@
 #include "core/util/Model.h"
 #include "platform/Device.h"
 #include "platform/extensions/DeviceId.h"
+#include "ui/buttons/UIButton.h"
 
 namespace caldmere {
 
@@ -46,6 +47,7 @@ void BootstrapConfig::configure() {
         store.InAppPurchasingName);
 
     TrackingEvents::enabled = true;
+    UIButton::MOBILE = true;
 
     configurationModel_->dispatchModelUpdated();
     configurationModel_.reset();

@@ -1,5 +1,7 @@
 #include "app/config/PostConfig.h"
 
+#include "core/events/BingoStateEvent.h"
+
 namespace caldmere {
 
 PostConfig::BootCommandFactory& PostConfig::bootCommand() {
@@ -14,6 +16,8 @@ void PostConfig::configure() {
     if (!bootCommand()) throw InjectionError("no boot command is named for the post-boot configuration");
     // Run directly, not through the command map; its own errors stop the start-up.
     bootCommand()(*injector)->execute();
+    // Straight on the bus: its command records itself and leaves the machine where it starts.
+    eventDispatcher->dispatch(std::make_shared<BingoStateEvent>(BingoStateEvent::LOADING));
 }
 
 }  // namespace caldmere

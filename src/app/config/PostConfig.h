@@ -1,7 +1,7 @@
 #pragma once
-// The last configuration: runs the boot command directly, outside the command map. Everything the
-// boot command and the start-up manager inject, and the commands of the events the start-up
-// manager posts at once, must be mapped by then.
+// The last configuration: runs the boot command directly, outside the command map, then posts the
+// loading state. Everything the boot command and the start-up manager inject, and the commands of
+// the events the start-up manager posts at once, must be mapped by then.
 
 #include "app/config/AbstractConfig.h"
 

@@ -9,6 +9,7 @@
 
 namespace caldmere {
 
+class FriendDTO;
 class UserVO;
 
 class IProfileModel : public virtual IBingoModel {
@@ -81,6 +82,8 @@ public:
 
     // Copies the record's profile fields; the caller announces.
     virtual void parseUserVO(const UserVO& user) = 0;
+    // The player as an entry of the friends list: online, the player, not giftable.
+    virtual std::shared_ptr<FriendDTO> toFriendDTO() const = 0;
     // A fresh record from the model and its collaborators.
     virtual std::shared_ptr<UserVO> toUserVO() const = 0;
     // Clears the login kind and the per-login flags at logout.

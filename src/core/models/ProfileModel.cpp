@@ -1,6 +1,7 @@
 #include "core/models/ProfileModel.h"
 
 #include "core/models/WriteProperty.h"
+#include "core/records/FriendDTO.h"
 #include "core/records/UserVO.h"
 
 #include <QJsonArray>
@@ -125,6 +126,16 @@ void ProfileModel::parseUserVO(const UserVO& user) {
     classicSlotBigWins_ = user.classicSlotBigWins;
     classicSlotGamesPlayed_ = user.classicSlotGamesPlayed;
     setAchievementRank(user.achievementRank);
+}
+
+std::shared_ptr<FriendDTO> ProfileModel::toFriendDTO() const {
+    return makeDTO<FriendDTO>(Json{{"id", userId_.toStdString()},
+                                   {"name", name_.toStdString()},
+                                   {"avatarUrl", avatarUrl_.toStdString()},
+                                   {"level", level_},
+                                   {"canGift", false},
+                                   {"online", true},
+                                   {"isMe", true}});
 }
 
 std::shared_ptr<UserVO> ProfileModel::toUserVO() const {

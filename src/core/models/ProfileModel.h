@@ -75,6 +75,7 @@ public:
     void setLockedTokens(qint32 value) override;
 
     void parseUserVO(const UserVO& user) override;
+    std::shared_ptr<FriendDTO> toFriendDTO() const override;
     std::shared_ptr<UserVO> toUserVO() const override;
     void reset() override;
 

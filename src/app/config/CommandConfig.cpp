@@ -1,0 +1,93 @@
+#include "app/config/CommandConfig.h"
+
+#include "core/Wiring.h"
+#include "net/Wiring.h"
+
+namespace caldmere {
+
+void CommandConfig::configure() {
+    AbstractConfig::configure();
+    when_ = WiringConditions::current();
+    mapCommands();
+}
+
+void CommandConfig::mapCommands() {
+    mapApplicationEvent();
+    mapUserEvents();
+    if (when_.classicSlots) mapSlotsEvent();
+    mapAMQPNotifications();
+    mapGameEvent();
+    mapMobileEvent();
+    mapMusicEvent();
+    mapStoreEvent();
+    mapServiceEvent();
+    mapServiceResultEvent();
+    mapTutorialEvent();
+    mapStartupEvent();
+    mapPopupEvent();
+    mapThirdPartyEvent();
+    mapTrackingEvents();
+    mapAdvertisingEvents();
+    mapFriendsEvents();
+    mapNavigationAndPreloads();
+    mapRewardedActivityEvents();
+    mapKochavaEvents();
+}
+
+// In each group, a feature's rows join with one call, `FEATURE::mapGROUP(*commandMap);`, placed by
+// the order of its first row; rows under a condition go in a call of their own inside the `if`.
+
+// The broker connection's notices, and the application's initialize (local notifications are
+// cancelled before the background monitoring starts) and exit.
+void CommandConfig::mapApplicationEvent() {}
+
+void CommandConfig::mapUserEvents() {}
+
+// Only with the classic slot machine (see mapCommands).
+void CommandConfig::mapSlotsEvent() {}
+
+// The broadcast notice, then the message types it is turned into; the tournament's two only with
+// tournaments.
+void CommandConfig::mapAMQPNotifications() {}
+
+void CommandConfig::mapGameEvent() { core::mapGameEvent(*commandMap); }
+
+// Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
+void CommandConfig::mapMobileEvent() {}
+
+void CommandConfig::mapMusicEvent() {}
+
+// Store popups and coin purchases always; the real-money purchases either monitored (store money;
+// boosts only in the bingo game) or sent to the partner currency's popups.
+void CommandConfig::mapStoreEvent() { log(QStringLiteral("mapStoreEvent() partner currency"), when_.partnerCurrency); }
+
+// Every request to the game server; the daily prize rebuy by the kind of money, the tournament
+// leaderboard only with tournaments.
+void CommandConfig::mapServiceEvent() { net::mapServiceEvent(*commandMap); }
+
+// The results of batched requests; the partner currency's packages only with that currency.
+void CommandConfig::mapServiceResultEvent() {}
+
+// The tutorial's step and skip always; between them either the first-round tutorial's steps or,
+// in the other editions, the first-run hints and the slots tutorial.
+void CommandConfig::mapTutorialEvent() {}
+
+// The start-up sequence's completion is a once-row.
+void CommandConfig::mapStartupEvent() {}
+
+// The popups; the level-up popup only while any slot machine is enabled.
+void CommandConfig::mapPopupEvent() {}
+
+void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }
+
+void CommandConfig::mapAdvertisingEvents() { log(QStringLiteral("mapAdvertisingEvents()")); }
+
+void CommandConfig::mapFriendsEvents() {}
+
+void CommandConfig::mapNavigationAndPreloads() {}
+
+void CommandConfig::mapRewardedActivityEvents() {}
+
+void CommandConfig::mapKochavaEvents() {}
+
+}  // namespace caldmere

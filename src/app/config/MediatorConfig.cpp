@@ -1,0 +1,44 @@
+#include "app/config/MediatorConfig.h"
+
+namespace caldmere {
+
+void MediatorConfig::configure() {
+    AbstractConfig::configure();
+    mapApplicationAndLogin();
+    mapAccount();
+    mapDailyPrizeGame();
+    mapEndOfGame();
+    mapFriends();
+    mapGame();
+    mapGifting();
+    mapLobby();
+    mapNavigation();
+    mapStore();
+    mapPostcard();
+    mapTutorial();
+    mapSurvey();
+    mapSlots();
+    mapDebugAndAlert();
+    mapConnectivityAlert();
+}
+
+// In each group, a feature's rows join with one call, `FEATURE::mapGROUP(*mediatorMap);`.
+
+void MediatorConfig::mapApplicationAndLogin() {}
+void MediatorConfig::mapAccount() {}
+void MediatorConfig::mapDailyPrizeGame() {}
+void MediatorConfig::mapEndOfGame() {}
+void MediatorConfig::mapFriends() {}
+void MediatorConfig::mapGame() {}
+void MediatorConfig::mapGifting() {}
+void MediatorConfig::mapLobby() {}
+void MediatorConfig::mapNavigation() {}
+void MediatorConfig::mapStore() {}
+void MediatorConfig::mapPostcard() {}
+void MediatorConfig::mapTutorial() {}
+void MediatorConfig::mapSurvey() {}
+void MediatorConfig::mapSlots() {}
+void MediatorConfig::mapDebugAndAlert() {}
+void MediatorConfig::mapConnectivityAlert() {}
+
+}  // namespace caldmere

@@ -1,0 +1,16 @@
+#include "app/config/ModelConfig.h"
+
+#include "core/Wiring.h"
+
+namespace caldmere {
+
+void ModelConfig::configure() {
+    AbstractConfig::configure();
+    log(QStringLiteral("mapModels()"));
+    mapModels();
+}
+
+// A feature's models join with one call here: `FEATURE::mapModels(*injector);`.
+void ModelConfig::mapModels() { core::mapModels(*injector); }
+
+}  // namespace caldmere

@@ -1,0 +1,35 @@
+#include "app/config/ServiceConfig.h"
+
+#include "net/Wiring.h"
+
+namespace caldmere {
+
+void ServiceConfig::configure() {
+    AbstractConfig::configure();
+    when_ = WiringConditions::current();
+    mapPlatformServices();
+    if (!configurationModel->mock_services()) mapRemoteServices();
+    mapFacebookService();
+    if (when_.storeMoney())
+        mapStorePurchaseServices();
+    else
+        mapPartnerCurrencyPurchaseService();
+    mapPurchaseMonitoring();
+}
+
+// Each step takes its rows from the wiring of the library or feature that holds the classes, one
+// call per owner in the order of its first row; a row under a condition goes inside its `if`.
+
+void ServiceConfig::mapPlatformServices() { net::mapPlatformServices(*injector); }
+
+void ServiceConfig::mapRemoteServices() { net::mapRemoteServices(*injector); }
+
+void ServiceConfig::mapFacebookService() {}
+
+void ServiceConfig::mapStorePurchaseServices() {}
+
+void ServiceConfig::mapPartnerCurrencyPurchaseService() {}
+
+void ServiceConfig::mapPurchaseMonitoring() {}
+
+}  // namespace caldmere

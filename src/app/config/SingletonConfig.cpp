@@ -1,0 +1,20 @@
+#include "app/config/SingletonConfig.h"
+
+#include "core/Wiring.h"
+#include "ui/Wiring.h"
+
+namespace caldmere {
+
+void SingletonConfig::configure() {
+    AbstractConfig::configure();
+    mapSingletons();
+    mapThirdPartySupportClasses();
+}
+
+// A feature's helpers join with one call here, after the libraries': `FEATURE::mapSingletons(*injector);`.
+void SingletonConfig::mapSingletons() {
+    core::mapSingletons(*injector);
+    ui::mapSingletons(*injector);
+}
+
+}  // namespace caldmere

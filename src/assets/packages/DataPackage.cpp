@@ -1,0 +1,183 @@
+#include "assets/packages/DataPackage.h"
+
+#include "core/records/Json.h"
+#include "core/util/LogUtil.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QtEndian>
+
+namespace caldmere {
+namespace {
+
+constexpr int HeaderBytes = 8 + 4;
+
+QString kindName(DataPackage::Kind kind) {
+    return kind == DataPackage::Kind::Picture ? QStringLiteral("picture") : QStringLiteral("sound");
+}
+
+bool typeFits(DataPackage::Kind kind, const QString& type) {
+    static const QStringList pictures{QStringLiteral("png"), QStringLiteral("svg")};
+    static const QStringList sounds{QStringLiteral("ogg"), QStringLiteral("mp3"), QStringLiteral("wav")};
+    return (kind == DataPackage::Kind::Picture ? pictures : sounds).contains(type);
+}
+
+std::optional<qint64> wholeNumber(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<quint64>();
+        if (n > quint64(DataPackage::MaxPackageBytes)) return std::nullopt;
+        return qint64(n);
+    }
+    if (value.is_number_integer()) {
+        const auto n = value.get<qint64>();
+        if (n < 0 || n > DataPackage::MaxPackageBytes) return std::nullopt;
+        return n;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool DataPackage::isValidName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_]+$"));
+    return !name.isEmpty() && name.size() <= MaxNameLength && pattern.match(name).hasMatch();
+}
+
+std::optional<DataPackage> DataPackage::parse(const QByteArray& bytes, QString* error) {
+    auto fail = [error](const QString& why) -> std::optional<DataPackage> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (bytes.size() > MaxPackageBytes)
+        return fail(QStringLiteral("package larger than %1 bytes").arg(MaxPackageBytes));
+    if (bytes.size() < HeaderBytes || !bytes.startsWith(MAGIC)) return fail(QStringLiteral("not a data package"));
+    const quint32 manifestLength = qFromBigEndian<quint32>(bytes.constData() + MAGIC.size());
+    if (manifestLength > MaxManifestBytes) return fail(QStringLiteral("manifest too large"));
+    if (manifestLength > quint32(bytes.size() - HeaderBytes)) return fail(QStringLiteral("manifest cut short"));
+
+    const std::string manifestText(bytes.constData() + HeaderBytes, manifestLength);
+    const Json manifest = Json::parse(manifestText, nullptr, false);
+    if (manifest.is_discarded() || !manifest.is_object()) return fail(QStringLiteral("manifest is not a JSON object"));
+    const auto entries = manifest.find("entries");
+    if (entries == manifest.end() || !entries->is_array()) return fail(QStringLiteral("manifest has no entries"));
+    if (entries->size() > size_t(MaxEntries)) return fail(QStringLiteral("too many entries"));
+
+    DataPackage package;
+    if (const auto name = manifest.find("name"); name != manifest.end() && name->is_string())
+        package.name = QString::fromStdString(name->get<std::string>());
+    const qint64 blobStart = HeaderBytes + qint64(manifestLength);
+    const qint64 blobBytes = bytes.size() - blobStart;
+    QSet<QString> seen;
+    for (const Json& item : *entries) {
+        if (!item.is_object()) return fail(QStringLiteral("an entry is not an object"));
+        auto text = [&item](const char* key) {
+            const auto found = item.find(key);
+            return found != item.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
+                                                             : QString();
+        };
+        Entry entry;
+        entry.name = text("name");
+        if (!isValidName(entry.name)) return fail(QStringLiteral("an entry has an unusable name"));
+        if (seen.contains(entry.name)) return fail(QStringLiteral("entry %1 appears twice").arg(entry.name));
+        seen.insert(entry.name);
+        const QString kind = text("kind");
+        if (kind == QLatin1String("picture"))
+            entry.kind = Kind::Picture;
+        else if (kind == QLatin1String("sound"))
+            entry.kind = Kind::Sound;
+        else
+            return fail(QStringLiteral("entry %1 has an unknown kind").arg(entry.name));
+        entry.type = text("type");
+        if (!typeFits(entry.kind, entry.type))
+            return fail(QStringLiteral("entry %1 has an unknown type").arg(entry.name));
+        const auto offset = item.contains("offset") ? wholeNumber(item["offset"]) : std::nullopt;
+        const auto length = item.contains("length") ? wholeNumber(item["length"]) : std::nullopt;
+        if (!offset || !length) return fail(QStringLiteral("entry %1 has no usable offset and length").arg(entry.name));
+        // Both are bounded above, so the sum cannot overflow.
+        if (*offset + *length > blobBytes) return fail(QStringLiteral("entry %1 runs past the end").arg(entry.name));
+        entry.bytes = bytes.mid(blobStart + *offset, *length);
+        package.entries << entry;
+    }
+    return package;
+}
+
+QByteArray DataPackage::serialize() const {
+    Json list = Json::array();
+    QByteArray blobs;
+    for (const Entry& entry : entries) {
+        list.push_back({{"name", entry.name.toStdString()},
+                        {"kind", kindName(entry.kind).toStdString()},
+                        {"type", entry.type.toStdString()},
+                        {"offset", blobs.size()},
+                        {"length", entry.bytes.size()}});
+        blobs += entry.bytes;
+    }
+    const Json manifest = {{"name", name.toStdString()}, {"entries", list}};
+    const QByteArray text = QByteArray::fromStdString(manifest.dump());
+    QByteArray out = MAGIC;
+    char length[4];
+    qToBigEndian<quint32>(quint32(text.size()), length);
+    out.append(length, 4);
+    return out + text + blobs;
+}
+
+DataPackage::SoundDefinitions& DataPackage::soundDefinitions() {
+    static SoundDefinitions definitions = [](const QString& name, const QByteArray& bytes) {
+        return std::make_shared<SymbolDefinition>(name, [bytes] { return new SoundBytesAsset(bytes); });
+    };
+    return definitions;
+}
+
+int DataPackage::define(DefinitionSpace& space) const {
+    int defined = 0;
+    for (const Entry& entry : entries) {
+        SymbolDefinitionPtr definition;
+        if (entry.kind == Kind::Picture) {
+            const QImage image = PictureAsset::decode(entry.bytes, entry.type);
+            if (image.isNull()) {
+                LogUtil::infoOf("picture does not decode:", entry.name, name);
+                continue;
+            }
+            definition = std::make_shared<SymbolDefinition>(entry.name, [image] { return new PictureAsset(image); });
+        } else if (const auto& sounds = soundDefinitions()) {
+            definition = sounds(entry.name, entry.bytes);
+        }
+        if (definition && space.define(definition)) ++defined;
+    }
+    return defined;
+}
+
+PictureAsset::PictureAsset(QImage image, QQuickItem* parent) : QQuickPaintedItem(parent), image_(std::move(image)) {
+    setImplicitSize(image_.width(), image_.height());
+}
+
+void PictureAsset::paint(QPainter* painter) {
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(boundingRect(), image_);
+}
+
+QImage PictureAsset::decode(const QByteArray& bytes, const QString& type) {
+    if (type == QLatin1String("svg")) {
+        QSvgRenderer renderer(bytes);
+        if (!renderer.isValid()) return {};
+        const QSize size = renderer.defaultSize();
+        if (size.isEmpty() || size.width() > MaxSide || size.height() > MaxSide) return {};
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        return image;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "png");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > MaxSide || size.height() > MaxSide) return {};
+    return reader.read();
+}
+
+}  // namespace caldmere

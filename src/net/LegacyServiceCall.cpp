@@ -1,0 +1,106 @@
+#include "net/LegacyServiceCall.h"
+
+#include "core/events/AMQPEvent.h"
+#include "core/util/BuildInfo.h"
+#include "net/BoundedJson.h"
+#include "net/DetailServiceErrorEvent.h"
+#include "net/ReturnCode.h"
+
+#include <algorithm>
+
+namespace caldmere {
+
+void LegacyServiceCall::populate(const QString& url, const QString& serviceName, const QString& methodName,
+                                 const Json& parameters, RequestId id, const QString& requestMethod) {
+    AbstractServiceCall::populate(url, serviceName, methodName, parameters, id, requestMethod);
+    setTollemarHeaders();
+    const Json body{
+        {"id", id}, {"serviceName", toStd(serviceName)}, {"methodName", toStd(methodName)}, {"parameters", parameters}};
+    request_.body = QByteArray::fromStdString(body.dump());
+    request_.contentType = "application/json";
+    mask_ = SecretMask(secrets_);
+    parameterString_ =
+        parameters.is_null() ? QString() : toQString(mask_.parameters(serviceName, methodName, parameters).dump());
+}
+
+void LegacyServiceCall::addSecret(const QString& secret) {
+    secrets_ << secret;
+    mask_ = SecretMask(secrets_);
+    parameterString_ = mask_.text(parameterString_);
+}
+
+std::vector<Json> LegacyServiceCall::notificationsOf(const Json& reply) {
+    std::vector<Json> out;
+    const auto found = reply.find("notifications");
+    if (found == reply.end()) return out;
+    const Json& notifications = *found;
+    if (notifications.is_array()) {
+        for (const Json& each : notifications)
+            if (each.is_object()) out.push_back(each);
+    } else if (notifications.is_object()) {
+        // Keyed "0", "1" and so on: read in the order of the positions.
+        std::vector<std::pair<qint64, const Json*>> byPosition;
+        for (auto it = notifications.begin(); it != notifications.end(); ++it) {
+            bool number = false;
+            const qint64 position = toQString(it.key()).toLongLong(&number);
+            if (number && position >= 0 && it.value().is_object()) byPosition.emplace_back(position, &it.value());
+        }
+        std::stable_sort(byPosition.begin(), byPosition.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [position, entry] : byPosition) out.push_back(*entry);
+    }
+    return out;
+}
+
+QString LegacyServiceCall::loggedReply(const QByteArray& body, const std::optional<Json>& parsed) const {
+    // Broken text is cut before it is masked, so that a huge reply costs no more than a short one; the
+    // margin is longer than any secret, so none survives the final cut half unmasked.
+    QString text = parsed ? toQString(mask_.json(*parsed).dump())
+                          : mask_.text(QString::fromUtf8(body.left(LoggedReplyLength + 4096)));
+    if (text.size() > LoggedReplyLength)
+        text = text.left(LoggedReplyLength) + QStringLiteral("... (%1 bytes)").arg(body.size());
+    return text;
+}
+
+void LegacyServiceCall::onReply(const QByteArray& body) {
+    const std::optional<Json> parsed = body.isEmpty() ? std::nullopt : BoundedJson::parse(body);
+    log(QStringLiteral("result"), BuildInfo::tollemarVersion(), methodName(), parameterString_,
+        loggedReply(body, parsed));
+    if (body.isEmpty()) return fail(RESPONSE_IS_NULL, -1);
+    // Only an object is a reply: null, a list or a bare value is refused like broken text.
+    if (!parsed || !parsed->is_object()) return fail(RESPONSE_IS_NOT_JSON, -1);
+    const Json& reply = *parsed;
+    const auto code = reply.find("_returnCode");
+    const qint32 returnCode = code == reply.end() ? 0 : loose::toInt32(loose::toNumber(*code));
+    if (ReturnCode::isFault(returnCode)) {
+        const auto message = reply.find("_returnMessage");
+        return fail(message == reply.end() ? QString() : loose::toText(*message), returnCode);
+    }
+
+    result_ = reply;
+    const ResultHandler callback = onResult();
+    cleanup();
+    callback(result_);
+    // After the callback: an error it raised leaves the notifications unraised.
+    for (const Json& notification : notificationsOf(reply))
+        dispatcher->dispatch(std::make_shared<AMQPEvent>(AMQPEvent::NOTIFICATION_RECEIVED, notification));
+}
+
+void LegacyServiceCall::fail(const QString& message, qint32 code) {
+    onFaultWrapper(DetailServiceErrorEvent(serviceName() + QLatin1Char('[') + methodName() +
+                                               QStringLiteral(" params:") + parameterString_ + QStringLiteral("]: ") +
+                                               mask_.text(message),
+                                           code, mask_.text(message)));
+}
+
+void LegacyServiceCall::onFaultWrapper(const ServiceFault& fault) {
+    log(QStringLiteral("fault"), BuildInfo::tollemarVersion(), methodName(), parameterString_, fault.text);
+    logglyPlatformService->sendMessage(
+        fault.transportError ? QString() : fault.text, LogCaller::of(*this),
+        Json{{"errorID", fault.transportError ? std::string() : toStd(QString::number(fault.errorId))},
+             {"serviceName", toStd(serviceName())},
+             {"methodName", toStd(methodName())}});
+    AbstractServiceCall::onFaultWrapper(fault);
+}
+
+}  // namespace caldmere

@@ -1,0 +1,37 @@
+#pragma once
+// What turns a message body into an object and back. PushSerializer reads what the broker delivers
+// and hands it on; JSONSerializer writes what the publisher sends.
+
+#include "core/records/Json.h"
+
+#include <QByteArray>
+#include <functional>
+
+namespace caldmere {
+
+class Serializer {
+public:
+    virtual ~Serializer() = default;
+    // Throws when the body is not one JSON object.
+    virtual Json read(const QByteArray& body) = 0;
+    virtual QByteArray write(const Json& object) = 0;
+};
+
+class PushSerializer : public Serializer {
+public:
+    explicit PushSerializer(std::function<void(const Json&)> handler) : handler_(std::move(handler)) {}
+    Json read(const QByteArray& body) override;
+    // Never used to send.
+    QByteArray write(const Json&) override { return {}; }
+
+private:
+    std::function<void(const Json&)> handler_;
+};
+
+class JSONSerializer : public Serializer {
+public:
+    Json read(const QByteArray& body) override;
+    QByteArray write(const Json& object) override;
+};
+
+}  // namespace caldmere

@@ -1,0 +1,69 @@
+#include "net/commands/BatchedLoadUserStaticDataCommand.h"
+
+#include "core/config/BuildConstants.h"
+#include "core/events/BGameEvent.h"
+#include "core/events/DPGEvent.h"
+#include "core/events/ServiceResultEvent.h"
+#include "net/BatchRequestBuilder.h"
+
+namespace caldmere {
+
+namespace {
+const QString ACHIEVEMENTS = QStringLiteral("getAchievements");
+const QString GIFTS = QStringLiteral("getRegisteredGifts");
+const QString MESSAGES = QStringLiteral("getMessages");
+const QString BILLBOARDS = QStringLiteral("getClientsideBillboards");
+const QString DPG_GAME = QStringLiteral("getDPGGame");
+const QString POWER_UPS = QStringLiteral("getPowerUps");
+const QString CITY_COLLECTIONS = QStringLiteral("getCityCollections");
+const QString FRIENDS = QStringLiteral("getFriends");
+}  // namespace
+
+void BatchedLoadUserStaticDataCommand::sendRequest() {
+    const QString userId = profileModel->userId();
+    QList<BatchedRPCElement> calls{BatchRequestBuilder::getAchievementsRequest(userId, ACHIEVEMENTS),
+                                   BatchRequestBuilder::getGiftsRequest(GIFTS),
+                                   BatchRequestBuilder::getMessagesRequest(userId, MESSAGES),
+                                   BatchRequestBuilder::getBillboardsRequest(userId, BILLBOARDS)};
+    if (!VariantInfo::current().isClassicSlots) {
+        calls.append(BatchRequestBuilder::getDPGGameRequest(userId, DPG_GAME));
+        calls.append(BatchRequestBuilder::getPowerUpsRequest(userId, POWER_UPS));
+        calls.append(BatchRequestBuilder::getCityCollectionsRequest(userId, CITY_COLLECTIONS));
+    }
+    if (profileModel->isFacebookUser() || profileModel->isTavloUser()) {
+        // The friends features go on before the batch, on every attempt.
+        dispatch(std::make_shared<BGameEvent>(BGameEvent::ACTIVATE_FRIENDS_FUNCTIONALITY, true));
+        calls.append(BatchRequestBuilder::getFriendsRequest(userId, FRIENDS_LIST_SHORT_LIMIT, FRIENDS));
+    }
+    batchService->request(requestId(), calls, resultHandler(), faultHandler());
+}
+
+void BatchedLoadUserStaticDataCommand::onBatchResult(const Json& reply, const Json& results) {
+    forwardResult(reply);
+    dispatchResultEvent(ServiceResultEvent::BILLBOARDS_LIST_LOADED, subReply(results, BILLBOARDS));
+
+    const Json* game = subReply(results, DPG_GAME);
+    const bool tutorialEdition = configurationModel->fennBehavior() || configurationModel->corraBehavior();
+    if (!(tutorialEdition && configurationModel->tutorialEnabled())) {
+        dispatchResultEvent(ServiceResultEvent::DPG_GAME_LOADED, game);
+        if (dpgModel->freeGameAllowed()) dispatch(std::make_shared<DPGEvent>(DPGEvent::DISPLAY_POPUP));
+    }
+    // The processor rebuilds the model from the same reply, so this pass leaves it as it was.
+    dispatchResultEvent(ServiceResultEvent::DPG_GAME_LOADED, game);
+
+    if (const Json* messages = subReply(results, MESSAGES)) {
+        // The first load of the login is marked, so that only it may open the inbox.
+        Json data;
+        if (messages->is_object() && messages->contains("result"))
+            data = Json{{"firstCall", true}, {"result", (*messages)["result"]}};
+        dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::MESSAGES_LOADED, data));
+    }
+
+    dispatchResultEvent(ServiceResultEvent::GIFTS_LOADED, subReply(results, GIFTS));
+    dispatchResultEvent(ServiceResultEvent::FRIENDS_LOADED, subReply(results, FRIENDS));
+    dispatchResultEvent(ServiceResultEvent::POWER_UPS_LOADED, subReply(results, POWER_UPS));
+    dispatchResultEvent(ServiceResultEvent::CITY_COLLECTIONS_LOADED, subReply(results, CITY_COLLECTIONS));
+    dispatchResultEvent(ServiceResultEvent::ACHIEVEMENTS_LOADED, subReply(results, ACHIEVEMENTS));
+}
+
+}  // namespace caldmere

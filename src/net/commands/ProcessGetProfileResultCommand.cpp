@@ -1,0 +1,69 @@
+#include "net/commands/ProcessGetProfileResultCommand.h"
+
+#include "core/config/BuildConstants.h"
+#include "core/events/DPGEvent.h"
+#include "core/events/StartupEvent.h"
+#include "core/records/JsonRead.h"
+#include "core/records/UserVO.h"
+
+namespace caldmere {
+
+void ProcessGetProfileResultCommand::execute() {
+    AbstractServiceResultCommand::execute();
+    const Json* profile = std::any_cast<Json>(&data());
+    if (!profile || !profile->is_object()) return;
+    const auto userSource = profile->find("user");
+    if (userSource == profile->end() || userSource->is_null()) return;
+    const auto user = makeVO<UserVO>(*userSource);
+
+    levelModel->setTotalXP(user->xp);
+    levelModel->updateLevel();
+
+    if (userSource->is_object() && userSource->contains("isPlatinumSubscriber")) {
+        if (!profileModel->isFirstServiceCall() && profileModel->isPlatinumSubscriber() != user->isPlatinumSubscriber) {
+            // The subscription changes what the lobbies and the prize game offer.
+            const auto ignoreResult = [](const Json&) {};
+            const auto ignoreFault = [](const ServiceFault&) { return QString(); };
+            dispatchServiceEvent(ServiceEvent::GET_LOBBIES, std::any(), ignoreResult, ignoreFault);
+            dispatchServiceEvent(ServiceEvent::DPG_GET_GAME, std::any(), ignoreResult, ignoreFault);
+        }
+        profileModel->setIsPlatinumSubscriber(user->isPlatinumSubscriber);
+    }
+
+    profileModel->parseUserVO(*user);
+
+    qint32 tokens = 0, keys = 0, powerUps = 0, coins = 0;
+    if (const Json* decrements = jsonread::present(*profile, "decrements")) {
+        tokens = jsonread::wholeNumber(*decrements, "tokens");
+        keys = jsonread::wholeNumber(*decrements, "keys");
+        powerUps = jsonread::wholeNumber(*decrements, "powerUps");
+        coins = jsonread::wholeNumber(*decrements, "coins");
+    }
+    // Off the stored balance, so that tokens locked meanwhile stay where they are.
+    profileModel->addTokens(-tokens);
+    profileModel->setKeys(profileModel->keys() - keys);
+    profileModel->setCoin(profileModel->coin() - coins);
+    profileModel->setIsInitialized(true);
+
+    levelModel->dispatchModelUpdated();
+    profileModel->dispatchModelUpdated();
+
+    if (user->powerups) powerupModel->updateWith(user->powerups, powerUps);
+    boostsModel->parseUserBoosts(user->boosts);
+
+    if (profileModel->isFirstServiceCall()) {
+        if (configurationModel->fennBehavior() || configurationModel->corraBehavior()) {
+            // The tutorial test mode of the mock replies has no switch in this build.
+            if (user->xp == 0) {
+                configurationModel->setTutorialEnabled(!user->completedTutorial);
+                if (configurationModel->tutorialEnabled())
+                    dispatch(std::make_shared<StartupEvent>(StartupEvent::SHOW_WELCOME_POPUP));
+            }
+        }
+        configurationModel->setSlotsTutorialEnabled(BuildConstants::current().isClassicSlotsEnabled &&
+                                                    !user->completedSlotsTutorial);
+    }
+    profileModel->setIsFirstServiceCall(false);
+}
+
+}  // namespace caldmere

@@ -1,0 +1,273 @@
+// The game server's call: what goes on the wire, how each kind of reply is taken, the
+// notifications a reply carries, and what is written down about a call.
+
+#include "support/NetFixture.h"
+
+#include "core/events/AMQPEvent.h"
+#include "core/util/Model.h"
+#include "net/DetailServiceErrorEvent.h"
+#include "net/LegacyPlatformService.h"
+#include "net/ReturnCode.h"
+#include "platform/ErrorBarrier.h"
+#include "support/LogCapture.h"
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+class CallTest : public NetTest {
+protected:
+    struct Outcome {
+        int results = 0;
+        int faults = 0;
+        Json reply;
+        ServiceFault fault;
+    };
+    // One call, run to its end.
+    Outcome call(const QString& service, const QString& method, const Json& parameters = nullptr,
+                 bool withResult = true) {
+        auto outcome = std::make_shared<Outcome>();
+        ResultHandler onResult;
+        if (withResult)
+            onResult = [outcome](const Json& reply) {
+                ++outcome->results;
+                outcome->reply = reply;
+            };
+        get<IBingoService>()->sendRequest(
+            service, method, parameters, onResult,
+            [outcome](const ServiceFault& fault) {
+                ++outcome->faults;
+                outcome->fault = fault;
+                return QStringLiteral("ignored");
+            },
+            42);
+        clock->advance(1000);
+        return *outcome;
+    }
+    Outcome answered(const HttpReply& answer) {
+        serve([answer](const Json&, const HttpRequest&) { return answer; });
+        return call(QStringLiteral("ProfileService"), QStringLiteral("getProfile"), Json::array({"1234"}));
+    }
+    const QString Parameters = QStringLiteral("[\"1234\"]");
+};
+
+TEST_F(CallTest, ACallPostsTheFourMembersWithTheBuildHeadersAndTheSessionOnceThereIsOne) {
+    call(QStringLiteral("ProfileService"), QStringLiteral("getProfile"), Json::array({"1234", 10}));
+    signIn(QString());
+    call(QStringLiteral("ProfileService"), QStringLiteral("getLevels"));
+    signIn(QStringLiteral("session-5b2f9e77"));
+    call(QStringLiteral("ProfileService"), QStringLiteral("getProfile"), Json::array({"1234"}));
+
+    const auto& requests = http->requests();
+    ASSERT_EQ(requests.size(), 3u);
+    const HttpRequest& first = requests[0];
+    EXPECT_EQ(first.url.toString(), GameUrl);
+    EXPECT_EQ(first.method, "POST");
+    EXPECT_EQ(first.contentType, "application/json");
+    const QList<QPair<QByteArray, QByteArray>> buildHeaders{{"X-TOLLEMAR-VERSION", "2.13.0"},
+                                                            {"X-TOLLEMAR-SKU", "GOOGLE_CALDMERE"}};
+    EXPECT_EQ(first.headers, buildHeaders);
+    EXPECT_EQ(gameCalls()[0], (Json{{"id", 42},
+                                    {"serviceName", "ProfileService"},
+                                    {"methodName", "getProfile"},
+                                    {"parameters", Json::array({"1234", 10})}}));
+    // No parameters go as null; a session with an empty id adds no header.
+    EXPECT_EQ(requests[1].headers, buildHeaders);
+    EXPECT_TRUE(gameCalls()[1]["parameters"].is_null());
+    auto withSession = buildHeaders;
+    withSession.append(qMakePair(QByteArray("sessionId"), QByteArray("session-5b2f9e77")));
+    EXPECT_EQ(requests[2].headers, withSession);
+}
+
+TEST_F(CallTest, OnlyTheSixCodesBesideOkReachTheResultCallback) {
+    for (qint32 code : {0, -5, -7, -8, -104, -118, -206}) EXPECT_FALSE(ReturnCode::isFault(code)) << code;
+    for (qint32 code : {-1, -6, -109, -116, -300, -401, -600, -999, 5}) EXPECT_TRUE(ReturnCode::isFault(code)) << code;
+}
+
+TEST_F(CallTest, EachKindOfReplyGivesExactlyOneCallbackAndFaultsOneRecord) {
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    const QByteArray huge = "{\"a\":\"" + QByteArray(17 * 1024 * 1024, 'x') + "\"}";
+    struct Row {
+        const char* what;
+        HttpReply answer;
+        qint32 faultCode;  // 1 for a success
+        QString message;
+    };
+    const Row rows[] = {
+        {"empty", text(""), -1, QStringLiteral("Response is null.")},
+        {"null", text("null"), -1, QStringLiteral("Response is not JSON.")},
+        {"broken", text("{\"_returnCode\": 0,"), -1, QStringLiteral("Response is not JSON.")},
+        {"a list", text("[1, 2]"), -1, QStringLiteral("Response is not JSON.")},
+        {"a number", text("5"), -1, QStringLiteral("Response is not JSON.")},
+        {"deeply nested", text(deep), -1, QStringLiteral("Response is not JSON.")},
+        {"huge", text(huge), -1, QStringLiteral("Response is not JSON.")},
+        {"invalid session", reply({{"_returnCode", -109}, {"_returnMessage", "Invalid session"}}), -109,
+         QStringLiteral("Invalid session")},
+        {"unnamed code", reply({{"_returnCode", 5}, {"_returnMessage", nullptr}}), 5, QString()},
+        {"no code", reply({{"result", {{"a", 1}}}}), 1, {}},
+        {"no bingo left", reply({{"_returnCode", -206}, {"result", nullptr}}), 1, {}},
+        {"bad name", reply({{"_returnCode", -118}, {"error", {{"code", -118}}}}), 1, {}},
+    };
+    for (const Row& row : rows) {
+        logged.clear();
+        const Outcome outcome = answered(row.answer);
+        SCOPED_TRACE(row.what);
+        if (row.faultCode == 1) {
+            EXPECT_EQ(outcome.results, 1);
+            EXPECT_EQ(outcome.faults, 0);
+            EXPECT_TRUE(outcome.reply.is_object());
+            EXPECT_TRUE(logged.empty());
+            continue;
+        }
+        EXPECT_EQ(outcome.results, 0);
+        ASSERT_EQ(outcome.faults, 1);
+        EXPECT_EQ(outcome.fault.type, DetailServiceErrorEvent::ERROR);
+        EXPECT_EQ(outcome.fault.errorId, row.faultCode);
+        EXPECT_EQ(outcome.fault.originalText, row.message);
+        EXPECT_EQ(outcome.fault.text, QStringLiteral("ProfileService[getProfile params:") + Parameters +
+                                          QStringLiteral("]: ") + row.message);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_EQ(logged[0].message, outcome.fault.text);
+        EXPECT_EQ(logged[0].caller.localName, QStringLiteral("LegacyServiceCall"));
+        EXPECT_EQ(*std::any_cast<Json>(&logged[0].data),
+                  (Json{{"errorID", QString::number(row.faultCode).toStdString()},
+                        {"serviceName", "ProfileService"},
+                        {"methodName", "getProfile"}}));
+    }
+}
+
+TEST_F(CallTest, ACallWithoutParametersHasNothingBetweenParamsAndTheMessage) {
+    serve([](const Json&, const HttpRequest&) { return text(""); });
+    const Outcome outcome = call(QStringLiteral("GiftService"), QStringLiteral("getGifts"));
+    EXPECT_EQ(outcome.fault.text, QStringLiteral("GiftService[getGifts params:]: Response is null."));
+}
+
+TEST_F(CallTest, TransportFailuresAreStreamOrSecurityErrorsWithAnEmptyErrorId) {
+    struct Row {
+        HttpReply answer;
+        QString type;
+        qint32 number;
+    };
+    const Row rows[] = {
+        {failure(HttpReply::Error::Io), QStringLiteral("ioError"), 2032},
+        {failure(HttpReply::Error::Status, 502), QStringLiteral("ioError"), 2032},
+        {failure(HttpReply::Error::Security), QStringLiteral("securityError"), 2048},
+    };
+    for (const Row& row : rows) {
+        logged.clear();
+        const Outcome outcome = answered(row.answer);
+        EXPECT_EQ(outcome.results, 0);
+        ASSERT_EQ(outcome.faults, 1);
+        EXPECT_TRUE(outcome.fault.transportError);
+        EXPECT_EQ(outcome.fault.type, row.type);
+        EXPECT_EQ(outcome.fault.errorId, row.number);
+        EXPECT_TRUE(outcome.fault.text.startsWith(QStringLiteral("Error #%1").arg(row.number)));
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_TRUE(logged[0].message.isEmpty());
+        EXPECT_EQ((*std::any_cast<Json>(&logged[0].data))["errorID"], "");
+    }
+}
+
+TEST_F(CallTest, ACallWithoutAResultCallbackNeverReadsItsReplyButStillFails) {
+    serve([](const Json&, const HttpRequest&) { return text("[[[ not json"); });
+    Outcome outcome = call(QStringLiteral("ProfileService"), QStringLiteral("getProfile"), nullptr, false);
+    EXPECT_EQ(outcome.faults, 0);
+    EXPECT_TRUE(logged.empty());
+    serve([](const Json&, const HttpRequest&) { return failure(HttpReply::Error::Io); });
+    outcome = call(QStringLiteral("ProfileService"), QStringLiteral("getProfile"), nullptr, false);
+    EXPECT_EQ(outcome.faults, 1);
+    EXPECT_EQ(logged.size(), 1u);
+}
+
+TEST_F(CallTest, NotificationsFollowTheResultCallbackInListOrder) {
+    QStringList heard;
+    auto listening = context.bus().on<AMQPEvent>(AMQPEvent::NOTIFICATION_RECEIVED, [&](const auto& event) {
+        heard << toQString((*event->template dataAs<Json>())["type"].template get<std::string>());
+    });
+    const Json first{{"type", "new-inbox-message"}, {"data", {{"id", 1}}}};
+    const Json second{{"type", "user-leveled-up"}, {"data", {{"level", 4}}}};
+    struct Row {
+        Json notifications;
+        QStringList expected;
+    };
+    const Row rows[] = {
+        {Json::array({first, second}), {"result", "new-inbox-message", "user-leveled-up"}},
+        // Keyed by position: read in the order of the positions, whatever the order of the keys.
+        {Json{{"1", second}, {"0", first}}, {"result", "new-inbox-message", "user-leveled-up"}},
+        {Json::array(), {"result"}},
+        {nullptr, {"result"}},
+        {Json::array({"not a message", first}), {"result", "new-inbox-message"}},
+    };
+    for (const Row& row : rows) {
+        heard.clear();
+        Json body{{"_returnCode", 0}, {"result", nullptr}};
+        if (!row.notifications.is_null()) body["notifications"] = row.notifications;
+        serve([body](const Json&, const HttpRequest&) { return reply(body); });
+        get<IBingoService>()->sendRequest(
+            QStringLiteral("ProfileService"), QStringLiteral("getProfile"), nullptr,
+            [&](const Json&) { heard << QStringLiteral("result"); }, [](const ServiceFault&) { return QString(); });
+        clock->advance(1000);
+        EXPECT_EQ(heard, row.expected) << body.dump();
+    }
+}
+
+TEST_F(CallTest, AnErrorInTheResultCallbackLeavesTheNotificationsUnraised) {
+    int heard = 0;
+    auto listening = context.bus().on(AMQPEvent::NOTIFICATION_RECEIVED, [&](const EventPtr&) { ++heard; });
+    serve([](const Json&, const HttpRequest&) {
+        return reply({{"_returnCode", 0}, {"notifications", Json::array({{{"type", "game-status"}, {"data", {}}}})}});
+    });
+    get<IBingoService>()->sendRequest(
+        QStringLiteral("ProfileService"), QStringLiteral("getProfile"), nullptr,
+        [](const Json&) { throw std::runtime_error("a broken view"); }, [](const ServiceFault&) { return QString(); });
+    QStringList uncaught;
+    const UncaughtHandler previous = setUncaughtHandler([&](const UncaughtError& error) { uncaught << error.message; });
+    clock->advance(1000);
+    setUncaughtHandler(previous);
+    EXPECT_EQ(uncaught, QStringList{"a broken view"});
+    EXPECT_EQ(heard, 0);
+}
+
+TEST_F(CallTest, SecretsAreMaskedInTheLogFaultTextsAndRecordsButSentAsTheyAre) {
+    const QString token = QStringLiteral("EAAGfacebookAccessToken0123456789");
+    const QString device = QStringLiteral("device-8c1f2a9e4b7d");
+    const QString session = QStringLiteral("session-77aa41d09c3e");
+    const QString receipt = QStringLiteral("{\"orderId\":\"GPA.3312-0000\",\"purchaseToken\":\"abcdefghij\"}");
+    const QString signature = QStringLiteral("c2lnbmF0dXJlLW9mLXRoZS1wdXJjaGFzZQ==");
+    Model::setFbSessionId(token);
+    Model::setDeviceId(device);
+    signIn(session);
+    // A login reply names the new session; the log must not.
+    serve([&](const Json& body, const HttpRequest&) {
+        if (body["methodName"] == "loginAsFacebookUser")
+            return reply({{"_returnCode", 0}, {"result", {{"sessionId", "session-fresh-90c1d2e3"}}}});
+        return reply({{"_returnCode", -1}, {"_returnMessage", "refused " + token.toStdString()}});
+    });
+
+    LogCapture capture;
+    std::vector<Outcome> outcomes;
+    outcomes.push_back(call(QStringLiteral("LoginService"), QStringLiteral("loginAsFacebookUser"),
+                            Json::array({token.toStdString()})));
+    outcomes.push_back(call(QStringLiteral("LoginService"), QStringLiteral("loginAsGuest"),
+                            Json::array({"Wren", device.toStdString(), 3})));
+    outcomes.push_back(call(QStringLiteral("PaymentService"), QStringLiteral("processGoogleInAppBillingReceipt"),
+                            Json::array({receipt.toStdString(), signature.toStdString(), "1234"})));
+
+    QStringList written = capture.lines;
+    for (const Outcome& outcome : outcomes) written << outcome.fault.text << outcome.fault.originalText;
+    for (const LoggedMessage& each : logged) written << each.message;
+    ASSERT_GE(written.size(), 6);
+    for (const QString& secret : {token, device, session, receipt, signature, QStringLiteral("session-fresh-90c1d2e3")})
+        for (const QString& line : written) EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    EXPECT_TRUE(written.join(u'\n').contains(QStringLiteral("1234")));
+
+    const std::vector<Json> wire = gameCalls();
+    EXPECT_EQ(wire[0]["parameters"][0], token.toStdString());
+    EXPECT_EQ(wire[1]["parameters"][1], device.toStdString());
+    EXPECT_EQ(wire[2]["parameters"][0], receipt.toStdString());
+    EXPECT_EQ(wire[2]["parameters"][1], signature.toStdString());
+    EXPECT_EQ(http->requests()[0].headers.last().second, session.toUtf8());
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#pragma once
+// A game-room model that keeps only the round id and the countdown; the channel's tests need nothing
+// else of it.
+
+#include "core/contracts/IGameRoomModel.h"
+
+namespace caldmere::testing {
+
+class GameRoomFake : public AbstractModel, public IGameRoomModel {
+public:
+    bool race = false;
+    QString round;
+    qint32 countDown = 0;
+    std::vector<qint32> numbers;
+    QString roomId() const override { return {}; }
+    void setRoomId(const QString&) override {}
+    QString roundId() const override { return round; }
+    void setRoundId(const QString& id) override { round = id; }
+    std::shared_ptr<RoundResultDTO> roundResultDTO() const override { return {}; }
+    void setRoundResultDTO(const std::shared_ptr<RoundResultDTO>&) override {}
+    bool inGameRoom() const override { return {}; }
+    void setInGameRoom(bool) override {}
+    bool playing() const override { return {}; }
+    QString lastPlayedRoundId() const override { return {}; }
+    void setLastPlayedRoundId(const QString&) override {}
+    qint32 treasureChestCount() const override { return {}; }
+    void setTreasureChestCount(qint32) override {}
+    qint32 cardsPlaying() const override { return {}; }
+    void setCardsPlaying(qint32) override {}
+    qint32 cardCost() const override { return {}; }
+    void setCardCost(qint32) override {}
+    qint32 currentPlayerCount() const override { return {}; }
+    void setCurrentPlayerCount(qint32) override {}
+    qint32 totalCards() const override { return {}; }
+    void setTotalCards(qint32) override {}
+    qint32 bingosLeft() const override { return {}; }
+    void setBingosLeft(qint32) override {}
+    qint32 bingosCalled() const override { return {}; }
+    void setBingosCalled(qint32) override {}
+    bool isOpenToJoin() const override { return {}; }
+    void setIsOpenToJoin(bool) override {}
+    void setIsRunning(bool) override {}
+    qint32 countDownSeconds() const override { return countDown; }
+    void setCountDownSeconds(qint32) override {}
+    qint32 currentCountDownSeconds() const override { return {}; }
+    void setCurrentCountDownSeconds(qint32) override {}
+    Json winners() const override { return {}; }
+    void setWinners(const Json&) override {}
+    bool purchasePending() const override { return {}; }
+    void setPurchasePending(bool) override {}
+    bool disablePurchasing() const override { return {}; }
+    void setDisablePurchasing(bool) override {}
+    bool boughtCards() const override { return {}; }
+    void setBoughtCards(bool) override {}
+    QString lastActiveRoundId() const override { return {}; }
+    void setLastActiveRoundId(const QString&) override {}
+    QString type() const override { return {}; }
+    void setType(const QString&) override {}
+    QString state() const override { return {}; }
+    void setState(const QString&) override {}
+    bool isRace() const override { return race; }
+    bool hasBoughtCards() const override { return {}; }
+    void setHasBoughtCards(bool) override {}
+    qint32 raceGameCost() const override { return {}; }
+    void setRaceGameCost(qint32) override {}
+    Json players() const override { return {}; }
+    void setPlayers(const Json&) override {}
+    Json otherPlayers() const override { return {}; }
+    void setOtherPlayers(const Json&) override {}
+    void setPointsPerUser(const Json&) override {}
+    qint32 currentPoints() const override { return {}; }
+    void setCurrentPoints(qint32) override {}
+    std::shared_ptr<RaceRoomModel> raceRoomModel() const override { return {}; }
+    void setRaceRoomModel(const std::shared_ptr<RaceRoomModel>&) override {}
+    qint32 currentPlace() const override { return {}; }
+    void setCurrentPlace(qint32) override {}
+    std::vector<qint32>& uncalledNumbers() override { return numbers; }
+    void setUncalledNumbers(std::vector<qint32>) override {}
+    bool isSuperCharged() const override { return {}; }
+    bool isDoubleXPActive() const override { return {}; }
+    bool isDoublePayoutActive() const override { return {}; }
+    std::vector<qint32> activeFullRoundPowerUps() const override { return {}; }
+    std::shared_ptr<UserReceivedCardsDTO> cardsCache() const override { return {}; }
+    void setCardsCache(const std::shared_ptr<UserReceivedCardsDTO>&) override {}
+    void clear() override {}
+    void disablePowerUps() override {}
+    void activateFullRoundPowerUp(qint32) override {}
+    bool slotsViewReady() const override { return {}; }
+    void setSlotsViewReady(bool) override {}
+};
+
+}  // namespace caldmere::testing

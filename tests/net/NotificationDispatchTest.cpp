@@ -1,0 +1,127 @@
+// Server messages reach the room's features as typed events carrying their records.
+
+#include "core/events/AMQPEvent.h"
+#include "core/models/ApplicationStateModel.h"
+#include "core/models/BingoStateModel.h"
+#include "core/models/LobbyModel.h"
+#include "core/records/GameChatDTO.h"
+#include "core/records/GameNumberCalledDTO.h"
+#include "core/records/StatusDTO.h"
+#include "core/statemachine/StateMachine.h"
+#include "framework/Context.h"
+#include "net/GameRoomFake.h"
+#include "net/channel/NotificationReceivedCommand.h"
+#include "net/channel/NotificationsParser.h"
+
+#include <gtest/gtest.h>
+
+using namespace caldmere;
+
+namespace {
+
+class NotificationDispatchTest : public ::testing::Test {
+protected:
+    NotificationDispatchTest() {
+        auto& injector = context.injector();
+        injector.mapValue<Random>(std::make_shared<Random>(7));
+        injector.mapSingleton<IStateMachine, StateMachine>();
+        injector.mapSingleton<IBingoStateModel, BingoStateModel>();
+        injector.mapSingleton<IApplicationStateModel, ApplicationStateModel>();
+        injector.mapSingleton<ILobbyModel, LobbyModel>();
+        injector.mapValue<IGameRoomModel>(room);
+        context.commandMap().map<NotificationReceivedCommand>(AMQPEvent::NOTIFICATION_RECEIVED);
+        room->round = QStringLiteral("city:4:room:0:round:1");
+    }
+    // Every event of the type, with the round id that stood when it arrived.
+    Subscription record(const QString& type) {
+        return context.bus().on(type, [this](const EventPtr& e) {
+            received.push_back(std::static_pointer_cast<AMQPEvent>(e));
+            roundsSeen << room->round;
+        });
+    }
+    void notify(std::any data) {
+        context.bus().dispatch(std::make_shared<AMQPEvent>(AMQPEvent::NOTIFICATION_RECEIVED, std::move(data)));
+    }
+    template <class R>
+    std::shared_ptr<R> recordOf(size_t index) {
+        auto* base = received.at(index)->dataAs<std::shared_ptr<DTO>>();
+        return base ? std::dynamic_pointer_cast<R>(*base) : nullptr;
+    }
+
+    Context context;
+    Injector::Scope scope{context.injector()};
+    std::shared_ptr<caldmere::testing::GameRoomFake> room = std::make_shared<caldmere::testing::GameRoomFake>();
+    std::vector<std::shared_ptr<AMQPEvent>> received;
+    QStringList roundsSeen;
+};
+
+}  // namespace
+
+TEST_F(NotificationDispatchTest, ACalledNumberGoesOutUnderItsTypeAsItsRecord) {
+    auto subscription = record(AMQPEvent::GAME_NUMBER_CALLED);
+    notify(Json{{"type", "game-number-called"}, {"data", {{"roundId", "r:18959"}, {"number", 42}}}});
+    ASSERT_EQ(received.size(), 1u);
+    auto called = recordOf<GameNumberCalledDTO>(0);
+    ASSERT_TRUE(called);
+    EXPECT_EQ(called->number, 42);
+    EXPECT_EQ(called->roundId, QStringLiteral("r:18959"));
+}
+
+TEST_F(NotificationDispatchTest, TheRoundOfAMessageIsStoredBeforeItsHandlersRunButTournamentsNeverMoveIt) {
+    auto status = record(AMQPEvent::GAME_STATUS);
+    auto tournament = record(AMQPEvent::TOURNAMENT_STATUS);
+    auto chat = record(AMQPEvent::GAME_CHAT);
+    notify(Json{{"type", "game-status"}, {"data", {{"round", {{"id", "city:4:room:0:round:18959"}}}}}});
+    notify(Json{{"type", "tournament-status"}, {"data", {{"round", {{"id", "city:4:room:0:round:7"}}}}}});
+    notify(Json{{"type", "game-chat"}, {"data", {{"message", "hi"}}}});
+    notify(Json{{"type", "game-status"}, {"data", {{"round", {{"id", ""}}}}}});
+    ASSERT_EQ(received.size(), 4u);
+    const QString stored = QStringLiteral("city:4:room:0:round:18959");
+    EXPECT_EQ(roundsSeen, QStringList({stored, stored, stored, stored}));
+    EXPECT_TRUE(recordOf<StatusDTO>(0));
+    auto line = recordOf<GameChatDTO>(2);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->message, QStringLiteral("hi"));
+}
+
+TEST_F(NotificationDispatchTest, OnlyTheKnownTypesAreDispatched) {
+    // A client-side event type sent by a player must not reach its listeners.
+    auto reset = record(QStringLiteral("logout_reset"));
+    auto unknown = record(QStringLiteral("something-new"));
+    auto ping = record(AMQPEvent::PING_RECEIVED);
+    notify(Json{{"type", "logout_reset"}, {"data", {{"round", {{"id", "r:9"}}}}}});
+    notify(Json{{"type", "something-new"}, {"data", Json::object()}});
+    notify(Json{{"type", ""}, {"data", Json::object()}});
+    notify(Json{{"data", Json::object()}});
+    notify(Json::array({1, 2}));
+    notify(QStringLiteral("not an object"));
+    notify(std::any());
+    notify(Json{{"type", "ping-received"}});
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0]->type(), AMQPEvent::PING_RECEIVED);
+    EXPECT_TRUE(recordOf<AbstractDTO>(0));
+    EXPECT_EQ(room->round, QStringLiteral("city:4:room:0:round:1"));
+}
+
+TEST(NotificationsParserTest, EachTypeOfTheTableHasARecordAndTheTextIsComparedExactly) {
+    const QStringList known{AMQPEvent::ACHIEVEMENT_RECEIVED,
+                            AMQPEvent::BINGO_CALLED,
+                            AMQPEvent::GAME_CHAT,
+                            AMQPEvent::GAME_NUMBER_CALLED,
+                            AMQPEvent::USER_LEVELED_UP,
+                            AMQPEvent::USER_RECEIVED_CARDS,
+                            AMQPEvent::NEW_INBOX_MESSAGE,
+                            AMQPEvent::USER_BOUGHT_CARDS,
+                            AMQPEvent::USER_USED_NORMAL_POWER_UP,
+                            AMQPEvent::GAME_STATUS,
+                            AMQPEvent::DISPLAY_BILLBOARD,
+                            AMQPEvent::TOURNAMENT_STATUS,
+                            AMQPEvent::USER_FINISHED_TOURNAMENT,
+                            AMQPEvent::PING_RECEIVED};
+    for (const QString& type : known)
+        EXPECT_TRUE(NotificationsParser::parse(type, Json::object())) << type.toStdString();
+    EXPECT_FALSE(NotificationsParser::parse(QStringLiteral("Game-Status"), Json::object()));
+    EXPECT_FALSE(NotificationsParser::parse(QStringLiteral("game-status "), Json::object()));
+    auto inbox = NotificationsParser::parse(AMQPEvent::NEW_INBOX_MESSAGE, Json{{"count", 3}});
+    EXPECT_EQ(inbox->data(), (Json{{"count", 3}}));
+}

@@ -1,0 +1,237 @@
+// The start-up batches, the profile they bring, the profile request on a frozen profile and the
+// daily bonus claim, against a game server that answers each call as the real one would.
+
+#include "ModelStubs.h"
+#include "support/NetFixture.h"
+
+#include "core/contracts/IProfileService.h"
+#include "core/events/DPGEvent.h"
+#include "core/events/DailyBonusEvent.h"
+#include "core/events/ServiceResultEvent.h"
+#include "core/models/ProfileModel.h"
+#include "net/SessionModel.h"
+#include "net/commands/BatchedLoadLevelsAndProfileCommand.h"
+#include "net/commands/BatchedLoadStorePackagesCommand.h"
+#include "net/commands/BatchedLoadUserStaticDataCommand.h"
+#include "net/commands/ClaimDailyRewardsCommand.h"
+#include "net/commands/GetProfileServiceCommand.h"
+#include "net/commands/ProcessGetProfileResultCommand.h"
+#include "net/services/ProfileService.h"
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+// Answers the prize game request after a few attempts have failed.
+class FakePrizeGameCommand : public Command {
+public:
+    InjectEvent<ServiceEvent> event;
+    static inline int failuresLeft = 0;
+    static inline int calls = 0;
+    void execute() override {
+        ++calls;
+        if (failuresLeft > 0) {
+            --failuresLeft;
+            event->onFault()(ServiceFault{QStringLiteral("error"), QStringLiteral("DailyPrizeGameService"), 500});
+            return;
+        }
+        event->onResult()(Json{{"result", {{"day", 1}}}});
+    }
+};
+
+class StartupLoadsTest : public NetTest {
+protected:
+    StartupLoadsTest() {
+        http->setLatency(0);
+        auto& injector = context.injector();
+        injector.mapSingleton<IProfileService, ProfileService>();
+        injector.mapValue<IPackageModel>(packages);
+        injector.mapValue<IDPGModel>(dpg);
+        injector.mapValue<IDailyBonusModel>(dailyBonus);
+        session = injector.make<SessionModel>();
+        injector.mapValue<ISessionModel>(session);
+        auto& commands = context.commandMap();
+        commands.map<BatchedLoadLevelsAndProfileCommand>(ServiceEvent::BATCHED_LOAD_LEVELS_AND_PROFILE);
+        commands.map<BatchedLoadUserStaticDataCommand>(ServiceEvent::BATCHED_LOAD_USER_STATIC_DATA);
+        commands.map<BatchedLoadStorePackagesCommand>(ServiceEvent::BATCHED_LOAD_STORE_PACKAGES);
+        commands.map<GetProfileServiceCommand>(ServiceEvent::GET_PROFILE);
+        commands.map<ProcessGetProfileResultCommand>(ServiceResultEvent::PROFILE_LOADED);
+        commands.map<ClaimDailyRewardsCommand>(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS);
+        commands.map<FakePrizeGameCommand>(ServiceEvent::DPG_GET_GAME);
+        FakePrizeGameCommand::failuresLeft = 0;
+        FakePrizeGameCommand::calls = 0;
+        profile = get<IProfileModel>();
+        profile->setUserId(QStringLiteral("4711"));
+        // Answers every sub-call of a batch with a result naming it; other calls by method.
+        serve([this](const Json& body, const HttpRequest&) {
+            if (body["methodName"] == "request") {
+                Json results = Json::object();
+                for (const Json& sub : body["parameters"])
+                    results[sub["id"].get<std::string>()] = {{"result", sub["methodName"]}};
+                return reply(Json{{"_returnCode", 0}, {"result", results}});
+            }
+            return reply(methodReply ? methodReply(body) : Json{{"_returnCode", 0}, {"result", nullptr}});
+        });
+        for (const QString& type :
+             {ServiceResultEvent::LEVELS_LOADED, ServiceResultEvent::SETTINGS_LOADED,
+              ServiceResultEvent::PROFILE_LOADED, ServiceResultEvent::BILLBOARDS_LIST_LOADED,
+              ServiceResultEvent::DPG_GAME_LOADED, ServiceResultEvent::MESSAGES_LOADED,
+              ServiceResultEvent::GIFTS_LOADED, ServiceResultEvent::FRIENDS_LOADED,
+              ServiceResultEvent::POWER_UPS_LOADED, ServiceResultEvent::CITY_COLLECTIONS_LOADED,
+              ServiceResultEvent::ACHIEVEMENTS_LOADED, DPGEvent::DISPLAY_POPUP, DailyBonusEvent::DISPLAY_POPUP,
+              QStringLiteral("BGameEvent::activateFriendsFunctionality")})
+            subscriptions.push_back(context.bus().on(
+                type, [this, type](const EventPtr&) { seen.append(type.section(QStringLiteral("::"), 1)); }));
+    }
+
+    void request(const QString& type, std::any data = {}) {
+        context.bus().dispatch(std::make_shared<ServiceEvent>(
+            type, std::move(data), [this](const Json& reply) { results.push_back(reply); },
+            [this](const ServiceFault&) {
+                ++faults;
+                return QStringLiteral("failed");
+            }));
+    }
+    // Each sub-call of the last batch as "service.method(params)".
+    QStringList lastBatch() const {
+        QStringList out;
+        const std::vector<Json> calls = gameCalls();
+        if (calls.empty()) return {QStringLiteral("no call")};
+        for (const Json& sub : calls.back()["parameters"])
+            out << QStringLiteral("%1=%2.%3%4")
+                       .arg(toQString(sub["id"]), toQString(sub["serviceName"]), toQString(sub["methodName"]),
+                            toQString(sub["parameters"].dump()));
+        return out;
+    }
+
+    std::shared_ptr<StubPackageModel> packages = std::make_shared<StubPackageModel>();
+    std::shared_ptr<StubDPGModel> dpg = std::make_shared<StubDPGModel>();
+    std::shared_ptr<StubDailyBonusModel> dailyBonus = std::make_shared<StubDailyBonusModel>();
+    std::shared_ptr<SessionModel> session;
+    std::shared_ptr<IProfileModel> profile;
+    std::function<Json(const Json&)> methodReply;
+    std::vector<Subscription> subscriptions;
+    QStringList seen;
+    std::vector<Json> results;
+    int faults = 0;
+};
+
+TEST_F(StartupLoadsTest, LevelsAndProfileBatchAppliesTheLoginAfterLevelsAndSettings) {
+    profile->setToken(120);
+    profile->setLockedTokens(20);
+    const Json login{{"user", {{"id", 4711}, {"tokens", 120}, {"xp", 10}}},
+                     {"decrements", {{"tokens", 50}, {"keys", 0}, {"powerUps", 0}, {"coins", 0}}}};
+    request(ServiceEvent::BATCHED_LOAD_LEVELS_AND_PROFILE, login);
+    clock->advance(0);
+    EXPECT_EQ(lastBatch(), (QStringList{"getLevels=ProfileService.getLevels[\"4711\"]",
+                                        "getClientSettings=ProfileService.getClientSettings[\"4711\"]"}));
+    EXPECT_EQ(seen, (QStringList{"levelsLoaded", "settingsLoaded", "profileLoaded"}));
+    ASSERT_EQ(results.size(), 1u);
+    // The bonus comes off the stored 120: 70 stored, 50 shown while 20 stay locked, 70 after release.
+    EXPECT_EQ(profile->token(), 50);
+    profile->setLockedTokens(0);
+    EXPECT_EQ(profile->token(), 70);
+    EXPECT_TRUE(profile->isInitialized());
+    EXPECT_FALSE(profile->isFirstServiceCall());
+}
+
+TEST_F(StartupLoadsTest, StaticDataBatchForGuestAndFacebookPlayers) {
+    profile->setIsFacebookUser(false);
+    request(ServiceEvent::BATCHED_LOAD_USER_STATIC_DATA);
+    clock->advance(0);
+    const QStringList guest{"getAchievements=ProfileService.getAchievements[\"4711\"]",
+                            "getRegisteredGifts=GiftService.getGifts[]",
+                            "getMessages=ProfileService.getMessages[\"4711\"]",
+                            "getClientsideBillboards=BillboardService.getClientsideBillboards[\"4711\"]",
+                            "getDPGGame=DailyPrizeGameService.getGame[\"4711\"]",
+                            "getPowerUps=ProfileService.getPowerups[\"4711\"]",
+                            "getCityCollections=ProfileService.getCityCollections[\"4711\"]"};
+    EXPECT_EQ(lastBatch(), guest);
+    EXPECT_EQ(seen, (QStringList{"billboardsLoaded", "dpgGameLoaded", "dpgGameLoaded", "messagesLoaded", "giftsLoaded",
+                                 "powerUpsLoaded", "cityCollectionsLoaded", "achievementsLoaded"}));
+
+    seen.clear();
+    profile->setIsFacebookUser(true);
+    dpg->freeGame = true;
+    request(ServiceEvent::BATCHED_LOAD_USER_STATIC_DATA);
+    clock->advance(0);
+    EXPECT_EQ(lastBatch(), guest + QStringList{"getFriends=ProfileService.getFriends[\"4711\",10]"});
+    EXPECT_EQ(seen, (QStringList{"activateFriendsFunctionality", "billboardsLoaded", "dpgGameLoaded", "displayPopup",
+                                 "dpgGameLoaded", "messagesLoaded", "giftsLoaded", "friendsLoaded", "powerUpsLoaded",
+                                 "cityCollectionsLoaded", "achievementsLoaded"}));
+    EXPECT_EQ(results.size(), 2u);
+}
+
+TEST_F(StartupLoadsTest, StorePackagesBatchOfThisBuild) {
+    request(ServiceEvent::BATCHED_LOAD_STORE_PACKAGES);
+    clock->advance(0);
+    EXPECT_EQ(lastBatch(),
+              (QStringList{"getKeyPackages=StoreService.getPackages[\"keys\",\"4711\"]",
+                           "getPowerUpPackages=StoreService.getPackages[\"power-up\",\"4711\"]",
+                           "getBingoPowerUpPackages=StoreService.getPackages[\"power-up-packages-caldmere\",\"4711\"]",
+                           "getBoostPackages=PaymentService.getBoostPackages[\"4711\"]",
+                           "getTokenPackages=PaymentService.getPackages[\"android\",\"4711\"]",
+                           "getCoinPackages=PaymentService.getPackages[\"android-coins\",\"4711\"]",
+                           "getPromoPackages=PaymentService.getPackages[\"android-promo\",\"4711\"]"}));
+    EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(StartupLoadsTest, ABatchReplyWithoutResultIsRetriedThenFails) {
+    serve([](const Json&, const HttpRequest&) { return reply(Json{{"_returnCode", 0}}); });
+    request(ServiceEvent::BATCHED_LOAD_LEVELS_AND_PROFILE, Json{{"user", {{"id", 1}}}});
+    clock->advance(2000);
+    EXPECT_EQ(gameCalls().size(), 3u);
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(faults, 1);
+}
+
+TEST_F(StartupLoadsTest, AProfileRequestOnAFrozenProfileWaitsForTheThaw) {
+    methodReply = [](const Json&) { return Json{{"_returnCode", 0}, {"result", {{"user", {{"tokens", 30}}}}}}; };
+    profile->setIsModelUpdateFrozen(true);
+    request(ServiceEvent::GET_PROFILE);
+    clock->advance(1000);
+    EXPECT_TRUE(gameCalls().empty());
+    profile->setIsModelUpdateFrozen(false);
+    clock->advance(0);
+    ASSERT_EQ(gameCalls().size(), 1u);
+    EXPECT_EQ(gameCalls()[0]["methodName"], "getProfile");
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(profile->token(), 30);
+}
+
+TEST_F(StartupLoadsTest, AFailedPrizeGameFetchDoesNotSendThePaidClaimAgain) {
+    methodReply = [](const Json&) {
+        return Json{
+            {"_returnCode", 0},
+            {"result",
+             {{"in", 0},
+              {"next",
+               {{"time", 5}, {"in", 90}, {"amounts", {{"base", {{"tokens", 100}}}, {"email", {{"tokens", 50}}}}}}}}}};
+    };
+    FakePrizeGameCommand::failuresLeft = 2;
+    request(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS);
+    clock->advance(2000);
+    EXPECT_EQ(gameCalls().size(), 1u);  // one claim only
+    EXPECT_EQ(FakePrizeGameCommand::calls, 3);
+    EXPECT_EQ(seen.count("displayPopup"), 1);
+    EXPECT_EQ(session->secondsTillDailyBonus(), 90);
+    EXPECT_EQ(session->dailyBonusAmount(), 150);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].contains("bonus"));
+    EXPECT_EQ(results[0]["dpg"]["result"]["day"], 1);
+    EXPECT_EQ(faults, 0);
+}
+
+TEST_F(StartupLoadsTest, AClaimThatFailsForGoodReachesTheFaultCallback) {
+    serve([](const Json&, const HttpRequest&) { return failure(HttpReply::Error::Io); });
+    request(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS);
+    clock->advance(2000);
+    EXPECT_EQ(gameCalls().size(), 3u);
+    EXPECT_EQ(FakePrizeGameCommand::calls, 0);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(faults, 1);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// The room channel against a real private broker: typed messages, the ping's echo, bad bodies, a broker
+// that is down and a link cut in mid-stream.
+
+#include "core/events/AMQPEvent.h"
+#include "core/events/LogEvent.h"
+#include "core/models/ApplicationStateModel.h"
+#include "core/models/BingoStateModel.h"
+#include "core/models/ConfigurationModel.h"
+#include "core/models/LobbyModel.h"
+#include "core/records/GameNumberCalledDTO.h"
+#include "core/statemachine/StateMachine.h"
+#include "core/util/Model.h"
+#include "framework/Context.h"
+#include "net/GameRoomFake.h"
+#include "net/channel/AMQPConnectionVerifier.h"
+#include "net/channel/AMQPConstants.h"
+#include "net/channel/BroadcastServer.h"
+#include "net/channel/ChannelCommands.h"
+#include "net/channel/NotificationReceivedCommand.h"
+#include "platform/amqp/Connection.h"
+#include "wire/Broker.h"
+
+#include <gtest/gtest.h>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace caldmere;
+using caldmere::testing::Broker;
+
+namespace {
+
+const QString kRoom = QStringLiteral("city:4:room:0");
+
+quint16 closedPort() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+// The manager in a context of its own, with every event it put on the bus.
+class Room {
+public:
+    Room(const amqp::ConnectionParameters& broker, quint16 mainPort, quint16 secondaryPort,
+         const QString& userId = QStringLiteral("1001")) {
+        AMQPConstants::ACTIVE_PORT = -1;
+        Model::setUserId(userId);
+        AMQPConstants::initPrivateKey();
+        auto& injector = context.injector();
+        injector.mapValue<Clock>(Clock::real());
+        auto settings = std::make_shared<Settings>();
+        settings->set(QStringLiteral("amqpPort"), int(mainPort));
+        settings->set(QStringLiteral("amqpAlternatePort"), int(secondaryPort));
+        settings->set(QStringLiteral("amqpPassword"), broker.password);
+        injector.mapValue<Settings>(settings);
+        injector.mapValue<Random>(std::make_shared<Random>(7));
+        injector.mapSingleton<IStateMachine, StateMachine>();
+        injector.mapSingleton<IBingoStateModel, BingoStateModel>();
+        injector.mapSingleton<IApplicationStateModel, ApplicationStateModel>();
+        injector.mapSingleton<ILobbyModel, LobbyModel>();
+        injector.mapValue<IGameRoomModel>(room);
+        auto configuration = std::make_shared<ConfigurationModel>();
+        configuration->setBingo_broadcast_server(broker.host);
+        injector.mapValue<IConfigurationModel>(configuration);
+        injector.mapSingleton<IAMQPConnectionVerifier, AMQPConnectionVerifier>();
+        injector.mapSingleton<IBroadcastServer, BroadcastServer>();
+        context.commandMap().map<NotificationReceivedCommand>(AMQPEvent::NOTIFICATION_RECEIVED);
+        context.commandMap().map<SendAMQPPingCommand>(AMQPEvent::SEND_PING);
+        context.commandMap().map<AMQPPingLostCommand>(AMQPEvent::PING_LOST);
+        server = std::static_pointer_cast<BroadcastServer>(injector.get<IBroadcastServer>());
+        verifier = std::static_pointer_cast<AMQPConnectionVerifier>(injector.get<IAMQPConnectionVerifier>());
+        for (const QString& type :
+             {AMQPEvent::CONNECTED, AMQPEvent::RECONNECTION, AMQPEvent::CONNECTION_FAILURE, AMQPEvent::PING_LOST,
+              AMQPEvent::SEND_PING, AMQPEvent::GAME_NUMBER_CALLED, AMQPEvent::PING_RECEIVED, LogEvent::LOG})
+            subscriptions.push_back(context.bus().on(type, [this](const EventPtr& e) { seen.push_back(e); }));
+    }
+    ~Room() { server->closeAMQPConnection(); }
+
+    int count(const QString& type) const {
+        return int(std::count_if(seen.begin(), seen.end(), [&](const EventPtr& e) { return e->type() == type; }));
+    }
+    QStringList logs() const {
+        QStringList texts;
+        for (const auto& e : seen)
+            if (auto log = std::dynamic_pointer_cast<LogEvent>(e)) texts << log->value;
+        return texts;
+    }
+    bool waitFor(const QString& type, int atLeast = 1, int ms = 15000) {
+        return QTest::qWaitFor([&] { return count(type) >= atLeast; }, ms);
+    }
+
+    Context context;
+    Injector::Scope scope{context.injector()};
+    std::shared_ptr<caldmere::testing::GameRoomFake> room = std::make_shared<caldmere::testing::GameRoomFake>();
+    std::shared_ptr<BroadcastServer> server;
+    std::shared_ptr<AMQPConnectionVerifier> verifier;
+    std::vector<Subscription> subscriptions;
+    std::vector<EventPtr> seen;
+};
+
+// A second client on the same broker that publishes as the game server would.
+struct Publisher {
+    explicit Publisher(const amqp::ConnectionParameters& parameters) {
+        connection.onOpen = [this] {
+            channel = connection.openChannel([this] {
+                connection.declareExchange(channel, kRoom, QStringLiteral("topic"), {}, [this] { ready = true; });
+            });
+        };
+        connection.open(parameters);
+    }
+    bool publish(const QString& key, const QByteArray& body) {
+        return QTest::qWaitFor([&] { return ready; }, 10000) && connection.publish(channel, kRoom, key, body);
+    }
+    amqp::Connection connection{Clock::real()};
+    int channel = 0;
+    bool ready = false;
+};
+
+class WireChannel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!broker.started()) GTEST_SKIP() << broker.error().toStdString();
+    }
+    Broker broker;
+};
+
+}  // namespace
+
+TEST_F(WireChannel, APublishedCalledNumberArrivesAsItsTypedEventAndABadBodyIsDropped) {
+    Room room(broker.parameters(), broker.parameters().port, closedPort());
+    room.server->connect(kRoom);
+    ASSERT_TRUE(room.waitFor(AMQPEvent::CONNECTED));
+    EXPECT_EQ(AMQPConstants::ACTIVE_PORT, broker.parameters().port);
+
+    Publisher server(broker.parameters());
+    ASSERT_TRUE(server.publish(QStringLiteral("bingo.broadcast.all"), QByteArrayLiteral("{not json")));
+    ASSERT_TRUE(server.publish(
+        QStringLiteral("bingo.broadcast.all"),
+        QByteArrayLiteral(R"({"type":"game-number-called","data":{"roundId":"r:1","number":17},"extra":1})")));
+    ASSERT_TRUE(room.waitFor(AMQPEvent::GAME_NUMBER_CALLED));
+    const auto* record = std::static_pointer_cast<AMQPEvent>(room.seen.back())->dataAs<std::shared_ptr<DTO>>();
+    ASSERT_TRUE(record);
+    auto called = std::dynamic_pointer_cast<GameNumberCalledDTO>(*record);
+    ASSERT_TRUE(called);
+    EXPECT_EQ(called->number, 17);
+    EXPECT_TRUE(room.logs().contains(QStringLiteral("socketDataErrorHandler")));
+    EXPECT_TRUE(room.server->isConnected());
+    EXPECT_EQ(room.count(AMQPEvent::RECONNECTION), 0);
+}
+
+TEST_F(WireChannel, ThePingComesBackToItsOwnPlayerAlone) {
+    Room me(broker.parameters(), broker.parameters().port, closedPort(), QStringLiteral("1001"));
+    me.server->connect(kRoom);
+    ASSERT_TRUE(me.waitFor(AMQPEvent::CONNECTED));
+    {
+        Room other(broker.parameters(), broker.parameters().port, closedPort(), QStringLiteral("2002"));
+        other.server->connect(kRoom);
+        ASSERT_TRUE(other.waitFor(AMQPEvent::CONNECTED));
+        AMQPConstants::PRIVATE_KEY = QStringLiteral("bingo.1001.#");
+        Injector::Scope mine{me.context.injector()};
+        me.server->ping();
+        ASSERT_TRUE(me.waitFor(AMQPEvent::PING_RECEIVED));
+        QTest::qWait(500);
+        EXPECT_EQ(me.count(AMQPEvent::PING_RECEIVED), 1);
+        EXPECT_EQ(other.count(AMQPEvent::PING_RECEIVED), 0);
+    }
+}
+
+TEST_F(WireChannel, BrokerDownMeansFourAttemptsOnAlternatingPortsThenTheGiveUp) {
+    const quint16 first = closedPort(), second = closedPort();
+    Room room(broker.parameters(), first, second);
+    QStringList failedHandler;
+    room.server->setConnectionFailureHandler([&](const EventPtr&) { failedHandler << room.server->channels(); });
+    room.server->connect(kRoom);
+    room.server->connect(QStringLiteral("tournament:9"));
+    ASSERT_TRUE(room.waitFor(AMQPEvent::CONNECTION_FAILURE));
+    QTest::qWait(300);
+    // The first channel to give up closes both; the other one raises nothing more.
+    EXPECT_EQ(room.count(AMQPEvent::CONNECTION_FAILURE), 1);
+    EXPECT_EQ(room.count(AMQPEvent::RECONNECTION), 2);
+    EXPECT_TRUE(failedHandler.isEmpty());
+    EXPECT_TRUE(room.server->channels().isEmpty());
+    EXPECT_TRUE(room.server->hasGivenUp());
+    const QStringList logs = room.logs();
+    EXPECT_GE(logs.count(QStringLiteral("Attempting to reconnect.")), 3);
+    EXPECT_TRUE(logs.contains(QStringLiteral("Tried to reconnect 3 times, exit room.")));
+    EXPECT_EQ(AMQPConstants::ACTIVE_PORT, -1);
+}
+
+TEST_F(WireChannel, AnUnansweredPingIsNoticedByTheWatchdogAndEveryChannelReopensInOrder) {
+    Room room(broker.parameters(), broker.parameters().port, closedPort());
+    room.server->connect(kRoom);
+    room.server->connect(QStringLiteral("tournament:9"));
+    ASSERT_TRUE(room.waitFor(AMQPEvent::CONNECTED, 2));
+    // The echo is sent to a pattern nobody binds, as if the link had gone quiet.
+    room.room->countDown = -4;  // the ping is due at once
+    AMQPConstants::PRIVATE_KEY = QStringLiteral("bingo.nobody.#");
+    room.verifier->bingoCountdownUpdate();
+    ASSERT_TRUE(room.waitFor(AMQPEvent::SEND_PING));
+    ASSERT_TRUE(room.waitFor(AMQPEvent::PING_LOST, 1, 8000));
+    EXPECT_EQ(room.count(AMQPEvent::RECONNECTION), 1);
+    ASSERT_TRUE(room.waitFor(AMQPEvent::CONNECTED, 4));
+    EXPECT_EQ(room.server->channels(), QStringList({kRoom, QStringLiteral("tournament:9")}));
+    EXPECT_TRUE(room.verifier->isActive());
+}
