@@ -377,3 +377,20 @@ TEST(SoundLibraryFolder, AFolderWithItsManifestBecomesALibrary) {
     EXPECT_FALSE(player.isCurrentlyPlaying(QStringLiteral("Click")));
     EXPECT_TRUE(player.isCurrentlyPlaying(QStringLiteral("Hum")));  // the manifest loops it
 }
+
+TEST(SoundPlayer, PlaysTheSoundsOfADataPackage) {
+    DataPackage package;
+    package.name = QStringLiteral("SoundAssets");
+    package.entries.append({QStringLiteral("Click"), DataPackage::Kind::Sound, QStringLiteral("wav"), toneWav(200)});
+    auto read = DataPackage::parse(package.serialize());
+    ASSERT_TRUE(read);
+    auto space = std::make_shared<DefinitionSpace>();
+    read->define(*space);
+    soundAssets::defineManifest(*space, QStringLiteral("SoundEffects"), SoundManifest::parse(EffectsManifest));
+    SoundRig rig;
+    SoundPlayer player(QStringLiteral("SoundEffects"), rig.output(), space);
+    player.play(QStringLiteral("Click"));
+    EXPECT_TRUE(player.isCurrentlyPlaying(QStringLiteral("Click")));
+    rig.clock->advance(200);
+    EXPECT_FALSE(player.isCurrentlyPlaying());
+}

@@ -7,7 +7,7 @@ namespace caldmere::soundAssets {
 
 SymbolDefinitionPtr sound(const QString& id, QByteArray bytes) {
     return std::make_shared<SymbolDefinition>(
-        id, [bytes = std::move(bytes)]() -> QObject* { return new SoundAsset(Sound::decode(bytes)); });
+        id, [bytes = std::move(bytes)]() -> QObject* { return new SoundBytesAsset(bytes); });
 }
 
 bool defineManifest(DefinitionSpace& space, const QString& libraryName, std::shared_ptr<SoundManifest> manifest) {

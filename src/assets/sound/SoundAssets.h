@@ -1,27 +1,17 @@
 #pragma once
 // How a loaded package carries sounds. Each sound is a definition named by its id whose instance is
-// a SoundAsset. A library that a sound channel named N reads also holds the definitions N +
-// "Manifest" (its presence marks the library) and N + "Manifest_XMLClass", whose instances all hand
-// out the library's one manifest document.
+// a SoundBytesAsset (its encoded bytes, as data packages define them); a channel decodes it once.
+// A library that a sound channel named N reads also holds the definitions N + "Manifest" (its
+// presence marks the library) and N + "Manifest_XMLClass", whose instances all hand out the
+// library's one manifest document.
 
+#include "assets/packages/DataPackage.h"
 #include "assets/sound/SoundManifest.h"
 #include "core/util/SymbolLibrary.h"
-#include "platform/Audio.h"
 
 #include <QObject>
 
 namespace caldmere {
-
-class SoundAsset : public QObject {
-    Q_OBJECT
-public:
-    explicit SoundAsset(Sound sound) : sound_(std::move(sound)) {}
-    // Invalid when the bytes behind the definition did not decode.
-    const Sound& sound() const { return sound_; }
-
-private:
-    Sound sound_;
-};
 
 class SoundManifestAsset : public QObject {
     Q_OBJECT
@@ -35,7 +25,7 @@ private:
 
 namespace soundAssets {
 
-// A sound definition over encoded bytes (MP3, WAV or OGG), decoded for each instance made.
+// A sound definition over encoded bytes (MP3, WAV or OGG).
 SymbolDefinitionPtr sound(const QString& id, QByteArray bytes);
 // Defines the library's two manifest definitions; false, defining nothing, when the space holds
 // either name already.

@@ -70,9 +70,9 @@ void SoundPlayer::startFromLibrary(const QString& id, bool loop) {
     auto definition = domain_->find(id);
     if (!definition) throw SoundError("the library holds no such sound");
     std::unique_ptr<QObject> made(definition->create());
-    auto asset = qobject_cast<SoundAsset*>(made.get());
+    auto asset = qobject_cast<SoundBytesAsset*>(made.get());
     if (!asset) throw SoundError("the definition is not a sound");
-    startNew(id, asset->sound(), loop);
+    startNew(id, Sound::decode(asset->bytes()), loop);
 }
 
 }  // namespace caldmere
