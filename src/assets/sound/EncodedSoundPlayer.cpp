@@ -124,6 +124,17 @@ bool EncodedSoundPlayer::defineFromBytes(const std::optional<QByteArray>& bytes,
     return true;
 }
 
+AssetItemLoader::VoicePack EncodedSoundPlayer::assetLoaderHooks() {
+    AssetItemLoader::VoicePack hooks;
+    hooks.isVoicePackPlayer = [](const ISoundPlayer* player) {
+        return dynamic_cast<const EncodedSoundPlayer*>(player) != nullptr;
+    };
+    hooks.defineFromBytes = [](ISoundPlayer& player, const QByteArray& bytes) {
+        if (auto voice = dynamic_cast<EncodedSoundPlayer*>(&player)) voice->defineFromBytes(bytes);
+    };
+    return hooks;
+}
+
 QString EncodedSoundPlayer::currentAssetName() const { return textOf(meta_, "name"); }
 
 quint32 EncodedSoundPlayer::assetItemCount() const {

@@ -4,6 +4,7 @@
 // ({"meta": {"name", "size", "buildDate"}, "content": {clip id: {"position", "size", "loop"}}}),
 // then the clips' encoded sound data, each located by its entry from the start of that data.
 
+#include "assets/packages/AssetItemLoader.h"
 #include "assets/sound/AbstractSoundPlayer.h"
 #include "core/records/Json.h"
 
@@ -20,6 +21,8 @@ public:
     // untracked. False when the bytes are empty, not a zlib stream, or hold no readable manifest; the
     // pack defined before then stays. The same pack (name and build stamp) again is kept as it is.
     bool defineFromBytes(const std::optional<QByteArray>& bytes, bool finishExisting = true);
+    // How the asset loader tells a voice pack player and hands it a pack's bytes.
+    static AssetItemLoader::VoicePack assetLoaderHooks();
 
     QString currentAssetName() const;
     quint32 assetItemCount() const;
