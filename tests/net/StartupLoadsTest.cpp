@@ -2,7 +2,7 @@
 // daily bonus claim, against a game server that answers each call as the real one would.
 
 #include "ModelStubs.h"
-#include "NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "core/contracts/IProfileService.h"
 #include "core/events/DPGEvent.h"
