@@ -13,6 +13,7 @@
 #include "net/SessionModel.h"
 #include "net/VelkaPlatformService.h"
 #include "net/channel/AMQPConnectionVerifier.h"
+#include "net/channel/AMQPReconnectionPopupCommand.h"
 #include "net/channel/BroadcastServer.h"
 #include "net/channel/ChannelCommands.h"
 #include "net/channel/NotificationReceivedCommand.h"
@@ -56,6 +57,7 @@ void mapRemoteServices(Injector& injector) {
 void mapSingletons(Injector& injector) { injector.mapSingleton<IAMQPConnectionVerifier, AMQPConnectionVerifier>(); }
 
 void mapApplicationEvent(CommandMap& commandMap) {
+    commandMap.map<AMQPReconnectionPopupCommand>(AMQPEvent::RECONNECTION);
     commandMap.map<SendAMQPPingCommand>(AMQPEvent::SEND_PING);
     commandMap.map<AMQPPingLostCommand>(AMQPEvent::PING_LOST);
 }

@@ -26,6 +26,7 @@
 #include "net/VelkaPlatformService.h"
 #include "net/Wiring.h"
 #include "net/channel/AMQPConnectionVerifier.h"
+#include "net/channel/AMQPReconnectionPopupCommand.h"
 #include "net/channel/BroadcastServer.h"
 #include "net/commands/HeartbeatServiceCommand.h"
 #include "net/commands/LogCommand.h"
@@ -134,7 +135,10 @@ TEST_F(WiringRows, EachCommandRowFiresOnItsType) {
 
     // The remote-log command keeps itself out of that record.
     EXPECT_TRUE(context.commandMap().hasRow<LogCommand>(LogEvent::LOG));
-    // A lost ping raises the reconnection notice before it reopens the channels.
+    // The notice's own row is run on the application (the reconnection journeys); here the lost ping
+    // only shows that it raises the reconnection notice.
+    EXPECT_TRUE(context.commandMap().hasRow<AMQPReconnectionPopupCommand>(AMQPEvent::RECONNECTION));
+    context.commandMap().unmap<AMQPReconnectionPopupCommand>(AMQPEvent::RECONNECTION);
     QStringList seen;
     auto subscription = context.bus().on(AMQPEvent::RECONNECTION, [&](const EventPtr& e) { seen << e->type(); });
     context.bus().dispatch(std::make_shared<AMQPEvent>(AMQPEvent::PING_LOST));
