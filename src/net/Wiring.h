@@ -9,13 +9,26 @@ class Injector;
 
 namespace net {
 
-// The transports that exist in every build: the host platform's, the game server's, the remote log.
+// The session of the signed-in player.
+void mapModels(Injector& injector);
+// The transports that exist in every build: the host platform's, the room channel, the game server's,
+// the remote log.
 void mapPlatformServices(Injector& injector);
 // The services that talk to the real game server (not mapped while mock services are on): the
-// heartbeat, the recording batch service and the batch service.
+// heartbeat, log-in, profile, the recording batch service, the batch service, surveys, system and
+// install attribution.
 void mapRemoteServices(Injector& injector);
-// The heartbeat's ping and the remote-log request.
+// The room channel's watchdog.
+void mapSingletons(Injector& injector);
+// The room channel's reconnection notice and the watchdog's ping and lost ping.
+void mapApplicationEvent(CommandMap& commandMap);
+// The room channel's notification.
+void mapAMQPNotifications(CommandMap& commandMap);
+// The start-up batches, the profile request, the daily reward claim, the heartbeat's ping and the
+// remote-log request.
 void mapServiceEvent(CommandMap& commandMap);
+// The profile that a batch brought.
+void mapServiceResultEvent(CommandMap& commandMap);
 
 }  // namespace net
 }  // namespace caldmere

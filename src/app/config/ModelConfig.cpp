@@ -1,6 +1,7 @@
 #include "app/config/ModelConfig.h"
 
 #include "core/Wiring.h"
+#include "net/Wiring.h"
 
 namespace caldmere {
 
@@ -11,6 +12,9 @@ void ModelConfig::configure() {
 }
 
 // A feature's models join with one call here: `FEATURE::mapModels(*injector);`.
-void ModelConfig::mapModels() { core::mapModels(*injector); }
+void ModelConfig::mapModels() {
+    core::mapModels(*injector);
+    net::mapModels(*injector);
+}
 
 }  // namespace caldmere
