@@ -14,8 +14,12 @@ void mapPlatformServices(Injector& injector);
 // The services that talk to the real game server (not mapped while mock services are on): the
 // heartbeat, the recording batch service and the batch service.
 void mapRemoteServices(Injector& injector);
-// The heartbeat's ping and the remote-log request.
+// The server-call rows: the heartbeat's ping, the remote-log request and the settings, tutorial,
+// daily bonus, e-mail, support and survey requests.
 void mapServiceEvent(CommandMap& commandMap);
+
+// The attribution report's row.
+void mapKochavaEvents(CommandMap& commandMap);
 
 }  // namespace net
 }  // namespace caldmere
