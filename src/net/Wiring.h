@@ -24,11 +24,15 @@ void mapSingletons(Injector& injector);
 void mapApplicationEvent(CommandMap& commandMap);
 // The room channel's notification.
 void mapAMQPNotifications(CommandMap& commandMap);
-// The start-up batches, the profile request, the daily reward claim, the heartbeat's ping and the
-// remote-log request.
+// The server-call rows: the start-up batches, the profile request, the tutorial skip, the daily
+// reward claim, the settings, the heartbeat's ping, the daily bonus, the remote-log request, e-mail
+// and surveys.
 void mapServiceEvent(CommandMap& commandMap);
 // The profile that a batch brought.
 void mapServiceResultEvent(CommandMap& commandMap);
+
+// The attribution report's row.
+void mapKochavaEvents(CommandMap& commandMap);
 
 }  // namespace net
 }  // namespace caldmere

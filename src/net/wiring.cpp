@@ -17,15 +17,22 @@
 #include "net/channel/BroadcastServer.h"
 #include "net/channel/ChannelCommands.h"
 #include "net/channel/NotificationReceivedCommand.h"
+#include "net/commands/AnswerSurveyServiceCommand.h"
 #include "net/commands/BatchedLoadFriendDataCommand.h"
 #include "net/commands/BatchedLoadLevelsAndProfileCommand.h"
 #include "net/commands/BatchedLoadStorePackagesCommand.h"
 #include "net/commands/BatchedLoadUserStaticDataCommand.h"
 #include "net/commands/ClaimDailyRewardsCommand.h"
+#include "net/commands/GetDailyBonusStatusServiceCommand.h"
 #include "net/commands/GetProfileServiceCommand.h"
 #include "net/commands/HeartbeatServiceCommand.h"
 #include "net/commands/LogCommand.h"
+#include "net/commands/NotifyAttributionDataServiceCommand.h"
 #include "net/commands/ProcessGetProfileResultCommand.h"
+#include "net/commands/SaveSettingsServiceCommand.h"
+#include "net/commands/SkipTutorialServiceCommand.h"
+#include "net/commands/StartSurveyServiceCommand.h"
+#include "net/commands/UpdateEmailServiceCommand.h"
 #include "net/services/KochavaService.h"
 #include "net/services/LoginService.h"
 #include "net/services/ProfileService.h"
@@ -72,9 +79,19 @@ void mapServiceEvent(CommandMap& commandMap) {
     commandMap.map<BatchedLoadLevelsAndProfileCommand>(ServiceEvent::BATCHED_LOAD_LEVELS_AND_PROFILE);
     commandMap.map<BatchedLoadFriendDataCommand>(ServiceEvent::BATCHED_LOAD_FRIEND_DATA);
     commandMap.map<GetProfileServiceCommand>(ServiceEvent::GET_PROFILE);
+    commandMap.map<SkipTutorialServiceCommand>(ServiceEvent::SKIP_TUTORIAL);
     commandMap.map<ClaimDailyRewardsCommand>(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS);
+    commandMap.map<SaveSettingsServiceCommand>(ServiceEvent::SAVE_SETTINGS);
     commandMap.map<HeartbeatServiceCommand>(ServiceEvent::PING);
+    commandMap.map<GetDailyBonusStatusServiceCommand>(ServiceEvent::GET_DAILY_BONUS_STATUS);
     commandMap.map<LogCommand>(LogEvent::LOG);
+    commandMap.map<UpdateEmailServiceCommand>(ServiceEvent::UPDATE_EMAIL);
+    commandMap.map<StartSurveyServiceCommand>(ServiceEvent::START_SURVEY);
+    commandMap.map<AnswerSurveyServiceCommand>(ServiceEvent::ANSWER_SURVEY);
+}
+
+void mapKochavaEvents(CommandMap& commandMap) {
+    commandMap.map<NotifyAttributionDataServiceCommand>(ServiceEvent::ATTRIBUTION_TRACKING);
 }
 
 void mapServiceResultEvent(CommandMap& commandMap) {

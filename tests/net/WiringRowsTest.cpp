@@ -59,7 +59,7 @@ TEST_F(WiringRows, EachContractIsOneInstanceOfItsServiceAndBothRequestsHaveTheir
     net::mapServiceEvent(fresh.commandMap());
     EXPECT_TRUE(fresh.commandMap().hasRow<HeartbeatServiceCommand>(ServiceEvent::PING));
     EXPECT_TRUE(fresh.commandMap().hasRow<LogCommand>(LogEvent::LOG));
-    EXPECT_EQ(fresh.commandMap().mappedTypes().size(), 8);
+    EXPECT_EQ(fresh.commandMap().mappedTypes().size(), 14);
 }
 
 TEST_F(WiringRows, TheSessionTheChannelAndTheAccountServicesAreOneInstanceEach) {

@@ -88,6 +88,6 @@ void CommandConfig::mapNavigationAndPreloads() {}
 
 void CommandConfig::mapRewardedActivityEvents() {}
 
-void CommandConfig::mapKochavaEvents() {}
+void CommandConfig::mapKochavaEvents() { net::mapKochavaEvents(*commandMap); }
 
 }  // namespace caldmere
