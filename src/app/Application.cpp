@@ -11,11 +11,15 @@
 #include "assets/LSObject.h"
 #include "assets/LocaleManager.h"
 #include "assets/PlatformInfo.h"
+#include "assets/sound/SoundConst.h"
+#include "assets/sound/SoundSingleton.h"
 #include "core/util/SymbolRegistry.h"
 #include "platform/ClockAnimationDriver.h"
 #include "platform/extensions/AttributionExtension.h"
+#include "ui/MainViewManager.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
+#include "ui/buttons/UIButton.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -44,6 +48,10 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<SymbolRegistry>(std::make_shared<SymbolRegistryImpl>());
     PlatformInfo::install(platform_.device);
     LSObject::install(platform_.storage);
+    SoundSingleton::useOutput({platform_.audio, platform_.http});
+    // The views' clicks and the persistent views' opening play on the effects channel.
+    UIButton::playEffect = [](const QString& sound) { SoundSingleton::instance().effectPlayer->play(sound); };
+    MainViewManager::setOpenSound([] { SoundSingleton::instance().effectPlayer->play(SoundConst::OPEN_POPUP); });
     declareConfigurations();
 }
 
@@ -67,6 +75,9 @@ Application::~Application() {
     engine_.reset();
     context_.reset();
     LSObject::install(nullptr);
+    UIButton::playEffect = nullptr;
+    MainViewManager::setOpenSound(nullptr);
+    SoundSingleton::useOutput({});
     animationDriver_->uninstall();
 }
 

@@ -10,15 +10,30 @@ class MediatorMap;
 
 namespace net {
 
-// The connectivity model.
+// The session of the signed-in player and the connectivity model.
 void mapModels(Injector& injector);
-// The transports that exist in every build: the host platform's, the game server's, the remote log.
+// The transports that exist in every build: the host platform's, the room channel, the game server's,
+// the remote log.
 void mapPlatformServices(Injector& injector);
 // The services that talk to the real game server (not mapped while mock services are on): the
-// heartbeat, the recording batch service and the batch service.
+// heartbeat, log-in, profile, the recording batch service, the batch service, surveys, system and
+// install attribution.
 void mapRemoteServices(Injector& injector);
-// The heartbeat's ping and the remote-log request.
+// The room channel's watchdog.
+void mapSingletons(Injector& injector);
+// The room channel's reconnection notice and the watchdog's ping and lost ping.
+void mapApplicationEvent(CommandMap& commandMap);
+// The room channel's notification.
+void mapAMQPNotifications(CommandMap& commandMap);
+// The server-call rows: the start-up batches, the profile request, the tutorial skip, the daily
+// reward claim, the settings, the heartbeat's ping, the daily bonus, the remote-log request, e-mail
+// and surveys.
 void mapServiceEvent(CommandMap& commandMap);
+// The profile that a batch brought.
+void mapServiceResultEvent(CommandMap& commandMap);
+
+// The attribution report's row.
+void mapKochavaEvents(CommandMap& commandMap);
 // The no-network alert: its view and mediator are made at once and kept for the context's life.
 void mapConnectivityAlert(MediatorMap& mediatorMap);
 

@@ -50,6 +50,9 @@ public:
     // Runs once, from the clock, when the sound finishes by itself.
     void onEnd(std::function<void()> callback);
 
+    // Two handles of one playing.
+    friend bool operator==(const Channel& a, const Channel& b) { return a.voice_ == b.voice_; }
+
 private:
     friend class Audio;
     explicit Channel(std::shared_ptr<Voice> voice) : voice_(std::move(voice)) {}

@@ -1,6 +1,7 @@
 #include "ui/BitmapLoaderVisualElement.h"
 
 #include "framework/Injector.h"
+#include "platform/Clock.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -13,6 +14,8 @@ namespace caldmere {
 BitmapLoaderVisualElement::BitmapLoaderVisualElement(QQuickItem* parent) : QQuickPaintedItem(parent) {
     if (Injector* injector = Injector::current(); injector && injector->hasMapping<Http>())
         http_ = injector->get<Http>();
+    if (Injector* injector = Injector::current(); injector && injector->hasMapping<Clock>())
+        clock_ = injector->get<Clock>();
     setAntialiasing(true);
 }
 
@@ -62,29 +65,59 @@ void BitmapLoaderVisualElement::load(const QString& address) {
         Q_EMIT ioError(QStringLiteral("no transport"));
         return;
     }
-    HttpRequest request;
-    request.url = url;
-    request.method = "GET";
+    ContentCache& cache = sharedCache();
     const quint64 id = request_;
     std::weak_ptr<bool> alive = alive_;
-    http_->send(request, [this, alive, id](const HttpReply& reply) {
-        if (alive.expired() || id != request_) return;
-        if (reply.status != 0) Q_EMIT httpStatus(reply.status);
-        if (!reply.ok()) {
-            clearDrawing();
-            if (reply.error == HttpReply::Error::Security)
-                Q_EMIT securityError(reply.errorText);
-            else
-                Q_EMIT ioError(reply.errorText);
-            return;
-        }
-        const QImage picture = decode(reply.body);
+    // A single load that must bypass the cache neither reads nor fills it.
+    const bool caching = cache.enableCaching;
+    cache.enableCaching = useCache;
+    pending_ = cache.load(address, cacheGroup);
+    cache.enableCaching = caching;
+    const std::weak_ptr<ContentRequest> weak = pending_;
+    auto arrived = [this, alive, id, weak, address] {
+        const auto request = weak.lock();
+        if (alive.expired() || id != request_ || !request) return;
+        if (removeFromCacheAfterUse) sharedCache().removeCacheEntry(address);
+        const QImage picture = decode(request->content->bytes);
         if (!picture.isNull()) {
             bitmap_ = picture;
             drawBitmap(bitmap_);
         }
         Q_EMIT complete();
-    });
+    };
+    auto failed = [this, alive, id](bool security, const QString& text) {
+        if (alive.expired() || id != request_) return;
+        clearDrawing();
+        if (security)
+            Q_EMIT securityError(text);
+        else
+            Q_EMIT ioError(text);
+    };
+    pending_->onIoError = [failed](const QString& text) { failed(false, text); };
+    pending_->onSecurityError = [failed](const QString& text) { failed(true, text); };
+    if (pending_->complete) {
+        // Already in the cache: shown at once.
+        arrived();
+        return;
+    }
+    pending_->onComplete = arrived;
+}
+
+ContentCache& BitmapLoaderVisualElement::sharedCache() {
+    ContentCache& cache = ContentCache::instance();
+    static const bool configured = [&cache] {
+        cache.maxCacheEntries = 300;
+        cache.enableQueueing = true;
+        cache.maxActiveRequests = 2;
+        return true;
+    }();
+    Q_UNUSED(configured);
+    // One transport per application; a new one (a new application context) starts the cache afresh.
+    if (http_ && cache.sources().http != http_) {
+        cache.clear();
+        cache.setSources(AssetSources{clock_, http_, nullptr, nullptr});
+    }
+    return cache;
 }
 
 void BitmapLoaderVisualElement::setEllipseWidth(double width) {

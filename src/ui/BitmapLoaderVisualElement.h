@@ -9,7 +9,12 @@
 //
 // With one side given the picture keeps its proportions; with both it is stretched to them; with
 // neither it shows at its own size.
+//
+// Pictures go through the shared content cache (300 entries, two downloads at once) unless
+// `useCache` is off; `cacheGroup` tags the queued download and `removeFromCacheAfterUse` drops the
+// entry once the picture has arrived.
 
+#include "assets/cache/ContentCache.h"
 #include "platform/Http.h"
 
 #include <QImage>
@@ -83,7 +88,12 @@ private:
     double ellipseWidth_ = 0, ellipseHeight_ = 0;
     quint64 request_ = 0;
     bool sizeFromPicture_ = false;
+    // The shared cache, set up for remote pictures on first use.
+    ContentCache& sharedCache();
+
     std::shared_ptr<Http> http_;
+    std::shared_ptr<Clock> clock_;
+    ContentRequestPtr pending_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -94,7 +94,7 @@ TEST_F(Viewers, OnlyHttpAddressesAreFetchedAndTheLatestAddressWins) {
     EXPECT_EQ(picture->size(), QSizeF(120, 80));  // neither side given: its own size
 
     // Cleared while a load is under way: it stays blank.
-    picture->setUrl(QStringLiteral("https://pictures.test/square.png"));
+    picture->setUrl(QStringLiteral("https://pictures.test/other.png"));
     picture->setUrl(QString());
     driver.advance(300);
     EXPECT_EQ(drawn, 1);
@@ -108,6 +108,42 @@ TEST_F(Viewers, OnlyHttpAddressesAreFetchedAndTheLatestAddressWins) {
     picture->redraw();
     EXPECT_EQ(picture->drawnRect().size(), QSizeF(60, 10));  // both sides stretch it
     delete picture;
+}
+
+TEST_F(Viewers, PicturesComeFromTheSharedCache) {
+    driver.http().setHandler([](const HttpRequest&) {
+        return HttpReply{HttpReply::Error::None, 200, png(QSize(30, 30), Qt::red), {}};
+    });
+    auto count = [&](const char* address) {
+        int n = 0;
+        for (const HttpRequest& request : driver.http().requests()) n += request.url.toString() == address;
+        return n;
+    };
+    auto* first = make<BitmapLoaderVisualElement>();
+    auto* second = make<BitmapLoaderVisualElement>();
+    first->setUrl(QStringLiteral("https://pictures.test/cached.png"));
+    driver.advance(100);
+    second->setUrl(QStringLiteral("https://pictures.test/cached.png"));
+    EXPECT_EQ(second->currentBitmap().size(), QSize(30, 30)) << "a cached picture shows at once";
+    EXPECT_EQ(count("https://pictures.test/cached.png"), 1);
+
+    second->useCache = false;
+    second->setUrl(QStringLiteral("https://pictures.test/uncached.png"));
+    driver.advance(100);
+    first->setUrl(QStringLiteral("https://pictures.test/uncached.png"));
+    driver.advance(100);
+    EXPECT_EQ(count("https://pictures.test/uncached.png"), 2);
+
+    first->removeFromCacheAfterUse = true;
+    first->setUrl(QStringLiteral("https://pictures.test/once.png"));
+    driver.advance(100);
+    EXPECT_FALSE(first->currentBitmap().isNull());
+    second->useCache = true;
+    second->setUrl(QStringLiteral("https://pictures.test/once.png"));
+    driver.advance(100);
+    EXPECT_EQ(count("https://pictures.test/once.png"), 2);
+    delete first;
+    delete second;
 }
 
 TEST_F(Viewers, PicturesBeyondTheBoundOrNotPicturesAreNotDrawn) {

@@ -39,7 +39,7 @@ void CommandConfig::mapCommands() {
 
 // The broker connection's notices, and the application's initialize (local notifications are
 // cancelled before the background monitoring starts) and exit.
-void CommandConfig::mapApplicationEvent() {}
+void CommandConfig::mapApplicationEvent() { net::mapApplicationEvent(*commandMap); }
 
 void CommandConfig::mapUserEvents() {}
 
@@ -48,7 +48,7 @@ void CommandConfig::mapSlotsEvent() {}
 
 // The broadcast notice, then the message types it is turned into; the tournament's two only with
 // tournaments.
-void CommandConfig::mapAMQPNotifications() {}
+void CommandConfig::mapAMQPNotifications() { net::mapAMQPNotifications(*commandMap); }
 
 void CommandConfig::mapGameEvent() { core::mapGameEvent(*commandMap); }
 
@@ -66,7 +66,7 @@ void CommandConfig::mapStoreEvent() { log(QStringLiteral("mapStoreEvent() partne
 void CommandConfig::mapServiceEvent() { net::mapServiceEvent(*commandMap); }
 
 // The results of batched requests; the partner currency's packages only with that currency.
-void CommandConfig::mapServiceResultEvent() {}
+void CommandConfig::mapServiceResultEvent() { net::mapServiceResultEvent(*commandMap); }
 
 // The tutorial's step and skip always; between them either the first-round tutorial's steps or,
 // in the other editions, the first-run hints and the slots tutorial.
@@ -88,6 +88,6 @@ void CommandConfig::mapNavigationAndPreloads() {}
 
 void CommandConfig::mapRewardedActivityEvents() {}
 
-void CommandConfig::mapKochavaEvents() {}
+void CommandConfig::mapKochavaEvents() { net::mapKochavaEvents(*commandMap); }
 
 }  // namespace caldmere

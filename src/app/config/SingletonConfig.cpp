@@ -1,6 +1,7 @@
 #include "app/config/SingletonConfig.h"
 
 #include "core/Wiring.h"
+#include "net/Wiring.h"
 #include "ui/Wiring.h"
 
 namespace caldmere {
@@ -15,6 +16,7 @@ void SingletonConfig::configure() {
 void SingletonConfig::mapSingletons() {
     core::mapSingletons(*injector);
     ui::mapSingletons(*injector);
+    net::mapSingletons(*injector);
 }
 
 }  // namespace caldmere

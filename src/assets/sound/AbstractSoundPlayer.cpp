@@ -1,0 +1,204 @@
+#include "assets/sound/AbstractSoundPlayer.h"
+
+#include "core/util/LogUtil.h"
+
+#include <QUrl>
+
+namespace caldmere {
+
+AbstractSoundPlayer::AbstractSoundPlayer(QString name, SoundOutput output)
+    : name_(std::move(name)), output_(std::move(output)) {}
+
+// A channel that goes takes its sounds along, so that none plays on unowned.
+AbstractSoundPlayer::~AbstractSoundPlayer() {
+    for (auto& [id, record] : soundDescriptors_) {
+        if (!record.channel) continue;
+        record.channel->onEnd(nullptr);
+        record.channel->stop();
+    }
+}
+
+void AbstractSoundPlayer::setVolumePercent(quint32 percent) {
+    percent = std::min(percent, MaxVolumePercent);
+    if (percent == volumePercent_) return;
+    volumePercent_ = percent;
+    // The platform cannot amplify: above 100 percent a sound plays at full volume.
+    volumeTransform_ = percent / 100.0;
+    for (auto& [id, record] : soundDescriptors_)
+        if (record.channel) record.channel->setVolume(*volumeTransform_);
+    LogUtil::debug(QStringLiteral("set volume"), {name_, QStringLiteral("%1%").arg(percent)});
+}
+
+void AbstractSoundPlayer::setMuted(bool muted) {
+    muted_ = muted;
+    if (muted)
+        stopAll();
+    else
+        resume();
+}
+
+bool AbstractSoundPlayer::isCurrentlyPlaying(const QString& name) const {
+    if (name.isEmpty()) return !soundDescriptors_.empty();
+    return soundDescriptors_.count(name) != 0;
+}
+
+QStringList AbstractSoundPlayer::playingIds() const {
+    QStringList ids;
+    for (const auto& [id, record] : soundDescriptors_) ids << id;
+    return ids;
+}
+
+void AbstractSoundPlayer::startNew(const QString& id, Sound sound, bool loop) {
+    auto kept = std::make_shared<KeptSound>();
+    kept->sound = std::move(sound);
+    soundBank_[id] = kept;
+    start(id, kept, 0, loop);
+}
+
+void AbstractSoundPlayer::start(const QString& id, const std::shared_ptr<KeptSound>& sound, qint64 fromMs, bool loop) {
+    if (!sound->loading && !sound->sound.valid()) throw SoundError("the sound did not decode");
+    // A sound too short to time would restart at once, without end, when it loops.
+    if (!sound->loading && sound->sound.lengthMs() <= 0) throw SoundError("the sound is too short to play");
+    SoundDescriptor record;
+    record.sound = sound;
+    record.loop = loop;
+    record.serial = nextSerial_++;
+    record.awaitingData = sound->loading;
+    auto& stored = soundDescriptors_[id] = std::move(record);
+    if (!stored.awaitingData) launch(id, stored, fromMs);
+}
+
+void AbstractSoundPlayer::launch(const QString& id, SoundDescriptor& record, qint64 fromMs) {
+    record.awaitingData = false;
+    if (!output_.audio) {
+        LogUtil::debug(QStringLiteral("no channel"));
+        return;
+    }
+    Channel channel = output_.audio->play(record.sound->sound, fromMs, 1, volumeTransform_.value_or(1.0));
+    channel.onEnd([life = std::weak_ptr<int>(alive_), this, id, serial = record.serial] {
+        if (life.expired()) return;
+        auto found = soundDescriptors_.find(id);
+        if (found == soundDescriptors_.end() || found->second.serial != serial || !found->second.channel) return;
+        const Channel ended = *found->second.channel;
+        soundComplete(ended);
+    });
+    record.channel = std::move(channel);
+}
+
+void AbstractSoundPlayer::stream(const QString& name, const QString& address, bool looping,
+                                 [[maybe_unused]] double bufferTimeMs) {
+    // The transport hands over a reply whole, so a stream starts once all of it is in and the
+    // buffer time has nothing to wait for.
+    quietly([&] {
+        if (playExisting(name, looping)) return;
+        const QUrl url(address);
+        const QString scheme = url.scheme().toLower();
+        if (!output_.http || !url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+            throw SoundError("the stream cannot load");
+        auto kept = std::make_shared<KeptSound>();
+        kept->loading = true;
+        soundBank_[name] = kept;
+        start(name, kept, 0, looping);
+        HttpRequest request;
+        request.url = url;
+        request.method = "GET";
+        output_.http->send(request, [life = std::weak_ptr<int>(alive_), this, name, kept](const HttpReply& reply) {
+            if (!life.expired()) onStreamLoaded(name, kept, reply);
+        });
+    });
+}
+
+void AbstractSoundPlayer::onStreamLoaded(const QString& id, const std::shared_ptr<KeptSound>& sound,
+                                         const HttpReply& reply) {
+    quietly([&] {
+        if (sound->closed) return;
+        sound->loading = false;
+        if (reply.ok()) sound->sound = Sound::decode(reply.body);
+        auto found = soundDescriptors_.find(id);
+        if (found == soundDescriptors_.end() || found->second.sound != sound || !found->second.awaitingData) return;
+        if (!sound->sound.valid() || sound->sound.lengthMs() <= 0) {
+            soundDescriptors_.erase(found);  // a stream that cannot play has ended
+            return;
+        }
+        launch(id, found->second, 0);
+    });
+}
+
+void AbstractSoundPlayer::halt(const QString& name) {
+    quietly([&] {
+        auto found = soundDescriptors_.find(name);
+        if (found == soundDescriptors_.end()) return;
+        SoundDescriptor& record = found->second;
+        auto kept = soundBank_.find(name);
+        if (kept != soundBank_.end() && kept->second->loading) {
+            kept->second->loading = false;
+            kept->second->closed = true;
+        }
+        if (record.channel) {
+            record.channel->onEnd(nullptr);
+            record.channel->stop();
+            record.channel.reset();
+        } else if (!record.awaitingData) {
+            LogUtil::debug(QStringLiteral("sound error:"), {name});
+        }
+        soundDescriptors_.erase(name);
+    });
+}
+
+void AbstractSoundPlayer::stop(const QString& name) {
+    quietly([&] {
+        halt(name);
+        soundPlayHeads_.erase(name);
+    });
+}
+
+void AbstractSoundPlayer::pause(const QString& name) {
+    quietly([&] {
+        auto found = soundDescriptors_.find(name);
+        if (found == soundDescriptors_.end()) return;
+        if (found->second.channel) soundPlayHeads_[name] = found->second.channel->positionMs();
+        halt(name);
+    });
+}
+
+void AbstractSoundPlayer::resume() {
+    quietly([&] {
+        const auto heads = soundPlayHeads_;
+        for (const auto& [id, position] : heads)
+            if (position != 0) play(id);
+    });
+}
+
+bool AbstractSoundPlayer::playExisting(const QString& name, bool looping) {
+    bool answer = true;
+    quietly([&] {
+        if (muted_) return;
+        auto kept = soundBank_.find(name);
+        if (kept == soundBank_.end()) {
+            answer = false;
+            return;
+        }
+        const std::shared_ptr<KeptSound> sound = kept->second;
+        if (soundDescriptors_.count(name)) halt(name);
+        auto head = soundPlayHeads_.find(name);
+        start(name, sound, head != soundPlayHeads_.end() ? head->second : 0, looping);
+    });
+    return answer;
+}
+
+void AbstractSoundPlayer::soundComplete(const Channel& ended) {
+    quietly([&] {
+        Channel registered = ended;
+        registered.onEnd(nullptr);
+        auto found = std::find_if(soundDescriptors_.begin(), soundDescriptors_.end(),
+                                  [&](const auto& entry) { return entry.second.channel == ended; });
+        if (found == soundDescriptors_.end()) return;
+        const QString id = found->first;
+        if (found->second.loop)
+            loop(id);
+        else
+            soundDescriptors_.erase(found);
+    });
+}
+
+}  // namespace caldmere

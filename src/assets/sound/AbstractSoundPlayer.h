@@ -1,0 +1,110 @@
+#pragma once
+// What the library players and the voice pack player share: mute and volume, at most one playing
+// record per sound id, the sound objects kept for the channel's life, the positions saved by pause,
+// restarting, halting, streams and the end of a sound. The player loops by itself: the platform
+// plays every start once. No playback operation lets an error out; sound never breaks the game.
+
+#include "core/contracts/ISoundPlayer.h"
+#include "platform/Audio.h"
+#include "platform/Http.h"
+
+#include <QStringList>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+namespace caldmere {
+
+// What the channels play through.
+struct SoundOutput {
+    std::shared_ptr<Audio> audio;  // none: every start gets no channel
+    std::shared_ptr<Http> http;    // none: streams load nothing
+};
+
+class AbstractSoundPlayer : public ISoundPlayer {
+public:
+    static constexpr quint32 MaxVolumePercent = 1000;
+
+    ~AbstractSoundPlayer() override;
+    AbstractSoundPlayer(const AbstractSoundPlayer&) = delete;
+    AbstractSoundPlayer& operator=(const AbstractSoundPlayer&) = delete;
+
+    quint32 volumePercent() const override { return volumePercent_; }
+    void setVolumePercent(quint32 percent) override;
+    bool muted() const override { return muted_; }
+    void setMuted(bool muted) override;
+    QString lastSoundName() const override { return lastSoundName_; }
+    void setLastSoundName(const QString& name) override { lastSoundName_ = name; }
+
+    void muteOnly(bool muted) override { muted_ = muted; }
+    bool isCurrentlyPlaying(const QString& name = QString()) const override;
+    void stream(const QString& name, const QString& address, bool looping, double bufferTimeMs = 1000) override;
+    void stop(const QString& name) override;
+    void pause(const QString& name) override;
+    void resume() override;
+    bool playExisting(const QString& name, bool looping) override;
+    void halt(const QString& name) override;
+    void soundComplete(const Channel& ended) override;
+
+    const QString& name() const { return name_; }
+
+protected:
+    AbstractSoundPlayer(QString name, SoundOutput output);
+
+    // What stops a playback step; caught by quietly().
+    class SoundError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // A sound object of this channel. A stream's data arrives later; closing its load drops it.
+    struct KeptSound {
+        Sound sound;
+        bool loading = false;
+        bool closed = false;
+    };
+
+    // One playing sound. No channel when the platform gave none, or while a stream's data is on its way.
+    struct SoundDescriptor {
+        std::shared_ptr<KeptSound> sound;
+        std::optional<Channel> channel;
+        bool loop = false;
+        bool awaitingData = false;
+        quint64 serial = 0;  // tells this start's end notice from an earlier one's
+    };
+
+    // Runs a playback step; any error ends it silently where it failed.
+    template <class Step>
+    static void quietly(Step&& step) {
+        try {
+            step();
+        } catch (...) {
+        }
+    }
+
+    // Keeps the sound under the id and starts it from the beginning.
+    void startNew(const QString& id, Sound sound, bool loop);
+    // Starts a kept sound once from `fromMs` and records it; throws when the platform cannot play it.
+    void start(const QString& id, const std::shared_ptr<KeptSound>& sound, qint64 fromMs, bool loop);
+    QStringList playingIds() const;
+
+    QString name_;
+    SoundOutput output_;
+    quint32 volumePercent_ = 100;
+    std::optional<double> volumeTransform_;  // none until the volume first changes: full volume
+    bool muted_ = false;
+    QString lastSoundName_;
+    std::map<QString, std::shared_ptr<KeptSound>> soundBank_;
+    std::map<QString, SoundDescriptor> soundDescriptors_;
+    std::map<QString, qint64> soundPlayHeads_;
+
+private:
+    void launch(const QString& id, SoundDescriptor& record, qint64 fromMs);
+    void onStreamLoaded(const QString& id, const std::shared_ptr<KeptSound>& sound, const HttpReply& reply);
+
+    quint64 nextSerial_ = 1;
+    // End notices and replies may outlive the channel; they hold this weakly.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace caldmere

@@ -1,0 +1,147 @@
+// The room channel's reconnection notice on the running application: it holds the channel's flag and
+// callbacks while open, closes when the channel is back, turns into the failure notice when it gives
+// up, and its button leaves the room.
+
+#include "core/contracts/IBroadcastServer.h"
+#include "core/events/AMQPEvent.h"
+#include "core/events/BGameEvent.h"
+#include "net/GameRoomFake.h"
+#include "net/channel/AMQPReconnectionPopup.h"
+#include "support/Driver.h"
+#include "ui/popups/PopupLayer.h"
+
+#include <gtest/gtest.h>
+#include <QQuickItem>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+// A channel that records what the notice does with it.
+class FakeChannel : public IBroadcastServer {
+public:
+    bool isConnected() const override { return false; }
+    void setSuccessConnectHandler(Handler handler) override { success = std::move(handler); }
+    void setConnectionFailureHandler(Handler handler) override { failure = std::move(handler); }
+    bool isReconnecting() const override { return reconnecting; }
+    void setIsReconnecting(bool value) override { reconnecting = value; }
+    bool hasGivenUp() const override { return givenUp; }
+    void closeAMQPConnection(const QString&) override {}
+    void connect(const QString&) override {}
+    void send(const QString&, const Json&) override {}
+    void ping() override {}
+    void closeAndReconnect() override {}
+
+    Handler success;
+    Handler failure;
+    bool reconnecting = false;
+    bool givenUp = false;
+};
+
+struct Notice {
+    explicit Notice(FormFactor formFactor = FormFactor::Tablet) : driver(formFactor) {
+        driver.start();
+        driver.app().context().injector().mapValue<IBroadcastServer>(channel);
+        // The room model is not in the application yet; the notification's dispatch reads it.
+        driver.app().context().injector().mapValue<IGameRoomModel>(std::make_shared<GameRoomFake>());
+        exits = bus().on(BGameEvent::EXIT_ROOM, [this](const EventPtr&) {
+            ++exitCount;
+            reconnectingAtExit = channel->reconnecting;
+        });
+    }
+    Bus& bus() { return driver.app().context().bus(); }
+    void raise(const QString& type, std::any data = {}) {
+        bus().dispatch(std::make_shared<AMQPEvent>(type, std::move(data)));
+        driver.advance(50);
+    }
+    AMQPReconnectionPopup* shown() const {
+        for (QQuickItem* item : PopupLayer::layer()->childItems())
+            if (auto* popup = qobject_cast<AMQPReconnectionPopup*>(item)) return popup;
+        return nullptr;
+    }
+    int shownCount() const {
+        int count = 0;
+        for (QQuickItem* item : PopupLayer::layer()->childItems())
+            count += qobject_cast<AMQPReconnectionPopup*>(item) != nullptr;
+        return count;
+    }
+    void expectHandedBack() const {
+        EXPECT_FALSE(channel->reconnecting);
+        EXPECT_FALSE(channel->success);
+        EXPECT_FALSE(channel->failure);
+    }
+
+    Driver driver;
+    std::shared_ptr<FakeChannel> channel = std::make_shared<FakeChannel>();
+    Subscription exits;
+    int exitCount = 0;
+    bool reconnectingAtExit = false;
+};
+
+class ShotsReconnection : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(ShotsReconnection, ReconnectingAndFailed) {
+    Notice notice(GetParam());
+    notice.raise(AMQPEvent::RECONNECTION);
+    ASSERT_NE(notice.shown(), nullptr);
+    EXPECT_TRUE(notice.shown()->isReconnecting());
+    notice.driver.shot(QStringLiteral("reconnecting"));
+    notice.channel->failure(std::make_shared<AMQPEvent>(AMQPEvent::CONNECTION_FAILURE));
+    notice.driver.advance(50);
+    EXPECT_FALSE(notice.shown()->isReconnecting());
+    notice.driver.shot(QStringLiteral("reconnection-failed"));
+    EXPECT_TRUE(notice.driver.problems().isEmpty()) << notice.driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsReconnection, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+TEST(ReconnectionNotice, HoldsTheChannelWhileOpenAndClosesWhenItIsBack) {
+    Notice notice;
+    notice.raise(AMQPEvent::RECONNECTION);
+    ASSERT_NE(notice.shown(), nullptr);
+    EXPECT_TRUE(notice.channel->reconnecting);
+    EXPECT_TRUE(notice.channel->success);
+    EXPECT_TRUE(notice.channel->failure);
+    // A second notice while the first is open opens nothing.
+    notice.raise(AMQPEvent::RECONNECTION);
+    EXPECT_EQ(notice.shownCount(), 1);
+    notice.channel->success(std::make_shared<AMQPEvent>(AMQPEvent::CONNECTED));
+    notice.driver.advance(50);
+    EXPECT_EQ(notice.shown(), nullptr);
+    notice.expectHandedBack();
+    EXPECT_EQ(notice.exitCount, 0);
+}
+
+TEST(ReconnectionNotice, AnyNotificationClosesTheReconnectingNoticeButNotTheFailedOne) {
+    Notice notice;
+    const Json message{{"type", "game-chat"}, {"data", Json::object()}};
+    notice.raise(AMQPEvent::RECONNECTION);
+    notice.raise(AMQPEvent::NOTIFICATION_RECEIVED, message);
+    EXPECT_EQ(notice.shown(), nullptr);
+    notice.expectHandedBack();
+
+    notice.raise(AMQPEvent::RECONNECTION);
+    notice.channel->failure(std::make_shared<AMQPEvent>(AMQPEvent::CONNECTION_FAILURE));
+    notice.raise(AMQPEvent::NOTIFICATION_RECEIVED, message);
+    ASSERT_NE(notice.shown(), nullptr);
+    EXPECT_FALSE(notice.shown()->isReconnecting());
+}
+
+TEST(ReconnectionNotice, OpensAsTheFailureWhenTheChannelHasAlreadyGivenUpAndItsButtonLeavesTheRoom) {
+    Notice notice;
+    notice.channel->givenUp = true;
+    notice.raise(AMQPEvent::RECONNECTION);
+    ASSERT_NE(notice.shown(), nullptr);
+    EXPECT_FALSE(notice.shown()->isReconnecting());
+    notice.driver.tap(QStringLiteral("actionButton"));
+    notice.driver.advance(50);
+    EXPECT_EQ(notice.exitCount, 1);
+    // The room exit runs while the channel is still marked as reconnecting, so it skips the server.
+    EXPECT_TRUE(notice.reconnectingAtExit);
+    EXPECT_EQ(notice.shown(), nullptr);
+    notice.expectHandedBack();
+}
+
+}  // namespace
