@@ -13,7 +13,7 @@
 #include "core/statemachine/StateMachine.h"
 #include "framework/Context.h"
 
-#include "StateGameRoomFake.h"
+#include "support/GameRoomFake.h"
 
 #include <gtest/gtest.h>
 
@@ -139,8 +139,8 @@ protected:
     Context context;
     Injector::Scope scope{context.injector()};
     std::shared_ptr<ConfigurationModel> configuration = context.injector().make<ConfigurationModel>();
-    std::shared_ptr<caldmere::testing::StateGameRoomFake> gameRoom =
-        context.injector().make<caldmere::testing::StateGameRoomFake>();
+    std::shared_ptr<caldmere::testing::GameRoomFake> gameRoom =
+        context.injector().make<caldmere::testing::GameRoomFake>();
     std::shared_ptr<StateMachine> machine;
     std::shared_ptr<IBingoStateModel> model;
 

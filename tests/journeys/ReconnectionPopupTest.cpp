@@ -5,9 +5,9 @@
 #include "core/contracts/IBroadcastServer.h"
 #include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
-#include "net/GameRoomFake.h"
 #include "net/channel/AMQPReconnectionPopup.h"
 #include "support/Driver.h"
+#include "support/GameRoomFake.h"
 #include "ui/popups/PopupLayer.h"
 
 #include <gtest/gtest.h>

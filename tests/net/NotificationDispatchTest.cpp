@@ -9,9 +9,9 @@
 #include "core/records/StatusDTO.h"
 #include "core/statemachine/StateMachine.h"
 #include "framework/Context.h"
-#include "net/GameRoomFake.h"
 #include "net/channel/NotificationReceivedCommand.h"
 #include "net/channel/NotificationsParser.h"
+#include "support/GameRoomFake.h"
 
 #include <gtest/gtest.h>
 

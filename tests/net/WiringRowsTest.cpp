@@ -1,7 +1,7 @@
 // The server-call layer's rows of the context.
 
-#include "GameRoomFake.h"
 #include "ModelStubs.h"
+#include "support/GameRoomFake.h"
 #include "support/NetFixture.h"
 
 #include "core/contracts/IAMQPConnectionVerifier.h"

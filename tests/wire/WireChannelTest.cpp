@@ -11,13 +11,13 @@
 #include "core/statemachine/StateMachine.h"
 #include "core/util/Model.h"
 #include "framework/Context.h"
-#include "net/GameRoomFake.h"
 #include "net/channel/AMQPConnectionVerifier.h"
 #include "net/channel/AMQPConstants.h"
 #include "net/channel/BroadcastServer.h"
 #include "net/channel/ChannelCommands.h"
 #include "net/channel/NotificationReceivedCommand.h"
 #include "platform/amqp/Connection.h"
+#include "support/GameRoomFake.h"
 #include "wire/Broker.h"
 
 #include <gtest/gtest.h>

@@ -1,19 +1,21 @@
 #pragma once
-// A game-room model that answers only whether the room is a race room; the room-state tests need
-// nothing else of it.
+// A game-room model that keeps only the round id, the countdown and the race flag; the tests of the
+// room states and the channel need nothing else of it.
 
 #include "core/contracts/IGameRoomModel.h"
 
 namespace caldmere::testing {
 
-class StateGameRoomFake : public AbstractModel, public IGameRoomModel {
+class GameRoomFake : public AbstractModel, public IGameRoomModel {
 public:
     bool race = false;
+    QString round;
+    qint32 countDown = 0;
     std::vector<qint32> numbers;
     QString roomId() const override { return {}; }
     void setRoomId(const QString&) override {}
-    QString roundId() const override { return {}; }
-    void setRoundId(const QString&) override {}
+    QString roundId() const override { return round; }
+    void setRoundId(const QString& id) override { round = id; }
     std::shared_ptr<RoundResultDTO> roundResultDTO() const override { return {}; }
     void setRoundResultDTO(const std::shared_ptr<RoundResultDTO>&) override {}
     bool inGameRoom() const override { return {}; }
@@ -38,7 +40,7 @@ public:
     bool isOpenToJoin() const override { return {}; }
     void setIsOpenToJoin(bool) override {}
     void setIsRunning(bool) override {}
-    qint32 countDownSeconds() const override { return {}; }
+    qint32 countDownSeconds() const override { return countDown; }
     void setCountDownSeconds(qint32) override {}
     qint32 currentCountDownSeconds() const override { return {}; }
     void setCurrentCountDownSeconds(qint32) override {}
