@@ -72,6 +72,7 @@ void Application::declareConfigurations() {
 Application::~Application() {
     // Views go before the context whose mediators and models they reference.
     window_.reset();
+    Skins::detach(engine_.get());
     engine_.reset();
     context_.reset();
     LSObject::install(nullptr);

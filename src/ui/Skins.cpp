@@ -32,6 +32,10 @@ void Skins::initialize(QQmlEngine* engine, FormFactor formFactor) {
     }
 }
 
+void Skins::detach(QQmlEngine* engine) {
+    if (theEngine == engine) theEngine = nullptr;
+}
+
 QQmlEngine* Skins::engine() { return theEngine; }
 FormFactor Skins::formFactor() { return theFormFactor; }
 

@@ -17,6 +17,8 @@ class Skins {
 public:
     // Indexes every "*Skin.qml" and symbol in the resources.
     static void initialize(QQmlEngine* engine, FormFactor formFactor);
+    // Forgets the engine when it is the one in use, so that nothing makes a skin with it once it goes.
+    static void detach(QQmlEngine* engine);
     static QQmlEngine* engine();
     static FormFactor formFactor();
 
