@@ -69,6 +69,17 @@ cmd_stop() {
         stop_pid "$pid"
         rm -f "$dir/run/$name.pid"
     done
+    # The node's tools may start a port mapper of their own ("epmd -daemon") when they look before
+    # ours listens; it carries our port in its environment, so find it there.
+    if [ -f "$dir/run/epmd.port" ]; then
+        local port proc
+        port=$(cat "$dir/run/epmd.port")
+        for proc in /proc/[0-9]*; do
+            [ "$(cat "$proc/comm" 2>/dev/null)" = epmd ] || continue
+            tr '\0' '\n' <"$proc/environ" 2>/dev/null | grep -qx "ERL_EPMD_PORT=$port" && stop_pid "${proc#/proc/}"
+        done
+        rm -f "$dir/run/epmd.port"
+    fi
     rm -f "$dir/broker.json"
 }
 
@@ -133,6 +144,7 @@ print("".join(secrets.choice(alphabet) for _ in range(13)))' >"$dir/password"
     ERL_EPMD_ADDRESS=127.0.0.1 ERL_EPMD_PORT=$epmd_port setsid epmd -address 127.0.0.1 -port "$epmd_port" \
         </dev/null >"$dir/log/epmd.log" 2>&1 &
     echo $! >"$dir/run/epmd.pid"
+    echo "$epmd_port" >"$dir/run/epmd.port"
 
     env -i PATH="$PATH" LANG=C.UTF-8 HOME="$dir/home" \
         RABBITMQ_NODENAME="$node" \
