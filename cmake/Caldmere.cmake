@@ -55,3 +55,12 @@ function(caldmere_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QSG_RENDER_LOOP=basic;QT_QUICK_BACKEND=software")
 endfunction()
+
+# caldmere_feature(NAME [DEPS targets...]): the library caldmere_feature_NAME of src/features/NAME/,
+# above the server layer. A feature that needs another names caldmere_feature_OTHER in DEPS
+# (tools/check-includes.py reads that); the application links every feature.
+function(caldmere_feature name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  caldmere_library(caldmere_feature_${name} DIR ${CMAKE_CURRENT_SOURCE_DIR} DEPS caldmere_net ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY CALDMERE_FEATURES caldmere_feature_${name})
+endfunction()

@@ -1,0 +1,13 @@
+#pragma once
+// The lobby feature's rows of the context's tables: the navigation bar, the
+// lobby screen and its selectors, the city change, the daily bonus and the daily token timer. The
+// configurations in app/ call these in their place among the other owners' rows.
+
+namespace caldmere {
+
+class CommandMap;
+class Injector;
+class MediatorMap;
+
+namespace lobby {}  // namespace lobby
+}  // namespace caldmere

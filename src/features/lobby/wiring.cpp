@@ -1,0 +1,3 @@
+#include "features/lobby/Wiring.h"
+
+namespace caldmere::lobby {}  // namespace caldmere::lobby

@@ -1,0 +1,3 @@
+#include "features/startup/Wiring.h"
+
+namespace caldmere::startup {}  // namespace caldmere::startup
