@@ -12,20 +12,31 @@ namespace {
 Q_LOGGING_CATEGORY(lcTexts, "caldmere.texts")
 
 const QString CATALOGUE_FOLDER = QStringLiteral(":/locale");
-const QString CATALOGUE_PREFIX = QStringLiteral("caldmere_");
-const QString CATALOGUE_SUFFIX = QStringLiteral(".qm");
+// NAME_ll_CC.qm: the game's own catalogue is caldmere_ll_CC, each feature may add NAME_ll_CC.
+const QString CATALOGUE_PATTERN = QStringLiteral("*_??_??.qm");
+constexpr qsizetype LOCALE_LENGTH = 5;
+constexpr qsizetype SUFFIX_LENGTH = 3;
+
+QString translateIn(const std::vector<std::unique_ptr<QTranslator>>& catalogues, const QString& bundle,
+                    const QString& key) {
+    const QByteArray context = bundle.toUtf8();
+    const QByteArray source = key.toUtf8();
+    for (const auto& catalogue : catalogues) {
+        QString text = catalogue->translate(context.constData(), source.constData());
+        if (!text.isEmpty()) return text;
+    }
+    return {};
+}
 
 }  // namespace
 
 BundleTranslator::BundleTranslator() {
-    const QStringList files =
-        QDir(CATALOGUE_FOLDER).entryList({CATALOGUE_PREFIX + u'*' + CATALOGUE_SUFFIX}, QDir::Files, QDir::Name);
+    const QStringList files = QDir(CATALOGUE_FOLDER).entryList({CATALOGUE_PATTERN}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         auto catalogue = std::make_unique<QTranslator>();
-        const QString locale =
-            file.mid(CATALOGUE_PREFIX.size(), file.size() - CATALOGUE_PREFIX.size() - CATALOGUE_SUFFIX.size());
+        const QString locale = file.mid(file.size() - SUFFIX_LENGTH - LOCALE_LENGTH, LOCALE_LENGTH);
         if (catalogue->load(file, CATALOGUE_FOLDER))
-            catalogues_.emplace(locale, std::move(catalogue));
+            catalogues_[locale].push_back(std::move(catalogue));
         else
             qCWarning(lcTexts) << "the text catalogue" << file << "does not load";
     }
@@ -48,7 +59,7 @@ bool BundleTranslator::isBundle(const QString& context) {
 QString BundleTranslator::lookUp(const QString& bundle, const QString& key) const {
     const auto found = catalogues_.find(locale_);
     if (found == catalogues_.end()) return {};
-    return found->second->translate(bundle.toUtf8().constData(), key.toUtf8().constData());
+    return translateIn(found->second, bundle, key);
 }
 
 QString BundleTranslator::translateBundle(const QString& bundle, const QString& key) const {
@@ -57,7 +68,7 @@ QString BundleTranslator::translateBundle(const QString& bundle, const QString& 
     qCWarning(lcTexts).noquote() << "missing text" << bundle + u'/' + key << "in" << locale_;
     const auto english = catalogues_.find(ResourceManager::FALLBACK_LOCALE);
     if (english != catalogues_.end() && locale_ != ResourceManager::FALLBACK_LOCALE)
-        text = english->second->translate(bundle.toUtf8().constData(), key.toUtf8().constData());
+        text = translateIn(english->second, bundle, key);
     return text;
 }
 

@@ -41,7 +41,8 @@ public:
 private:
     QString translateBundle(const QString& bundle, const QString& key) const;
 
-    std::map<QString, std::unique_ptr<QTranslator>> catalogues_;
+    // Every catalogue of a locale (one per part of the game), looked through in name order.
+    std::map<QString, std::vector<std::unique_ptr<QTranslator>>> catalogues_;
     QString locale_;
 };
 
