@@ -71,3 +71,19 @@ TEST(ConnectivityAlert, ALossShorterThanTheDelayShowsNothingAndASecondLossRestar
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConnectivityAlert, TheDevServerInMemoryAnswersTheProbeAndRestartsKeepIt) {
+    Driver driver;
+    driver.useDevServer();
+    driver.start();
+    driver.advance(30000);
+    EXPECT_EQ(alert(driver), nullptr);
+    driver.restart();
+    driver.advance(30000);
+    EXPECT_EQ(alert(driver), nullptr);
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+}  // namespace

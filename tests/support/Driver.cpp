@@ -1,7 +1,9 @@
 #include "support/Driver.h"
 
 #include "app/Options.h"
+#include "devserver/lib/DevServer.h"
 #include "platform/ErrorBarrier.h"
+#include "support/ServerHttp.h"
 #include "ui/Stage.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,10 @@ Driver::Driver(FormFactor formFactor) : clock_(Clock::fake()), formFactor_(formF
         problems_.append(QStringLiteral("uncaught error in %1: %2").arg(error.where, error.message));
     });
     http_ = std::make_shared<FakeHttp>(clock_);
+    makeApplication();
+}
+
+void Driver::makeApplication() {
     Platform platform;
     platform.clock = clock_;
     platform.random = std::make_shared<Random>(7);
@@ -45,7 +51,7 @@ Driver::Driver(FormFactor formFactor) : clock_(Clock::fake()), formFactor_(formF
     platform.audio = std::make_shared<Audio>(clock_, Audio::Output::Silent);
     platform.storage = std::make_shared<Storage>(dataDir_.path());
     platform.lifecycle = std::make_shared<Lifecycle>();
-    platform.device = formFactor == FormFactor::Phone ? DeviceFacts::phone() : DeviceFacts::tablet();
+    platform.device = formFactor_ == FormFactor::Phone ? DeviceFacts::phone() : DeviceFacts::tablet();
     platform.device.locale = QStringLiteral("en_US");
     QString error;
     platform.settings = *Settings::defaults(caldmere::settingsTable(), &error);
@@ -55,6 +61,7 @@ Driver::Driver(FormFactor formFactor) : clock_(Clock::fake()), formFactor_(formF
 Driver::~Driver() {
     app_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    server_.reset();
     setUncaughtHandler({});
     qInstallMessageHandler(previousHandler);
     problemSink = nullptr;
@@ -70,6 +77,25 @@ void Driver::start() {
     app_->start();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window()));
     advance(0);
+}
+
+void Driver::restart() {
+    app_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    makeApplication();
+    start();
+}
+
+devserver::DevServer& Driver::useDevServer() {
+    if (!server_) {
+        devserver::DevServerOptions options;
+        options.seed = 7;
+        QString error;
+        server_ = devserver::DevServer::open(options, clock_, &error);
+        if (!server_) ADD_FAILURE() << "the dev server does not open: " << error.toStdString();
+        http_->setHandler([this](const HttpRequest& request) { return answerFromServer(*server_, request); });
+    }
+    return *server_;
 }
 
 QQuickItem* Driver::find(const QString& objectName) const { return findVisible(window()->contentItem(), objectName); }

@@ -6,6 +6,10 @@
 #include "app/Application.h"
 #include "support/FakeHttp.h"
 
+namespace caldmere::devserver {
+class DevServer;
+}
+
 #include <QTemporaryDir>
 
 namespace caldmere::testing {
@@ -20,7 +24,14 @@ public:
     FakeHttp& http() { return *http_; }
     QQuickWindow* window() const { return app_->window(); }
 
+    // Answers the client's HTTP from the dev server's logic in memory, on this driver's clock, at
+    // the addresses of the default settings. Call before start(); the server outlives restarts.
+    devserver::DevServer& useDevServer();
+    devserver::DevServer& server() { return *server_; }
+
     void start();
+    // Quits the application and starts it again on the same device: same store, clock and server.
+    void restart();
     // The visible item of that name, or null.
     QQuickItem* find(const QString& objectName) const;
     // Presses and releases at the centre of the named item; fails when it is missing or hidden.
@@ -37,9 +48,12 @@ public:
     void expectProblem(const QString& fragment);
 
 private:
+    void makeApplication();
+
     QTemporaryDir dataDir_;
     std::shared_ptr<Clock> clock_;
     std::shared_ptr<FakeHttp> http_;
+    std::unique_ptr<devserver::DevServer> server_;
     std::unique_ptr<Application> app_;
     FormFactor formFactor_;
     QStringList problems_;

@@ -8,6 +8,8 @@ namespace caldmere::testing {
 
 class FakeHttp : public Http {
 public:
+    // A handler's reply with this status is never delivered: the request hangs.
+    static constexpr int Hang = -1;
     using Handler = std::function<HttpReply(const HttpRequest&)>;
     FakeHttp(std::shared_ptr<Clock> clock, Handler handler = {})
         : clock_(std::move(clock)), handler_(std::move(handler)) {}
@@ -19,8 +21,9 @@ public:
     void send(const HttpRequest& request, Callback callback) override {
         requests_.push_back(request);
         clock_->defer(latency_, [this, request, callback] {
-            callback(handler_ ? handler_(request)
-                              : HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("no server")});
+            const HttpReply reply =
+                handler_ ? handler_(request) : HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("no server")};
+            if (reply.status != Hang) callback(reply);
         });
     }
 
