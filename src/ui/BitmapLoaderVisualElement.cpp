@@ -103,6 +103,14 @@ void BitmapLoaderVisualElement::load(const QString& address) {
     pending_->onComplete = arrived;
 }
 
+void BitmapLoaderVisualElement::preloadToCache(const QString& url) {
+    if (!isFetchable(QUrl(url))) return;
+    // A loader that draws nothing: it sets the shared cache up for this application and asks.
+    BitmapLoaderVisualElement loader;
+    if (!loader.http_) return;
+    loader.sharedCache().load(url);
+}
+
 ContentCache& BitmapLoaderVisualElement::sharedCache() {
     ContentCache& cache = ContentCache::instance();
     static const bool configured = [&cache] {

@@ -57,6 +57,10 @@ public:
     bool removeFromCacheAfterUse = false;
     QString cacheGroup;
 
+    // Puts the picture of an address into the shared cache ahead of need, through the application's
+    // transport; an address that may not be fetched is ignored.
+    static void preloadToCache(const QString& url);
+
     // Whether an address may be fetched at all.
     static bool isFetchable(const QUrl& url);
     // Decodes a picture within the size bound; a null image when it is none.
