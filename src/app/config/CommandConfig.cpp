@@ -1,6 +1,7 @@
 #include "app/config/CommandConfig.h"
 
 #include "core/Wiring.h"
+#include "features/lobby/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -55,7 +56,7 @@ void CommandConfig::mapGameEvent() { core::mapGameEvent(*commandMap); }
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
 void CommandConfig::mapMobileEvent() {}
 
-void CommandConfig::mapMusicEvent() {}
+void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
 
 // Store popups and coin purchases always; the real-money purchases either monitored (store money;
 // boosts only in the bingo game) or sent to the partner currency's popups.
@@ -84,7 +85,7 @@ void CommandConfig::mapAdvertisingEvents() { log(QStringLiteral("mapAdvertisingE
 
 void CommandConfig::mapFriendsEvents() {}
 
-void CommandConfig::mapNavigationAndPreloads() {}
+void CommandConfig::mapNavigationAndPreloads() { lobby::mapNavigationAndPreloads(*commandMap); }
 
 void CommandConfig::mapRewardedActivityEvents() {}
 

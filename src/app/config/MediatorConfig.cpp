@@ -1,5 +1,6 @@
 #include "app/config/MediatorConfig.h"
 
+#include "features/lobby/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -33,7 +34,7 @@ void MediatorConfig::mapEndOfGame() {}
 void MediatorConfig::mapFriends() {}
 void MediatorConfig::mapGame() {}
 void MediatorConfig::mapGifting() {}
-void MediatorConfig::mapLobby() {}
+void MediatorConfig::mapLobby() { lobby::mapLobby(*mediatorMap); }
 void MediatorConfig::mapNavigation() {}
 void MediatorConfig::mapStore() {}
 void MediatorConfig::mapPostcard() {}

@@ -9,5 +9,14 @@ class CommandMap;
 class Injector;
 class MediatorMap;
 
-namespace lobby {}  // namespace lobby
+namespace lobby {
+
+// The music events.
+void mapMusicEvent(CommandMap& commandMap);
+// The lobby change, the back button and the city preloads.
+void mapNavigationAndPreloads(CommandMap& commandMap);
+// The lobby screen, its tabs, its city picture and the slot-machine list; the lobby's view types.
+void mapLobby(MediatorMap& mediatorMap);
+
+}  // namespace lobby
 }  // namespace caldmere
