@@ -138,6 +138,8 @@ void Clock::armRealTimer() {
 }
 
 void Clock::onRealTimer() {
+    // A callback may drop the last owner of this clock; it goes only when this turn is over.
+    const std::shared_ptr<Clock> keepAlive = weak_from_this().lock();
     const qint64 now = elapsed();
     // Run only what is due now; timers scheduled meanwhile wait for the next turn of the loop.
     std::vector<quint64> due;
