@@ -1,10 +1,10 @@
 // The sounds made at build time, played through the client's own channels.
 #include "SoundFixtures.h"
-#include "platform/Audio.h"
 #include "assets/sound/EncodedSoundPlayer.h"
 #include "assets/sound/SoundConst.h"
 #include "assets/sound/SoundPlayer.h"
 #include "assets/sound/SoundSingleton.h"
+#include "platform/Audio.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -60,8 +60,7 @@ ContentCache& RemoteSWFLoader::cache() {
 
 RemoteSWFLoader::RemoteSWFLoader(const QString& groupName, bool autoStart, const QStringList& urls)
     : groupName_(groupName) {
-    if (groupName.isEmpty())
-        throw std::invalid_argument("RemoteSWFLoader constructor needs a valid groupName (null)");
+    if (groupName.isEmpty()) throw std::invalid_argument("RemoteSWFLoader constructor needs a valid groupName (null)");
     if (Injector* injector = Injector::current(); injector && injector->hasMapping<Clock>())
         clock_ = injector->get<Clock>();
     if (!clock_) clock_ = cache().sources().clock;
@@ -158,8 +157,7 @@ void RemoteSWFLoader::finishItem(const ContentInfo& content, const QString& url,
         ++loadCount_;
         fullyLoaded_ = loadCount_ == urls_.size();
         if (events_.hasListener(PROGRESS))
-            events_.dispatch(
-                std::make_shared<AbstractEvent>(PROGRESS, GroupProgress{loadCount_, int(urls_.size())}));
+            events_.dispatch(std::make_shared<AbstractEvent>(PROGRESS, GroupProgress{loadCount_, int(urls_.size())}));
         if (fullyLoaded_ && events_.hasListener(COMPLETE)) events_.dispatch(std::make_shared<AbstractEvent>(COMPLETE));
     }
     events_.dispatch(std::make_shared<SWFLoadEvent>(url, content.bytes));

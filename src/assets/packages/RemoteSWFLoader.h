@@ -22,8 +22,8 @@ public:
     // Events of the group's bus besides the items' own.
     static inline const QString PROGRESS = QStringLiteral("progress");  // data: GroupProgress
     static inline const QString COMPLETE = QStringLiteral("complete");
-    static inline const QString IO_ERROR = QStringLiteral("ioError");                // data: the error text
-    static inline const QString SECURITY_ERROR = QStringLiteral("securityError");    // data: the error text
+    static inline const QString IO_ERROR = QStringLiteral("ioError");              // data: the error text
+    static inline const QString SECURITY_ERROR = QStringLiteral("securityError");  // data: the error text
     struct GroupProgress {
         int loaded = 0;
         int total = 0;

@@ -12,7 +12,8 @@ class SWFLoadEvent : public Cloneable<SWFLoadEvent, Event> {
 public:
     static inline const QString SWF_LOADED = QStringLiteral("SWFLoadEvent::swfLoaded");
 
-    SWFLoadEvent(QString type, QByteArray loaderBytes) : Cloneable(std::move(type)), loaderBytes(std::move(loaderBytes)) {}
+    SWFLoadEvent(QString type, QByteArray loaderBytes)
+        : Cloneable(std::move(type)), loaderBytes(std::move(loaderBytes)) {}
 
     QByteArray loaderBytes;
 };

@@ -33,9 +33,7 @@ BackgroundScreen::BackgroundScreen(const QString& name, double width, double hei
     setFlag(ItemHasContents, false);
 }
 
-double BackgroundScreen::imageScale() const {
-    return bitmap_.height() > 0 ? height() / bitmap_.height() : 1.0;
-}
+double BackgroundScreen::imageScale() const { return bitmap_.height() > 0 ? height() / bitmap_.height() : 1.0; }
 
 void BackgroundScreen::initialize() {
     if (image_ || bitmap_.isNull()) return;
