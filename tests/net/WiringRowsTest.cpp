@@ -61,7 +61,7 @@ TEST_F(WiringRows, EachContractIsOneInstanceOfItsServiceAndBothRequestsHaveTheir
     EXPECT_TRUE(fresh.commandMap().hasRow<HeartbeatServiceCommand>(ServiceEvent::PING));
     EXPECT_TRUE(fresh.commandMap().hasRow<LogCommand>(LogEvent::LOG));
     EXPECT_TRUE(fresh.commandMap().hasRow<GetLobbiesServiceCommand>(ServiceEvent::GET_LOBBIES));
-    EXPECT_EQ(fresh.commandMap().mappedTypes().size(), 15);
+    EXPECT_EQ(fresh.commandMap().mappedTypes().size(), 18);
 }
 
 TEST_F(WiringRows, TheSessionTheChannelAndTheAccountServicesAreOneInstanceEach) {
@@ -116,7 +116,12 @@ TEST_F(WiringRows, EachCommandRowFiresOnItsType) {
         {QStringLiteral("ServiceEvent::getProfile"), QStringLiteral("GetProfileServiceCommand")},
         {QStringLiteral("ServiceEvent::dailyTimerClaimRewards"), QStringLiteral("ClaimDailyRewardsCommand")},
         {QStringLiteral("ServiceEvent::ping"), QStringLiteral("HeartbeatServiceCommand")},
+        {QStringLiteral("ServiceEvent::completeTutorial"), QStringLiteral("CompleteTutorialServiceCommand")},
+        {QStringLiteral("ServiceEvent::getSettings"), QStringLiteral("GetSettingsServiceCommand")},
+        {QStringLiteral("ServiceEvent::systemSendSupportEmail"),
+         QStringLiteral("SendMobileSupportEmailServiceCommand")},
         {QStringLiteral("ServiceResultEvent::profileLoaded"), QStringLiteral("ProcessGetProfileResultCommand")},
+        {QStringLiteral("ServiceResultEvent::settingsLoaded"), QStringLiteral("ProcessGetSettingsResultCommand")},
         {QStringLiteral("AMQPEvent::sendPing"), QStringLiteral("SendAMQPPingCommand")},
         {QStringLiteral("AMQPEvent::notificationReceived"), QStringLiteral("NotificationReceivedCommand")},
     };

@@ -6,8 +6,10 @@ void addAllServices(HandlerTable& table) {
     addBatchService(table);
     addGameRoomService(table);
     addHeartBeatService(table);
+    addKochavaService(table);
     addLoginService(table);
     addProfileService(table);
+    addSystemService(table);
 }
 
 }  // namespace caldmere::devserver
