@@ -38,6 +38,7 @@ Item {
             width: skin.phone ? 64 : 84
             height: skin.phone ? 88 : 96
             visible: !skin.phone || !specialTab.current
+            onPressed: hostComponent.onNormalLobbyButtonClick()
             // A globe: the sea with two continents.
             Rectangle {
                 anchors.centerIn: parent
@@ -58,6 +59,7 @@ Item {
             width: skin.phone ? 64 : 84
             height: skin.phone ? 88 : 96
             visible: !skin.phone || normalTab.current
+            onPressed: hostComponent.onSpecialityLobbyButtonClick()
             // A star in a burst.
             KitShape {
                 anchors.centerIn: parent
@@ -75,6 +77,7 @@ Item {
             compact: skin.phone
             x: skin.phone ? 160 - width : 188
             y: skin.phone ? 96 : 0
+            onPressed: hostComponent.onClassicSlotsLobbyButtonClick()
             width: skin.phone ? 64 : 84
             height: skin.phone ? 88 : 96
             // A little cabinet with three sevens.

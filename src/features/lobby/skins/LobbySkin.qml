@@ -161,31 +161,50 @@ Item {
         }
 
         // The arrows to the neighbouring cities.
-        Repeater {
-            model: ["selectArrowLeft", "selectArrowRight"]
-            Item {
-                readonly property bool leftSide: index === 0
-                width: skin.phone ? 56 : 64
-                height: skin.phone ? 70 : 84
-                x: leftSide ? (skin.phone ? 8 : 14) : (skin.phone ? 568 : 860 - 14 - width)
-                y: skin.phone ? 196 : 300
-                GlossButton { anchors.fill: parent; color: Theme.gold }
-                OutlinedLabel {
-                    anchors.fill: parent
-                    anchors.bottomMargin: 6
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    fontFamily: Theme.heavy
-                    fontSize: skin.phone ? 34 : 40
-                    color: Theme.ink
-                    outlineWidth: 0
-                    text: parent.leftSide ? "‹" : "›"
-                }
-                UIButton {
-                    objectName: modelData
-                    anchors.fill: parent
-                    clickSound: "Button_Click_3"
-                }
+        Item {
+            width: skin.phone ? 56 : 64
+            height: skin.phone ? 70 : 84
+            x: skin.phone ? 8 : 14
+            y: skin.phone ? 196 : 300
+            GlossButton { anchors.fill: parent; color: Theme.gold }
+            OutlinedLabel {
+                anchors.fill: parent
+                anchors.bottomMargin: 6
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                fontFamily: Theme.heavy
+                fontSize: skin.phone ? 34 : 40
+                color: Theme.ink
+                outlineWidth: 0
+                text: "‹"
+            }
+            UIButton {
+                objectName: "selectArrowLeft"
+                anchors.fill: parent
+                clickSound: "Button_Click_3"
+            }
+        }
+        Item {
+            width: skin.phone ? 56 : 64
+            height: skin.phone ? 70 : 84
+            x: skin.phone ? 568 : 860 - 14 - width
+            y: skin.phone ? 196 : 300
+            GlossButton { anchors.fill: parent; color: Theme.gold }
+            OutlinedLabel {
+                anchors.fill: parent
+                anchors.bottomMargin: 6
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                fontFamily: Theme.heavy
+                fontSize: skin.phone ? 34 : 40
+                color: Theme.ink
+                outlineWidth: 0
+                text: "›"
+            }
+            UIButton {
+                objectName: "selectArrowRight"
+                anchors.fill: parent
+                clickSound: "Button_Click_3"
             }
         }
 

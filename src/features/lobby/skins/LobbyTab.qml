@@ -9,6 +9,7 @@ Item {
     property string labelName
     property string caption
     property bool compact: false
+    signal pressed()
     default property alias picture: art.data
     readonly property bool current: !button.enabled
 
@@ -43,6 +44,7 @@ Item {
         objectName: tab.buttonName
         anchors.fill: parent
         clickSound: "Button_Click_3"
+        onUiClick: tab.pressed()
     }
     property alias button: button
 }

@@ -1,9 +1,7 @@
 #include "features/lobby/views/CitySelectorComponent.h"
 
-#include "core/contracts/IGameRoomModel.h"
 #include "core/contracts/ILobbyModel.h"
 #include "core/util/Model.h"
-#include "features/lobby/views/Optional.h"
 #include "ui/Clip.h"
 
 namespace caldmere {
@@ -11,11 +9,6 @@ namespace caldmere {
 CitySelectorComponent::CitySelectorComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
     setSkinName(QStringLiteral("CitySelectorSkin"));
     setAutoDetachSkin(false);
-}
-
-void CitySelectorComponent::postConstructDispatch() {
-    gameRoomModel_ = lobby::optionalFrom<IGameRoomModel>();
-    AbstractSkinnableComponent::postConstructDispatch();
 }
 
 void CitySelectorComponent::skinAttached() {
@@ -36,7 +29,8 @@ void CitySelectorComponent::chooseSelector() {
 void CitySelectorComponent::onExitRoom() { chooseSelector(); }
 
 void CitySelectorComponent::setCityIndex(int index) {
-    if (!gameRoomModel_ || !lobbyModel()) return;
+    // Nothing before the view has its models.
+    if (!lobbyModel()) return;
     const std::vector<GameRoomPtr> rooms = lobbyModel()->gameRooms();
     const int count = int(rooms.size());
     if (count == 0) return;

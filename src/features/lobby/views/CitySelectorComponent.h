@@ -10,8 +10,6 @@
 
 namespace caldmere {
 
-class IGameRoomModel;
-
 class CitySelectorComponent : public AbstractSkinnableComponent {
     Q_OBJECT
     Q_PROPERTY(int currentCityIndex READ currentCityIndex NOTIFY currentCityIndexChanged)
@@ -45,7 +43,6 @@ Q_SIGNALS:
 
 protected:
     void skinAttached() override;
-    void postConstructDispatch() override;
 
 private:
     void chooseSelector();
@@ -55,7 +52,6 @@ private:
     QPointer<Clip> currentSelector_;
     int currentCityIndex_ = 1;
     bool locked_ = false;
-    std::shared_ptr<IGameRoomModel> gameRoomModel_;
 };
 
 }  // namespace caldmere

@@ -7,7 +7,6 @@
 #include "core/contracts/IConnectivityModel.h"
 #include "core/contracts/IFacebookService.h"
 #include "core/contracts/IFriendsModel.h"
-#include "core/contracts/IGameRoomModel.h"
 #include "core/contracts/IInterstitialMediation.h"
 #include "core/contracts/ILevelModel.h"
 #include "core/contracts/ILobbyModel.h"
@@ -48,7 +47,6 @@ LobbyComponent* LobbyComponent::instance() { return current.data(); }
 
 void LobbyComponent::postConstructDispatch() {
     Injector* injector = Injector::current();
-    gameRoomModel_ = lobby::optionalFrom<IGameRoomModel>(injector);
     levelModel_ = lobby::optionalFrom<ILevelModel>(injector);
     friendsModel_ = lobby::optionalFrom<IFriendsModel>(injector);
     connectivityModel_ = lobby::optionalFrom<IConnectivityModel>(injector);
@@ -237,7 +235,7 @@ void LobbyComponent::reset(bool forLevel) {
 
 void LobbyComponent::setCityForCurrentLevel() {
     cityForLevelRetry_.cancel();
-    if (gameRoomModel_ && levelModel_ && lobbyModel() && lobbyModel()->totalCities() > 0) {
+    if (levelModel_ && lobbyModel() && lobbyModel()->totalCities() > 0) {
         refreshDisplay();
         return;
     }
