@@ -1,6 +1,7 @@
 #include "app/config/CommandConfig.h"
 
 #include "core/Wiring.h"
+#include "features/lobby/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -76,7 +77,7 @@ void CommandConfig::mapTutorialEvent() {}
 void CommandConfig::mapStartupEvent() {}
 
 // The popups; the level-up popup only while any slot machine is enabled.
-void CommandConfig::mapPopupEvent() {}
+void CommandConfig::mapPopupEvent() { lobby::mapPopupEvent(*commandMap); }
 
 void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }
 

@@ -9,5 +9,11 @@ class CommandMap;
 class Injector;
 class MediatorMap;
 
-namespace lobby {}  // namespace lobby
+namespace lobby {
+
+void mapModels(Injector& injector);
+// The daily bonus popup.
+void mapPopupEvent(CommandMap& commandMap);
+
+}  // namespace lobby
 }  // namespace caldmere
