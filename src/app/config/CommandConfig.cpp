@@ -51,7 +51,10 @@ void CommandConfig::mapSlotsEvent() {}
 // tournaments.
 void CommandConfig::mapAMQPNotifications() { net::mapAMQPNotifications(*commandMap); }
 
-void CommandConfig::mapGameEvent() { core::mapGameEvent(*commandMap); }
+void CommandConfig::mapGameEvent() {
+    core::mapGameEvent(*commandMap);
+    lobby::mapGameEvent(*commandMap);
+}
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
 void CommandConfig::mapMobileEvent() {}
@@ -85,7 +88,7 @@ void CommandConfig::mapAdvertisingEvents() { log(QStringLiteral("mapAdvertisingE
 
 void CommandConfig::mapFriendsEvents() {}
 
-void CommandConfig::mapNavigationAndPreloads() {}
+void CommandConfig::mapNavigationAndPreloads() { lobby::mapNavigationAndPreloads(*commandMap); }
 
 void CommandConfig::mapRewardedActivityEvents() {}
 

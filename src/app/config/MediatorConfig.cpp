@@ -1,5 +1,6 @@
 #include "app/config/MediatorConfig.h"
 
+#include "features/lobby/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -34,7 +35,7 @@ void MediatorConfig::mapFriends() {}
 void MediatorConfig::mapGame() {}
 void MediatorConfig::mapGifting() {}
 void MediatorConfig::mapLobby() {}
-void MediatorConfig::mapNavigation() {}
+void MediatorConfig::mapNavigation() { lobby::mapNavigation(*mediatorMap); }
 void MediatorConfig::mapStore() {}
 void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}

@@ -12,8 +12,14 @@ class MediatorMap;
 namespace lobby {
 
 void mapModels(Injector& injector);
+// The daily token timer's claim.
+void mapGameEvent(CommandMap& commandMap);
 // The daily bonus popup.
 void mapPopupEvent(CommandMap& commandMap);
+// The city changes and the lobby screen's refresh for the player's level.
+void mapNavigationAndPreloads(CommandMap& commandMap);
+// The navigation bar, its boosts indicator and its daily token timer; their QML types too.
+void mapNavigation(MediatorMap& mediatorMap);
 
 }  // namespace lobby
 }  // namespace caldmere

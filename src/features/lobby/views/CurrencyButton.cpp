@@ -16,9 +16,21 @@ CurrencyButton::CurrencyButton(QQuickItem* parent) : Component(parent) {
         if (injector->hasMapping<Random>()) random_ = injector->get<Random>();
     }
     if (clock_) tweens_ = std::make_unique<Tweens>(clock_);
+    all().insert(this);
 }
 
-CurrencyButton::~CurrencyButton() = default;
+CurrencyButton::~CurrencyButton() { all().remove(this); }
+
+QSet<CurrencyButton*>& CurrencyButton::all() {
+    static QSet<CurrencyButton*> buttons;
+    return buttons;
+}
+
+void CurrencyButton::setCurrencyFontSize(int size) {
+    if (size == currencyFontSize_) return;
+    currencyFontSize_ = size;
+    for (CurrencyButton* button : std::as_const(all())) Q_EMIT button->currencyStyleChanged();
+}
 
 void CurrencyButton::setCurrency(qint32 amount) {
     if (suspendAnimations || !tweens_) {

@@ -23,6 +23,7 @@ class CurrencyButton : public Component {
     Q_PROPERTY(qint32 buyButtonX READ buyButtonX WRITE setBuyButtonX NOTIFY lookChanged)
     Q_PROPERTY(qint32 labelX READ labelX WRITE setLabelX NOTIFY lookChanged)
     Q_PROPERTY(QString updateSoundName READ updateSoundName WRITE setUpdateSoundName NOTIFY lookChanged)
+    Q_PROPERTY(int currencyFontSize READ currencyFontSize NOTIFY currencyStyleChanged)
 public:
     static constexpr qint32 UPDATE_TIME = 1;
     static constexpr qint64 SOUND_DELAY_MAX_MS = 250;
@@ -50,12 +51,18 @@ public:
     QString updateSoundName() const { return updateSoundName_; }
     void setUpdateSoundName(const QString& name);
 
+    // The shared currency text style: its font size holds for every currency button at once.
+    static int currencyFontSize() { return currencyFontSize_; }
+    static void setCurrencyFontSize(int size);
+    static constexpr int DEFAULT_CURRENCY_FONT_SIZE = 20;
+
     bool animationIsRunning() const { return animationIsRunning_; }
     std::size_t pendingCount() const { return targets_.size(); }
 
 Q_SIGNALS:
     void currencyValueChanged();
     void lookChanged();
+    void currencyStyleChanged();
 
 private:
     void showNext();
@@ -63,6 +70,9 @@ private:
     void endCount();
     void setCurrencyValue(double value);
     void playUpdateSound();
+
+    static inline int currencyFontSize_ = DEFAULT_CURRENCY_FONT_SIZE;
+    static QSet<CurrencyButton*>& all();
 
     std::shared_ptr<Clock> clock_;
     std::shared_ptr<Random> random_;

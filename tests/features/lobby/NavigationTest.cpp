@@ -1,0 +1,160 @@
+// The navigation bar on the running application: its counters, its presses, the lobby-only
+// controls, its loan to the daily bonus popup, and its picture on both layouts.
+
+#include "core/contracts/ILevelModel.h"
+#include "core/contracts/IProfileModel.h"
+#include "core/events/BGameEvent.h"
+#include "core/events/BingoStateEvent.h"
+#include "core/events/DailyBonusEvent.h"
+#include "core/events/ServiceEvent.h"
+#include "core/events/StartupEvent.h"
+#include "core/records/DailyBonusDTO.h"
+#include "features/lobby/views/CurrencyButton.h"
+#include "features/lobby/views/NavigationComponent.h"
+#include "support/Driver.h"
+#include "support/GameRoomFake.h"
+#include "ui/Stage.h"
+
+#include <gtest/gtest.h>
+#include <QQuickItem>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+// The bar as the application layout places it: on the screens, at the top.
+NavigationComponent* placeBar(Driver& driver) {
+    QQuickItem* screens = driver.app().stage()->screens();
+    auto* bar = makeComponent<NavigationComponent>(screens, QStringLiteral("NavigationSkin"));
+    bar->setSize(QSizeF(screens->width(), bar->skin() ? bar->skin()->implicitHeight() : 100));
+    driver.advance(50);
+    return bar;
+}
+
+void fillProfile(Driver& driver, qint32 coins, qint32 tokens, qint32 keys) {
+    auto& injector = driver.app().context().injector();
+    auto level = injector.get<ILevelModel>();
+    level->setCurrentLevel(7);
+    level->setCurrentXPProgress(310);
+    level->setCurrentLevelXP(1000);
+    level->setNextLevelXP(1500);
+    level->setNextLevelPercent(62);
+    auto profile = injector.get<IProfileModel>();
+    profile->setCoin(coins);
+    profile->setToken(tokens);
+    profile->setKeys(keys);
+    profile->dispatchModelUpdated();
+}
+
+quint32 shown(NavigationComponent* bar, const char* name) {
+    auto* button = bar->part<CurrencyButton>(QString::fromLatin1(name));
+    return button ? button->currencyValue() : 0;
+}
+
+class ShotsNavigation : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(ShotsNavigation, TheBarCountsToTheProfile) {
+    Driver driver(GetParam());
+    driver.start();
+    NavigationComponent* bar = placeBar(driver);
+    ASSERT_NE(bar->skin(), nullptr);
+    EXPECT_EQ(NavigationComponent::instance(), bar);
+    fillProfile(driver, 12450, 86, 5);
+    driver.advance(300);
+    // Half-way through the first count.
+    EXPECT_GT(shown(bar, "coinsButton"), 0u);
+    EXPECT_LT(shown(bar, "coinsButton"), 12450u);
+    driver.advance(1200);
+    EXPECT_EQ(shown(bar, "coinsButton"), 12450u);
+    EXPECT_EQ(shown(bar, "tokenButton"), 86u);
+    EXPECT_EQ(shown(bar, "keyButton"), 5u);
+    EXPECT_EQ(bar->part(QStringLiteral("xpLabel"))->property("text").toString(), QStringLiteral("310/500"));
+    EXPECT_EQ(bar->part(QStringLiteral("xpButton"))->property("frame").toInt(), 18);
+    EXPECT_EQ(bar->part(QStringLiteral("levelProgressBar"))->width(), 95);
+    EXPECT_EQ(CurrencyButton::currencyFontSize(), GetParam() == FormFactor::Phone ? 22 : 20);
+    driver.shot(QStringLiteral("navigation"));
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsNavigation, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+TEST(Navigation, PressesBecomeBusEvents) {
+    Driver driver;
+    driver.start();
+    placeBar(driver);
+    Bus& bus = driver.app().context().bus();
+    QStringList seen;
+    std::vector<Subscription> hooks;
+    for (const QString& type :
+         {BGameEvent::NAVIGATION_BACK, BGameEvent::DISPLAY_PROFILE_POPUP, BGameEvent::DISPLAY_STORE_POPUP,
+          QStringLiteral("SettingsEvent::open"), QStringLiteral("DPGEvent::displayPopup")})
+        hooks.push_back(bus.on(type, [&seen](const EventPtr& event) { seen << event->type(); }));
+    for (const char* name : {"lobbyButton", "BProfileAvatar", "coinsButton", "settingButton", "dpgButton"})
+        driver.tap(QString::fromLatin1(name));
+    EXPECT_EQ(seen, (QStringList{BGameEvent::NAVIGATION_BACK, BGameEvent::DISPLAY_PROFILE_POPUP,
+                                 BGameEvent::DISPLAY_STORE_POPUP, QStringLiteral("SettingsEvent::open"),
+                                 QStringLiteral("DPGEvent::displayPopup")}));
+    // A logout, or the back key's request for the lobby, goes back once and enables the bar.
+    NavigationComponent::instance()->setEnabled(false);
+    seen.clear();
+    bus.dispatchNew<Event>(StartupEvent::LOGOUT_AND_RESET);
+    EXPECT_EQ(seen, QStringList{BGameEvent::NAVIGATION_BACK});
+    EXPECT_TRUE(NavigationComponent::instance()->isEnabled());
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+TEST(Navigation, TheFirstCalledNumberHidesTheDailyTimerAndTheLobbyShowsItAgain) {
+    Driver driver;
+    driver.start();
+    driver.app().context().injector().mapValue<IGameRoomModel>(std::make_shared<GameRoomFake>());
+    NavigationComponent* bar = placeBar(driver);
+    Bus& bus = driver.app().context().bus();
+    bus.dispatchNew<Event>(BingoStateEvent::GAME_CONNECTING);
+    EXPECT_FALSE(bar->dailyTokensVisible());
+    EXPECT_EQ(driver.find(QStringLiteral("dailyTimerComponent")), nullptr);
+    bus.dispatchNew<Event>(BingoStateEvent::ENTERED_LOBBY);
+    EXPECT_TRUE(bar->dailyTokensVisible());
+    EXPECT_NE(driver.find(QStringLiteral("dailyTimerComponent")), nullptr);
+}
+
+// A bonus that is ready is held back from the balance shown until its popup closes; the profile
+// asked for on close brings the full balance.
+TEST(Navigation, AReadyBonusIsSubtractedUntilItsPopupCloses) {
+    Driver driver;
+    driver.start();
+    NavigationComponent* bar = placeBar(driver);
+    QQuickItem* usualParent = bar->parentItem();
+    const auto usualIndex = usualParent->childItems().indexOf(bar);
+    auto profile = driver.app().context().injector().get<IProfileModel>();
+    Bus& bus = driver.app().context().bus();
+    // The server's answer to the refresh: the balance with the bonus in it.
+    auto reply = bus.on(ServiceEvent::GET_PROFILE, [&](const EventPtr&) {
+        profile->setToken(500);
+        profile->dispatchModelUpdated();
+    });
+    fillProfile(driver, 1000, 500 - 125, 0);
+    bus.dispatchNew<DailyBonusEvent>(
+        DailyBonusEvent::DISPLAY_POPUP,
+        DailyBonusEvent::PopupData{makeDTO<DailyBonusDTO>(Json::parse(R"({"in":0,"amounts":{"base":{"tokens":125}}})")),
+                                   false});
+    driver.advance(2000);
+    EXPECT_EQ(shown(bar, "tokenButton"), 375u);
+    // The bar is lent to the popup, above its cover, and takes no press there.
+    EXPECT_NE(bar->parentItem(), usualParent);
+    int backs = 0;
+    auto back = bus.on(BGameEvent::NAVIGATION_BACK, [&](const EventPtr&) { ++backs; });
+    driver.tapAt(driver.find(QStringLiteral("lobbyButton"))->mapToScene(QPointF(10, 10)));
+    EXPECT_EQ(backs, 0);
+
+    driver.tap(QStringLiteral("collectButton"));
+    driver.advance(1500);
+    EXPECT_EQ(shown(bar, "tokenButton"), 500u);
+    EXPECT_EQ(bar->parentItem(), usualParent);
+    EXPECT_EQ(usualParent->childItems().indexOf(bar), usualIndex);
+    EXPECT_EQ(driver.find(QStringLiteral("navigationPlaceholder")), nullptr);
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+}  // namespace
