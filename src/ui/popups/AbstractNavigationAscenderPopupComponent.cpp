@@ -44,9 +44,13 @@ QPointer<QQuickItem>& sharedPhoneArea() {
     return area;
 }
 
+// The application's game content group; until the layout names one, the stage's screen layer,
+// which holds the game content.
 QQuickItem* findGameContent() {
     Stage* stage = PopupLayer::stage();
-    return stage ? stage->findChild<QQuickItem*>(QStringLiteral("gameContent")) : nullptr;
+    if (!stage) return nullptr;
+    if (auto* content = stage->findChild<QQuickItem*>(QStringLiteral("gameContent"))) return content;
+    return stage->screens();
 }
 
 }  // namespace

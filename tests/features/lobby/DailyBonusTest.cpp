@@ -1,12 +1,12 @@
 // The daily bonus: the model's countdown, and the popup on the running application with its
 // picture on both layouts.
 
+#include "BarFixture.h"
 #include "core/events/DailyBonusEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "core/records/DailyBonusDTO.h"
 #include "features/lobby/models/DailyBonusModel.h"
 #include "features/lobby/views/DailyBonusPopup.h"
-#include "support/Driver.h"
 #include "ui/popups/PopupLayer.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +90,9 @@ class ShotsDailyBonus : public ::testing::TestWithParam<FormFactor> {};
 TEST_P(ShotsDailyBonus, PaidBonus) {
     Driver driver(GetParam());
     driver.start();
+    placeBar(driver);
+    fillProfile(driver, 12450, 86, 5);
+    driver.advance(1500);
     int profileRequests = 0;
     auto hook = driver.app().context().bus().on(ServiceEvent::GET_PROFILE, [&](const EventPtr&) { ++profileRequests; });
     DailyBonusPopup* popup = openPopup(driver, paidBonus(), false);

@@ -1,6 +1,7 @@
 // The navigation bar on the running application: its counters, its presses, the lobby-only
 // controls, its loan to the daily bonus popup, and its picture on both layouts.
 
+#include "BarFixture.h"
 #include "core/contracts/ILevelModel.h"
 #include "core/contracts/IProfileModel.h"
 #include "core/events/BGameEvent.h"
@@ -22,35 +23,6 @@ using namespace caldmere;
 using namespace caldmere::testing;
 
 namespace {
-
-// The bar as the application layout places it: on the screens, at the top.
-NavigationComponent* placeBar(Driver& driver) {
-    QQuickItem* screens = driver.app().stage()->screens();
-    auto* bar = makeComponent<NavigationComponent>(screens, QStringLiteral("NavigationSkin"));
-    bar->setSize(QSizeF(screens->width(), bar->skin() ? bar->skin()->implicitHeight() : 100));
-    driver.advance(50);
-    return bar;
-}
-
-void fillProfile(Driver& driver, qint32 coins, qint32 tokens, qint32 keys) {
-    auto& injector = driver.app().context().injector();
-    auto level = injector.get<ILevelModel>();
-    level->setCurrentLevel(7);
-    level->setCurrentXPProgress(310);
-    level->setCurrentLevelXP(1000);
-    level->setNextLevelXP(1500);
-    level->setNextLevelPercent(62);
-    auto profile = injector.get<IProfileModel>();
-    profile->setCoin(coins);
-    profile->setToken(tokens);
-    profile->setKeys(keys);
-    profile->dispatchModelUpdated();
-}
-
-quint32 shown(NavigationComponent* bar, const char* name) {
-    auto* button = bar->part<CurrencyButton>(QString::fromLatin1(name));
-    return button ? button->currencyValue() : 0;
-}
 
 class ShotsNavigation : public ::testing::TestWithParam<FormFactor> {};
 

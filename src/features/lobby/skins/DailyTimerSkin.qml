@@ -7,6 +7,8 @@ Item {
     property var hostComponent
     implicitWidth: 180
     implicitHeight: 40
+    // Nothing to show before the first login's countdown.
+    visible: hostComponent ? hostComponent.dailyBonusAmountText !== "" : false
 
     Rectangle {
         objectName: "background"

@@ -176,7 +176,7 @@ Item {
             spacing: skin.phone ? 2 : 6
             CurrencyButton {
                 objectName: "coinsButton"
-                width: skin.phone ? 112 : 136; height: 40
+                width: skin.phone ? 120 : 130; height: 40
                 linkageName: "BCoinsBar"
                 updateSoundName: "Coins_Added"
                 deltaColor: 0xFFC629
@@ -185,7 +185,7 @@ Item {
             }
             CurrencyButton {
                 objectName: "tokenButton"
-                width: skin.phone ? 104 : 124; height: 40
+                width: skin.phone ? 100 : 110; height: 40
                 linkageName: "BTokensBar"
                 updateSoundName: "Tokens_Added"
                 deltaColor: 0xFF8FA3
@@ -194,7 +194,7 @@ Item {
             }
             CurrencyButton {
                 objectName: "powerupButton"
-                width: skin.phone ? 96 : 116; height: 40
+                width: skin.phone ? 92 : 104; height: 40
                 linkageName: "BPowerupsBar"
                 updateSoundName: "PowerUp_Added"
                 deltaColor: 0xFFE55C
@@ -203,7 +203,7 @@ Item {
             }
             CurrencyButton {
                 objectName: "keyButton"
-                width: skin.phone ? 96 : 116; height: 40
+                width: skin.phone ? 92 : 104; height: 40
                 linkageName: "BKeysBar"
                 updateSoundName: "Mystery_Box_Added"
                 deltaColor: 0xFFC629
