@@ -7,10 +7,12 @@
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/DailyBonusEvent.h"
+#include "core/events/PopupEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "core/events/StartupEvent.h"
 #include "core/records/DailyBonusDTO.h"
 #include "features/lobby/views/CurrencyButton.h"
+#include "features/lobby/views/DailyBonusPopup.h"
 #include "features/lobby/views/NavigationComponent.h"
 #include "support/Driver.h"
 #include "support/GameRoomFake.h"
@@ -127,6 +129,29 @@ TEST(Navigation, AReadyBonusIsSubtractedUntilItsPopupCloses) {
     EXPECT_EQ(usualParent->childItems().indexOf(bar), usualIndex);
     EXPECT_EQ(driver.find(QStringLiteral("navigationPlaceholder")), nullptr);
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+// A popup that closes while its own open notice runs has no use for the bar: the bar stays where
+// it is, and it is still there after later popups come and go.
+TEST(Navigation, APopupClosedDuringItsOpenNoticeLeavesTheBarInPlace) {
+    Driver driver;
+    driver.start();
+    NavigationComponent* bar = placeBar(driver);
+    QQuickItem* usualParent = bar->parentItem();
+    auto* popup = new DailyBonusPopup();
+    auto* status = static_cast<QQmlParserStatus*>(popup);
+    status->classBegin();
+    status->componentComplete();
+    auto closing = popup->viewEvents().on(PopupEvent::OPEN, [popup](const EventPtr&) { popup->close(); });
+    popup->open();
+    driver.advance(100);
+    EXPECT_EQ(bar->parentItem(), usualParent);
+    EXPECT_FALSE(popup->holdsNavigationBar());
+    EXPECT_TRUE(bar->autoDetachSkin());
+    EXPECT_TRUE(bar->part(QStringLiteral("dpgGroup"))->isVisible());
+    delete popup;
+    EXPECT_EQ(bar->parentItem(), usualParent);
+    EXPECT_NE(bar->skin(), nullptr);
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ void DailyTimerComponent::tick() {
     timeLeftText_ = QStringLiteral("in ") + TimerHelper::formatDailyTimer(left);
     Q_EMIT textsChanged();
     if (left == 0) {
-        dispatch(std::make_shared<BGameEvent>(BGameEvent::DAILY_TIMER_FINISHED));
+        // Stopped first, so that a failing claim cannot bring the tick back.
         countdown_.cancel();
+        dispatch(std::make_shared<BGameEvent>(BGameEvent::DAILY_TIMER_FINISHED));
     }
 }
 
