@@ -18,7 +18,8 @@ void mapGameEvent(CommandMap& commandMap);
 void mapPopupEvent(CommandMap& commandMap);
 // The city changes and the lobby screen's refresh for the player's level.
 void mapNavigationAndPreloads(CommandMap& commandMap);
-// The navigation bar, its boosts indicator and its daily token timer; their QML types too.
+// The navigation bar, its boosts indicator, its daily token timer and the daily bonus views;
+// their QML types too.
 void mapNavigation(MediatorMap& mediatorMap);
 
 }  // namespace lobby

@@ -31,6 +31,8 @@ void registerQmlTypes() {
     qmlRegisterType<CurrencyButton>(uri, 1, 0, "CurrencyButton");
     qmlRegisterType<BoostsCurrencyButton>(uri, 1, 0, "BoostsCurrencyButton");
     qmlRegisterType<DailyTimerComponent>(uri, 1, 0, "DailyTimerComponent");
+    qmlRegisterType<DailyBonusButton>(uri, 1, 0, "DailyBonusButton");
+    qmlRegisterType<DailyBonusBlock>(uri, 1, 0, "DailyBonusBlock");
 }
 }  // namespace
 
@@ -56,6 +58,8 @@ void mapNavigation(MediatorMap& mediatorMap) {
     mediatorMap.map<NavigationComponent, NavigationMediator>();
     mediatorMap.map<BoostsCurrencyButton, BoostsCurrencyButtonMediator>();
     mediatorMap.map<DailyTimerComponent, DailyTimerComponentMediator>();
+    mediatorMap.map<DailyBonusButton, DailyBonusButtonMediator>();
+    mediatorMap.map<DailyBonusBlock, DailyBonusBlockMediator>();
 }
 
 }  // namespace caldmere::lobby

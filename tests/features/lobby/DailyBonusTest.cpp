@@ -2,11 +2,15 @@
 // picture on both layouts.
 
 #include "BarFixture.h"
+#include "core/contracts/IAchievementModel.h"
+#include "core/events/BGameEvent.h"
 #include "core/events/DailyBonusEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "core/records/DailyBonusDTO.h"
 #include "features/lobby/models/DailyBonusModel.h"
 #include "features/lobby/views/DailyBonusPopup.h"
+#include "features/lobby/views/DailyBonusViews.h"
+#include "net/commands/ClaimDailyRewardsCommand.h"
 #include "ui/popups/PopupLayer.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +143,74 @@ TEST(DailyBonusPopup, TheJoinButtonOnlyCloses) {
     EXPECT_EQ(seen.count(ServiceEvent::GET_PROFILE), 1);
     EXPECT_EQ(driver.find(QStringLiteral("collectButton")), nullptr);
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The catalogue as the achievement model keeps it; only the catalogue is read here.
+class Catalogue : public AbstractModel, public IAchievementModel {
+public:
+    Json records;
+    qint32 achievementCount() const override { return qint32(records.size()); }
+    void setAchievementCount(qint32) override {}
+    qint32 achievementOwnedCount() const override { return 0; }
+    void setAchievementOwnedCount(qint32) override {}
+    Json totalAchievements() const override { return records; }
+    void setTotalAchievements(const Json& catalogue) override { records = catalogue; }
+    QImage getAssetFor(const QString&) const override { return {}; }
+    QImage getAssetForAchievementNumber(qint32) const override { return {}; }
+    bool addAchievement(const std::shared_ptr<AchievementDTO>&) override { return false; }
+    std::shared_ptr<AchievementDTO> getAchievementByNumber(qint32) const override { return nullptr; }
+};
+
+template <class V>
+V* place(Driver& driver) {
+    auto* view = new V(driver.app().stage()->screens());
+    auto* status = static_cast<QQmlParserStatus*>(view);
+    status->classBegin();
+    status->componentComplete();
+    driver.advance(10);
+    return view;
+}
+
+TEST(DailyBonusViews, TheBlockAddsTheOwnedAchievementsDailyCoins) {
+    Driver driver;
+    driver.start();
+    auto& injector = driver.app().context().injector();
+    auto catalogue = std::make_shared<Catalogue>();
+    catalogue->records = Json::parse(R"([{"own": true, "dailyAward": {"coins": 100}},
+        {"own": true, "dailyAward": {"coins": 250}}, {"own": false, "dailyAward": {"coins": 1000}},
+        {"own": true}, {"own": true, "dailyAward": {"tokens": 5}}])");
+    injector.mapValue<IAchievementModel>(catalogue);
+    injector.get<IDailyBonusModel>()->parseDTO(
+        bonus(Json::parse(R"({"in": 0, "amounts": {"base": {"coins": 1500}, "email": {"coins": 500}}})")));
+    auto* block = place<DailyBonusBlock>(driver);
+    EXPECT_EQ(block->baseBonus(), QStringLiteral("1,500"));
+    EXPECT_EQ(block->emailBonus(), QStringLiteral("500"));
+    EXPECT_EQ(block->achievementBonus(), QStringLiteral("350"));
+    EXPECT_EQ(block->awardWeight(), QStringLiteral("2,350"));
+}
+
+TEST(DailyBonusViews, TheButtonFollowsTheModelAndClaimsUnlessInTheTopBar) {
+    Driver driver;
+    driver.start();
+    Bus& bus = driver.app().context().bus();
+    QStringList seen;
+    auto store = bus.on(BGameEvent::DISPLAY_STORE_POPUP, [&](const EventPtr& event) { seen << event->type(); });
+    auto claim = bus.on(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS, [&](const EventPtr& event) { seen << event->type(); });
+    auto* button = place<DailyBonusButton>(driver);
+    driver.app().context().commandMap().unmap<ClaimDailyRewardsCommand>(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS);
+    driver.app().context().injector().get<IDailyBonusModel>()->parseDTO(bonus(Json::parse(R"({"in": 2})")));
+    EXPECT_FALSE(button->isReady());
+    EXPECT_EQ(button->timeLeft(), QStringLiteral("Thu Jan 1 00:00:01 1970 UTC"));
+    driver.advance(1000);
+    EXPECT_TRUE(button->isReady());
+    button->collectClickHandler();
+    button->setIsTopBarElement(true);
+    button->collectClickHandler();
+    EXPECT_EQ(seen, (QStringList{ServiceEvent::DAILY_TIMER_CLAIM_REWARDS, BGameEvent::DISPLAY_STORE_POPUP}));
 }
 
 }  // namespace

@@ -13,6 +13,12 @@ void BoostsCurrencyButtonMediator::initializeContextListeners() {
     });
 }
 
+void DailyBonusButtonMediator::initializeContextListeners() {
+    addContextListener(ModelUpdateEvent::DAILY_BONUS_MODEL, [this](const EventPtr&) {
+        if (view) view->onModelUpdate();
+    });
+}
+
 void DailyTimerComponentMediator::initializeContextListeners() {
     addContextListener(ModelUpdateEvent::SESSION_MODEL, [this](const EventPtr& event) {
         if (view) view->onSessionUpdate(event);

@@ -6,6 +6,7 @@
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/ILobbyModel.h"
 #include "features/lobby/views/BoostsCurrencyButton.h"
+#include "features/lobby/views/DailyBonusViews.h"
 #include "features/lobby/views/DailyTimerComponent.h"
 
 namespace caldmere {
@@ -17,6 +18,17 @@ public:
 private:
     InjectView<BoostsCurrencyButton> view;
 };
+
+class DailyBonusButtonMediator : public AbstractMediator {
+public:
+    void initializeContextListeners() override;
+
+private:
+    InjectView<DailyBonusButton> view;
+};
+
+// Attaches the block to the context; it has no behaviour of its own.
+class DailyBonusBlockMediator : public AbstractMediator {};
 
 class DailyTimerComponentMediator : public AbstractMediator {
 public:
