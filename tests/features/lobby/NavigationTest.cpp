@@ -3,23 +3,30 @@
 
 #include "BarFixture.h"
 #include "core/contracts/ILevelModel.h"
+#include "core/contracts/ILobbyModel.h"
 #include "core/contracts/IProfileModel.h"
+#include "core/contracts/ISessionModel.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/DailyBonusEvent.h"
+#include "core/events/LobbyEvent.h"
 #include "core/events/PopupEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "core/events/StartupEvent.h"
 #include "core/records/DailyBonusDTO.h"
+#include "core/records/SessionDTO.h"
+#include "core/records/UserVO.h"
 #include "features/lobby/views/CurrencyButton.h"
 #include "features/lobby/views/DailyBonusPopup.h"
 #include "features/lobby/views/NavigationComponent.h"
 #include "support/Driver.h"
 #include "support/GameRoomFake.h"
+#include "ui/BitmapLoaderVisualElement.h"
 #include "ui/Stage.h"
 
 #include <gtest/gtest.h>
 #include <QQuickItem>
+#include <QUrlQuery>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -152,6 +159,75 @@ TEST(Navigation, APopupClosedDuringItsOpenNoticeLeavesTheBarInPlace) {
     delete popup;
     EXPECT_EQ(bar->parentItem(), usualParent);
     EXPECT_NE(bar->skin(), nullptr);
+}
+
+QString pictureOf(NavigationComponent* bar, const char* holder) {
+    QQuickItem* element = bar->part(QString::fromLatin1(holder));
+    for (QQuickItem* child : element ? element->childItems() : QList<QQuickItem*>())
+        if (auto* picture = qobject_cast<BitmapLoaderVisualElement*>(child)) return picture->currentUrl();
+    return {};
+}
+
+TEST(Navigation, TheAvatarOfAFacebookPlayerIsAskedForAtTheHoldersSize) {
+    Driver driver(FormFactor::Phone);
+    driver.http().setHandler([](const HttpRequest&) {
+        return HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("no route")};
+    });
+    driver.start();
+    NavigationComponent* bar = placeBar(driver);
+    auto session = driver.app().context().injector().get<ISessionModel>();
+    auto login = [&](const char* address) {
+        auto record = makeDTO<SessionDTO>(Json::object());
+        record->user = makeVO<UserVO>(Json{{"avatarUrl", address}});
+        session->setSession(record);
+        driver.app().context().bus().dispatchNew<Event>(StartupEvent::STARTUP_MANAGER_FINISHED);
+        driver.advance(10);
+    };
+    login("https://graph.facebook.com/4/picture?type=square&width=10");
+    const QUrl asked(pictureOf(bar, "profilePictureElement"));
+    const QQuickItem* holder = bar->part(QStringLiteral("profilePictureElement"));
+    EXPECT_EQ(QUrlQuery(asked).queryItemValue(QStringLiteral("width")), QString::number(qRound(holder->width())));
+    EXPECT_EQ(QUrlQuery(asked).queryItemValue(QStringLiteral("height")), QString::number(qRound(holder->height())));
+    EXPECT_EQ(QUrlQuery(asked).queryItemValue(QStringLiteral("type")), QStringLiteral("square"));
+    // Other addresses are taken as they are; a second picture replaces the first, and the phone's
+    // copy on the slot-machine strip is drawn once, from the new picture.
+    login("https://pictures.example/avatar10.png");
+    EXPECT_EQ(pictureOf(bar, "profilePictureElement"), QStringLiteral("https://pictures.example/avatar10.png"));
+    EXPECT_EQ(pictureOf(bar, "slotsProfilePictureElement"), QStringLiteral("https://pictures.example/avatar10.png"));
+    QQuickItem* group = bar->part(QStringLiteral("slotsProfileGroup"));
+    const auto copies = group->findChildren<BitmapLoaderVisualElement*>(QStringLiteral("phoneDupe"));
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies.first()->currentUrl(), QStringLiteral("https://pictures.example/avatar10.png"));
+    EXPECT_NEAR(copies.first()->width() * group->scale(), 30, 0.01);
+}
+
+// The phone's lobby-only controls follow a move to the slot machines, which changes no room
+// state, and a new login, which brings another player's partner profile.
+TEST(Navigation, LobbyOnlyControlsFollowALobbySwitchAndANewLogin) {
+    Driver driver(FormFactor::Phone);
+    driver.start();
+    driver.app().context().injector().mapValue<IGameRoomModel>(std::make_shared<GameRoomFake>());
+    NavigationComponent* bar = placeBar(driver);
+    Bus& bus = driver.app().context().bus();
+    bus.dispatchNew<Event>(BingoStateEvent::ENTERED_LOBBY);
+    QQuickItem* dpg = bar->part(QStringLiteral("dpgButtonPhone"));
+    QQuickItem* partner = bar->part(QStringLiteral("thirdPartyButton"));
+    EXPECT_TRUE(dpg->isVisible());
+    EXPECT_FALSE(partner->isVisible());
+
+    auto profile = driver.app().context().injector().get<IProfileModel>();
+    profile->setHasThirdPartyProfile(true);
+    profile->dispatchModelUpdated();
+    EXPECT_TRUE(partner->isVisible());
+
+    auto lobby = driver.app().context().injector().get<ILobbyModel>();
+    lobby->setInClassicSlotsLobby(true);
+    bus.dispatchNew<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_CLASSIC_SLOTS);
+    EXPECT_FALSE(dpg->isVisible());
+    EXPECT_FALSE(partner->isVisible());
+    lobby->setInClassicSlotsLobby(false);
+    bus.dispatchNew<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL);
+    EXPECT_TRUE(dpg->isVisible());
 }
 
 }  // namespace

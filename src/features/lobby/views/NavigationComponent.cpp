@@ -316,6 +316,24 @@ void NavigationComponent::chooseId() {
     const QString address = session->user->avatarUrl;
     fillAvatar(QStringLiteral("profilePictureElement"), address, AVATAR_CORNER);
     fillAvatar(QStringLiteral("slotsProfilePictureElement"), address, 0);
+    if (isPhone()) drawPhoneDupe(address);
+}
+
+void NavigationComponent::drawPhoneDupe(const QString& address) {
+    // The phone's slot-machine strip shows the avatar once more, 30 units square in the bar's
+    // measure whatever its group's scale, beneath everything else of the group.
+    QQuickItem* group = part(QStringLiteral("slotsProfileGroup"));
+    if (!group) return;
+    if (!phoneDupe_) {
+        phoneDupe_ = new BitmapLoaderVisualElement(group);
+        phoneDupe_->setObjectName(QStringLiteral("phoneDupe"));
+        const QList<QQuickItem*> children = group->childItems();
+        if (!children.isEmpty() && children.first() != phoneDupe_) phoneDupe_->stackBefore(children.first());
+    }
+    const double side = PHONE_DUPE_SIDE / (group->scale() > 0 ? group->scale() : 1);
+    phoneDupe_->setPosition(QPointF(4, 7));
+    phoneDupe_->setSize(QSizeF(side, side));
+    phoneDupe_->setUrl(address);
 }
 
 void NavigationComponent::fillAvatar(const QString& holderName, const QString& address, double corner) {
@@ -331,7 +349,7 @@ void NavigationComponent::fillAvatar(const QString& holderName, const QString& a
         url.setQuery(query);
     }
     for (QQuickItem* child : holder->childItems())
-        if (qobject_cast<BitmapLoaderVisualElement*>(child)) child->deleteLater();
+        if (qobject_cast<BitmapLoaderVisualElement*>(child)) delete child;
     auto* picture = new BitmapLoaderVisualElement(holder);
     picture->setObjectName(holderName + QStringLiteral("Picture"));
     picture->setSize(holder->size());

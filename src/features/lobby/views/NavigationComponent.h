@@ -20,6 +20,7 @@ class ICalledNumbersModel;
 class ILevelModel;
 class IAchievementModel;
 class CurrencyButton;
+class BitmapLoaderVisualElement;
 
 class NavigationComponent : public Component, public INavigationBar {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
     static constexpr int PROGRESS_BAR_WIDTH = 154;
     static constexpr int AVATAR_CORNER = 20;
     static constexpr int PHONE_CURRENCY_FONT_SIZE = 22;
+    static constexpr double PHONE_DUPE_SIDE = 30;
 
     explicit NavigationComponent(QQuickItem* parent = nullptr);
     ~NavigationComponent() override;
@@ -104,6 +106,7 @@ private:
     void setCurrency(const QString& part, qint32 amount);
     void fillAvatar(const QString& holderName, const QString& address, double corner);
     void installTouchFix(const QString& part);
+    void drawPhoneDupe(const QString& address);
 
     std::shared_ptr<IRewardedActivityModel> rewardActivityModel_;
     std::shared_ptr<ISessionModel> sessionModel_;
@@ -125,6 +128,7 @@ private:
     int lastCityIndex_ = 0;
     std::vector<std::shared_ptr<Timer>> collectionTimers_;
     std::vector<QPointer<QQuickItem>> touchFixed_;
+    QPointer<BitmapLoaderVisualElement> phoneDupe_;
 };
 
 }  // namespace caldmere
