@@ -2,6 +2,7 @@
 // controls, its loan to the daily bonus popup, and its picture on both layouts.
 
 #include "BarFixture.h"
+#include "core/contracts/IBoostsModel.h"
 #include "core/contracts/ILevelModel.h"
 #include "core/contracts/ILobbyModel.h"
 #include "core/contracts/IProfileModel.h"
@@ -54,6 +55,15 @@ TEST_P(ShotsNavigation, TheBarCountsToTheProfile) {
     EXPECT_EQ(bar->part(QStringLiteral("xpButton"))->property("frame").toInt(), 18);
     EXPECT_EQ(bar->part(QStringLiteral("levelProgressBar"))->width(), 95);
     EXPECT_EQ(CurrencyButton::currencyFontSize(), GetParam() == FormFactor::Phone ? 22 : 20);
+    // A running daily timer and a daub-alert boost, as after a login.
+    auto& injector = driver.app().context().injector();
+    auto session = injector.get<ISessionModel>();
+    session->setSession(makeDTO<SessionDTO>(Json::object()));
+    session->setSecondsTillDailyBonus(3 * 3600 + 12 * 60 + 30);
+    session->setDailyBonusAmount(25);
+    session->dispatchModelUpdated();
+    injector.get<IBoostsModel>()->parseUserBoosts(Json::parse(R"({"2050": {"validFor": 5400, "rate": 2}})"));
+    driver.advance(1000);
     driver.shot(QStringLiteral("navigation"));
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }

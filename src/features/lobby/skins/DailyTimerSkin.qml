@@ -5,7 +5,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    implicitWidth: 180
+    implicitWidth: 196
     implicitHeight: 40
     // Nothing to show before the first login's countdown.
     visible: hostComponent ? hostComponent.dailyBonusAmountText !== "" : false
@@ -61,14 +61,14 @@ Item {
         spacing: 6
         DropShadowLabel {
             objectName: "bonusAmountLabel"
-            width: 44; height: 30
+            width: 40; height: 30
             fontSize: 19
             color: Theme.gold
             text: skin.hostComponent ? skin.hostComponent.dailyBonusAmountText : ""
         }
         DropShadowLabel {
             objectName: "timeDisplayLabel"
-            width: skin.width - 44 - 44 - 6 - 10; height: 30
+            width: skin.width - 44 - 40 - 6 - 12; height: 30
             fit: true
             fontSize: 19
             color: Theme.white

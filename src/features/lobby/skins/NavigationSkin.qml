@@ -176,7 +176,7 @@ Item {
             spacing: skin.phone ? 2 : 6
             CurrencyButton {
                 objectName: "coinsButton"
-                width: skin.phone ? 120 : 130; height: 40
+                width: skin.phone ? 132 : 130; height: 40
                 linkageName: "BCoinsBar"
                 updateSoundName: "Coins_Added"
                 deltaColor: 0xFFC629
@@ -185,7 +185,7 @@ Item {
             }
             CurrencyButton {
                 objectName: "tokenButton"
-                width: skin.phone ? 100 : 110; height: 40
+                width: skin.phone ? 96 : 110; height: 40
                 linkageName: "BTokensBar"
                 updateSoundName: "Tokens_Added"
                 deltaColor: 0xFF8FA3
@@ -194,7 +194,7 @@ Item {
             }
             CurrencyButton {
                 objectName: "powerupButton"
-                width: skin.phone ? 92 : 104; height: 40
+                width: skin.phone ? 88 : 104; height: 40
                 linkageName: "BPowerupsBar"
                 updateSoundName: "PowerUp_Added"
                 deltaColor: 0xFFE55C
@@ -203,7 +203,7 @@ Item {
             }
             CurrencyButton {
                 objectName: "keyButton"
-                width: skin.phone ? 92 : 104; height: 40
+                width: skin.phone ? 88 : 104; height: 40
                 linkageName: "BKeysBar"
                 updateSoundName: "Mystery_Box_Added"
                 deltaColor: 0xFFC629
@@ -215,7 +215,7 @@ Item {
         // The boosts and the free tokens: at the end of the phone's strip, below it on tablets.
         BoostsCurrencyButton {
             objectName: "boostsCurrencyButton"
-            x: skin.phone ? 530 : 200
+            x: skin.phone ? 530 : 214
             y: skin.phone ? 3 : 70
             width: skin.phone ? 124 : 130; height: 40
         }
@@ -223,7 +223,7 @@ Item {
             id: freeTokensGroup
             objectName: "freeTokensGroup"
             visible: skin.host && skin.host.videoButtonShown
-            x: skin.phone ? 660 : 340
+            x: skin.phone ? 660 : 354
             y: skin.phone ? 3 : 70
             spacing: 4
             MouseArea {
@@ -269,7 +269,7 @@ Item {
             visible: skin.host ? skin.host.dailyTokensVisible : true
             x: skin.phone ? 68 : 12
             y: skin.phone ? 52 : 70
-            width: 180; height: 40
+            width: 196; height: 40
         }
 
         // The daily spin: a labelled button below the strip on tablets, a round one on phones.
