@@ -18,6 +18,10 @@ void mapLoginSingletons(Injector& injector);
 void mapLoginServiceEvent(CommandMap& commandMap);
 // The Facebook login and profile, the device's guest look-up and a new guest.
 void mapLoginStartupEvent(CommandMap& commandMap);
+// The initialize event's background monitoring; it follows the cancelling of local notifications.
+void mapBackgroundMonitoring(CommandMap& commandMap);
+// The logout; it follows the rating prompt's reset.
+void mapLogout(CommandMap& commandMap);
 // The automatic re-login on activation and the wake lock.
 void mapLoginMobileEvent(CommandMap& commandMap);
 // The guest registration popup's mediator.

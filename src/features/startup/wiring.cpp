@@ -11,13 +11,20 @@
 #include "features/startup/commands/GuestCommands.h"
 #include "features/startup/commands/LifecycleCommands.h"
 #include "features/startup/commands/LoginServiceCommands.h"
+#include "features/startup/commands/MobileLogoutCommand.h"
+#include "core/contracts/IConfigurationModel.h"
+#include "core/contracts/IProfileModel.h"
 #include "features/startup/models/LastLogin.h"
 #include "features/startup/util/FBGraphQueue.h"
 #include "features/startup/util/FBSupport.h"
 #include "features/startup/util/MobileBackgroundExecutionManager.h"
 #include "features/startup/util/MobileFacebookSessionManager.h"
 #include "features/startup/util/WakeLockStatus.h"
+#include "core/contracts/IPreloaderOverlays.h"
+#include "core/util/SymbolRegistry.h"
 #include "features/startup/views/GuestLoginEvent.h"
+#include "features/startup/views/GuestLoginMediator.h"
+#include "features/startup/views/GuestLoginPopup.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
 #include "platform/Http.h"
@@ -53,12 +60,18 @@ void mapLoginStartupEvent(CommandMap& commandMap) {
     commandMap.map<RegisterAsGuestLoginCommand>(GuestLoginEvent::REQUEST_NEW_GUEST_ACCCOUNT);
 }
 
+void mapBackgroundMonitoring(CommandMap& commandMap) {
+    commandMap.map<BeginBackgroundMonitoringCommand>(ApplicationEvent::INITIALIZE);
+}
+
+void mapLogout(CommandMap& commandMap) { commandMap.map<MobileLogoutCommand>(StartupEvent::LOGOUT_AND_RESET); }
+
 void mapLoginMobileEvent(CommandMap& commandMap) {
     commandMap.map<AutoLoginCommand>(ApplicationEvent::ACTIVATE);
     commandMap.map<WakeLockChangeCommand>(ApplicationEvent::REQUEST_WAKE_LOCK);
     commandMap.map<WakeLockChangeCommand>(ApplicationEvent::REMOVE_WAKE_LOCK);
 }
 
-void mapLoginMediators(MediatorMap& mediatorMap) { (void)mediatorMap; }
+void mapLoginMediators(MediatorMap& mediatorMap) { mediatorMap.map<GuestLoginPopup, GuestLoginMediator>(); }
 
 }  // namespace caldmere::startup
