@@ -46,6 +46,9 @@ void registerQmlTypes() {
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/ui/theme/Theme.qml")), uri, 1, 0, "Theme");
     qmlRegisterType(QUrl(QStringLiteral("qrc:/assets/views/SmoothIconItemRenderer.qml")), uri, 1, 0,
                     "SmoothIconItemRenderer");
+    // The popup panel and its close button, for the popups that features skin.
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/ui/popups/skins/PopupPanel.qml")), uri, 1, 0, "PopupPanel");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/ui/popups/skins/PopupCloseButton.qml")), uri, 1, 0, "PopupCloseButton");
     // Every piece of the kit, by its file name: adding a piece touches no list.
     QDirIterator kit(QStringLiteral(":/ui/kit"), {QStringLiteral("*.qml")}, QDir::Files);
     while (kit.hasNext()) {
