@@ -13,8 +13,8 @@
     </message>
     <message>
         <source>login_facebook_prompt_label</source>
-        <translation>Log in with Facebook to keep your progress
-and play with your friends!</translation>
+        <translation>Save your progress and
+play with your friends!</translation>
     </message>
     <message>
         <source>popup_title_please_try_again</source>

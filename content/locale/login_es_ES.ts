@@ -13,8 +13,8 @@
     </message>
     <message>
         <source>login_facebook_prompt_label</source>
-        <translation>Entra con Facebook para guardar tu progreso
-y jugar con tus amigos.</translation>
+        <translation>Guarda tu progreso y
+juega con tus amigos.</translation>
     </message>
     <message>
         <source>popup_title_please_try_again</source>

@@ -13,8 +13,8 @@
     </message>
     <message>
         <source>login_facebook_prompt_label</source>
-        <translation>Connecte-toi avec Facebook pour garder ta progression
-et jouer avec tes amis !</translation>
+        <translation>Garde ta progression et
+joue avec tes amis !</translation>
     </message>
     <message>
         <source>popup_title_please_try_again</source>

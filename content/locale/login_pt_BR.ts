@@ -13,8 +13,8 @@
     </message>
     <message>
         <source>login_facebook_prompt_label</source>
-        <translation>Entre com o Facebook para guardar seu progresso
-e jogar com seus amigos!</translation>
+        <translation>Salve seu progresso e
+jogue com seus amigos!</translation>
     </message>
     <message>
         <source>popup_title_please_try_again</source>

@@ -13,8 +13,8 @@
     </message>
     <message>
         <source>login_facebook_prompt_label</source>
-        <translation>Войдите через Facebook, чтобы сохранить прогресс
-и играть с друзьями!</translation>
+        <translation>Сохраняйте прогресс
+и играйте с друзьями!</translation>
     </message>
     <message>
         <source>popup_title_please_try_again</source>

@@ -36,12 +36,14 @@ using namespace caldmere::testing;
 
 namespace {
 
-// Lays each overlay over the stage, fitted to its design rectangle.
+// Lays each overlay over the screens, fitted to its design rectangle; the popups stay above them,
+// as the guest popup above its background.
 class StageOverlays : public IPreloaderOverlays {
 public:
     explicit StageOverlays(Stage* stage) : stage_(stage) {}
     void addOverlay(QQuickItem* overlay, quint32, double opacity, const QRectF& bounds, QQuickItem*) override {
-        overlay->setParentItem(stage_->overlay());
+        overlay->setParentItem(stage_->screens());
+        overlay->setZ(1000);
         overlay->setOpacity(opacity);
         const double scale = std::min(stage_->width() / bounds.width(), stage_->height() / bounds.height());
         overlay->setTransformOrigin(QQuickItem::TopLeft);
@@ -215,8 +217,8 @@ private:
 };
 
 // A started application with the stand-ins in place.
-struct Run {
-    explicit Run(Driver& driver)
+struct StartedRun {
+    explicit StartedRun(Driver& driver)
         : standIn(std::make_unique<StartupStandIn>(driver.app(), driver.app().context().injector().get<Bus>())) {
         standIn->install();
     }
@@ -236,7 +238,7 @@ TEST_P(ShotsLogin, TheLoginScreenAndTheGuestRegistration) {
     Driver driver(GetParam());
     driver.useDevServer();
     driver.start();
-    Run run(driver);
+    StartedRun run(driver);
     run.standIn->decide();
     driver.advance(100);
     ASSERT_NE(loginScreen(driver), nullptr);
@@ -259,7 +261,7 @@ TEST(Login, AFirstGuestRegistersAndARestartLogsInWithoutTheScreenUntilALogout) {
     Driver driver;
     driver.useDevServer();
     driver.start();
-    auto run = std::make_unique<Run>(driver);
+    auto run = std::make_unique<StartedRun>(driver);
     run->standIn->decide();
     driver.advance(100);
     driver.tap(QStringLiteral("guestButton"));
@@ -289,7 +291,7 @@ TEST(Login, AFirstGuestRegistersAndARestartLogsInWithoutTheScreenUntilALogout) {
     // A restart logs the stored guest in without the login screen.
     run.reset();
     driver.restart();
-    run = std::make_unique<Run>(driver);
+    run = std::make_unique<StartedRun>(driver);
     run->standIn->decide();
     driver.advance(2000);
     EXPECT_EQ(run->standIn->loginResults, QStringList{StartupEvent::BINGO_LOGIN_SUCCESS});
@@ -302,7 +304,7 @@ TEST(Login, AFirstGuestRegistersAndARestartLogsInWithoutTheScreenUntilALogout) {
     EXPECT_EQ(driver.app().context().injector().get<ISessionModel>()->session(), nullptr);
     run.reset();
     driver.restart();
-    run = std::make_unique<Run>(driver);
+    run = std::make_unique<StartedRun>(driver);
     run->standIn->decide();
     driver.advance(100);
     EXPECT_NE(loginScreen(driver), nullptr);
@@ -313,7 +315,7 @@ TEST(Login, SixtySecondsInTheBackgroundLogOutAndComingBackLogsInAgain) {
     Driver driver;
     driver.useDevServer();
     driver.start();
-    Run run(driver);
+    StartedRun run(driver);
     LSObject::instance().add(LSObject::GUEST_USER, QVariantMap{{"userName", "Ann_1"}, {"avatarId", 10}});
     run.standIn->beginExplicitLoginGuest();
     driver.advance(2000);
@@ -337,7 +339,9 @@ TEST(Login, SixtySecondsInTheBackgroundLogOutAndComingBackLogsInAgain) {
     EXPECT_EQ(run.standIn->loginResults.size(), 2);
     EXPECT_NE(sessions->session(), nullptr);
     // The screen that the logout asked for stays hidden while the guest logs in again.
-    if (QQuickItem* screen = run.standIn->loginClip) EXPECT_FALSE(screen->isVisible() && screen->parentItem());
+    if (QQuickItem* screen = run.standIn->loginClip) {
+        EXPECT_FALSE(screen->isVisible() && screen->parentItem());
+    }
 }
 
 }  // namespace

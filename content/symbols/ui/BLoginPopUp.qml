@@ -88,7 +88,7 @@ Clip {
     MouseArea {
         objectName: "facebookButton"
         property bool highlight: true
-        x: 280; y: 420; width: 300; height: 70
+        x: 265; y: 420; width: 330; height: 70
         hoverEnabled: true
         GlossButton {
             anchors.fill: parent
@@ -104,9 +104,10 @@ Clip {
                 text: "f"
                 fontFamily: "MikadoBlack"
                 fontSize: 34
+                outlineWidth: 0
                 color: "#3B5FC0"
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignBottom
+                verticalAlignment: Text.AlignVCenter
             }
         }
     }

@@ -88,7 +88,7 @@ Clip {
     MouseArea {
         objectName: "facebookButton"
         property bool highlight: true
-        x: 250; y: 258; width: 300; height: 62
+        x: 235; y: 258; width: 330; height: 62
         hoverEnabled: true
         GlossButton {
             anchors.fill: parent
@@ -104,9 +104,10 @@ Clip {
                 text: "f"
                 fontFamily: "MikadoBlack"
                 fontSize: 34
+                outlineWidth: 0
                 color: "#3B5FC0"
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignBottom
+                verticalAlignment: Text.AlignVCenter
             }
         }
     }

@@ -199,7 +199,7 @@ void PrimaryLoginMediator::createLabels() {
     if (!hideFacebook && fbLoginButton) {
         const QRectF button(fbLoginButton->x(), fbLoginButton->y(), fbLoginButton->width(), fbLoginButton->height());
         // The Facebook mark sits at the left of the button: the label keeps to the rest.
-        const QRectF box(button.x() + 50, button.center().y() - 20, std::max(250.0, button.width() - 60), 40);
+        const QRectF box(button.x() + 60, button.center().y() - 22, std::max(250.0, button.width() - 70), 40);
         addLabel(QStringLiteral("FBLabel"), texts.getString(bundle, QStringLiteral("login_facebook_button_label")),
                  box, 26, true);
         QString prompt = texts.getString(bundle, QStringLiteral("login_facebook_prompt_label"));
@@ -214,7 +214,7 @@ void PrimaryLoginMediator::createLabels() {
     if (!hideGuest && guestLoginButton && guestLoginButton->isVisible()) {
         const QRectF button(guestLoginButton->x(), guestLoginButton->y(), guestLoginButton->width(),
                             guestLoginButton->height());
-        const QRectF box(button.center().x() - std::max(312.0, button.width()) / 2, button.center().y() - 20,
+        const QRectF box(button.center().x() - std::max(312.0, button.width()) / 2, button.center().y() - 22,
                          std::max(312.0, button.width()), 40);
         addLabel(QStringLiteral("guestLabel"), texts.getString(bundle, QStringLiteral("login_guest_button_label")),
                  box, 26, true);
