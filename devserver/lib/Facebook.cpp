@@ -9,7 +9,8 @@ namespace caldmere::devserver::facebook {
 namespace {
 
 Answer error(int status, int code, const QString& message) {
-    return Answer{status, Json{{"error", {{"message", jsonText(message)}, {"type", "OAuthException"}, {"code", code}}}}};
+    return Answer{status,
+                  Json{{"error", {{"message", jsonText(message)}, {"type", "OAuthException"}, {"code", code}}}}};
 }
 
 QString formValue(const QByteArray& form, const QString& name) {
@@ -28,8 +29,9 @@ Answer login(DevServer& server, const QByteArray& form) {
 }
 
 Answer graph(DevServer& server, const QString& path, const QString& method, const QUrl& url, const QByteArray& body) {
-    const QString token = method == QLatin1String("POST") ? formValue(body, QStringLiteral("access_token"))
-                                                          : QUrlQuery(url).queryItemValue(QStringLiteral("access_token"));
+    const QString token = method == QLatin1String("POST")
+                              ? formValue(body, QStringLiteral("access_token"))
+                              : QUrlQuery(url).queryItemValue(QStringLiteral("access_token"));
     const auto identity = server.store().facebookToken(token);
     if (!identity) return error(400, 190, QStringLiteral("Invalid OAuth access token."));
     if (path == QLatin1String("me") && method == QLatin1String("GET")) {

@@ -48,8 +48,8 @@ public:
         const double scale = std::min(stage_->width() / bounds.width(), stage_->height() / bounds.height());
         overlay->setTransformOrigin(QQuickItem::TopLeft);
         overlay->setScale(scale);
-        overlay->setPosition(QPointF((stage_->width() - bounds.width() * scale) / 2,
-                                     (stage_->height() - bounds.height() * scale) / 2));
+        overlay->setPosition(
+            QPointF((stage_->width() - bounds.width() * scale) / 2, (stage_->height() - bounds.height() * scale) / 2));
         shown_ << overlay;
     }
     void removeOverlay(QQuickItem* overlay) override {
@@ -66,7 +66,9 @@ private:
 
 // What start-up is asked to do here: the login entries, the game-server login and its result,
 // the logout's restart at the login, the answers to the interface requests, and the lifecycle.
-class StartupStandIn : public IStartupManager, public IMainApplication, public AbstractModel,
+class StartupStandIn : public IStartupManager,
+                       public IMainApplication,
+                       public AbstractModel,
                        public IStartupSequenceModel {
 public:
     StartupStandIn(Application& app, std::shared_ptr<Bus> bus) : app_(app), bus_(std::move(bus)) {}
@@ -83,9 +85,8 @@ public:
         injector.mapValue<IPreloaderOverlays>(std::make_shared<StageOverlays>(app_.stage()));
         auto registry = std::static_pointer_cast<SymbolRegistryImpl>(injector.get<SymbolRegistry>());
         defineCompiledSymbols(*registry, app_.engine());
-        subscriptions_.push_back(bus_->on(StartupEvent::REQUEST_LOGIN_INTERFACE, [this](const EventPtr&) {
-            showLoginScreen();
-        }));
+        subscriptions_.push_back(
+            bus_->on(StartupEvent::REQUEST_LOGIN_INTERFACE, [this](const EventPtr&) { showLoginScreen(); }));
         subscriptions_.push_back(bus_->on(StartupEvent::REQUEST_GUEST_LOGIN_INTERFACE, [this](const EventPtr&) {
             auto* popup = new GuestLoginPopup();
             auto* status = static_cast<QQmlParserStatus*>(popup);
@@ -94,9 +95,8 @@ public:
             popup->open(app_.stage());
         }));
         Lifecycle* lifecycle = app_.platform().lifecycle.get();
-        QObject::connect(lifecycle, &Lifecycle::activated, lifecycle, [this] {
-            bus_->dispatchNew<ApplicationEvent>(ApplicationEvent::ACTIVATE);
-        });
+        QObject::connect(lifecycle, &Lifecycle::activated, lifecycle,
+                         [this] { bus_->dispatchNew<ApplicationEvent>(ApplicationEvent::ACTIVATE); });
         bus_->dispatchNew<ApplicationEvent>(ApplicationEvent::INITIALIZE);
     }
 
@@ -143,7 +143,8 @@ public:
     }
     void beginExternalLogin(const QString& type) override { bus_->dispatchNew<StartupEvent>(type); }
     void registerFaceBookLoginStatus(bool success) override {
-        bus_->dispatchNew<StartupEvent>(success ? StartupEvent::FACEBOOK_LOGIN_SUCCESS : StartupEvent::FACEBOOK_LOGIN_FAIL);
+        bus_->dispatchNew<StartupEvent>(success ? StartupEvent::FACEBOOK_LOGIN_SUCCESS
+                                                : StartupEvent::FACEBOOK_LOGIN_FAIL);
     }
     void registerTavloLoginStatus(bool) override {}
     void registerZurvoLoginStatus(bool) override {}
@@ -154,7 +155,8 @@ public:
         bus_->dispatchNew<StartupEvent>(StartupEvent::BEGIN_BINGO_LOGIN);
         bus_->dispatch(std::make_shared<ServiceEvent>(
             ServiceEvent::LOGIN_AS_GUEST_USER, Json{{"userName", toStd(userName)}, {"avatarId", avatarId}},
-            [this](const Json& reply) { onLoginResult(reply); }, [](const ServiceFault&) { return QStringLiteral("Silent fail."); }));
+            [this](const Json& reply) { onLoginResult(reply); },
+            [](const ServiceFault&) { return QStringLiteral("Silent fail."); }));
     }
     void beginBingoLoginAsQEBUser() override {}
     void beginBingoLoginAsZurvoUser() override {}

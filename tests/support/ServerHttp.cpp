@@ -57,11 +57,12 @@ HttpReply answerFromServer(devserver::DevServer& server, const HttpRequest& requ
         QFile picture(file.value_or(QString()));
         if (file && picture.open(QIODevice::ReadOnly)) return ok(picture.readAll());
     }
-    if (path == devserver::facebook::LoginPath && post) return facebook(devserver::facebook::login(server, request.body));
+    if (path == devserver::facebook::LoginPath && post)
+        return facebook(devserver::facebook::login(server, request.body));
     if (path.startsWith(devserver::facebook::GraphPrefix))
         return facebook(devserver::facebook::graph(server, path.mid(devserver::facebook::GraphPrefix.size()),
-                                                   post ? QStringLiteral("POST") : QStringLiteral("GET"),
-                                                   request.url, request.body));
+                                                   post ? QStringLiteral("POST") : QStringLiteral("GET"), request.url,
+                                                   request.body));
     return status(404);
 }
 

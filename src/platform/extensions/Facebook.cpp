@@ -9,8 +9,8 @@
 
 namespace caldmere {
 
-DesktopFacebook::DesktopFacebook(std::shared_ptr<Http> http, std::shared_ptr<Clock> clock, QUrl loginUrl,
-                                 QUrl graphUrl, QString userId, QString userName)
+DesktopFacebook::DesktopFacebook(std::shared_ptr<Http> http, std::shared_ptr<Clock> clock, QUrl loginUrl, QUrl graphUrl,
+                                 QString userId, QString userName)
     : http_(std::move(http)),
       clock_(std::move(clock)),
       loginUrl_(std::move(loginUrl)),
@@ -94,8 +94,8 @@ void DesktopFacebook::graphRequest(const QString& graphPath, const QString& meth
         const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
         const QJsonObject error = answer.value(QStringLiteral("error")).toObject();
         if (!reply.ok() || !error.isEmpty()) {
-            const int code = error.isEmpty() ? (reply.status ? reply.status : -1)
-                                             : error.value(QStringLiteral("code")).toInt(-1);
+            const int code =
+                error.isEmpty() ? (reply.status ? reply.status : -1) : error.value(QStringLiteral("code")).toInt(-1);
             Q_EMIT self->requestFailed(code == 0 ? -1 : code, error.value(QStringLiteral("message")).toString(),
                                        reply.body);
             return;

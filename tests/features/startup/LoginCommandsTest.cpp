@@ -30,13 +30,12 @@ protected:
             }));
         clock->advance(2000);
     }
-    void loginAsGuest() {
-        login(ServiceEvent::LOGIN_AS_GUEST_USER, Json{{"userName", "Ann_1"}, {"avatarId", 10}});
-    }
+    void loginAsGuest() { login(ServiceEvent::LOGIN_AS_GUEST_USER, Json{{"userName", "Ann_1"}, {"avatarId", 10}}); }
     static Json result(const QString& name = QStringLiteral("Ann_1")) {
-        return Json{{"sessionId", "s-1"},
-                    {"user", {{"id", "77"}, {"name", toStd(name)}, {"avatarTemplateId", 10}}},
-                    {"dailyBonus", {{"in", 3600}, {"next", {{"in", 3600}, {"amounts", {{"base", {{"tokens", 25}}}}}}}}}};
+        return Json{
+            {"sessionId", "s-1"},
+            {"user", {{"id", "77"}, {"name", toStd(name)}, {"avatarTemplateId", 10}}},
+            {"dailyBonus", {{"in", 3600}, {"next", {{"in", 3600}, {"amounts", {{"base", {{"tokens", 25}}}}}}}}}};
     }
     QVariantMap storedGuest() { return LSObject::instance().getObject(LSObject::GUEST_USER).toMap(); }
 

@@ -35,8 +35,8 @@ void FacebookLoginCommand::execute() {
         facebookSession->logout();
     }
     Bus& notices = facebookSession->notices();
-    for (const QString& type : {FacebookSessionEvent::LOGGED_IN, FacebookSessionEvent::LOGIN_CANCELLED,
-                                FacebookSessionEvent::LOGIN_FAILED})
+    for (const QString& type :
+         {FacebookSessionEvent::LOGGED_IN, FacebookSessionEvent::LOGIN_CANCELLED, FacebookSessionEvent::LOGIN_FAILED})
         answers_.push_back(notices.on(type, keep([this](const EventPtr& event) { onAnswer(event->type()); })));
     backgroundExecution->setEnabled(false);
     facebookSession->login();

@@ -43,7 +43,8 @@ void CheckGuestCredentialsCommand::onResult(const Json& reply) {
     }
     if (!name.isEmpty()) {
         // The reply carries no avatar: the first one until the next guest login says otherwise.
-        store.add(LSObject::GUEST_USER, QVariantMap{{QStringLiteral("userName"), name}, {QStringLiteral("avatarId"), 1}});
+        store.add(LSObject::GUEST_USER,
+                  QVariantMap{{QStringLiteral("userName"), name}, {QStringLiteral("avatarId"), 1}});
         store.add(LSObject::GUEST_USER_HAS_HISTORY, true);
     } else if (reply.is_object()) {
         if (const auto error = reply.find("error"); error != reply.end() && error->is_object())

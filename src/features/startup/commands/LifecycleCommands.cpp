@@ -1,5 +1,6 @@
 #include "features/startup/commands/LifecycleCommands.h"
 
+#include "core/contracts/IClosablePopup.h"
 #include "core/contracts/IStartupManager.h"
 #include "core/contracts/IStartupSequenceModel.h"
 #include "core/events/ApplicationEvent.h"
@@ -15,7 +16,6 @@
 #include "ui/popups/PopupLayer.h"
 #include "ui/popups/PopupQueue.h"
 #include "ui/popups/PopupUtil.h"
-#include "core/contracts/IClosablePopup.h"
 
 namespace caldmere {
 
@@ -66,12 +66,11 @@ void AutoLoginCommand::execute() {
     // Once start-up completes, the lobby moves to the city for the player's level.
     auto subscription = std::make_shared<Subscription>();
     std::weak_ptr<Bus> bus = eventDispatcher.shared();
-    *subscription = eventDispatcher->on(QStringLiteral("StartupSequenceModel::complete"),
-                                        [subscription, bus](const EventPtr&) {
-                                            subscription->reset();
-                                            if (auto target = bus.lock())
-                                                target->dispatchNew<CityEvent>(CityEvent::CHANGE_FOR_LEVEL);
-                                        });
+    *subscription =
+        eventDispatcher->on(QStringLiteral("StartupSequenceModel::complete"), [subscription, bus](const EventPtr&) {
+            subscription->reset();
+            if (auto target = bus.lock()) target->dispatchNew<CityEvent>(CityEvent::CHANGE_FOR_LEVEL);
+        });
 }
 
 void WakeLockChangeCommand::execute() {

@@ -86,12 +86,11 @@ void MobileLogoutCommand::onConnected() {
     // A room joined under a newer login is that login's business.
     if (sessionModel->session() != logoutSession_ || !gameRoom || !gameRoom->inGameRoom()) return;
     const GameRoomPtr room = currentGameRoom();
-    dispatchServiceEvent(
-        ServiceEvent::EXIT_ROOM, room ? std::any(room->id) : std::any(), keep([this](const Json&) { onRoomExited(); }),
-        keep([this](const ServiceFault&) {
-            onRoomExited();
-            return QStringLiteral("onExitGameRoomFault during logout");
-        }));
+    dispatchServiceEvent(ServiceEvent::EXIT_ROOM, room ? std::any(room->id) : std::any(),
+                         keep([this](const Json&) { onRoomExited(); }), keep([this](const ServiceFault&) {
+                             onRoomExited();
+                             return QStringLiteral("onExitGameRoomFault during logout");
+                         }));
 }
 
 void MobileLogoutCommand::onRoomExited() {

@@ -27,14 +27,12 @@ void FBGraphQueue::startNext() {
     if (queue_.empty()) return;
     current_ = std::move(queue_.front());
     queue_.pop_front();
-    answered_ = QObject::connect(facebook.get(), &Facebook::requestAnswered,
-                                 [this](int code, const QString& message, const QByteArray& data) {
-                                     onAnswer(code, message, data);
-                                 });
-    failed_ = QObject::connect(facebook.get(), &Facebook::requestFailed,
-                               [this](int code, const QString& message, const QByteArray& data) {
-                                   onAnswer(code, message, data);
-                               });
+    answered_ = QObject::connect(
+        facebook.get(), &Facebook::requestAnswered,
+        [this](int code, const QString& message, const QByteArray& data) { onAnswer(code, message, data); });
+    failed_ = QObject::connect(
+        facebook.get(), &Facebook::requestFailed,
+        [this](int code, const QString& message, const QByteArray& data) { onAnswer(code, message, data); });
     facebook->graphRequest(current_->graphPath, current_->method, current_->params, current_->permissions);
 }
 

@@ -62,10 +62,17 @@ QString FBSupport::getPlaceString(quint32 place) {
     QString suffix = QStringLiteral("th");
     if (m <= 3 || m >= 21) {
         switch (m % 10) {
-            case 1: suffix = QStringLiteral("st"); break;
-            case 2: suffix = QStringLiteral("nd"); break;
-            case 3: suffix = QStringLiteral("rd"); break;
-            default: break;
+            case 1:
+                suffix = QStringLiteral("st");
+                break;
+            case 2:
+                suffix = QStringLiteral("nd");
+                break;
+            case 3:
+                suffix = QStringLiteral("rd");
+                break;
+            default:
+                break;
         }
     }
     return QString::number(place) + suffix;
@@ -111,12 +118,24 @@ QString FBSupport::getEncodedCard(const std::vector<std::shared_ptr<CardNumberVO
         if (!square) continue;
         QString letter;
         switch (square->powerupKind()) {
-            case PowerupDTO::SINGLE_DAUB: letter = QStringLiteral("s"); break;
-            case PowerupDTO::DOUBLE_DAUB: letter = QStringLiteral("d"); break;
-            case PowerupDTO::INSTANT_WIN: letter = QStringLiteral("i"); break;
-            case PowerupDTO::COIN_SQUARE: letter = QStringLiteral("c"); break;
-            case PowerupDTO::TREASURE_SQUARE: letter = QStringLiteral("t"); break;
-            default: letter = QStringLiteral("o"); break;
+            case PowerupDTO::SINGLE_DAUB:
+                letter = QStringLiteral("s");
+                break;
+            case PowerupDTO::DOUBLE_DAUB:
+                letter = QStringLiteral("d");
+                break;
+            case PowerupDTO::INSTANT_WIN:
+                letter = QStringLiteral("i");
+                break;
+            case PowerupDTO::COIN_SQUARE:
+                letter = QStringLiteral("c");
+                break;
+            case PowerupDTO::TREASURE_SQUARE:
+                letter = QStringLiteral("t");
+                break;
+            default:
+                letter = QStringLiteral("o");
+                break;
         }
         if (square->daubed() && letter != QLatin1String("s") && letter != QLatin1String("d") &&
             letter != QLatin1String("i"))

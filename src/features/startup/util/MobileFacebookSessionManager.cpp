@@ -51,8 +51,8 @@ void MobileFacebookSessionManager::login(bool atStartup) {
     backgroundExecution->registerTransientState(MobileBackgroundExecutionManager::FACEBOOK_LOGIN, LOGIN_COOLDOWN);
     disconnectAll(loginListeners_);
     Facebook* extension = facebook.get();
-    loginListeners_.push_back(QObject::connect(extension, &Facebook::loggedIn,
-                                               [this] { onLoginOutcome(FacebookSessionEvent::LOGGED_IN); }));
+    loginListeners_.push_back(
+        QObject::connect(extension, &Facebook::loggedIn, [this] { onLoginOutcome(FacebookSessionEvent::LOGGED_IN); }));
     loginListeners_.push_back(QObject::connect(extension, &Facebook::loginCancelled,
                                                [this] { onLoginOutcome(FacebookSessionEvent::LOGIN_CANCELLED); }));
     loginListeners_.push_back(QObject::connect(extension, &Facebook::loginFailed,

@@ -89,8 +89,7 @@ private:
     bool hasFriendsPermission_ = false;
     std::function<void()> loginCallback_;
     QStringList knownPublishPermissions_, knownFailedPermissions_;
-    std::vector<QMetaObject::Connection> loginListeners_, invalidatedListener_, permissionListeners_,
-        logoutListener_;
+    std::vector<QMetaObject::Connection> loginListeners_, invalidatedListener_, permissionListeners_, logoutListener_;
 };
 
 }  // namespace caldmere

@@ -32,7 +32,9 @@ QString GuestLoginPopup::ageLabel(int years) {
     return QString::number(years) + QStringLiteral(" years old");
 }
 
-void GuestLoginPopup::close() { viewEvents().dispatchNew<GuestLoginEvent>(GuestLoginEvent::EXIT_GUEST_REGISTRATION_UI); }
+void GuestLoginPopup::close() {
+    viewEvents().dispatchNew<GuestLoginEvent>(GuestLoginEvent::EXIT_GUEST_REGISTRATION_UI);
+}
 
 void GuestLoginPopup::remove() { AbstractSkinnablePopupComponent::close(); }
 

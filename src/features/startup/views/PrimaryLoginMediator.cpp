@@ -200,8 +200,8 @@ void PrimaryLoginMediator::createLabels() {
         const QRectF button(fbLoginButton->x(), fbLoginButton->y(), fbLoginButton->width(), fbLoginButton->height());
         // The Facebook mark sits at the left of the button: the label keeps to the rest.
         const QRectF box(button.x() + 60, button.center().y() - 22, std::max(250.0, button.width() - 70), 40);
-        addLabel(QStringLiteral("FBLabel"), texts.getString(bundle, QStringLiteral("login_facebook_button_label")),
-                 box, 26, true);
+        addLabel(QStringLiteral("FBLabel"), texts.getString(bundle, QStringLiteral("login_facebook_button_label")), box,
+                 26, true);
         QString prompt = texts.getString(bundle, QStringLiteral("login_facebook_prompt_label"));
         const double promptWidth = phone ? 436 : 400;
         const double promptHeight = phone ? 26 : 62;
@@ -216,8 +216,8 @@ void PrimaryLoginMediator::createLabels() {
                             guestLoginButton->height());
         const QRectF box(button.center().x() - std::max(312.0, button.width()) / 2, button.center().y() - 22,
                          std::max(312.0, button.width()), 40);
-        addLabel(QStringLiteral("guestLabel"), texts.getString(bundle, QStringLiteral("login_guest_button_label")),
-                 box, 26, true);
+        addLabel(QStringLiteral("guestLabel"), texts.getString(bundle, QStringLiteral("login_guest_button_label")), box,
+                 26, true);
     }
 }
 
