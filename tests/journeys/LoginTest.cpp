@@ -191,7 +191,10 @@ public:
     void onApplicationExit() override {}
 
     // The application object.
-    void restartAtFBLogin() override { beginExplicitLogin(); }
+    void restartAtFBLogin() override {
+        beginExplicitLogin();
+        app_.stage()->screens()->setVisible(true);
+    }
 
     // The start-up sequence.
     quint32 progress() const override { return 0; }
@@ -336,6 +339,7 @@ TEST(Login, SixtySecondsInTheBackgroundLogOutAndComingBackLogsInAgain) {
     driver.advance(60000);
     EXPECT_EQ(sessions->session(), nullptr);
     EXPECT_EQ(LastLoginStore().logoutType(), "logoutImplicit");
+    EXPECT_TRUE(driver.app().stage()->screens()->isVisible()) << "the logout shows the application again";
     lifecycle.activate();
     driver.advance(2000);
     EXPECT_EQ(run.standIn->loginResults.size(), 2);
