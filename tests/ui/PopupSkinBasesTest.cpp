@@ -5,6 +5,7 @@
 #include "ui/Stage.h"
 #include "ui/buttons/ClosePopupButton.h"
 #include "ui/popups/AbstractSkinnablePopupComponent.h"
+#include "ui/popups/ModalCoverSprite.h"
 #include "ui/popups/PopupLayer.h"
 
 #include <gtest/gtest.h>
@@ -54,4 +55,13 @@ TEST(PopupSkinBases, NoCloseButtonWhenTheSkinTurnsItOff) {
     EXPECT_EQ(popup->skin()->findChild<QQuickItem*>(QStringLiteral("closeButton")), nullptr);
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
     delete popup;
+}
+
+TEST(PopupSkinBases, TheApplicationsCoverSpansAnyScreen) {
+    Driver driver;
+    driver.start();
+    ModalCoverSprite cover;
+    EXPECT_EQ(cover.size(), QSizeF(0, 0));
+    cover.setParentItem(driver.app().stage()->screens());
+    EXPECT_EQ(cover.size(), QSizeF(2000, cover.window()->height() + 400));
 }
