@@ -1,6 +1,7 @@
 #include "app/config/MediatorConfig.h"
 
 #include "features/lobby/Wiring.h"
+#include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -27,7 +28,7 @@ void MediatorConfig::configure() {
 
 // In each group, a feature's rows join with one call, `FEATURE::mapGROUP(*mediatorMap);`.
 
-void MediatorConfig::mapApplicationAndLogin() {}
+void MediatorConfig::mapApplicationAndLogin() { startup::mapLoginMediators(*mediatorMap); }
 void MediatorConfig::mapAccount() {}
 void MediatorConfig::mapDailyPrizeGame() {}
 void MediatorConfig::mapEndOfGame() {}
