@@ -3,6 +3,7 @@
 
 #include "BarFixture.h"
 #include "core/contracts/IAchievementModel.h"
+#include "core/contracts/IConfigurationModel.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/DailyBonusEvent.h"
 #include "core/events/ServiceEvent.h"
@@ -130,14 +131,19 @@ TEST(DailyBonusPopup, ARecordWithoutBonusShowsNothingButTakesTheSubscriberFlag) 
 TEST(DailyBonusPopup, TheJoinButtonOnlyCloses) {
     Driver driver;
     driver.start();
+    // A player who sees the subscription feature gets the subscriber's look 0.2 s after the skin.
+    driver.app().context().injector().get<IConfigurationModel>()->setIsSubscriptionFeatureEnabled(true);
     QStringList seen;
     Bus& bus = driver.app().context().bus();
     auto joined = bus.on(QStringLiteral("BillboardEvent::purchaseSubscription"),
                          [&](const EventPtr& event) { seen << event->type(); });
     auto profile = bus.on(ServiceEvent::GET_PROFILE, [&](const EventPtr& event) { seen << event->type(); });
-    DailyBonusPopup* popup = openPopup(driver, paidBonus(), true);
+    DailyBonusPopup* popup = openPopup(driver, paidBonus(), false);
     ASSERT_NE(popup, nullptr);
-    popup->joinPlatinumClubClick();
+    EXPECT_EQ(popup->currentSkinState(), DailyBonusPopup::SUBSCRIPTION);
+    ASSERT_NE(driver.find(QStringLiteral("joinButton")), nullptr);
+    driver.shot(QStringLiteral("daily-bonus-subscription"));
+    driver.tap(QStringLiteral("joinButton"));
     driver.advance(50);
     EXPECT_TRUE(seen.contains(QStringLiteral("BillboardEvent::purchaseSubscription")));
     EXPECT_EQ(seen.count(ServiceEvent::GET_PROFILE), 1);

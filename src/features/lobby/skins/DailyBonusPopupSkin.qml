@@ -8,7 +8,9 @@ Item {
     property var hostComponent
     readonly property var host: hostComponent
     implicitWidth: 560
-    implicitHeight: 400
+    implicitHeight: 460
+    // The subscriber's rows are three more: every row is a little lower then.
+    property int rowHeight: 34
 
     Panel {
         anchors.fill: parent
@@ -60,7 +62,7 @@ Item {
     OutlinedLabel {
         id: headline
         objectName: "headlineLabel"
-        x: 190; y: 40
+        x: 190; y: 52
         width: parent.width - 214; height: 40
         fit: true
         fontSize: 26
@@ -71,18 +73,21 @@ Item {
 
     Column {
         id: rows
-        x: 190; y: 88
+        x: 190; y: 104
         width: parent.width - 214
         spacing: 2
         DailyBonusRow {
+            height: skin.rowHeight
             caption: qsTranslate("dailybonus", "daily_bonus_base")
             amount: skin.host ? skin.host.basePart : 0
         }
         DailyBonusRow {
+            height: skin.rowHeight
             caption: qsTranslate("dailybonus", "daily_bonus_email")
             amount: skin.host ? skin.host.emailPart : 0
         }
         DailyBonusRow {
+            height: skin.rowHeight
             caption: qsTranslate("dailybonus", "daily_bonus_postcards")
             amount: skin.host ? skin.host.postcardPart : 0
         }
@@ -93,21 +98,25 @@ Item {
             width: parent.width
             spacing: 2
             DailyBonusRow {
+            height: skin.rowHeight
                 caption: qsTranslate("dailybonus", "daily_bonus_platinum_tokens")
                 amount: skin.host ? skin.host.platinumTokens : 0
             }
             DailyBonusRow {
+            height: skin.rowHeight
                 caption: qsTranslate("dailybonus", "daily_bonus_platinum_powerups")
                 amount: skin.host ? skin.host.platinumPowerUps : 0
                 icon: "powerup"
             }
             DailyBonusRow {
+            height: skin.rowHeight
                 caption: qsTranslate("dailybonus", "daily_bonus_platinum_keys")
                 amount: skin.host ? skin.host.platinumKeys : 0
                 icon: "key"
             }
         }
         DailyBonusRow {
+            height: skin.rowHeight
             caption: qsTranslate("dailybonus", "daily_bonus_slots")
             amount: skin.host ? skin.host.slotsCoins : 0
             icon: "coin"
@@ -160,10 +169,16 @@ Item {
         State {
             name: "subscription"
             PropertyChanges { target: subscriberRows; visible: true }
+            PropertyChanges { target: skin; rowHeight: 29 }
+            PropertyChanges { target: rows; y: 82 }
             PropertyChanges { target: platinumPicture; visible: true }
             PropertyChanges { target: picture; y: 40; width: 130; height: 130 }
             PropertyChanges { target: title; text: qsTranslate("dailybonus", "daily_bonus_title_platinum") }
-            PropertyChanges { target: headline; text: qsTranslate("dailybonus", "daily_bonus_headline_platinum") }
+            PropertyChanges {
+                target: headline
+                y: 38
+                text: qsTranslate("dailybonus", "daily_bonus_headline_platinum")
+            }
             PropertyChanges {
                 target: totalLabel
                 text: qsTranslate("dailybonus", "daily_bonus_total_platinum").arg(skin.host ? skin.host.totalTokens : 0)
