@@ -1,6 +1,7 @@
 #pragma once
-// A game-room model that keeps only the round id, the countdown and the race flag; the tests of the
-// room states and the channel need nothing else of it.
+// A game-room model that keeps only the round id, the countdown, the race flag and whether the
+// player is in a room with cards; the tests of the room states, the channel and the daily claim need
+// nothing else of it.
 
 #include "core/contracts/IGameRoomModel.h"
 
@@ -12,21 +13,25 @@ public:
     QString round;
     qint32 countDown = 0;
     std::vector<qint32> numbers;
+    bool inRoom = false;
+    qint32 cards = 0;
+    bool running = false;
+    bool purchase = false;
     QString roomId() const override { return {}; }
     void setRoomId(const QString&) override {}
     QString roundId() const override { return round; }
     void setRoundId(const QString& id) override { round = id; }
     std::shared_ptr<RoundResultDTO> roundResultDTO() const override { return {}; }
     void setRoundResultDTO(const std::shared_ptr<RoundResultDTO>&) override {}
-    bool inGameRoom() const override { return {}; }
-    void setInGameRoom(bool) override {}
-    bool playing() const override { return {}; }
+    bool inGameRoom() const override { return inRoom; }
+    void setInGameRoom(bool in) override { inRoom = in; }
+    bool playing() const override { return cards > 0 && running; }
     QString lastPlayedRoundId() const override { return {}; }
     void setLastPlayedRoundId(const QString&) override {}
     qint32 treasureChestCount() const override { return {}; }
     void setTreasureChestCount(qint32) override {}
-    qint32 cardsPlaying() const override { return {}; }
-    void setCardsPlaying(qint32) override {}
+    qint32 cardsPlaying() const override { return cards; }
+    void setCardsPlaying(qint32 count) override { cards = count; }
     qint32 cardCost() const override { return {}; }
     void setCardCost(qint32) override {}
     qint32 currentPlayerCount() const override { return {}; }
@@ -50,8 +55,8 @@ public:
     void setPurchasePending(bool) override {}
     bool disablePurchasing() const override { return {}; }
     void setDisablePurchasing(bool) override {}
-    bool boughtCards() const override { return {}; }
-    void setBoughtCards(bool) override {}
+    bool boughtCards() const override { return purchase; }
+    void setBoughtCards(bool bought) override { purchase = bought; }
     QString lastActiveRoundId() const override { return {}; }
     void setLastActiveRoundId(const QString&) override {}
     QString type() const override { return {}; }

@@ -2,6 +2,7 @@
 
 #include "core/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -40,7 +41,10 @@ void CommandConfig::mapCommands() {
 
 // The broker connection's notices, and the application's initialize (local notifications are
 // cancelled before the background monitoring starts) and exit.
-void CommandConfig::mapApplicationEvent() { net::mapApplicationEvent(*commandMap); }
+void CommandConfig::mapApplicationEvent() {
+    net::mapApplicationEvent(*commandMap);
+    startup::mapBackgroundMonitoring(*commandMap);
+}
 
 void CommandConfig::mapUserEvents() {}
 
@@ -51,10 +55,16 @@ void CommandConfig::mapSlotsEvent() {}
 // tournaments.
 void CommandConfig::mapAMQPNotifications() { net::mapAMQPNotifications(*commandMap); }
 
-void CommandConfig::mapGameEvent() { core::mapGameEvent(*commandMap); }
+void CommandConfig::mapGameEvent() {
+    core::mapGameEvent(*commandMap);
+    lobby::mapGameEvent(*commandMap);
+}
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
-void CommandConfig::mapMobileEvent() {}
+void CommandConfig::mapMobileEvent() {
+    startup::mapLogout(*commandMap);
+    startup::mapLoginMobileEvent(*commandMap);
+}
 
 void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
 
@@ -64,7 +74,10 @@ void CommandConfig::mapStoreEvent() { log(QStringLiteral("mapStoreEvent() partne
 
 // Every request to the game server; the daily prize rebuy by the kind of money, the tournament
 // leaderboard only with tournaments.
-void CommandConfig::mapServiceEvent() { net::mapServiceEvent(*commandMap); }
+void CommandConfig::mapServiceEvent() {
+    net::mapServiceEvent(*commandMap);
+    startup::mapLoginServiceEvent(*commandMap);
+}
 
 // The results of batched requests; the partner currency's packages only with that currency.
 void CommandConfig::mapServiceResultEvent() { net::mapServiceResultEvent(*commandMap); }
@@ -74,10 +87,10 @@ void CommandConfig::mapServiceResultEvent() { net::mapServiceResultEvent(*comman
 void CommandConfig::mapTutorialEvent() {}
 
 // The start-up sequence's completion is a once-row.
-void CommandConfig::mapStartupEvent() {}
+void CommandConfig::mapStartupEvent() { startup::mapLoginStartupEvent(*commandMap); }
 
 // The popups; the level-up popup only while any slot machine is enabled.
-void CommandConfig::mapPopupEvent() {}
+void CommandConfig::mapPopupEvent() { lobby::mapPopupEvent(*commandMap); }
 
 void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }
 

@@ -1,6 +1,7 @@
 #include "app/config/MediatorConfig.h"
 
 #include "features/lobby/Wiring.h"
+#include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -27,7 +28,7 @@ void MediatorConfig::configure() {
 
 // In each group, a feature's rows join with one call, `FEATURE::mapGROUP(*mediatorMap);`.
 
-void MediatorConfig::mapApplicationAndLogin() {}
+void MediatorConfig::mapApplicationAndLogin() { startup::mapLoginMediators(*mediatorMap); }
 void MediatorConfig::mapAccount() {}
 void MediatorConfig::mapDailyPrizeGame() {}
 void MediatorConfig::mapEndOfGame() {}
@@ -35,7 +36,7 @@ void MediatorConfig::mapFriends() {}
 void MediatorConfig::mapGame() {}
 void MediatorConfig::mapGifting() {}
 void MediatorConfig::mapLobby() { lobby::mapLobby(*mediatorMap); }
-void MediatorConfig::mapNavigation() {}
+void MediatorConfig::mapNavigation() { lobby::mapNavigation(*mediatorMap); }
 void MediatorConfig::mapStore() {}
 void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}

@@ -16,6 +16,9 @@ public:
     virtual qint32 daubAlertValidFor() const = 0;
     virtual bool isAutoBingoActive() const = 0;
     virtual qint32 autoBingoValidFor() const = 0;
+    // The clock's time (ms since 1970) at which the validities above were received; the countdowns
+    // run from it, whenever a view starts showing them.
+    virtual qint64 receivedAt() const = 0;
     virtual void stopDaubAlert() = 0;
     // The `boosts` record of a user: boost effect id, as text, to {validFor, rate}.
     virtual void parseUserBoosts(const Json& boosts) = 0;

@@ -22,6 +22,7 @@ void BoostsModel::stopAutoBingo() {
 void BoostsModel::parseUserBoosts(const Json& boosts) {
     stopDaubAlert();
     stopAutoBingo();
+    receivedAt_ = clock_->now();
     if (boosts.is_object()) {
         const std::string daubAlert = std::to_string(DAUB_ALERT);
         const std::string autoBingo = std::to_string(AUTO_BINGO);

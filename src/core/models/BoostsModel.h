@@ -2,6 +2,7 @@
 // The player's timed boosts as the last profile load reported them.
 
 #include "core/contracts/IBoostsModel.h"
+#include "platform/Clock.h"
 
 namespace caldmere {
 
@@ -20,6 +21,7 @@ public:
     qint32 daubAlertValidFor() const override { return daubAlertValidFor_; }
     bool isAutoBingoActive() const override { return isAutoBingoActive_; }
     qint32 autoBingoValidFor() const override { return autoBingoValidFor_; }
+    qint64 receivedAt() const override { return receivedAt_; }
 
     void stopDaubAlert() override;
     void stopAutoBingo();
@@ -28,6 +30,12 @@ public:
     void parseUserBoosts(const Json& boosts) override;
 
 private:
+    // The context's clock when there is one; a model made on its own reads the real time.
+    std::shared_ptr<Clock> clock_ = [] {
+        Injector* injector = Injector::current();
+        return injector && injector->hasMapping<Clock>() ? injector->get<Clock>() : Clock::real();
+    }();
+    qint64 receivedAt_ = 0;
     bool isDaubAlertActive_ = false;
     quint32 daubAlertsAmount_ = 0;
     qint32 daubAlertValidFor_ = 0;

@@ -39,9 +39,12 @@ LobbyComponent::LobbyComponent(QQuickItem* parent) : AbstractSkinnableComponent(
     // The parts and their listeners stay while the player is in a room.
     setAutoDetachSkin(false);
     current = this;
+    ILobbyScreen::instance() = this;
 }
 
-LobbyComponent::~LobbyComponent() = default;
+LobbyComponent::~LobbyComponent() {
+    if (ILobbyScreen::instance() == this) ILobbyScreen::instance() = nullptr;
+}
 
 LobbyComponent* LobbyComponent::instance() { return current.data(); }
 

@@ -6,6 +6,7 @@
 // lobby list when its mediator says a login session exists. The application makes one, reached
 // through instance() by the commands that act on it directly.
 
+#include "core/contracts/ILobbyScreen.h"
 #include "core/contracts/ServiceHandlers.h"
 #include "features/lobby/views/CitySelectorComponent.h"
 #include "features/lobby/views/SlotsGameListComponent.h"
@@ -23,7 +24,7 @@ class IFriendsModel;
 class IConnectivityModel;
 class IFacebookService;
 
-class LobbyComponent : public AbstractSkinnableComponent {
+class LobbyComponent : public AbstractSkinnableComponent, public ILobbyScreen {
     Q_OBJECT
     Q_PROPERTY(QString cityName READ cityName NOTIFY cityNameChanged)
     Q_PROPERTY(QString specialRulesText READ specialRulesText NOTIFY specialRulesTextChanged)
@@ -70,7 +71,7 @@ public:
     void enabledFriendsFunction(bool enabled = true);
     // After a logout: the values of the city the player's level reaches.
     void reset(bool forLevel = true);
-    void setCityForCurrentLevel();
+    void setCityForCurrentLevel() override;
 
     // The tutorial pointer rule on its own.
     void applyTutorialRule();

@@ -1,0 +1,78 @@
+import QtQuick
+import Caldmere
+
+// The daily token timer: an alarm clock on a dark capsule, the bonus amount and the time left.
+Item {
+    id: skin
+    property var hostComponent
+    implicitWidth: 196
+    implicitHeight: 40
+    // Nothing to show before the first login's countdown.
+    visible: hostComponent ? hostComponent.dailyBonusAmountText !== "" : false
+
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        radius: height / 2
+        color: Theme.panelEdge
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: height / 2
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.panelTop }
+                GradientStop { position: 1.0; color: Theme.ink }
+            }
+        }
+    }
+    Item {
+        id: alarm
+        x: 8; y: 5
+        width: 30; height: 30
+        Repeater {
+            model: [-1, 1]
+            Rectangle {
+                x: alarm.width / 2 - width / 2 + modelData * alarm.width * 0.32
+                y: 0
+                width: alarm.width * 0.3; height: width
+                radius: width / 2
+                color: Theme.columns[1]
+            }
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 2
+            width: alarm.width * 0.84; height: width
+            radius: width / 2
+            color: Theme.columns[1]
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 3
+                radius: width / 2
+                color: Theme.white
+                Rectangle { x: parent.width / 2 - 1; y: 3; width: 2; height: parent.height / 2 - 3; color: Theme.ink }
+                Rectangle { x: parent.width / 2 - 1; y: parent.height / 2 - 1; width: parent.width * 0.3; height: 2; color: Theme.ink }
+            }
+        }
+    }
+    Row {
+        x: 44
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        DropShadowLabel {
+            objectName: "bonusAmountLabel"
+            width: 40; height: 30
+            fontSize: 19
+            color: Theme.gold
+            text: skin.hostComponent ? skin.hostComponent.dailyBonusAmountText : ""
+        }
+        DropShadowLabel {
+            objectName: "timeDisplayLabel"
+            width: skin.width - 44 - 40 - 6 - 12; height: 30
+            fit: true
+            fontSize: 19
+            color: Theme.white
+            text: skin.hostComponent ? skin.hostComponent.timeLeftText : ""
+        }
+    }
+}

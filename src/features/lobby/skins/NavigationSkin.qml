@@ -1,0 +1,454 @@
+import QtQuick
+import Caldmere
+
+// The navigation bar. Tablets: one strip along the top (avatar, level and experience, the four
+// currencies, home and settings) and below it the daily token timer, the boosts, free tokens and
+// the daily spin. Phones: the strip holds the currencies, the boosts and free tokens, and the
+// avatar, settings and back run down the left edge. Over the slot machine a reduced strip replaces
+// the main one.
+Item {
+    id: skin
+    property var hostComponent
+    readonly property var host: hostComponent
+    readonly property bool phone: state === "phone"
+    readonly property bool slots: host ? host.inSlotsGame : false
+    implicitWidth: phone ? 800 : 860
+    implicitHeight: phone ? 480 : 118
+
+    // The strip ------------------------------------------------------------------------------
+    Item {
+        id: mainGroup
+        objectName: "mainGroup"
+        anchors.fill: parent
+        visible: !skin.slots
+
+        Rectangle {
+            id: strip
+            width: parent.width
+            height: skin.phone ? 46 : 62
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.panelTop }
+                GradientStop { position: 1.0; color: Theme.ink }
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 3; color: Theme.gold }
+        }
+        Rectangle {
+            id: edge
+            visible: skin.phone
+            width: 62; height: parent.height
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.panelTop }
+                GradientStop { position: 1.0; color: Theme.ink }
+            }
+            Rectangle { anchors.right: parent.right; width: 3; height: parent.height; color: Theme.gold }
+        }
+
+        // The avatar and its frame.
+        MouseArea {
+            id: avatarFrame
+            objectName: "BProfileAvatar"
+            x: skin.phone ? 2 : 8; y: skin.phone ? 2 : 9
+            width: skin.phone ? 58 : 44; height: skin.phone ? 58 : 42
+            onClicked: skin.host.openProfile()
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                color: Theme.gold
+                border.color: "#A87A00"
+                border.width: 2
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 3
+                radius: 8
+                color: Theme.panelEdge
+                Text {
+                    anchors.centerIn: parent
+                    text: "\u263A"
+                    color: Theme.white
+                    font.pixelSize: parent.height * 0.7
+                }
+            }
+            MouseArea {
+                id: picture
+                objectName: "profilePictureElement"
+                anchors.fill: parent
+                anchors.margins: 3
+                onClicked: skin.host.openProfile()
+            }
+        }
+
+        // Level and experience.
+        Item {
+            id: levelIcon
+            objectName: "levelIcon"
+            visible: skin.phone
+            x: 64; y: 2
+            width: 40; height: 40
+            KitShape {
+                anchors.fill: parent
+                kind: KitShape.Star
+                color: Theme.gold
+                glowColor: Qt.rgba(1, 0.9, 0.4, 0.4)
+            }
+        }
+        GlowLabel {
+            objectName: "levelLabel"
+            x: skin.phone ? levelIcon.x : xpMeter.x
+            y: skin.phone ? levelIcon.y + 4 : xpMeter.y + 4
+            width: 40; height: 30
+            fontSize: skin.phone ? 20 : 18
+            color: Theme.white
+            text: skin.host ? String(skin.host.levelNumber) : ""
+            z: 2
+        }
+        Item {
+            id: xpMeter
+            objectName: "xpButton"
+            property int frame: 1
+            visible: !skin.phone
+            x: 58; y: 11
+            width: 40; height: 40
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: Theme.ink
+                border.color: Theme.panelEdge
+                border.width: 2
+                clip: true
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: parent.height * xpMeter.frame / 30
+                    color: "#8A4FE0"
+                }
+            }
+            KitShape {
+                anchors.fill: parent
+                anchors.margins: 3
+                kind: KitShape.Star
+                color: Theme.gold
+                glowColor: "transparent"
+            }
+        }
+        Rectangle {
+            id: xpTrack
+            visible: !skin.phone
+            x: 96; y: 21
+            width: 158; height: 22
+            radius: height / 2
+            color: Theme.ink
+            border.color: Theme.panelEdge
+            border.width: 2
+            Rectangle {
+                objectName: "levelProgressBar"
+                x: 2; y: 2
+                width: 0
+                height: parent.height - 4
+                radius: height / 2
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#B98CFF" }
+                    GradientStop { position: 1.0; color: "#6A2FC9" }
+                }
+            }
+            DropShadowLabel {
+                objectName: "xpLabel"
+                anchors.fill: parent
+                fit: true
+                fontSize: 14
+                color: Theme.white
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+        MouseArea {
+            objectName: "profileButton"
+            visible: !skin.phone
+            x: 56; y: 6
+            width: 200; height: 50
+            onClicked: skin.host.openProfile()
+        }
+
+        // The currencies.
+        Row {
+            id: currencies
+            x: skin.phone ? 106 : 262
+            y: skin.phone ? 3 : 11
+            spacing: skin.phone ? 2 : 6
+            CurrencyButton {
+                objectName: "coinsButton"
+                width: skin.phone ? 132 : 130; height: 40
+                linkageName: "BCoinsBar"
+                updateSoundName: "Coins_Added"
+                deltaColor: 0xFFC629
+                buyButtonX: width - 30
+                MouseArea { anchors.fill: parent; onClicked: skin.host.coinsButtonClickHandler() }
+            }
+            CurrencyButton {
+                objectName: "tokenButton"
+                width: skin.phone ? 96 : 110; height: 40
+                linkageName: "BTokensBar"
+                updateSoundName: "Tokens_Added"
+                deltaColor: 0xFF8FA3
+                buyButtonX: width - 30
+                MouseArea { anchors.fill: parent; onClicked: skin.host.tokenButtonClickHandler() }
+            }
+            CurrencyButton {
+                objectName: "powerupButton"
+                width: skin.phone ? 88 : 104; height: 40
+                linkageName: "BPowerupsBar"
+                updateSoundName: "PowerUp_Added"
+                deltaColor: 0xFFE55C
+                buyButtonX: width - 30
+                MouseArea { anchors.fill: parent; onClicked: skin.host.powerupButtonClickHandler() }
+            }
+            CurrencyButton {
+                objectName: "keyButton"
+                width: skin.phone ? 88 : 104; height: 40
+                linkageName: "BKeysBar"
+                updateSoundName: "Mystery_Box_Added"
+                deltaColor: 0xFFC629
+                buyButtonX: width - 30
+                MouseArea { anchors.fill: parent; onClicked: skin.host.keyButtonClickHandler() }
+            }
+        }
+
+        // The boosts and the free tokens: at the end of the phone's strip, below it on tablets.
+        BoostsCurrencyButton {
+            objectName: "boostsCurrencyButton"
+            x: skin.phone ? 530 : 214
+            y: skin.phone ? 3 : 70
+            width: skin.phone ? 124 : 130; height: 40
+        }
+        Row {
+            id: freeTokensGroup
+            objectName: "freeTokensGroup"
+            visible: skin.host && skin.host.videoButtonShown
+            x: skin.phone ? 660 : 354
+            y: skin.phone ? 3 : 70
+            spacing: 4
+            MouseArea {
+                objectName: "freeTokensButton"
+                width: skin.phone ? 136 : 150; height: 40
+                onClicked: skin.host.onRewardedVideoRequestClick()
+                GlossButton {
+                    anchors.fill: parent
+                    color: skin.phone ? Theme.goGreen : Theme.blue
+                    pressed: parent.pressed
+                }
+                Row {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -2
+                    spacing: 6
+                    // The play sign of a video.
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 22; height: 22; radius: 11
+                        color: Theme.white
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 8; height: 8
+                            rotation: 45
+                            color: Theme.columns[1]
+                        }
+                    }
+                    NavTokenIcon { anchors.verticalCenter: parent.verticalCenter; width: 26; height: 19 }
+                    GlowLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 60; height: 26
+                        fit: true
+                        fontSize: 17
+                        color: Theme.white
+                        text: qsTranslate("navigation", "navigation_free_tokens")
+                    }
+                }
+            }
+        }
+
+        DailyTimerComponent {
+            objectName: "dailyTimerComponent"
+            visible: skin.host ? skin.host.dailyTokensVisible : true
+            x: skin.phone ? 68 : 12
+            y: skin.phone ? 52 : 70
+            width: 196; height: 40
+        }
+
+        // The daily spin: a labelled button below the strip on tablets, a round one on phones.
+        Item {
+            objectName: "dpgGroup"
+            visible: !skin.phone
+            x: parent.width - width - 10
+            y: 68
+            width: 160; height: 46
+            MouseArea {
+                objectName: "dpgButton"
+                anchors.fill: parent
+                onClicked: skin.host.onDPGButtonClick()
+                GlossButton {
+                    anchors.fill: parent
+                    color: Theme.columns[4]
+                    pressed: parent.pressed
+                }
+                DropShadowLabel {
+                    objectName: "dpgLabel"
+                    anchors.fill: parent
+                    anchors.bottomMargin: 5
+                    fit: true
+                    fontSize: 20
+                    color: Theme.white
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTranslate("navigation", "navigation_daily_spin")
+                }
+            }
+        }
+        MouseArea {
+            objectName: "dpgButtonPhone"
+            visible: skin.phone
+            x: parent.width - width - 8
+            y: 52
+            width: 58; height: 58
+            onClicked: skin.host.onDPGButtonClick()
+            GlossButton {
+                anchors.fill: parent
+                radius: width / 2
+                color: Theme.columns[4]
+                pressed: parent.pressed
+            }
+            Repeater {
+                model: 4
+                Rectangle {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -2
+                    width: 6; height: 36
+                    radius: 3
+                    rotation: index * 45
+                    color: index % 2 === 0 ? Theme.gold : Theme.white
+                }
+            }
+        }
+
+        // The side buttons: at the strip's right end on tablets, down the left edge on phones.
+        Column {
+            id: backColumn
+            x: skin.phone ? 2 : 766
+            y: skin.phone ? 126 : 9
+            spacing: 4
+            NavIconButton {
+                objectName: "lobbyButton"
+                glyph: "home"
+                width: skin.phone ? 58 : 42; height: width
+                onClicked: skin.host.lobbyButtonClickHandler()
+            }
+            NavIconButton {
+                visible: skin.phone
+                glyph: "more"
+                width: 58; height: 58
+            }
+        }
+        NavIconButton {
+            objectName: "settingButton"
+            glyph: "gear"
+            x: skin.phone ? 2 : 812
+            y: skin.phone ? 64 : 9
+            width: skin.phone ? 58 : 42; height: width
+            color: "#6C86B8"
+            onClicked: skin.host.settingButtonClickHandler()
+        }
+        NavIconButton {
+            objectName: "facebookInviteButton"
+            glyph: "invite"
+            x: skin.phone ? 2 : 520
+            y: skin.phone ? 252 : 70
+            width: skin.phone ? 58 : 42; height: width
+            color: "#5B7FD6"
+            onClicked: skin.host.onFacebookInviteButtonClick()
+        }
+        NavIconButton {
+            objectName: "thirdPartyButton"
+            visible: false
+            glyph: "partner"
+            x: 2; y: 314
+            width: 58; height: 58
+            color: Theme.columns[0]
+            onClicked: skin.host.thirdPartyButtonClickHandler()
+        }
+    }
+
+    // The reduced strip over the slot machine --------------------------------------------------
+    Item {
+        id: slotsGroup
+        anchors.fill: parent
+        visible: skin.slots
+        Rectangle {
+            width: parent.width
+            height: skin.phone ? 46 : 62
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.panelTop }
+                GradientStop { position: 1.0; color: Theme.ink }
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 3; color: Theme.gold }
+        }
+        MouseArea {
+            objectName: "slotsProfileGroup"
+            x: 6; y: skin.phone ? 2 : 6
+            width: 230; height: 58
+            scale: skin.phone ? 0.7 : 1
+            transformOrigin: Item.TopLeft
+            onClicked: skin.host.openProfile()
+            MouseArea {
+                objectName: "slotsProfilePictureElement"
+                width: 58; height: 58
+                onClicked: skin.host.openProfile()
+                Rectangle {
+                    anchors.fill: parent
+                    z: -1
+                    radius: 10
+                    color: Theme.panelEdge
+                    border.color: Theme.gold
+                    border.width: 3
+                }
+            }
+            DropShadowLabel {
+                objectName: "slotsXpLabel"
+                x: 66; y: 16
+                width: 150; height: 26
+                fit: true
+                fontSize: 18
+                color: Theme.white
+            }
+        }
+        CurrencyButton {
+            objectName: "slotsCoinsButton"
+            x: skin.phone ? 180 : 250
+            y: skin.phone ? 3 : 11
+            width: 150; height: 40
+            linkageName: "BCoinsBar"
+            updateSoundName: "Coins_Added"
+            deltaColor: 0xFFC629
+            buyButtonX: width - 30
+            MouseArea { anchors.fill: parent; onClicked: skin.host.coinsButtonClickHandler() }
+        }
+        NavIconButton {
+            objectName: "slotsBackButton"
+            glyph: "home"
+            x: parent.width - (skin.phone ? 150 : 102)
+            y: skin.phone ? 0 : 9
+            width: skin.phone ? 82 : 42; height: skin.phone ? 58 : 42
+            onClicked: skin.host.lobbyButtonClickHandler()
+        }
+        NavIconButton {
+            objectName: "slotsSettingButton"
+            glyph: "gear"
+            x: parent.width - (skin.phone ? 62 : 52)
+            y: skin.phone ? 0 : 9
+            width: skin.phone ? 58 : 42; height: width
+            color: "#6C86B8"
+            onClicked: skin.host.settingButtonClickHandler()
+        }
+    }
+
+    states: [
+        State { name: "normal" },
+        State { name: "phone" }
+    ]
+}

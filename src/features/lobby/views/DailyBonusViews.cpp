@@ -1,0 +1,81 @@
+#include "features/lobby/views/DailyBonusViews.h"
+
+#include "core/contracts/IAchievementModel.h"
+#include "core/contracts/IDailyBonusModel.h"
+#include "core/events/BGameEvent.h"
+#include "core/events/ServiceEvent.h"
+#include "core/records/AchievementDTO.h"
+#include "core/records/JsonRead.h"
+
+#include <QLocale>
+
+namespace caldmere {
+
+namespace {
+template <class T>
+std::shared_ptr<T> optional() {
+    Injector* injector = Injector::current();
+    return injector && injector->hasMapping<T>() ? injector->get<T>() : nullptr;
+}
+
+// Thousands grouped with ",", no decimals.
+QString grouped(qint64 amount) { return QLocale(QLocale::English, QLocale::UnitedStates).toString(amount); }
+}  // namespace
+
+DailyBonusButton::DailyBonusButton(QQuickItem* parent) : Component(parent) {
+    setSkinName(QStringLiteral("DailyBonusButtonSkin"));
+}
+
+void DailyBonusButton::setIsTopBarElement(bool top) {
+    if (top == isTopBarElement_) return;
+    isTopBarElement_ = top;
+    Q_EMIT placeChanged();
+}
+
+void DailyBonusButton::postConstructDispatch() {
+    dailyBonusModel_ = optional<IDailyBonusModel>();
+    Component::postConstructDispatch();
+    onModelUpdate();
+}
+
+void DailyBonusButton::onModelUpdate() {
+    if (!dailyBonusModel_) return;
+    isReady_ = dailyBonusModel_->isReady();
+    timeLeft_ = dailyBonusModel_->timeLeft();
+    Q_EMIT modelChanged();
+}
+
+void DailyBonusButton::collectClickHandler() {
+    if (isTopBarElement_) {
+        dispatch(std::make_shared<BGameEvent>(BGameEvent::DISPLAY_STORE_POPUP));
+        return;
+    }
+    dispatch(std::make_shared<ServiceEvent>(
+        ServiceEvent::DAILY_TIMER_CLAIM_REWARDS, std::any(), [](const Json&) {},
+        [](const ServiceFault&) { return QString(); }));
+}
+
+DailyBonusBlock::DailyBonusBlock(QQuickItem* parent) : Component(parent) {
+    setSkinName(QStringLiteral("DailyBonusBlockSkin"));
+}
+
+void DailyBonusBlock::postConstructDispatch() {
+    Component::postConstructDispatch();
+    const auto bonus = optional<IDailyBonusModel>();
+    const auto achievements = optional<IAchievementModel>();
+    const auto base = qint64(bonus ? bonus->coinsBasePart() : 0);
+    const auto email = qint64(bonus ? bonus->coinsEmailPart() : 0);
+    qint64 earned = 0;
+    if (achievements)
+        jsonread::forEachEntry(achievements->totalAchievements(), [&earned](const Json& entry) {
+            const auto achievement = makeDTO<AchievementDTO>(entry);
+            if (achievement->own) earned += jsonread::wholeNumber(achievement->dailyAward, "coins");
+        });
+    baseBonus_ = grouped(base);
+    emailBonus_ = grouped(email);
+    achievementBonus_ = grouped(earned);
+    awardWeight_ = grouped(base + email + earned);
+    Q_EMIT textsChanged();
+}
+
+}  // namespace caldmere

@@ -1,0 +1,223 @@
+#include "ui/popups/AbstractNavigationAscenderPopupComponent.h"
+
+#include "framework/Injector.h"
+#include "ui/NavigationBar.h"
+#include "ui/Stage.h"
+#include "ui/popups/PopupLayer.h"
+
+#include <QQuickWindow>
+
+namespace caldmere {
+
+namespace {
+
+// Lies over the lent bar and takes every press, touch and wheel turn meant for it.
+class BarShield : public QQuickItem {
+public:
+    explicit BarShield(QQuickItem* parent) : QQuickItem(parent) {
+        setAcceptedMouseButtons(Qt::AllButtons);
+        setAcceptTouchEvents(true);
+        setAcceptHoverEvents(true);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void touchEvent(QTouchEvent* event) override { event->accept(); }
+    void wheelEvent(QWheelEvent* event) override { event->accept(); }
+    void hoverEnterEvent(QHoverEvent* event) override { event->accept(); }
+};
+
+std::shared_ptr<Clock> lookUpClock() {
+    Injector* injector = Injector::current();
+    return injector && injector->hasMapping<Clock>() ? injector->get<Clock>() : nullptr;
+}
+
+// The item's scale on screen, from its scene mapping.
+double sceneScale(const QQuickItem* item) {
+    const QRectF unit = item->mapRectToScene(QRectF(0, 0, 1, 1));
+    return unit.width() > 0 ? unit.width() : 1;
+}
+
+QPointer<QQuickItem>& sharedPhoneArea() {
+    static QPointer<QQuickItem> area;
+    return area;
+}
+
+// The application's game content group; until the layout names one, the stage's screen layer,
+// which holds the game content.
+QQuickItem* findGameContent() {
+    Stage* stage = PopupLayer::stage();
+    if (!stage) return nullptr;
+    if (auto* content = stage->findChild<QQuickItem*>(QStringLiteral("gameContent"))) return content;
+    return stage->screens();
+}
+
+}  // namespace
+
+AbstractNavigationAscenderPopupComponent::AbstractNavigationAscenderPopupComponent(bool, bool, bool active,
+                                                                                   QQuickItem* parent)
+    : AbstractSkinnablePopupComponent(true, true, active, parent) {}
+
+AbstractNavigationAscenderPopupComponent::~AbstractNavigationAscenderPopupComponent() {
+    // A popup that goes while it holds the bar gives it back first.
+    returnBar();
+}
+
+QQuickItem* AbstractNavigationAscenderPopupComponent::phoneArea() {
+    QPointer<QQuickItem>& area = sharedPhoneArea();
+    if (!area) {
+        area = new QQuickItem();
+        area->setObjectName(QStringLiteral("navigationAscenderPhoneArea"));
+        area->setPosition(PHONE_AREA.topLeft());
+        area->setSize(PHONE_AREA.size());
+        area->setEnabled(false);
+    }
+    return area;
+}
+
+bool AbstractNavigationAscenderPopupComponent::holdsNavigationBar() const {
+    return bar_ && holder_ && bar_->parentItem() == holder_;
+}
+
+void AbstractNavigationAscenderPopupComponent::skinAttached() {
+    AbstractSkinnablePopupComponent::skinAttached();
+    QQuickItem* skinItem = skin();
+    if (!skinItem) return;
+    if (!holder_) {
+        holder_ = new QQuickItem();
+        holder_->setObjectName(QStringLiteral("navigationHolder"));
+        holder_->setTransformOrigin(QQuickItem::TopLeft);
+    }
+    const QList<QQuickItem*> content = skinItem->childItems();
+    holder_->setParentItem(skinItem);
+    if (!content.isEmpty() && content.first() != holder_) holder_->stackBefore(content.first());
+}
+
+void AbstractNavigationAscenderPopupComponent::open(QQuickItem* parent) {
+    if (isPhone()) {
+        QQuickItem* area = phoneArea();
+        if (!area->window())
+            if (QQuickItem* gameContent = findGameContent()) area->setParentItem(gameContent);
+        // Off the display list the area has no place to centre over; the stage serves then.
+        if (!parent && area->window()) parent = area;
+    }
+    AbstractSkinnablePopupComponent::open(parent);
+    // The popup may have closed while its open notice ran: it has nothing to borrow the bar for.
+    if (!isOpen()) return;
+    setEnabled(true);
+    if (!holdsNavigationBar()) lendBar();
+}
+
+void AbstractNavigationAscenderPopupComponent::lendBar() {
+    INavigationBar* navigation = INavigationBar::instance();
+    if (!navigation || !holder_) return;
+    AbstractSkinnableComponent* bar = navigation->barComponent();
+    if (!bar || !bar->parentItem() || bar->parentItem() == holder_) return;
+    bar_ = bar;
+    savedAutoDetach_ = bar->autoDetachSkin();
+    bar->setAutoDetachSkin(false);
+
+    usualParent_ = bar->parentItem();
+    usualIndex_ = int(usualParent_->childItems().indexOf(bar));
+    barPosition_ = bar->position();
+    barSize_ = bar->size();
+    placeholder_ = new QQuickItem();
+    placeholder_->setObjectName(QStringLiteral("navigationPlaceholder"));
+    placeholder_->setPosition(barPosition_);
+    placeholder_->setSize(barSize_);
+    placeholder_->setParentItem(usualParent_);
+    placeholder_->stackBefore(bar);
+
+    bar->setParentItem(holder_);
+    bar->setPosition(barPosition_);
+    shield_ = new BarShield(holder_);
+    shield_->setPosition(barPosition_);
+    shield_->setSize(barSize_);
+
+    if (QQuickItem* dpg = navigation->dpgGroup()) {
+        savedDpgVisible_ = dpg->isVisible();
+        dpg->setVisible(false);
+    }
+    watch(true);
+    layoutHere();
+    if (auto clock = lookUpClock()) alignLater_ = clock->after(ALIGN_DELAY_MS, [this] { layoutHere(); });
+}
+
+void AbstractNavigationAscenderPopupComponent::layoutHere() {
+    QQuickItem* skinItem = skin();
+    if (!skinItem || !holder_ || !holdsNavigationBar() || !usualParent_ || !placeholder_) return;
+    if (!skinItem->isVisible()) {
+        if (auto clock = lookUpClock()) hiddenRetry_ = clock->after(HIDDEN_RETRY_MS, [this] { layoutHere(); });
+        return;
+    }
+    // The holder's space coincides on screen with the usual parent's.
+    holder_->setScale(sceneScale(usualParent_) / sceneScale(skinItem));
+    holder_->setPosition(skinItem->mapFromItem(usualParent_, QPointF(0, 0)));
+    // What rounding leaves is taken away corner by corner, a bounded number of times.
+    for (int pass = 0; pass < ALIGN_PASSES; ++pass) {
+        const QPointF shown = bar_->mapToScene(QPointF(0, 0));
+        const QPointF wanted = placeholder_->mapToScene(QPointF(0, 0));
+        const QPointF miss = wanted - shown;
+        if (qAbs(miss.x()) < 0.01 && qAbs(miss.y()) < 0.01) break;
+        const double scale = sceneScale(holder_);
+        bar_->setPosition(bar_->position() + miss / scale);
+    }
+    shield_->setPosition(bar_->position());
+    shield_->setSize(bar_->size());
+}
+
+void AbstractNavigationAscenderPopupComponent::monitorBounds() {
+    if (!holdsNavigationBar() || !placeholder_) return;
+    if (bar_->size() != barSize_) {
+        barSize_ = bar_->size();
+        placeholder_->setSize(barSize_);
+        layoutHere();
+    }
+}
+
+void AbstractNavigationAscenderPopupComponent::onAppResize() {
+    if (isOpen()) center();
+    layoutHere();
+}
+
+void AbstractNavigationAscenderPopupComponent::watch(bool on) {
+    for (const auto& each : watches_) QObject::disconnect(each);
+    watches_.clear();
+    if (!on || !bar_) return;
+    watches_.push_back(connect(bar_, &QQuickItem::widthChanged, this, [this] { monitorBounds(); }));
+    watches_.push_back(connect(bar_, &QQuickItem::heightChanged, this, [this] { monitorBounds(); }));
+    watches_.push_back(connect(this, &QQuickItem::xChanged, this, [this] { layoutHere(); }));
+    watches_.push_back(connect(this, &QQuickItem::yChanged, this, [this] { layoutHere(); }));
+    if (QQuickWindow* shown = window()) {
+        watches_.push_back(connect(shown, &QWindow::widthChanged, this, [this] { onAppResize(); }));
+        watches_.push_back(connect(shown, &QWindow::heightChanged, this, [this] { onAppResize(); }));
+    }
+}
+
+void AbstractNavigationAscenderPopupComponent::returnBar() {
+    watch(false);
+    alignLater_.cancel();
+    hiddenRetry_.cancel();
+    if (holdsNavigationBar()) {
+        if (usualParent_) {
+            bar_->setParentItem(usualParent_);
+            if (placeholder_ && placeholder_->parentItem() == usualParent_) bar_->stackBefore(placeholder_);
+        }
+        bar_->setPosition(barPosition_);
+        bar_->setAutoDetachSkin(savedAutoDetach_);
+        if (INavigationBar* navigation = INavigationBar::instance())
+            if (QQuickItem* dpg = navigation->dpgGroup()) dpg->setVisible(savedDpgVisible_);
+    }
+    delete placeholder_;
+    delete shield_;
+    bar_ = nullptr;
+}
+
+void AbstractNavigationAscenderPopupComponent::close() {
+    returnBar();
+    setEnabled(false);
+    AbstractSkinnablePopupComponent::close();
+}
+
+}  // namespace caldmere

@@ -1,0 +1,158 @@
+// The daily token timer of the bar and its claim: the countdown texts, the claim at zero, and the
+// claim held while the player's cards are in play.
+
+#include "BarFixture.h"
+#include "core/contracts/ISessionModel.h"
+#include "core/events/BGameEvent.h"
+#include "core/events/PopupQueueEvent.h"
+#include "core/events/ServiceEvent.h"
+#include "core/events/StartupEvent.h"
+#include "core/records/SessionDTO.h"
+#include "features/lobby/commands/DailyTimerFinishedCommand.h"
+#include "features/lobby/views/DailyTimerComponent.h"
+#include "net/commands/ClaimDailyRewardsCommand.h"
+#include "support/GameRoomFake.h"
+
+#include <gtest/gtest.h>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+struct Timed {
+    explicit Timed(Driver& driver) : driver(driver) {
+        auto& injector = driver.app().context().injector();
+        session = injector.get<ISessionModel>();
+        room = std::make_shared<GameRoomFake>();
+        injector.mapValue<IGameRoomModel>(room);
+        // The claim itself is the server layer's; here it is only counted.
+        driver.app().context().commandMap().unmap<ClaimDailyRewardsCommand>(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS);
+        placeBar(driver);
+        timer = NavigationComponent::instance()->part<DailyTimerComponent>(QStringLiteral("dailyTimerComponent"));
+        Bus& bus = driver.app().context().bus();
+        hooks.push_back(bus.on(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS, [this](const EventPtr&) { ++claims; }));
+        hooks.push_back(bus.on(BGameEvent::DAILY_TIMER_FINISHED, [this](const EventPtr&) { ++finished; }));
+    }
+    void announce(qint32 seconds, qint32 amount) {
+        if (!session->session()) session->setSession(makeDTO<SessionDTO>(Json::object()));
+        session->setSecondsTillDailyBonus(seconds);
+        session->setDailyBonusAmount(amount);
+        session->dispatchModelUpdated();
+    }
+    void roomAnnounces() {
+        driver.app().context().bus().dispatchNew<ModelUpdateEvent>(ModelUpdateEvent::GAME_ROOM_MODEL);
+    }
+    Driver& driver;
+    std::shared_ptr<ISessionModel> session;
+    std::shared_ptr<GameRoomFake> room;
+    DailyTimerComponent* timer = nullptr;
+    int claims = 0;
+    int finished = 0;
+    std::vector<Subscription> hooks;
+};
+
+TEST(DailyTimer, CountsDownAndClaimsOnceAtZero) {
+    Driver driver;
+    driver.start();
+    Timed timed(driver);
+    ASSERT_NE(timed.timer, nullptr);
+    timed.announce(3600, 25);
+    EXPECT_EQ(timed.timer->dailyBonusAmountText(), QStringLiteral("+25"));
+    EXPECT_TRUE(timed.timer->timeLeftText().isEmpty());
+    driver.advance(1000);
+    EXPECT_EQ(timed.timer->timeLeftText(), QStringLiteral("in 00h 59m "));
+    // The same values again change nothing; other seconds start over.
+    timed.announce(3600, 25);
+    driver.advance(1000);
+    EXPECT_EQ(timed.timer->timeLeftText(), QStringLiteral("in 00h 59m "));
+    timed.announce(75, 25);
+    driver.advance(1000);
+    EXPECT_EQ(timed.timer->timeLeftText(), QStringLiteral("in 00h 01m "));
+    driver.advance(14000);
+    EXPECT_EQ(timed.timer->timeLeftText(), QStringLiteral("in 59s"));
+    driver.advance(70000);
+    EXPECT_EQ(timed.timer->timeLeftText(), QStringLiteral("in 00s"));
+    EXPECT_EQ(timed.finished, 1);
+    EXPECT_EQ(timed.claims, 1);
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+TEST(DailyTimer, APlayerRateOfOtherTokensChangesTheAmountOnly) {
+    Driver driver;
+    driver.start();
+    Timed timed(driver);
+    timed.announce(100, 25);
+    driver.advance(1000);
+    auto profile = driver.app().context().injector().get<IProfileModel>();
+    profile->setDailyTokenBonusRate(30);
+    profile->dispatchModelUpdated();
+    EXPECT_EQ(timed.timer->dailyBonusAmountText(), QStringLiteral("+30"));
+    EXPECT_EQ(timed.session->dailyBonusAmount(), 30);
+    EXPECT_TRUE(timed.timer->counting());
+    // A logout stops the count; the next login starts a new one.
+    driver.app().context().bus().dispatchNew<Event>(StartupEvent::LOGOUT_AND_RESET);
+    EXPECT_FALSE(timed.timer->counting());
+    timed.announce(10, 30);
+    EXPECT_TRUE(timed.timer->counting());
+}
+
+// The round with the player's cards ends and the player stays: the claim waits for the result
+// popups and five seconds, and is made once.
+TEST(DailyTimer, AClaimHeldDuringARoundIsMadeAfterThatRound) {
+    Driver driver;
+    driver.start();
+    Timed timed(driver);
+    timed.room->inRoom = true;
+    timed.room->cards = 4;
+    timed.room->running = true;
+    timed.announce(1, 25);
+    driver.advance(1000);
+    EXPECT_EQ(timed.finished, 1);
+    EXPECT_EQ(timed.claims, 0);
+    EXPECT_EQ(DailyTimerFinishedCommand::gcHold() != nullptr, true);
+    driver.advance(60000);
+    EXPECT_EQ(timed.claims, 0);
+    // The round ends: its result request goes out before the room model shows the cards done.
+    driver.app().context().bus().dispatchNew<ServiceEvent>(
+        ServiceEvent::EVALUATE_RESULTS, std::any(), [](const Json&) {}, [](const ServiceFault&) { return QString(); });
+    timed.room->cards = 0;
+    timed.room->running = false;
+    timed.roomAnnounces();
+    driver.advance(4900);
+    EXPECT_EQ(timed.claims, 0);
+    driver.advance(200);
+    EXPECT_EQ(timed.claims, 1);
+    EXPECT_EQ(DailyTimerFinishedCommand::gcHold(), nullptr);
+    driver.advance(60000);
+    EXPECT_EQ(timed.claims, 1);
+}
+
+TEST(DailyTimer, AClaimHeldInARoomIsMadeOnLeavingAndDroppedAtLogout) {
+    Driver driver;
+    driver.start();
+    Timed timed(driver);
+    timed.room->inRoom = true;
+    timed.room->purchase = true;
+    timed.announce(1, 25);
+    driver.advance(1000);
+    EXPECT_EQ(timed.claims, 0);
+    timed.room->inRoom = false;
+    timed.room->purchase = false;
+    timed.roomAnnounces();
+    EXPECT_EQ(timed.claims, 1);
+
+    // Held again, then the player logs out: the next session's room changes claim nothing.
+    timed.room->inRoom = true;
+    timed.room->purchase = true;
+    driver.app().context().bus().dispatchNew<BGameEvent>(BGameEvent::DAILY_TIMER_FINISHED);
+    driver.app().context().bus().dispatchNew<Event>(StartupEvent::LOGOUT_AND_RESET);
+    EXPECT_EQ(DailyTimerFinishedCommand::gcHold(), nullptr);
+    timed.room->inRoom = false;
+    timed.room->purchase = false;
+    timed.roomAnnounces();
+    driver.advance(10000);
+    EXPECT_EQ(timed.claims, 1);
+}
+
+}  // namespace

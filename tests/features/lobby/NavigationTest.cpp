@@ -1,0 +1,243 @@
+// The navigation bar on the running application: its counters, its presses, the lobby-only
+// controls, its loan to the daily bonus popup, and its picture on both layouts.
+
+#include "BarFixture.h"
+#include "core/contracts/IBoostsModel.h"
+#include "core/contracts/ILevelModel.h"
+#include "core/contracts/ILobbyModel.h"
+#include "core/contracts/IProfileModel.h"
+#include "core/contracts/ISessionModel.h"
+#include "core/events/BGameEvent.h"
+#include "core/events/BingoStateEvent.h"
+#include "core/events/DailyBonusEvent.h"
+#include "core/events/LobbyEvent.h"
+#include "core/events/PopupEvent.h"
+#include "core/events/ServiceEvent.h"
+#include "core/events/StartupEvent.h"
+#include "core/records/DailyBonusDTO.h"
+#include "core/records/SessionDTO.h"
+#include "core/records/UserVO.h"
+#include "features/lobby/views/CurrencyButton.h"
+#include "features/lobby/views/DailyBonusPopup.h"
+#include "features/lobby/views/NavigationComponent.h"
+#include "support/Driver.h"
+#include "support/GameRoomFake.h"
+#include "ui/BitmapLoaderVisualElement.h"
+#include "ui/Stage.h"
+
+#include <gtest/gtest.h>
+#include <QQuickItem>
+#include <QUrlQuery>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+class ShotsNavigation : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(ShotsNavigation, TheBarCountsToTheProfile) {
+    Driver driver(GetParam());
+    driver.start();
+    NavigationComponent* bar = placeBar(driver);
+    ASSERT_NE(bar->skin(), nullptr);
+    EXPECT_EQ(NavigationComponent::instance(), bar);
+    fillProfile(driver, 12450, 86, 5);
+    driver.advance(300);
+    // Half-way through the first count.
+    EXPECT_GT(shown(bar, "coinsButton"), 0u);
+    EXPECT_LT(shown(bar, "coinsButton"), 12450u);
+    driver.advance(1200);
+    EXPECT_EQ(shown(bar, "coinsButton"), 12450u);
+    EXPECT_EQ(shown(bar, "tokenButton"), 86u);
+    EXPECT_EQ(shown(bar, "keyButton"), 5u);
+    EXPECT_EQ(bar->part(QStringLiteral("xpLabel"))->property("text").toString(), QStringLiteral("310/500"));
+    EXPECT_EQ(bar->part(QStringLiteral("xpButton"))->property("frame").toInt(), 18);
+    EXPECT_EQ(bar->part(QStringLiteral("levelProgressBar"))->width(), 95);
+    EXPECT_EQ(CurrencyButton::currencyFontSize(), GetParam() == FormFactor::Phone ? 22 : 20);
+    // A running daily timer and a daub-alert boost, as after a login.
+    auto& injector = driver.app().context().injector();
+    auto session = injector.get<ISessionModel>();
+    session->setSession(makeDTO<SessionDTO>(Json::object()));
+    session->setSecondsTillDailyBonus(3 * 3600 + 12 * 60 + 30);
+    session->setDailyBonusAmount(25);
+    session->dispatchModelUpdated();
+    injector.get<IBoostsModel>()->parseUserBoosts(Json::parse(R"({"2050": {"validFor": 5400, "rate": 2}})"));
+    driver.advance(1000);
+    driver.shot(QStringLiteral("navigation"));
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsNavigation, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+TEST(Navigation, PressesBecomeBusEvents) {
+    Driver driver;
+    driver.start();
+    placeBar(driver);
+    Bus& bus = driver.app().context().bus();
+    QStringList seen;
+    std::vector<Subscription> hooks;
+    for (const QString& type :
+         {BGameEvent::NAVIGATION_BACK, BGameEvent::DISPLAY_PROFILE_POPUP, BGameEvent::DISPLAY_STORE_POPUP,
+          QStringLiteral("SettingsEvent::open"), QStringLiteral("DPGEvent::displayPopup")})
+        hooks.push_back(bus.on(type, [&seen](const EventPtr& event) { seen << event->type(); }));
+    for (const char* name : {"lobbyButton", "BProfileAvatar", "coinsButton", "settingButton", "dpgButton"})
+        driver.tap(QString::fromLatin1(name));
+    EXPECT_EQ(seen, (QStringList{BGameEvent::NAVIGATION_BACK, BGameEvent::DISPLAY_PROFILE_POPUP,
+                                 BGameEvent::DISPLAY_STORE_POPUP, QStringLiteral("SettingsEvent::open"),
+                                 QStringLiteral("DPGEvent::displayPopup")}));
+    // A logout, or the back key's request for the lobby, goes back once and enables the bar.
+    NavigationComponent::instance()->setEnabled(false);
+    seen.clear();
+    bus.dispatchNew<Event>(StartupEvent::LOGOUT_AND_RESET);
+    EXPECT_EQ(seen, QStringList{BGameEvent::NAVIGATION_BACK});
+    EXPECT_TRUE(NavigationComponent::instance()->isEnabled());
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+TEST(Navigation, TheFirstCalledNumberHidesTheDailyTimerAndTheLobbyShowsItAgain) {
+    Driver driver;
+    driver.start();
+    driver.app().context().injector().mapValue<IGameRoomModel>(std::make_shared<GameRoomFake>());
+    NavigationComponent* bar = placeBar(driver);
+    Bus& bus = driver.app().context().bus();
+    bus.dispatchNew<Event>(BingoStateEvent::GAME_CONNECTING);
+    EXPECT_FALSE(bar->dailyTokensVisible());
+    EXPECT_EQ(driver.find(QStringLiteral("dailyTimerComponent")), nullptr);
+    bus.dispatchNew<Event>(BingoStateEvent::ENTERED_LOBBY);
+    EXPECT_TRUE(bar->dailyTokensVisible());
+    EXPECT_NE(driver.find(QStringLiteral("dailyTimerComponent")), nullptr);
+}
+
+// A bonus that is ready is held back from the balance shown until its popup closes; the profile
+// asked for on close brings the full balance.
+TEST(Navigation, AReadyBonusIsSubtractedUntilItsPopupCloses) {
+    Driver driver;
+    driver.start();
+    NavigationComponent* bar = placeBar(driver);
+    QQuickItem* usualParent = bar->parentItem();
+    const auto usualIndex = usualParent->childItems().indexOf(bar);
+    auto profile = driver.app().context().injector().get<IProfileModel>();
+    Bus& bus = driver.app().context().bus();
+    // The server's answer to the refresh: the balance with the bonus in it.
+    auto reply = bus.on(ServiceEvent::GET_PROFILE, [&](const EventPtr&) {
+        profile->setToken(500);
+        profile->dispatchModelUpdated();
+    });
+    fillProfile(driver, 1000, 500 - 125, 0);
+    bus.dispatchNew<DailyBonusEvent>(
+        DailyBonusEvent::DISPLAY_POPUP,
+        DailyBonusEvent::PopupData{makeDTO<DailyBonusDTO>(Json::parse(R"({"in":0,"amounts":{"base":{"tokens":125}}})")),
+                                   false});
+    driver.advance(2000);
+    EXPECT_EQ(shown(bar, "tokenButton"), 375u);
+    // The bar is lent to the popup, above its cover, and takes no press there.
+    EXPECT_NE(bar->parentItem(), usualParent);
+    int backs = 0;
+    auto back = bus.on(BGameEvent::NAVIGATION_BACK, [&](const EventPtr&) { ++backs; });
+    driver.tapAt(driver.find(QStringLiteral("lobbyButton"))->mapToScene(QPointF(10, 10)));
+    EXPECT_EQ(backs, 0);
+
+    driver.tap(QStringLiteral("collectButton"));
+    driver.advance(1500);
+    EXPECT_EQ(shown(bar, "tokenButton"), 500u);
+    EXPECT_EQ(bar->parentItem(), usualParent);
+    EXPECT_EQ(usualParent->childItems().indexOf(bar), usualIndex);
+    EXPECT_EQ(driver.find(QStringLiteral("navigationPlaceholder")), nullptr);
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+// A popup that closes while its own open notice runs has no use for the bar: the bar stays where
+// it is, and it is still there after later popups come and go.
+TEST(Navigation, APopupClosedDuringItsOpenNoticeLeavesTheBarInPlace) {
+    Driver driver;
+    driver.start();
+    NavigationComponent* bar = placeBar(driver);
+    QQuickItem* usualParent = bar->parentItem();
+    auto* popup = new DailyBonusPopup();
+    auto* status = static_cast<QQmlParserStatus*>(popup);
+    status->classBegin();
+    status->componentComplete();
+    auto closing = popup->viewEvents().on(PopupEvent::OPEN, [popup](const EventPtr&) { popup->close(); });
+    popup->open();
+    driver.advance(100);
+    EXPECT_EQ(bar->parentItem(), usualParent);
+    EXPECT_FALSE(popup->holdsNavigationBar());
+    EXPECT_TRUE(bar->autoDetachSkin());
+    EXPECT_TRUE(bar->part(QStringLiteral("dpgGroup"))->isVisible());
+    delete popup;
+    EXPECT_EQ(bar->parentItem(), usualParent);
+    EXPECT_NE(bar->skin(), nullptr);
+}
+
+QString pictureOf(NavigationComponent* bar, const char* holder) {
+    QQuickItem* element = bar->part(QString::fromLatin1(holder));
+    for (QQuickItem* child : element ? element->childItems() : QList<QQuickItem*>())
+        if (auto* picture = qobject_cast<BitmapLoaderVisualElement*>(child)) return picture->currentUrl();
+    return {};
+}
+
+TEST(Navigation, TheAvatarOfAFacebookPlayerIsAskedForAtTheHoldersSize) {
+    Driver driver(FormFactor::Phone);
+    driver.http().setHandler([](const HttpRequest&) {
+        return HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("no route")};
+    });
+    driver.start();
+    NavigationComponent* bar = placeBar(driver);
+    auto session = driver.app().context().injector().get<ISessionModel>();
+    auto login = [&](const char* address) {
+        auto record = makeDTO<SessionDTO>(Json::object());
+        record->user = makeVO<UserVO>(Json{{"avatarUrl", address}});
+        session->setSession(record);
+        driver.app().context().bus().dispatchNew<Event>(StartupEvent::STARTUP_MANAGER_FINISHED);
+        driver.advance(10);
+    };
+    login("https://graph.facebook.com/4/picture?type=square&width=10");
+    const QUrl asked(pictureOf(bar, "profilePictureElement"));
+    const QQuickItem* holder = bar->part(QStringLiteral("profilePictureElement"));
+    EXPECT_EQ(QUrlQuery(asked).queryItemValue(QStringLiteral("width")), QString::number(qRound(holder->width())));
+    EXPECT_EQ(QUrlQuery(asked).queryItemValue(QStringLiteral("height")), QString::number(qRound(holder->height())));
+    EXPECT_EQ(QUrlQuery(asked).queryItemValue(QStringLiteral("type")), QStringLiteral("square"));
+    // Other addresses are taken as they are; a second picture replaces the first, and the phone's
+    // copy on the slot-machine strip is drawn once, from the new picture.
+    login("https://pictures.example/avatar10.png");
+    EXPECT_EQ(pictureOf(bar, "profilePictureElement"), QStringLiteral("https://pictures.example/avatar10.png"));
+    EXPECT_EQ(pictureOf(bar, "slotsProfilePictureElement"), QStringLiteral("https://pictures.example/avatar10.png"));
+    QQuickItem* group = bar->part(QStringLiteral("slotsProfileGroup"));
+    const auto copies = group->findChildren<BitmapLoaderVisualElement*>(QStringLiteral("phoneDupe"));
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies.first()->currentUrl(), QStringLiteral("https://pictures.example/avatar10.png"));
+    EXPECT_NEAR(copies.first()->width() * group->scale(), 30, 0.01);
+}
+
+// The phone's lobby-only controls follow a move to the slot machines, which changes no room
+// state, and a new login, which brings another player's partner profile.
+TEST(Navigation, LobbyOnlyControlsFollowALobbySwitchAndANewLogin) {
+    Driver driver(FormFactor::Phone);
+    driver.start();
+    driver.app().context().injector().mapValue<IGameRoomModel>(std::make_shared<GameRoomFake>());
+    NavigationComponent* bar = placeBar(driver);
+    Bus& bus = driver.app().context().bus();
+    bus.dispatchNew<Event>(BingoStateEvent::ENTERED_LOBBY);
+    QQuickItem* dpg = bar->part(QStringLiteral("dpgButtonPhone"));
+    QQuickItem* partner = bar->part(QStringLiteral("thirdPartyButton"));
+    EXPECT_TRUE(dpg->isVisible());
+    EXPECT_FALSE(partner->isVisible());
+
+    auto profile = driver.app().context().injector().get<IProfileModel>();
+    profile->setHasThirdPartyProfile(true);
+    profile->dispatchModelUpdated();
+    EXPECT_TRUE(partner->isVisible());
+
+    auto lobby = driver.app().context().injector().get<ILobbyModel>();
+    lobby->setInClassicSlotsLobby(true);
+    bus.dispatchNew<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_CLASSIC_SLOTS);
+    EXPECT_FALSE(dpg->isVisible());
+    EXPECT_FALSE(partner->isVisible());
+    lobby->setInClassicSlotsLobby(false);
+    bus.dispatchNew<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL);
+    EXPECT_TRUE(dpg->isVisible());
+}
+
+}  // namespace
