@@ -4,6 +4,7 @@
 
 #include "support/Driver.h"
 
+#include "core/contracts/ILevelModel.h"
 #include "core/contracts/ILobbyModel.h"
 #include "core/contracts/IProfileModel.h"
 #include "core/contracts/ISessionModel.h"
@@ -53,6 +54,7 @@ public:
         auto profile = get<IProfileModel>();
         profile->setUserId(session->userId);
         profile->setLevel(driver.server().data().levelFor(xp));
+        get<ILevelModel>()->setCurrentLevel(driver.server().data().levelFor(xp));
         get<ISessionModel>()->setSession(session);
         get<ISessionModel>()->dispatchModelUpdated();
         driver.advance(200);

@@ -38,6 +38,8 @@ TEST(Lobby, EachLoginAsksForTheLobbiesOnce) {
     ASSERT_TRUE(lobbies->currentLobby());
     EXPECT_EQ(lobbies->currentLobby()->key, LobbyVO::BINGO_NORMAL);
     EXPECT_EQ(lobbies->allCities().size(), 26u);
+    // The lobby list shows the highest open city: at level 1 the first.
+    EXPECT_EQ(drive.lobby()->cityName(), QStringLiteral("San Francisco"));
 
     // A later update of the same session asks nothing; a cleared session never asks.
     auto session = drive.get<ISessionModel>();
@@ -129,12 +131,6 @@ TEST(Lobby, TheArrowsTrackTheCityArrivedAt) {
     LobbyDrive drive;
     drive.login(QStringLiteral("Ann_1"));
     drive.showCity(0);
-    // The city command's part: one city on, and the announcement, within the arrow's dispatch.
-    auto stepper = drive.bus().on(CityEvent::CHANGE_NEXT, [&drive](const EventPtr&) {
-        auto lobbies = drive.get<ILobbyModel>();
-        lobbies->setCurrentCityIndex((lobbies->currentCityIndex() + 1) % lobbies->totalCities());
-        drive.bus().dispatch(std::make_shared<CityEvent>(CityEvent::CHANGE_COMPLETE));
-    });
     QStringList tracked;
     auto tracking = drive.bus().on<TrackingEvent>(TrackingEvent::TRACK, [&](const std::shared_ptr<TrackingEvent>& e) {
         tracked << e->loggingEventName() + u':' + QString::fromStdString(e->payload()["city"].get<std::string>());

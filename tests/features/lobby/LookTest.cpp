@@ -89,8 +89,8 @@ class ShotsLobby : public ::testing::TestWithParam<FormFactor> {};
 TEST_P(ShotsLobby, OpenClosedSpecialAndSlots) {
     LobbyDrive drive(GetParam());
     drive.login(QStringLiteral("Ann_1"), 1120);
+    // The lobby list opens on the highest open city, Paris at level 6.
     drive.bus().dispatch(std::make_shared<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL));
-    drive.showCity(3);
     EXPECT_EQ(drive.lobby()->cityName(), QStringLiteral("Paris"));
     EXPECT_TRUE(drive.driver.find(QStringLiteral("playButton")));
     drive.driver.shot(QStringLiteral("lobby"));

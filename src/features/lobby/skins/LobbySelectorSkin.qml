@@ -37,7 +37,7 @@ Item {
             y: 0
             width: skin.phone ? 64 : 84
             height: skin.phone ? 88 : 96
-            visible: !skin.phone || !specialTab.current
+            visible: !skin.phone || !current
             onPressed: hostComponent.onNormalLobbyButtonClick()
             // A globe: the sea with two continents.
             Rectangle {

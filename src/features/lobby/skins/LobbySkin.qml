@@ -147,11 +147,11 @@ Item {
             GlowLabel {
                 objectName: "specialRulesLabel"
                 width: parent.width
-                height: skin.phone ? 44 : 60
+                height: skin.phone ? 48 : 70
                 wordWrap: true
                 fit: true
                 fontFamily: Theme.extraBold
-                fontSize: skin.phone ? 17 : 22
+                fontSize: skin.phone ? 16 : 21
                 color: "#FFFFFF"
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignTop
