@@ -2,6 +2,7 @@
 // controls, its loan to the daily bonus popup, and its picture on both layouts.
 
 #include "BarFixture.h"
+#include "core/contracts/IBingoStateModel.h"
 #include "core/contracts/IBoostsModel.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/ILevelModel.h"
@@ -288,6 +289,37 @@ TEST(Navigation, TheCollectionCounterWaitsForTheCollectionsAndCountsTheCurrentCi
     bar->setCurrentCityIndex(1);
     driver.advance(100);
     EXPECT_EQ(bar->collectionText(), QStringLiteral("1/8"));
+}
+
+// On phones the counters and the boosts give way to a round with the player's cards and come back
+// after it; in the slots lobby the mediator leaves them as they are.
+TEST(Navigation, OnPhonesTheCountersGiveWayToARoundWithCards) {
+    Driver driver(FormFactor::Phone);
+    driver.start();
+    auto& injector = driver.app().context().injector();
+    injector.mapValue<IGameRoomModel>(std::make_shared<GameRoomFake>());
+    NavigationComponent* bar = placeBar(driver);
+    auto states = injector.get<IBingoStateModel>();
+    const QString running = BingoStateEvent::ROUND_RUNNING_WITH_CARDS;
+    const QString waiting = BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS;
+    states->addTransition(states->currentState(), running);
+    states->addTransition(running, waiting);
+    states->addTransition(waiting, running);
+    const auto shownCounters = [bar] {
+        int count = 0;
+        for (const char* name : {"coinsButton", "tokenButton", "powerupButton", "keyButton", "boostsCurrencyButton"})
+            count += bar->part(QString::fromLatin1(name))->isVisible() ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(shownCounters(), 5);
+    states->changeState(running);
+    EXPECT_EQ(shownCounters(), 0);
+    states->changeState(waiting);
+    EXPECT_EQ(shownCounters(), 5);
+    injector.get<ILobbyModel>()->setInClassicSlotsLobby(true);
+    states->changeState(running);
+    EXPECT_EQ(shownCounters(), 5);
+    injector.get<ILobbyModel>()->setInClassicSlotsLobby(false);
 }
 
 }  // namespace
