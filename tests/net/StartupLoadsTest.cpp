@@ -7,6 +7,7 @@
 #include "assets/sound/SoundSingleton.h"
 #include "core/config/BuildConstants.h"
 #include "core/contracts/IConfigurationModel.h"
+#include "core/contracts/IPowerupModel.h"
 #include "core/contracts/IProfileService.h"
 #include "core/events/DPGEvent.h"
 #include "core/events/DailyBonusEvent.h"
@@ -288,6 +289,42 @@ TEST_F(StartupLoadsTest, TheFirstProfileOfTheFirstGameEditionStartsTheTutorialOv
     EXPECT_TRUE(configuration->tutorialEnabled());
     EXPECT_EQ(welcomes, 2);
     music.setVolumePercent(100);
+}
+
+// A profile after the first of the login: what it lacks it leaves alone.
+TEST_F(StartupLoadsTest, ALaterProfileTakesOnlyWhatItCarries) {
+    int lobbies = 0;
+    auto lobbyRequests = context.bus().on(ServiceEvent::GET_LOBBIES, [&](const EventPtr&) { ++lobbies; });
+    auto powerups = get<IPowerupModel>();
+    const auto loaded = [this](Json data) {
+        context.bus().dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::PROFILE_LOADED, data));
+    };
+    profile->setIsPlatinumSubscriber(true);
+    profile->setIsFirstServiceCall(false);
+    powerups->setSingleDaubCount(4);
+
+    // No decrements, no subscription key, no power-ups: the balances are the user's own, nothing
+    // is fetched again (though the user's flag is copied) and the power-up counts stay.
+    loaded(Json{{"user", {{"tokens", 120}, {"coins", 300}, {"keys", 6}}}});
+    EXPECT_EQ(profile->token(), 120);
+    EXPECT_EQ(profile->coin(), 300);
+    EXPECT_EQ(profile->keys(), 6);
+    EXPECT_EQ(lobbies, 0);
+    EXPECT_EQ(FakePrizeGameCommand::calls, 0);
+    EXPECT_EQ(powerups->singleDaubCount(), 4);
+
+    // Decrements come off each balance; the power-up decrement off the counts the user brings.
+    loaded(Json{{"user", {{"tokens", 120}, {"coins", 300}, {"keys", 6}, {"powerUps", {{"1010", 9}}}}},
+                {"decrements", {{"tokens", 20}, {"keys", 1}, {"coins", 100}}}});
+    EXPECT_EQ(profile->token(), 100);
+    EXPECT_EQ(profile->coin(), 200);
+    EXPECT_EQ(profile->keys(), 5);
+    EXPECT_EQ(powerups->singleDaubCount(), 9);
+
+    // Data without a user changes nothing at all.
+    loaded(Json{{"decrements", {{"tokens", 50}}}});
+    loaded(Json());
+    EXPECT_EQ(profile->token(), 100);
 }
 
 }  // namespace
