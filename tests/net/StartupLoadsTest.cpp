@@ -327,4 +327,49 @@ TEST_F(StartupLoadsTest, ALaterProfileTakesOnlyWhatItCarries) {
     EXPECT_EQ(profile->token(), 100);
 }
 
+// What each kind of claim reply opens, and when the caller hears.
+TEST_F(StartupLoadsTest, OnlyAReadyClaimOpensTheBonusAndOnlyAFirstFreeGameThePrizeGame) {
+    struct Case {
+        const char* name;
+        Json reply;
+        bool freeGame, firstOpen;
+        QStringList popups;
+        int seconds;
+    };
+    const Json next{{"in", 90}, {"amounts", {{"base", {{"tokens", 100}}}}}};
+    const std::vector<Case> cases{
+        {"ready", Json{{"_returnCode", 0}, {"result", {{"in", 0}, {"next", next}}}}, false, false, {"bonus"}, 90},
+        {"not ready", Json{{"_returnCode", 0}, {"result", {{"in", 40}, {"next", next}}}}, false, false, {}, 90},
+        {"refused", Json{{"_returnCode", 0}, {"result", {{"in", 0}}}, {"error", {{"code", 7}}}}, true, false,
+         {"prize game"}, -1},
+        {"free game seen", Json{{"_returnCode", 0}, {"result", {{"in", 40}, {"next", next}}}}, true, true, {}, 90},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        methodReply = [&each](const Json&) { return each.reply; };
+        dpg->freeGame = each.freeGame;
+        dpg->firstOpen = each.firstOpen;
+        session->setSecondsTillDailyBonus(-1);
+        results.clear();
+        QStringList popups;
+        bool answeredAfterPopups = false;
+        auto bonus = context.bus().on(DailyBonusEvent::DISPLAY_POPUP, [&](const EventPtr&) { popups << "bonus"; });
+        auto game = context.bus().on(DPGEvent::DISPLAY_POPUP, [&](const EventPtr&) { popups << "prize game"; });
+        context.bus().dispatch(std::make_shared<ServiceEvent>(
+            ServiceEvent::DAILY_TIMER_CLAIM_REWARDS, std::any(),
+            [&](const Json& completion) {
+                results.push_back(completion);
+                answeredAfterPopups = popups == each.popups;
+            },
+            [](const ServiceFault&) { return QString(); }));
+        clock->advance(2000);
+        EXPECT_EQ(popups, each.popups);
+        EXPECT_EQ(session->secondsTillDailyBonus(), each.seconds);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_TRUE(answeredAfterPopups);
+        EXPECT_EQ(results[0]["bonus"], each.reply);
+        EXPECT_EQ(results[0]["dpg"]["result"]["day"], 1);
+    }
+}
+
 }  // namespace
