@@ -340,8 +340,12 @@ TEST_F(StartupLoadsTest, OnlyAReadyClaimOpensTheBonusAndOnlyAFirstFreeGameThePri
     const std::vector<Case> cases{
         {"ready", Json{{"_returnCode", 0}, {"result", {{"in", 0}, {"next", next}}}}, false, false, {"bonus"}, 90},
         {"not ready", Json{{"_returnCode", 0}, {"result", {{"in", 40}, {"next", next}}}}, false, false, {}, 90},
-        {"refused", Json{{"_returnCode", 0}, {"result", {{"in", 0}}}, {"error", {{"code", 7}}}}, true, false,
-         {"prize game"}, -1},
+        {"refused",
+         Json{{"_returnCode", 0}, {"result", {{"in", 0}}}, {"error", {{"code", 7}}}},
+         true,
+         false,
+         {"prize game"},
+         -1},
         {"free game seen", Json{{"_returnCode", 0}, {"result", {{"in", 40}, {"next", next}}}}, true, true, {}, 90},
     };
     for (const Case& each : cases) {
