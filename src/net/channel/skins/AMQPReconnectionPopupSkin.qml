@@ -4,9 +4,10 @@ import "qrc:/ui/popups/skins"
 
 // The reconnection notice: an emblem, the message, and the globe turning while the channel reconnects;
 // the failure texts replace it when the channel gives up. The button leaves the room in either state.
-Item {
+// It may be scaled down to fit a small screen; it has no close button of its own.
+ResizableAbstractPopupSkin {
     id: skin
-    property var hostComponent
+    autoDisplayClose: false
     readonly property bool reconnecting: hostComponent ? hostComponent.isReconnecting : true
     implicitWidth: 520
     implicitHeight: 340
@@ -16,7 +17,7 @@ Item {
         anchors.fill: parent
         title: skin.reconnecting ? qsTranslate("popup", "reconnect_alert_popup_title")
                                  : qsTranslate("popup", "reconnect_alert_popup_failed_title")
-        closeButton.visible: false
+        autoDisplayClose: false
     }
 
     SymbolVisualElement {
