@@ -168,6 +168,17 @@ TEST_F(WireChannel, ThePingComesBackToItsOwnPlayerAlone) {
     }
 }
 
+// Pings sent before the channel's queue is bound wait for it, so each of them comes back.
+TEST_F(WireChannel, MessagesSentWhileTheChannelOpensGoOutOnceItsQueueIsBound) {
+    Room room(broker.parameters(), broker.parameters().port, closedPort());
+    room.server->connect(kRoom);
+    for (int i = 0; i < 20; ++i) room.server->ping();
+    ASSERT_TRUE(room.waitFor(AMQPEvent::CONNECTED));
+    EXPECT_TRUE(room.waitFor(AMQPEvent::PING_RECEIVED, 20, 10000));
+    QTest::qWait(300);
+    EXPECT_EQ(room.count(AMQPEvent::PING_RECEIVED), 20);
+}
+
 TEST_F(WireChannel, BrokerDownMeansFourAttemptsOnAlternatingPortsThenTheGiveUp) {
     const quint16 first = closedPort(), second = closedPort();
     Room room(broker.parameters(), first, second);
