@@ -259,6 +259,51 @@ TEST_P(ShotsLogin, TheLoginScreenAndTheGuestRegistration) {
     driver.shot(QStringLiteral("guest"));
 }
 
+// The age step, shown as a build with the consent steps would show it: the wheels give the age in
+// words, 13 years to the day goes on to the name, a day younger to the parental step.
+TEST_P(ShotsLogin, TheAgeStepOfTheGuestRegistration) {
+    Driver driver(GetParam());
+    driver.useDevServer();
+    driver.start();
+    StartedRun run(driver);
+    run.standIn->decide();
+    driver.advance(100);
+    driver.tap(QStringLiteral("guestButton"));
+    driver.advance(100);
+    GuestLoginPopup* popup = nullptr;
+    for (QQuickItem* item = driver.find(QStringLiteral("avatarList")); item && !popup; item = item->parentItem())
+        popup = qobject_cast<GuestLoginPopup*>(item);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(driver.find(QStringLiteral("ageGateControlSet")), nullptr) << "the name step shows first";
+
+    popup->showStep(GuestLoginPopup::AGE_STEP);
+    driver.advance(0);
+    ASSERT_NE(driver.find(QStringLiteral("ageGateControlSet")), nullptr);
+    EXPECT_EQ(driver.find(QStringLiteral("loginControlSet")), nullptr);
+    const QDate today = popup->maximumBirthDate();
+    const auto turn = [&](const QDate& birth) {
+        driver.find(QStringLiteral("dayWheel"))->setProperty("currentIndex", birth.day() - 1);
+        driver.find(QStringLiteral("monthWheel"))->setProperty("currentIndex", birth.month() - 1);
+        driver.find(QStringLiteral("yearWheel"))->setProperty("currentIndex", birth.year() - today.year() + 100);
+        driver.advance(200);
+    };
+    EXPECT_EQ(driver.find(QStringLiteral("ageField"))->property("text").toString(), "") << "0 years reads nothing";
+    turn(today.addYears(-1));
+    EXPECT_EQ(driver.find(QStringLiteral("ageField"))->property("text").toString(), "1 year old");
+    turn(today.addYears(-13));
+    EXPECT_EQ(driver.find(QStringLiteral("ageField"))->property("text").toString(), "13 years old");
+    driver.advance(2000);
+    driver.shot(QStringLiteral("guest-age"));
+    driver.tap(QStringLiteral("submitButton"));
+    EXPECT_EQ(popup->step(), GuestLoginPopup::NAME_STEP);
+
+    popup->showStep(GuestLoginPopup::AGE_STEP);
+    turn(today.addYears(-13).addDays(1));
+    EXPECT_EQ(driver.find(QStringLiteral("ageField"))->property("text").toString(), "12 years old");
+    driver.tap(QStringLiteral("submitButton"));
+    EXPECT_EQ(popup->step(), GuestLoginPopup::PARENTAL_STEP);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsLogin, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 

@@ -61,6 +61,16 @@ void GuestLoginPopup::skinAttached() {
     }
     if (QQuickItem* button = part(QStringLiteral("loginButton")))
         PressRelay::connect(button, this, [this] { submitName(); });
+    // The age step: today is the latest birth date from the start; the wheels give the date.
+    maximumBirthDate_ = today();
+    Q_EMIT ageChanged();
+    if (QQuickItem* wheels = part(QStringLiteral("birthDate"))) {
+        for (const char* signal : {SIGNAL(dayChanged()), SIGNAL(monthChanged()), SIGNAL(yearChanged())})
+            connect(wheels, signal, this, SLOT(readBirthDate()));
+        readBirthDate();
+    }
+    if (QQuickItem* button = part(QStringLiteral("submitButton")))
+        PressRelay::connect(button, this, [this] { continueFromAge(); });
     // The steps show once the children are made: in this build always the name step.
     showStep(NAME_STEP);
     validateName();
@@ -123,9 +133,21 @@ QDate GuestLoginPopup::today() const {
     return QDate::currentDate();
 }
 
+void GuestLoginPopup::readBirthDate() {
+    QQuickItem* wheels = part(QStringLiteral("birthDate"));
+    if (!wheels) return;
+    const int year = wheels->property("year").toInt();
+    const int month = wheels->property("month").toInt();
+    if (month < 1 || month > 12) return;
+    // A day the month lacks (31 June) is its last day.
+    const int day = std::min(wheels->property("day").toInt(), QDate(year, month, 1).daysInMonth());
+    setBirthDate(QDate(year, month, std::max(day, 1)));
+}
+
 void GuestLoginPopup::setBirthDate(const QDate& date) {
-    birthDate_ = date;
-    ageText_ = ageLabel(ageInYears(date, today()));
+    // Nobody is born after today.
+    birthDate_ = maximumBirthDate_.isValid() && date > maximumBirthDate_ ? maximumBirthDate_ : date;
+    ageText_ = ageLabel(ageInYears(birthDate_, today()));
     Q_EMIT ageChanged();
 }
 

@@ -75,6 +75,7 @@ protected:
 private Q_SLOTS:
     void validateName();
     void onNameAccepted();
+    void readBirthDate();
 
 private:
     QDate today() const;
