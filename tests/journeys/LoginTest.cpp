@@ -304,6 +304,42 @@ TEST_P(ShotsLogin, TheAgeStepOfTheGuestRegistration) {
     EXPECT_EQ(popup->step(), GuestLoginPopup::PARENTAL_STEP);
 }
 
+// A soft keyboard over the name field lifts the popup until the field clears it; a press outside the
+// field puts the popup back and the keyboard away.
+TEST(Login, TheSoftKeyboardLiftsTheNameFieldClearOfIt) {
+    Driver driver(FormFactor::Phone);
+    driver.useDevServer();
+    driver.start();
+    StartedRun run(driver);
+    run.standIn->decide();
+    driver.advance(100);
+    driver.tap(QStringLiteral("guestButton"));
+    driver.advance(100);
+    QQuickItem* field = driver.find(QStringLiteral("userName"));
+    ASSERT_NE(field, nullptr);
+    GuestLoginPopup* popup = nullptr;
+    for (QQuickItem* item = field; item && !popup; item = item->parentItem())
+        popup = qobject_cast<GuestLoginPopup*>(item);
+    ASSERT_NE(popup, nullptr);
+    const double restY = popup->y();
+    const QSizeF screen = field->window()->size();
+    // A keyboard reaching up to the middle of the field.
+    const double top = field->mapRectToScene(field->boundingRect()).center().y();
+    const QRectF keyboard(0, top, screen.width(), screen.height() - top);
+
+    field->forceActiveFocus();
+    popup->keyboardRaised(keyboard, field);
+    const double s = popup->mapRectToScene(QRectF(0, 0, 0, 1)).height();
+    EXPECT_LE(field->mapRectToScene(field->boundingRect()).bottom(), keyboard.top() - 10 * s + 0.5);
+    EXPECT_LT(popup->y(), restY);
+
+    driver.tapAt(field->mapToScene(QPointF(field->width() / 2, field->height() / 2)));
+    EXPECT_LT(popup->y(), restY) << "a press on the field keeps the keyboard";
+    driver.tapAt(QPointF(4, 4));
+    EXPECT_DOUBLE_EQ(popup->y(), restY);
+    EXPECT_FALSE(field->hasActiveFocus());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsLogin, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 

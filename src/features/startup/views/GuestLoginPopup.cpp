@@ -5,6 +5,11 @@
 #include "platform/Clock.h"
 #include "ui/popups/PressRelay.h"
 
+#include "assets/PlatformInfo.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QMouseEvent>
 #include <QQuickWindow>
 
 namespace caldmere {
@@ -61,6 +66,8 @@ void GuestLoginPopup::skinAttached() {
     }
     if (QQuickItem* button = part(QStringLiteral("loginButton")))
         PressRelay::connect(button, this, [this] { submitName(); });
+    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, &GuestLoginPopup::onInputPanel,
+            Qt::UniqueConnection);
     // The age step: today is the latest birth date from the start; the wheels give the date.
     maximumBirthDate_ = today();
     Q_EMIT ageChanged();
@@ -124,6 +131,67 @@ void GuestLoginPopup::submitName() {
     if (window() && window()->activeFocusItem()) window()->activeFocusItem()->setFocus(false);
     viewEvents().dispatchNew<GuestLoginEvent>(GuestLoginEvent::REQUEST_NEW_GUEST_ACCCOUNT, userName(),
                                               selectedAvatarIndex() + 1);
+}
+
+void GuestLoginPopup::onInputPanel() {
+    QInputMethod* panel = QGuiApplication::inputMethod();
+    if (!panel->isVisible()) {
+        keyboardLowered();
+        return;
+    }
+    QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+    for (const QString& name : {QStringLiteral("userName"), QStringLiteral("acpEntry")})
+        if (QQuickItem* field = part(name); field && field == focused)
+            keyboardRaised(panel->keyboardRectangle(), field);
+}
+
+void GuestLoginPopup::keyboardRaised(QRectF keyboard, QQuickItem* field) {
+    if (!field || !window()) return;
+    // s: how large one unit of the popup is on the screen.
+    const double s = mapRectToScene(QRectF(0, 0, 0, 1)).height();
+    if (!savedY_) savedY_ = y();
+    keyboard.setTop(keyboard.top() - 20 * s);
+    const double stageHeight = window()->height();
+    if (PlatformInfo::isAndroid() && keyboard.top() > stageHeight / 2)
+        keyboard = QRectF(keyboard.x(), stageHeight / 2 - 20 * s, keyboard.width(), stageHeight / 2 + 20 * s);
+    activeField_ = field;
+    const QRectF bounds = field->mapRectToScene(field->boundingRect());
+    if (bounds.intersects(keyboard)) {
+        const double popupTop = mapToScene(QPointF(0, 0)).y();
+        const double inside = mapFromItem(field, QPointF(0, 0)).y();
+        if (bounds.top() != popupTop) {
+            const double ratio = inside / (bounds.top() - popupTop);
+            const double goal = keyboard.top() - bounds.height() - 10 * s;
+            setY(y() + (goal - bounds.top()) * ratio);
+        }
+    }
+    watchPresses(true);
+}
+
+void GuestLoginPopup::keyboardLowered() {
+    watchPresses(false);
+    if (savedY_) setY(*savedY_);
+    savedY_.reset();
+    if (activeField_) activeField_->setFocus(false);
+    activeField_.clear();
+}
+
+void GuestLoginPopup::watchPresses(bool on) {
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_.clear();
+    if (on && window()) {
+        watchedWindow_ = window();
+        window()->installEventFilter(this);
+    }
+}
+
+bool GuestLoginPopup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress && activeField_) {
+        const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
+        // A press on the field itself keeps the keyboard.
+        if (!activeField_->contains(activeField_->mapFromScene(at))) keyboardLowered();
+    }
+    return AbstractSkinnablePopupComponent::eventFilter(watched, event);
 }
 
 QDate GuestLoginPopup::today() const {
