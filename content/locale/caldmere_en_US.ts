@@ -111,6 +111,10 @@
         <translation>Leave Room</translation>
     </message>
     <message>
+        <source>reconnect_alert_popup_failed_leave_room</source>
+        <translation>Back to the Lobby</translation>
+    </message>
+    <message>
         <source>connectivity_alert_no_network</source>
         <translation>No internet connection. Check your network: the game carries on as soon as you’re back online.</translation>
     </message>

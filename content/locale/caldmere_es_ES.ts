@@ -111,6 +111,10 @@
         <translation>Salir de la sala</translation>
     </message>
     <message>
+        <source>reconnect_alert_popup_failed_leave_room</source>
+        <translation>Volver al vestíbulo</translation>
+    </message>
+    <message>
         <source>connectivity_alert_no_network</source>
         <translation>No hay conexión a Internet. Comprueba tu red: el juego seguirá en cuanto vuelvas a estar en línea.</translation>
     </message>

@@ -111,6 +111,10 @@
         <translation>Quitter la salle</translation>
     </message>
     <message>
+        <source>reconnect_alert_popup_failed_leave_room</source>
+        <translation>Retour au hall</translation>
+    </message>
+    <message>
         <source>connectivity_alert_no_network</source>
         <translation>Pas de connexion Internet. Vérifiez votre réseau : le jeu reprend dès votre retour en ligne.</translation>
     </message>

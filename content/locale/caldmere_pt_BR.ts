@@ -111,6 +111,10 @@
         <translation>Sair da sala</translation>
     </message>
     <message>
+        <source>reconnect_alert_popup_failed_leave_room</source>
+        <translation>Voltar ao saguão</translation>
+    </message>
+    <message>
         <source>connectivity_alert_no_network</source>
         <translation>Sem conexão com a internet. Verifique sua rede: o jogo continua assim que você voltar a ficar on-line.</translation>
     </message>

@@ -111,6 +111,10 @@
         <translation>Покинуть зал</translation>
     </message>
     <message>
+        <source>reconnect_alert_popup_failed_leave_room</source>
+        <translation>Вернуться в лобби</translation>
+    </message>
+    <message>
         <source>connectivity_alert_no_network</source>
         <translation>Нет подключения к интернету. Проверьте сеть: игра продолжится, как только связь появится.</translation>
     </message>

@@ -6,12 +6,17 @@
 #include "core/contracts/IBroadcastServer.h"
 #include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
+#include "core/util/SymbolRegistry.h"
 #include "net/channel/AMQPReconnectionPopup.h"
 #include "support/Driver.h"
 #include "support/GameRoomFake.h"
+#include "support/Symbols.h"
+#include "ui/Clip.h"
+#include "ui/SymbolVisualElement.h"
 #include "ui/popups/PopupLayer.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QQuickItem>
 
 using namespace caldmere;
@@ -43,6 +48,10 @@ public:
 struct Notice {
     explicit Notice(FormFactor formFactor = FormFactor::Tablet) : driver(formFactor) {
         driver.start();
+        // The art of the packages, which an application without a server has not loaded.
+        defineCompiledSymbols(
+            *std::static_pointer_cast<SymbolRegistryImpl>(driver.app().context().injector().get<SymbolRegistry>()),
+            driver.app().engine());
         driver.app().context().injector().mapValue<IBroadcastServer>(channel);
         // The room model is not in the application yet; the notification's dispatch reads it.
         driver.app().context().injector().mapValue<IGameRoomModel>(std::make_shared<GameRoomFake>());
@@ -146,6 +155,29 @@ TEST(ReconnectionNotice, OpensAsTheFailureWhenTheChannelHasAlreadyGivenUpAndItsB
     EXPECT_TRUE(notice.reconnectingAtExit);
     EXPECT_EQ(notice.shown(), nullptr);
     notice.expectHandedBack();
+}
+
+TEST(ReconnectionNotice, TheGlobeTurnsWhileTheNoticeReconnectsAndStopsWithTheFailure) {
+    Notice notice;
+    notice.raise(AMQPEvent::RECONNECTION);
+    ASSERT_NE(notice.shown(), nullptr);
+    auto* globe = notice.shown()->part<SymbolVisualElement>(QStringLiteral("connectingGlobe"));
+    ASSERT_NE(globe, nullptr);
+    ASSERT_NE(globe->asset(), nullptr);
+    const QList<Clip*> nested = globe->asset()->findChildren<Clip*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(nested.size(), 2);
+    for (Clip* clip : nested) EXPECT_TRUE(clip->playing()) << clip->objectName().toStdString();
+    const int frame = nested[0]->currentFrame();
+    notice.driver.advance(200);
+    EXPECT_NE(nested[0]->currentFrame(), frame);
+
+    notice.channel->failure(std::make_shared<AMQPEvent>(AMQPEvent::CONNECTION_FAILURE));
+    notice.driver.advance(50);
+    EXPECT_FALSE(globe->isVisible());
+    for (Clip* clip : nested) EXPECT_FALSE(clip->playing()) << clip->objectName().toStdString();
+    // The button's wording follows the state as the labels do.
+    EXPECT_EQ(notice.driver.find(QStringLiteral("actionButton"))->property("text").toString(),
+              qApp->translate("popup", "reconnect_alert_popup_failed_leave_room"));
 }
 
 }  // namespace

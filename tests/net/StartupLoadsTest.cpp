@@ -7,6 +7,7 @@
 #include "assets/sound/SoundSingleton.h"
 #include "core/config/BuildConstants.h"
 #include "core/contracts/IConfigurationModel.h"
+#include "core/contracts/IPowerupModel.h"
 #include "core/contracts/IProfileService.h"
 #include "core/events/DPGEvent.h"
 #include "core/events/DailyBonusEvent.h"
@@ -231,6 +232,25 @@ TEST_F(StartupLoadsTest, AFailedPrizeGameFetchDoesNotSendThePaidClaimAgain) {
     EXPECT_EQ(faults, 0);
 }
 
+// The prize game is not part of every build: the claim then pays and reports without it.
+TEST_F(StartupLoadsTest, AClaimWithoutThePrizeGamePaysAndReportsAtOnce) {
+    context.injector().unmap<IDPGModel>();
+    methodReply = [](const Json&) {
+        return Json{{"_returnCode", 0},
+                    {"result", {{"in", 0}, {"next", {{"in", 90}, {"amounts", {{"base", {{"tokens", 25}}}}}}}}}};
+    };
+    request(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS);
+    clock->advance(2000);
+    EXPECT_EQ(gameCalls().size(), 1u);
+    EXPECT_EQ(FakePrizeGameCommand::calls, 0);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("displayPopup")});
+    EXPECT_EQ(session->secondsTillDailyBonus(), 90);
+    EXPECT_EQ(session->dailyBonusAmount(), 25);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0]["dpg"].is_null());
+    EXPECT_EQ(faults, 0);
+}
+
 TEST_F(StartupLoadsTest, AClaimThatFailsForGoodReachesTheFaultCallback) {
     serve([](const Json&, const HttpRequest&) { return failure(HttpReply::Error::Io); });
     request(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS);
@@ -288,6 +308,91 @@ TEST_F(StartupLoadsTest, TheFirstProfileOfTheFirstGameEditionStartsTheTutorialOv
     EXPECT_TRUE(configuration->tutorialEnabled());
     EXPECT_EQ(welcomes, 2);
     music.setVolumePercent(100);
+}
+
+// A profile after the first of the login: what it lacks it leaves alone.
+TEST_F(StartupLoadsTest, ALaterProfileTakesOnlyWhatItCarries) {
+    int lobbies = 0;
+    auto lobbyRequests = context.bus().on(ServiceEvent::GET_LOBBIES, [&](const EventPtr&) { ++lobbies; });
+    auto powerups = get<IPowerupModel>();
+    const auto loaded = [this](Json data) {
+        context.bus().dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::PROFILE_LOADED, data));
+    };
+    profile->setIsPlatinumSubscriber(true);
+    profile->setIsFirstServiceCall(false);
+    powerups->setSingleDaubCount(4);
+
+    // No decrements, no subscription key, no power-ups: the balances are the user's own, nothing
+    // is fetched again (though the user's flag is copied) and the power-up counts stay.
+    loaded(Json{{"user", {{"tokens", 120}, {"coins", 300}, {"keys", 6}}}});
+    EXPECT_EQ(profile->token(), 120);
+    EXPECT_EQ(profile->coin(), 300);
+    EXPECT_EQ(profile->keys(), 6);
+    EXPECT_EQ(lobbies, 0);
+    EXPECT_EQ(FakePrizeGameCommand::calls, 0);
+    EXPECT_EQ(powerups->singleDaubCount(), 4);
+
+    // Decrements come off each balance; the power-up decrement off the counts the user brings.
+    loaded(Json{{"user", {{"tokens", 120}, {"coins", 300}, {"keys", 6}, {"powerUps", {{"1010", 9}}}}},
+                {"decrements", {{"tokens", 20}, {"keys", 1}, {"coins", 100}}}});
+    EXPECT_EQ(profile->token(), 100);
+    EXPECT_EQ(profile->coin(), 200);
+    EXPECT_EQ(profile->keys(), 5);
+    EXPECT_EQ(powerups->singleDaubCount(), 9);
+
+    // Data without a user changes nothing at all.
+    loaded(Json{{"decrements", {{"tokens", 50}}}});
+    loaded(Json());
+    EXPECT_EQ(profile->token(), 100);
+}
+
+// What each kind of claim reply opens, and when the caller hears.
+TEST_F(StartupLoadsTest, OnlyAReadyClaimOpensTheBonusAndOnlyAFirstFreeGameThePrizeGame) {
+    struct Case {
+        const char* name;
+        Json reply;
+        bool freeGame, firstOpen;
+        QStringList popups;
+        int seconds;
+    };
+    const Json next{{"in", 90}, {"amounts", {{"base", {{"tokens", 100}}}}}};
+    const std::vector<Case> cases{
+        {"ready", Json{{"_returnCode", 0}, {"result", {{"in", 0}, {"next", next}}}}, false, false, {"bonus"}, 90},
+        {"not ready", Json{{"_returnCode", 0}, {"result", {{"in", 40}, {"next", next}}}}, false, false, {}, 90},
+        {"refused",
+         Json{{"_returnCode", 0}, {"result", {{"in", 0}}}, {"error", {{"code", 7}}}},
+         true,
+         false,
+         {"prize game"},
+         -1},
+        {"free game seen", Json{{"_returnCode", 0}, {"result", {{"in", 40}, {"next", next}}}}, true, true, {}, 90},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        methodReply = [&each](const Json&) { return each.reply; };
+        dpg->freeGame = each.freeGame;
+        dpg->firstOpen = each.firstOpen;
+        session->setSecondsTillDailyBonus(-1);
+        results.clear();
+        QStringList popups;
+        bool answeredAfterPopups = false;
+        auto bonus = context.bus().on(DailyBonusEvent::DISPLAY_POPUP, [&](const EventPtr&) { popups << "bonus"; });
+        auto game = context.bus().on(DPGEvent::DISPLAY_POPUP, [&](const EventPtr&) { popups << "prize game"; });
+        context.bus().dispatch(std::make_shared<ServiceEvent>(
+            ServiceEvent::DAILY_TIMER_CLAIM_REWARDS, std::any(),
+            [&](const Json& completion) {
+                results.push_back(completion);
+                answeredAfterPopups = popups == each.popups;
+            },
+            [](const ServiceFault&) { return QString(); }));
+        clock->advance(2000);
+        EXPECT_EQ(popups, each.popups);
+        EXPECT_EQ(session->secondsTillDailyBonus(), each.seconds);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_TRUE(answeredAfterPopups);
+        EXPECT_EQ(results[0]["bonus"], each.reply);
+        EXPECT_EQ(results[0]["dpg"]["result"]["day"], 1);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "net/channel/NotificationReceivedCommand.h"
 #include "platform/amqp/Connection.h"
 #include "support/GameRoomFake.h"
+#include "support/LogCapture.h"
 #include "wire/Broker.h"
 #include "wire/LinkProxy.h"
 
@@ -167,6 +168,17 @@ TEST_F(WireChannel, ThePingComesBackToItsOwnPlayerAlone) {
     }
 }
 
+// Pings sent before the channel's queue is bound wait for it, so each of them comes back.
+TEST_F(WireChannel, MessagesSentWhileTheChannelOpensGoOutOnceItsQueueIsBound) {
+    Room room(broker.parameters(), broker.parameters().port, closedPort());
+    room.server->connect(kRoom);
+    for (int i = 0; i < 20; ++i) room.server->ping();
+    ASSERT_TRUE(room.waitFor(AMQPEvent::CONNECTED));
+    EXPECT_TRUE(room.waitFor(AMQPEvent::PING_RECEIVED, 20, 10000));
+    QTest::qWait(300);
+    EXPECT_EQ(room.count(AMQPEvent::PING_RECEIVED), 20);
+}
+
 TEST_F(WireChannel, BrokerDownMeansFourAttemptsOnAlternatingPortsThenTheGiveUp) {
     const quint16 first = closedPort(), second = closedPort();
     Room room(broker.parameters(), first, second);
@@ -186,6 +198,22 @@ TEST_F(WireChannel, BrokerDownMeansFourAttemptsOnAlternatingPortsThenTheGiveUp) 
     EXPECT_GE(logs.count(QStringLiteral("Attempting to reconnect.")), 3);
     EXPECT_TRUE(logs.contains(QStringLiteral("Tried to reconnect 3 times, exit room.")));
     EXPECT_EQ(AMQPConstants::ACTIVE_PORT, -1);
+}
+
+// One channel alone: its four attempts take the two ports in turn, the main one first.
+TEST_F(WireChannel, TheFourAttemptsTakeTheTwoPortsInTurn) {
+    const quint16 first = closedPort(), second = closedPort();
+    caldmere::testing::LogCapture capture;
+    Room room(broker.parameters(), first, second);
+    room.server->connect(kRoom);
+    ASSERT_TRUE(room.waitFor(AMQPEvent::CONNECTION_FAILURE));
+    QStringList ports;
+    for (const QString& line : capture.lines)
+        if (line.contains(QStringLiteral("Connecting to : "))) ports << line.section(u':', -1).trimmed();
+    const QString main = QString::number(first), other = QString::number(second);
+    EXPECT_EQ(ports, (QStringList{main, other, main, other}));
+    EXPECT_EQ(room.count(AMQPEvent::RECONNECTION), 1);
+    EXPECT_EQ(room.count(AMQPEvent::CONNECTION_FAILURE), 1);
 }
 
 TEST_F(WireChannel, AnUnansweredPingIsNoticedByTheWatchdogAndEveryChannelReopensInOrder) {

@@ -1,7 +1,11 @@
 #include "net/channel/AMQPReconnectionPopup.h"
 
 #include "core/events/BGameEvent.h"
+#include "ui/AnimUtil.h"
+#include "ui/Clip.h"
 #include "ui/popups/PressRelay.h"
+
+#include <QQuickWindow>
 
 namespace caldmere {
 
@@ -12,6 +16,23 @@ void AMQPReconnectionPopup::skinAttached() {
     QQuickItem* button = part(QStringLiteral("actionButton"));
     PressRelay::disconnect(button, this);
     PressRelay::connect(button, this, [this] { actionButtonClick(); });
+
+    if (globe_) globe_->disconnect(this);
+    globe_ = qobject_cast<SymbolVisualElement*>(part(QStringLiteral("connectingGlobe")));
+    if (!globe_) return;
+    connect(globe_, &QQuickItem::visibleChanged, this, &AMQPReconnectionPopup::updateGlobe);
+    connect(globe_, &QQuickItem::windowChanged, this, &AMQPReconnectionPopup::updateGlobe);
+    connect(globe_, &SymbolVisualElement::assetLoaded, this, &AMQPReconnectionPopup::updateGlobe);
+    updateGlobe();
+}
+
+void AMQPReconnectionPopup::updateGlobe() {
+    if (!globe_) return;
+    Clip* clip = globe_->asset();
+    if (globe_->window() && globe_->isVisible())
+        AnimUtil::playAllClipsRecursive(clip);
+    else
+        AnimUtil::stopAllClipsRecursive(clip);
 }
 
 void AMQPReconnectionPopup::connectionFailed() {

@@ -4,7 +4,10 @@
 
 #include "framework/Bus.h"
 #include "framework/Injector.h"
+#include "ui/SymbolVisualElement.h"
 #include "ui/popups/AbstractSkinnablePopupComponent.h"
+
+#include <QPointer>
 
 namespace caldmere {
 
@@ -27,6 +30,10 @@ protected:
     void skinAttached() override;
 
 private:
+    // The globe's clips, nested ones included, play while it shows on the stage and stop when it goes.
+    void updateGlobe();
+
+    QPointer<SymbolVisualElement> globe_;
     Inject<Bus> eventDispatcher;
     bool isReconnecting_ = true;
 };
