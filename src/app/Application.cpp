@@ -5,6 +5,7 @@
 #include "app/config/LocaleConfig.h"
 #include "app/config/MediatorConfig.h"
 #include "app/config/ModelConfig.h"
+#include "app/config/PostConfig.h"
 #include "app/config/ServiceConfig.h"
 #include "app/config/SingletonConfig.h"
 #include "app/config/StateConfig.h"
@@ -14,8 +15,11 @@
 #include "assets/sound/SoundConst.h"
 #include "assets/sound/SoundSingleton.h"
 #include "core/util/SymbolRegistry.h"
+#include "features/startup/commands/BootstrapConfigurationCommand.h"
 #include "platform/ClockAnimationDriver.h"
 #include "platform/extensions/AttributionExtension.h"
+#include "platform/extensions/ParentalConsent.h"
+#include "platform/extensions/ProtectedStorage.h"
 #include "ui/MainViewManager.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
@@ -44,6 +48,8 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(platform_.device));
     injector.mapValue<Settings>(std::make_shared<Settings>(platform_.settings));
     injector.mapValue<AttributionExtension>(std::make_shared<DesktopAttributionExtension>(platform_.clock));
+    injector.mapValue<ParentalConsent>(std::make_shared<DesktopParentalConsent>(platform_.clock));
+    injector.mapValue<ProtectedStorage>(std::make_shared<DesktopProtectedStorage>());
     // The one registry of symbol libraries, where every symbol viewer asks for its symbols.
     injector.mapValue<SymbolRegistry>(std::make_shared<SymbolRegistryImpl>());
     PlatformInfo::install(platform_.device);
@@ -66,7 +72,9 @@ void Application::declareConfigurations() {
         .configure<SingletonConfig>()
         .configure<CommandConfig>()
         .configure<MediatorConfig>()
-        .configure<StateConfig>();
+        .configure<StateConfig>()
+        .configure<PostConfig>();
+    PostConfig::setBootCommand<startup::BootstrapConfigurationCommand>();
 }
 
 Application::~Application() {

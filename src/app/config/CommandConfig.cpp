@@ -1,6 +1,7 @@
 #include "app/config/CommandConfig.h"
 
 #include "core/Wiring.h"
+#include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -70,10 +71,10 @@ void CommandConfig::mapServiceResultEvent() { net::mapServiceResultEvent(*comman
 
 // The tutorial's step and skip always; between them either the first-round tutorial's steps or,
 // in the other editions, the first-run hints and the slots tutorial.
-void CommandConfig::mapTutorialEvent() {}
+void CommandConfig::mapTutorialEvent() { startup::mapTutorialEvent(*commandMap); }
 
 // The start-up sequence's completion is a once-row.
-void CommandConfig::mapStartupEvent() {}
+void CommandConfig::mapStartupEvent() { startup::mapStartupEvent(*commandMap); }
 
 // The popups; the level-up popup only while any slot machine is enabled.
 void CommandConfig::mapPopupEvent() {}

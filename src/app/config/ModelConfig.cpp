@@ -1,6 +1,7 @@
 #include "app/config/ModelConfig.h"
 
 #include "core/Wiring.h"
+#include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -15,6 +16,7 @@ void ModelConfig::configure() {
 void ModelConfig::mapModels() {
     core::mapModels(*injector);
     net::mapModels(*injector);
+    startup::mapModels(*injector);
 }
 
 }  // namespace caldmere

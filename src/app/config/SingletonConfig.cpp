@@ -1,6 +1,7 @@
 #include "app/config/SingletonConfig.h"
 
 #include "core/Wiring.h"
+#include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 #include "ui/Wiring.h"
 
@@ -17,6 +18,7 @@ void SingletonConfig::mapSingletons() {
     core::mapSingletons(*injector);
     ui::mapSingletons(*injector);
     net::mapSingletons(*injector);
+    startup::mapSingletons(*injector);
 }
 
 }  // namespace caldmere

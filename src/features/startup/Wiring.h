@@ -9,5 +9,16 @@ class CommandMap;
 class Injector;
 class MediatorMap;
 
-namespace startup {}  // namespace startup
+namespace startup {
+
+// The start-up sequence model and the asset source.
+void mapModels(Injector& injector);
+// The start-up manager and its observer.
+void mapSingletons(Injector& injector);
+// The start-up service success and the once-row of the start-up completion.
+void mapStartupEvent(CommandMap& commandMap);
+// The first-run hints' step.
+void mapTutorialEvent(CommandMap& commandMap);
+
+}  // namespace startup
 }  // namespace caldmere
