@@ -1,4 +1,5 @@
 #include "support/Driver.h"
+#include "ui/AnimUtil.h"
 #include "ui/Clip.h"
 #include "ui/Stage.h"
 
@@ -62,4 +63,26 @@ TEST_F(ClipTest, LabelsScriptsAndNamedChildren) {
     EXPECT_DOUBLE_EQ(clip->child(QStringLiteral("star"))->opacity(), 0.0);
     clip->gotoAndStop(QStringLiteral("pop"));
     EXPECT_DOUBLE_EQ(clip->child(QStringLiteral("star"))->opacity(), 1.0);
+}
+
+TEST_F(ClipTest, NestedTimelinesStopAndPlayTogether) {
+    // root > a > b (two levels of clips), and a clip under a plain item, which is not walked.
+    auto* a = new Clip(clip);
+    auto* b = new Clip(a);
+    auto* plain = new QQuickItem(clip);
+    auto* hidden = new Clip(plain);
+    for (Clip* c : {a, b, hidden}) c->setTotalFrames(5);
+    AnimUtil::playAllClipsRecursive(clip);
+    EXPECT_TRUE(clip->playing());
+    EXPECT_TRUE(a->playing());
+    EXPECT_TRUE(b->playing());
+    EXPECT_FALSE(hidden->playing());
+    hidden->play();
+    AnimUtil::stopAllClipsRecursive(clip);
+    EXPECT_FALSE(clip->playing());
+    EXPECT_FALSE(a->playing());
+    EXPECT_FALSE(b->playing());
+    EXPECT_TRUE(hidden->playing());
+    AnimUtil::stopAllClipsRecursive(nullptr);
+    AnimUtil::playAllClipsRecursive(nullptr);
 }

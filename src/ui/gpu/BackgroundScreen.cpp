@@ -1,0 +1,62 @@
+#include "ui/gpu/BackgroundScreen.h"
+
+#include <QPainter>
+
+namespace caldmere {
+namespace {
+
+class BitmapItem : public QQuickPaintedItem {
+public:
+    BitmapItem(QImage bitmap, QQuickItem* parent) : QQuickPaintedItem(parent), bitmap_(std::move(bitmap)) {
+        setSize(bitmap_.size());
+        // No mipmaps: the image is drawn at one scale.
+        setMipmap(false);
+        setAntialiasing(true);
+    }
+    void paint(QPainter* painter) override {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(QRectF(0, 0, width(), height()), bitmap_);
+    }
+
+private:
+    QImage bitmap_;
+};
+
+}  // namespace
+
+BackgroundScreen::BackgroundScreen(const QString& name, double width, double height, QImage bitmap, bool retain,
+                                   QQuickItem* parent)
+    : QQuickItem(parent), name_(name), bitmap_(std::move(bitmap)), retain_(retain) {
+    setObjectName(name);
+    setSize({width, height});
+    setClip(false);
+    setFlag(ItemHasContents, false);
+}
+
+double BackgroundScreen::imageScale() const { return bitmap_.height() > 0 ? height() / bitmap_.height() : 1.0; }
+
+void BackgroundScreen::initialize() {
+    if (image_ || bitmap_.isNull()) return;
+    image_ = new BitmapItem(bitmap_, this);
+    image_->setTransformOrigin(TopLeft);
+    image_->setScale(imageScale());
+    layout();
+}
+
+void BackgroundScreen::layout() {
+    if (!image_) return;
+    image_->setX((width() - image_->width() * image_->scale()) * 0.5);
+    image_->setY(0);
+}
+
+void BackgroundScreen::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue) initialize();
+}
+
+void BackgroundScreen::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    layout();
+}
+
+}  // namespace caldmere
