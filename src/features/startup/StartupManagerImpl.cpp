@@ -3,8 +3,8 @@
 #include "assets/LSObject.h"
 #include "assets/PlatformInfo.h"
 #include "assets/ResourceManager.h"
-#include "assets/sound/SoundConst.h"
 #include "assets/sound/EncodedSoundPlayer.h"
+#include "assets/sound/SoundConst.h"
 #include "assets/sound/SoundSingleton.h"
 #include "core/config/BuildConstants.h"
 #include "core/config/TrackingEvents.h"
@@ -168,10 +168,10 @@ void StartupManagerImpl::beginBingoLogin(const QString& serviceType, std::any da
         return alive.expired() ? SILENT_FAIL : onLoginFault(fault);
     };
     // Each request keeps its own place in the queue: two logins made offline both run.
-    dispatchWhenConnected({}, [this, serviceType, data = std::move(data), onResult = std::move(onResult),
-                               onFault = std::move(onFault)] {
-        dispatchServiceEvent(serviceType, onResult, onFault, data);
-    });
+    dispatchWhenConnected(
+        {}, [this, serviceType, data = std::move(data), onResult = std::move(onResult), onFault = std::move(onFault)] {
+            dispatchServiceEvent(serviceType, onResult, onFault, data);
+        });
 }
 
 void StartupManagerImpl::beginBingoLoginAsGuest(const QString& userName, qint32 avatarId) {
@@ -235,8 +235,8 @@ void StartupManagerImpl::onLoginResult(const Json& reply) {
             return;
         }
     }
-    Json result = reply.is_object() && reply.contains("result") && reply["result"].is_object() ? reply["result"]
-                                                                                                : Json::object();
+    Json result =
+        reply.is_object() && reply.contains("result") && reply["result"].is_object() ? reply["result"] : Json::object();
     auto user = makeVO<UserVO>(result.value("user", Json::object()));
     auto session = std::make_shared<SessionDTO>();
     session->setUser(user);
@@ -317,8 +317,8 @@ void StartupManagerImpl::onTavloLoginResult(const Json& reply) {
     }
     profileModel->setIsTavloUser(true);
     Json copy = reply;
-    if (copy.is_object() && copy.contains("result") && copy["result"].is_object() &&
-        copy["result"].contains("user") && copy["result"]["user"].is_object()) {
+    if (copy.is_object() && copy.contains("result") && copy["result"].is_object() && copy["result"].contains("user") &&
+        copy["result"]["user"].is_object()) {
         Json& user = copy["result"]["user"];
         if (user.contains("id")) user["tavloId"] = user["id"];
     }
@@ -407,7 +407,8 @@ void StartupManagerImpl::onGameUncovered() { configurationModel->setIsGameCovere
 
 void StartupManagerImpl::setExitOnBackKey(bool value) {
     if (value && !exitOnBackKey_) {
-        backKeyListener_ = lifecycle->onKeyDown(BACK_KEY_PRIORITY, [this](KeyPress& press) { onExitViaBackKey(press); });
+        backKeyListener_ =
+            lifecycle->onKeyDown(BACK_KEY_PRIORITY, [this](KeyPress& press) { onExitViaBackKey(press); });
     } else if (!value && exitOnBackKey_) {
         backKeyListener_.reset();
     }
@@ -429,8 +430,8 @@ void StartupManagerImpl::deferredBackkeyResponder() {
     const bool inRoom = injector->hasMapping<IGameRoomModel>() && injector->get<IGameRoomModel>()->inGameRoom();
     if (inRoom) {
         PopupComponent* dialog = PopupComponent::instance();
-        const QString confirm =
-            ResourceManager::getInstance().getString(QStringLiteral("game"), QStringLiteral("exit_room_command_please_confirm"));
+        const QString confirm = ResourceManager::getInstance().getString(
+            QStringLiteral("game"), QStringLiteral("exit_room_command_please_confirm"));
         if (dialog && dialog->isShowing() && dialog->titleText() == confirm) return dialog->clickContinue();
         if (PopupUtil::getExtraPopup()) return;
     }

@@ -32,10 +32,15 @@ protected:
     void SetUp() override {
         driver.start();
         bus = injector().get<Bus>();
-        const QStringList types = {StartupSequenceModel::STARTUP_COMPLETE, StartupEvent::LOGOUT_AND_RESET,
-                                   MusicEvent::STOP, StartupEvent::BINGO_LOGIN_FAIL, StartupEvent::CHECK_DEVICE_ID,
-                                   StartupEvent::STARTUP_MANAGER_FINISHED, StartupEvent::BEGIN_BINGO_LOGIN,
-                                   StartupEvent::BINGO_LOGIN_SUCCESS, ServiceEvent::BATCHED_LOAD_LEVELS_AND_PROFILE,
+        const QStringList types = {StartupSequenceModel::STARTUP_COMPLETE,
+                                   StartupEvent::LOGOUT_AND_RESET,
+                                   MusicEvent::STOP,
+                                   StartupEvent::BINGO_LOGIN_FAIL,
+                                   StartupEvent::CHECK_DEVICE_ID,
+                                   StartupEvent::STARTUP_MANAGER_FINISHED,
+                                   StartupEvent::BEGIN_BINGO_LOGIN,
+                                   StartupEvent::BINGO_LOGIN_SUCCESS,
+                                   ServiceEvent::BATCHED_LOAD_LEVELS_AND_PROFILE,
                                    TutorialEvent::FINISHED};
         for (const QString& type : types)
             recorders.push_back(bus->on(type, [this](const EventPtr& event) {
@@ -59,9 +64,12 @@ protected:
 TEST_F(Startup, LoginEventsMoveTheLoginPartAndTheProgress) {
     auto model = injector().make<StartupSequenceModel>();
     const std::vector<std::pair<QString, quint32>> steps = {
-        {StartupEvent::CHECK_DEVICE_ID, 3},        {StartupEvent::REQUEST_LOGIN_INTERFACE, 6},
-        {StartupEvent::BEGIN_FACEBOOK_LOGIN_EXTERNAL, 9}, {StartupEvent::FACEBOOK_LOGIN_SUCCESS, 18},
-        {StartupEvent::BEGIN_BINGO_LOGIN, 27},    {StartupEvent::CHECK_DEVICE_ID, 3},
+        {StartupEvent::CHECK_DEVICE_ID, 3},
+        {StartupEvent::REQUEST_LOGIN_INTERFACE, 6},
+        {StartupEvent::BEGIN_FACEBOOK_LOGIN_EXTERNAL, 9},
+        {StartupEvent::FACEBOOK_LOGIN_SUCCESS, 18},
+        {StartupEvent::BEGIN_BINGO_LOGIN, 27},
+        {StartupEvent::CHECK_DEVICE_ID, 3},
     };
     for (const auto& [type, progress] : steps) {
         bus->dispatch(std::make_shared<StartupEvent>(type));
@@ -142,7 +150,8 @@ TEST_F(Startup, AReadyDailyBonusIsHeldBackThroughTheDecrements) {
     } cases[] = {
         {R"({"in":0,"amounts":{"base":{"tokens":100},"email":{"tokens":20},"collection":{"tokens":5}}})",
          Json{{"tokens", 125}, {"powerUps", 0}, {"keys", 0}, {"coins", 0}}},
-        {R"({"in":30,"amounts":{"base":{"tokens":100}}})", Json{{"tokens", 0}, {"powerUps", 0}, {"keys", 0}, {"coins", 0}}},
+        {R"({"in":30,"amounts":{"base":{"tokens":100}}})",
+         Json{{"tokens", 0}, {"powerUps", 0}, {"keys", 0}, {"coins", 0}}},
     };
     for (const auto& c : cases) {
         lastService.reset();
@@ -188,10 +197,12 @@ TEST(AgeCheq, SwitchedOffEveryFlagReadsFalseAndTheRepeatCheckFails) {
     EXPECT_FALSE(AgeCheqUtil::remoteOnlyGuestAccount());
     EXPECT_FALSE(AgeCheqUtil::isApplicable());
     bool failed = false;
-    AgeCheqUtil::performRepeatLoginCheck(QStringLiteral("1234"), [] { FAIL(); }, [&] { failed = true; });
+    AgeCheqUtil::performRepeatLoginCheck(
+        QStringLiteral("1234"), [] { FAIL(); }, [&] { failed = true; });
     EXPECT_TRUE(failed);
     EXPECT_TRUE(AgeCheqUtil::wasBlockedRepeatCheck);
-    const Json refused = Json::parse(R"({"rtn":"fail","data":{"parentverified":1,"appauthorized":true,"appblocked":true}})");
+    const Json refused =
+        Json::parse(R"({"rtn":"fail","data":{"parentverified":1,"appauthorized":true,"appblocked":true}})");
     EXPECT_FALSE(AgeCheqUtil::parentIsVerfied(refused));
     EXPECT_FALSE(AgeCheqUtil::isAuthorizedResponse(refused));
     EXPECT_FALSE(AgeCheqUtil::isBlockedResponse(Json(refused.dump())));
