@@ -76,7 +76,7 @@ cmd_stop() {
         port=$(cat "$dir/run/epmd.port")
         for proc in /proc/[0-9]*; do
             [ "$(cat "$proc/comm" 2>/dev/null)" = epmd ] || continue
-            tr '\0' '\n' <"$proc/environ" 2>/dev/null | grep -qx "ERL_EPMD_PORT=$port" && stop_pid "${proc#/proc/}"
+            { tr '\0' '\n' <"$proc/environ"; } 2>/dev/null | grep -qx "ERL_EPMD_PORT=$port" && stop_pid "${proc#/proc/}"
         done
         rm -f "$dir/run/epmd.port"
     fi

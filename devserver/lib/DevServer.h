@@ -68,6 +68,12 @@ public:
     // paths hand these out; tests take them here.
     QString issueFacebookToken(const QString& facebookId, const QString& name);
 
+    // The support messages players sent, oldest first; they go to the server's log as well.
+    struct SupportMessage {
+        QString from, subject, body;
+    };
+    std::vector<SupportMessage>& supportMessages() { return supportMessages_; }
+
 private:
     DevServer(DevServerOptions options, std::shared_ptr<Clock> clock, std::unique_ptr<Store> store, GameData data);
 
@@ -81,6 +87,7 @@ private:
     Faults faults_;
     ReplayCache replies_;
     LogCollector logs_;
+    std::vector<SupportMessage> supportMessages_;
 };
 
 }  // namespace caldmere::devserver

@@ -25,11 +25,11 @@ void mapSingletons(Injector& injector);
 void mapApplicationEvent(CommandMap& commandMap);
 // The room channel's notification.
 void mapAMQPNotifications(CommandMap& commandMap);
-// The server-call rows: the start-up batches, the profile request, the tutorial skip, the daily
-// reward claim, the settings, the heartbeat's ping, the daily bonus, the remote-log request, e-mail
-// and surveys.
+// The server-call rows: the start-up batches, the profile request, the tutorial skip and completion,
+// the daily reward claim, the settings, the heartbeat's ping, the daily bonus, the support message,
+// the remote-log request, e-mail and surveys.
 void mapServiceEvent(CommandMap& commandMap);
-// The profile that a batch brought.
+// The profile and the settings that a batch brought.
 void mapServiceResultEvent(CommandMap& commandMap);
 
 // The attribution report's row.

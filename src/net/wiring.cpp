@@ -27,13 +27,17 @@
 #include "net/commands/BatchedLoadStorePackagesCommand.h"
 #include "net/commands/BatchedLoadUserStaticDataCommand.h"
 #include "net/commands/ClaimDailyRewardsCommand.h"
+#include "net/commands/CompleteTutorialServiceCommand.h"
 #include "net/commands/GetDailyBonusStatusServiceCommand.h"
 #include "net/commands/GetProfileServiceCommand.h"
+#include "net/commands/GetSettingsServiceCommand.h"
 #include "net/commands/HeartbeatServiceCommand.h"
 #include "net/commands/LogCommand.h"
 #include "net/commands/NotifyAttributionDataServiceCommand.h"
 #include "net/commands/ProcessGetProfileResultCommand.h"
+#include "net/commands/ProcessGetSettingsResultCommand.h"
 #include "net/commands/SaveSettingsServiceCommand.h"
+#include "net/commands/SendMobileSupportEmailServiceCommand.h"
 #include "net/commands/SkipTutorialServiceCommand.h"
 #include "net/commands/StartSurveyServiceCommand.h"
 #include "net/commands/UpdateEmailServiceCommand.h"
@@ -87,10 +91,13 @@ void mapServiceEvent(CommandMap& commandMap) {
     commandMap.map<BatchedLoadFriendDataCommand>(ServiceEvent::BATCHED_LOAD_FRIEND_DATA);
     commandMap.map<GetProfileServiceCommand>(ServiceEvent::GET_PROFILE);
     commandMap.map<SkipTutorialServiceCommand>(ServiceEvent::SKIP_TUTORIAL);
+    commandMap.map<CompleteTutorialServiceCommand>(ServiceEvent::COMPLETE_TUTORIAL);
     commandMap.map<ClaimDailyRewardsCommand>(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS);
+    commandMap.map<GetSettingsServiceCommand>(ServiceEvent::GET_SETTINGS);
     commandMap.map<SaveSettingsServiceCommand>(ServiceEvent::SAVE_SETTINGS);
     commandMap.map<HeartbeatServiceCommand>(ServiceEvent::PING);
     commandMap.map<GetDailyBonusStatusServiceCommand>(ServiceEvent::GET_DAILY_BONUS_STATUS);
+    commandMap.map<SendMobileSupportEmailServiceCommand>(ServiceEvent::SYSTEM_SEND_SUPPORT_EMAIL);
     commandMap.map<LogCommand>(LogEvent::LOG);
     commandMap.map<UpdateEmailServiceCommand>(ServiceEvent::UPDATE_EMAIL);
     commandMap.map<StartSurveyServiceCommand>(ServiceEvent::START_SURVEY);
@@ -103,6 +110,7 @@ void mapKochavaEvents(CommandMap& commandMap) {
 
 void mapServiceResultEvent(CommandMap& commandMap) {
     commandMap.map<ProcessGetProfileResultCommand>(ServiceResultEvent::PROFILE_LOADED);
+    commandMap.map<ProcessGetSettingsResultCommand>(ServiceResultEvent::SETTINGS_LOADED);
 }
 
 void mapConnectivityAlert(MediatorMap& mediatorMap) {

@@ -128,7 +128,7 @@ qint64 Clock::nextDue() const {
 }
 
 void Clock::armRealTimer() {
-    if (fake_) return;
+    if (fake_ || !realTimer_) return;
     if (queue_.empty()) {
         realTimer_->stop();
         return;
@@ -138,6 +138,8 @@ void Clock::armRealTimer() {
 }
 
 void Clock::onRealTimer() {
+    // A callback may drop the last owner of this clock; it goes only when this turn is over.
+    const std::shared_ptr<Clock> keepAlive = weak_from_this().lock();
     const qint64 now = elapsed();
     // Run only what is due now; timers scheduled meanwhile wait for the next turn of the loop.
     std::vector<quint64> due;
@@ -150,6 +152,11 @@ void Clock::onRealTimer() {
         if (found != byId_.end() && found->second.first <= now) runOne(queue_.find(found->second));
     }
     armRealTimer();
+    // The last owner went: the timer whose signal runs this is deleted once the signal is over.
+    if (keepAlive && keepAlive.use_count() == 1) {
+        realTimer_->stop();
+        realTimer_.release()->deleteLater();
+    }
 }
 
 FrameListener Clock::onFrame(std::function<void(qint64)> callback) {

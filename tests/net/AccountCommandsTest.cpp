@@ -1,15 +1,23 @@
-// The small account requests through their rows: settings, tutorial skip, e-mail, daily bonus
-// status, surveys and the install-attribution report, against the game server on the fake clock.
+// The small account requests through their rows: settings, tutorial skip and completion, e-mail,
+// daily bonus status, surveys, the support message and the install-attribution report, against the game server on the
+// fake clock.
 
 #include "support/NetFixture.h"
 
 #include "assets/KochavaWrapper.h"
 #include "assets/LSObject.h"
+#include "assets/sound/EncodedSoundPlayer.h"
+#include "assets/sound/SoundSingleton.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IProfileModel.h"
+#include "core/contracts/ISessionModel.h"
 #include "core/events/ServiceEvent.h"
+#include "core/events/ServiceResultEvent.h"
+#include "core/records/SessionDTO.h"
 #include "core/records/SettingsDTO.h"
+#include "net/TutorialMocks.h"
 #include "net/Wiring.h"
+#include "net/commands/SendMobileSupportEmailServiceCommand.h"
 #include "net/services/KochavaService.h"
 #include "net/services/ProfileService.h"
 #include "net/services/SurveyService.h"
@@ -17,6 +25,7 @@
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace caldmere;
@@ -76,6 +85,9 @@ struct Row {
 TEST_F(AccountCommands, EachRequestCallsItsServiceWithTheEventDataAndTheUserId) {
     const std::vector<Row> rows{
         {ServiceEvent::SKIP_TUTORIAL, QStringLiteral("slots"), "ProfileService.skipTutorial[\"slots\",\"4711\"]"},
+        {ServiceEvent::COMPLETE_TUTORIAL, QStringLiteral("bingo"),
+         "ProfileService.completeTutorial[\"bingo\",\"4711\"]"},
+        {ServiceEvent::GET_SETTINGS, {}, "ProfileService.getClientSettings[\"4711\"]"},
         {ServiceEvent::UPDATE_EMAIL, QStringLiteral("pat@example.test"),
          "ProfileService.updateEmail[\"pat@example.test\",\"4711\"]"},
         {ServiceEvent::GET_DAILY_BONUS_STATUS, {}, "ProfileService.getDailyBonusStatus[\"4711\"]"},
@@ -134,6 +146,148 @@ TEST_F(AccountCommands, AFailedCallIsRepeatedUnderItsIdThenReachesTheFaultCallba
     EXPECT_EQ(gameCalls().size(), 5u);
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(faults, 1);
+}
+
+TEST_F(AccountCommands, LoadedSettingsMuteTheirChannelsAndSaveBackUnchanged) {
+    net::mapServiceResultEvent(context.commandMap());
+    auto& sound = SoundSingleton::instance();
+    sound.musicPlayer->setMuted(true);
+    context.bus().dispatch(std::make_shared<ServiceResultEvent>(
+        ServiceResultEvent::SETTINGS_LOADED,
+        Json{{"effectsMuted", true}, {"musicMuted", false}, {"voiceMuted", true}}));
+    EXPECT_TRUE(sound.effectPlayer->muted());
+    EXPECT_TRUE(sound.voicePlayer->muted());
+    EXPECT_FALSE(sound.musicPlayer->muted());
+    request(ServiceEvent::SAVE_SETTINGS);
+    clock->advance(0);
+    EXPECT_EQ(gameCalls().back()["parameters"][0],
+              (Json{{"effectsMuted", true}, {"musicMuted", false}, {"voiceMuted", true}}));
+
+    // Missing settings change nothing.
+    context.bus().dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::SETTINGS_LOADED, Json()));
+    EXPECT_TRUE(get<IConfigurationModel>()->effectsMuted());
+    EXPECT_TRUE(sound.effectPlayer->muted());
+}
+
+TEST_F(AccountCommands, ASettingsCallAnswersItsCallerFirstThenAppliesTheResult) {
+    serve([](const Json&, const HttpRequest&) {
+        return reply(Json{{"_returnCode", 0}, {"result", {{"musicMuted", true}}}});
+    });
+    auto& sound = SoundSingleton::instance();
+    sound.musicPlayer->setMuted(false);
+    bool mutedWhenAnswered = true;
+    context.bus().dispatch(std::make_shared<ServiceEvent>(
+        ServiceEvent::GET_SETTINGS, std::any(), [&](const Json&) { mutedWhenAnswered = sound.musicPlayer->muted(); },
+        [](const ServiceFault&) { return QString(); }));
+    clock->advance(0);
+    EXPECT_FALSE(mutedWhenAnswered);
+    EXPECT_TRUE(sound.musicPlayer->muted());
+    EXPECT_TRUE(get<IConfigurationModel>()->musicMuted());
+    sound.musicPlayer->setMuted(false);
+}
+
+TEST_F(AccountCommands, TheTutorialSkipIsAnsweredLocallyOnlyInTheTestMode) {
+    TutorialMocks::TEST_MODE = true;
+    request(ServiceEvent::SKIP_TUTORIAL, QStringLiteral("bingo"));
+    clock->advance(0);
+    TutorialMocks::TEST_MODE = false;
+    EXPECT_TRUE(gameCalls().empty());
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0], TutorialMocks::skipTutorial());
+
+    request(ServiceEvent::SKIP_TUTORIAL, QStringLiteral("bingo"));
+    clock->advance(0);
+    EXPECT_EQ(calls(), (QStringList{"ProfileService.skipTutorial[\"bingo\",\"4711\"]"}));
+}
+
+// The support message: the detail block follows the player's text, one "label : value" line a pair.
+class SupportMessage : public AccountCommands {
+protected:
+    SupportMessage() {
+        auto profile = get<IProfileModel>();
+        profile->setName(QStringLiteral("Pat"));
+        profile->setToken(120);
+        profile->setCoin(35);
+        profile->setKeys(0);
+        auto session = std::make_shared<SessionDTO>();
+        session->userId = QStringLiteral("4711");
+        get<ISessionModel>()->setSession(session);
+    }
+    // The lines of the block between its DETAILS heading and its closing rule.
+    QStringList sentDetails() {
+        clock->advance(0);
+        const QString body = toQString(gameCalls().back()["parameters"][2].get<std::string>());
+        const QString head = QStringLiteral("\n------------\nDETAILS\n------------\n");
+        const qsizetype start = body.indexOf(head);
+        if (start < 0 || !body.endsWith(QStringLiteral("------------\n"))) return {};
+        sentText = body.left(start);
+        return body.mid(start + head.size()).chopped(13).split(u'\n');
+    }
+    QString sentText;
+};
+
+TEST_F(SupportMessage, TheMobileBlockHoldsItsTwentySevenPairsInOrder) {
+    request(ServiceEvent::SYSTEM_SEND_SUPPORT_EMAIL,
+            Json{{"from", ""}, {"subject", "Help"}, {"body", "My cards vanished."}});
+    const QStringList lines = sentDetails();
+    EXPECT_EQ(sentText, QStringLiteral("My cards vanished."));
+    EXPECT_EQ(gameCalls().back()["parameters"][0], "");
+    EXPECT_EQ(gameCalls().back()["parameters"][1], "Help");
+    QStringList labels;
+    for (const QString& line : lines)
+        if (line.contains(QStringLiteral(" : "))) labels << line.section(QStringLiteral(" : "), 0, 0);
+    EXPECT_EQ(labels, (QStringList{"name",
+                                   "userId",
+                                   "tollemar_SKU",
+                                   "tollemar_VERSION",
+                                   "tokens",
+                                   "coins",
+                                   "keys",
+                                   "powerups",
+                                   "emailAddress",
+                                   "device specific info",
+                                   "deviceId",
+                                   "formFactor",
+                                   "deviceManufacturer",
+                                   "deviceBrand",
+                                   "deviceModel",
+                                   "deviceProduct",
+                                   "androidSDK",
+                                   "androidRelease",
+                                   "build specific info",
+                                   SendMobileSupportEmailServiceCommand::PUBLISH_VERSION_LABEL,
+                                   SendMobileSupportEmailServiceCommand::BUILD_REFERENCE_LABEL,
+                                   SendMobileSupportEmailServiceCommand::RUNTIME_VERSION_LABEL,
+                                   "common Diagnostic detail",
+                                   "freeMemory",
+                                   "totalMemory",
+                                   "privateMemory",
+                                   "serverString"}));
+    EXPECT_TRUE(lines.contains(QStringLiteral("name : Pat")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("userId : 4711")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("tokens : 120")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("keys : ")));  // 0 is written as nothing
+    EXPECT_TRUE(lines.contains(QStringLiteral("emailAddress : _unknown_")));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("powerups : {\"singleDaubCount\":0,\"doubleDaubCount\":0,"
+                                      "\"instantWinCount\":0,\"coinCount\":0,\"treasureChestCount\":0,"
+                                      "\"doubleXPCount\":0,\"doublePayoutCount\":0,"
+                                      "\"nextThreeBallsCount\":0,\"superChargedCount\":0}")));
+    // Each heading stands after a blank line, its hyphens on the line below.
+    const qsizetype heading = lines.indexOf(QStringLiteral("device specific info : "));
+    ASSERT_GT(heading, 0);
+    EXPECT_EQ(lines[heading - 1], QString());
+    EXPECT_EQ(lines[heading + 1], QString(22, u'-'));
+    const QRegularExpression megabytes(QStringLiteral("^freeMemory : \\d+\\.\\d\\d Mb$"));
+    EXPECT_EQ(lines.filter(megabytes).size(), 1);
+}
+
+TEST_F(SupportMessage, AGivenSenderIsTheAddressOfTheBlock) {
+    request(ServiceEvent::SYSTEM_SEND_SUPPORT_EMAIL, Json{{"from", "pat@example.test"}, {"subject", "Hi"}});
+    const QStringList lines = sentDetails();
+    EXPECT_TRUE(lines.contains(QStringLiteral("emailAddress : pat@example.test")));
+    EXPECT_EQ(sentText, QString());
+    EXPECT_EQ(gameCalls().back()["parameters"][0], "pat@example.test");
 }
 
 // The attribution report with a local store and the attribution wrapper of this run.

@@ -4,16 +4,22 @@
 #include "ModelStubs.h"
 #include "support/NetFixture.h"
 
+#include "assets/sound/SoundSingleton.h"
+#include "core/config/BuildConstants.h"
+#include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IProfileService.h"
 #include "core/events/DPGEvent.h"
 #include "core/events/DailyBonusEvent.h"
 #include "core/events/ServiceResultEvent.h"
+#include "core/events/StartupEvent.h"
 #include "core/models/ProfileModel.h"
 #include "net/SessionModel.h"
+#include "net/TutorialMocks.h"
 #include "net/commands/BatchedLoadLevelsAndProfileCommand.h"
 #include "net/commands/BatchedLoadStorePackagesCommand.h"
 #include "net/commands/BatchedLoadUserStaticDataCommand.h"
 #include "net/commands/ClaimDailyRewardsCommand.h"
+#include "net/commands/CompleteTutorialServiceCommand.h"
 #include "net/commands/GetProfileServiceCommand.h"
 #include "net/commands/ProcessGetProfileResultCommand.h"
 #include "net/services/ProfileService.h"
@@ -57,6 +63,7 @@ protected:
         commands.map<BatchedLoadStorePackagesCommand>(ServiceEvent::BATCHED_LOAD_STORE_PACKAGES);
         commands.map<GetProfileServiceCommand>(ServiceEvent::GET_PROFILE);
         commands.map<ProcessGetProfileResultCommand>(ServiceResultEvent::PROFILE_LOADED);
+        commands.map<CompleteTutorialServiceCommand>(ServiceEvent::COMPLETE_TUTORIAL);
         commands.map<ClaimDailyRewardsCommand>(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS);
         commands.map<FakePrizeGameCommand>(ServiceEvent::DPG_GET_GAME);
         FakePrizeGameCommand::failuresLeft = 0;
@@ -232,6 +239,55 @@ TEST_F(StartupLoadsTest, AClaimThatFailsForGoodReachesTheFaultCallback) {
     EXPECT_EQ(FakePrizeGameCommand::calls, 0);
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(faults, 1);
+}
+
+// The first profile of a login decides the tutorials; a later one re-fetches lobbies and the prize
+// game when the subscription changed.
+TEST_F(StartupLoadsTest, TheFirstProfileOfTheFirstGameEditionStartsTheTutorialOverQuieterMusic) {
+    BuildSwitches switches = BuildSwitches::shipped();
+    switches.edition.fennBehavior = true;
+    switches.features.isClassicSlotsEnabled = true;
+    BuildSwitches::Override fenn(switches);
+    auto& music = *SoundSingleton::instance().musicPlayer;
+    music.setVolumePercent(100);
+    int lobbies = 0;
+    auto lobbyRequests = context.bus().on(ServiceEvent::GET_LOBBIES, [&](const EventPtr&) { ++lobbies; });
+    int welcomes = 0;
+    auto welcome = context.bus().on(StartupEvent::SHOW_WELCOME_POPUP, [&](const EventPtr&) { ++welcomes; });
+    auto configuration = get<IConfigurationModel>();
+    const auto loaded = [this](Json user) {
+        context.bus().dispatch(
+            std::make_shared<ServiceResultEvent>(ServiceResultEvent::PROFILE_LOADED, Json{{"user", std::move(user)}}));
+    };
+
+    loaded(Json{
+        {"xp", 0}, {"completedTutorial", false}, {"completedSlotsTutorial", false}, {"isPlatinumSubscriber", false}});
+    EXPECT_TRUE(configuration->tutorialEnabled());
+    EXPECT_TRUE(configuration->slotsTutorialEnabled());
+    EXPECT_EQ(welcomes, 1);
+    EXPECT_EQ(music.volumePercent(), 25u);
+    EXPECT_EQ(lobbies, 0);
+
+    // Completing it brings the music back as soon as the request goes out.
+    request(ServiceEvent::COMPLETE_TUTORIAL, QStringLiteral("bingo"));
+    EXPECT_EQ(music.volumePercent(), 100u);
+
+    loaded(
+        Json{{"xp", 0}, {"completedTutorial", true}, {"completedSlotsTutorial", true}, {"isPlatinumSubscriber", true}});
+    EXPECT_TRUE(configuration->tutorialEnabled());  // only the first profile decides
+    EXPECT_TRUE(configuration->slotsTutorialEnabled());
+    EXPECT_EQ(lobbies, 1);
+    EXPECT_EQ(FakePrizeGameCommand::calls, 1);
+
+    // In the test mode every player of a new login counts as new.
+    configuration->setTutorialEnabled(false);
+    profile->setIsFirstServiceCall(true);
+    TutorialMocks::TEST_MODE = true;
+    loaded(Json{{"xp", 900}, {"completedTutorial", false}});
+    TutorialMocks::TEST_MODE = false;
+    EXPECT_TRUE(configuration->tutorialEnabled());
+    EXPECT_EQ(welcomes, 2);
+    music.setVolumePercent(100);
 }
 
 }  // namespace

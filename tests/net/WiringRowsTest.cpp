@@ -59,7 +59,7 @@ TEST_F(WiringRows, EachContractIsOneInstanceOfItsServiceAndBothRequestsHaveTheir
     net::mapServiceEvent(fresh.commandMap());
     EXPECT_TRUE(fresh.commandMap().hasRow<HeartbeatServiceCommand>(ServiceEvent::PING));
     EXPECT_TRUE(fresh.commandMap().hasRow<LogCommand>(LogEvent::LOG));
-    EXPECT_EQ(fresh.commandMap().mappedTypes().size(), 14);
+    EXPECT_EQ(fresh.commandMap().mappedTypes().size(), 17);
 }
 
 TEST_F(WiringRows, TheSessionTheChannelAndTheAccountServicesAreOneInstanceEach) {
@@ -114,7 +114,12 @@ TEST_F(WiringRows, EachCommandRowFiresOnItsType) {
         {QStringLiteral("ServiceEvent::getProfile"), QStringLiteral("GetProfileServiceCommand")},
         {QStringLiteral("ServiceEvent::dailyTimerClaimRewards"), QStringLiteral("ClaimDailyRewardsCommand")},
         {QStringLiteral("ServiceEvent::ping"), QStringLiteral("HeartbeatServiceCommand")},
+        {QStringLiteral("ServiceEvent::completeTutorial"), QStringLiteral("CompleteTutorialServiceCommand")},
+        {QStringLiteral("ServiceEvent::getSettings"), QStringLiteral("GetSettingsServiceCommand")},
+        {QStringLiteral("ServiceEvent::systemSendSupportEmail"),
+         QStringLiteral("SendMobileSupportEmailServiceCommand")},
         {QStringLiteral("ServiceResultEvent::profileLoaded"), QStringLiteral("ProcessGetProfileResultCommand")},
+        {QStringLiteral("ServiceResultEvent::settingsLoaded"), QStringLiteral("ProcessGetSettingsResultCommand")},
         {QStringLiteral("AMQPEvent::sendPing"), QStringLiteral("SendAMQPPingCommand")},
         {QStringLiteral("AMQPEvent::notificationReceived"), QStringLiteral("NotificationReceivedCommand")},
     };

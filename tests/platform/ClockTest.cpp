@@ -3,6 +3,7 @@
 #include "platform/Tweens.h"
 
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace caldmere;
 
@@ -98,4 +99,21 @@ TEST(Tweens, ValueReachesItsTargetAndKillStopsWithoutCompletion) {
     clock->advance(1000);
     EXPECT_FALSE(done);
     EXPECT_EQ(calls, 0);
+}
+
+// A connection that owns the clock it runs on may be dropped by one of that clock's own timers.
+TEST(Clock, ARealClockOutlivesTheTimerThatDropsItsLastOwner) {
+    auto clock = Clock::real();
+    std::shared_ptr<Clock> owner = clock;
+    bool ran = false, later = false;
+    Timer first = clock->after(0, [&] {
+        ran = true;
+        owner.reset();
+    });
+    Timer second = clock->after(0, [&] { later = true; });
+    clock.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 1000));
+    QTest::qWait(20);
+    EXPECT_FALSE(owner);
+    EXPECT_TRUE(later);  // due in the same turn: it still runs
 }

@@ -1,5 +1,5 @@
 // The room channel against a real private broker: typed messages, the ping's echo, bad bodies, a broker
-// that is down and a link cut in mid-stream.
+// that is down, a ping that goes unanswered and a link cut in mid-stream.
 
 #include "core/events/AMQPEvent.h"
 #include "core/events/LogEvent.h"
@@ -19,10 +19,12 @@
 #include "platform/amqp/Connection.h"
 #include "support/GameRoomFake.h"
 #include "wire/Broker.h"
+#include "wire/LinkProxy.h"
 
 #include <gtest/gtest.h>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
 using namespace caldmere;
 using caldmere::testing::Broker;
@@ -201,4 +203,53 @@ TEST_F(WireChannel, AnUnansweredPingIsNoticedByTheWatchdogAndEveryChannelReopens
     ASSERT_TRUE(room.waitFor(AMQPEvent::CONNECTED, 4));
     EXPECT_EQ(room.server->channels(), QStringList({kRoom, QStringLiteral("tournament:9")}));
     EXPECT_TRUE(room.verifier->isActive());
+}
+
+TEST_F(WireChannel, ALinkCutInMidStreamIsNoticedByTheWatchdogAndEveryChannelReopensInOrder) {
+    const QString tournament = QStringLiteral("tournament:9");
+    caldmere::testing::LinkProxy link(broker.parameters().host, broker.parameters().port);
+    Room room(broker.parameters(), link.port(), closedPort());
+    // As the number-called command does for every number the server calls.
+    auto numbers = room.context.bus().on(AMQPEvent::GAME_NUMBER_CALLED,
+                                         [&room](const EventPtr&) { room.verifier->bingoNumberCalled(); });
+    room.server->connect(kRoom);
+    room.server->connect(tournament);
+    ASSERT_TRUE(room.waitFor(AMQPEvent::CONNECTED, 2));
+    ASSERT_EQ(link.links(), 2);
+
+    Publisher server(broker.parameters());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.ready; }, 10000));
+    int called = 0;
+    QTimer caller;
+    QObject::connect(&caller, &QTimer::timeout, [&] {
+        const QByteArray body = QByteArrayLiteral(R"({"type":"game-number-called","data":{"roundId":"r:1","number":)") +
+                                QByteArray::number(++called % 75 + 1) + QByteArrayLiteral("}}");
+        server.connection.publish(server.channel, kRoom, QStringLiteral("bingo.broadcast.all"), body);
+    });
+    caller.start(400);
+    ASSERT_TRUE(room.waitFor(AMQPEvent::GAME_NUMBER_CALLED, 3));
+    EXPECT_EQ(room.count(AMQPEvent::SEND_PING), 0);
+
+    link.cut();
+    const int beforeCut = room.count(AMQPEvent::GAME_NUMBER_CALLED);
+    // 8 s after the last number the ping goes out into the dead link; 5 s later it counts as lost.
+    ASSERT_TRUE(room.waitFor(AMQPEvent::PING_LOST, 1, 20000));
+    EXPECT_LE(room.count(AMQPEvent::GAME_NUMBER_CALLED), beforeCut + 1);
+    EXPECT_EQ(room.count(AMQPEvent::SEND_PING), 1);
+    EXPECT_EQ(room.count(AMQPEvent::RECONNECTION), 1);
+
+    ASSERT_TRUE(room.waitFor(AMQPEvent::CONNECTED, 4));
+    ASSERT_EQ(link.links(), 4);
+    // The new links are made in the channels' former order, each binding its own exchange.
+    EXPECT_TRUE(link.sentOn(2).contains(kRoom.toUtf8()));
+    EXPECT_FALSE(link.sentOn(2).contains(tournament.toUtf8()));
+    EXPECT_TRUE(link.sentOn(3).contains(tournament.toUtf8()));
+    EXPECT_EQ(room.server->channels(), QStringList({kRoom, tournament}));
+    EXPECT_TRUE(room.verifier->isActive());
+
+    // The numbers come again over the new link, and nothing more is lost.
+    const int afterReopen = room.count(AMQPEvent::GAME_NUMBER_CALLED);
+    ASSERT_TRUE(room.waitFor(AMQPEvent::GAME_NUMBER_CALLED, afterReopen + 3));
+    EXPECT_EQ(room.count(AMQPEvent::PING_LOST), 1);
+    EXPECT_EQ(room.count(AMQPEvent::CONNECTION_FAILURE), 0);
 }

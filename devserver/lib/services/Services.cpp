@@ -5,8 +5,10 @@ namespace caldmere::devserver {
 void addAllServices(HandlerTable& table) {
     addBatchService(table);
     addHeartBeatService(table);
+    addKochavaService(table);
     addLoginService(table);
     addProfileService(table);
+    addSystemService(table);
 }
 
 }  // namespace caldmere::devserver

@@ -8,8 +8,10 @@ class HandlerTable;
 
 void addBatchService(HandlerTable& table);
 void addHeartBeatService(HandlerTable& table);
+void addKochavaService(HandlerTable& table);
 void addLoginService(HandlerTable& table);
 void addProfileService(HandlerTable& table);
+void addSystemService(HandlerTable& table);
 
 // Every service the server answers.
 void addAllServices(HandlerTable& table);

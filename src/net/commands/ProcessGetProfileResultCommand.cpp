@@ -1,10 +1,12 @@
 #include "net/commands/ProcessGetProfileResultCommand.h"
 
+#include "assets/sound/SoundSingleton.h"
 #include "core/config/BuildConstants.h"
 #include "core/events/DPGEvent.h"
 #include "core/events/StartupEvent.h"
 #include "core/records/JsonRead.h"
 #include "core/records/UserVO.h"
+#include "net/TutorialMocks.h"
 
 namespace caldmere {
 
@@ -53,11 +55,13 @@ void ProcessGetProfileResultCommand::execute() {
 
     if (profileModel->isFirstServiceCall()) {
         if (configurationModel->fennBehavior() || configurationModel->corraBehavior()) {
-            // The tutorial test mode of the mock replies has no switch in this build.
-            if (user->xp == 0) {
+            if (user->xp == 0 || TutorialMocks::TEST_MODE) {
                 configurationModel->setTutorialEnabled(!user->completedTutorial);
-                if (configurationModel->tutorialEnabled())
+                if (configurationModel->tutorialEnabled()) {
+                    // The tutorial speaks over a quieter music; completing it brings the music back.
+                    SoundSingleton::instance().musicPlayer->setVolumePercent(25);
                     dispatch(std::make_shared<StartupEvent>(StartupEvent::SHOW_WELCOME_POPUP));
+                }
             }
         }
         configurationModel->setSlotsTutorialEnabled(BuildConstants::current().isClassicSlotsEnabled &&

@@ -1,0 +1,40 @@
+#include "net/commands/ProcessGetSettingsResultCommand.h"
+
+#include "assets/sound/EncodedSoundPlayer.h"
+#include "assets/sound/SoundSingleton.h"
+#include "core/records/SettingsDTO.h"
+
+namespace caldmere {
+namespace {
+
+std::optional<Json> settingsObject(const std::any& settings) {
+    if (const auto* json = std::any_cast<Json>(&settings)) {
+        if (json->is_null()) return std::nullopt;
+        if (!json->is_string()) return *json;
+        return Json::parse(json->get<std::string>(), nullptr, false);
+    }
+    if (const auto* text = std::any_cast<QString>(&settings)) return Json::parse(text->toStdString(), nullptr, false);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ProcessGetSettingsResultCommand::execute() {
+    AbstractServiceResultCommand::execute();
+    apply(data(), *configurationModel);
+}
+
+void ProcessGetSettingsResultCommand::apply(const std::any& settings, IConfigurationModel& configuration) {
+    const std::optional<Json> source = settingsObject(settings);
+    if (!source || !source->is_object()) return;
+    const auto dto = makeDTO<SettingsDTO>(*source);
+    configuration.setEffectsMuted(dto->effectsMuted);
+    configuration.setMusicMuted(dto->musicMuted);
+    configuration.setVoiceMuted(dto->voiceMuted);
+    SoundSingleton& sound = SoundSingleton::instance();
+    sound.effectPlayer->setMuted(configuration.effectsMuted());
+    sound.voicePlayer->setMuted(configuration.voiceMuted());
+    sound.musicPlayer->setMuted(configuration.musicMuted());
+}
+
+}  // namespace caldmere
