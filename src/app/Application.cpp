@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "app/Main.h"
+#include "app/MobileMainMediator.h"
 #include "app/config/BootstrapConfig.h"
 #include "app/config/CommandConfig.h"
 #include "app/config/LocaleConfig.h"
@@ -79,6 +81,7 @@ void Application::declareConfigurations() {
 
 Application::~Application() {
     // Views go before the context whose mediators and models they reference.
+    main_.reset();
     window_.reset();
     Skins::detach(engine_.get());
     engine_.reset();
@@ -107,11 +110,21 @@ void Application::start() {
     stage_ = makeComponent<Stage>(window_->contentItem(), QStringLiteral("StageSkin"));
     QObject::connect(window_.get(), &QWindow::widthChanged, [this] { layout(); });
     QObject::connect(window_.get(), &QWindow::heightChanged, [this] { layout(); });
+    // The application object: the loading screen over the stage until start-up is complete.
+    main_ = std::make_unique<Main>(stage_, platform_.device.formFactor, platform_.clock, platform_.http, engine_.get());
+    main_->setWindow(window_.get());
+    main_->preinitialize();
     layout();
+    main_->initialize();
+    main_->creationComplete();
+    context_->mediatorMap().mediate<MobileMainMediator>(main_.get());
     context_->mediatorMap().mediateTree(window_->contentItem());
     window_->show();
 }
 
-void Application::layout() { stage_->fit(window_->size(), platform_.device.designSize()); }
+void Application::layout() {
+    stage_->fit(window_->size(), platform_.device.designSize());
+    if (main_) main_->resize();
+}
 
 }  // namespace caldmere

@@ -15,6 +15,7 @@
 #include "features/startup/commands/StartupCommands.h"
 #include "features/startup/models/StartupSequenceModel.h"
 #include "features/startup/util/AgeCheqUtil.h"
+#include "features/startup/views/BingoPreloader.h"
 #include "platform/Lifecycle.h"
 #include "support/Driver.h"
 
@@ -222,4 +223,41 @@ TEST(EmbeddedAssets, AnswersByPackageName) {
     }
     EXPECT_TRUE(source.getAssetUrl(SwfAssetNames::UI_ASSETS).isEmpty());
     EXPECT_NE(source.getLoaderContext(), source.getLoaderContext());
+}
+
+TEST(Preloader, ProgressMapsOntoTheBarFrames) {
+    startup::BingoPreloader preloader;
+    const struct {
+        bool startup;
+        quint32 percent;
+        int frame;
+    } cases[] = {{true, 0, 80},   {true, 50, 90},   {true, 97, 99}, {true, 98, 100}, {true, 150, 100},
+                 {false, 50, 40}, {false, 100, 80}, {false, 1, 1},  {true, 3, 81}};
+    for (const auto& c : cases) {
+        if (c.startup)
+            preloader.setExplicitProgressApp(c.percent);
+        else
+            preloader.setPlatformProgress(c.percent);
+        EXPECT_EQ(preloader.barFrame(), c.frame) << c.startup << " " << c.percent;
+    }
+}
+
+TEST(Preloader, AnOverlayFillsTheHeightAndKeepsItsFirstSettings) {
+    startup::BingoPreloader preloader;
+    preloader.setSize(QSizeF(1280, 720));
+    QQuickItem content;
+    content.setSize(QSizeF(860, 700));
+    QRectF bounds(0, 0, 860, 700);
+    preloader.addOverlay(&content, 0xFFD926, 1, &bounds);
+    EXPECT_NEAR(bounds.width(), 884.57, 0.01);
+    EXPECT_EQ(bounds.height(), 720);
+    QQuickItem* holder = content.parentItem();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->position(), QPointF(198, 0));
+    preloader.addOverlay(&content, 0x000000, 0.5, nullptr);
+    EXPECT_EQ(content.parentItem(), holder) << "one holder, moved to the top";
+    EXPECT_EQ(preloader.overlayContainer()->childItems().size(), 1);
+    preloader.removeOverlay(&content);
+    EXPECT_FALSE(preloader.overlayContainer()->isVisible());
+    EXPECT_EQ(content.parentItem(), nullptr);
 }
