@@ -62,7 +62,8 @@ void Main::adjustLayoutForDPIScaling() {
 void Main::addStartupProgressIndicator() {
     if (!stage_ || (preloader_ && preloader_->parentItem())) return;
     if (!preloader_) preloader_ = makeComponent<BingoPreloader>(nullptr, QStringLiteral("BingoPreloaderSkin"));
-    QQuickItem* layer = stage_->overlay() ? stage_->overlay() : stage_.data();
+    // Above every screen, below the popups: the no-network alert and the dialogs show over it.
+    QQuickItem* layer = stage_->screens() ? stage_->screens() : stage_.data();
     preloader_->setParentItem(layer);
     preloader_->setZ(1000);
     preloader_->setSize(layer->size());

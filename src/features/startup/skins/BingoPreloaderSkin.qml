@@ -67,7 +67,6 @@ Item {
             y: 400
             width: 700
             height: 80
-            fit: true
             fontSize: 56
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
