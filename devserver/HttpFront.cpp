@@ -38,10 +38,24 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
         takeLog(request, socket, path.mid(LogPrefix.size()));
     } else if (path.startsWith(PicturePrefix) && method == Method::Get) {
         servePicture(request, socket, path.mid(PicturePrefix.size()));
+    } else if (path == facebook::LoginPath && method == Method::Post) {
+        answerFacebook(request, socket, facebook::login(server_, request.body()));
+    } else if (path.startsWith(facebook::GraphPrefix) && (method == Method::Get || method == Method::Post)) {
+        answerFacebook(request, socket,
+                       facebook::graph(server_, path.mid(facebook::GraphPrefix.size()),
+                                       method == Method::Post ? QStringLiteral("POST") : QStringLiteral("GET"),
+                                       request.url(), request.body()));
     } else {
         makeResponder(request, socket).write(Status::NotFound);
     }
     return true;
+}
+
+// The address may carry an access token: it is never written out.
+void HttpFront::answerFacebook(const QHttpServerRequest& request, QTcpSocket* socket, const facebook::Answer& answer) {
+    makeResponder(request, socket)
+        .write(QByteArray::fromStdString(answer.body.dump()), "application/json",
+               static_cast<QHttpServerResponder::StatusCode>(answer.status));
 }
 
 void HttpFront::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

@@ -3,8 +3,10 @@
 //   POST /call              one call or batch; GET or HEAD /call answers 200 (the reachability probe)
 //   POST /log/inputs/TOKEN  one remote-log record, form-encoded
 //   GET  /pictures/PATH     a picture from devserver/data/pictures
+//   POST /facebook/login    the Facebook stand-in's log-in; GET or POST /graph/PATH its Graph paths
 
 #include "devserver/lib/DevServer.h"
+#include "devserver/lib/Facebook.h"
 
 #include <QAbstractHttpServer>
 
@@ -21,6 +23,7 @@ protected:
 private:
     void answerCall(const QHttpServerRequest& request, QTcpSocket* socket);
     void takeLog(const QHttpServerRequest& request, QTcpSocket* socket, const QString& token);
+    void answerFacebook(const QHttpServerRequest& request, QTcpSocket* socket, const facebook::Answer& answer);
     void servePicture(const QHttpServerRequest& request, QTcpSocket* socket, const QString& path);
 
     DevServer& server_;

@@ -35,6 +35,14 @@ namespace caldmere {
 Application::Application(Platform platform) : platform_(std::move(platform)) {
     if (!platform_.deviceId)
         platform_.deviceId = std::make_shared<DesktopDeviceId>(platform_.clock, platform_.storage, platform_.random);
+    if (!platform_.facebook) {
+        const Settings& settings = platform_.settings;
+        platform_.facebook = std::make_shared<DesktopFacebook>(
+            platform_.http, platform_.clock, QUrl(settings.text(QStringLiteral("facebookLoginUrl"))),
+            QUrl(settings.text(QStringLiteral("facebookGraphUrl"))), settings.text(QStringLiteral("facebookUserId")),
+            settings.text(QStringLiteral("facebookUserName")));
+    }
+    if (!platform_.wakeLock) platform_.wakeLock = std::make_shared<DesktopWakeLock>();
     animationDriver_ = std::make_unique<ClockAnimationDriver>(platform_.clock);
     animationDriver_->install();
     context_ = std::make_unique<Context>();
@@ -47,6 +55,8 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<Storage>(platform_.storage);
     injector.mapValue<Lifecycle>(platform_.lifecycle);
     injector.mapValue<DeviceId>(platform_.deviceId);
+    injector.mapValue<Facebook>(platform_.facebook);
+    injector.mapValue<WakeLock>(platform_.wakeLock);
     injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(platform_.device));
     injector.mapValue<Settings>(std::make_shared<Settings>(platform_.settings));
     injector.mapValue<AttributionExtension>(std::make_shared<DesktopAttributionExtension>(platform_.clock));
@@ -114,6 +124,13 @@ void Application::start() {
     main_ = std::make_unique<Main>(stage_, platform_.device.formFactor, platform_.clock, platform_.http, engine_.get());
     main_->setWindow(window_.get());
     main_->preinitialize();
+    // Logout returns through the application object; the login screens show on the loading
+    // screen's overlays.
+    auto& injector = context_->injector();
+    injector.mapValue<IMainApplication>(std::shared_ptr<IMainApplication>(main_.get(), [](IMainApplication*) {}));
+    if (main_->preloader())
+        injector.mapValue<IPreloaderOverlays>(
+            std::shared_ptr<IPreloaderOverlays>(main_->preloader(), [](IPreloaderOverlays*) {}));
     layout();
     main_->initialize();
     main_->creationComplete();

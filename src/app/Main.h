@@ -4,6 +4,7 @@
 // After a logout it returns to the login screen.
 
 #include "app/AbstractMain.h"
+#include "core/contracts/IMainApplication.h"
 #include "core/contracts/IStartupManager.h"
 #include "core/contracts/IStartupSequenceModel.h"
 #include "core/util/ISwfAssets.h"
@@ -24,7 +25,7 @@ namespace startup {
 class BingoPreloader;
 }
 
-class Main : public AbstractMain, public IPreloader {
+class Main : public AbstractMain, public IPreloader, public IMainApplication {
     Q_OBJECT
 public:
     // The design size by form factor: 800 x 480 on a phone, 860 x 700 on a tablet.
@@ -36,7 +37,7 @@ public:
          QQmlEngine* engine);
     ~Main() override;
 
-    void restartAtFBLogin();
+    void restartAtFBLogin() override;
     // Each start-up progress value goes on to the loading screen.
     void setExplicitProgressApp(int percent) override;
     double localScalingAdjustment() const { return scaleAdjust_; }

@@ -28,6 +28,22 @@ const std::vector<SettingSpec>& settingsTable() {
          QStringLiteral("web-analytics property of the partner network's edition")},
         {QStringLiteral("attributionAppGuid"), T::Text, QStringLiteral("cdbingo-android-4f2e"),
          QStringLiteral("the install-attribution service's id of this product")},
+        {QStringLiteral("facebookLoginUrl"), T::Text, QStringLiteral("http://127.0.0.1:8470/facebook/login"),
+         QStringLiteral("where the desktop Facebook stand-in logs in (the dev server's Facebook log-in)")},
+        {QStringLiteral("facebookUserId"), T::Text, QStringLiteral("100004000000001"),
+         QStringLiteral("the Facebook user the desktop stand-in logs in as; empty: no Facebook on this device")},
+        {QStringLiteral("facebookUserName"), T::Text, QStringLiteral("Robin Ashdown"),
+         QStringLiteral("that Facebook user's name")},
+        {QStringLiteral("facebookGraphUrl"), T::Text, QStringLiteral("http://127.0.0.1:8470/graph/"),
+         QStringLiteral("the Graph API's base address, ending in /")},
+        {QStringLiteral("openGraphNamespace"), T::Text, QStringLiteral("caldmerebingo"),
+         QStringLiteral("the application's Open Graph namespace")},
+        {QStringLiteral("openGraphObjectHost"), T::Text, QStringLiteral("http://127.0.0.1:8470/og/"),
+         QStringLiteral("base address of the Open Graph object pages, ending in /")},
+        {QStringLiteral("contentHost"), T::Text, QStringLiteral("http://127.0.0.1:8470"),
+         QStringLiteral("host of the pictures that feed posts show")},
+        {QStringLiteral("facebookAppLink"), T::Text, QStringLiteral("https://apps.facebook.com/caldmerebingo/"),
+         QStringLiteral("the application's page on Facebook")},
     };
     return table;
 }

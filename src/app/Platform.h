@@ -11,6 +11,8 @@
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "platform/extensions/DeviceId.h"
+#include "platform/extensions/Facebook.h"
+#include "platform/extensions/WakeLock.h"
 
 namespace caldmere {
 
@@ -22,6 +24,8 @@ struct Platform {
     std::shared_ptr<Storage> storage;
     std::shared_ptr<Lifecycle> lifecycle;
     std::shared_ptr<DeviceId> deviceId;  // the device-id extension; made from the others when left empty
+    std::shared_ptr<Facebook> facebook;  // the Facebook extension; the stand-in from the settings when left empty
+    std::shared_ptr<WakeLock> wakeLock;  // the idle mode; the stand-in when left empty
     DeviceFacts device;
     Settings settings;
 };

@@ -103,19 +103,36 @@ void BitmapLoaderVisualElement::load(const QString& address) {
     pending_->onComplete = arrived;
 }
 
-ContentCache& BitmapLoaderVisualElement::sharedCache() {
+void BitmapLoaderVisualElement::preloadToCache(const QString& url, const QString& group, qint64 delayMs) {
+    if (url.isEmpty()) return;
+    qDebug().noquote() << QStringLiteral("preloading ") + url
+                       << (delayMs == 0 ? QStringLiteral("asap") : QStringLiteral("deferred %1ms").arg(delayMs));
+    if (!isFetchable(QUrl(url))) return;
+    Injector* injector = Injector::current();
+    if (!injector || !injector->hasMapping<Http>() || !injector->hasMapping<Clock>()) return;
+    const auto http = injector->get<Http>();
+    const auto clock = injector->get<Clock>();
+    auto fetch = [url, group, http, clock] { sharedCache(http, clock).load(url, group); };
+    if (delayMs == 0)
+        fetch();
+    else
+        clock->defer(delayMs, fetch);
+}
+
+ContentCache& BitmapLoaderVisualElement::sharedCache(const std::shared_ptr<Http>& http,
+                                                     const std::shared_ptr<Clock>& clock) {
     ContentCache& cache = ContentCache::instance();
     static const bool configured = [&cache] {
-        cache.maxCacheEntries = 300;
+        cache.maxCacheEntries = MAX_CACHE_SIZE;
         cache.enableQueueing = true;
         cache.maxActiveRequests = 2;
         return true;
     }();
     Q_UNUSED(configured);
     // One transport per application; a new one (a new application context) starts the cache afresh.
-    if (http_ && cache.sources().http != http_) {
+    if (http && cache.sources().http != http) {
         cache.clear();
-        cache.setSources(AssetSources{clock_, http_, nullptr, nullptr});
+        cache.setSources(AssetSources{clock, http, nullptr, nullptr});
     }
     return cache;
 }

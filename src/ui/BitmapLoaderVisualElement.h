@@ -35,6 +35,8 @@ class BitmapLoaderVisualElement : public QQuickPaintedItem {
     Q_PROPERTY(bool removeFromCacheAfterUse MEMBER removeFromCacheAfterUse)
 public:
     static inline const QString BITMAP_LOADED = QStringLiteral("bitmapLoaded");
+    // Entries of the shared cache of remote pictures.
+    static constexpr int MAX_CACHE_SIZE = 300;
     // Pictures larger than this on either side are refused before decoding.
     static constexpr int MAX_SIDE = 4096;
 
@@ -56,6 +58,10 @@ public:
     bool useCache = true;
     bool removeFromCacheAfterUse = false;
     QString cacheGroup;
+
+    // Fetches a picture into the shared cache now, or after `delayMs`, so that it shows at once
+    // later. An empty address, or one that may not be fetched, does nothing.
+    static void preloadToCache(const QString& url, const QString& group = {}, qint64 delayMs = 0);
 
     // Whether an address may be fetched at all.
     static bool isFetchable(const QUrl& url);
@@ -89,7 +95,8 @@ private:
     quint64 request_ = 0;
     bool sizeFromPicture_ = false;
     // The shared cache, set up for remote pictures on first use.
-    ContentCache& sharedCache();
+    ContentCache& sharedCache() { return sharedCache(http_, clock_); }
+    static ContentCache& sharedCache(const std::shared_ptr<Http>& http, const std::shared_ptr<Clock>& clock);
 
     std::shared_ptr<Http> http_;
     std::shared_ptr<Clock> clock_;

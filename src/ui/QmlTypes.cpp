@@ -11,6 +11,7 @@
 #include "ui/buttons/UIToggleButtonComponent.h"
 #include "ui/kit/KitShape.h"
 #include "ui/labels/Labels.h"
+#include "ui/popups/ModalCoverSprite.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -43,9 +44,13 @@ void registerQmlTypes() {
     qmlRegisterType<DropShadowLabel>(uri, 1, 0, "DropShadowLabel");
     qmlRegisterType<HtmlLabel>(uri, 1, 0, "HtmlLabel");
     qmlRegisterType<KitShape>(uri, 1, 0, "KitShape");
+    qmlRegisterType<ModalCoverSprite>(uri, 1, 0, "ModalCoverSprite");
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/ui/theme/Theme.qml")), uri, 1, 0, "Theme");
     qmlRegisterType(QUrl(QStringLiteral("qrc:/assets/views/SmoothIconItemRenderer.qml")), uri, 1, 0,
                     "SmoothIconItemRenderer");
+    // The popup panel and its close button, for the popups that features skin.
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/ui/popups/skins/PopupPanel.qml")), uri, 1, 0, "PopupPanel");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/ui/popups/skins/PopupCloseButton.qml")), uri, 1, 0, "PopupCloseButton");
     // Every piece of the kit, by its file name: adding a piece touches no list.
     QDirIterator kit(QStringLiteral(":/ui/kit"), {QStringLiteral("*.qml")}, QDir::Files);
     while (kit.hasNext()) {

@@ -73,6 +73,8 @@ void SymbolVisualElement::setLinkageName(const QString& name) {
 void SymbolVisualElement::onSymbol(const std::shared_ptr<SymbolEvent>& answer) {
     withdraw(answer->linkageName);
     if (answer->linkageName != linkageName_) return;
+    // A name cleared and set again keeps its class but lost its clip: it is attached afresh.
+    if (!shown_ && answer->definition == assetClass_) assetClass_ = nullptr;
     setAssetClass(answer->definition);
 }
 

@@ -117,3 +117,21 @@ TEST_F(BitmapCache, ACacheNameTakenByAFileIsRefused) {
                  CachingManifest::Error);
     EXPECT_FALSE(store->hasCachedAssetFor(QStringLiteral("X")));
 }
+
+TEST(BitmapCacheBrowser, TheStageIsZoomedToTheStandardHeightWithTheSourcesOffset) {
+    // A 10 x 10 square placed 200 down on a stage twice the standard height of 700.
+    struct Square : IBitmapSource {
+        QRectF bounds() const override { return {0, 0, 10, 10}; }
+        std::optional<QTransform> stageTransform() const override { return QTransform::fromTranslate(30, 200); }
+        void draw(QPainter& painter) const override { painter.fillRect(bounds(), Qt::red); }
+    };
+    auto clock = Clock::fake();
+    BitmapCacher cacher{{nullptr, clock, false, true}};
+    cacher.setStageSize(QSize(1400, 1400));
+    const QImage image = cacher.createFullscreenImageFromDisplayObject(Square());
+    ASSERT_EQ(image.size(), QSize(2000, 700));
+    // Half size, 100 down; the left edge of the bounds becomes the horizontal offset.
+    EXPECT_EQ(image.pixelColor(2, 102), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(2, 202), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(7, 102), QColor(Qt::white));
+}

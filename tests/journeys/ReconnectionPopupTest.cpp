@@ -2,6 +2,7 @@
 // callbacks while open, closes when the channel is back, turns into the failure notice when it gives
 // up, and its button leaves the room.
 
+#include "core/contracts/IApplicationStateModel.h"
 #include "core/contracts/IBroadcastServer.h"
 #include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
@@ -101,6 +102,9 @@ TEST(ReconnectionNotice, HoldsTheChannelWhileOpenAndClosesWhenItIsBack) {
     Notice notice;
     notice.raise(AMQPEvent::RECONNECTION);
     ASSERT_NE(notice.shown(), nullptr);
+    // Recorded for the remote log like any other command.
+    EXPECT_EQ(notice.driver.app().context().injector().get<IApplicationStateModel>()->lastExecutedCommand(),
+              QStringLiteral("AMQPReconnectionPopupCommand"));
     EXPECT_TRUE(notice.channel->reconnecting);
     EXPECT_TRUE(notice.channel->success);
     EXPECT_TRUE(notice.channel->failure);

@@ -1,6 +1,7 @@
 #include "support/ServerHttp.h"
 
 #include "devserver/lib/DevServer.h"
+#include "devserver/lib/Facebook.h"
 #include "devserver/lib/Reply.h"
 #include "support/FakeHttp.h"
 
@@ -29,6 +30,12 @@ HttpReply ok(QByteArray body) {
     return reply;
 }
 
+HttpReply facebook(const devserver::facebook::Answer& answer) {
+    HttpReply reply = status(answer.status);
+    reply.body = QByteArray::fromStdString(answer.body.dump());
+    return reply;
+}
+
 }  // namespace
 
 HttpReply answerFromServer(devserver::DevServer& server, const HttpRequest& request) {
@@ -50,6 +57,12 @@ HttpReply answerFromServer(devserver::DevServer& server, const HttpRequest& requ
         QFile picture(file.value_or(QString()));
         if (file && picture.open(QIODevice::ReadOnly)) return ok(picture.readAll());
     }
+    if (path == devserver::facebook::LoginPath && post)
+        return facebook(devserver::facebook::login(server, request.body));
+    if (path.startsWith(devserver::facebook::GraphPrefix))
+        return facebook(devserver::facebook::graph(server, path.mid(devserver::facebook::GraphPrefix.size()),
+                                                   post ? QStringLiteral("POST") : QStringLiteral("GET"), request.url,
+                                                   request.body));
     return status(404);
 }
 

@@ -120,6 +120,11 @@ TEST_F(SymbolViewer, SizePushSkipsZeroAndClearingTheNameRemovesTheClip) {
     EXPECT_EQ(element->asset(), nullptr);
     EXPECT_TRUE(element->hasLoaded());
     element->gotoAndStop(2);  // finds no clip and changes nothing
+    // The same name again shows its symbol again, as a new instance.
+    element->setLinkageName(QStringLiteral("Star"));
+    ASSERT_NE(element->asset(), nullptr);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(loaded, 2);
     element->reset();
     EXPECT_EQ(element->assetClass(), nullptr);
 }

@@ -152,6 +152,33 @@ TEST_F(Viewers, PicturesComeFromTheSharedCache) {
     delete second;
 }
 
+TEST_F(Viewers, PreloadedPicturesShowAtOnce) {
+    driver.http().setHandler([](const HttpRequest&) {
+        return HttpReply{HttpReply::Error::None, 200, png(QSize(20, 10), Qt::green), {}};
+    });
+    const QString soon = QStringLiteral("https://pictures.test/soon.png");
+    const QString later = QStringLiteral("https://pictures.test/later.png");
+    BitmapLoaderVisualElement::preloadToCache(soon);
+    BitmapLoaderVisualElement::preloadToCache(later, {}, 500);
+    BitmapLoaderVisualElement::preloadToCache(QStringLiteral("file:///etc/passwd"));
+    auto pictures = [&] {
+        QStringList asked;
+        for (const HttpRequest& request : driver.http().requests())
+            if (request.url.host() == QLatin1String("pictures.test")) asked << request.url.toString();
+        return asked;
+    };
+    driver.advance(100);
+    EXPECT_EQ(pictures(), QStringList{soon});
+    driver.advance(500);
+    EXPECT_EQ(pictures(), (QStringList{soon, later}));
+
+    auto* element = make<BitmapLoaderVisualElement>();
+    element->setUrl(later);
+    EXPECT_EQ(element->currentBitmap().size(), QSize(20, 10));
+    EXPECT_EQ(pictures().size(), 2);
+    delete element;
+}
+
 TEST_F(Viewers, PicturesBeyondTheBoundOrNotPicturesAreNotDrawn) {
     EXPECT_TRUE(BitmapLoaderVisualElement::decode(png({5000, 2}, Qt::blue)).isNull());
     EXPECT_TRUE(BitmapLoaderVisualElement::decode(QByteArrayLiteral("<html>not a picture</html>")).isNull());

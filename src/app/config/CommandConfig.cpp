@@ -40,7 +40,10 @@ void CommandConfig::mapCommands() {
 
 // The broker connection's notices, and the application's initialize (local notifications are
 // cancelled before the background monitoring starts) and exit.
-void CommandConfig::mapApplicationEvent() { net::mapApplicationEvent(*commandMap); }
+void CommandConfig::mapApplicationEvent() {
+    net::mapApplicationEvent(*commandMap);
+    startup::mapBackgroundMonitoring(*commandMap);
+}
 
 void CommandConfig::mapUserEvents() {}
 
@@ -54,7 +57,10 @@ void CommandConfig::mapAMQPNotifications() { net::mapAMQPNotifications(*commandM
 void CommandConfig::mapGameEvent() { core::mapGameEvent(*commandMap); }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
-void CommandConfig::mapMobileEvent() {}
+void CommandConfig::mapMobileEvent() {
+    startup::mapLogout(*commandMap);
+    startup::mapLoginMobileEvent(*commandMap);
+}
 
 void CommandConfig::mapMusicEvent() {}
 
@@ -64,7 +70,10 @@ void CommandConfig::mapStoreEvent() { log(QStringLiteral("mapStoreEvent() partne
 
 // Every request to the game server; the daily prize rebuy by the kind of money, the tournament
 // leaderboard only with tournaments.
-void CommandConfig::mapServiceEvent() { net::mapServiceEvent(*commandMap); }
+void CommandConfig::mapServiceEvent() {
+    net::mapServiceEvent(*commandMap);
+    startup::mapLoginServiceEvent(*commandMap);
+}
 
 // The results of batched requests; the partner currency's packages only with that currency.
 void CommandConfig::mapServiceResultEvent() { net::mapServiceResultEvent(*commandMap); }
@@ -74,7 +83,10 @@ void CommandConfig::mapServiceResultEvent() { net::mapServiceResultEvent(*comman
 void CommandConfig::mapTutorialEvent() { startup::mapTutorialEvent(*commandMap); }
 
 // The start-up sequence's completion is a once-row.
-void CommandConfig::mapStartupEvent() { startup::mapStartupEvent(*commandMap); }
+void CommandConfig::mapStartupEvent() {
+    startup::mapStartupEvent(*commandMap);
+    startup::mapLoginStartupEvent(*commandMap);
+}
 
 // The popups; the level-up popup only while any slot machine is enabled.
 void CommandConfig::mapPopupEvent() {}

@@ -1,5 +1,6 @@
 #include "app/config/MediatorConfig.h"
 
+#include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -26,7 +27,7 @@ void MediatorConfig::configure() {
 
 // In each group, a feature's rows join with one call, `FEATURE::mapGROUP(*mediatorMap);`.
 
-void MediatorConfig::mapApplicationAndLogin() {}
+void MediatorConfig::mapApplicationAndLogin() { startup::mapLoginMediators(*mediatorMap); }
 void MediatorConfig::mapAccount() {}
 void MediatorConfig::mapDailyPrizeGame() {}
 void MediatorConfig::mapEndOfGame() {}

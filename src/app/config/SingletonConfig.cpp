@@ -19,6 +19,7 @@ void SingletonConfig::mapSingletons() {
     ui::mapSingletons(*injector);
     net::mapSingletons(*injector);
     startup::mapSingletons(*injector);
+    startup::mapLoginSingletons(*injector);
 }
 
 }  // namespace caldmere

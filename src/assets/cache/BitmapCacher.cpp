@@ -31,7 +31,8 @@ QImage BitmapCacher::createFullscreenImageFromDisplayObject(const IBitmapSource&
     QTransform transform = source.stageTransform().value_or(remembered_.value_or(QTransform()));
     if (settings_.isBrowser && mode == ZOOM_TO_HEIGHT && size.height() != stage_->height()) {
         const double zoom = double(size.height()) / stage_->height();
-        transform.scale(zoom, zoom);
+        // The whole stage is zoomed, the source's offset on it included.
+        transform *= QTransform::fromScale(zoom, zoom);
         const double left = std::max(source.bounds().left(), -570.0);
         transform =
             QTransform(transform.m11(), transform.m12(), transform.m21(), transform.m22(), -left, transform.dy());

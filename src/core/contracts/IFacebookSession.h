@@ -19,9 +19,8 @@ public:
     virtual void login(bool atStartup) = 0;
     virtual bool isNativelyLoggedIn() const = 0;
     virtual QString currentToken() const = 0;
-    // Called once, with the outcome of the next native log-in (false when it is cancelled or
-    // fails), and then cleared.
-    virtual void setLoginCallback(std::function<void(bool success)> callback) = 0;
+    // Called once, on the next successful native log-in, and then cleared.
+    virtual void setLoginCallback(std::function<void()> callback) = 0;
 };
 
 }  // namespace caldmere

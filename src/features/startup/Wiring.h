@@ -19,6 +19,21 @@ void mapSingletons(Injector& injector);
 void mapStartupEvent(CommandMap& commandMap);
 // The first-run hints' step.
 void mapTutorialEvent(CommandMap& commandMap);
+// The login's helpers: the stored last login, the background time-out keeper, the Facebook
+// session and its Graph queue, the wake lock status; also hands the Facebook settings over.
+void mapLoginSingletons(Injector& injector);
+// The game-server logins: guest, Facebook and standalone.
+void mapLoginServiceEvent(CommandMap& commandMap);
+// The Facebook login and profile, the device's guest look-up and a new guest.
+void mapLoginStartupEvent(CommandMap& commandMap);
+// The initialize event's background monitoring; it follows the cancelling of local notifications.
+void mapBackgroundMonitoring(CommandMap& commandMap);
+// The logout; it follows the rating prompt's reset.
+void mapLogout(CommandMap& commandMap);
+// The automatic re-login on activation and the wake lock.
+void mapLoginMobileEvent(CommandMap& commandMap);
+// The guest registration popup's mediator.
+void mapLoginMediators(MediatorMap& mediatorMap);
 
 }  // namespace startup
 }  // namespace caldmere

@@ -1,16 +1,47 @@
 #include "features/startup/Wiring.h"
 
+#include "core/contracts/IConfigurationModel.h"
+#include "core/contracts/IDailyBonusModel.h"
+#include "core/contracts/IPreloaderOverlays.h"
+#include "core/contracts/IProfileModel.h"
+#include "core/contracts/ISessionModel.h"
+#include "core/contracts/IStartupManager.h"
+#include "core/contracts/IStartupSequenceModel.h"
+#include "core/events/ApplicationEvent.h"
+#include "core/events/ServiceEvent.h"
 #include "core/events/StartupEvent.h"
 #include "core/events/TutorialEvent.h"
+#include "core/util/SymbolRegistry.h"
 #include "features/startup/StartupHelper.h"
 #include "features/startup/StartupManagerImpl.h"
 #include "features/startup/assets/EmbeddedSwfAssets.h"
 #include "features/startup/commands/BootstrapConfigurationCommand.h"
+#include "features/startup/commands/FacebookCommands.h"
+#include "features/startup/commands/GuestCommands.h"
+#include "features/startup/commands/LifecycleCommands.h"
+#include "features/startup/commands/LoginServiceCommands.h"
+#include "features/startup/commands/MobileLogoutCommand.h"
 #include "features/startup/commands/StartupCommands.h"
+#include "features/startup/models/LastLogin.h"
 #include "features/startup/models/StartupSequenceModel.h"
+#include "features/startup/util/FBGraphQueue.h"
+#include "features/startup/util/FBSupport.h"
+#include "features/startup/util/MobileBackgroundExecutionManager.h"
+#include "features/startup/util/MobileFacebookSessionManager.h"
+#include "features/startup/util/WakeLockStatus.h"
+#include "features/startup/views/GuestLoginEvent.h"
+#include "features/startup/views/GuestLoginMediator.h"
+#include "features/startup/views/GuestLoginPopup.h"
 #include "framework/CommandMap.h"
+#include "framework/MediatorMap.h"
+#include "platform/Http.h"
+#include "platform/Settings.h"
+#include "platform/extensions/Facebook.h"
+#include "platform/extensions/WakeLock.h"
+#include "ui/popups/PopupQueue.h"
 
 namespace caldmere::startup {
+
 
 void mapModels(Injector& injector) {
     injector.mapSingleton<IStartupSequenceModel, StartupSequenceModel>();
@@ -28,5 +59,45 @@ void mapStartupEvent(CommandMap& commandMap) {
 }
 
 void mapTutorialEvent(CommandMap& commandMap) { commandMap.map<TutorialCommand>(TutorialEvent::STEP_COMPLETED); }
+
+
+void mapLoginSingletons(Injector& injector) {
+    injector.mapSingleton<LastLoginStore>();
+    injector.mapAlias<ILastLogin, LastLoginStore>();
+    injector.mapSingleton<MobileBackgroundExecutionManager>();
+    injector.mapAlias<IBackgroundExecution, MobileBackgroundExecutionManager>();
+    injector.mapSingleton<MobileFacebookSessionManager>();
+    injector.mapAlias<IFacebookSession, MobileFacebookSessionManager>();
+    injector.mapSingleton<FBGraphQueue>();
+    injector.mapSingleton<WakeLockStatus>();
+    if (injector.hasMapping<Settings>()) FBSupport::useSettings(*injector.get<Settings>());
+}
+
+void mapLoginServiceEvent(CommandMap& commandMap) {
+    commandMap.map<LoginAsMobileFacebookUserServiceCommand>(ServiceEvent::LOGIN_AS_FACEBOOK_USER);
+    commandMap.map<LoginAsStandaloneUserServiceCommand>(ServiceEvent::LOGIN_AS_STANDALONE_USER);
+    commandMap.map<LoginAsGuestUserServiceCommand>(ServiceEvent::LOGIN_AS_GUEST_USER);
+}
+
+void mapLoginStartupEvent(CommandMap& commandMap) {
+    commandMap.map<FacebookLoginCommand>(StartupEvent::BEGIN_FACEBOOK_LOGIN_EXTERNAL);
+    commandMap.map<GetFacebookUserCommand>(StartupEvent::GET_FACEBOOK_USER);
+    commandMap.map<CheckGuestCredentialsCommand>(StartupEvent::CHECK_DEVICE_ID);
+    commandMap.map<RegisterAsGuestLoginCommand>(GuestLoginEvent::REQUEST_NEW_GUEST_ACCCOUNT);
+}
+
+void mapBackgroundMonitoring(CommandMap& commandMap) {
+    commandMap.map<BeginBackgroundMonitoringCommand>(ApplicationEvent::INITIALIZE);
+}
+
+void mapLogout(CommandMap& commandMap) { commandMap.map<MobileLogoutCommand>(StartupEvent::LOGOUT_AND_RESET); }
+
+void mapLoginMobileEvent(CommandMap& commandMap) {
+    commandMap.map<AutoLoginCommand>(ApplicationEvent::ACTIVATE);
+    commandMap.map<WakeLockChangeCommand>(ApplicationEvent::REQUEST_WAKE_LOCK);
+    commandMap.map<WakeLockChangeCommand>(ApplicationEvent::REMOVE_WAKE_LOCK);
+}
+
+void mapLoginMediators(MediatorMap& mediatorMap) { mediatorMap.map<GuestLoginPopup, GuestLoginMediator>(); }
 
 }  // namespace caldmere::startup

@@ -10,6 +10,8 @@
 namespace caldmere {
 
 void AbstractPopupCommand::execute() {
+    // Recorded as the last command executed, as every command is.
+    AbstractCommand::execute();
     createInstance();
     configurePopup();
     // The popup's members were injected as it was made; its mediators come when it reaches the

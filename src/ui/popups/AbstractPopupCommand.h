@@ -14,8 +14,7 @@
 //
 // and the row `commandMap.map<WaysToWinPopupCommand>(BGameEvent::WAYS_TO_WIN)`.
 
-#include "core/util/Actor.h"
-#include "framework/Command.h"
+#include "core/commands/AbstractCommand.h"
 #include "platform/Clock.h"
 #include "ui/popups/AbstractSkinnablePopupComponent.h"
 
@@ -25,7 +24,7 @@ namespace caldmere {
 
 class PopupQueue;
 
-class AbstractPopupCommand : public Command, public Loggable {
+class AbstractPopupCommand : public AbstractCommand {
 public:
     void execute() override;
 

@@ -14,7 +14,9 @@ bool PressRelay::connect(QObject* part, QObject* context, std::function<void()> 
     const QMetaObject* meta = part->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
-        if (method.methodType() != QMetaMethod::Signal || method.name() != "pressed") continue;
+        // A mouse area's "pressed", or the game buttons' announcement of the press.
+        if (method.methodType() != QMetaMethod::Signal || (method.name() != "pressed" && method.name() != "uiClick"))
+            continue;
         auto* relay = new PressRelay(context, std::move(callback));
         relay->setParent(part);
         QObject::connect(context, &QObject::destroyed, relay, &QObject::deleteLater);

@@ -247,14 +247,15 @@ TEST(Preloader, AnOverlayFillsTheHeightAndKeepsItsFirstSettings) {
     preloader.setSize(QSizeF(1280, 720));
     QQuickItem content;
     content.setSize(QSizeF(860, 700));
-    QRectF bounds(0, 0, 860, 700);
-    preloader.addOverlay(&content, 0xFFD926, 1, &bounds);
+    preloader.addOverlay(&content, quint32(0xFFD926), 1, QRectF(0, 0, 860, 700));
+    ASSERT_TRUE(preloader.hasOverlay(&content));
+    const QRectF bounds = *preloader.overlayBounds(&content);
     EXPECT_NEAR(bounds.width(), 884.57, 0.01);
     EXPECT_EQ(bounds.height(), 720);
     QQuickItem* holder = content.parentItem();
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->position(), QPointF(198, 0));
-    preloader.addOverlay(&content, 0x000000, 0.5, nullptr);
+    preloader.addOverlay(&content, 0x000000, 0.5);
     EXPECT_EQ(content.parentItem(), holder) << "one holder, moved to the top";
     EXPECT_EQ(preloader.overlayContainer()->childItems().size(), 1);
     preloader.removeOverlay(&content);

@@ -7,6 +7,7 @@
 #include "core/contracts/ILastLogin.h"
 #include "core/events/StartupEvent.h"
 #include "core/util/Model.h"
+#include "features/startup/util/MobileFacebookSessionManager.h"
 
 namespace caldmere::startup {
 
@@ -66,13 +67,20 @@ void BootstrapConfigurationCommand::execute() {
         } else {
             auto manager = startupManager.shared();
             std::weak_ptr<IFacebookSession> weak = facebook;
-            facebook->setLoginCallback([manager, weak](bool success) {
-                // A cancelled or failed native log-in leaves the player on the login screen
-                // rather than on the loading screen for good.
-                if (!success) return manager->beginExplicitLogin();
+            facebook->setLoginCallback([manager, weak] {
                 if (auto session = weak.lock()) Model::setFbSessionId(session->currentToken());
                 manager->beginBingoLoginAsFaceBookUser();
             });
+            // A cancelled or failed native log-in leaves the player on the login screen rather
+            // than on the loading screen for good.
+            if (auto* native = dynamic_cast<MobileFacebookSessionManager*>(facebook.get())) {
+                for (const QString& type : {FacebookSessionEvent::LOGGED_IN, FacebookSessionEvent::LOGIN_CANCELLED,
+                                            FacebookSessionEvent::LOGIN_FAILED})
+                    nativeAnswers_.push_back(native->notices().on(type, keep([this](const EventPtr& event) {
+                        nativeAnswers_.clear();
+                        if (event->type() != FacebookSessionEvent::LOGGED_IN) startupManager->beginExplicitLogin();
+                    })));
+            }
         }
     }
     if (immediateLogin) {

@@ -16,6 +16,7 @@ private:
     Inject<IStartupManager> startupManager;
     Inject<IConfigurationModel> configurationModel;
     Inject<Injector> injector;
+    std::vector<Subscription> nativeAnswers_;
 };
 
 }  // namespace caldmere::startup

@@ -24,7 +24,8 @@ int roundHalfUp(double value) { return int(std::floor(value + 0.5)); }
 
 }  // namespace
 
-OverlayHolder::OverlayHolder(QQuickItem* content, int background, double backgroundAlpha, QRectF* explicitBounds,
+OverlayHolder::OverlayHolder(QQuickItem* content, int background, double backgroundAlpha,
+                             std::optional<QRectF> explicitBounds,
                              QQuickItem* backgroundShape, QQuickItem* parent)
     : QQuickItem(parent),
       background(background),
@@ -99,7 +100,8 @@ OverlayHolder* BingoPreloader::holderOf(QQuickItem* content) const {
     return nullptr;
 }
 
-void BingoPreloader::addOverlay(QQuickItem* content, int background, double backgroundAlpha, QRectF* explicitBounds,
+void BingoPreloader::addOverlay(QQuickItem* content, int background, double backgroundAlpha,
+                                std::optional<QRectF> explicitBounds,
                                 QQuickItem* backgroundShape) {
     if (!content) return;
     if (!overlayContainer_) {
@@ -122,6 +124,11 @@ void BingoPreloader::addOverlay(QQuickItem* content, int background, double back
     holder->setVisible(true);
 }
 
+std::optional<QRectF> BingoPreloader::overlayBounds(QQuickItem* overlay) const {
+    OverlayHolder* holder = overlayContainer_ ? holderOf(overlay) : nullptr;
+    return holder ? holder->explicitBounds : std::nullopt;
+}
+
 void BingoPreloader::removeOverlay(QQuickItem* content) {
     if (!overlayContainer_ || !content) return;
     OverlayHolder* holder = holderOf(content);
@@ -142,7 +149,8 @@ void BingoPreloader::layoutOverlays() {
         if (!holder || !holder->content()) continue;
         QQuickItem* content = holder->content();
         content->setTransformOrigin(QQuickItem::TopLeft);
-        if (QRectF* b = holder->explicitBounds) {
+        if (holder->explicitBounds) {
+            QRectF* b = &*holder->explicitBounds;
             const double f = h / b->height();
             *b = QRectF(b->x() * f, b->y() * f, b->width() * f, h);
             content->setScale(content->scale() * f);

@@ -4,6 +4,7 @@
 // It also holds full-screen overlays above the bar (the login screens), each scaled to the stage
 // height and centred over a background of its own.
 
+#include "core/contracts/IPreloaderOverlays.h"
 #include "ui/Component.h"
 
 #include <QPointer>
@@ -16,13 +17,13 @@ namespace caldmere::startup {
 class OverlayHolder : public QQuickItem {
     Q_OBJECT
 public:
-    OverlayHolder(QQuickItem* content, int background, double backgroundAlpha, QRectF* explicitBounds,
+    OverlayHolder(QQuickItem* content, int background, double backgroundAlpha, std::optional<QRectF> explicitBounds,
                   QQuickItem* backgroundShape, QQuickItem* parent);
     QQuickItem* content() const { return content_; }
     int background = -1;
     double backgroundAlpha = 1;
-    // The caller's rectangle: layout scales it in place.
-    QRectF* explicitBounds = nullptr;
+    // The part of the content that fills the stage height; layout scales it in place.
+    std::optional<QRectF> explicitBounds;
     QPointer<QQuickItem> contentBackground;
     // The colour fill behind the content, when there is a colour and no shape.
     QQuickItem* fill = nullptr;
@@ -32,7 +33,7 @@ private:
     QPointer<QQuickItem> content_;
 };
 
-class BingoPreloader : public Component {
+class BingoPreloader : public Component, public IPreloaderOverlays {
     Q_OBJECT
     Q_PROPERTY(int barFrame READ barFrame NOTIFY barFrameChanged)
 public:
@@ -53,8 +54,16 @@ public:
     int barFrame() const { return barFrame_; }
 
     void addOverlay(QQuickItem* content, int background = -1, double backgroundAlpha = 1,
-                    QRectF* explicitBounds = nullptr, QQuickItem* backgroundShape = nullptr);
-    void removeOverlay(QQuickItem* content);
+                    std::optional<QRectF> explicitBounds = std::nullopt, QQuickItem* backgroundShape = nullptr);
+    // The login screens' form: a colour fill, its opacity and the design rectangle to fit.
+    void addOverlay(QQuickItem* overlay, quint32 fill, double opacity, const QRectF& bounds,
+                    QQuickItem* background = nullptr) override {
+        addOverlay(overlay, int(fill & 0xFFFFFF), opacity, std::optional<QRectF>(bounds), background);
+    }
+    void removeOverlay(QQuickItem* content) override;
+    bool hasOverlay(QQuickItem* overlay) const override { return overlayContainer_ && holderOf(overlay); }
+    // The bounds an overlay is laid out with now.
+    std::optional<QRectF> overlayBounds(QQuickItem* overlay) const;
     QQuickItem* overlayContainer() const { return overlayContainer_; }
     // Lays the loading clip and the overlays out for the current size.
     void layoutAll();

@@ -1,0 +1,56 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>mobile</name>
+    <message>
+        <source>login_facebook_button_label</source>
+        <translation>Log in with Facebook</translation>
+    </message>
+    <message>
+        <source>login_guest_button_label</source>
+        <translation>Play as a guest</translation>
+    </message>
+    <message>
+        <source>login_facebook_prompt_label</source>
+        <translation>Save your progress and
+play with your friends!</translation>
+    </message>
+    <message>
+        <source>popup_title_please_try_again</source>
+        <translation>Please try again</translation>
+    </message>
+    <message>
+        <source>register_guest_invalid_username</source>
+        <translation>That name can't be used. Please pick another one.</translation>
+    </message>
+    <message>
+        <source>register_guest_title</source>
+        <translation>Play as a guest</translation>
+    </message>
+    <message>
+        <source>register_guest_prompt</source>
+        <translation>Pick a name and an avatar</translation>
+    </message>
+    <message>
+        <source>register_guest_login</source>
+        <translation>Let's play!</translation>
+    </message>
+    <message>
+        <source>register_guest_age_prompt</source>
+        <translation>When were you born?</translation>
+    </message>
+    <message>
+        <source>register_guest_age_continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>register_guest_pin_submit</source>
+        <translation>Send PIN</translation>
+    </message>
+    <message>
+        <source>register_guest_pin_instructions</source>
+        <translation>Ask a parent or guardian for your PIN and type it here.</translation>
+    </message>
+</context>
+</TS>

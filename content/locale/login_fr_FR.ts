@@ -1,0 +1,56 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name>mobile</name>
+    <message>
+        <source>login_facebook_button_label</source>
+        <translation>Connexion avec Facebook</translation>
+    </message>
+    <message>
+        <source>login_guest_button_label</source>
+        <translation>Jouer en invité</translation>
+    </message>
+    <message>
+        <source>login_facebook_prompt_label</source>
+        <translation>Garde ta progression et
+joue avec tes amis !</translation>
+    </message>
+    <message>
+        <source>popup_title_please_try_again</source>
+        <translation>Réessaie</translation>
+    </message>
+    <message>
+        <source>register_guest_invalid_username</source>
+        <translation>Ce nom n'est pas autorisé. Choisis-en un autre.</translation>
+    </message>
+    <message>
+        <source>register_guest_title</source>
+        <translation>Jouer en invité</translation>
+    </message>
+    <message>
+        <source>register_guest_prompt</source>
+        <translation>Choisis un nom et un avatar</translation>
+    </message>
+    <message>
+        <source>register_guest_login</source>
+        <translation>C'est parti !</translation>
+    </message>
+    <message>
+        <source>register_guest_age_prompt</source>
+        <translation>Quelle est ta date de naissance ?</translation>
+    </message>
+    <message>
+        <source>register_guest_age_continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>register_guest_pin_submit</source>
+        <translation>Envoyer le code</translation>
+    </message>
+    <message>
+        <source>register_guest_pin_instructions</source>
+        <translation>Demande ton code à un parent ou à ton tuteur et saisis-le ici.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,56 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en_US">
+<context>
+    <name>mobile</name>
+    <message>
+        <source>login_facebook_button_label</source>
+        <translation>Entrar com o Facebook</translation>
+    </message>
+    <message>
+        <source>login_guest_button_label</source>
+        <translation>Jogar como convidado</translation>
+    </message>
+    <message>
+        <source>login_facebook_prompt_label</source>
+        <translation>Salve seu progresso e
+jogue com seus amigos!</translation>
+    </message>
+    <message>
+        <source>popup_title_please_try_again</source>
+        <translation>Tente de novo</translation>
+    </message>
+    <message>
+        <source>register_guest_invalid_username</source>
+        <translation>Esse nome não pode ser usado. Escolha outro.</translation>
+    </message>
+    <message>
+        <source>register_guest_title</source>
+        <translation>Jogar como convidado</translation>
+    </message>
+    <message>
+        <source>register_guest_prompt</source>
+        <translation>Escolha um nome e um avatar</translation>
+    </message>
+    <message>
+        <source>register_guest_login</source>
+        <translation>Vamos jogar!</translation>
+    </message>
+    <message>
+        <source>register_guest_age_prompt</source>
+        <translation>Quando você nasceu?</translation>
+    </message>
+    <message>
+        <source>register_guest_age_continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>register_guest_pin_submit</source>
+        <translation>Enviar PIN</translation>
+    </message>
+    <message>
+        <source>register_guest_pin_instructions</source>
+        <translation>Peça o seu PIN a um dos pais ou responsável e digite aqui.</translation>
+    </message>
+</context>
+</TS>

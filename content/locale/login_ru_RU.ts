@@ -1,0 +1,56 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en_US">
+<context>
+    <name>mobile</name>
+    <message>
+        <source>login_facebook_button_label</source>
+        <translation>Войти через Facebook</translation>
+    </message>
+    <message>
+        <source>login_guest_button_label</source>
+        <translation>Играть как гость</translation>
+    </message>
+    <message>
+        <source>login_facebook_prompt_label</source>
+        <translation>Сохраняйте прогресс
+и играйте с друзьями!</translation>
+    </message>
+    <message>
+        <source>popup_title_please_try_again</source>
+        <translation>Попробуйте ещё раз</translation>
+    </message>
+    <message>
+        <source>register_guest_invalid_username</source>
+        <translation>Это имя нельзя использовать. Выберите другое.</translation>
+    </message>
+    <message>
+        <source>register_guest_title</source>
+        <translation>Играть как гость</translation>
+    </message>
+    <message>
+        <source>register_guest_prompt</source>
+        <translation>Выберите имя и аватар</translation>
+    </message>
+    <message>
+        <source>register_guest_login</source>
+        <translation>Играем!</translation>
+    </message>
+    <message>
+        <source>register_guest_age_prompt</source>
+        <translation>Когда вы родились?</translation>
+    </message>
+    <message>
+        <source>register_guest_age_continue</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>register_guest_pin_submit</source>
+        <translation>Отправить PIN</translation>
+    </message>
+    <message>
+        <source>register_guest_pin_instructions</source>
+        <translation>Попросите PIN у родителя или опекуна и введите его здесь.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,140 @@
+import QtQuick
+import Caldmere
+
+// The login screen on phones, 800 x 480: an evening sky over a skyline, the game's logo, and the Facebook
+// and guest buttons. The labels are laid over the buttons by the screen's mediator.
+Clip {
+    id: screen
+    width: 800; height: 480
+    totalFrames: 1
+
+    Item {
+        objectName: "backgroundShape"
+        width: 800; height: 480
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#3B2A8C" }
+                GradientStop { position: 0.55; color: "#B04E9E" }
+                GradientStop { position: 1.0; color: "#F59B5B" }
+            }
+        }
+        Rectangle {
+            x: 540; y: 210; width: 180; height: 180; radius: 90
+            color: "#FFD98A"; opacity: 0.55
+        }
+        Repeater {
+            model: [[0, 380, 70, 100], [64, 350, 54, 130], [112, 400, 90, 80], [196, 365, 60, 115],
+                    [250, 410, 110, 70], [354, 340, 48, 140], [396, 390, 96, 90], [486, 360, 64, 120],
+                    [544, 415, 120, 65], [658, 345, 58, 135], [710, 385, 84, 95]]
+            Rectangle {
+                x: modelData[0]; y: modelData[1]; width: modelData[2]; height: modelData[3]
+                color: "#3A2466"
+                Repeater {
+                    model: Math.floor(parent.height / 26)
+                    Row {
+                        x: 8; y: 12 + index * 26; spacing: 10
+                        Repeater {
+                            model: Math.max(1, Math.floor((parent.parent.width - 10) / 18))
+                            Rectangle { width: 8; height: 10; radius: 1; color: "#FFD36B"; opacity: (index + 1) % 3 ? 0.85 : 0.25 }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The logo: five balls and the name.
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 24; spacing: 10
+        Repeater {
+            model: ["B", "I", "N", "G", "O"]
+            Item {
+                width: 70; height: 70
+                Rectangle { anchors.fill: parent; radius: 35; color: Qt.darker(Theme.columns[index], 1.6) }
+                Rectangle { anchors.fill: parent; anchors.margins: 3; radius: 32; color: Theme.columns[index] }
+                Rectangle { anchors.centerIn: parent; width: 44; height: 44; radius: 22; color: Theme.white }
+                Rectangle {
+                    x: 16; y: 9; width: 22; height: 10; radius: 5
+                    color: Theme.white; opacity: 0.45
+                }
+                OutlinedLabel {
+                    anchors.centerIn: parent
+                    width: 44; height: 44
+                    text: modelData
+                    fontFamily: "MikadoBlack"
+                    fontSize: 30
+                    color: Theme.columns[index]
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+    }
+    OutlinedLabel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 100; width: 560; height: 90
+        text: "Caldmere"
+        fontFamily: "MikadoBlack"
+        fontSize: 72
+        color: Theme.white
+        outlineColor: Theme.ink
+        outlineWidth: 6
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    MouseArea {
+        objectName: "facebookButton"
+        property bool highlight: true
+        x: 235; y: 258; width: 330; height: 62
+        hoverEnabled: true
+        GlossButton {
+            anchors.fill: parent
+            color: "#3B5FC0"
+            lit: parent.highlight && parent.containsMouse
+            pressed: parent.pressed
+        }
+        Rectangle {
+            x: 12; y: 10; width: 36; height: 36; radius: 8
+            color: Theme.white
+            OutlinedLabel {
+                anchors.fill: parent
+                text: "f"
+                fontFamily: "MikadoBlack"
+                fontSize: 34
+                outlineWidth: 0
+                color: "#3B5FC0"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+    MouseArea {
+        objectName: "guestButton"
+        property bool highlight: true
+        x: 244; y: 340; width: 312; height: 62
+        hoverEnabled: true
+        GlossButton {
+            anchors.fill: parent
+            color: Theme.goGreen
+            lit: parent.highlight && parent.containsMouse
+            pressed: parent.pressed
+        }
+    }
+
+    // Turns while a login is under way.
+    Item {
+        objectName: "distractor"
+        x: 380; y: 420; width: 40; height: 40
+        Repeater {
+            model: 8
+            Rectangle {
+                x: 17 + 14 * Math.cos(index * Math.PI / 4); y: 17 + 14 * Math.sin(index * Math.PI / 4)
+                width: 6; height: 6; radius: 3
+                color: Theme.white; opacity: 0.3 + index * 0.09
+            }
+        }
+    }
+}

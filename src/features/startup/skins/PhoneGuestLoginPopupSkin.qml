@@ -1,0 +1,149 @@
+import QtQuick
+import Caldmere
+
+// The guest registration popup on phones: the same popup, its touch targets large enough for a thumb.
+Item {
+    id: skin
+    property var hostComponent
+    implicitWidth: 600
+    implicitHeight: 459
+
+    PopupPanel {
+        anchors.fill: parent
+        title: qsTranslate("mobile", "register_guest_title")
+    }
+
+    Item {
+        objectName: "loginControlSet"
+        anchors.fill: parent
+        visible: skin.hostComponent ? skin.hostComponent.step === "name" : true
+
+        DropShadowLabel {
+            objectName: "userPromptLabel"
+            x: 40; y: 46; width: parent.width - 80; height: 40
+            fontFamily: "MikadoBlack"
+            fontSize: 26
+            fit: true
+            color: Theme.white
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: qsTranslate("mobile", "register_guest_prompt")
+        }
+
+        Rectangle {
+            x: 100; y: 100; width: 400; height: 56
+            radius: 12
+            color: Theme.cardCream
+            border.color: nameField.activeFocus ? Theme.gold : Theme.panelEdge
+            border.width: Theme.edge
+            TextInput {
+                id: nameField
+                objectName: "userName"
+                anchors.fill: parent
+                anchors.leftMargin: 16; anchors.rightMargin: 16
+                verticalAlignment: TextInput.AlignVCenter
+                font.family: Theme.extraBold
+                font.weight: Theme.extraBoldWeight
+                font.pixelSize: 26
+                color: Theme.ink
+                clip: true
+                inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+            }
+        }
+        Text {
+            objectName: "userNameError"
+            x: 100; y: 160; width: 400; height: 24
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            color: "#FFB3BD"
+            font.family: Theme.bold
+            font.weight: Theme.boldWeight
+            font.pixelSize: 17
+        }
+
+        Item {
+            objectName: "listContainer"
+            x: 24; y: 196; width: parent.width - 48; height: 120
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 16
+                color: "#0A1A4A"
+                border.color: Qt.darker(Theme.panelEdge, 1.4)
+                border.width: 2
+            }
+            // The two arrows only show that the strip scrolls.
+            Repeater {
+                model: [0, 1]
+                Item {
+                    objectName: "BSelectArrowLeft"
+                    x: modelData === 0 ? 4 : parent.width - 4 - width
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 26; height: 52
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 36; height: 36
+                        rotation: modelData === 0 ? 45 : -135
+                        color: "transparent"
+                        border.color: Theme.gold
+                        border.width: 6
+                        Rectangle { width: 36; height: 36; color: "#0A1A4A"; x: 8; y: -8 }
+                    }
+                }
+            }
+            ListView {
+                id: avatarList
+                objectName: "avatarList"
+                x: 34; y: 8; width: parent.width - 68; height: parent.height - 16
+                orientation: ListView.Horizontal
+                clip: true
+                spacing: 6
+                model: skin.hostComponent ? skin.hostComponent.avatarListItems : []
+                highlightMoveDuration: 150
+                delegate: MouseArea {
+                    width: 98; height: 104
+                    onClicked: avatarList.currentIndex = index
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 96; height: 96; radius: 48
+                        color: "transparent"
+                        border.color: Theme.gold
+                        border.width: 5
+                        visible: avatarList.currentIndex === index
+                    }
+                    Image {
+                        anchors.centerIn: parent
+                        width: 84; height: 84
+                        source: modelData.avatar
+                        smooth: true
+                        mipmap: true
+                        sourceSize: Qt.size(128, 128)
+                    }
+                }
+            }
+        }
+
+        MouseArea {
+            id: loginButton
+            objectName: "loginButton"
+            x: (parent.width - width) / 2; y: 344; width: 260; height: 68
+            GlossButton {
+                anchors.fill: parent
+                color: Theme.goGreen
+                pressed: loginButton.pressed
+            }
+            DropShadowLabel {
+                anchors.fill: parent
+                anchors.margins: 10
+                anchors.bottomMargin: 16
+                fontFamily: "MikadoBlack"
+                fontSize: 30
+                fit: true
+                color: Theme.white
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: qsTranslate("mobile", "register_guest_login")
+            }
+        }
+    }
+}

@@ -1,0 +1,143 @@
+#include "features/startup/views/GuestLoginPopup.h"
+
+#include "features/startup/views/GuestLoginEvent.h"
+#include "framework/Injector.h"
+#include "platform/Clock.h"
+#include "ui/popups/PressRelay.h"
+
+#include <QQuickWindow>
+
+namespace caldmere {
+
+GuestLoginPopup::GuestLoginPopup(QQuickItem* parent) : AbstractSkinnablePopupComponent(parent) {
+    hasPhoneSkin = true;
+    setSkinName(QStringLiteral("GuestLoginPopupSkin"));
+    setSize(QSizeF(WIDTH, HEIGHT));
+}
+
+bool GuestLoginPopup::isValidName(const QString& name) {
+    static const QRegularExpression rule(QStringLiteral("^[A-Za-z0-9_.\\-]{3,50}$"));
+    return rule.match(name).hasMatch();
+}
+
+int GuestLoginPopup::ageInYears(const QDate& birth, const QDate& today) {
+    int years = today.year() - birth.year();
+    if (today.month() < birth.month() || (today.month() == birth.month() && today.day() < birth.day())) --years;
+    return years;
+}
+
+QString GuestLoginPopup::ageLabel(int years) {
+    if (years <= 0) return QString();
+    if (years == 1) return QStringLiteral("1 year old");
+    return QString::number(years) + QStringLiteral(" years old");
+}
+
+void GuestLoginPopup::close() {
+    viewEvents().dispatchNew<GuestLoginEvent>(GuestLoginEvent::EXIT_GUEST_REGISTRATION_UI);
+}
+
+void GuestLoginPopup::remove() { AbstractSkinnablePopupComponent::close(); }
+
+void GuestLoginPopup::setAvatarListItems(QVariantList items) {
+    avatarListItems_ = std::move(items);
+    Q_EMIT avatarListItemsChanged();
+}
+
+void GuestLoginPopup::showStep(const QString& step) {
+    if (step == AGE_STEP) {
+        maximumBirthDate_ = today();
+        Q_EMIT ageChanged();
+    }
+    if (step_ == step) return;
+    step_ = step;
+    Q_EMIT stepChanged();
+}
+
+void GuestLoginPopup::skinAttached() {
+    AbstractSkinnablePopupComponent::skinAttached();
+    if (QQuickItem* field = part(QStringLiteral("userName"))) {
+        connect(field, SIGNAL(textChanged()), this, SLOT(validateName()));
+        connect(field, SIGNAL(accepted()), this, SLOT(onNameAccepted()));
+    }
+    if (QQuickItem* button = part(QStringLiteral("loginButton")))
+        PressRelay::connect(button, this, [this] { submitName(); });
+    // The steps show once the children are made: in this build always the name step.
+    showStep(NAME_STEP);
+    validateName();
+}
+
+QString GuestLoginPopup::userName() const {
+    QQuickItem* field = part(QStringLiteral("userName"));
+    return field ? field->property("text").toString() : QString();
+}
+
+void GuestLoginPopup::setUserName(const QString& name) {
+    if (QQuickItem* field = part(QStringLiteral("userName"))) field->setProperty("text", name);
+}
+
+int GuestLoginPopup::selectedAvatarIndex() const {
+    QQuickItem* list = part(QStringLiteral("avatarList"));
+    return list ? list->property("currentIndex").toInt() : 0;
+}
+
+void GuestLoginPopup::selectAvatar(int index) {
+    if (QQuickItem* list = part(QStringLiteral("avatarList"))) list->setProperty("currentIndex", index);
+}
+
+QString GuestLoginPopup::nameError() const {
+    QQuickItem* tip = part(QStringLiteral("userNameError"));
+    return tip ? tip->property("text").toString() : QString();
+}
+
+bool GuestLoginPopup::loginButtonShown() const {
+    QQuickItem* button = part(QStringLiteral("loginButton"));
+    return button && button->isVisible();
+}
+
+void GuestLoginPopup::validateName() {
+    const QString name = userName();
+    const bool valid = isValidName(name);
+    if (QQuickItem* tip = part(QStringLiteral("userNameError")))
+        tip->setProperty("text", valid ? QString() : name.isEmpty() ? EMPTY_NAME : INVALID_NAME);
+    if (QQuickItem* button = part(QStringLiteral("loginButton"))) button->setVisible(valid);
+}
+
+void GuestLoginPopup::onNameAccepted() {
+    validateName();
+    if (isValidName(userName())) submitName();
+}
+
+void GuestLoginPopup::submitName() {
+    if (!isValidName(userName())) return;
+    // Dropping the focus closes the soft keyboard.
+    if (QQuickItem* field = part(QStringLiteral("userName"))) field->setFocus(false);
+    if (window() && window()->activeFocusItem()) window()->activeFocusItem()->setFocus(false);
+    viewEvents().dispatchNew<GuestLoginEvent>(GuestLoginEvent::REQUEST_NEW_GUEST_ACCCOUNT, userName(),
+                                              selectedAvatarIndex() + 1);
+}
+
+QDate GuestLoginPopup::today() const {
+    Injector* injector = Injector::current();
+    if (injector && injector->hasMapping<Clock>())
+        return QDateTime::fromMSecsSinceEpoch(injector->get<Clock>()->now()).toLocalTime().date();
+    return QDate::currentDate();
+}
+
+void GuestLoginPopup::setBirthDate(const QDate& date) {
+    birthDate_ = date;
+    ageText_ = ageLabel(ageInYears(date, today()));
+    Q_EMIT ageChanged();
+}
+
+void GuestLoginPopup::continueFromAge() {
+    if (!birthDate_.isValid()) return;
+    if (ageInYears(birthDate_, today()) >= MINIMUM_AGE) {
+        showStep(NAME_STEP);
+        if (remoteOnlyGuestAccount || wasBlockedRepeatCheck)
+            viewEvents().dispatchNew<GuestLoginEvent>(GuestLoginEvent::REQUEST_EXPEDITED_LOGIN);
+    } else {
+        showStep(PARENTAL_STEP);
+    }
+}
+
+}  // namespace caldmere

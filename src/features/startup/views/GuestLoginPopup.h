@@ -1,0 +1,89 @@
+#pragma once
+// The guest registration popup: a name and one of the 18 avatars. It also holds the age gate (13
+// or older continues), which this build never shows. Submitting raises the request for a new
+// guest account; closing raises the exit, and the mediator takes the popup away.
+
+#include "core/contracts/IClosablePopup.h"
+#include "ui/popups/AbstractSkinnablePopupComponent.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace caldmere {
+
+class GuestLoginPopup : public AbstractSkinnablePopupComponent {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList avatarListItems READ avatarListItems NOTIFY avatarListItemsChanged)
+    Q_PROPERTY(QString step READ step NOTIFY stepChanged)
+    Q_PROPERTY(QString ageText READ ageText NOTIFY ageChanged)
+    Q_PROPERTY(QDate maximumBirthDate READ maximumBirthDate NOTIFY ageChanged)
+public:
+    static constexpr int WIDTH = 600;
+    static constexpr int HEIGHT = 459;
+    static constexpr int MINIMUM_AGE = 13;
+    static inline const QString NAME_STEP = QStringLiteral("name");
+    static inline const QString AGE_STEP = QStringLiteral("age");
+    static inline const QString PARENTAL_STEP = QStringLiteral("parental");
+    static inline const QString INVALID_NAME = QStringLiteral("Invalid name, please change");
+    static inline const QString EMPTY_NAME = QStringLiteral("Invalid name, please enter something");
+
+    explicit GuestLoginPopup(QQuickItem* parent = nullptr);
+
+    // 3 to 50 letters, digits, "_", "." or "-", the whole text.
+    static bool isValidName(const QString& name);
+    // Whole years from the birth date to today, by the local calendar.
+    static int ageInYears(const QDate& birth, const QDate& today);
+    static QString ageLabel(int years);
+
+    // Raises the exit; the popup stays until its mediator takes it away.
+    void close() override;
+    void onCloseButtonClick() override { close(); }
+    // Takes the popup off the popup layer.
+    void remove();
+
+    const QVariantList& avatarListItems() const { return avatarListItems_; }
+    void setAvatarListItems(QVariantList items);
+    const QString& step() const { return step_; }
+    void showStep(const QString& step);
+
+    // The name step, as the player uses it.
+    QString userName() const;
+    void setUserName(const QString& name);
+    int selectedAvatarIndex() const;
+    void selectAvatar(int index);
+    QString nameError() const;
+    bool loginButtonShown() const;
+    Q_INVOKABLE void submitName();
+
+    // The age step.
+    const QString& ageText() const { return ageText_; }
+    QDate maximumBirthDate() const { return maximumBirthDate_; }
+    Q_INVOKABLE void setBirthDate(const QDate& date);
+    Q_INVOKABLE void continueFromAge();
+    // Set by the consent check of a build that has one.
+    bool remoteOnlyGuestAccount = false;
+    bool wasBlockedRepeatCheck = false;
+
+Q_SIGNALS:
+    void avatarListItemsChanged();
+    void stepChanged();
+    void ageChanged();
+
+protected:
+    void skinAttached() override;
+
+private Q_SLOTS:
+    void validateName();
+    void onNameAccepted();
+
+private:
+    QDate today() const;
+
+    QVariantList avatarListItems_;
+    QString step_ = NAME_STEP;
+    QString ageText_;
+    QDate birthDate_;
+    QDate maximumBirthDate_;
+};
+
+}  // namespace caldmere

@@ -1,0 +1,107 @@
+#include "platform/extensions/Facebook.h"
+
+#include "platform/Clock.h"
+#include "platform/Http.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+namespace caldmere {
+
+DesktopFacebook::DesktopFacebook(std::shared_ptr<Http> http, std::shared_ptr<Clock> clock, QUrl loginUrl, QUrl graphUrl,
+                                 QString userId, QString userName)
+    : http_(std::move(http)),
+      clock_(std::move(clock)),
+      loginUrl_(std::move(loginUrl)),
+      graphUrl_(std::move(graphUrl)),
+      userId_(std::move(userId)),
+      userName_(std::move(userName)) {}
+
+bool DesktopFacebook::isAuthenticated() const { return !token_.isEmpty() && clock_->now() < expiry_; }
+
+// The dialog is the dev server's log-in path: it hands out a token for the configured user.
+void DesktopFacebook::authenticate(const QString& readPermissions) {
+    if (authenticating_) return;
+    if (!isSupported()) {
+        clock_->defer(0, [this] { Q_EMIT loginFailed(); });
+        return;
+    }
+    authenticating_ = true;
+    HttpRequest request;
+    request.url = loginUrl_;
+    request.contentType = "application/x-www-form-urlencoded";
+    request.body = formEncode({{QStringLiteral("id"), userId_}, {QStringLiteral("name"), userName_}});
+    const QStringList permissions = readPermissions.split(u',', Qt::SkipEmptyParts);
+    QPointer<DesktopFacebook> self(this);
+    http_->send(request, [self, permissions](const HttpReply& reply) {
+        if (!self) return;
+        self->authenticating_ = false;
+        const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
+        const QString token = answer.value(QStringLiteral("access_token")).toString();
+        if (!reply.ok() || token.isEmpty()) {
+            Q_EMIT self->loginFailed();
+            return;
+        }
+        self->token_ = token;
+        self->expiry_ = self->clock_->now() + qint64(answer.value(QStringLiteral("expires_in")).toDouble()) * 1000;
+        self->granted_ = permissions;
+        Q_EMIT self->loggedIn();
+    });
+}
+
+void DesktopFacebook::logout() {
+    token_.clear();
+    expiry_ = 0;
+    granted_.clear();
+    clock_->defer(0, [self = QPointer<DesktopFacebook>(this)] {
+        if (self) Q_EMIT self->loggedOut();
+    });
+}
+
+// The stand-in's user grants whatever is asked while logged in.
+void DesktopFacebook::requestReadPermission(const QString& name) {
+    clock_->defer(0, [self = QPointer<DesktopFacebook>(this), name] {
+        if (!self) return;
+        if (!self->isAuthenticated()) {
+            Q_EMIT self->permissionsRefused({name});
+            return;
+        }
+        if (!self->granted_.contains(name)) self->granted_.append(name);
+        Q_EMIT self->permissionsUpdated({name});
+    });
+}
+
+void DesktopFacebook::graphRequest(const QString& graphPath, const QString& method, const QVariantMap& params,
+                                   const QString& permissions) {
+    Q_UNUSED(permissions);
+    QUrl url = graphUrl_.resolved(QUrl(graphPath));
+    QUrlQuery query;
+    for (auto it = params.begin(); it != params.end(); ++it) query.addQueryItem(it.key(), it.value().toString());
+    query.addQueryItem(QStringLiteral("access_token"), token_);
+    HttpRequest request;
+    request.method = method.toUpper() == QLatin1String("POST") ? "POST" : "GET";
+    if (request.method == "POST") {
+        request.url = url;
+        request.contentType = "application/x-www-form-urlencoded";
+        request.body = query.toString(QUrl::FullyEncoded).toUtf8();
+    } else {
+        url.setQuery(query);
+        request.url = url;
+    }
+    http_->send(request, [self = QPointer<DesktopFacebook>(this)](const HttpReply& reply) {
+        if (!self) return;
+        const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
+        const QJsonObject error = answer.value(QStringLiteral("error")).toObject();
+        if (!reply.ok() || !error.isEmpty()) {
+            const int code =
+                error.isEmpty() ? (reply.status ? reply.status : -1) : error.value(QStringLiteral("code")).toInt(-1);
+            Q_EMIT self->requestFailed(code == 0 ? -1 : code, error.value(QStringLiteral("message")).toString(),
+                                       reply.body);
+            return;
+        }
+        Q_EMIT self->requestAnswered(0, QString(), reply.body);
+    });
+}
+
+}  // namespace caldmere
