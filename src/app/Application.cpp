@@ -3,6 +3,8 @@
 #include "app/Main.h"
 #include "app/MobileMainMediator.h"
 #include "app/config/BootstrapConfig.h"
+#include "core/contracts/IPreloaderOverlays.h"
+#include "features/startup/views/BingoPreloader.h"
 #include "app/config/CommandConfig.h"
 #include "app/config/LocaleConfig.h"
 #include "app/config/MediatorConfig.h"
