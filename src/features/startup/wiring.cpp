@@ -42,7 +42,6 @@
 
 namespace caldmere::startup {
 
-
 void mapModels(Injector& injector) {
     injector.mapSingleton<IStartupSequenceModel, StartupSequenceModel>();
     injector.mapSingleton<ISwfAssets, EmbeddedSwfAssets_CM_mobile_normal>();
@@ -59,7 +58,6 @@ void mapStartupEvent(CommandMap& commandMap) {
 }
 
 void mapTutorialEvent(CommandMap& commandMap) { commandMap.map<TutorialCommand>(TutorialEvent::STEP_COMPLETED); }
-
 
 void mapLoginSingletons(Injector& injector) {
     injector.mapSingleton<LastLoginStore>();

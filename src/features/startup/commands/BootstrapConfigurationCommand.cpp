@@ -77,9 +77,11 @@ void BootstrapConfigurationCommand::execute() {
                 for (const QString& type : {FacebookSessionEvent::LOGGED_IN, FacebookSessionEvent::LOGIN_CANCELLED,
                                             FacebookSessionEvent::LOGIN_FAILED})
                     nativeAnswers_.push_back(native->notices().on(type, keep([this](const EventPtr& event) {
-                        nativeAnswers_.clear();
-                        if (event->type() != FacebookSessionEvent::LOGGED_IN) startupManager->beginExplicitLogin();
-                    })));
+                                                                      nativeAnswers_.clear();
+                                                                      if (event->type() !=
+                                                                          FacebookSessionEvent::LOGGED_IN)
+                                                                          startupManager->beginExplicitLogin();
+                                                                  })));
             }
         }
     }

@@ -25,8 +25,7 @@ int roundHalfUp(double value) { return int(std::floor(value + 0.5)); }
 }  // namespace
 
 OverlayHolder::OverlayHolder(QQuickItem* content, int background, double backgroundAlpha,
-                             std::optional<QRectF> explicitBounds,
-                             QQuickItem* backgroundShape, QQuickItem* parent)
+                             std::optional<QRectF> explicitBounds, QQuickItem* backgroundShape, QQuickItem* parent)
     : QQuickItem(parent),
       background(background),
       backgroundAlpha(backgroundAlpha),
@@ -101,8 +100,7 @@ OverlayHolder* BingoPreloader::holderOf(QQuickItem* content) const {
 }
 
 void BingoPreloader::addOverlay(QQuickItem* content, int background, double backgroundAlpha,
-                                std::optional<QRectF> explicitBounds,
-                                QQuickItem* backgroundShape) {
+                                std::optional<QRectF> explicitBounds, QQuickItem* backgroundShape) {
     if (!content) return;
     if (!overlayContainer_) {
         overlayContainer_ = new QQuickItem(this);
