@@ -24,6 +24,7 @@
 #include "features/startup/commands/StartupCommands.h"
 #include "features/startup/models/LastLogin.h"
 #include "features/startup/models/StartupSequenceModel.h"
+#include "features/startup/util/AgeCheqUtil.h"
 #include "features/startup/util/FBGraphQueue.h"
 #include "features/startup/util/FBSupport.h"
 #include "features/startup/util/MobileBackgroundExecutionManager.h"
@@ -53,6 +54,8 @@ void mapSingletons(Injector& injector) {
 }
 
 void mapStartupEvent(CommandMap& commandMap) {
+    // A new application is a new run, even in a process that ran one before.
+    StartupSequenceCompleteCommand::alreadyExecuted = false;
     commandMap.map<StartupSequenceCompleteCommand>(StartupSequenceModel::STARTUP_COMPLETE, true);
     commandMap.map<StartupManagerFinishedCommand>(StartupEvent::STARTUP_MANAGER_FINISHED);
 }
@@ -60,6 +63,7 @@ void mapStartupEvent(CommandMap& commandMap) {
 void mapTutorialEvent(CommandMap& commandMap) { commandMap.map<TutorialCommand>(TutorialEvent::STEP_COMPLETED); }
 
 void mapLoginSingletons(Injector& injector) {
+    AgeCheqUtil::reset();
     injector.mapSingleton<LastLoginStore>();
     injector.mapAlias<ILastLogin, LastLoginStore>();
     injector.mapSingleton<MobileBackgroundExecutionManager>();

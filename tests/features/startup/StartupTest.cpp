@@ -4,6 +4,7 @@
 #include "assets/packages/PackageLoader.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IStartupManager.h"
+#include "core/events/BingoStateEvent.h"
 #include "core/events/MusicEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "core/events/StartupEvent.h"
@@ -101,6 +102,21 @@ TEST_F(Startup, CompletionIsAnnouncedOnceAndLogoutStartsAgain) {
     EXPECT_LT(after.indexOf(StartupEvent::LOGOUT_AND_RESET), after.indexOf(MusicEvent::STOP));
     EXPECT_EQ(model->startupServicesProgress(), 0u);
     EXPECT_TRUE(model->currentState().startsWith(StartupSequenceModel::LOGGED_OUT));
+}
+
+// The completion enters the loaded state once per run; a new application in the same process is a
+// new run and enters it again.
+TEST_F(Startup, CompletionEntersTheLoadedStateOncePerRun) {
+    auto loaded = [this] {
+        int count = 0;
+        auto counter = bus->on(BingoStateEvent::LOADED, [&](const EventPtr&) { ++count; });
+        for (int i = 0; i < 2; ++i) bus->dispatch(std::make_shared<Event>(StartupSequenceModel::STARTUP_COMPLETE));
+        return count;
+    };
+    EXPECT_EQ(loaded(), 1);
+    driver.restart();
+    bus = injector().get<Bus>();
+    EXPECT_EQ(loaded(), 1);
 }
 
 // A last package that fails to load still takes the bar to its end.
