@@ -1,6 +1,7 @@
 #include "app/config/ModelConfig.h"
 
 #include "core/Wiring.h"
+#include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "net/Wiring.h"
 
@@ -17,6 +18,7 @@ void ModelConfig::mapModels() {
     core::mapModels(*injector);
     net::mapModels(*injector);
     lobby::mapModels(*injector);
+    cards::mapModels(*injector);
 }
 
 }  // namespace caldmere
