@@ -10,6 +10,7 @@
 #include "features/cards/models/GameCardsModel.h"
 #include "features/cards/views/CardComponentMediator.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
+#include "features/cards/views/CardOverlayGroup.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
 #include "ui/popups/PopupQueue.h"
@@ -25,6 +26,7 @@ void registerQmlTypes() {
     done = true;
     const char* const uri = "Caldmere";
     qmlRegisterType<CardComponent>(uri, 1, 0, "CardComponent");
+    qmlRegisterType<CardOverlayGroup>(uri, 1, 0, "CardOverlayGroup");
     qmlRegisterType<CardNumberItemRenderer>(uri, 1, 0, "CardNumberItemRenderer");
     qmlRegisterType<PhoneCardNumberItemRenderer>(uri, 1, 0, "PhoneCardNumberItemRenderer");
 }

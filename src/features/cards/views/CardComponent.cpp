@@ -19,6 +19,7 @@
 #include "core/records/PowerupVO.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/OverlayEvent.h"
+#include "ui/buttons/UIButton.h"
 
 #include <algorithm>
 
@@ -59,6 +60,10 @@ void CardComponent::postConstructDispatch() {
 }
 
 void CardComponent::skinAttached() {
+    if (auto* button = part<UIButton>(QStringLiteral("bingoButton"))) {
+        QObject::connect(button, &UIButton::uiClick, this, [this] { onBingoButtonClick(); });
+        syncBingoButton();
+    }
     reset();
     if (cardVO()) applyCells();
 }
@@ -105,13 +110,22 @@ void CardComponent::updateSkinState() {
 void CardComponent::setBingoEnabled(bool on) {
     if (bingoEnabled_ == on) return;
     bingoEnabled_ = on;
+    syncBingoButton();
     Q_EMIT bingoChanged();
 }
 
 void CardComponent::setBingoVisible(bool on) {
     if (bingoVisible_ == on) return;
     bingoVisible_ = on;
+    syncBingoButton();
     Q_EMIT bingoChanged();
+}
+
+void CardComponent::syncBingoButton() {
+    if (auto* button = part<UIButton>(QStringLiteral("bingoButton"))) {
+        button->setActive(bingoEnabled_);
+        button->setVisible(bingoVisible_);
+    }
 }
 
 void CardComponent::setTrackUndaubedRecents(int length) {

@@ -94,6 +94,7 @@ private:
     void updateSkinState();
     void setBingoEnabled(bool on);
     void setBingoVisible(bool on);
+    void syncBingoButton();
     void resetItemRenderers();
     void applyCells();
     void onPowerupDaub(const std::shared_ptr<CardNumberVO>& cell);
