@@ -21,7 +21,7 @@ Clip {
             anchors.fill: parent
             text: "✓"
             color: Theme.white
-            fontFamily: Theme.heavy
+            fontFamily: "MikadoUltra"
             fontSize: 38
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

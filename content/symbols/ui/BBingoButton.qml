@@ -19,7 +19,7 @@ Clip {
         y: face.pressed ? face.lip : 0
         text: qsTranslate("cards", "card_bingo_button")
         color: Theme.white
-        fontFamily: Theme.heavy
+        fontFamily: "MikadoUltra"
         fontSize: 30
         fit: true
         horizontalAlignment: Text.AlignHCenter

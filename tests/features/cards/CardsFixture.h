@@ -13,7 +13,9 @@
 #include "core/records/UserReceivedCardsDTO.h"
 #include "features/cards/views/CardComponent.h"
 #include "support/Driver.h"
+#include "core/util/SymbolRegistry.h"
 #include "support/GameRoomFake.h"
+#include "support/Symbols.h"
 #include "ui/Stage.h"
 
 namespace caldmere::testing {
@@ -58,6 +60,8 @@ struct Cards {
         model = injector.get<IGameCardsModel>();
         called = injector.get<ICalledNumbersModel>();
         configuration = injector.get<IConfigurationModel>();
+        defineCompiledSymbols(*std::static_pointer_cast<SymbolRegistryImpl>(injector.get<SymbolRegistry>()),
+                              driver.app().engine());
         QQuickItem* screens = driver.app().stage()->screens();
         const bool phone = AbstractSkinnableComponent::isPhone();
         for (int i = 0; i < views; ++i) {
@@ -65,10 +69,8 @@ struct Cards {
             card->setObjectName(QStringLiteral("card%1").arg(i + 1));
             card->setCardIndex(i);
             card->setSize({448, 543});
-            const double scale = CardComponent::scaleSmall();
             card->setPosition(phone ? QPointF(8 + (i % 2) * 360, 60 + (i / 2) * 430)
                                     : QPointF(250 + (i % 2) * 236, 130 + (i / 2) * 282));
-            (void)scale;
             this->views.push_back(card);
         }
         hooks.push_back(driver.app().context().bus().on(ServiceEvent::CALL_BINGO, [this](const EventPtr& event) {

@@ -66,8 +66,8 @@ TEST(CardDeal, OneCardIsBigAndAnEmptyDealShowsNothing) {
     cards.deal(dealOf(1, QStringLiteral("r1")));
     EXPECT_TRUE(cards.views[0]->big());
     EXPECT_EQ(cards.views[0]->currentSkinState(), QStringLiteral("big"));
-    driver.expectProblem(QStringLiteral("Cards not found."));
-    cards.deal(dealOf(0, QStringLiteral("r2")));
+    // The deal stops with its error, which the event loop's barrier reports; the old cards are gone.
+    EXPECT_ANY_THROW(cards.deal(dealOf(0, QStringLiteral("r2"))));
     EXPECT_TRUE(cards.model->cards().empty());
 }
 

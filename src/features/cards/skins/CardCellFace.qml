@@ -43,6 +43,7 @@ Item {
 
     // The daub: a glossy ball in the column's colour; the free centre is a blue ball with a star.
     Item {
+        id: ball
         objectName: "BRedCircle"
         anchors.centerIn: parent
         width: 66; height: 66
@@ -58,9 +59,9 @@ Item {
             anchors.margins: 3
             radius: width / 2
             gradient: Gradient {
-                GradientStop { position: 0.0; color: Qt.lighter(parent.parent.tone, 1.35) }
-                GradientStop { position: 0.6; color: parent.parent.tone }
-                GradientStop { position: 1.0; color: Qt.darker(parent.parent.tone, 1.25) }
+                GradientStop { position: 0.0; color: Qt.lighter(ball.tone, 1.35) }
+                GradientStop { position: 0.6; color: ball.tone }
+                GradientStop { position: 1.0; color: Qt.darker(ball.tone, 1.25) }
             }
         }
         Rectangle {
@@ -82,7 +83,7 @@ Item {
         visible: face.cell ? face.cell.numberVisible : false
         text: face.cell ? face.cell.numberText : ""
         color: face.cell ? face.cell.textColor : Theme.ink
-        fontFamily: Theme.heavy
+        fontFamily: "MikadoUltra"
         fontSize: 34
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -104,7 +105,7 @@ Item {
         opacity: face.cell ? face.cell.popOpacity : 0
         text: face.cell ? face.cell.popText : ""
         color: face.cell ? face.cell.popColor : Theme.white
-        fontFamily: Theme.heavy
+        fontFamily: "MikadoUltra"
         fontSize: 20
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -9,7 +9,6 @@ Item {
     id: face
     property var host
     property bool phone: false
-    property Component cell
     width: 448; height: 543
 
     states: [
@@ -59,7 +58,7 @@ Item {
                     anchors.bottomMargin: 3
                     text: "BINGO".charAt(index)
                     color: Theme.white
-                    fontFamily: Theme.heavy
+                    fontFamily: "MikadoUltra"
                     fontSize: 32
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -89,8 +88,12 @@ Item {
         flow: Grid.TopToBottom
         visible: face.playing
         Repeater {
-            model: 25
-            delegate: face.cell
+            model: face.phone ? 0 : 25
+            CardNumberItemRenderer {}
+        }
+        Repeater {
+            model: face.phone ? 25 : 0
+            PhoneCardNumberItemRenderer {}
         }
     }
 
@@ -123,7 +126,7 @@ Item {
         opacity: overlays.playAgainOpacity
         text: face.host ? face.host.playAgainText : ""
         color: Theme.gold
-        fontFamily: Theme.heavy
+        fontFamily: "MikadoUltra"
         fontSize: 26
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -7,5 +7,4 @@ CardFace {
     property var hostComponent
     host: hostComponent
     state: "normal"
-    cell: Component { CardNumberItemRenderer {} }
 }

@@ -7,5 +7,4 @@ CardFace {
     host: hostComponent
     phone: true
     state: "normal"
-    cell: Component { PhoneCardNumberItemRenderer {} }
 }

@@ -368,6 +368,8 @@ void CardComponent::onBingoReply(const std::shared_ptr<CardVO>& card, const Json
         if (code && code->is_number() && returnCode == 0) {
             log(QStringLiteral("Good Bingo Call."));
             card->setState(CardVO::GOOD_CALL_STATE);
+            // The judged card gives up its squares and button at once.
+            updateSkinState();
             showOverlay(autoBingo_ ? OverlayEvent::AUTO_BINGO_OVERLAY : OverlayEvent::WIN_OVERLAY);
             SoundSingleton::instance().voicePlayer->play(QStringLiteral("BingoVoice"));
         } else if (code && code->is_number() && returnCode == -206) {
