@@ -1,10 +1,10 @@
 #include "features/cards/Wiring.h"
 
-#include "core/events/AMQPEvent.h"
-#include "core/events/BGameEvent.h"
 #include "core/commands/ErrorUtil.h"
 #include "core/contracts/IAMQPConnectionVerifier.h"
 #include "core/contracts/IConfigurationModel.h"
+#include "core/events/AMQPEvent.h"
+#include "core/events/BGameEvent.h"
 #include "features/cards/commands/CardCommands.h"
 #include "features/cards/models/CalledNumbersModel.h"
 #include "features/cards/models/GameCardsModel.h"

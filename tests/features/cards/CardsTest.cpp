@@ -256,7 +256,8 @@ TEST(CardRules, AutoBingoKeepsAnEarlyDaubOnTheWinningNumber) {
     cards.deal(dealOf(1, QStringLiteral("r1")));
     cards.press(0, 23);
     cards.call(23);
-    driver.app().context().bus().dispatchNew<BGameEvent>(BGameEvent::AUTO_BINGO, Json{{"id", "card-1"}, {"number", 23}});
+    driver.app().context().bus().dispatchNew<BGameEvent>(BGameEvent::AUTO_BINGO,
+                                                         Json{{"id", "card-1"}, {"number", 23}});
     EXPECT_TRUE(cards.cell(0, 23)->daubed());
     ASSERT_EQ(cards.calls.size(), 1u);
     EXPECT_TRUE(cards.calls[0].data["numberArray"].contains("23"));

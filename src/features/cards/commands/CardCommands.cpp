@@ -105,7 +105,8 @@ void UserReceivedCardsCommand::execute() {
 }
 
 void UserReceivedCardsCommand::replayCalledNumbers(const UserReceivedCardsDTO& dto, qint32 cardCount) {
-    if (gameRoomModel_) gameRoomModel_->setUncalledNumbers(dto.round ? toNumbers(dto.round->numbers) : std::vector<qint32>{});
+    if (gameRoomModel_)
+        gameRoomModel_->setUncalledNumbers(dto.round ? toNumbers(dto.round->numbers) : std::vector<qint32>{});
     if (!dto.round || dto.round->calledNumbers.items.empty()) return;
     auto& voice = *SoundSingleton::instance().voicePlayer;
     const bool wasMuted = voice.muted();

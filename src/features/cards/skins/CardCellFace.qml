@@ -77,6 +77,13 @@ Item {
         }
     }
 
+    // Under the number, so that the number still reads.
+    CardPowerup {
+        anchors.fill: parent
+        kind: face.cell ? face.cell.powerupType : -1
+        frame: face.cell ? face.cell.powerupFrame : 0
+    }
+
     GlowLabel {
         objectName: "daubNumberLabel"
         anchors.fill: parent
@@ -89,12 +96,6 @@ Item {
         verticalAlignment: Text.AlignVCenter
         styles: face.cell && face.cell.outlined ? ({ glowColor: "#000000", glowBlurXY: 2, glowStrength: 0.6 })
                                                 : ({ glowStrength: 0 })
-    }
-
-    CardPowerup {
-        anchors.fill: parent
-        kind: face.cell ? face.cell.powerupType : -1
-        frame: face.cell ? face.cell.powerupFrame : 0
     }
 
     GlowLabel {

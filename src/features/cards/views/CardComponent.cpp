@@ -128,9 +128,7 @@ void CardComponent::syncBingoButton() {
     }
 }
 
-void CardComponent::setTrackUndaubedRecents(int length) {
-    recents_.resize(static_cast<size_t>(std::max(0, length)));
-}
+void CardComponent::setTrackUndaubedRecents(int length) { recents_.resize(static_cast<size_t>(std::max(0, length))); }
 
 [[noreturn]] void CardComponent::fail(const std::exception& error, const QString& step,
                                       const QStringList& fields) const {
@@ -315,10 +313,17 @@ void CardComponent::onPowerupDaub(const std::shared_ptr<CardNumberVO>& cell) {
 void CardComponent::playDaubSound(const std::shared_ptr<CardNumberVO>& cell) {
     if (!cell->daubed() || !cell->validDaub()) return;
     switch (cell->powerupKind()) {
-    case PowerupVO::NULL_KIND: playEffect(QStringLiteral("Daub_Number_3")); break;
-    case PowerupDTO::COIN_SQUARE: playEffect(QStringLiteral("Daub_Coin_1")); break;
-    case PowerupDTO::TREASURE_SQUARE: playEffect(QStringLiteral("Daub_Vault_1")); break;
-    default: break;
+        case PowerupVO::NULL_KIND:
+            playEffect(QStringLiteral("Daub_Number_3"));
+            break;
+        case PowerupDTO::COIN_SQUARE:
+            playEffect(QStringLiteral("Daub_Coin_1"));
+            break;
+        case PowerupDTO::TREASURE_SQUARE:
+            playEffect(QStringLiteral("Daub_Vault_1"));
+            break;
+        default:
+            break;
     }
 }
 
@@ -389,8 +394,8 @@ void CardComponent::onPlayAgainButtonClick() {
     const auto card = cardVO();
     if (!card) return;
     dispatch(std::make_shared<ServiceEvent>(
-        BGameEvent::CARD_PLAY_AGAIN, Json{{"cardId", toStd(card->id())}, {"cardIndex", cardIndex_}},
-        [](const Json&) {}, [](const ServiceFault&) { return QStringLiteral("Silent fail."); }));
+        BGameEvent::CARD_PLAY_AGAIN, Json{{"cardId", toStd(card->id())}, {"cardIndex", cardIndex_}}, [](const Json&) {},
+        [](const ServiceFault&) { return QStringLiteral("Silent fail."); }));
 }
 
 void CardComponent::playAgain() {

@@ -43,12 +43,16 @@ QColor CardNumberItemRenderer::numberColor(qint32 number) {
 
 int CardNumberItemRenderer::restingFrame(qint32 kind) const {
     switch (kind) {
-    case PowerupDTO::SINGLE_DAUB:
-    case PowerupDTO::DOUBLE_DAUB: return 16;
-    case PowerupDTO::INSTANT_WIN: return 50;
-    case PowerupDTO::TREASURE_SQUARE:
-    case PowerupDTO::COIN_SQUARE: return 60;
-    default: return 0;
+        case PowerupDTO::SINGLE_DAUB:
+        case PowerupDTO::DOUBLE_DAUB:
+            return 16;
+        case PowerupDTO::INSTANT_WIN:
+            return 50;
+        case PowerupDTO::TREASURE_SQUARE:
+        case PowerupDTO::COIN_SQUARE:
+            return 60;
+        default:
+            return 0;
     }
 }
 
@@ -197,27 +201,39 @@ void CardNumberItemRenderer::startNextPop() {
     popOpacity_ = 0;
     Q_EMIT popChanged();
     // Fade in, rise, fade out; the next pop starts where this one ends.
-    tweens().to(&popOwner_, {.from = 0, .to = 1, .durationMs = POP_FADE_MS, .update = [this](double v) {
-                                 popOpacity_ = v;
-                                 Q_EMIT popChanged();
-                             },
-                             .complete = [this] {
-                                 tweens().to(&popOwner_, {.from = 0, .to = POP_RISE, .durationMs = POP_MOVE_MS,
-                                                          .update = [this](double v) {
-                                                              popY_ = v;
-                                                              Q_EMIT popChanged();
-                                                          },
-                                                          .complete = [this] {
-                                                              tweens().to(&popOwner_,
-                                                                          {.from = 1, .to = 0,
+    tweens().to(&popOwner_, {.from = 0,
+                             .to = 1,
+                             .durationMs = POP_FADE_MS,
+                             .update =
+                                 [this](double v) {
+                                     popOpacity_ = v;
+                                     Q_EMIT popChanged();
+                                 },
+                             .complete =
+                                 [this] {
+                                     tweens().to(&popOwner_, {.from = 0,
+                                                              .to = POP_RISE,
+                                                              .durationMs = POP_MOVE_MS,
+                                                              .update =
+                                                                  [this](double v) {
+                                                                      popY_ = v;
+                                                                      Q_EMIT popChanged();
+                                                                  },
+                                                              .complete =
+                                                                  [this] {
+                                                                      tweens().to(
+                                                                          &popOwner_,
+                                                                          {.from = 1,
+                                                                           .to = 0,
                                                                            .durationMs = POP_FADE_MS,
-                                                                           .update = [this](double v) {
-                                                                               popOpacity_ = v;
-                                                                               Q_EMIT popChanged();
-                                                                           },
+                                                                           .update =
+                                                                               [this](double v) {
+                                                                                   popOpacity_ = v;
+                                                                                   Q_EMIT popChanged();
+                                                                               },
                                                                            .complete = [this] { startNextPop(); }});
-                                                          }});
-                             }});
+                                                                  }});
+                                 }});
 }
 
 void CardNumberItemRenderer::playDaubAlert() {
@@ -229,25 +245,32 @@ void CardNumberItemRenderer::playDaubAlert() {
 
 void CardNumberItemRenderer::blink() {
     ++fadeCounter_;
-    tweens().to(&alertOwner_, {.from = 0, .to = 1, .durationMs = FADE_DURATION, .easing = QEasingCurve::Linear,
-                               .update = [this](double v) {
-                                   alertTint_ = v;
-                                   Q_EMIT alertChanged();
-                               },
-                               .complete = [this] {
-                                   tweens().to(&alertOwner_, {.from = 1, .to = 0, .durationMs = FADE_DURATION,
-                                                              .easing = QEasingCurve::Linear,
-                                                              .update = [this](double v) {
-                                                                  alertTint_ = v;
-                                                                  Q_EMIT alertChanged();
-                                                              }});
-                                   tweens().delayedCall(&alertOwner_, FADE_DURATION, [this] {
-                                       if (fadeCounter_ < ANIMATION_FADE_AMOUNT)
-                                           blink();
-                                       else
-                                           stopDaubAlert();
-                                   });
-                               }});
+    tweens().to(&alertOwner_, {.from = 0,
+                               .to = 1,
+                               .durationMs = FADE_DURATION,
+                               .easing = QEasingCurve::Linear,
+                               .update =
+                                   [this](double v) {
+                                       alertTint_ = v;
+                                       Q_EMIT alertChanged();
+                                   },
+                               .complete =
+                                   [this] {
+                                       tweens().to(&alertOwner_, {.from = 1,
+                                                                  .to = 0,
+                                                                  .durationMs = FADE_DURATION,
+                                                                  .easing = QEasingCurve::Linear,
+                                                                  .update = [this](double v) {
+                                                                      alertTint_ = v;
+                                                                      Q_EMIT alertChanged();
+                                                                  }});
+                                       tweens().delayedCall(&alertOwner_, FADE_DURATION, [this] {
+                                           if (fadeCounter_ < ANIMATION_FADE_AMOUNT)
+                                               blink();
+                                           else
+                                               stopDaubAlert();
+                                       });
+                                   }});
 }
 
 void CardNumberItemRenderer::stopDaubAlert() {

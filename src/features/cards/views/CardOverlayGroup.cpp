@@ -58,11 +58,11 @@ void CardOverlayGroup::setPlayAgain(bool shown, bool enabled) {
     playAgainShown_ = shown;
     playAgainEnabled_ = enabled;
     tweens().killTweensOf(&playAgainOwner_);
-    tweens().to(&playAgainOwner_, {.from = playAgainOpacity_, .to = shown ? 1.0 : 0.0, .durationMs = FADE_MS,
-                                   .update = [this](double v) {
-                                       playAgainOpacity_ = v;
-                                       Q_EMIT playAgainChanged();
-                                   }});
+    tweens().to(&playAgainOwner_,
+                {.from = playAgainOpacity_, .to = shown ? 1.0 : 0.0, .durationMs = FADE_MS, .update = [this](double v) {
+                     playAgainOpacity_ = v;
+                     Q_EMIT playAgainChanged();
+                 }});
     Q_EMIT playAgainChanged();
 }
 
@@ -110,14 +110,19 @@ void CardOverlayGroup::show(const QString& name) {
         if (powerUp) {
             setPosition({106, 177});
             setFade(0);
-            tweens().to(&fadeOwner_, {.from = 0, .to = 1, .durationMs = FADE_MS,
+            tweens().to(&fadeOwner_, {.from = 0,
+                                      .to = 1,
+                                      .durationMs = FADE_MS,
                                       .update = [this](double v) { setFade(v); },
-                                      .complete = [this] {
-                                          tweens().to(&fadeOwner_, {.from = 1, .to = 0, .durationMs = FADE_MS,
-                                                                    .delayMs = HOLD_MS,
-                                                                    .update = [this](double v) { setFade(v); },
-                                                                    .complete = [this] { clear(); }});
-                                      }});
+                                      .complete =
+                                          [this] {
+                                              tweens().to(&fadeOwner_, {.from = 1,
+                                                                        .to = 0,
+                                                                        .durationMs = FADE_MS,
+                                                                        .delayMs = HOLD_MS,
+                                                                        .update = [this](double v) { setFade(v); },
+                                                                        .complete = [this] { clear(); }});
+                                          }});
         }
     }
     if (name == OverlayEvent::BAD_OVERLAY) setPlayAgain(true, true);

@@ -15,7 +15,6 @@
 
 namespace caldmere {
 
-
 class CardOverlayGroup : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(CardComponent* host READ host WRITE setHost NOTIFY hostChanged)

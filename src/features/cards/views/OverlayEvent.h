@@ -20,7 +20,8 @@ public:
     static inline const QString XP_OVERLAY = QStringLiteral("xpOverlay");
     static inline const QString PAY_OVERLAY = QStringLiteral("payOverlay");
 
-    OverlayEvent(QString type, QString overlayName) : Event(std::move(type), true, true), overlay(std::move(overlayName)) {}
+    OverlayEvent(QString type, QString overlayName)
+        : Event(std::move(type), true, true), overlay(std::move(overlayName)) {}
 
     static bool isResult(const QString& name) {
         return name == WIN_OVERLAY || name == BAD_OVERLAY || name == AUTO_BINGO_OVERLAY;
