@@ -36,7 +36,7 @@ void MediatorConfig::mapEndOfGame() {}
 void MediatorConfig::mapFriends() {}
 void MediatorConfig::mapGame() { cards::mapGame(*mediatorMap); }
 void MediatorConfig::mapGifting() {}
-void MediatorConfig::mapLobby() {}
+void MediatorConfig::mapLobby() { lobby::mapLobby(*mediatorMap); }
 void MediatorConfig::mapNavigation() { lobby::mapNavigation(*mediatorMap); }
 void MediatorConfig::mapStore() {}
 void MediatorConfig::mapPostcard() {}
