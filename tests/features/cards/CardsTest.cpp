@@ -287,3 +287,36 @@ TEST(CardRules, UndaubedCallsWindowNoticesTwoMissedNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CardPowerUps, MarksTheSquaresAndDoublesWhatUndaubedSquaresPay) {
+    Driver driver;
+    driver.start();
+    Cards cards(driver);
+    cards.deal(dealOf(1, QStringLiteral("r1")));
+    CardComponent* card = cards.views[0];
+    cards.press(0, 5);
+    card->applyPowerUp(PowerupDTO::SINGLE_DAUB, Json{9, 99});
+    card->applyPowerUp(PowerupDTO::COIN_SQUARE, Json{{"13", "4"}});
+    card->applyPowerUp(PowerupDTO::INSTANT_WIN, Json{2});
+    EXPECT_EQ(cards.cell(0, 9)->powerupKind(), PowerupDTO::SINGLE_DAUB);
+    EXPECT_EQ(cards.cell(0, 13)->coins(), 4);
+    // A single daub counts as valid but is not a daub: the bingo call leaves it out.
+    EXPECT_EQ(cards.model->getCardVoByIndex(0)->getValidDaubedNumbers().size(), 1u);
+    // An instant-win square presses BINGO at its daub, called or not.
+    cards.press(0, 2);
+    ASSERT_EQ(cards.calls.size(), 1u);
+    EXPECT_FALSE(cards.calls[0].data["numberArray"].contains("9"));
+
+    const qint32 before = cards.cell(0, 6)->xp();
+    card->applyPowerUp(PowerupDTO::DOUBLE_XP, nullptr);
+    EXPECT_EQ(card->shownOverlay(), OverlayEvent::XP_OVERLAY);
+    EXPECT_EQ(cards.cell(0, 6)->xp(), before * 2);
+    // After a judged call a power-up changes nothing on the card.
+    cards.calls[0].onResult(Json{{"_returnCode", 0}});
+    card->applyPowerUp(PowerupDTO::DOUBLE_PAYOUT, nullptr);
+    EXPECT_EQ(card->shownOverlay(), OverlayEvent::WIN_OVERLAY);
+}
+
+}  // namespace

@@ -453,6 +453,58 @@ void CardComponent::onDaubAlert(qint32 number) {
     dispatch(std::make_shared<CardEvent>(CardEvent::NUMBER_DAUB_ALERTED, number));
 }
 
+void CardComponent::applyPowerUp(qint32 kind, const Json& numbers) {
+    const auto card = cardVO();
+    if (!card) return;
+    if (kind == PowerupDTO::DOUBLE_XP || kind == PowerupDTO::DOUBLE_PAYOUT) {
+        showPowerUpOverlay(kind);
+        return;
+    }
+    std::vector<std::pair<qint32, Json>> marks;
+    if (kind == PowerupDTO::COIN_SQUARE && numbers.is_object()) {
+        for (auto it = numbers.begin(); it != numbers.end(); ++it)
+            marks.emplace_back(loose::toInt32(loose::textToNumber(toQString(it.key()))), it.value());
+    } else if (numbers.is_array()) {
+        for (const Json& number : numbers) marks.emplace_back(loose::toInt32(loose::toNumber(number)), Json());
+    }
+    const bool valid = kind == PowerupDTO::SINGLE_DAUB || kind == PowerupDTO::DOUBLE_DAUB;
+    const bool known = valid || kind == PowerupDTO::INSTANT_WIN || kind == PowerupDTO::TREASURE_SQUARE ||
+                       kind == PowerupDTO::COIN_SQUARE;
+    if (!known) return;
+    for (const auto& [number, coins] : marks) {
+        const auto cell = card->getCardNumberByNumber(number);
+        if (!cell || cell->blank()) continue;
+        cell->setPowerupKind(kind);
+        cell->setValidDaub(valid || kind == PowerupDTO::COIN_SQUARE);
+        if (kind == PowerupDTO::COIN_SQUARE) cell->setCoins(loose::toInt32(loose::toNumber(coins)));
+        if (auto* renderer = getItemRenderer(cell)) {
+            renderer->syncData();
+            renderer->playPowerUp(true);
+        }
+    }
+}
+
+void CardComponent::showPowerUpOverlay(qint32 kind) {
+    // A judged call keeps the card as it is.
+    if (OverlayEvent::isResult(shownOverlay_)) return;
+    const auto card = cardVO();
+    const auto room = currentGameRoom();
+    const qint32 xpPerDaub = room ? room->xpPerDaub : 0;
+    const qint32 coinSlotLow = room ? room->coinSlotLow : 0;
+    if (kind == PowerupDTO::DOUBLE_XP) {
+        showOverlay(OverlayEvent::XP_OVERLAY);
+        if (card)
+            for (const auto& cell : card->getUndaubedNumbers()) cell->setXp(xpPerDaub * 2);
+        playEffect(QStringLiteral("Double_XP_1"));
+    } else {
+        showOverlay(OverlayEvent::PAY_OVERLAY);
+        if (card)
+            for (const auto& cell : card->getUndaubedNumbers())
+                cell->setCoins(cell->coins() > 0 ? cell->coins() * 2 : coinSlotLow * 2);
+        playEffect(QStringLiteral("Double_Money_1"));
+    }
+}
+
 void CardComponent::onGameOver() { setBingoEnabled(false); }
 
 void CardComponent::showOverlay(const QString& name) {

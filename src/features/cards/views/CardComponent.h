@@ -72,6 +72,9 @@ public:
     void onDaubAlert(qint32 number);
     void onGameOver();
     void onGameCardsModelUpdate() { updateSkinState(); }
+    // A power-up the server used on this card: marks the listed squares (a list of numbers, or for
+    // coin squares an object from number to coins), or for double XP and double payout the overlay.
+    void applyPowerUp(qint32 kind, const Json& numbers);
     void showOverlay(const QString& name);
     void hideOverlay();
 
@@ -101,6 +104,7 @@ private:
     void playDaubSound(const std::shared_ptr<CardNumberVO>& cell);
     void onBingoReply(const std::shared_ptr<CardVO>& card, const Json& reply);
     void showBadCall();
+    void showPowerUpOverlay(qint32 kind);
     void pushRecent(const std::shared_ptr<CardNumberVO>& cell);
     void syncCell(const std::shared_ptr<CardNumberVO>& cell);
     [[noreturn]] void fail(const std::exception& error, const QString& step, const QStringList& fields) const;
