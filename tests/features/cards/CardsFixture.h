@@ -18,6 +18,8 @@
 #include "support/Symbols.h"
 #include "ui/Stage.h"
 
+#include <QQmlComponent>
+
 namespace caldmere::testing {
 
 // The first card of the tablet picture, and three more in the same form.
@@ -62,15 +64,29 @@ struct Cards {
         configuration = injector.get<IConfigurationModel>();
         defineCompiledSymbols(*std::static_pointer_cast<SymbolRegistryImpl>(injector.get<SymbolRegistry>()),
                               driver.app().engine());
-        QQuickItem* screens = driver.app().stage()->screens();
+        // The cards go on a table of their own, above the start-up screens that a test without a
+        // server keeps showing.
+        QQmlComponent table(driver.app().engine());
+        table.setData(
+            "import QtQuick\nimport Caldmere\nRectangle { gradient: Gradient {"
+            " GradientStop { position: 0; color: Theme.panelTop }"
+            " GradientStop { position: 1; color: Theme.panelBottom } } }",
+            QUrl(QStringLiteral("qrc:/tests/CardTable.qml")));
+        auto* screens = qobject_cast<QQuickItem*>(table.create());
+        screens->setParentItem(driver.window()->contentItem());
+        screens->setSize(driver.window()->contentItem()->size());
+        screens->setZ(1000);
         const bool phone = AbstractSkinnableComponent::isPhone();
         for (int i = 0; i < views; ++i) {
             auto* card = makeComponent<CardComponent>(screens, QStringLiteral("CardSkin"));
             card->setObjectName(QStringLiteral("card%1").arg(i + 1));
             card->setCardIndex(i);
             card->setSize({448, 543});
-            card->setPosition(phone ? QPointF(8 + (i % 2) * 360, 60 + (i / 2) * 430)
-                                    : QPointF(250 + (i % 2) * 236, 130 + (i / 2) * 282));
+            const double shown = 448 * CardComponent::scaleSmall();
+            const double left = views == 1 ? (screens->width() - (phone ? shown : 448)) / 2 : 0;
+            card->setPosition(views == 1 ? QPointF(left, phone ? 50 : 130)
+                              : phone    ? QPointF(8 + (i % 2) * 360, 60 + (i / 2) * 430)
+                                         : QPointF(250 + (i % 2) * 236, 130 + (i / 2) * 282));
             this->views.push_back(card);
         }
         hooks.push_back(driver.app().context().bus().on(ServiceEvent::CALL_BINGO, [this](const EventPtr& event) {
