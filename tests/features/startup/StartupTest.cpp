@@ -2,6 +2,7 @@
 // on a booted application with its real wiring.
 
 #include "assets/packages/PackageLoader.h"
+#include "core/contracts/IApplicationStateModel.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IStartupManager.h"
 #include "core/events/BingoStateEvent.h"
@@ -256,6 +257,16 @@ TEST(Preloader, ProgressMapsOntoTheBarFrames) {
             preloader.setPlatformProgress(c.percent);
         EXPECT_EQ(preloader.barFrame(), c.frame) << c.startup << " " << c.percent;
     }
+}
+
+// The remote log's load progress is the loading screen's, read when asked.
+TEST_F(Startup, TheApplicationStateReadsTheLoadingScreensProgress) {
+    auto state = injector().get<IApplicationStateModel>();
+    ASSERT_TRUE(startup::BingoPreloader::getInstance());
+    startup::BingoPreloader::getInstance()->setLoadProgress(42);
+    EXPECT_EQ(state->loadProgress(), 42);
+    startup::BingoPreloader::getInstance()->setLoadProgress(57);
+    EXPECT_EQ(state->loadProgress(), 57);
 }
 
 TEST(Preloader, AnOverlayFillsTheHeightAndKeepsItsFirstSettings) {
