@@ -131,6 +131,12 @@ void Driver::advance(qint64 ms) {
         clock_->advance(step);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        // The platform asks for a frame on a timer of its own; a test frame comes on the fake
+        // clock instead, so that layout and drawing do not depend on how fast the test runs.
+        if (app_ && window()) {
+            QEvent frame(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window(), &frame);
+        }
         left -= step;
     } while (left > 0);
 }

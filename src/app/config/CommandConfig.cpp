@@ -66,7 +66,7 @@ void CommandConfig::mapMobileEvent() {
     startup::mapLoginMobileEvent(*commandMap);
 }
 
-void CommandConfig::mapMusicEvent() {}
+void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
 
 // Store popups and coin purchases always; the real-money purchases either monitored (store money;
 // boosts only in the bingo game) or sent to the partner currency's popups.
