@@ -2,6 +2,7 @@
 
 #include "core/Wiring.h"
 #include "features/startup/Wiring.h"
+#include "features/round/Wiring.h"
 #include "net/Wiring.h"
 #include "ui/Wiring.h"
 
@@ -19,6 +20,7 @@ void SingletonConfig::mapSingletons() {
     ui::mapSingletons(*injector);
     net::mapSingletons(*injector);
     startup::mapLoginSingletons(*injector);
+    round::mapSingletons(*injector);
 }
 
 }  // namespace caldmere
