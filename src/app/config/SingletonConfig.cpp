@@ -1,8 +1,8 @@
 #include "app/config/SingletonConfig.h"
 
 #include "core/Wiring.h"
-#include "features/startup/Wiring.h"
 #include "features/round/Wiring.h"
+#include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 #include "ui/Wiring.h"
 

@@ -7,9 +7,11 @@
 #include "features/round/boosts/DaubAlertManager.h"
 #include "features/round/commands/ActivateSuperChargedPowerUpCommand.h"
 #include "features/round/commands/GameRoomServiceCommands.h"
+#include "features/round/commands/GoToRoomCommand.h"
 #include "features/round/commands/RoomCommands.h"
 #include "features/round/models/GameRoomModel.h"
 #include "features/round/models/GameRulesModel.h"
+#include "features/round/models/WinnerModel.h"
 #include "framework/CommandMap.h"
 
 namespace caldmere::round {
@@ -17,11 +19,12 @@ namespace caldmere::round {
 void mapModels(Injector& injector) {
     injector.mapSingleton<IGameRoomModel, GameRoomModel>();
     injector.mapSingleton<IGameRulesModel, GameRulesModel>();
+    injector.mapSingleton<IWinnerModel, WinnerModel>();
 }
 
 void mapSingletons(Injector& injector) {
-    injector.mapSingleton<AutoBingoManager>();
-    injector.mapSingleton<DaubAlertManager>();
+    injector.mapSingleton<IAutoBingoManager, AutoBingoManager>();
+    injector.mapSingleton<IDaubAlertManager, DaubAlertManager>();
 }
 
 void mapApplicationEvent(CommandMap& commandMap) { commandMap.map<AMQPConnectedCommand>(AMQPEvent::CONNECTED); }
@@ -29,6 +32,7 @@ void mapApplicationEvent(CommandMap& commandMap) { commandMap.map<AMQPConnectedC
 void mapAMQPNotifications(CommandMap& commandMap) { commandMap.map<GameStatusCommand>(AMQPEvent::GAME_STATUS); }
 
 void mapGameEvent(CommandMap& commandMap) {
+    commandMap.map<GoToRoomCommand>(BGameEvent::GO_TO_ROOM);
     commandMap.map<ConnectToRoomCommand>(BGameEvent::CONNECT_TO_ROOM);
     commandMap.map<ConnectedToRoomCommand>(BGameEvent::CONNECTED_TO_ROOM);
     commandMap.map<GetCurrentRoundStateCommand>(BGameEvent::GET_CURRENT_ROUND_STATE);

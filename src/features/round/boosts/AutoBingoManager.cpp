@@ -18,7 +18,8 @@ std::vector<AutoBingoManager::Pattern> AutoBingoManager::patternsOf(const Json& 
     std::size_t n = 0;
     jsonread::forEachEntry(columns, [&](const Json& column) {
         Pattern line;
-        jsonread::forEachEntry(column, [&](const Json& cell) { line.push_back(loose::toInt32(loose::toNumber(cell))); });
+        jsonread::forEachEntry(column,
+                               [&](const Json& cell) { line.push_back(loose::toInt32(loose::toNumber(cell))); });
         flat.insert(flat.end(), line.begin(), line.end());
         patterns.push_back(std::move(line));
         ++n;

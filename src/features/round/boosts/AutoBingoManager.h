@@ -2,6 +2,7 @@
 // The auto-bingo boost: after each called number, every card in play that could claim a bingo
 // with it gets one AUTO_BINGO event naming the card and the number; the card view then calls.
 
+#include "core/contracts/IAutoBingoManager.h"
 #include "core/contracts/IGameCardsModel.h"
 #include "core/contracts/ILobbyModel.h"
 #include "core/util/Actor.h"
@@ -11,13 +12,13 @@
 
 namespace caldmere {
 
-class AutoBingoManager : public Actor {
+class AutoBingoManager : public Actor, public IAutoBingoManager {
 public:
     using Pattern = std::vector<qint32>;
 
     // The deal's cards as dealt ("id", "numbers": five columns of five, -1 the free centre).
-    void cards(const Json& dealtCards);
-    void numberCalled(qint32 number);
+    void cards(const Json& dealtCards) override;
+    void numberCalled(qint32 number) override;
 
     // The patterns of each card of the last deal, in deal order.
     const std::vector<std::pair<QString, std::vector<Pattern>>>& patterns() const { return patterns_; }

@@ -10,7 +10,8 @@ namespace caldmere {
 void DaubAlertManager::reset() {
     alerted_.clear();
     ++deal_;
-    listener_ = eventDispatcher->on(CardEvent::NUMBER_DAUB_ALERTED, [this](const EventPtr& event) { onAlerted(*event); });
+    listener_ =
+        eventDispatcher->on(CardEvent::NUMBER_DAUB_ALERTED, [this](const EventPtr& event) { onAlerted(*event); });
 }
 
 bool DaubAlertManager::capReached() const { return alerted_.size() >= boostsModel->daubAlertsAmount(); }
@@ -18,10 +19,12 @@ bool DaubAlertManager::capReached() const { return alerted_.size() >= boostsMode
 void DaubAlertManager::numberCalled(qint32 number) {
     if (capReached()) return;
     const quint64 deal = deal_;
-    clock->after(DAUB_ALERT_DELAY * 1000, [this, number, deal] {
-             if (deal != deal_ || capReached()) return;
-             dispatch(std::make_shared<BGameEvent>(BGameEvent::DAUB_ALERT, number));
-         })
+    clock
+        ->after(DAUB_ALERT_DELAY * 1000,
+                [this, number, deal] {
+                    if (deal != deal_ || capReached()) return;
+                    dispatch(std::make_shared<BGameEvent>(BGameEvent::DAUB_ALERT, number));
+                })
         .release();
 }
 

@@ -4,6 +4,7 @@
 // the last deal.
 
 #include "core/contracts/IBoostsModel.h"
+#include "core/contracts/IDaubAlertManager.h"
 #include "core/util/Actor.h"
 #include "framework/Bus.h"
 #include "framework/Injector.h"
@@ -13,15 +14,15 @@
 
 namespace caldmere {
 
-class DaubAlertManager : public Actor {
+class DaubAlertManager : public Actor, public IDaubAlertManager {
 public:
     static constexpr qint32 DAUB_ALERT_DELAY = 8;
     static constexpr qint32 ANIMATION_FADE_AMOUNT = 20;
     static constexpr double FADE_DURATION = 0.5;
 
     // A new deal: nothing has blinked yet.
-    void reset();
-    void numberCalled(qint32 number);
+    void reset() override;
+    void numberCalled(qint32 number) override;
 
     const std::vector<qint32>& alertedNumbers() const { return alerted_; }
 

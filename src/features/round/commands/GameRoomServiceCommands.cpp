@@ -56,8 +56,7 @@ void GetCurrentRoundStateServiceCommand::sendRequest() {
 void PurchaseCardsServiceCommand::sendRequest() {
     const Json& request = record();
     gameRoomService->purchaseCards(requestId(), textOf(request, "userId"), textOf(request, "roomId"),
-                                   jsonread::wholeNumber(request, "cardsToPurchase"), resultHandler(),
-                                   faultHandler());
+                                   jsonread::wholeNumber(request, "cardsToPurchase"), resultHandler(), faultHandler());
 }
 
 void PurchaseCardsServiceCommand::onResult(const Json& reply) {
@@ -105,8 +104,8 @@ void UsePowerUpServiceCommand::sendRequest() {
 
 void FixCardServiceCommand::sendRequest() {
     const Json& request = record();
-    gameRoomService->fixCard(requestId(), textOf(request, "roundId"), textOf(request, "cardId"),
-                             profileModel->userId(), resultHandler(), faultHandler());
+    gameRoomService->fixCard(requestId(), textOf(request, "roundId"), textOf(request, "cardId"), profileModel->userId(),
+                             resultHandler(), faultHandler());
 }
 
 void FixCardsServiceCommand::sendRequest() {

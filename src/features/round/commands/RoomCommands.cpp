@@ -1,5 +1,6 @@
 #include "features/round/commands/RoomCommands.h"
 
+#include "assets/ResourceManager.h"
 #include "assets/sound/EncodedSoundPlayer.h"
 #include "assets/sound/SoundSingleton.h"
 #include "core/config/Constants.h"
@@ -14,9 +15,9 @@
 #include "core/records/JsonRead.h"
 #include "core/records/RoundResultDTO.h"
 #include "core/records/StatusDTO.h"
+#include "core/records/TournamentDTO.h"
 #include "net/ReturnCode.h"
 #include "ui/popups/PopupComponent.h"
-#include "assets/ResourceManager.h"
 
 namespace caldmere {
 
@@ -32,8 +33,7 @@ const Json& resultOf(const Json& reply) {
 // The status record an event carries, as the channel or the round-state command posts it.
 std::shared_ptr<StatusDTO> statusOf(const std::any& data) {
     if (const auto* status = std::any_cast<std::shared_ptr<StatusDTO>>(&data)) return *status;
-    if (const auto* dto = std::any_cast<std::shared_ptr<DTO>>(&data))
-        return std::dynamic_pointer_cast<StatusDTO>(*dto);
+    if (const auto* dto = std::any_cast<std::shared_ptr<DTO>>(&data)) return std::dynamic_pointer_cast<StatusDTO>(*dto);
     return nullptr;
 }
 
@@ -71,9 +71,9 @@ void ConnectToRoomCommand::onJoined(const Json& reply) {
 void AMQPConnectedCommand::execute() {
     RoomCommand::execute();
     if (currentState() != E::GAME_CONNECTING) return;
-    clock->after(CONNECTED_DELAY_MS, keep([this] {
-             dispatch(std::make_shared<BGameEvent>(BGameEvent::CONNECTED_TO_ROOM));
-         }))
+    clock
+        ->after(CONNECTED_DELAY_MS,
+                keep([this] { dispatch(std::make_shared<BGameEvent>(BGameEvent::CONNECTED_TO_ROOM)); }))
         .release();
 }
 
@@ -82,6 +82,13 @@ void ConnectedToRoomCommand::execute() {
     gameRoomModel->setInGameRoom(true);
     gameRoomModel->dispatchModelUpdated();
     dispatchStateChange(E::CONNECTED);
+    const GameRoomPtr city = currentGameRoom();
+    if (!city || !city->tournamentDTO) return;
+    // The tournament speaks on a channel of its own; its code fills its model from the board.
+    broadcastServer->connect(city->tournamentDTO->channel);
+    dispatchServiceEvent(
+        ServiceEvent::GET_TOURNAMENT_LEADERBOARD, Json{{"id", toStd(city->tournamentDTO->id)}}, [](const Json&) {},
+        [](const ServiceFault&) { return QString(); });
 }
 
 void GetCurrentRoundStateCommand::execute() {
@@ -225,13 +232,14 @@ void GameEndCommand::execute() {
         gameRoomModel->setDisablePurchasing(true);
         gameRoomModel->setCurrentPlace(0);
         gameRoomModel->disablePowerUps();
-        dispatchServiceEvent(ServiceEvent::EVALUATE_RESULTS, notBingoDaubNumbers,
-                             keep(&GameEndCommand::onEvaluated), keep([this](const ServiceFault&) {
+        dispatchServiceEvent(ServiceEvent::EVALUATE_RESULTS, notBingoDaubNumbers, keep(&GameEndCommand::onEvaluated),
+                             keep([this](const ServiceFault&) {
                                  gameRoomModel->setDisablePurchasing(false);
                                  return EVALUATE_FAULT;
                              }));
         dispatchStateChange(E::ROUND_ENDING_WITHOUT_CARDS);
-    } else if (state == E::ROUND_RUNNING_WITHOUT_CARDS_WITH_BINGOS || state == E::ROUND_RUNNING_WITHOUT_CARDS_NO_BINGOS) {
+    } else if (state == E::ROUND_RUNNING_WITHOUT_CARDS_WITH_BINGOS ||
+               state == E::ROUND_RUNNING_WITHOUT_CARDS_NO_BINGOS) {
         dispatchStateChange(E::ROUND_ENDING_WITHOUT_CARDS);
     } else if (state == E::ROUND_RUNNING_WITHOUT_CARDS_WITH_BINGOS_OWNS_CARDS) {
         dispatchStateChange(E::ROUND_ENDING_WITH_CARDS);
@@ -333,7 +341,8 @@ void ExitRoomCommand::finish() {
     }
     if (!configurationModel->isNewUser() && !profileModel->premium() && !skipInterstitial)
         if (auto* mediation = IInterstitialMediation::installed())
-            mediation->showInterstitial(IInterstitialMediation::MODE_PRIORITY, InterstitialLocationConstants::EXIT_ROOM);
+            mediation->showInterstitial(IInterstitialMediation::MODE_PRIORITY,
+                                        InterstitialLocationConstants::EXIT_ROOM);
     broadcastServer->closeAMQPConnection();
     gameRoomModel->clear();
     gameRoomModel->dispatchModelUpdated();
@@ -341,7 +350,8 @@ void ExitRoomCommand::finish() {
     if (tournamentModel) tournamentModel->reset();
     if (cardsModel) cardsModel->reset();
     if (achievementsQueue) achievementsQueue->setIsActivated(false);
-    if (const GameRoomPtr city = currentGameRoom()) track(QStringLiteral("Entered the Lobby"), {{"city", toStd(city->name)}});
+    if (const GameRoomPtr city = currentGameRoom())
+        track(QStringLiteral("Entered the Lobby"), {{"city", toStd(city->name)}});
     dispatchStateChange(E::EXITING_ROOM);
     if (event && event->onResult) event->onResult();
 }

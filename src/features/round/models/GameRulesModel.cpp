@@ -39,7 +39,8 @@ std::shared_ptr<PowerupVO> GameRulesModel::getPowerUpForDisplay() {
         free = room->isPowerUpsFree();
         if (!room->permittedPowerUps.isNone) {
             QList<qint32> kinds;
-            for (const Json& kind : room->permittedPowerUps.items) kinds.push_back(loose::toInt32(loose::toNumber(kind)));
+            for (const Json& kind : room->permittedPowerUps.items)
+                kinds.push_back(loose::toInt32(loose::toNumber(kind)));
             permitted = kinds;
         }
     }
