@@ -101,6 +101,9 @@ devserver::DevServer& Driver::useDevServer() {
 QQuickItem* Driver::find(const QString& objectName) const { return findVisible(window()->contentItem(), objectName); }
 
 void Driver::tap(const QString& objectName) {
+    // Lay the window out as the next frame would, so the tap lands where the part is drawn:
+    // on the fake clock no real frame may have come since the last change.
+    window()->grabWindow();
     QQuickItem* item = find(objectName);
     if (!item) {
         ADD_FAILURE() << "nothing visible is named " << objectName.toStdString();

@@ -91,10 +91,13 @@ void CommandConfig::mapServiceResultEvent() { net::mapServiceResultEvent(*comman
 
 // The tutorial's step and skip always; between them either the first-round tutorial's steps or,
 // in the other editions, the first-run hints and the slots tutorial.
-void CommandConfig::mapTutorialEvent() {}
+void CommandConfig::mapTutorialEvent() { startup::mapTutorialEvent(*commandMap); }
 
 // The start-up sequence's completion is a once-row.
-void CommandConfig::mapStartupEvent() { startup::mapLoginStartupEvent(*commandMap); }
+void CommandConfig::mapStartupEvent() {
+    startup::mapStartupEvent(*commandMap);
+    startup::mapLoginStartupEvent(*commandMap);
+}
 
 // The popups; the level-up popup only while any slot machine is enabled.
 void CommandConfig::mapPopupEvent() { lobby::mapPopupEvent(*commandMap); }

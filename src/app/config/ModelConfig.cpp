@@ -3,6 +3,7 @@
 #include "core/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/round/Wiring.h"
+#include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -18,6 +19,7 @@ void ModelConfig::mapModels() {
     core::mapModels(*injector);
     net::mapModels(*injector);
     lobby::mapModels(*injector);
+    startup::mapModels(*injector);
     round::mapModels(*injector);
 }
 

@@ -14,6 +14,7 @@
 #include "features/lobby/commands/LobbyChangeCommand.h"
 #include "features/lobby/commands/MusicCommand.h"
 #include "features/lobby/commands/NavigationBackCommand.h"
+#include "features/lobby/commands/PreloadCollectionItemsCommand.h"
 #include "features/lobby/commands/PreloadNextLevelRoomAssetsCommand.h"
 #include "features/lobby/models/DailyBonusModel.h"
 #include "features/lobby/views/BoostsCurrencyButton.h"
@@ -87,6 +88,7 @@ void mapNavigationAndPreloads(CommandMap& commandMap) {
     commandMap.map<LobbyChangeCommand>(LobbyEvent::LOBBY_CHANGE);
     commandMap.map<NavigationBackCommand>(BGameEvent::NAVIGATION_BACK);
     commandMap.map<PreloadNextLevelRoomAssetsCommand>(BGameEvent::PRELOAD_NEXT_LEVEL_ROOM_ASSETS);
+    commandMap.map<PreloadCollectionItemsCommand>(BGameEvent::PRELOAD_COLLECTION_ITEMS);
 }
 
 void mapNavigation(MediatorMap& mediatorMap) {

@@ -37,8 +37,10 @@ void GetLobbiesServiceCommand::execute() {
 }
 
 void GetLobbiesServiceCommand::sendRequest() {
+    // The session's own player; a session record that came without the id names the profile's.
     const auto session = sessionModel->session();
-    gameRoomService->getLobbies(requestId(), session ? session->userId : QString(), resultHandler(), faultHandler());
+    const QString userId = session && !session->userId.isEmpty() ? session->userId : profileModel->userId();
+    gameRoomService->getLobbies(requestId(), userId, resultHandler(), faultHandler());
 }
 
 void GetLobbiesServiceCommand::onResult(const Json& reply) {

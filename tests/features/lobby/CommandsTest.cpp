@@ -4,11 +4,14 @@
 #include "LobbyDrive.h"
 #include "support/GameRoomFake.h"
 
+#include "assets/packages/RemoteSWFLoader.h"
 #include "assets/sound/SoundSingleton.h"
 #include "core/contracts/IBingoStateModel.h"
+#include "core/contracts/ICollectionModel.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/MusicEvent.h"
+#include "core/records/CollectionItemDTO.h"
 #include "ui/popups/PopupComponent.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +139,63 @@ TEST(NextLevelPreload, TheNextPlayableCityAboveTheLevelIsPreloaded) {
         drive.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::PRELOAD_NEXT_LEVEL_ROOM_ASSETS, c.level));
         EXPECT_EQ(asked.join(u';'), c.expected) << "level " << c.level;
     }
+}
+
+// A city's collection with a hole: items 1, 2 and 4.
+class CollectionWithAGap : public AbstractModel, public ICollectionModel {
+public:
+    Items items;
+    CollectionWithAGap() {
+        for (int index : {1, 2, 4}) {
+            auto item = std::make_shared<CollectionItemDTO>();
+            item->imageUrl = QStringLiteral("http://127.0.0.1:8470/pictures/items/%1.png").arg(index);
+            items[QStringLiteral("104_%1").arg(index)] = item;
+        }
+    }
+    const Items& collectionDict() const override { return items; }
+    bool sharePurchase() const override { return false; }
+    void setSharePurchase(bool) override {}
+    std::optional<Bonuses> bonuses() const override { return std::nullopt; }
+    void setBonuses(Bonuses) override {}
+    std::shared_ptr<CollectionItemDTO> getCollectionItem(const QString& city, qint32 index) const override {
+        const auto found = items.find(city + u'_' + QString::number(index));
+        return found == items.end() ? nullptr : found->second;
+    }
+    void addCollectionItem(const std::shared_ptr<CollectionItemDTO>&) override {}
+    bool isCollectionCompete(const QString&) const override { return false; }
+    qint32 ownedCollectionCount(const QString&) const override { return 0; }
+    qint32 missingCollectionCount(const QString&) const override { return 0; }
+    void reset() override {}
+    std::shared_ptr<CollectionItemDTO> getCollectionItemById(qint32) const override { return nullptr; }
+    // Counted without the gap, as the model counts; a fourth number is asked for and not found.
+    qint32 totalCollectionAmount(const QString& city) const override { return city == "104" ? 3 : 0; }
+};
+
+TEST(CollectionPreload, ACitysItemsAreListedInOrderAndLoadAfterFiveSeconds) {
+    LobbyDrive drive;
+    const auto preload = [&drive](const QString& city) {
+        drive.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::PRELOAD_COLLECTION_ITEMS, city));
+    };
+    // Not known yet: an empty list, which a later request replaces before the start.
+    preload(QStringLiteral("104"));
+    RemoteSWFLoader* group = RemoteSWFLoader::getInstanceFor(QStringLiteral("Collection104"));
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->groupUrls().isEmpty());
+    drive.driver.app().context().injector().mapValue<ICollectionModel>(std::make_shared<CollectionWithAGap>());
+    drive.driver.advance(1000);
+    preload(QStringLiteral("104"));
+    EXPECT_EQ(group->groupUrls(), (QStringList{QStringLiteral("http://127.0.0.1:8470/pictures/items/1.png"),
+                                               QStringLiteral("http://127.0.0.1:8470/pictures/items/2.png")}));
+    const auto fetched = [&drive] {
+        QStringList items;
+        for (const HttpRequest& request : drive.driver.http().requests())
+            if (request.url.path().contains(QStringLiteral("/items/"))) items << request.url.fileName();
+        return items;
+    };
+    drive.driver.advance(3900);
+    EXPECT_TRUE(fetched().isEmpty());
+    drive.driver.advance(200);
+    EXPECT_EQ(fetched(), (QStringList{QStringLiteral("1.png"), QStringLiteral("2.png")}));
 }
 
 }  // namespace
