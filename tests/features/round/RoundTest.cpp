@@ -288,3 +288,37 @@ TEST(WinnerModel, PlayersTakeTheirPlacesAndRewardsNeverOverwrite) {
 }
 
 }  // namespace
+
+#include "core/contracts/ILobbyModel.h"
+#include "core/records/GameRoomVO.h"
+
+namespace {
+
+TEST(GoToRoom, SelectsTheCityThenPlaysItAQuarterSecondLater) {
+    RoundFixture f;
+    auto lobby = f.get<ILobbyModel>();
+    lobby->parseResult(Json::array(
+        {Json{{"key", "bingo-normal"},
+              {"cities",
+               Json::array({{{"id", 3}, {"realId", 11}, {"name", "Oslo"}, {"cityIndex", 1}, {"unlocked", true}},
+                            {{"id", 4}, {"realId", 12}, {"name", "Rome"}, {"cityIndex", 2}, {"unlocked", true}}})}}}));
+    lobby->setCurrentRoomByIndex(0);
+    f.get<IGameRoomModel>()->setDisablePurchasing(true);
+    const auto calls = f.service->calls.size();
+    f.post(BGameEvent::GO_TO_ROOM, QStringLiteral("12"));
+    EXPECT_FALSE(f.get<IGameRoomModel>()->disablePurchasing());
+    f.driver.advance(20);
+    ASSERT_TRUE(lobby->currentGameRoom());
+    EXPECT_EQ(lobby->currentGameRoom()->name, "Rome");
+    EXPECT_EQ(f.service->calls.size(), calls);
+    f.driver.advance(300);
+    ASSERT_EQ(f.service->calls.size(), calls + 1);
+    EXPECT_EQ(f.service->last().method, "joinCity");
+    EXPECT_EQ(f.service->last().params[0], 4);
+
+    f.post(BGameEvent::GO_TO_ROOM, QStringLiteral("99"));  // no such city
+    f.driver.advance(600);
+    EXPECT_EQ(f.service->calls.size(), calls + 1);
+}
+
+}  // namespace
