@@ -1,6 +1,7 @@
 #include "app/config/CommandConfig.h"
 
 #include "core/Wiring.h"
+#include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
@@ -58,12 +59,14 @@ void CommandConfig::mapSlotsEvent() {}
 void CommandConfig::mapAMQPNotifications() {
     net::mapAMQPNotifications(*commandMap);
     round::mapAMQPNotifications(*commandMap);
+    cards::mapAMQPNotifications(*commandMap);
 }
 
 void CommandConfig::mapGameEvent() {
     core::mapGameEvent(*commandMap);
     lobby::mapGameEvent(*commandMap);
     round::mapGameEvent(*commandMap);
+    cards::mapGameEvent(*commandMap);
 }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.

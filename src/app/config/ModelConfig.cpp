@@ -1,6 +1,7 @@
 #include "app/config/ModelConfig.h"
 
 #include "core/Wiring.h"
+#include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
@@ -21,6 +22,7 @@ void ModelConfig::mapModels() {
     lobby::mapModels(*injector);
     startup::mapModels(*injector);
     round::mapModels(*injector);
+    cards::mapModels(*injector);
 }
 
 }  // namespace caldmere
