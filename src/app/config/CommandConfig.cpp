@@ -3,6 +3,7 @@
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
@@ -45,6 +46,7 @@ void CommandConfig::mapCommands() {
 void CommandConfig::mapApplicationEvent() {
     net::mapApplicationEvent(*commandMap);
     startup::mapBackgroundMonitoring(*commandMap);
+    round::mapApplicationEvent(*commandMap);
 }
 
 void CommandConfig::mapUserEvents() {}
@@ -56,12 +58,14 @@ void CommandConfig::mapSlotsEvent() {}
 // tournaments.
 void CommandConfig::mapAMQPNotifications() {
     net::mapAMQPNotifications(*commandMap);
+    round::mapAMQPNotifications(*commandMap);
     cards::mapAMQPNotifications(*commandMap);
 }
 
 void CommandConfig::mapGameEvent() {
     core::mapGameEvent(*commandMap);
     lobby::mapGameEvent(*commandMap);
+    round::mapGameEvent(*commandMap);
     cards::mapGameEvent(*commandMap);
 }
 
@@ -82,6 +86,7 @@ void CommandConfig::mapStoreEvent() { log(QStringLiteral("mapStoreEvent() partne
 void CommandConfig::mapServiceEvent() {
     net::mapServiceEvent(*commandMap);
     startup::mapLoginServiceEvent(*commandMap);
+    round::mapServiceEvent(*commandMap);
 }
 
 // The results of batched requests; the partner currency's packages only with that currency.

@@ -3,6 +3,7 @@
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
@@ -20,6 +21,7 @@ void ModelConfig::mapModels() {
     net::mapModels(*injector);
     lobby::mapModels(*injector);
     startup::mapModels(*injector);
+    round::mapModels(*injector);
     cards::mapModels(*injector);
 }
 

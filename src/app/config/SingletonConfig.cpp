@@ -1,6 +1,7 @@
 #include "app/config/SingletonConfig.h"
 
 #include "core/Wiring.h"
+#include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 #include "ui/Wiring.h"
@@ -20,6 +21,7 @@ void SingletonConfig::mapSingletons() {
     net::mapSingletons(*injector);
     startup::mapSingletons(*injector);
     startup::mapLoginSingletons(*injector);
+    round::mapSingletons(*injector);
 }
 
 }  // namespace caldmere
