@@ -4,6 +4,7 @@ namespace caldmere::devserver {
 
 void addAllServices(HandlerTable& table) {
     addBatchService(table);
+    addGameRoomRounds(table);
     addHeartBeatService(table);
     addKochavaService(table);
     addLoginService(table);
