@@ -160,6 +160,24 @@ private:
     std::shared_ptr<T> object_;
 };
 
+// The object mapped to T, or empty when nothing is: for a collaborator that a build or an edition
+// may leave out. Test it before use.
+template <class T>
+class InjectOptional {
+public:
+    InjectOptional() {
+        Injector& injector = Injector::require();
+        if (injector.hasMapping<T>()) object_ = injector.get<T>();
+    }
+    T* operator->() const { return object_.get(); }
+    T& operator*() const { return *object_; }
+    T* get() const { return object_.get(); }
+    explicit operator bool() const { return static_cast<bool>(object_); }
+
+private:
+    std::shared_ptr<T> object_;
+};
+
 // The event that started a command, when it is of class E; empty otherwise.
 template <class E>
 class InjectEvent {

@@ -84,3 +84,18 @@ TEST(Context, ConfigurationsRunInOrderWithTheirInjectionsFilled) {
     context.start();
     EXPECT_EQ(order, (QStringList{"first", "second:hello"}));
 }
+
+namespace {
+struct MaybeUser {
+    InjectOptional<IGreeter> greeter;
+};
+}  // namespace
+
+TEST(Injector, AnOptionalCollaboratorIsEmptyUntilMapped) {
+    Injector injector;
+    EXPECT_FALSE(injector.make<MaybeUser>()->greeter);
+    injector.mapSingleton<IGreeter, Greeter>();
+    auto user = injector.make<MaybeUser>();
+    ASSERT_TRUE(user->greeter);
+    EXPECT_EQ(user->greeter->greet(), QStringLiteral("hello"));
+}

@@ -259,6 +259,87 @@ TEST_P(ShotsLogin, TheLoginScreenAndTheGuestRegistration) {
     driver.shot(QStringLiteral("guest"));
 }
 
+// The age step, shown as a build with the consent steps would show it: the wheels give the age in
+// words, 13 years to the day goes on to the name, a day younger to the parental step.
+TEST_P(ShotsLogin, TheAgeStepOfTheGuestRegistration) {
+    Driver driver(GetParam());
+    driver.useDevServer();
+    driver.start();
+    StartedRun run(driver);
+    run.standIn->decide();
+    driver.advance(100);
+    driver.tap(QStringLiteral("guestButton"));
+    driver.advance(100);
+    GuestLoginPopup* popup = nullptr;
+    for (QQuickItem* item = driver.find(QStringLiteral("avatarList")); item && !popup; item = item->parentItem())
+        popup = qobject_cast<GuestLoginPopup*>(item);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(driver.find(QStringLiteral("ageGateControlSet")), nullptr) << "the name step shows first";
+
+    popup->showStep(GuestLoginPopup::AGE_STEP);
+    driver.advance(0);
+    ASSERT_NE(driver.find(QStringLiteral("ageGateControlSet")), nullptr);
+    EXPECT_EQ(driver.find(QStringLiteral("loginControlSet")), nullptr);
+    const QDate today = popup->maximumBirthDate();
+    const auto turn = [&](const QDate& birth) {
+        driver.find(QStringLiteral("dayWheel"))->setProperty("currentIndex", birth.day() - 1);
+        driver.find(QStringLiteral("monthWheel"))->setProperty("currentIndex", birth.month() - 1);
+        driver.find(QStringLiteral("yearWheel"))->setProperty("currentIndex", birth.year() - today.year() + 100);
+        driver.advance(200);
+    };
+    EXPECT_EQ(driver.find(QStringLiteral("ageField"))->property("text").toString(), "") << "0 years reads nothing";
+    turn(today.addYears(-1));
+    EXPECT_EQ(driver.find(QStringLiteral("ageField"))->property("text").toString(), "1 year old");
+    turn(today.addYears(-13));
+    EXPECT_EQ(driver.find(QStringLiteral("ageField"))->property("text").toString(), "13 years old");
+    driver.advance(2000);
+    driver.shot(QStringLiteral("guest-age"));
+    driver.tap(QStringLiteral("submitButton"));
+    EXPECT_EQ(popup->step(), GuestLoginPopup::NAME_STEP);
+
+    popup->showStep(GuestLoginPopup::AGE_STEP);
+    turn(today.addYears(-13).addDays(1));
+    EXPECT_EQ(driver.find(QStringLiteral("ageField"))->property("text").toString(), "12 years old");
+    driver.tap(QStringLiteral("submitButton"));
+    EXPECT_EQ(popup->step(), GuestLoginPopup::PARENTAL_STEP);
+}
+
+// A soft keyboard over the name field lifts the popup until the field clears it; a press outside the
+// field puts the popup back and the keyboard away.
+TEST(Login, TheSoftKeyboardLiftsTheNameFieldClearOfIt) {
+    Driver driver(FormFactor::Phone);
+    driver.useDevServer();
+    driver.start();
+    StartedRun run(driver);
+    run.standIn->decide();
+    driver.advance(100);
+    driver.tap(QStringLiteral("guestButton"));
+    driver.advance(100);
+    QQuickItem* field = driver.find(QStringLiteral("userName"));
+    ASSERT_NE(field, nullptr);
+    GuestLoginPopup* popup = nullptr;
+    for (QQuickItem* item = field; item && !popup; item = item->parentItem())
+        popup = qobject_cast<GuestLoginPopup*>(item);
+    ASSERT_NE(popup, nullptr);
+    const double restY = popup->y();
+    const QSizeF screen = field->window()->size();
+    // A keyboard reaching up to the middle of the field.
+    const double top = field->mapRectToScene(field->boundingRect()).center().y();
+    const QRectF keyboard(0, top, screen.width(), screen.height() - top);
+
+    field->forceActiveFocus();
+    popup->keyboardRaised(keyboard, field);
+    const double s = popup->mapRectToScene(QRectF(0, 0, 0, 1)).height();
+    EXPECT_LE(field->mapRectToScene(field->boundingRect()).bottom(), keyboard.top() - 10 * s + 0.5);
+    EXPECT_LT(popup->y(), restY);
+
+    driver.tapAt(field->mapToScene(QPointF(field->width() / 2, field->height() / 2)));
+    EXPECT_LT(popup->y(), restY) << "a press on the field keeps the keyboard";
+    driver.tapAt(QPointF(4, 4));
+    EXPECT_DOUBLE_EQ(popup->y(), restY);
+    EXPECT_FALSE(field->hasActiveFocus());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsLogin, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 

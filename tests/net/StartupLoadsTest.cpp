@@ -232,6 +232,25 @@ TEST_F(StartupLoadsTest, AFailedPrizeGameFetchDoesNotSendThePaidClaimAgain) {
     EXPECT_EQ(faults, 0);
 }
 
+// The prize game is not part of every build: the claim then pays and reports without it.
+TEST_F(StartupLoadsTest, AClaimWithoutThePrizeGamePaysAndReportsAtOnce) {
+    context.injector().unmap<IDPGModel>();
+    methodReply = [](const Json&) {
+        return Json{{"_returnCode", 0},
+                    {"result", {{"in", 0}, {"next", {{"in", 90}, {"amounts", {{"base", {{"tokens", 25}}}}}}}}}};
+    };
+    request(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS);
+    clock->advance(2000);
+    EXPECT_EQ(gameCalls().size(), 1u);
+    EXPECT_EQ(FakePrizeGameCommand::calls, 0);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("displayPopup")});
+    EXPECT_EQ(session->secondsTillDailyBonus(), 90);
+    EXPECT_EQ(session->dailyBonusAmount(), 25);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0]["dpg"].is_null());
+    EXPECT_EQ(faults, 0);
+}
+
 TEST_F(StartupLoadsTest, AClaimThatFailsForGoodReachesTheFaultCallback) {
     serve([](const Json&, const HttpRequest&) { return failure(HttpReply::Error::Io); });
     request(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS);

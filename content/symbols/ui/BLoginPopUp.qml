@@ -114,7 +114,7 @@ Clip {
     MouseArea {
         objectName: "guestButton"
         property bool highlight: true
-        x: 274; y: 520; width: 312; height: 70
+        x: 265; y: 520; width: 330; height: 70
         hoverEnabled: true
         GlossButton {
             anchors.fill: parent

@@ -114,7 +114,7 @@ Clip {
     MouseArea {
         objectName: "guestButton"
         property bool highlight: true
-        x: 244; y: 340; width: 312; height: 62
+        x: 235; y: 340; width: 330; height: 62
         hoverEnabled: true
         GlossButton {
             anchors.fill: parent

@@ -46,7 +46,7 @@ void BatchedLoadUserStaticDataCommand::onBatchResult(const Json& reply, const Js
     const bool tutorialEdition = configurationModel->fennBehavior() || configurationModel->corraBehavior();
     if (!(tutorialEdition && configurationModel->tutorialEnabled())) {
         dispatchResultEvent(ServiceResultEvent::DPG_GAME_LOADED, game);
-        if (dpgModel->freeGameAllowed()) dispatch(std::make_shared<DPGEvent>(DPGEvent::DISPLAY_POPUP));
+        if (dpgModel && dpgModel->freeGameAllowed()) dispatch(std::make_shared<DPGEvent>(DPGEvent::DISPLAY_POPUP));
     }
     // The processor rebuilds the model from the same reply, so this pass leaves it as it was.
     dispatchResultEvent(ServiceResultEvent::DPG_GAME_LOADED, game);

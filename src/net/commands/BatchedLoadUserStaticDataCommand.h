@@ -18,7 +18,7 @@ protected:
     void onBatchResult(const Json& reply, const Json& results) override;
 
     Inject<IConfigurationModel> configurationModel;
-    Inject<IDPGModel> dpgModel;
+    InjectOptional<IDPGModel> dpgModel;  // absent until the daily prize game is mapped
 };
 
 }  // namespace caldmere

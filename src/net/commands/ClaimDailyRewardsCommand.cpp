@@ -50,9 +50,18 @@ void ClaimDailyRewardsCommand::onClaimResult(const Json& reply) {
             dispatch(std::make_shared<BGameEvent>(BGameEvent::UPDATE_PROFILE_WITH_USER_VO, makeVO<UserVO>(*user)));
     }
     // The claim is done, good or refused; from here on only the prize game is repeated.
+    if (!dpgModel) {
+        AbstractServiceCommand::onResult(completion());
+        return;
+    }
     step_ = Step::PrizeGame;
     retryCount = 0;
     fetchPrizeGame();
+}
+
+std::shared_ptr<IDPGModel> ClaimDailyRewardsCommand::optionalDpgModel() {
+    Injector* injector = Injector::current();
+    return injector && injector->hasMapping<IDPGModel>() ? injector->get<IDPGModel>() : nullptr;
 }
 
 void ClaimDailyRewardsCommand::fetchPrizeGame() {

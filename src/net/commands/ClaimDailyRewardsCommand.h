@@ -2,7 +2,8 @@
 // Claims the daily bonus, then refreshes the daily prize game, and reports once when both are
 // done. Each step repeats only itself after a failure (3 attempts, 0.5 s apart): a claim the
 // server has paid is never sent again because the prize game fetch failed after it. A step that
-// fails for good ends the claim at the event's fault callback.
+// fails for good ends the claim at the event's fault callback. A build without the prize game
+// (no IDPGModel mapped) claims the bonus alone and reports right after the claim.
 
 #include "core/contracts/IDPGModel.h"
 #include "core/contracts/IDailyBonusModel.h"
@@ -20,7 +21,6 @@ protected:
     Inject<IProfileService> profileService;
     Inject<IDailyBonusModel> dailyBonusModel;
     Inject<ISessionModel> sessionModel;
-    Inject<IDPGModel> dpgModel;
 
 private:
     enum class Step { Claim, PrizeGame };
@@ -30,6 +30,10 @@ private:
     // What the callbacks receive: the two replies (or faults) of the claim.
     Json completion() const { return Json{{"bonus", bonusReply_}, {"dpg", gameReply_}}; }
     static Json faultRecord(const ServiceFault& fault);
+
+    // Empty when the build has no prize game.
+    std::shared_ptr<IDPGModel> dpgModel = optionalDpgModel();
+    static std::shared_ptr<IDPGModel> optionalDpgModel();
 
     Step step_ = Step::Claim;
     Json bonusReply_;

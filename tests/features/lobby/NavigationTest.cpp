@@ -2,7 +2,9 @@
 // controls, its loan to the daily bonus popup, and its picture on both layouts.
 
 #include "BarFixture.h"
+#include "core/contracts/IBingoStateModel.h"
 #include "core/contracts/IBoostsModel.h"
+#include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/ILevelModel.h"
 #include "core/contracts/ILobbyModel.h"
 #include "core/contracts/IProfileModel.h"
@@ -14,9 +16,11 @@
 #include "core/events/PopupEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "core/events/StartupEvent.h"
+#include "core/records/CollectionItemDTO.h"
 #include "core/records/DailyBonusDTO.h"
 #include "core/records/SessionDTO.h"
 #include "core/records/UserVO.h"
+#include "core/util/Model.h"
 #include "features/lobby/views/CurrencyButton.h"
 #include "features/lobby/views/DailyBonusPopup.h"
 #include "features/lobby/views/NavigationComponent.h"
@@ -238,6 +242,84 @@ TEST(Navigation, LobbyOnlyControlsFollowALobbySwitchAndANewLogin) {
     lobby->setInClassicSlotsLobby(false);
     bus.dispatchNew<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL);
     EXPECT_TRUE(dpg->isVisible());
+}
+
+// The experience picture and bar follow the level percentage, at both ends and half way.
+TEST(Navigation, TheExperienceFrameAndBarFollowTheLevelPercentage) {
+    Driver driver(FormFactor::Tablet);
+    driver.start();
+    NavigationComponent* bar = placeBar(driver);
+    auto level = driver.app().context().injector().get<ILevelModel>();
+    const struct { int percent, frame, width; } cases[] = {{0, 1, 0}, {50, 15, 77}, {100, 30, 154}};
+    for (const auto& c : cases) {
+        fillProfile(driver, 10, 10, 1);
+        level->setNextLevelPercent(c.percent);
+        level->dispatchModelUpdated();
+        // fillProfile showed 62 %: level news alone change nothing.
+        EXPECT_EQ(bar->part(QStringLiteral("xpButton"))->property("frame").toInt(), 18);
+        driver.app().context().injector().get<IProfileModel>()->dispatchModelUpdated();
+        EXPECT_EQ(bar->part(QStringLiteral("xpButton"))->property("frame").toInt(), c.frame) << c.percent;
+        EXPECT_EQ(bar->part(QStringLiteral("levelProgressBar"))->width(), c.width) << c.percent;
+        EXPECT_EQ(bar->part(QStringLiteral("xpLabel"))->property("text").toString(), QStringLiteral("310/500"));
+    }
+}
+
+// Before the collections arrive the counter is retried; then it counts the current city's eight.
+TEST(Navigation, TheCollectionCounterWaitsForTheCollectionsAndCountsTheCurrentCity) {
+    Driver driver(FormFactor::Tablet);
+    driver.start();
+    NavigationComponent* bar = placeBar(driver);
+    driver.advance(500);
+    EXPECT_TRUE(bar->collectionText().isEmpty());
+
+    QList<std::shared_ptr<CollectionItemDTO>> items;
+    for (int i = 0; i < 16; ++i) {
+        auto item = std::make_shared<CollectionItemDTO>();
+        item->owned = i == 0 || i >= 8;
+        items.append(item);
+    }
+    driver.app().context().injector().get<IConfigurationModel>()->setCityCollection(items);
+    Model::setLobbyCityIndex(2);
+    driver.advance(100);
+    EXPECT_EQ(bar->collectionText(), QStringLiteral("8/8"));
+
+    Model::setLobbyCityIndex(1);
+    driver.advance(300);
+    EXPECT_EQ(bar->collectionText(), QStringLiteral("8/8")) << "the count stopped once it had counted";
+    bar->setCurrentCityIndex(1);
+    driver.advance(100);
+    EXPECT_EQ(bar->collectionText(), QStringLiteral("1/8"));
+}
+
+// On phones the counters and the boosts give way to a round with the player's cards and come back
+// after it; in the slots lobby the mediator leaves them as they are.
+TEST(Navigation, OnPhonesTheCountersGiveWayToARoundWithCards) {
+    Driver driver(FormFactor::Phone);
+    driver.start();
+    auto& injector = driver.app().context().injector();
+    injector.mapValue<IGameRoomModel>(std::make_shared<GameRoomFake>());
+    NavigationComponent* bar = placeBar(driver);
+    auto states = injector.get<IBingoStateModel>();
+    const QString running = BingoStateEvent::ROUND_RUNNING_WITH_CARDS;
+    const QString waiting = BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS;
+    states->addTransition(states->currentState(), running);
+    states->addTransition(running, waiting);
+    states->addTransition(waiting, running);
+    const auto shownCounters = [bar] {
+        int count = 0;
+        for (const char* name : {"coinsButton", "tokenButton", "powerupButton", "keyButton", "boostsCurrencyButton"})
+            count += bar->part(QString::fromLatin1(name))->isVisible() ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(shownCounters(), 5);
+    states->changeState(running);
+    EXPECT_EQ(shownCounters(), 0);
+    states->changeState(waiting);
+    EXPECT_EQ(shownCounters(), 5);
+    injector.get<ILobbyModel>()->setInClassicSlotsLobby(true);
+    states->changeState(running);
+    EXPECT_EQ(shownCounters(), 5);
+    injector.get<ILobbyModel>()->setInClassicSlotsLobby(false);
 }
 
 }  // namespace

@@ -120,6 +120,17 @@ TEST_F(Background, ATimeOutAfterAnExplicitLogoutKeepsItAndLogsNobodyInAgain) {
     EXPECT_TRUE(startupManager->calls.isEmpty());
 }
 
+// Until a re-login succeeds every activation tries again; the city is still chosen once.
+TEST_F(Background, ReLoginsTriedAgainChooseTheCityOnce) {
+    get<LastLoginStore>()->saveLogoutType(LastLogin::LOGOUT_IMPLICIT);
+    for (int i = 0; i < 3; ++i) context.bus().dispatchNew<ApplicationEvent>(ApplicationEvent::ACTIVATE);
+    EXPECT_EQ(startupManager->calls.size(), 3);
+    heard.clear();
+    context.bus().dispatchNew<Event>(QStringLiteral("StartupSequenceModel::complete"));
+    context.bus().dispatchNew<Event>(QStringLiteral("StartupSequenceModel::complete"));
+    EXPECT_EQ(heard, QStringList{CityEvent::CHANGE_FOR_LEVEL});
+}
+
 TEST_F(Background, AFacebookReLoginUsesTheOpenSessionOrForgetsAnExpiredOne) {
     LastLogin facebookLogin;
     facebookLogin.loginType = LastLogin::FACEBOOK_TYPE;

@@ -80,6 +80,12 @@ TEST_F(FacebookLogin, TheButtonAlwaysEndsInAnOutcome) {
     EXPECT_EQ(facebook->authenticateCalls, 1) << "no second dialog";
     EXPECT_EQ(startupManager->calls, (QStringList{"facebook success", "bingo facebook"}));
     EXPECT_EQ(Model::fbSessionId(), "EAAheld");
+
+    // However often the player logged in, Facebook ending the session logs them out once.
+    pressFacebook();
+    Q_EMIT facebook->sessionInvalidated();
+    Q_EMIT facebook->sessionInvalidated();
+    EXPECT_EQ(startupSequence->logouts, QList<bool>{false});
 }
 
 TEST_F(FacebookLogin, AnOpenNativeSessionIsTakenOverWithoutADialog) {

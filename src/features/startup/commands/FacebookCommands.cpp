@@ -16,6 +16,15 @@
 
 namespace caldmere {
 
+namespace {
+// The one watch on Facebook ending the session: each login replaces the last one's, so an
+// invalidated session logs the player out once however often they logged in.
+QMetaObject::Connection& invalidationWatch() {
+    static QMetaObject::Connection watch;
+    return watch;
+}
+}  // namespace
+
 void FacebookLoginCommand::execute() {
     AbstractCommand::execute();
     if (!facebook->isSupported()) {
@@ -45,6 +54,7 @@ void FacebookLoginCommand::execute() {
 void FacebookLoginCommand::onAnswer(const QString& type) {
     answers_.clear();
     Model::setFbSessionId(facebook->accessToken());
+    QObject::disconnect(invalidationWatch());
     if (type != FacebookSessionEvent::LOGGED_IN) {
         startupManager->registerFaceBookLoginStatus(false);
         return;
@@ -56,10 +66,10 @@ void FacebookLoginCommand::reportLoggedIn() {
     startupManager->registerFaceBookLoginStatus(true);
     startupManager->beginBingoLoginAsFaceBookUser();
     // Facebook ending the session later logs the player out implicitly, once.
-    auto connection = std::make_shared<QMetaObject::Connection>();
+    QObject::disconnect(invalidationWatch());
     std::weak_ptr<IStartupSequenceModel> sequence = startupSequence.shared();
-    *connection = QObject::connect(facebook.get(), &Facebook::sessionInvalidated, [connection, sequence] {
-        QObject::disconnect(*connection);
+    invalidationWatch() = QObject::connect(facebook.get(), &Facebook::sessionInvalidated, [sequence] {
+        QObject::disconnect(invalidationWatch());
         if (auto model = sequence.lock()) model->requestLogoutAndReset(false);
     });
     backgroundExecution->setEnabled(true);

@@ -19,6 +19,15 @@
 
 namespace caldmere {
 
+namespace {
+// The wait of the latest re-login for start-up to complete: a re-login tried again at the next
+// activation replaces it, so the city is chosen once.
+Subscription& cityAfterReLogin() {
+    static Subscription waiting;
+    return waiting;
+}
+}  // namespace
+
 void BeginBackgroundMonitoringCommand::execute() {
     MobileBackgroundExecutionManager* manager = backgroundExecution.get();
     manager->setEventDispatcher(eventDispatcher.get());
@@ -64,13 +73,11 @@ void AutoLoginCommand::execute() {
         return;
     }
     // Once start-up completes, the lobby moves to the city for the player's level.
-    auto subscription = std::make_shared<Subscription>();
     std::weak_ptr<Bus> bus = eventDispatcher.shared();
-    *subscription =
-        eventDispatcher->on(QStringLiteral("StartupSequenceModel::complete"), [subscription, bus](const EventPtr&) {
-            subscription->reset();
-            if (auto target = bus.lock()) target->dispatchNew<CityEvent>(CityEvent::CHANGE_FOR_LEVEL);
-        });
+    cityAfterReLogin() = eventDispatcher->on(QStringLiteral("StartupSequenceModel::complete"), [bus](const EventPtr&) {
+        cityAfterReLogin().reset();
+        if (auto target = bus.lock()) target->dispatchNew<CityEvent>(CityEvent::CHANGE_FOR_LEVEL);
+    });
 }
 
 void WakeLockChangeCommand::execute() {

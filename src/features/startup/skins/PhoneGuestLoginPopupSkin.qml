@@ -146,4 +146,8 @@ Item {
             }
         }
     }
+
+    GuestAgeStep {
+        hostComponent: skin.hostComponent
+    }
 }

@@ -5,6 +5,11 @@
 #include "platform/Clock.h"
 #include "ui/popups/PressRelay.h"
 
+#include "assets/PlatformInfo.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QMouseEvent>
 #include <QQuickWindow>
 
 namespace caldmere {
@@ -61,6 +66,18 @@ void GuestLoginPopup::skinAttached() {
     }
     if (QQuickItem* button = part(QStringLiteral("loginButton")))
         PressRelay::connect(button, this, [this] { submitName(); });
+    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, &GuestLoginPopup::onInputPanel,
+            Qt::UniqueConnection);
+    // The age step: today is the latest birth date from the start; the wheels give the date.
+    maximumBirthDate_ = today();
+    Q_EMIT ageChanged();
+    if (QQuickItem* wheels = part(QStringLiteral("birthDate"))) {
+        for (const char* signal : {SIGNAL(dayChanged()), SIGNAL(monthChanged()), SIGNAL(yearChanged())})
+            connect(wheels, signal, this, SLOT(readBirthDate()));
+        readBirthDate();
+    }
+    if (QQuickItem* button = part(QStringLiteral("submitButton")))
+        PressRelay::connect(button, this, [this] { continueFromAge(); });
     // The steps show once the children are made: in this build always the name step.
     showStep(NAME_STEP);
     validateName();
@@ -116,6 +133,67 @@ void GuestLoginPopup::submitName() {
                                               selectedAvatarIndex() + 1);
 }
 
+void GuestLoginPopup::onInputPanel() {
+    QInputMethod* panel = QGuiApplication::inputMethod();
+    if (!panel->isVisible()) {
+        keyboardLowered();
+        return;
+    }
+    QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+    for (const QString& name : {QStringLiteral("userName"), QStringLiteral("acpEntry")})
+        if (QQuickItem* field = part(name); field && field == focused)
+            keyboardRaised(panel->keyboardRectangle(), field);
+}
+
+void GuestLoginPopup::keyboardRaised(QRectF keyboard, QQuickItem* field) {
+    if (!field || !window()) return;
+    // s: how large one unit of the popup is on the screen.
+    const double s = mapRectToScene(QRectF(0, 0, 0, 1)).height();
+    if (!savedY_) savedY_ = y();
+    keyboard.setTop(keyboard.top() - 20 * s);
+    const double stageHeight = window()->height();
+    if (PlatformInfo::isAndroid() && keyboard.top() > stageHeight / 2)
+        keyboard = QRectF(keyboard.x(), stageHeight / 2 - 20 * s, keyboard.width(), stageHeight / 2 + 20 * s);
+    activeField_ = field;
+    const QRectF bounds = field->mapRectToScene(field->boundingRect());
+    if (bounds.intersects(keyboard)) {
+        const double popupTop = mapToScene(QPointF(0, 0)).y();
+        const double inside = mapFromItem(field, QPointF(0, 0)).y();
+        if (bounds.top() != popupTop) {
+            const double ratio = inside / (bounds.top() - popupTop);
+            const double goal = keyboard.top() - bounds.height() - 10 * s;
+            setY(y() + (goal - bounds.top()) * ratio);
+        }
+    }
+    watchPresses(true);
+}
+
+void GuestLoginPopup::keyboardLowered() {
+    watchPresses(false);
+    if (savedY_) setY(*savedY_);
+    savedY_.reset();
+    if (activeField_) activeField_->setFocus(false);
+    activeField_.clear();
+}
+
+void GuestLoginPopup::watchPresses(bool on) {
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_.clear();
+    if (on && window()) {
+        watchedWindow_ = window();
+        window()->installEventFilter(this);
+    }
+}
+
+bool GuestLoginPopup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress && activeField_) {
+        const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
+        // A press on the field itself keeps the keyboard.
+        if (!activeField_->contains(activeField_->mapFromScene(at))) keyboardLowered();
+    }
+    return AbstractSkinnablePopupComponent::eventFilter(watched, event);
+}
+
 QDate GuestLoginPopup::today() const {
     Injector* injector = Injector::current();
     if (injector && injector->hasMapping<Clock>())
@@ -123,9 +201,21 @@ QDate GuestLoginPopup::today() const {
     return QDate::currentDate();
 }
 
+void GuestLoginPopup::readBirthDate() {
+    QQuickItem* wheels = part(QStringLiteral("birthDate"));
+    if (!wheels) return;
+    const int year = wheels->property("year").toInt();
+    const int month = wheels->property("month").toInt();
+    if (month < 1 || month > 12) return;
+    // A day the month lacks (31 June) is its last day.
+    const int day = std::min(wheels->property("day").toInt(), QDate(year, month, 1).daysInMonth());
+    setBirthDate(QDate(year, month, std::max(day, 1)));
+}
+
 void GuestLoginPopup::setBirthDate(const QDate& date) {
-    birthDate_ = date;
-    ageText_ = ageLabel(ageInYears(date, today()));
+    // Nobody is born after today.
+    birthDate_ = maximumBirthDate_.isValid() && date > maximumBirthDate_ ? maximumBirthDate_ : date;
+    ageText_ = ageLabel(ageInYears(birthDate_, today()));
     Q_EMIT ageChanged();
 }
 

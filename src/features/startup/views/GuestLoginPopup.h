@@ -7,7 +7,9 @@
 #include "ui/popups/AbstractSkinnablePopupComponent.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QRegularExpression>
+#include <optional>
 
 namespace caldmere {
 
@@ -60,6 +62,12 @@ public:
     QDate maximumBirthDate() const { return maximumBirthDate_; }
     Q_INVOKABLE void setBirthDate(const QDate& date);
     Q_INVOKABLE void continueFromAge();
+    // The soft keyboard: a field it would cover moves the popup up until the field clears it by
+    // 10; a press outside the field, or the keyboard going, puts the popup back. The rectangle is
+    // the keyboard's on the stage.
+    void keyboardRaised(QRectF keyboard, QQuickItem* field);
+    void keyboardLowered();
+
     // Set by the consent check of a build that has one.
     bool remoteOnlyGuestAccount = false;
     bool wasBlockedRepeatCheck = false;
@@ -71,19 +79,26 @@ Q_SIGNALS:
 
 protected:
     void skinAttached() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
     void validateName();
     void onNameAccepted();
+    void readBirthDate();
 
 private:
     QDate today() const;
+    void onInputPanel();
+    void watchPresses(bool on);
 
     QVariantList avatarListItems_;
     QString step_ = NAME_STEP;
     QString ageText_;
     QDate birthDate_;
     QDate maximumBirthDate_;
+    std::optional<double> savedY_;
+    QPointer<QQuickItem> activeField_;
+    QPointer<QObject> watchedWindow_;
 };
 
 }  // namespace caldmere

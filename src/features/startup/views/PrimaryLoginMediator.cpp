@@ -163,10 +163,10 @@ bool PrimaryLoginMediator::processAsset() {
         if (bottom < bounds().height()) expandible->setHeight(bounds().height() - expandible->y());
     }
 
-    if (hasZurvo) {
+    // Without the partner button the guest button lines up under the Facebook button.
+    if (!hasZurvo) {
         guestLoginButton->setX(fbLoginButton->x());
-    } else if (zurvoLoginButton) {
-        zurvoLoginButton->setVisible(false);
+        if (zurvoLoginButton) zurvoLoginButton->setVisible(false);
     }
     if (hideGuest) {
         guestLoginButton->setVisible(false);
