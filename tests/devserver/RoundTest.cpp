@@ -148,6 +148,13 @@ TEST_F(DevServerRound, AWholeRoundFromJoinToPayout) {
     // The next round follows while the player stays.
     runUntil(round::WaitingForPlayers);
     EXPECT_EQ(room().round.id, QStringLiteral("city:101:room:0:round:2"));
+    const Json late = game(QStringLiteral("evaluateResult"),
+                           {jsonText(player.id), "city:101:room:0", "city:101:room:0:round:1", active}, player);
+    EXPECT_EQ(late["result"]["award"], award);
+    EXPECT_EQ(profile(player)["xp"], result["result"]["user"]["xp"]) << "a round pays once";
+    EXPECT_EQ(game(QStringLiteral("evaluateResult"),
+                   {jsonText(player.id), "city:101:room:0", "city:101:room:0:round:2", active}, player)["_returnCode"],
+              -202);
 }
 
 TEST_F(DevServerRound, RefusedBingoCallsCarryTheirCodes) {

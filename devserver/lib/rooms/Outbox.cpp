@@ -6,7 +6,7 @@ namespace {
 
 // How long the server waits before it links to the broker again after losing it.
 constexpr qint64 RelinkMs = 1000;
-// Messages kept for a broker that is away; the oldest go first beyond this.
+// Messages kept for a broker that is away, or in memory for nobody yet; the oldest go first beyond this.
 constexpr std::size_t MaxHeld = 5000;
 
 const Json& nullJson() {
@@ -56,8 +56,10 @@ void Outbox::publish(const QString& exchange, const QString& routingKey, Json me
     if (!broker_) {
         if (listener_)
             listener_(outgoing);
-        else
+        else {
+            if (kept_.size() >= MaxHeld) kept_.erase(kept_.begin(), kept_.begin() + MaxHeld / 2);
             kept_.push_back(std::move(outgoing));
+        }
         return;
     }
     if (held_.size() >= MaxHeld) held_.pop_front();

@@ -418,9 +418,11 @@ void Rooms::afterFinish(Room& room) {
 }
 
 Round* Rooms::findRound(Room& room, const QString& roundId) {
-    if (room.round.id == roundId) return &room.round;
+    // A finished round is looked up in the record kept at its end, where its evaluations are kept too,
+    // even while it is still the room's current round.
     for (Round& past : room.finished)
         if (past.id == roundId) return &past;
+    if (room.round.id == roundId) return &room.round;
     return nullptr;
 }
 
