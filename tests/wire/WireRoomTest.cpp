@@ -4,6 +4,7 @@
 #include "devserver/lib/DevServer.h"
 #include "platform/amqp/Connection.h"
 #include "wire/Broker.h"
+#include "wire/LinkProxy.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
@@ -12,6 +13,7 @@ using namespace caldmere;
 using namespace caldmere::amqp;
 using namespace caldmere::devserver;
 using caldmere::testing::Broker;
+using caldmere::testing::LinkProxy;
 
 namespace {
 
@@ -25,6 +27,57 @@ Json call(DevServer& server, const QString& service, const QString& method, Json
                                      {"serviceName", jsonText(service)},
                                      {"methodName", jsonText(method)},
                                      {"parameters", std::move(parameters)}});
+}
+
+// The client's side: the room's topic exchange, a queue the broker names, both of the player's keys.
+struct Subscriber {
+    Subscriber(const ConnectionParameters& broker, const QString& userId) {
+        connection.onFailure = [this](const Failure& failure) { failures.push_back(failure); };
+        connection.onOpen = [this, userId] {
+            auto channel = std::make_shared<int>(0);
+            *channel = connection.openChannel([this, channel, userId] {
+                connection.declareExchange(*channel, kRoom, QStringLiteral("topic"), {});
+                connection.declareQueue(
+                    *channel, QString(), QueueOptions{.exclusive = true, .autoDelete = true},
+                    [this, channel, userId](const QString& queue) {
+                        connection.consume(*channel, queue, queue, ConsumeOptions{.noAck = true, .exclusive = true},
+                                           [this](const Delivery& delivery) { deliveries.push_back(delivery); });
+                        connection.bindQueue(*channel, queue, kRoom, QStringLiteral("bingo.%1.#").arg(userId));
+                        connection.bindQueue(*channel, queue, kRoom, QStringLiteral("bingo.broadcast.#"),
+                                             [this] { bound = true; });
+                    });
+            });
+        };
+        connection.open(broker);
+    }
+    ~Subscriber() { connection.close(); }
+    bool waitBound() {
+        return QTest::qWaitFor([&] { return bound || !failures.empty(); }, 10000) && bound;
+    }
+    std::string failureText() const { return failures.empty() ? std::string() : failures[0].text.toStdString(); }
+    // The messages of a type, with their routing keys, in the order they came.
+    std::vector<std::pair<QString, Json>> received(const QString& type) const {
+        std::vector<std::pair<QString, Json>> found;
+        for (const Delivery& delivery : deliveries) {
+            const Json message = Json::parse(delivery.body.toStdString(), nullptr, false);
+            if (message.is_object() && message.value("type", std::string()) == type.toStdString())
+                found.emplace_back(delivery.routingKey, message["data"]);
+        }
+        return found;
+    }
+
+    Connection connection{Clock::real()};
+    std::vector<Delivery> deliveries;
+    std::vector<Failure> failures;
+    bool bound = false;
+};
+
+Json login(DevServer& server, const char* device, QString* session, QString* userId) {
+    const Json reply =
+        call(server, QStringLiteral("LoginService"), QStringLiteral("loginAsGuest"), {"Ada", device, 1}, {});
+    *session = qText(reply["result"]["sessionId"].get<std::string>());
+    *userId = qText(reply["result"]["user"]["id"].get<std::string>());
+    return reply;
 }
 
 }  // namespace
@@ -46,30 +99,8 @@ TEST(WireDevServerRoom, ARoundsMessagesReachTheClientsQueue) {
     const QString session = qText(login["result"]["sessionId"].get<std::string>());
     const QString userId = qText(login["result"]["user"]["id"].get<std::string>());
 
-    // The client's side: the room's topic exchange, a queue the broker names, both of the player's keys.
-    Connection client(Clock::real());
-    std::vector<Delivery> deliveries;
-    bool bound = false;
-    std::vector<Failure> failures;
-    client.onFailure = [&](const Failure& failure) { failures.push_back(failure); };
-    client.onOpen = [&] {
-        auto channel = std::make_shared<int>(0);
-        *channel = client.openChannel([&, channel] {
-            client.declareExchange(*channel, kRoom, QStringLiteral("topic"), {});
-            client.declareQueue(*channel, QString(), QueueOptions{.exclusive = true, .autoDelete = true},
-                                [&, channel](const QString& queue) {
-                                    client.consume(*channel, queue, queue,
-                                                   ConsumeOptions{.noAck = true, .exclusive = true},
-                                                   [&](const Delivery& delivery) { deliveries.push_back(delivery); });
-                                    client.bindQueue(*channel, queue, kRoom, QStringLiteral("bingo.%1.#").arg(userId));
-                                    client.bindQueue(*channel, queue, kRoom, QStringLiteral("bingo.broadcast.#"),
-                                                     [&] { bound = true; });
-                                });
-        });
-    };
-    ASSERT_TRUE(client.open(broker.parameters()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bound || !failures.empty(); }, 10000));
-    ASSERT_TRUE(failures.empty()) << failures[0].text.toStdString();
+    Subscriber client(broker.parameters(), userId);
+    ASSERT_TRUE(client.waitBound()) << client.failureText();
 
     const auto game = [&](const QString& method, Json parameters) {
         return call(*server, QStringLiteral("GameRoomService"), method, std::move(parameters), session);
@@ -78,17 +109,9 @@ TEST(WireDevServerRoom, ARoundsMessagesReachTheClientsQueue) {
     const Json bought = game(QStringLiteral("buyCards"), {jsonText(kRoom), 2, jsonText(userId)});
     ASSERT_EQ(bought["_returnCode"], 0) << bought.dump();
 
-    const auto received = [&](const QString& type) {
-        std::vector<std::pair<QString, Json>> found;
-        for (const Delivery& delivery : deliveries) {
-            const Json message = Json::parse(delivery.body.toStdString(), nullptr, false);
-            if (message.is_object() && message.value("type", std::string()) == type.toStdString())
-                found.emplace_back(delivery.routingKey, message["data"]);
-        }
-        return found;
-    };
+    const auto received = [&](const QString& type) { return client.received(type); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return received(QStringLiteral("game-number-called")).size() >= 3; }, 20000))
-        << deliveries.size() << " messages";
+        << client.deliveries.size() << " messages";
     const auto deals = received(QStringLiteral("user-received-cards"));
     ASSERT_EQ(deals.size(), 1u);
     EXPECT_EQ(deals[0].first, QStringLiteral("bingo.%1.cards").arg(userId));
@@ -112,5 +135,38 @@ TEST(WireDevServerRoom, ARoundsMessagesReachTheClientsQueue) {
     EXPECT_EQ(received(QStringLiteral("user-used-normal-power-up"))[0].first,
               QStringLiteral("bingo.%1.powerup").arg(userId));
     EXPECT_TRUE(server->outbox().kept().empty());
-    client.close();
+}
+
+TEST(WireDevServerRoom, TheServerLinksAgainAfterLosingTheBrokerAndTheRoundGoesOn) {
+    Broker broker(2);
+    ASSERT_TRUE(broker.started()) << broker.error().toStdString();
+    LinkProxy proxy(broker.parameters().host, broker.parameters().port);
+    DevServerOptions options;
+    options.seed = 4;
+    options.pace = 5;
+    options.broker = broker.parameters();
+    options.broker->port = proxy.port();
+    QString error;
+    auto server = DevServer::open(options, Clock::real(), &error);
+    ASSERT_TRUE(server) << error.toStdString();
+    QString session, userId;
+    login(*server, "wire-device", &session, &userId);
+    Subscriber client(broker.parameters(), userId);
+    ASSERT_TRUE(client.waitBound()) << client.failureText();
+    ASSERT_EQ(call(*server, QStringLiteral("GameRoomService"), QStringLiteral("joinCity"), {101, jsonText(userId)},
+                   session)["_returnCode"],
+              0);
+
+    const auto numbers = [&] { return client.received(QStringLiteral("game-number-called")).size(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return numbers() >= 2; }, 20000));
+    proxy.cut();
+    const int calledAtCut = server->rooms().room(kRoom)->round.called;
+    QTest::qWait(500);
+    const std::size_t heard = numbers();
+    // The broker's heartbeat shows the link dead; the server links again and the calls reach the queue.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return numbers() >= heard + 2; }, 20000));
+    EXPECT_GE(proxy.links(), 2);
+    const auto calls = client.received(QStringLiteral("game-number-called"));
+    EXPECT_GT(calls.back().second["number"], 0);
+    EXPECT_GT(server->rooms().room(kRoom)->round.called, calledAtCut + 1) << "the round went on meanwhile";
 }
