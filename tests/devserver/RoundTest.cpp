@@ -157,6 +157,34 @@ TEST_F(DevServerRound, AWholeRoundFromJoinToPayout) {
               -202);
 }
 
+TEST_F(DevServerRound, AnEvaluationThatReachesALevelPaysItsAwardAndSaysSo) {
+    const Player player = newGuest(QStringLiteral("Ada"), QStringLiteral("device-1"));
+    Account account = *server->store().account(player.id.toLongLong());
+    account.xp = 99;  // one short of level 2
+    server->store().save(account);
+    joinCity(player);
+    runUntil(round::Countdown);
+    const Json cards = buy(player, 1)["result"]["cards"];
+    runUntil(round::CallingNumbers);
+    advance(30000);
+    Json maps = Json::object();
+    maps[cards[0]["id"].get<std::string>()] = daubsOfCalled(cards[0]);
+    ASSERT_FALSE(maps.begin()->empty());
+    runUntil(round::Finishing);
+    const Json before = profile(player);
+    const Json result = game(QStringLiteral("evaluateResult"),
+                             {jsonText(player.id), "city:101:room:0", "city:101:room:0:round:1", maps}, player);
+    ASSERT_EQ(result["_returnCode"], 0) << result.dump();
+    const Json levelUp = notificationOf(result, "user-leveled-up");
+    ASSERT_TRUE(levelUp.is_object()) << result.dump();
+    EXPECT_EQ(levelUp["level"]["number"], 2);
+    EXPECT_EQ(levelUp["award"]["tokens"], 5);
+    EXPECT_EQ(levelUp["user"]["level"], 2);
+    const Json& award = result["result"]["award"];
+    EXPECT_EQ(result["result"]["user"]["coins"], before["coins"].get<int>() + award["coins"].get<int>() + 300);
+    EXPECT_EQ(result["result"]["user"]["tokens"], before["tokens"].get<int>() + 5);
+}
+
 TEST_F(DevServerRound, RefusedBingoCallsCarryTheirCodes) {
     const Player player = newGuest(QStringLiteral("Ada"), QStringLiteral("device-1"));
     joinCity(player);
