@@ -83,4 +83,119 @@
         <translation>Perfil</translation>
     </message>
 </context>
+<context>
+    <name>lobby</name>
+    <message>
+        <source>lobby_skin_play</source>
+        <translation>JOGAR</translation>
+    </message>
+    <message>
+        <source>lobby_skin_card_price</source>
+        <translation>Preço da cartela</translation>
+    </message>
+    <message>
+        <source>lobby_skin_unlocks_at_level</source>
+        <translation>Libera no nível</translation>
+    </message>
+    <message>
+        <source>lobby_skin_coming_soon</source>
+        <translation>Em breve</translation>
+    </message>
+    <message>
+        <source>lobby_selector_normal</source>
+        <translation>Cidades</translation>
+    </message>
+    <message>
+        <source>lobby_selector_special</source>
+        <translation>Especial</translation>
+    </message>
+    <message>
+        <source>lobby_selector_slots</source>
+        <translation>Caça-níqueis</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_sanfrancisco</source>
+        <translation>Complete qualquer linha para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_cairo</source>
+        <translation>Complete qualquer linha para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_rio</source>
+        <translation>Duas linhas ganham a rodada</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_paris</source>
+        <translation>Complete qualquer linha para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_newyork</source>
+        <translation>Marque os quatro cantos para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_dubai</source>
+        <translation>Complete qualquer linha para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_london</source>
+        <translation>Duas linhas ganham a rodada</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_tokyo</source>
+        <translation>Complete qualquer linha para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_mexicocity</source>
+        <translation>Marque os quatro cantos para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_rome</source>
+        <translation>Complete qualquer linha para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_lasvegas</source>
+        <translation>Cartela cheia: cubra a cartela toda</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_sydney</source>
+        <translation>Complete qualquer linha para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_barcelona</source>
+        <translation>Duas linhas ganham a rodada</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_seattle</source>
+        <translation>Complete qualquer linha para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_bangkok</source>
+        <translation>Marque os quatro cantos para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_prague</source>
+        <translation>Complete qualquer linha para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_amsterdam</source>
+        <translation>Cada número marcado pode revelar um item da coleção</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_hongkong</source>
+        <translation>Complete qualquer linha para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_berlin</source>
+        <translation>Complete qualquer linha para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_montecarlo</source>
+        <translation>Marque os quatro cantos para ganhar</translation>
+    </message>
+    <message>
+        <source>lobby_skin_rule_washington</source>
+        <translation>Cartela cheia: cubra a cartela toda</translation>
+    </message>
+</context>
 </TS>

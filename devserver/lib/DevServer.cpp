@@ -13,7 +13,7 @@ namespace caldmere::devserver {
 std::unique_ptr<DevServer> DevServer::open(DevServerOptions options, std::shared_ptr<Clock> clock, QString* error) {
     auto data = GameData::load(options.dataFiles, error);
     if (!data) return nullptr;
-    auto rooms = RoomData::load(options.dataFiles, error);
+    auto rooms = RoomData::load(options.dataFiles, *data, error);
     if (!rooms) return nullptr;
     auto store = Store::open(options.dataDir, error);
     if (!store) return nullptr;

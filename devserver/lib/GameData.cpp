@@ -39,7 +39,15 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
     const auto player = readFile(folder + QStringLiteral("/player.json"), error);
     if (!player) return std::nullopt;
 
+    const auto lobbies = readFile(folder + QStringLiteral("/lobbies.json"), error);
+    if (!lobbies) return std::nullopt;
+
     GameData data;
+    data.lobbies = (*lobbies)["lobbies"];
+    if (!data.lobbies.is_array() || data.lobbies.empty()) {
+        if (error) *error = QStringLiteral("lobbies.json: no lobbies");
+        return std::nullopt;
+    }
     const Json& table = (*levels)["levels"];
     if (!table.is_array() || table.empty()) {
         if (error) *error = QStringLiteral("levels.json: no levels");

@@ -34,10 +34,13 @@ struct GameData {
     BonusPart bonusBase;
     BonusPart bonusEmail;  // paid beside the base once the player has given an e-mail address
 
+    // The lobby list as lobbies.json has it: each lobby with its cities in the order they are offered.
+    Json lobbies = Json::array();
+
     int guestNameMaxLength = 16;
     QStringList refusedWords;  // lower case; a guest name holding one is refused
 
-    // Reads levels.json and player.json from the folder; on failure says which file and why.
+    // Reads levels.json, player.json and lobbies.json from the folder; on failure says which file and why.
     static std::optional<GameData> load(const QString& folder, QString* error);
 
     // The level of a total experience: the last level whose threshold it reaches.

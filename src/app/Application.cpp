@@ -1,10 +1,13 @@
 #include "app/Application.h"
 
+#include "app/Main.h"
+#include "app/MobileMainMediator.h"
 #include "app/config/BootstrapConfig.h"
 #include "app/config/CommandConfig.h"
 #include "app/config/LocaleConfig.h"
 #include "app/config/MediatorConfig.h"
 #include "app/config/ModelConfig.h"
+#include "app/config/PostConfig.h"
 #include "app/config/ServiceConfig.h"
 #include "app/config/SingletonConfig.h"
 #include "app/config/StateConfig.h"
@@ -13,9 +16,14 @@
 #include "assets/PlatformInfo.h"
 #include "assets/sound/SoundConst.h"
 #include "assets/sound/SoundSingleton.h"
+#include "core/contracts/IPreloaderOverlays.h"
 #include "core/util/SymbolRegistry.h"
+#include "features/startup/commands/BootstrapConfigurationCommand.h"
+#include "features/startup/views/BingoPreloader.h"
 #include "platform/ClockAnimationDriver.h"
 #include "platform/extensions/AttributionExtension.h"
+#include "platform/extensions/ParentalConsent.h"
+#include "platform/extensions/ProtectedStorage.h"
 #include "ui/MainViewManager.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
@@ -54,6 +62,8 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(platform_.device));
     injector.mapValue<Settings>(std::make_shared<Settings>(platform_.settings));
     injector.mapValue<AttributionExtension>(std::make_shared<DesktopAttributionExtension>(platform_.clock));
+    injector.mapValue<ParentalConsent>(std::make_shared<DesktopParentalConsent>(platform_.clock));
+    injector.mapValue<ProtectedStorage>(std::make_shared<DesktopProtectedStorage>());
     // The one registry of symbol libraries, where every symbol viewer asks for its symbols.
     injector.mapValue<SymbolRegistry>(std::make_shared<SymbolRegistryImpl>());
     PlatformInfo::install(platform_.device);
@@ -76,11 +86,14 @@ void Application::declareConfigurations() {
         .configure<SingletonConfig>()
         .configure<CommandConfig>()
         .configure<MediatorConfig>()
-        .configure<StateConfig>();
+        .configure<StateConfig>()
+        .configure<PostConfig>();
+    PostConfig::setBootCommand<startup::BootstrapConfigurationCommand>();
 }
 
 Application::~Application() {
     // Views go before the context whose mediators and models they reference.
+    main_.reset();
     window_.reset();
     Skins::detach(engine_.get());
     engine_.reset();
@@ -109,11 +122,28 @@ void Application::start() {
     stage_ = makeComponent<Stage>(window_->contentItem(), QStringLiteral("StageSkin"));
     QObject::connect(window_.get(), &QWindow::widthChanged, [this] { layout(); });
     QObject::connect(window_.get(), &QWindow::heightChanged, [this] { layout(); });
+    // The application object: the loading screen over the stage until start-up is complete.
+    main_ = std::make_unique<Main>(stage_, platform_.device.formFactor, platform_.clock, platform_.http, engine_.get());
+    main_->setWindow(window_.get());
+    main_->preinitialize();
+    // Logout returns through the application object; the login screens show on the loading
+    // screen's overlays.
+    auto& injector = context_->injector();
+    injector.mapValue<IMainApplication>(std::shared_ptr<IMainApplication>(main_.get(), [](IMainApplication*) {}));
+    if (main_->preloader())
+        injector.mapValue<IPreloaderOverlays>(
+            std::shared_ptr<IPreloaderOverlays>(main_->preloader(), [](IPreloaderOverlays*) {}));
     layout();
+    main_->initialize();
+    main_->creationComplete();
+    context_->mediatorMap().mediate<MobileMainMediator>(main_.get());
     context_->mediatorMap().mediateTree(window_->contentItem());
     window_->show();
 }
 
-void Application::layout() { stage_->fit(window_->size(), platform_.device.designSize()); }
+void Application::layout() {
+    stage_->fit(window_->size(), platform_.device.designSize());
+    if (main_) main_->resize();
+}
 
 }  // namespace caldmere

@@ -11,6 +11,7 @@ class QQmlEngine;
 namespace caldmere {
 
 class Stage;
+class Main;
 class ClockAnimationDriver;
 
 class Application {
@@ -28,6 +29,7 @@ public:
     QQuickWindow* window() const { return window_.get(); }
     QQmlEngine* engine() const { return engine_.get(); }
     Stage* stage() const { return stage_; }
+    Main* main() const { return main_.get(); }
 
 private:
     // The context's configurations, in the order they run.
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;
     Stage* stage_ = nullptr;
+    std::unique_ptr<Main> main_;
 };
 
 }  // namespace caldmere

@@ -29,6 +29,7 @@
 #include "net/commands/ClaimDailyRewardsCommand.h"
 #include "net/commands/CompleteTutorialServiceCommand.h"
 #include "net/commands/GetDailyBonusStatusServiceCommand.h"
+#include "net/commands/GetLobbiesServiceCommand.h"
 #include "net/commands/GetProfileServiceCommand.h"
 #include "net/commands/GetSettingsServiceCommand.h"
 #include "net/commands/HeartbeatServiceCommand.h"
@@ -41,6 +42,7 @@
 #include "net/commands/SkipTutorialServiceCommand.h"
 #include "net/commands/StartSurveyServiceCommand.h"
 #include "net/commands/UpdateEmailServiceCommand.h"
+#include "net/services/GameRoomService.h"
 #include "net/services/KochavaService.h"
 #include "net/services/LoginService.h"
 #include "net/services/ProfileService.h"
@@ -65,6 +67,7 @@ void mapRemoteServices(Injector& injector) {
     injector.mapSingleton<IHeartBeatService, HeartBeatService>();
     injector.mapSingleton<ILoginService, LoginService>();
     injector.mapSingleton<IProfileService, ProfileService>();
+    injector.mapSingleton<IGameRoomService, GameRoomService>();
     injector.mapSingleton<IBatchedCallService, BatchedCallService>();
     injector.mapSingleton<IBatchService, BatchService>();
     injector.mapSingleton<ISurveyService, SurveyService>();
@@ -90,6 +93,7 @@ void mapServiceEvent(CommandMap& commandMap) {
     commandMap.map<BatchedLoadLevelsAndProfileCommand>(ServiceEvent::BATCHED_LOAD_LEVELS_AND_PROFILE);
     commandMap.map<BatchedLoadFriendDataCommand>(ServiceEvent::BATCHED_LOAD_FRIEND_DATA);
     commandMap.map<GetProfileServiceCommand>(ServiceEvent::GET_PROFILE);
+    commandMap.map<GetLobbiesServiceCommand>(ServiceEvent::GET_LOBBIES);
     commandMap.map<SkipTutorialServiceCommand>(ServiceEvent::SKIP_TUTORIAL);
     commandMap.map<CompleteTutorialServiceCommand>(ServiceEvent::COMPLETE_TUTORIAL);
     commandMap.map<ClaimDailyRewardsCommand>(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS);

@@ -46,8 +46,10 @@ void Lifecycle::keyDown(int key) {
     std::erase_if(keyListeners_, [](const Entry& entry) { return entry.listener.expired(); });
     KeyPress press{key, false};
     const auto snapshot = keyListeners_;
-    for (const auto& entry : snapshot)
+    for (const auto& entry : snapshot) {
+        if (press.stopped) break;
         if (auto listener = entry.listener.lock()) (*listener)(press);
+    }
     if (key == BackKey && !press.defaultPrevented) requestExit();
 }
 

@@ -15,7 +15,9 @@ namespace caldmere {
 struct KeyPress {
     int key = 0;
     bool defaultPrevented = false;  // a listener cancels the key's default action (leaving, for back)
+    bool stopped = false;           // no listener after this one hears the key
     void preventDefault() { defaultPrevented = true; }
+    void stopImmediatePropagation() { stopped = true; }
 };
 
 class Lifecycle : public QObject {

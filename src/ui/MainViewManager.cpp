@@ -110,4 +110,9 @@ bool MainViewManager::isShowingProfileComponent() {
     return profile && profile->isVisible();
 }
 
+bool MainViewManager::isShowingFriendsProfileComponent() {
+    QQuickItem* friends = view(FRIENDS_PROFILE);
+    return friends && friends->isVisible();
+}
+
 }  // namespace caldmere

@@ -28,6 +28,7 @@ public:
     static void hideMainViewComponents();
     static bool isShowingStoreComponent();
     static bool isShowingProfileComponent();
+    static bool isShowingFriendsProfileComponent();
 
     // The names the views stand under.
     static inline const QString STORE = QStringLiteral("storeComponent");

@@ -38,6 +38,32 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray::fromStdString(data.dump()));
         file.close();
+        // Two cities: an ordinary room at one token a card and a blackout room at two.
+        const Json lobbies = {{"lobbies",
+                               {{{"id", 1},
+                                 {"key", "bingo-normal"},
+                                 {"name", "Cities"},
+                                 {"cities",
+                                  {{{"id", 101},
+                                    {"realId", 101},
+                                    {"key", "sanfrancisco"},
+                                    {"name", "SanFrancisco"},
+                                    {"type", "normal"},
+                                    {"level", 1},
+                                    {"costPerCard", 1},
+                                    {"pattern", "Line"}},
+                                   {{"id", 111},
+                                    {"realId", 111},
+                                    {"key", "lasvegas"},
+                                    {"name", "LasVegas"},
+                                    {"type", "normal"},
+                                    {"level", 1},
+                                    {"costPerCard", 2},
+                                    {"pattern", "Blackout"}}}}}}}};
+        QFile lobbyFile(files.filePath(QStringLiteral("lobbies.json")));
+        EXPECT_TRUE(lobbyFile.open(QIODevice::WriteOnly));
+        lobbyFile.write(QByteArray::fromStdString(lobbies.dump()));
+        lobbyFile.close();
         DevServerOptions options;
         options.dataFiles = files.path();
         options.seed = 11;

@@ -185,6 +185,25 @@ TEST_F(DevServerRound, AnEvaluationThatReachesALevelPaysItsAwardAndSaysSo) {
     EXPECT_EQ(result["result"]["user"]["tokens"], before["tokens"].get<int>() + 5);
 }
 
+TEST_F(DevServerRound, TheLobbysCitiesCarryTheirRoomsRules) {
+    const Player player = newGuest(QStringLiteral("Ada"), QStringLiteral("device-1"));
+    const Json lobbies = game(QStringLiteral("getLobbies"), {jsonText(player.id)}, player);
+    ASSERT_EQ(lobbies["_returnCode"], 0) << lobbies.dump();
+    const Json& city = lobbies["result"][0]["cities"][0];
+    EXPECT_EQ(city["costPerCard"], 1);
+    EXPECT_EQ(city["restoreCardPrice"], 2);
+    EXPECT_EQ(city["cardDaubsCheckPrice"], 3);
+    EXPECT_EQ(city["xpPerDaub"], 2);
+    EXPECT_EQ(city["coinSlotLow"], 5);
+    EXPECT_EQ(city["timeBetweenNumbers"], 5);
+    EXPECT_EQ(city["freePowerUps"], false);
+    // The client pairs the odds with the permitted kinds by their order.
+    std::vector<int> oddsOrder;
+    for (const auto& [kind, weight] : city["powerUpOdds"].items()) oddsOrder.push_back(std::stoi(kind));
+    EXPECT_EQ(Json(oddsOrder), city["permittedPowerUps"]);
+    EXPECT_EQ(lobbies["result"][0]["cities"][1]["pattern"], "Blackout");
+}
+
 TEST_F(DevServerRound, RefusedBingoCallsCarryTheirCodes) {
     const Player player = newGuest(QStringLiteral("Ada"), QStringLiteral("device-1"));
     joinCity(player);

@@ -94,10 +94,7 @@ public:
             status->componentComplete();
             popup->open(app_.stage());
         }));
-        Lifecycle* lifecycle = app_.platform().lifecycle.get();
-        QObject::connect(lifecycle, &Lifecycle::activated, lifecycle,
-                         [this] { bus_->dispatchNew<ApplicationEvent>(ApplicationEvent::ACTIVATE); });
-        bus_->dispatchNew<ApplicationEvent>(ApplicationEvent::INITIALIZE);
+        // The start-up manager itself answers the lifecycle and has posted the initialize event.
     }
 
     // The login decision of a start, for the guest's part of it.

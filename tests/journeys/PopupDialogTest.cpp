@@ -91,9 +91,10 @@ TEST(PopupDialog, ButtonsOfTheKinds) {
     EXPECT_FALSE(PopupLayer::contains(dialog));
     QTest::mouseRelease(driver.window(), Qt::LeftButton, {}, closePoint);
 
-    // The back key closes the top popup.
+    // The back key closes the top popup, once the start-up manager answers it 25 ms later.
     dialog->openGenericPopup(QStringLiteral("Back"), QStringLiteral("Body"));
     driver.key(Qt::Key_Escape);
+    driver.advance(25);
     EXPECT_FALSE(PopupLayer::contains(dialog));
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }

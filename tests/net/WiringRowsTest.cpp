@@ -28,6 +28,7 @@
 #include "net/channel/AMQPConnectionVerifier.h"
 #include "net/channel/AMQPReconnectionPopupCommand.h"
 #include "net/channel/BroadcastServer.h"
+#include "net/commands/GetLobbiesServiceCommand.h"
 #include "net/commands/HeartbeatServiceCommand.h"
 #include "net/commands/LogCommand.h"
 #include "net/services/KochavaService.h"
@@ -59,7 +60,8 @@ TEST_F(WiringRows, EachContractIsOneInstanceOfItsServiceAndBothRequestsHaveTheir
     net::mapServiceEvent(fresh.commandMap());
     EXPECT_TRUE(fresh.commandMap().hasRow<HeartbeatServiceCommand>(ServiceEvent::PING));
     EXPECT_TRUE(fresh.commandMap().hasRow<LogCommand>(LogEvent::LOG));
-    EXPECT_EQ(fresh.commandMap().mappedTypes().size(), 17);
+    EXPECT_TRUE(fresh.commandMap().hasRow<GetLobbiesServiceCommand>(ServiceEvent::GET_LOBBIES));
+    EXPECT_EQ(fresh.commandMap().mappedTypes().size(), 18);
 }
 
 TEST_F(WiringRows, TheSessionTheChannelAndTheAccountServicesAreOneInstanceEach) {

@@ -101,6 +101,9 @@ devserver::DevServer& Driver::useDevServer() {
 QQuickItem* Driver::find(const QString& objectName) const { return findVisible(window()->contentItem(), objectName); }
 
 void Driver::tap(const QString& objectName) {
+    // Lay the window out as the next frame would, so the tap lands where the part is drawn:
+    // on the fake clock no real frame may have come since the last change.
+    window()->grabWindow();
     QQuickItem* item = find(objectName);
     if (!item) {
         ADD_FAILURE() << "nothing visible is named " << objectName.toStdString();
@@ -131,6 +134,12 @@ void Driver::advance(qint64 ms) {
         clock_->advance(step);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        // The platform asks for a frame on a timer of its own; a test frame comes on the fake
+        // clock instead, so that layout and drawing do not depend on how fast the test runs.
+        if (app_ && window()) {
+            QEvent frame(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window(), &frame);
+        }
         left -= step;
     } while (left > 0);
 }

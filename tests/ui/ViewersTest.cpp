@@ -45,11 +45,17 @@ protected:
 }  // namespace
 
 TEST_F(Viewers, ProgressGivenBeforeTheSymbolOrANewWidthIsKept) {
-    auto* bar = make<UIProgressBar>();
+    // The interface symbols load with the start; a bar outside the window has no symbol yet.
+    auto* bar = new UIProgressBar();
+    auto* status = static_cast<QQmlParserStatus*>(bar);
+    status->classBegin();
+    status->componentComplete();
     bar->setSize({200, 20});
     bar->setProgress(50);  // before the symbol is there
     EXPECT_EQ(bar->meter(), nullptr);
     defineCompiledSymbols(registry(), driver.app().engine());
+    bar->setParentItem(driver.app().stage()->screens());
+    driver.advance(0);
     ASSERT_NE(bar->meter(), nullptr);
     EXPECT_EQ(bar->background()->width(), 200);
     EXPECT_EQ(bar->meter()->width(), 100);

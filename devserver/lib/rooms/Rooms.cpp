@@ -2,6 +2,7 @@
 
 #include "devserver/lib/CallContext.h"
 #include "devserver/lib/DevServer.h"
+#include "devserver/lib/GameData.h"
 
 #include <QFile>
 #include <algorithm>
@@ -106,24 +107,16 @@ int RoomRules::award(const char* kind, int rank) const {
     return last.is_number_integer() ? last.get<int>() : 0;
 }
 
-std::optional<RoomData> RoomData::load(const QString& folder, QString* error) {
+std::optional<RoomData> RoomData::load(const QString& folder, const GameData& game, QString* error) {
     const auto file = readObject(folder + QStringLiteral("/rooms.json"), error);
     if (!file) return std::nullopt;
     const RoomRules defaults = readRules(file->value("rules", Json::object()), RoomRules());
     const Json cityRules = file->value("cityRules", Json::object());
 
-    // The lobby list names the cities when it is there; rooms.json holds a list of its own otherwise.
     std::vector<std::pair<Json, QString>> rows;  // city row, lobby key
-    QString ignored;
-    if (QFile::exists(folder + QStringLiteral("/lobbies.json"))) {
-        const auto lobbies = readObject(folder + QStringLiteral("/lobbies.json"), error);
-        if (!lobbies) return std::nullopt;
-        for (const Json& lobby : lobbies->value("lobbies", Json::array())) {
-            const QString key = textAt(lobby, "key");
-            for (const Json& row : lobby.value("cities", Json::array())) rows.emplace_back(row, key);
-        }
-    } else {
-        for (const Json& row : file->value("cities", Json::array())) rows.emplace_back(row, textAt(row, "lobby"));
+    for (const Json& lobby : game.lobbies) {
+        const QString key = textAt(lobby, "key");
+        for (const Json& row : lobby.value("cities", Json::array())) rows.emplace_back(row, key);
     }
 
     RoomData data;
@@ -147,7 +140,7 @@ std::optional<RoomData> RoomData::load(const QString& folder, QString* error) {
         data.cities.push_back(std::move(city));
     }
     if (data.cities.empty()) {
-        if (error) *error = QStringLiteral("rooms.json: no bingo cities");
+        if (error) *error = QStringLiteral("lobbies.json: no bingo cities");
         return std::nullopt;
     }
     for (const Json& bot : file->value("bots", Json::array()))
@@ -225,6 +218,22 @@ const City* Rooms::city(int id) const {
     for (const City& city : data_.cities)
         if (city.id == id) return &city;
     return nullptr;
+}
+
+Json Rooms::rulesRecord(int cityId) const {
+    const City* found = city(cityId);
+    if (!found) return Json::object();
+    const RoomRules& rules = found->rules;
+    return {{"restoreCardPrice", rules.restoreCardPrice},
+            {"cardDaubsCheckPrice", rules.cardDaubsCheckPrice},
+            {"xpPerDaub", rules.xpPerDaub},
+            {"coinSlotLow", rules.coinSlotLow},
+            {"coinSlotHigh", rules.coinSlotHigh},
+            {"timeBetweenNumbers", rules.timeBetweenNumbers},
+            {"powerUpCooldown", rules.powerUpCooldown},
+            {"powerUpOdds", rules.powerUpOdds},
+            {"permittedPowerUps", Json(rules.permittedPowerUps)},
+            {"freePowerUps", rules.freePowerUps}};
 }
 
 Room* Rooms::room(const QString& id) {

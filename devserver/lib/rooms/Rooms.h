@@ -78,8 +78,9 @@ struct City {
     RoomRules rules;
 };
 
-// The cities with rooms and the people who fill them, from rooms.json; the city list itself comes
-// from lobbies.json when that file is present.
+struct GameData;
+
+// The bingo cities of the lobby list with their rules from rooms.json, and the people who fill the rooms.
 struct RoomData {
     std::vector<City> cities;
     struct Bot {
@@ -90,7 +91,8 @@ struct RoomData {
     QStringList countdownLines;
     QStringList winLines;
 
-    static std::optional<RoomData> load(const QString& folder, QString* error);
+    // Reads rooms.json from the folder; the cities are the lobby list's bingo cities.
+    static std::optional<RoomData> load(const QString& folder, const GameData& game, QString* error);
 };
 
 namespace round {
@@ -190,6 +192,8 @@ public:
 
     const std::vector<City>& cities() const { return data_.cities; }
     const City* city(int id) const;
+    // The rules of a city as the lobby's city record carries them; empty for a city without a room.
+    Json rulesRecord(int cityId) const;
     Room* room(const QString& id);
     Room* roomOfCity(int cityId);
     // The room the player is in, if any.

@@ -4,7 +4,7 @@ namespace caldmere::devserver {
 
 void addAllServices(HandlerTable& table) {
     addBatchService(table);
-    addGameRoomRounds(table);
+    addGameRoomService(table);
     addHeartBeatService(table);
     addKochavaService(table);
     addLoginService(table);

@@ -7,8 +7,7 @@ namespace caldmere::devserver {
 class HandlerTable;
 
 void addBatchService(HandlerTable& table);
-// The round-playing methods of "GameRoomService".
-void addGameRoomRounds(HandlerTable& table);
+void addGameRoomService(HandlerTable& table);
 void addHeartBeatService(HandlerTable& table);
 void addKochavaService(HandlerTable& table);
 void addLoginService(HandlerTable& table);

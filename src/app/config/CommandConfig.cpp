@@ -66,7 +66,7 @@ void CommandConfig::mapMobileEvent() {
     startup::mapLoginMobileEvent(*commandMap);
 }
 
-void CommandConfig::mapMusicEvent() {}
+void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
 
 // Store popups and coin purchases always; the real-money purchases either monitored (store money;
 // boosts only in the bingo game) or sent to the partner currency's popups.
@@ -84,10 +84,13 @@ void CommandConfig::mapServiceResultEvent() { net::mapServiceResultEvent(*comman
 
 // The tutorial's step and skip always; between them either the first-round tutorial's steps or,
 // in the other editions, the first-run hints and the slots tutorial.
-void CommandConfig::mapTutorialEvent() {}
+void CommandConfig::mapTutorialEvent() { startup::mapTutorialEvent(*commandMap); }
 
 // The start-up sequence's completion is a once-row.
-void CommandConfig::mapStartupEvent() { startup::mapLoginStartupEvent(*commandMap); }
+void CommandConfig::mapStartupEvent() {
+    startup::mapStartupEvent(*commandMap);
+    startup::mapLoginStartupEvent(*commandMap);
+}
 
 // The popups; the level-up popup only while any slot machine is enabled.
 void CommandConfig::mapPopupEvent() { lobby::mapPopupEvent(*commandMap); }

@@ -35,7 +35,7 @@ void MediatorConfig::mapEndOfGame() {}
 void MediatorConfig::mapFriends() {}
 void MediatorConfig::mapGame() {}
 void MediatorConfig::mapGifting() {}
-void MediatorConfig::mapLobby() {}
+void MediatorConfig::mapLobby() { lobby::mapLobby(*mediatorMap); }
 void MediatorConfig::mapNavigation() { lobby::mapNavigation(*mediatorMap); }
 void MediatorConfig::mapStore() {}
 void MediatorConfig::mapPostcard() {}

@@ -2,6 +2,7 @@
 
 #include "core/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -17,6 +18,7 @@ void ModelConfig::mapModels() {
     core::mapModels(*injector);
     net::mapModels(*injector);
     lobby::mapModels(*injector);
+    startup::mapModels(*injector);
 }
 
 }  // namespace caldmere

@@ -18,6 +18,7 @@ void SingletonConfig::mapSingletons() {
     core::mapSingletons(*injector);
     ui::mapSingletons(*injector);
     net::mapSingletons(*injector);
+    startup::mapSingletons(*injector);
     startup::mapLoginSingletons(*injector);
 }
 

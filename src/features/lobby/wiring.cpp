@@ -1,20 +1,41 @@
 #include "features/lobby/Wiring.h"
 
+#include "core/contracts/IConfigurationModel.h"
+#include "core/contracts/ILobbyModel.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/CityEvent.h"
 #include "core/events/DailyBonusEvent.h"
+#include "core/events/LobbyEvent.h"
+#include "core/events/MusicEvent.h"
 #include "core/events/NavigationEvent.h"
 #include "features/lobby/commands/CityChangeCommands.h"
 #include "features/lobby/commands/DailyBonusPopupCommand.h"
 #include "features/lobby/commands/DailyTimerFinishedCommand.h"
+#include "features/lobby/commands/LobbyChangeCommand.h"
+#include "features/lobby/commands/MusicCommand.h"
+#include "features/lobby/commands/NavigationBackCommand.h"
+#include "features/lobby/commands/PreloadCollectionItemsCommand.h"
+#include "features/lobby/commands/PreloadNextLevelRoomAssetsCommand.h"
 #include "features/lobby/models/DailyBonusModel.h"
 #include "features/lobby/views/BoostsCurrencyButton.h"
+#include "features/lobby/views/CityArt.h"
+#include "features/lobby/views/CitySelectorComponent.h"
+#include "features/lobby/views/CitySelectorComponentMediator.h"
+#include "features/lobby/views/ClassicSlotsGameIRComponent.h"
 #include "features/lobby/views/CurrencyButton.h"
 #include "features/lobby/views/DailyTimerComponent.h"
+#include "features/lobby/views/LobbyComponent.h"
+#include "features/lobby/views/LobbyComponentMediator.h"
+#include "features/lobby/views/LobbyScreenPlacement.h"
+#include "features/lobby/views/LobbySelectorComponent.h"
+#include "features/lobby/views/LobbySelectorComponentMediator.h"
 #include "features/lobby/views/Mediators.h"
 #include "features/lobby/views/NavigationComponent.h"
+#include "features/lobby/views/SlotsGameListComponent.h"
+#include "features/lobby/views/SlotsGameListMediator.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/Stage.h"
 #include "ui/popups/PopupQueue.h"
 
 #include <QQmlEngine>
@@ -33,6 +54,13 @@ void registerQmlTypes() {
     qmlRegisterType<DailyTimerComponent>(uri, 1, 0, "DailyTimerComponent");
     qmlRegisterType<DailyBonusButton>(uri, 1, 0, "DailyBonusButton");
     qmlRegisterType<DailyBonusBlock>(uri, 1, 0, "DailyBonusBlock");
+    qmlRegisterType<LobbyComponent>(uri, 1, 0, "LobbyComponent");
+    qmlRegisterType<LobbySelectorComponent>(uri, 1, 0, "LobbySelectorComponent");
+    qmlRegisterType<CitySelectorComponent>(uri, 1, 0, "CitySelectorComponent");
+    qmlRegisterType<SlotsGameListComponent>(uri, 1, 0, "SlotsGameListComponent");
+    qmlRegisterType<ClassicSlotsGameIRComponent>(uri, 1, 0, "ClassicSlotsGameIRComponent");
+    qmlRegisterType<CityArt>(uri, 1, 0, "CityArt");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/features/lobby/skins/PayoutPanel.qml")), uri, 1, 0, "PayoutPanel");
 }
 }  // namespace
 
@@ -44,6 +72,12 @@ void mapGameEvent(CommandMap& commandMap) {
 
 void mapPopupEvent(CommandMap& commandMap) { commandMap.map<DailyBonusPopupCommand>(DailyBonusEvent::DISPLAY_POPUP); }
 
+void mapMusicEvent(CommandMap& commandMap) {
+    for (const QString& type : {MusicEvent::PLAY, MusicEvent::STOP, MusicEvent::MUTE, MusicEvent::UNMUTE,
+                                MusicEvent::MUTE_TEMPORARY, MusicEvent::UNMUTE_TEMPORARY})
+        commandMap.map<MusicCommand>(type);
+}
+
 void mapNavigationAndPreloads(CommandMap& commandMap) {
     commandMap.map<CityChangeCommand>(CityEvent::CHANGE_COMPLETE);
     commandMap.map<CityChangeCommand>(CityEvent::CHANGE_NEXT);
@@ -51,6 +85,10 @@ void mapNavigationAndPreloads(CommandMap& commandMap) {
     commandMap.map<CityChangeCommand>(CityEvent::CHANGE_FOR_LEVEL);
     commandMap.map<CityChangeCommand>(CityEvent::CHANGE_HIGHEST);
     commandMap.map<NavigateToCityForLevelCommand>(NavigationEvent::CITY_FOR_LEVEL);
+    commandMap.map<LobbyChangeCommand>(LobbyEvent::LOBBY_CHANGE);
+    commandMap.map<NavigationBackCommand>(BGameEvent::NAVIGATION_BACK);
+    commandMap.map<PreloadNextLevelRoomAssetsCommand>(BGameEvent::PRELOAD_NEXT_LEVEL_ROOM_ASSETS);
+    commandMap.map<PreloadCollectionItemsCommand>(BGameEvent::PRELOAD_COLLECTION_ITEMS);
 }
 
 void mapNavigation(MediatorMap& mediatorMap) {
@@ -60,6 +98,17 @@ void mapNavigation(MediatorMap& mediatorMap) {
     mediatorMap.map<DailyTimerComponent, DailyTimerComponentMediator>();
     mediatorMap.map<DailyBonusButton, DailyBonusButtonMediator>();
     mediatorMap.map<DailyBonusBlock, DailyBonusBlockMediator>();
+}
+
+void mapLobby(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<Stage, LobbyScreenPlacement>(false);
+    // These three listen for the whole run, while the player is in a room too.
+    mediatorMap.map<LobbyComponent, LobbyComponentMediator>(false);
+    mediatorMap.map<LobbySelectorComponent, LobbySelectorComponentMediator>(false);
+    mediatorMap.map<CitySelectorComponent, CitySelectorComponentMediator>(false);
+    mediatorMap.map<SlotsGameListComponent, SlotsGameListMediator>();
+    mediatorMap.map<ClassicSlotsGameIRComponent, ClassicSlotsGameIRMediator>();
 }
 
 }  // namespace caldmere::lobby

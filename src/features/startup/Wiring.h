@@ -11,6 +11,14 @@ class MediatorMap;
 
 namespace startup {
 
+// The start-up sequence model and the asset source.
+void mapModels(Injector& injector);
+// The start-up manager and its observer.
+void mapSingletons(Injector& injector);
+// The start-up service success and the once-row of the start-up completion.
+void mapStartupEvent(CommandMap& commandMap);
+// The first-run hints' step.
+void mapTutorialEvent(CommandMap& commandMap);
 // The login's helpers: the stored last login, the background time-out keeper, the Facebook
 // session and its Graph queue, the wake lock status; also hands the Facebook settings over.
 void mapLoginSingletons(Injector& injector);

@@ -10,13 +10,20 @@
 #include "core/events/ApplicationEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "core/events/StartupEvent.h"
+#include "core/events/TutorialEvent.h"
 #include "core/util/SymbolRegistry.h"
+#include "features/startup/StartupHelper.h"
+#include "features/startup/StartupManagerImpl.h"
+#include "features/startup/assets/EmbeddedSwfAssets.h"
+#include "features/startup/commands/BootstrapConfigurationCommand.h"
 #include "features/startup/commands/FacebookCommands.h"
 #include "features/startup/commands/GuestCommands.h"
 #include "features/startup/commands/LifecycleCommands.h"
 #include "features/startup/commands/LoginServiceCommands.h"
 #include "features/startup/commands/MobileLogoutCommand.h"
+#include "features/startup/commands/StartupCommands.h"
 #include "features/startup/models/LastLogin.h"
+#include "features/startup/models/StartupSequenceModel.h"
 #include "features/startup/util/FBGraphQueue.h"
 #include "features/startup/util/FBSupport.h"
 #include "features/startup/util/MobileBackgroundExecutionManager.h"
@@ -34,6 +41,23 @@
 #include "ui/popups/PopupQueue.h"
 
 namespace caldmere::startup {
+
+void mapModels(Injector& injector) {
+    injector.mapSingleton<IStartupSequenceModel, StartupSequenceModel>();
+    injector.mapSingleton<ISwfAssets, EmbeddedSwfAssets_CM_mobile_normal>();
+}
+
+void mapSingletons(Injector& injector) {
+    injector.mapSingleton<IStartupHelper, StartupHelper>();
+    injector.mapSingleton<IStartupManager, StartupManagerImpl>();
+}
+
+void mapStartupEvent(CommandMap& commandMap) {
+    commandMap.map<StartupSequenceCompleteCommand>(StartupSequenceModel::STARTUP_COMPLETE, true);
+    commandMap.map<StartupManagerFinishedCommand>(StartupEvent::STARTUP_MANAGER_FINISHED);
+}
+
+void mapTutorialEvent(CommandMap& commandMap) { commandMap.map<TutorialCommand>(TutorialEvent::STEP_COMPLETED); }
 
 void mapLoginSingletons(Injector& injector) {
     injector.mapSingleton<LastLoginStore>();

@@ -104,6 +104,15 @@ void PopupComponent::bindButtons() {
         bind("continueButton", [this] { close(); });
 }
 
+bool PopupComponent::isShowing() const { return parentItem() && parentItem() == PopupLayer::layer(); }
+
+void PopupComponent::clickContinue() {
+    if (currentSkinState() == GENERIC_CONTINUE_CANCEL)
+        submit();
+    else
+        close();
+}
+
 void PopupComponent::submit() {
     // The callback may open the dialog again; it runs on its own copy.
     Callback callback = std::move(callback_);

@@ -39,6 +39,10 @@ public:
     void openWinningPatternsPopup();
     // Drops the callback and texts and takes the dialog off the popup layer; no notice.
     void close() override;
+    // The dialog is open on the popup layer.
+    bool isShowing() const;
+    // What a press of the continue button does in the kind shown now.
+    void clickContinue();
 
     const QString& titleText() const { return title_; }
     const QString& bodyText() const { return body_; }

@@ -1,8 +1,11 @@
-// "GameRoomService", the methods of play: joining a city's room, its round's state, buying cards, the
-// bingo call, power-ups, fixing cards, the round's evaluation, chat and leaving. Every call that names a
-// user must name the session's own player; the rooms themselves live in rooms/Rooms.
+// "GameRoomService": the lobbies and their cities, and the methods of play: joining a city's room, its
+// round's state, buying cards, the bingo call, power-ups, fixing cards, the round's evaluation, chat and
+// leaving. A city is open to a player whose level has reached the city's; rooms of the special collection
+// are open to everyone. Every call that names a user must name the session's own player; the rooms
+// themselves live in rooms/Rooms.
 
 #include "devserver/lib/CallContext.h"
+#include "devserver/lib/HandlerTable.h"
 #include "devserver/lib/Players.h"
 #include "devserver/lib/Reply.h"
 #include "devserver/lib/rooms/Rooms.h"
@@ -15,6 +18,51 @@ namespace caldmere::devserver {
 namespace {
 
 const QString Service = QStringLiteral("GameRoomService");
+
+// One city as the client reads it, from its row of lobbies.json.
+Json cityRecord(CallContext& context, const Json& row, const QString& lobbyKey, int position, int playerLevel) {
+    const int level = row.value("level", 1);
+    const std::string type = row.value("type", std::string("normal"));
+    Json city = {{"id", row.value("id", 0)},
+                 {"realId", row.value("realId", 0)},
+                 {"realCityId", std::to_string(row.value("realId", 0))},
+                 {"key", row.value("key", std::string())},
+                 {"name", row.value("name", std::string())},
+                 {"type", type},
+                 {"lobbyType", jsonText(lobbyKey)},
+                 {"cityIndex", position},
+                 {"level", level},
+                 {"costPerCard", row.value("costPerCard", 0)},
+                 {"isComingSoon", row.value("comingSoon", false)},
+                 {"unlocked", type == "special-collection" || playerLevel >= level}};
+    if (row.contains("pattern")) city["pattern"] = row["pattern"];
+    // The room's rules, which the client reads from the city: prices, payouts, pace and power-ups.
+    const Json rules = context.server().rooms().rulesRecord(row.value("id", 0));
+    for (const auto& [key, value] : rules.items()) city[key] = value;
+    if (row.contains("picture") && row["picture"].is_string())
+        city["imageUrl"] = jsonText(context.server().pictureUrl(qText(row["picture"].get<std::string>())));
+    return city;
+}
+
+// [user id]: every lobby with its cities, "bingo-normal" first and "bingo-special" second.
+Json getLobbies(CallContext& context) {
+    if (!context.isOwnId(context.parameter(0))) return CallContext::notYours();
+    const int playerLevel = context.data().levelFor(context.player().xp);
+    Json lobbies = Json::array();
+    for (const Json& row : context.data().lobbies) {
+        const QString key = qText(row.value("key", std::string()));
+        Json cities = Json::array();
+        int position = 0;
+        for (const Json& city : row.value("cities", Json::array()))
+            cities.push_back(cityRecord(context, city, key, ++position, playerLevel));
+        lobbies.push_back({{"id", row.value("id", 0)},
+                           {"key", jsonText(key)},
+                           {"name", row.value("name", std::string())},
+                           {"index", 0},
+                           {"cities", std::move(cities)}});
+    }
+    return reply::ok(std::move(lobbies));
+}
 
 // Return codes of play.
 namespace rc {
@@ -407,7 +455,8 @@ Json exitRoom(CallContext& context) {
 
 }  // namespace
 
-void addGameRoomRounds(HandlerTable& table) {
+void addGameRoomService(HandlerTable& table) {
+    table.add(Service, QStringLiteral("getLobbies"), getLobbies);
     table.add(Service, QStringLiteral("joinCity"), joinCity);
     table.add(Service, QStringLiteral("joinRoom"), joinRoom);
     table.add(Service, QStringLiteral("getRoomState"), getRoomState);

@@ -1,0 +1,144 @@
+#include "app/Main.h"
+
+#include "assets/packages/PackageLoader.h"
+#include "assets/sound/SoundSingleton.h"
+#include "core/contracts/ISoundPlayer.h"
+#include "core/util/SymbolSingleton.h"
+#include "features/startup/assets/SwfAssetNames.h"
+#include "features/startup/views/BingoPreloader.h"
+#include "ui/Stage.h"
+#include "ui/labels/Labels.h"
+
+#include <QWindow>
+
+namespace caldmere {
+
+using startup::BingoPreloader;
+using startup::SwfAssetNames;
+
+QSizeF Main::designSize(FormFactor formFactor) {
+    return formFactor == FormFactor::Phone ? QSizeF(800, 480) : QSizeF(860, 700);
+}
+
+double Main::scaleFactor(const QSizeF& screen, FormFactor formFactor) {
+    const QSizeF design = designSize(formFactor);
+    double factor = screen.height() / design.height();
+    if (screen.width() / design.width() < factor) factor = screen.width() / design.width();
+    return factor;
+}
+
+Main::Main(Stage* stage, FormFactor formFactor, std::shared_ptr<Clock> clock, std::shared_ptr<Http> http,
+           QQmlEngine* engine)
+    : stage_(stage), formFactor_(formFactor), clock_(std::move(clock)), http_(std::move(http)), engine_(engine) {}
+
+Main::~Main() {
+    if (preloader_ && !preloader_->parentItem()) delete preloader_.data();
+}
+
+BingoPreloader* Main::preloader() const { return preloader_; }
+
+void Main::onPreinitialize() {
+    addStartupProgressIndicator();
+    // Skins are the "*Skin.qml" files of the resources, indexed when the engine is made.
+    BLabel::setShadowColor(BLabel::blueShadowColor);
+}
+
+void Main::onCreationComplete() { log(QStringLiteral("Main::creationCompleteHandler()")); }
+
+void Main::adjustLayoutForDPIScaling() {
+    if (!window()) {
+        Q_EMIT dpiResize();
+        return;
+    }
+    const double density = window()->devicePixelRatio();
+    dpiScaling = density;
+    const QSizeF screen = window()->size();
+    scaleAdjust_ = scaleFactor(screen, formFactor_);
+    fullScalingAdjustment = scaleAdjust_ * density;
+    setDpiAdjustedSize(screen.width() * density / fullScalingAdjustment,
+                       screen.height() * density / fullScalingAdjustment);
+}
+
+void Main::addStartupProgressIndicator() {
+    if (!stage_ || (preloader_ && preloader_->parentItem())) return;
+    if (!preloader_) preloader_ = makeComponent<BingoPreloader>(nullptr, QStringLiteral("BingoPreloaderSkin"));
+    // Above every screen, below the popups: the no-network alert and the dialogs show over it.
+    QQuickItem* layer = stage_->screens() ? stage_->screens() : stage_.data();
+    preloader_->setParentItem(layer);
+    preloader_->setZ(1000);
+    preloader_->setSize(layer->size());
+    QObject::connect(layer, &QQuickItem::widthChanged, preloader_, [this, layer] {
+        if (preloader_) preloader_->setSize(layer->size());
+    });
+    QObject::connect(layer, &QQuickItem::heightChanged, preloader_, [this, layer] {
+        if (preloader_) preloader_->setSize(layer->size());
+    });
+    loadingScreen = this;
+    if (startupSequenceModel_) preloader_->setExplicitProgressApp(startupSequenceModel_->progress());
+}
+
+void Main::setExplicitProgressApp(int percent) {
+    if (preloader_) preloader_->setExplicitProgressApp(quint32(std::max(0, percent)));
+}
+
+void Main::removeStartupProgressIndicator() {
+    if (!preloader_ || !preloader_->parentItem()) return;
+    QObject::disconnect(preloader_->parentItem(), nullptr, preloader_, nullptr);
+    preloader_->setParentItem(nullptr);
+    loadingScreen = nullptr;
+}
+
+void Main::restartAtFBLogin() {
+    SoundSingleton::instance().musicPlayer->stopAll();
+    addStartupProgressIndicator();
+    if (startupManager_) startupManager_->beginExplicitLogin();
+    if (window()) window()->setVisible(true);
+}
+
+void Main::postConstruct() {
+    Injector& injector = Injector::require();
+    startupManager_ = injector.get<IStartupManager>();
+    startupSequenceModel_ = injector.get<IStartupSequenceModel>();
+    swfAssets_ = injector.get<ISwfAssets>();
+    AbstractMain::postConstruct();
+}
+
+void Main::initializeAssets() {
+    AbstractMain::initializeAssets();
+    const AssetSources sources{clock_, http_, nullptr, engine_};
+    auto newLoader = [&] { return std::make_shared<PackageLoader>(sources); };
+    uiLoader = newLoader();
+    artLoader = newLoader();
+    fxLoader = newLoader();
+    effectsLoader = newLoader();
+    musicLoader = newLoader();
+    voiceLoader = newLoader();
+    const auto context = swfAssets_->getLoaderContext();
+    auto& holder = SymbolSingleton::instance();
+    auto& model = *startupSequenceModel_;
+    auto visual = [&](const QString& name, std::shared_ptr<PackageLoader> loader, SymbolLibraryPtr library,
+                      bool atOnce) {
+        model.addVisualAssetLoadItem(loader, context, library, swfAssets_->getAssetEmbed(name), atOnce,
+                                     swfAssets_->getAssetUrl(name));
+    };
+    visual(SwfAssetNames::MOBILE_ASSETS, newLoader(), std::make_shared<SymbolLibrary>(SwfAssetNames::MOBILE_ASSETS),
+           true);
+    visual(SwfAssetNames::UI_ASSETS, uiLoader, holder.lib(), true);
+    visual(SwfAssetNames::TEMP_ASSETS, newLoader(), holder.temp(), false);
+    visual(SwfAssetNames::CITY_SELECTOR, newLoader(), std::make_shared<SymbolLibrary>(QString()), false);
+    visual(SwfAssetNames::SPECIALITY_CITY_SELECTOR, newLoader(), std::make_shared<SymbolLibrary>(QString()), false);
+    model.addAudioAssetLoadItem(effectsLoader, context, SoundSingleton::instance().effectPlayer,
+                                swfAssets_->getAssetEmbed(SwfAssetNames::SOUND_ASSETS), false,
+                                swfAssets_->getAssetUrl(SwfAssetNames::SOUND_ASSETS));
+    if (swfAssets_->getAssetEmbed(SwfAssetNames::POPUP_BOOST) ||
+        (swfAssets_->canCheckLoadedAssets() && swfAssets_->loadableAssetExists(SwfAssetNames::POPUP_BOOST)))
+        visual(SwfAssetNames::POPUP_BOOST, newLoader(), std::make_shared<SymbolLibrary>(QString()), false);
+    visual(SwfAssetNames::ART_ASSETS, artLoader, holder.art(), false);
+    visual(SwfAssetNames::ANIMATION_ASSETS, fxLoader, holder.fx(), false);
+    model.setProgressCallback([this](quint32 progress) { onStartupProgress(int(progress)); });
+    // What the login has moved before the application object was ready.
+    onStartupProgress(int(model.progress()));
+    model.forceImmediateAssetLoads();
+}
+
+}  // namespace caldmere

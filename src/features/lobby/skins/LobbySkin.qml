@@ -1,0 +1,352 @@
+import QtQuick
+import Caldmere
+
+// The lobby screen. In the bingo lobbies: the city picture with its name, card price and rules,
+// the arrows to the neighbouring cities, PLAY (or the lock while the city is closed) and the
+// tutorial pointer; in the slots lobby the machine list instead. The lobby tabs along the bottom
+// on a tablet, in a column at the right edge on a phone. The navigation bar lies above it all.
+Item {
+    id: skin
+    property var hostComponent
+    readonly property bool phone: hostComponent.isPhone
+    readonly property bool slotsShown: hostComponent.showsSlots
+    state: phone ? "phone" : "normal"
+
+    // The casino's own backdrop behind the machine list.
+    Rectangle {
+        anchors.fill: parent
+        visible: skin.slotsShown
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#2A0B4F" }
+            GradientStop { position: 0.6; color: "#5A1670" }
+            GradientStop { position: 1.0; color: "#1A0638" }
+        }
+        Repeater {
+            model: 14
+            Rectangle {
+                x: 30 + index * (skin.width - 60) / 13 - 6
+                y: skin.phone ? 58 : 74
+                width: 12; height: 12; radius: 6
+                color: index % 2 ? Theme.gold : "#FF6AD5"
+            }
+        }
+    }
+
+    SlotsGameListComponent {
+        id: machines
+        objectName: "casinoGameSelector"
+        visible: skin.slotsShown
+        x: skin.phone ? 0 : 20
+        y: skin.phone ? 70 : 100
+        width: 820
+        height: 480
+        scale: skin.phone ? 0.78 : 1
+        transformOrigin: Item.TopLeft
+    }
+
+    Item {
+        id: cityGroup
+        anchors.fill: parent
+        visible: !skin.slotsShown
+
+        CitySelectorComponent {
+            id: selector
+            objectName: "selector"
+            width: 860
+            height: 922
+            x: 0
+            y: skin.phone ? -239 : -222
+            scale: skin.phone ? 0.93 : 1
+            transformOrigin: Item.TopLeft
+        }
+
+        Column {
+            id: cityInfo
+            x: skin.phone ? 18 : 34
+            y: skin.phone ? 62 : 104
+            width: skin.phone ? 330 : 400
+            spacing: skin.phone ? 6 : 10
+
+            OutlinedLabel {
+                id: cityLabel
+                objectName: "cityLabel"
+                width: parent.width
+                height: skin.phone ? 62 : 104
+                fit: true
+                fontFamily: Theme.heavy
+                fontSize: skin.phone ? 47 : 80
+                outlineWidth: skin.phone ? 5 : 8
+                outlineColor: Theme.ink
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: hostComponent.cityName
+            }
+            Rectangle {
+                id: priceLine
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: priceRow.width + 40
+                height: skin.phone ? 32 : 40
+                radius: height / 2
+                color: Theme.panelEdge
+                visible: hostComponent.cityName !== ""
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    radius: height / 2
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: Theme.panelTop }
+                        GradientStop { position: 1.0; color: Theme.panelBottom }
+                    }
+                }
+                Row {
+                    id: priceRow
+                    anchors.centerIn: parent
+                    spacing: 8
+                    DropShadowLabel {
+                        objectName: "tokensForLabel"
+                        width: implicitWidth
+                        height: priceLine.height
+                        fontFamily: Theme.extraBold
+                        fontSize: skin.phone ? 17 : 21
+                        color: "#FFFFFF"
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTranslate("lobby", "lobby_skin_card_price")
+                    }
+                    DropShadowLabel {
+                        objectName: "costPerCardLabel"
+                        width: implicitWidth
+                        height: priceLine.height
+                        fontFamily: Theme.heavy
+                        fontSize: skin.phone ? 19 : 24
+                        color: Theme.gold
+                        verticalAlignment: Text.AlignVCenter
+                        text: hostComponent.costPerCard
+                    }
+                    // A token: a red ticket with a notch each side.
+                    Item {
+                        width: skin.phone ? 26 : 32
+                        height: priceLine.height
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: parent.width; height: parent.width * 0.62
+                            radius: 4
+                            color: "#B0142C"
+                            Rectangle {
+                                anchors.fill: parent; anchors.margins: 2; radius: 3
+                                gradient: Gradient {
+                                    GradientStop { position: 0.0; color: "#FF6A7E" }
+                                    GradientStop { position: 1.0; color: "#F32948" }
+                                }
+                            }
+                            Rectangle { x: -4; anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: Theme.panelBottom }
+                            Rectangle { x: parent.width - 4; anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: Theme.panelBottom }
+                        }
+                    }
+                }
+            }
+            GlowLabel {
+                objectName: "specialRulesLabel"
+                width: parent.width
+                height: skin.phone ? 48 : 70
+                wordWrap: true
+                fit: true
+                fontFamily: Theme.extraBold
+                fontSize: skin.phone ? 16 : 21
+                color: "#FFFFFF"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignTop
+                styles: ({ glowColor: Theme.ink, glowBlurXY: 6, glowStrength: 4 })
+                text: hostComponent.specialRulesText
+            }
+        }
+
+        // The arrows to the neighbouring cities.
+        Item {
+            width: skin.phone ? 56 : 64
+            height: skin.phone ? 70 : 84
+            x: skin.phone ? 8 : 14
+            y: skin.phone ? 196 : 300
+            GlossButton { anchors.fill: parent; color: Theme.gold }
+            OutlinedLabel {
+                anchors.fill: parent
+                anchors.bottomMargin: 6
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                fontFamily: Theme.heavy
+                fontSize: skin.phone ? 34 : 40
+                color: Theme.ink
+                outlineWidth: 0
+                text: "‹"
+            }
+            UIButton {
+                objectName: "selectArrowLeft"
+                anchors.fill: parent
+                clickSound: "Button_Click_3"
+            }
+        }
+        Item {
+            width: skin.phone ? 56 : 64
+            height: skin.phone ? 70 : 84
+            x: skin.phone ? 568 : 860 - 14 - width
+            y: skin.phone ? 196 : 300
+            GlossButton { anchors.fill: parent; color: Theme.gold }
+            OutlinedLabel {
+                anchors.fill: parent
+                anchors.bottomMargin: 6
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                fontFamily: Theme.heavy
+                fontSize: skin.phone ? 34 : 40
+                color: Theme.ink
+                outlineWidth: 0
+                text: "›"
+            }
+            UIButton {
+                objectName: "selectArrowRight"
+                anchors.fill: parent
+                clickSound: "Button_Click_3"
+            }
+        }
+
+        // PLAY, or the lock of a city that is closed.
+        Item {
+            id: playArea
+            width: skin.phone ? 210 : 250
+            height: skin.phone ? 72 : 88
+            x: skin.phone ? 320 - width / 2 : 430 - width / 2
+            y: skin.phone ? 392 : 498
+
+            Item {
+                anchors.fill: parent
+                visible: !hostComponent.isLocked && hostComponent.cityName !== ""
+                GlossButton { anchors.fill: parent; color: Theme.goGreen }
+                OutlinedLabel {
+                    anchors.fill: parent
+                    anchors.bottomMargin: 8
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 16
+                    fit: true
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    fontFamily: Theme.heavy
+                    fontSize: skin.phone ? 36 : 44
+                    outlineWidth: 5
+                    outlineColor: "#1D5A10"
+                    text: qsTranslate("lobby", "lobby_skin_play")
+                }
+                UIButton {
+                    objectName: "playButton"
+                    anchors.fill: parent
+                    clickSound: "Button_Click_3"
+                }
+            }
+
+            Item {
+                anchors.fill: parent
+                visible: hostComponent.isLocked
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: "#0A1438"
+                    opacity: 0.85
+                    border.color: Theme.panelEdge
+                    border.width: 2
+                }
+                // The padlock.
+                Item {
+                    objectName: "BLockedCity"
+                    width: parent.height * 0.6
+                    height: parent.height * 0.7
+                    x: parent.height * 0.3
+                    anchors.verticalCenter: parent.verticalCenter
+                    Rectangle {
+                        width: parent.width * 0.7; height: parent.height * 0.62
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        radius: width / 2
+                        color: "transparent"
+                        border.color: "#C9CFDA"
+                        border.width: Math.max(4, width * 0.16)
+                    }
+                    Rectangle {
+                        width: parent.width; height: parent.height * 0.58
+                        anchors.bottom: parent.bottom
+                        radius: 6
+                        gradient: Gradient {
+                            GradientStop { position: 0.0; color: "#FFD95A" }
+                            GradientStop { position: 1.0; color: "#D99A10" }
+                        }
+                        Rectangle {
+                            width: 8; height: 14; radius: 4
+                            anchors.centerIn: parent
+                            color: Theme.ink
+                        }
+                    }
+                }
+                DropShadowLabel {
+                    objectName: "levelLabel"
+                    anchors.fill: parent
+                    anchors.leftMargin: parent.height
+                    anchors.rightMargin: parent.height * 0.35
+                    fit: true
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    fontFamily: Theme.heavy
+                    fontSize: skin.phone ? 22 : 27
+                    color: "#FFFFFF"
+                    text: hostComponent.lockedText
+                }
+            }
+        }
+
+        // The tutorial pointer over PLAY: a gold arrow that bobs while it plays.
+        Clip {
+            id: pointer
+            objectName: "lobbyTutorialElement"
+            width: 70
+            height: 80
+            x: playArea.x + playArea.width / 2 - width / 2
+            y: playArea.y - height - 6
+            totalFrames: 24
+            loops: true
+            visible: false
+            Item {
+                width: parent.width
+                height: parent.height
+                y: -10 * Math.sin(Math.PI * (pointer.currentFrame - 1) / 12)
+                Rectangle {
+                    x: parent.width / 2 - 14; y: 0
+                    width: 28; height: 42; radius: 6
+                    color: Theme.ink
+                    Rectangle { anchors.fill: parent; anchors.margins: 3; radius: 4; color: Theme.gold }
+                }
+                // The head, the lower half of a turned square.
+                Item {
+                    x: parent.width / 2 - 30; y: 40
+                    width: 60; height: 32
+                    clip: true
+                    Rectangle {
+                        x: 8; y: -22
+                        width: 44; height: 44
+                        rotation: 45
+                        color: Theme.gold
+                        border.color: Theme.ink
+                        border.width: 3
+                    }
+                }
+            }
+        }
+    }
+
+    LobbySelectorComponent {
+        objectName: "lobbySelectorComponent"
+        x: skin.phone ? 640 : 241 + hostComponent.tabsXOffset
+        y: skin.phone ? 62 : 602
+        width: skin.phone ? 160 : 272
+        height: skin.phone ? 200 : 96
+    }
+
+    states: [
+        State { name: "normal" },
+        State { name: "phone" }
+    ]
+}

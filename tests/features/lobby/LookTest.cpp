@@ -1,0 +1,131 @@
+// The lobby's pictures: every city of the lobby list drawn, the sheet of them all, and the lobby
+// in both layouts (an open city, a closed one, the specialty lobby and the slots lobby). Set
+// CALDMERE_SHOTS to keep them.
+
+#include "LobbyDrive.h"
+
+#include "assets/ResourceManager.h"
+#include "core/events/LobbyEvent.h"
+#include "features/lobby/commands/MusicCommand.h"
+#include "features/lobby/views/CityArt.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QPainter>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+TEST(CityLook, EveryCityOfTheListIsDrawnAndHasItsRulesInEveryLanguage) {
+    LobbyDrive drive;
+    drive.login(QStringLiteral("Ann_1"));
+    ResourceManager& texts = ResourceManager::getInstance();
+    const QStringList locales = texts.getLocales();
+    for (const GameRoomPtr& room : drive.get<ILobbyModel>()->allCities()) {
+        if (room->isClassicSlot()) continue;
+        EXPECT_TRUE(CityArt::knows(room->key)) << room->key.toStdString();
+        for (const QString& locale : locales) {
+            texts.setLocaleChain({locale});
+            EXPECT_TRUE(texts.hasString(QStringLiteral("lobby"), QStringLiteral("lobby_skin_rule_") + room->key))
+                << room->key.toStdString() << " in " << locale.toStdString();
+        }
+    }
+    texts.setLocaleChain({ResourceManager::FALLBACK_LOCALE});
+
+    // The sheet: every city side by side, each in its own colours.
+    const QStringList keys = {"sanfrancisco", "cairo",      "rio",        "paris",  "newyork",   "dubai",
+                              "london",       "tokyo",      "mexicocity", "rome",   "lasvegas",  "sydney",
+                              "barcelona",    "seattle",    "bangkok",    "prague", "amsterdam", "hongkong",
+                              "berlin",       "montecarlo", "washington"};
+    const QSize cell(CityArt::CANVAS_WIDTH / 2, CityArt::CANVAS_HEIGHT / 2);
+    QImage sheet(cell.width() * 7, cell.height() * 3, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::black);
+    QPainter painter(&sheet);
+    QSet<QRgb> skies;
+    for (int i = 0; i < keys.size(); ++i) {
+        CityArt art;
+        art.setCityKey(keys[i]);
+        art.setSize(cell);
+        QImage one(cell, QImage::Format_ARGB32_Premultiplied);
+        QPainter onePainter(&one);
+        art.paint(&onePainter);
+        onePainter.end();
+        skies.insert(one.pixel(cell.width() / 2, cell.height() / 3));
+        painter.drawImage(QPoint((i % 7) * cell.width(), (i / 7) * cell.height()), one);
+    }
+    painter.end();
+    EXPECT_EQ(skies.size(), keys.size());
+    const QByteArray dir = qgetenv("CALDMERE_SHOTS");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        sheet.save(QString::fromLocal8Bit(dir) + QStringLiteral("/cities.png"));
+    }
+}
+
+TEST(CityMusic, EachBingoCityHasItsTrackAndTheSlotsLobbyNone) {
+    LobbyDrive drive;
+    drive.login(QStringLiteral("Ann_1"));
+    auto lobbies = drive.get<ILobbyModel>();
+    struct Case {
+        QString lobby;
+        int city;
+        QString track;
+    } cases[] = {{LobbyEvent::LOBBY_NORMAL, 0, "City1Music"},
+                 {LobbyEvent::LOBBY_NORMAL, 4, "City5Music"},
+                 {LobbyEvent::LOBBY_SPECIAL, 0, "City1_1Music"},
+                 {LobbyEvent::LOBBY_SPECIAL, 2, "City1_3Music"},
+                 {LobbyEvent::LOBBY_CLASSIC_SLOTS, 0, ""}};
+    for (const Case& c : cases) {
+        drive.bus().dispatch(std::make_shared<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, c.lobby));
+        lobbies->setCurrentCityIndex(c.city);
+        EXPECT_EQ(MusicCommand::trackFor(*lobbies), c.track) << c.track.toStdString();
+    }
+}
+
+class ShotsLobby : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(ShotsLobby, OpenClosedSpecialAndSlots) {
+    LobbyDrive drive(GetParam());
+    drive.login(QStringLiteral("Ann_1"), 1120);
+    // The lobby list opens on the highest open city, Paris at level 6.
+    drive.bus().dispatch(std::make_shared<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL));
+    EXPECT_EQ(drive.lobby()->cityName(), QStringLiteral("Paris"));
+    EXPECT_TRUE(drive.driver.find(QStringLiteral("playButton")));
+    drive.driver.shot(QStringLiteral("lobby"));
+
+    drive.showCity(7);
+    EXPECT_FALSE(drive.driver.find(QStringLiteral("playButton")));
+    EXPECT_TRUE(drive.driver.find(QStringLiteral("levelLabel")));
+    drive.driver.shot(QStringLiteral("lobby-locked"));
+
+    drive.driver.tap(QStringLiteral("specialtyLobbyButton"));
+    drive.driver.advance(100);
+    EXPECT_EQ(drive.lobby()->cityName(), QStringLiteral("Amsterdam"));
+    drive.driver.shot(QStringLiteral("lobby-special"));
+
+    drive.driver.tap(QStringLiteral("classicSlotsLobbyButton"));
+    drive.driver.advance(500);
+    EXPECT_TRUE(drive.driver.find(QStringLiteral("item0")));
+    drive.driver.shot(QStringLiteral("lobby-slots"));
+
+    // The tutorial's cut-out finds the slots tab where it looks for it.
+    QQuickItem* tab = drive.driver.find(QStringLiteral("classicSlotsLobbyButton"));
+    ASSERT_TRUE(tab);
+    const QRectF place = tab->mapRectToScene(QRectF(QPointF(), tab->size()));
+    const QRectF stage = drive.driver.app().stage()->mapRectToScene(QRectF(0, 0, 1, 1));
+    const QRectF design((place.x() - stage.x()) / stage.width(), (place.y() - stage.y()) / stage.height(),
+                        place.width() / stage.width(), place.height() / stage.height());
+    const QRectF expected = GetParam() == FormFactor::Phone ? QRectF(736, 158, 64, 88) : QRectF(468, 602, 84, 96);
+    EXPECT_NEAR(design.x(), expected.x(), 1);
+    EXPECT_NEAR(design.y(), expected.y(), 1);
+    EXPECT_NEAR(design.width(), expected.width(), 1);
+    EXPECT_NEAR(design.height(), expected.height(), 1);
+    EXPECT_TRUE(drive.driver.problems().isEmpty()) << drive.driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsLobby, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+}  // namespace
