@@ -4,6 +4,35 @@
 #include <QTimer>
 
 namespace caldmere {
+namespace {
+
+// Mediators that were let go of, released on the next turn of the loop. What is still waiting when
+// the application object goes is released first thing in its destructor: Qt then discards the
+// events still queued while holding their lock, and releasing a mediator may post events itself.
+std::vector<std::shared_ptr<Mediator>>& waitingRelease() {
+    static std::vector<std::shared_ptr<Mediator>> waiting;
+    return waiting;
+}
+
+void releaseWaiting() {
+    std::vector<std::shared_ptr<Mediator>> going;
+    going.swap(waitingRelease());
+    going.clear();
+}
+
+void releaseLater(std::shared_ptr<Mediator> mediator) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) return;  // no loop to wait for: it goes now
+    static QCoreApplication* routineFor = nullptr;
+    if (routineFor != application) {
+        qAddPostRoutine(releaseWaiting);
+        routineFor = application;
+    }
+    waitingRelease().push_back(std::move(mediator));
+    if (waitingRelease().size() == 1) QTimer::singleShot(0, application, releaseWaiting);
+}
+
+}  // namespace
 
 MediatorMap::MediatorMap(Injector& injector) : injector_(injector) {}
 
@@ -60,8 +89,7 @@ void MediatorMap::retire(std::shared_ptr<Mediator> mediator) {
     mediator->destroy();
     mediator->removeListeners();
     // The mediator may be in the middle of its own handler: let it go on the next turn of the loop.
-    if (QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [mediator = std::move(mediator)] {});
+    releaseLater(std::move(mediator));
 }
 
 void MediatorMap::mediateTree(QObject* root) {
