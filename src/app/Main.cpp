@@ -4,6 +4,7 @@
 #include "assets/sound/SoundSingleton.h"
 #include "core/contracts/ISoundPlayer.h"
 #include "core/util/SymbolSingleton.h"
+#include "features/lobby/views/NavigationComponent.h"
 #include "features/startup/assets/SwfAssetNames.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "ui/Stage.h"
@@ -43,7 +44,25 @@ void Main::onPreinitialize() {
     BLabel::setShadowColor(BLabel::blueShadowColor);
 }
 
-void Main::onCreationComplete() { log(QStringLiteral("Main::creationCompleteHandler()")); }
+void Main::onCreationComplete() {
+    log(QStringLiteral("Main::creationCompleteHandler()"));
+    placeNavigationBar();
+}
+
+void Main::placeNavigationBar() {
+    QQuickItem* screens = stage_ ? stage_->screens() : nullptr;
+    if (!screens || navigationBar_) return;
+    auto* bar = makeComponent<NavigationComponent>(screens, QStringLiteral("NavigationSkin"));
+    bar->setObjectName(QStringLiteral("navigationBar"));
+    // Above the lobby and the rooms, below the loading screen.
+    bar->setZ(10);
+    const auto fit = [bar, screens] {
+        bar->setSize(QSizeF(screens->width(), bar->skin() ? bar->skin()->implicitHeight() : 0));
+    };
+    fit();
+    QObject::connect(screens, &QQuickItem::widthChanged, bar, fit);
+    navigationBar_ = bar;
+}
 
 void Main::adjustLayoutForDPIScaling() {
     if (!window()) {
