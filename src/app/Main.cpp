@@ -38,6 +38,10 @@ Main::~Main() {
 
 BingoPreloader* Main::preloader() const { return preloader_; }
 
+Stage* Main::stage() const { return stage_; }
+
+QQuickItem* Main::navigationBar() const { return navigationBar_; }
+
 void Main::onPreinitialize() {
     addStartupProgressIndicator();
     // Skins are the "*Skin.qml" files of the resources, indexed when the engine is made.
@@ -111,6 +115,8 @@ void Main::restartAtFBLogin() {
     SoundSingleton::instance().musicPlayer->stopAll();
     addStartupProgressIndicator();
     if (startupManager_) startupManager_->beginExplicitLogin();
+    // The background time-out hides the screens, where the application's views live.
+    if (stage_ && stage_->screens()) stage_->screens()->setVisible(true);
     if (window()) window()->setVisible(true);
 }
 

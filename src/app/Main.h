@@ -42,9 +42,9 @@ public:
     void setExplicitProgressApp(int percent) override;
     double localScalingAdjustment() const { return scaleAdjust_; }
     startup::BingoPreloader* preloader() const;
-    Stage* stage() const { return stage_; }
+    Stage* stage() const;
     // The one navigation bar, along the top of the screens above the lobby and the rooms.
-    QQuickItem* navigationBar() const { return navigationBar_; }
+    QQuickItem* navigationBar() const;
 
 protected:
     void postConstruct() override;

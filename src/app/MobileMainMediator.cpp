@@ -1,6 +1,8 @@
 #include "app/MobileMainMediator.h"
 
 #include "app/Main.h"
+#include "core/contracts/IPreloaderOverlays.h"
+#include "core/contracts/IStartupManager.h"
 #include "core/events/StartupEvent.h"
 #include "core/events/SymbolEvent.h"
 #include "features/startup/views/GuestLoginPopup.h"
@@ -22,50 +24,63 @@ void MobileMainMediator::initialize() {
                        [this](const EventPtr&) { onRequestGuestLoginInterface(); });
 }
 
-void MobileMainMediator::destroy() {
-    if (symbolRegistry_) {
-        symbolRegistry_->removeRequest(LOGIN_SYMBOL, this);
-        symbolRegistry_->removeRequest(PHONE_LOGIN_SYMBOL, this);
-    }
-}
-
 void MobileMainMediator::onRequestLoginInterface() {
+    if (loginUI_) return showLoginUI();
     if (requested_ || !symbolRegistry_) return;
     requested_ = true;
     // The symbol comes with one of the two packages loaded before login; the registry answers
     // at once when it is there, or when its library arrives.
     const QString name = Skins::formFactor() == FormFactor::Phone ? PHONE_LOGIN_SYMBOL : LOGIN_SYMBOL;
     symbolRegistry_->requestDefinition(name, this, [this](const std::shared_ptr<SymbolEvent>& answer) {
-        if (!requested_ || !answer || !answer->definition) return;
-        auto* clip = qobject_cast<QQuickItem*>(answer->definition->create());
-        if (!clip) return;
-        requested_ = false;
-        // Each request gets a fresh screen: the one shown before goes, and its mediator with it,
-        // so one mediator only ever answers the buttons.
-        if (loginUI_) delete loginUI_.data();
-        loginUI_ = clip;
+        if (loginUI_ || !answer || !answer->definition) return;
+        loginUI_ = qobject_cast<QQuickItem*>(answer->definition->create());
+        if (!loginUI_) return;
+        // The clip stays for the run; its mediator goes when the clip leaves the stage, so the
+        // next request after a logout attaches a fresh one.
+        loginUIWatch_ = QObject::connect(loginUI_, &QQuickItem::parentChanged, loginUI_, [this, clip = loginUI_] {
+            if (clip && !clip->parentItem()) mediatorMap->viewRemoved(clip);
+        });
         showLoginUI();
     });
 }
 
 void MobileMainMediator::showLoginUI() {
-    // The login screen's own mediator shows it on the loading screen's overlay layer.
-    mediatorMap->mediate<PrimaryLoginMediator>(loginUI_);
+    // The login screen's own mediator shows it on the loading screen's overlay layer; one that is
+    // attached already answers the request itself.
+    if (!mediatorMap->mediatorOf<PrimaryLoginMediator>(loginUI_))
+        mediatorMap->mediate<PrimaryLoginMediator>(loginUI_, true);
 }
 
 void MobileMainMediator::onRequestGuestLoginInterface() {
-    // One registration at a time; a closed one is made again, fresh, for the next request.
-    if (guestUI_ && guestUI_->isOpen()) return;
-    if (guestUI_) guestUI_->deleteLater();
     auto* main = qobject_cast<Main*>(viewObject());
     Stage* stage = main ? main->stage() : nullptr;
     if (!stage) return;
+    // Each request has its own popup; those closed since the last one are let go.
+    for (const auto& each : std::exchange(guestUIs_, {})) {
+        if (each && each->isOpen())
+            guestUIs_.push_back(each);
+        else if (each)
+            each->deleteLater();
+    }
     auto* popup = new GuestLoginPopup();
     auto* status = static_cast<QQmlParserStatus*>(popup);
     status->classBegin();
     status->componentComplete();
-    guestUI_ = popup;
-    popup->open(stage);
+    QPointer<GuestLoginPopup> held(popup);
+    guestUIs_.push_back(held);
+    // Opened modal and centred as soon as the server can be reached.
+    connectivity->addOnConnectCallback({StartupEvent::REQUEST_GUEST_LOGIN_INTERFACE,
+                                        [held, stage = QPointer<Stage>(stage)](const auto&) {
+                                            if (held && stage) held->open(stage);
+                                        }});
+}
+
+void MobileMainMediator::destroy() {
+    QObject::disconnect(loginUIWatch_);
+    if (symbolRegistry_) {
+        symbolRegistry_->removeRequest(LOGIN_SYMBOL, this);
+        symbolRegistry_->removeRequest(PHONE_LOGIN_SYMBOL, this);
+    }
 }
 
 }  // namespace caldmere

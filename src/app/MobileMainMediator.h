@@ -34,7 +34,8 @@ private:
     Inject<IConnectivityModel> connectivity;
     std::shared_ptr<SymbolRegistry> symbolRegistry_;
     QPointer<QQuickItem> loginUI_;
-    QPointer<GuestLoginPopup> guestUI_;
+    std::vector<QPointer<GuestLoginPopup>> guestUIs_;
+    QMetaObject::Connection loginUIWatch_;
     bool requested_ = false;
 };
 
