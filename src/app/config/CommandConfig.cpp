@@ -1,6 +1,7 @@
 #include "app/config/CommandConfig.h"
 
 #include "core/Wiring.h"
+#include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
@@ -53,11 +54,15 @@ void CommandConfig::mapSlotsEvent() {}
 
 // The broadcast notice, then the message types it is turned into; the tournament's two only with
 // tournaments.
-void CommandConfig::mapAMQPNotifications() { net::mapAMQPNotifications(*commandMap); }
+void CommandConfig::mapAMQPNotifications() {
+    net::mapAMQPNotifications(*commandMap);
+    cards::mapAMQPNotifications(*commandMap);
+}
 
 void CommandConfig::mapGameEvent() {
     core::mapGameEvent(*commandMap);
     lobby::mapGameEvent(*commandMap);
+    cards::mapGameEvent(*commandMap);
 }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.

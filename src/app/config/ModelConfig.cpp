@@ -1,6 +1,7 @@
 #include "app/config/ModelConfig.h"
 
 #include "core/Wiring.h"
+#include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
@@ -19,6 +20,7 @@ void ModelConfig::mapModels() {
     net::mapModels(*injector);
     lobby::mapModels(*injector);
     startup::mapModels(*injector);
+    cards::mapModels(*injector);
 }
 
 }  // namespace caldmere
