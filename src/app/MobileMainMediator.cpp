@@ -7,8 +7,8 @@
 #include "core/events/SymbolEvent.h"
 #include "features/startup/views/GuestLoginPopup.h"
 #include "features/startup/views/PrimaryLoginMediator.h"
-#include "ui/Stage.h"
 #include "ui/Skins.h"
+#include "ui/Stage.h"
 
 #include <QQuickItem>
 
@@ -69,10 +69,10 @@ void MobileMainMediator::onRequestGuestLoginInterface() {
     QPointer<GuestLoginPopup> held(popup);
     guestUIs_.push_back(held);
     // Opened modal and centred as soon as the server can be reached.
-    connectivity->addOnConnectCallback({StartupEvent::REQUEST_GUEST_LOGIN_INTERFACE,
-                                        [held, stage = QPointer<Stage>(stage)](const auto&) {
-                                            if (held && stage) held->open(stage);
-                                        }});
+    connectivity->addOnConnectCallback(
+        {StartupEvent::REQUEST_GUEST_LOGIN_INTERFACE, [held, stage = QPointer<Stage>(stage)](const auto&) {
+             if (held && stage) held->open(stage);
+         }});
 }
 
 void MobileMainMediator::destroy() {

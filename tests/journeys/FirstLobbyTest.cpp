@@ -33,9 +33,8 @@ void holdFiveHundredTokensWithABonusOf125(Driver& driver) {
             result["user"]["tokens"] = 500;
         }
         if (result.contains("dailyBonus"))
-            result["dailyBonus"] = Json::parse(
-                R"({"in":0,"amounts":{"base":{"tokens":125,"coins":0}},)"
-                R"("next":{"in":86400,"amounts":{"base":{"tokens":10,"coins":500}}}})");
+            result["dailyBonus"] = Json::parse(R"({"in":0,"amounts":{"base":{"tokens":125,"coins":0}},)"
+                                               R"("next":{"in":86400,"amounts":{"base":{"tokens":10,"coins":500}}}})");
         reply.body = QByteArray::fromStdString(body.dump());
         return reply;
     });

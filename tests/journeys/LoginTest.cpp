@@ -192,8 +192,8 @@ TEST(Login, AFirstGuestRegistersAndARestartLogsInWithoutTheScreenUntilALogout) {
     });
     QStringList batches;
     std::vector<Subscription> batchSpies;
-    for (const QString& type : {ServiceEvent::BATCHED_LOAD_LEVELS_AND_PROFILE, ServiceEvent::BATCHED_LOAD_USER_STATIC_DATA,
-                                ServiceEvent::BATCHED_LOAD_STORE_PACKAGES})
+    for (const QString& type : {ServiceEvent::BATCHED_LOAD_LEVELS_AND_PROFILE,
+                                ServiceEvent::BATCHED_LOAD_USER_STATIC_DATA, ServiceEvent::BATCHED_LOAD_STORE_PACKAGES})
         batchSpies.push_back(driver.app().context().bus().on(type, [&, type](const EventPtr&) { batches << type; }));
     const auto before = postedCalls(driver).size();
     driver.tap(QStringLiteral("loginButton"));
