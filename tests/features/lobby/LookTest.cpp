@@ -18,7 +18,7 @@ using namespace caldmere::testing;
 
 namespace {
 
-TEST(CityLook, EveryCityOfTheListIsDrawnAndHasItsRulesInEveryLanguage) {
+TEST(ShotsCities, EveryCityOfTheListIsDrawnAndHasItsRulesInEveryLanguage) {
     LobbyDrive drive;
     drive.login(QStringLiteral("Ann_1"));
     ResourceManager& texts = ResourceManager::getInstance();
