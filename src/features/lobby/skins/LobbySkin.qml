@@ -79,6 +79,7 @@ Item {
                 fontFamily: Theme.heavy
                 fontSize: skin.phone ? 47 : 80
                 outlineWidth: skin.phone ? 5 : 8
+                color: Theme.white
                 outlineColor: Theme.ink
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
