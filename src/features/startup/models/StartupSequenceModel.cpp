@@ -97,7 +97,12 @@ void StartupSequenceModel::forceImmediateAssetLoads() {
 
 void StartupSequenceModel::deliver(const std::shared_ptr<AssetItem>& item, const LoaderInfo& info) {
     if (item->isAudio) {
-        if (item->soundPlayer) item->soundPlayer->setDomain(info.applicationDomain);
+        // A package without its library's manifest leaves the channel silent; start-up goes on.
+        if (item->soundPlayer) try {
+                item->soundPlayer->setDomain(info.applicationDomain);
+            } catch (const std::exception& error) {
+                log(QStringLiteral("sound package not attached: ") + QString::fromUtf8(error.what()));
+            }
     } else if (item->library) {
         item->library->setLoader(info);
         if (!symbolRegistry->isRegistered(item->library)) symbolRegistry->addSymbolLibrary(item->library);
