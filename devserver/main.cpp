@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QHostAddress>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -29,7 +30,13 @@ int main(int argc, char** argv) {
                                   QStringLiteral("N"));
     const QCommandLineOption pace(QStringLiteral("pace"), QStringLiteral("Run rounds X times as fast."),
                                   QStringLiteral("X"), QStringLiteral("1"));
-    parser.addOptions({port, data, seed, pace});
+    const QCommandLineOption brokerPort(QStringLiteral("broker-port"),
+                                        QStringLiteral("Send room messages to the broker on 127.0.0.1:PORT."),
+                                        QStringLiteral("PORT"));
+    const QCommandLineOption brokerPassword(QStringLiteral("broker-password-file"),
+                                            QStringLiteral("Read the broker account's password from FILE."),
+                                            QStringLiteral("FILE"));
+    parser.addOptions({port, data, seed, pace, brokerPort, brokerPassword});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -51,6 +58,21 @@ int main(int argc, char** argv) {
     }
     options.pace = parser.value(pace).toDouble(&ok);
     if (!ok || options.pace <= 0 || options.pace > 1000) return refuse(QStringLiteral("--pace wants a number above 0"));
+
+    if (parser.isSet(brokerPort)) {
+        amqp::ConnectionParameters broker;
+        broker.host = QStringLiteral("127.0.0.1");
+        const uint number = parser.value(brokerPort).toUInt(&ok);
+        if (!ok || number == 0 || number > 65535) return refuse(QStringLiteral("--broker-port wants a port number"));
+        broker.port = static_cast<quint16>(number);
+        broker.user = QStringLiteral("bingo");
+        // The password comes from a file, never the command line, where other users could read it.
+        QFile file(parser.value(brokerPassword));
+        if (!parser.isSet(brokerPassword) || !file.open(QIODevice::ReadOnly))
+            return refuse(QStringLiteral("--broker-port needs a readable --broker-password-file"));
+        broker.password = QString::fromUtf8(file.readAll()).trimmed();
+        options.broker = broker;
+    }
 
     QString error;
     auto server = DevServer::open(options, Clock::real(), &error);

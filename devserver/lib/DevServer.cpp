@@ -13,21 +13,26 @@ namespace caldmere::devserver {
 std::unique_ptr<DevServer> DevServer::open(DevServerOptions options, std::shared_ptr<Clock> clock, QString* error) {
     auto data = GameData::load(options.dataFiles, error);
     if (!data) return nullptr;
+    auto rooms = RoomData::load(options.dataFiles, *data, error);
+    if (!rooms) return nullptr;
     auto store = Store::open(options.dataDir, error);
     if (!store) return nullptr;
     return std::unique_ptr<DevServer>(
-        new DevServer(std::move(options), std::move(clock), std::move(store), std::move(*data)));
+        new DevServer(std::move(options), std::move(clock), std::move(store), std::move(*data), std::move(*rooms)));
 }
 
 DevServer::DevServer(DevServerOptions options, std::shared_ptr<Clock> clock, std::unique_ptr<Store> store,
-                     GameData data)
+                     GameData data, RoomData rooms)
     : options_(std::move(options)),
       clock_(std::move(clock)),
       store_(std::move(store)),
       data_(std::move(data)),
       pictures_(QDir(options_.dataFiles).filePath(QStringLiteral("pictures"))),
-      random_(options_.seed ? Random(*options_.seed) : Random()) {
+      random_(options_.seed ? Random(*options_.seed) : Random()),
+      outbox_(clock_),
+      rooms_(std::make_unique<Rooms>(*this, std::move(rooms))) {
     addAllServices(handlers_);
+    if (options_.broker) outbox_.connect(*options_.broker);
 }
 
 QString DevServer::pictureUrl(const QString& path) const {

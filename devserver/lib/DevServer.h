@@ -15,6 +15,8 @@
 #include "devserver/lib/Pictures.h"
 #include "devserver/lib/ReplayCache.h"
 #include "devserver/lib/Store.h"
+#include "devserver/lib/rooms/Outbox.h"
+#include "devserver/lib/rooms/Rooms.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
@@ -30,6 +32,8 @@ struct DevServerOptions {
     std::optional<quint64> seed;                                  // fixes chance
     double pace = 1.0;                                            // how much faster than real rounds run
     QString publicUrl = QStringLiteral("http://127.0.0.1:8470");  // base of the addresses handed out
+    // The private broker that room messages go to; without one they are kept in memory (outbox()).
+    std::optional<amqp::ConnectionParameters> broker;
 };
 
 class DevServer {
@@ -58,6 +62,8 @@ public:
     const Pictures& pictures() const { return pictures_; }
     Clock& clock() { return *clock_; }
     Random& random() { return random_; }
+    Rooms& rooms() { return *rooms_; }
+    Outbox& outbox() { return outbox_; }
     const DevServerOptions& options() const { return options_; }
 
     void setPublicUrl(const QString& url) { options_.publicUrl = url; }
@@ -75,7 +81,8 @@ public:
     std::vector<SupportMessage>& supportMessages() { return supportMessages_; }
 
 private:
-    DevServer(DevServerOptions options, std::shared_ptr<Clock> clock, std::unique_ptr<Store> store, GameData data);
+    DevServer(DevServerOptions options, std::shared_ptr<Clock> clock, std::unique_ptr<Store> store, GameData data,
+              RoomData rooms);
 
     DevServerOptions options_;
     std::shared_ptr<Clock> clock_;
@@ -88,6 +95,8 @@ private:
     ReplayCache replies_;
     LogCollector logs_;
     std::vector<SupportMessage> supportMessages_;
+    Outbox outbox_;
+    std::unique_ptr<Rooms> rooms_;  // last, so that its timers go first
 };
 
 }  // namespace caldmere::devserver

@@ -91,15 +91,15 @@ TEST_F(ModelsPowerup, ServerRecordsReplaceTheCountsAndADecrementLowersOnlyTheTot
     EXPECT_EQ(totalsAnnounced.size(), 3);
 
     model->removePowerup(PowerupVO(1014));
-    EXPECT_EQ(model->treasureChestCount(), -1);  // no floor until the server's next record
+    EXPECT_EQ(model->treasureChestCount(), 0);  // a use the server confirms late never owes a unit
     model->removePowerup(PowerupVO(1055));
-    EXPECT_EQ(model->powerupCount(), 1);
+    EXPECT_EQ(model->powerupCount(), 2);
     EXPECT_EQ(totalsAnnounced.size(), 3);
 
     model->addPowerUps(makeDTO<PowerUpsDTO>(Json::parse(R"({"1014": 2, "1017": 4})")));
-    EXPECT_EQ(totalsAnnounced.last(), 7);
+    EXPECT_EQ(totalsAnnounced.last(), 8);
     auto counts = model->toPowerUpsDTO();
     EXPECT_EQ(counts->nextThreeBallsCount, 4);
     EXPECT_EQ(counts->data()["1017"], 4);
-    EXPECT_EQ(counts->data()["1014"], 1);
+    EXPECT_EQ(counts->data()["1014"], 2);
 }

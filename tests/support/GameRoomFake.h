@@ -1,7 +1,7 @@
 #pragma once
-// A game-room model that keeps only the round id, the countdown, the race flag and whether the
-// player is in a room with cards; the tests of the room states, the channel and the daily claim need
-// nothing else of it.
+// A game-room model that keeps the round ids, the countdown, the race flag, whether the player is in
+// a room with cards, the uncalled numbers, the purchase cache and the bingo and chest counts; the
+// tests of the room states, the channel, the daily claim and the cards need nothing else of it.
 
 #include "core/contracts/IGameRoomModel.h"
 
@@ -17,6 +17,11 @@ public:
     qint32 cards = 0;
     bool running = false;
     bool purchase = false;
+    bool hasBought = false;
+    QString lastActive;
+    qint32 bingos = 0;
+    qint32 chests = 0;
+    std::shared_ptr<UserReceivedCardsDTO> cache;
     QString roomId() const override { return {}; }
     void setRoomId(const QString&) override {}
     QString roundId() const override { return round; }
@@ -28,8 +33,8 @@ public:
     bool playing() const override { return cards > 0 && running; }
     QString lastPlayedRoundId() const override { return {}; }
     void setLastPlayedRoundId(const QString&) override {}
-    qint32 treasureChestCount() const override { return {}; }
-    void setTreasureChestCount(qint32) override {}
+    qint32 treasureChestCount() const override { return chests; }
+    void setTreasureChestCount(qint32 count) override { chests = count; }
     qint32 cardsPlaying() const override { return cards; }
     void setCardsPlaying(qint32 count) override { cards = count; }
     qint32 cardCost() const override { return {}; }
@@ -38,8 +43,8 @@ public:
     void setCurrentPlayerCount(qint32) override {}
     qint32 totalCards() const override { return {}; }
     void setTotalCards(qint32) override {}
-    qint32 bingosLeft() const override { return {}; }
-    void setBingosLeft(qint32) override {}
+    qint32 bingosLeft() const override { return bingos; }
+    void setBingosLeft(qint32 count) override { bingos = count; }
     qint32 bingosCalled() const override { return {}; }
     void setBingosCalled(qint32) override {}
     bool isOpenToJoin() const override { return {}; }
@@ -57,15 +62,15 @@ public:
     void setDisablePurchasing(bool) override {}
     bool boughtCards() const override { return purchase; }
     void setBoughtCards(bool bought) override { purchase = bought; }
-    QString lastActiveRoundId() const override { return {}; }
-    void setLastActiveRoundId(const QString&) override {}
+    QString lastActiveRoundId() const override { return lastActive; }
+    void setLastActiveRoundId(const QString& id) override { lastActive = id; }
     QString type() const override { return {}; }
     void setType(const QString&) override {}
     QString state() const override { return {}; }
     void setState(const QString&) override {}
     bool isRace() const override { return race; }
-    bool hasBoughtCards() const override { return {}; }
-    void setHasBoughtCards(bool) override {}
+    bool hasBoughtCards() const override { return hasBought; }
+    void setHasBoughtCards(bool bought) override { hasBought = bought; }
     qint32 raceGameCost() const override { return {}; }
     void setRaceGameCost(qint32) override {}
     Json players() const override { return {}; }
@@ -80,13 +85,13 @@ public:
     qint32 currentPlace() const override { return {}; }
     void setCurrentPlace(qint32) override {}
     std::vector<qint32>& uncalledNumbers() override { return numbers; }
-    void setUncalledNumbers(std::vector<qint32>) override {}
+    void setUncalledNumbers(std::vector<qint32> list) override { numbers = std::move(list); }
     bool isSuperCharged() const override { return {}; }
     bool isDoubleXPActive() const override { return {}; }
     bool isDoublePayoutActive() const override { return {}; }
     std::vector<qint32> activeFullRoundPowerUps() const override { return {}; }
-    std::shared_ptr<UserReceivedCardsDTO> cardsCache() const override { return {}; }
-    void setCardsCache(const std::shared_ptr<UserReceivedCardsDTO>&) override {}
+    std::shared_ptr<UserReceivedCardsDTO> cardsCache() const override { return cache; }
+    void setCardsCache(const std::shared_ptr<UserReceivedCardsDTO>& cards) override { cache = cards; }
     void clear() override {}
     void disablePowerUps() override {}
     void activateFullRoundPowerUp(qint32) override {}

@@ -1,7 +1,9 @@
 #include "app/config/CommandConfig.h"
 
 #include "core/Wiring.h"
+#include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
@@ -44,6 +46,7 @@ void CommandConfig::mapCommands() {
 void CommandConfig::mapApplicationEvent() {
     net::mapApplicationEvent(*commandMap);
     startup::mapBackgroundMonitoring(*commandMap);
+    round::mapApplicationEvent(*commandMap);
 }
 
 void CommandConfig::mapUserEvents() {}
@@ -53,11 +56,17 @@ void CommandConfig::mapSlotsEvent() {}
 
 // The broadcast notice, then the message types it is turned into; the tournament's two only with
 // tournaments.
-void CommandConfig::mapAMQPNotifications() { net::mapAMQPNotifications(*commandMap); }
+void CommandConfig::mapAMQPNotifications() {
+    net::mapAMQPNotifications(*commandMap);
+    round::mapAMQPNotifications(*commandMap);
+    cards::mapAMQPNotifications(*commandMap);
+}
 
 void CommandConfig::mapGameEvent() {
     core::mapGameEvent(*commandMap);
     lobby::mapGameEvent(*commandMap);
+    round::mapGameEvent(*commandMap);
+    cards::mapGameEvent(*commandMap);
 }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
@@ -77,6 +86,7 @@ void CommandConfig::mapStoreEvent() { log(QStringLiteral("mapStoreEvent() partne
 void CommandConfig::mapServiceEvent() {
     net::mapServiceEvent(*commandMap);
     startup::mapLoginServiceEvent(*commandMap);
+    round::mapServiceEvent(*commandMap);
 }
 
 // The results of batched requests; the partner currency's packages only with that currency.

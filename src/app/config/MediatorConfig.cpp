@@ -1,5 +1,6 @@
 #include "app/config/MediatorConfig.h"
 
+#include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
@@ -33,7 +34,7 @@ void MediatorConfig::mapAccount() {}
 void MediatorConfig::mapDailyPrizeGame() {}
 void MediatorConfig::mapEndOfGame() {}
 void MediatorConfig::mapFriends() {}
-void MediatorConfig::mapGame() {}
+void MediatorConfig::mapGame() { cards::mapGame(*mediatorMap); }
 void MediatorConfig::mapGifting() {}
 void MediatorConfig::mapLobby() { lobby::mapLobby(*mediatorMap); }
 void MediatorConfig::mapNavigation() { lobby::mapNavigation(*mediatorMap); }

@@ -2,7 +2,9 @@
 
 #include "assets/Wiring.h"
 #include "core/Wiring.h"
+#include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
@@ -21,6 +23,8 @@ void ModelConfig::mapModels() {
     net::mapModels(*injector);
     lobby::mapModels(*injector);
     startup::mapModels(*injector);
+    round::mapModels(*injector);
+    cards::mapModels(*injector);
 }
 
 }  // namespace caldmere

@@ -2,6 +2,7 @@
 
 #include "assets/Wiring.h"
 #include "core/Wiring.h"
+#include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 #include "ui/Wiring.h"
@@ -22,6 +23,7 @@ void SingletonConfig::mapSingletons() {
     net::mapSingletons(*injector);
     startup::mapSingletons(*injector);
     startup::mapLoginSingletons(*injector);
+    round::mapSingletons(*injector);
 }
 
 }  // namespace caldmere

@@ -5,6 +5,7 @@
 #include "core/records/PowerupDTO.h"
 #include "core/records/PowerupVO.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace caldmere {
@@ -115,7 +116,9 @@ QList<qint32> PowerupModel::typesOfPowerupsOwned() const {
 }
 
 void PowerupModel::removePowerup(const PowerupVO& powerup) {
-    if (const Counter* counter = counterOf(powerup.type())) (this->*(counter->setCount))(this->*(counter->count) - 1);
+    // A count stops at 0: a unit the inventory no longer holds cannot be taken again.
+    if (const Counter* counter = counterOf(powerup.type()))
+        (this->*(counter->setCount))(std::max(this->*(counter->count) - 1, qint32(0)));
     updatePowerupCount();
 }
 

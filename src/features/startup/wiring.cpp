@@ -1,5 +1,6 @@
 #include "features/startup/Wiring.h"
 
+#include "core/contracts/IApplicationStateModel.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IDailyBonusModel.h"
 #include "core/contracts/IPreloaderOverlays.h"
@@ -11,6 +12,7 @@
 #include "core/events/ServiceEvent.h"
 #include "core/events/StartupEvent.h"
 #include "core/events/TutorialEvent.h"
+#include "core/models/ApplicationStateModel.h"
 #include "core/util/SymbolRegistry.h"
 #include "features/startup/StartupHelper.h"
 #include "features/startup/StartupManagerImpl.h"
@@ -24,11 +26,13 @@
 #include "features/startup/commands/StartupCommands.h"
 #include "features/startup/models/LastLogin.h"
 #include "features/startup/models/StartupSequenceModel.h"
+#include "features/startup/util/AgeCheqUtil.h"
 #include "features/startup/util/FBGraphQueue.h"
 #include "features/startup/util/FBSupport.h"
 #include "features/startup/util/MobileBackgroundExecutionManager.h"
 #include "features/startup/util/MobileFacebookSessionManager.h"
 #include "features/startup/util/WakeLockStatus.h"
+#include "features/startup/views/BingoPreloader.h"
 #include "features/startup/views/GuestLoginEvent.h"
 #include "features/startup/views/GuestLoginMediator.h"
 #include "features/startup/views/GuestLoginPopup.h"
@@ -45,6 +49,12 @@ namespace caldmere::startup {
 void mapModels(Injector& injector) {
     injector.mapSingleton<IStartupSequenceModel, StartupSequenceModel>();
     injector.mapSingleton<ISwfAssets, EmbeddedSwfAssets_CM_mobile_normal>();
+    // The remote log reports the loading screen's progress as it stands when a record is written.
+    if (auto state = std::dynamic_pointer_cast<ApplicationStateModel>(injector.get<IApplicationStateModel>()))
+        state->setLoadProgressSource([] {
+            const BingoPreloader* preloader = BingoPreloader::getInstance();
+            return preloader ? preloader->loadProgress() : 0;
+        });
 }
 
 void mapSingletons(Injector& injector) {
@@ -53,6 +63,8 @@ void mapSingletons(Injector& injector) {
 }
 
 void mapStartupEvent(CommandMap& commandMap) {
+    // A new application is a new run, even in a process that ran one before.
+    StartupSequenceCompleteCommand::alreadyExecuted = false;
     commandMap.map<StartupSequenceCompleteCommand>(StartupSequenceModel::STARTUP_COMPLETE, true);
     commandMap.map<StartupManagerFinishedCommand>(StartupEvent::STARTUP_MANAGER_FINISHED);
 }
@@ -60,6 +72,7 @@ void mapStartupEvent(CommandMap& commandMap) {
 void mapTutorialEvent(CommandMap& commandMap) { commandMap.map<TutorialCommand>(TutorialEvent::STEP_COMPLETED); }
 
 void mapLoginSingletons(Injector& injector) {
+    AgeCheqUtil::reset();
     injector.mapSingleton<LastLoginStore>();
     injector.mapAlias<ILastLogin, LastLoginStore>();
     injector.mapSingleton<MobileBackgroundExecutionManager>();

@@ -12,6 +12,7 @@
 #include "core/events/BingoStateEvent.h"
 #include "core/events/MusicEvent.h"
 #include "core/records/CollectionItemDTO.h"
+#include "features/round/commands/RoomCommands.h"
 #include "ui/popups/PopupComponent.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,8 @@ TEST(NavigationBack, InARoomItLeavesTheRoomOrAsksBeforeLeavingARunningRound) {
     drive.login(QStringLiteral("Ann_1"));
     auto room = std::make_shared<RoomWithCards>();
     drive.driver.app().context().injector().mapValue<IGameRoomModel>(room);
+    // Only the back button's own steps: the room's exit command would take the fake room out.
+    drive.driver.app().context().commandMap().unmap<ExitRoomCommand>(BGameEvent::EXIT_ROOM);
     QStringList seen;
     std::vector<std::shared_ptr<ServiceEvent>> exits;
     std::vector<Subscription> listening;

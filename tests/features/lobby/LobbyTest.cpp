@@ -3,16 +3,20 @@
 
 #include "LobbyDrive.h"
 
+#include "core/config/Constants.h"
 #include "core/config/TrackingEvents.h"
 #include "core/contracts/IConfigurationModel.h"
+#include "core/contracts/IInterstitialMediation.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BillboardEvent.h"
 #include "core/events/LobbyEvent.h"
 #include "core/events/ModelUpdateEvent.h"
+#include "core/events/SlotsEvent.h"
 #include "core/events/StartupEvent.h"
 #include "core/events/TrackingEvent.h"
 #include "core/events/TutorialEvent.h"
 #include "core/util/Model.h"
+#include "features/lobby/views/LobbySelectorComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +131,59 @@ TEST(Lobby, PlayEntersOnlyAnOpenCityAndEndsTheFirstRunHint) {
     EXPECT_FALSE(drive.lobby()->tutorialVisible());
 }
 
+TEST(Lobby, ThePointerFollowsTheRuleInTheNormalLobbyOnlyButTheFirstPlayHintShowsItAnywhere) {
+    LobbyDrive drive;
+    drive.login(QStringLiteral("Ann_1"), LEVEL_6_XP);
+    drive.get<IConfigurationModel>()->setTutorialCompletionState(TutorialEvent::PLAY_STATE);
+    drive.showCity(3);  // Paris, open
+    EXPECT_TRUE(drive.lobby()->tutorialVisible());
+
+    // Amsterdam is open too, but the rule holds in the normal lobby alone.
+    drive.bus().dispatch(std::make_shared<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_SPECIAL));
+    EXPECT_FALSE(drive.lobby()->tutorialVisible());
+    drive.bus().dispatch(std::make_shared<TutorialEvent>(TutorialEvent::SHOW_PLAY));
+    EXPECT_TRUE(drive.lobby()->tutorialVisible());
+
+    // The play hint is heard once a run: a second one after the pointer went shows nothing.
+    drive.showCity(0);
+    EXPECT_FALSE(drive.lobby()->tutorialVisible());
+    drive.bus().dispatch(std::make_shared<TutorialEvent>(TutorialEvent::SHOW_PLAY));
+    EXPECT_FALSE(drive.lobby()->tutorialVisible());
+}
+
+// Records the advert requests.
+struct Adverts : IInterstitialMediation {
+    Adverts() { install(this); }
+    ~Adverts() override { install(nullptr); }
+    void showInterstitial(const QString& mode, const QString& location) override { asked << mode + u'@' + location; }
+    QStringList asked;
+};
+
+TEST(Lobby, PlayAsksForAnAdvertExceptForANewOrAPremiumPlayer) {
+    LobbyDrive drive;
+    drive.login(QStringLiteral("Ann_1"), LEVEL_6_XP);
+    drive.showCity(3);
+    auto config = drive.get<IConfigurationModel>();
+    auto profile = drive.get<IProfileModel>();
+    Count connect(drive.bus(), BGameEvent::CONNECT_TO_ROOM);
+    const struct {
+        bool newUser, premium, advert;
+    } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "new " << c.newUser << " premium " << c.premium);
+        Adverts adverts;
+        config->setIsNewUser(c.newUser);
+        profile->setPremium(c.premium);
+        drive.lobby()->playClick();
+        const QStringList expected =
+            c.advert
+                ? QStringList{IInterstitialMediation::MODE_PRIORITY + u'@' + InterstitialLocationConstants::PLAY_CLICK}
+                : QStringList{};
+        EXPECT_EQ(adverts.asked, expected);
+    }
+    EXPECT_EQ(connect.seen, 3);
+}
+
 TEST(Lobby, TheArrowsTrackTheCityArrivedAt) {
     LobbyDrive drive;
     drive.login(QStringLiteral("Ann_1"));
@@ -178,6 +235,23 @@ TEST(LobbyChange, EachLobbyOpensOnItsCityAndTheTabOfTheCurrentOneRests) {
     EXPECT_EQ(drive.lobby()->cityName(), QStringLiteral("Dubai"));
     EXPECT_EQ(billboard.seen, 1);
     EXPECT_TRUE(drive.driver.problems().isEmpty()) << drive.driver.problems().join('\n').toStdString();
+}
+
+// On a phone the tabs give way to a slot machine that connects, until the next way back; on a
+// tablet they stay.
+TEST(LobbyTabs, OnAPhoneASlotMachineHidesThemUntilTheWayBack) {
+    for (FormFactor form : {FormFactor::Phone, FormFactor::Tablet}) {
+        const bool phone = form == FormFactor::Phone;
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        LobbyDrive drive(form);
+        drive.login(QStringLiteral("Ann_1"));
+        LobbySelectorComponent* tabs = LobbySelectorComponent::instance();
+        ASSERT_TRUE(tabs);
+        drive.bus().dispatch(std::make_shared<SlotsEvent>(SlotsEvent::CONNECTING, QStringLiteral("301")));
+        EXPECT_EQ(tabs->isVisible(), !phone);
+        drive.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::NAVIGATION_BACK));
+        EXPECT_TRUE(tabs->isVisible());
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/records/CardNumberVO.h"
 #include "core/records/PowerupDTO.h"
 #include "core/util/Model.h"
+#include "features/startup/commands/BootstrapConfigurationCommand.h"
 #include "features/startup/util/FBGraphQueue.h"
 #include "features/startup/util/FBSupport.h"
 #include "features/startup/util/MobileBackgroundExecutionManager.h"
@@ -62,6 +63,26 @@ TEST_F(FacebookLogin, ACancelledOrFailedDialogGivesTheScreenBack) {
         EXPECT_FALSE(session()->isCurrentlyLoggedIn());
         EXPECT_FALSE(session()->isNativelyLoggedIn());
     }
+}
+
+// A stored Facebook login resumed at start whose dialog is cancelled gives the login screen back;
+// logging in from that screen then starts one game-server login, not two.
+TEST_F(FacebookLogin, ACancelledResumedLoginGivesTheScreenBackAndLeavesNothingPending) {
+    LastLogin stored;
+    stored.loginType = LastLogin::FACEBOOK_TYPE;
+    stored.logoutType = LastLogin::LOGOUT_IMPLICIT;
+    get<LastLoginStore>()->save(stored);
+    context.injector().make<startup::BootstrapConfigurationCommand>()->execute();
+    EXPECT_EQ(facebook->authenticateCalls, 1);
+    EXPECT_TRUE(startupManager->calls.isEmpty());
+
+    Q_EMIT facebook->loginCancelled();
+    EXPECT_EQ(startupManager->calls, QStringList{"beginExplicitLogin"});
+
+    startupManager->calls.clear();
+    pressFacebook();
+    facebook->succeed(QStringLiteral("EAAnew"), {"email"});
+    EXPECT_EQ(startupManager->calls, (QStringList{"facebook success", "bingo facebook"}));
 }
 
 // The button never leaves the screen without its buttons: without Facebook on the device it

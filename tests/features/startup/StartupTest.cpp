@@ -1,9 +1,12 @@
 // The start-up manager, its observer, the sequence model, the hint steps and the consent check,
 // on a booted application with its real wiring.
 
+#include "assets/packages/EmbeddedPackage.h"
 #include "assets/packages/PackageLoader.h"
+#include "core/contracts/IApplicationStateModel.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IStartupManager.h"
+#include "core/events/BingoStateEvent.h"
 #include "core/events/MusicEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "core/events/StartupEvent.h"
@@ -16,6 +19,7 @@
 #include "features/startup/models/StartupSequenceModel.h"
 #include "features/startup/util/AgeCheqUtil.h"
 #include "features/startup/views/BingoPreloader.h"
+#include "platform/Clock.h"
 #include "platform/Lifecycle.h"
 #include "support/Driver.h"
 
@@ -101,6 +105,53 @@ TEST_F(Startup, CompletionIsAnnouncedOnceAndLogoutStartsAgain) {
     EXPECT_LT(after.indexOf(StartupEvent::LOGOUT_AND_RESET), after.indexOf(MusicEvent::STOP));
     EXPECT_EQ(model->startupServicesProgress(), 0u);
     EXPECT_TRUE(model->currentState().startsWith(StartupSequenceModel::LOGGED_OUT));
+}
+
+// The completion enters the loaded state once per run; a new application in the same process is a
+// new run and enters it again.
+TEST_F(Startup, CompletionEntersTheLoadedStateOncePerRun) {
+    auto loaded = [this] {
+        int count = 0;
+        auto counter = bus->on(BingoStateEvent::LOADED, [&](const EventPtr&) { ++count; });
+        for (int i = 0; i < 2; ++i) bus->dispatch(std::make_shared<Event>(StartupSequenceModel::STARTUP_COMPLETE));
+        return count;
+    };
+    EXPECT_EQ(loaded(), 1);
+    driver.restart();
+    bus = injector().get<Bus>();
+    EXPECT_EQ(loaded(), 1);
+}
+
+// Nine packages, the first two loaded at once: finished before login they are left out of the walk;
+// still loading when it begins, they are counted and passed over.
+TEST_F(Startup, ImmediatePackagesCountOnlyWhenStillLoadingAtLogin) {
+    const struct {
+        bool finishedBeforeLogin;
+        std::vector<quint32> steps;
+    } cases[] = {
+        {true, {14, 29, 43, 57, 71, 86, 100}},
+        {false, {33, 44, 56, 67, 78, 89, 100}},
+    };
+    const auto package = EmbeddedPackage::symbols(QStringLiteral("temp"));
+    for (const auto& c : cases) {
+        auto model = injector().make<StartupSequenceModel>();
+        for (int i = 0; i < 9; ++i)
+            model->addVisualAssetLoadItem(
+                std::make_shared<PackageLoader>(AssetSources{injector().get<Clock>(), nullptr, nullptr, nullptr}),
+                std::make_shared<DefinitionSpace>(), std::make_shared<SymbolLibrary>(QStringLiteral("p%1").arg(i)),
+                package, i < 2);
+        model->forceImmediateAssetLoads();
+        if (c.finishedBeforeLogin) driver.advance(10);
+        std::vector<quint32> steps;
+        model->setProgressCallback([&](quint32) {
+            if (steps.empty() || steps.back() != model->assetProgress()) steps.push_back(model->assetProgress());
+        });
+        bus->dispatch(std::make_shared<StartupEvent>(StartupEvent::BINGO_LOGIN_SUCCESS));
+        driver.advance(5000);
+        std::erase(steps, 0u);
+        EXPECT_EQ(steps, c.steps) << (c.finishedBeforeLogin ? "finished" : "loading");
+        EXPECT_EQ(model->assetProgress(), 100u);
+    }
 }
 
 // A last package that fails to load still takes the bar to its end.
@@ -240,6 +291,16 @@ TEST(Preloader, ProgressMapsOntoTheBarFrames) {
             preloader.setPlatformProgress(c.percent);
         EXPECT_EQ(preloader.barFrame(), c.frame) << c.startup << " " << c.percent;
     }
+}
+
+// The remote log's load progress is the loading screen's, read when asked.
+TEST_F(Startup, TheApplicationStateReadsTheLoadingScreensProgress) {
+    auto state = injector().get<IApplicationStateModel>();
+    ASSERT_TRUE(startup::BingoPreloader::getInstance());
+    startup::BingoPreloader::getInstance()->setLoadProgress(42);
+    EXPECT_EQ(state->loadProgress(), 42);
+    startup::BingoPreloader::getInstance()->setLoadProgress(57);
+    EXPECT_EQ(state->loadProgress(), 57);
 }
 
 TEST(Preloader, AnOverlayFillsTheHeightAndKeepsItsFirstSettings) {

@@ -7,6 +7,7 @@
 #include "core/contracts/IConnectivityModel.h"
 #include "core/contracts/IFacebookService.h"
 #include "core/contracts/IFriendsModel.h"
+#include "core/contracts/IGameRoomModel.h"
 #include "core/contracts/IInterstitialMediation.h"
 #include "core/contracts/ILevelModel.h"
 #include "core/contracts/ILobbyModel.h"
@@ -50,6 +51,7 @@ LobbyComponent* LobbyComponent::instance() { return current.data(); }
 
 void LobbyComponent::postConstructDispatch() {
     Injector* injector = Injector::current();
+    gameRoomModel_ = lobby::optionalFrom<IGameRoomModel>(injector);
     levelModel_ = lobby::optionalFrom<ILevelModel>(injector);
     friendsModel_ = lobby::optionalFrom<IFriendsModel>(injector);
     connectivityModel_ = lobby::optionalFrom<IConnectivityModel>(injector);
@@ -238,7 +240,8 @@ void LobbyComponent::reset(bool forLevel) {
 
 void LobbyComponent::setCityForCurrentLevel() {
     cityForLevelRetry_.cancel();
-    if (levelModel_ && lobbyModel() && lobbyModel()->totalCities() > 0) {
+    // The rooms and the level may come after the screen: try again until both are there.
+    if (gameRoomModel_ && levelModel_ && lobbyModel() && lobbyModel()->totalCities() > 0) {
         refreshDisplay();
         return;
     }

@@ -19,6 +19,7 @@
 
 namespace caldmere {
 
+class IGameRoomModel;
 class ILevelModel;
 class IFriendsModel;
 class IConnectivityModel;
@@ -123,6 +124,7 @@ private:
     // The phone dock follows the lobby (hidden among the slot machines) once friends are on.
     bool phoneDockFollowsLobby_ = false;
 
+    std::shared_ptr<IGameRoomModel> gameRoomModel_;
     std::shared_ptr<ILevelModel> levelModel_;
     std::shared_ptr<IFriendsModel> friendsModel_;
     std::shared_ptr<IConnectivityModel> connectivityModel_;

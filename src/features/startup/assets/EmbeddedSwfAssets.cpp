@@ -8,27 +8,56 @@
 
 namespace caldmere::startup {
 
+// Each package is the folder of content/symbols that holds its symbols.
+std::shared_ptr<const EmbeddedPackage> EmbeddedSwfAssets_CM_mobile_normal::MobileAssets() {
+    return EmbeddedPackage::symbols(QStringLiteral("mobile"));
+}
+std::shared_ptr<const EmbeddedPackage> EmbeddedSwfAssets_CM_mobile_normal::WelcomeBoost() {
+    return EmbeddedPackage::symbols(QStringLiteral("welcomebonus"));
+}
+std::shared_ptr<const EmbeddedPackage> EmbeddedSwfAssets_CM_mobile_normal::UISwf() {
+    return EmbeddedPackage::symbols(QStringLiteral("ui"));
+}
+std::shared_ptr<const EmbeddedPackage> EmbeddedSwfAssets_CM_mobile_normal::TempSwf() {
+    return EmbeddedPackage::symbols(QStringLiteral("temp"));
+}
+std::shared_ptr<const EmbeddedPackage> EmbeddedSwfAssets_CM_mobile_normal::ArtSwf() {
+    return EmbeddedPackage::symbols(QStringLiteral("art"));
+}
+std::shared_ptr<const EmbeddedPackage> EmbeddedSwfAssets_CM_mobile_normal::FxSwf() {
+    return EmbeddedPackage::symbols(QStringLiteral("fx"));
+}
+std::shared_ptr<const EmbeddedPackage> EmbeddedSwfAssets_CM_mobile_normal::CitySelectorSwf() {
+    return EmbeddedPackage::symbols(QStringLiteral("cityselector"));
+}
+std::shared_ptr<const EmbeddedPackage> EmbeddedSwfAssets_CM_mobile_normal::SpecialityCitySelectorSwf() {
+    return EmbeddedPackage::symbols(QStringLiteral("specialtycityselector"));
+}
+// The effects are the sound library made with the application: its manifest and files.
+std::shared_ptr<const EmbeddedPackage> EmbeddedSwfAssets_CM_mobile_normal::EffectsSwf() {
+    return EmbeddedPackage::soundLibrary(QStringLiteral("SoundEffects"),
+                                         soundFolder::library(QStringLiteral("SoundEffects")));
+}
+
 std::shared_ptr<const EmbeddedPackage> EmbeddedSwfAssets_CM_mobile_normal::getAssetEmbed(const QString& name) const {
-    // Package name to the folder of content/symbols that holds its symbols.
-    static const QHash<QString, QString> folders = {
-        {SwfAssetNames::MOBILE_ASSETS, QStringLiteral("mobile")},
-        {SwfAssetNames::UI_ASSETS, QStringLiteral("ui")},
-        {SwfAssetNames::TEMP_ASSETS, QStringLiteral("temp")},
-        {SwfAssetNames::CITY_SELECTOR, QStringLiteral("cityselector")},
-        {SwfAssetNames::SPECIALITY_CITY_SELECTOR, QStringLiteral("specialtycityselector")},
-        {SwfAssetNames::POPUP_BOOST, QStringLiteral("welcomebonus")},
-        {SwfAssetNames::ART_ASSETS, QStringLiteral("art")},
-        {SwfAssetNames::ANIMATION_ASSETS, QStringLiteral("fx")},
+    using Embed = std::shared_ptr<const EmbeddedPackage> (*)();
+    static const QHash<QString, Embed> embeds = {
+        {SwfAssetNames::MOBILE_ASSETS, &MobileAssets},
+        {SwfAssetNames::POPUP_BOOST, &WelcomeBoost},
+        {SwfAssetNames::CURRENT_SALE_OFFER(), &CurrentSaleOffer},
+        {SwfAssetNames::UI_ASSETS, &UISwf},
+        {SwfAssetNames::TEMP_ASSETS, &TempSwf},
+        {SwfAssetNames::ART_ASSETS, &ArtSwf},
+        {SwfAssetNames::ANIMATION_ASSETS, &FxSwf},
+        {SwfAssetNames::CITY_SELECTOR, &CitySelectorSwf},
+        {SwfAssetNames::SPECIALITY_CITY_SELECTOR, &SpecialityCitySelectorSwf},
+        {SwfAssetNames::SOUND_ASSETS, &EffectsSwf},
+        {SwfAssetNames::VOICE_ASSETS, &VoiceBytes},
     };
-    if (name == SwfAssetNames::VOICE_ASSETS || name == SwfAssetNames::CURRENT_SALE_OFFER()) return nullptr;
-    // The effects come as the sound library made with the application: its manifest and files.
-    if (name == SwfAssetNames::SOUND_ASSETS)
-        return EmbeddedPackage::soundLibrary(QStringLiteral("SoundEffects"),
-                                             soundFolder::library(QStringLiteral("SoundEffects")));
-    const auto folder = folders.constFind(name);
-    if (folder == folders.constEnd())
+    const auto embed = embeds.constFind(name);
+    if (embed == embeds.constEnd())
         throw std::invalid_argument(("Unknown embedded asset named '" + name + "'").toStdString());
-    return EmbeddedPackage::symbols(*folder);
+    return (*embed)();
 }
 
 QString EmbeddedSwfAssets_CM_mobile_normal::getMusicAssetName() const { return SwfAssetNames::MUSIC_ASSETS; }

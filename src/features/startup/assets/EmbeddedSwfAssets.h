@@ -10,6 +10,20 @@ namespace caldmere::startup {
 
 class EmbeddedSwfAssets_CM_mobile_normal : public ISwfAssets {
 public:
+    // One embedded package per start-up package; each call hands over the package's contents.
+    static std::shared_ptr<const EmbeddedPackage> MobileAssets();
+    static std::shared_ptr<const EmbeddedPackage> WelcomeBoost();
+    static std::shared_ptr<const EmbeddedPackage> UISwf();
+    static std::shared_ptr<const EmbeddedPackage> TempSwf();
+    static std::shared_ptr<const EmbeddedPackage> ArtSwf();
+    static std::shared_ptr<const EmbeddedPackage> FxSwf();
+    static std::shared_ptr<const EmbeddedPackage> CitySelectorSwf();
+    static std::shared_ptr<const EmbeddedPackage> SpecialityCitySelectorSwf();
+    static std::shared_ptr<const EmbeddedPackage> EffectsSwf();
+    // Declared for the voice pack and the sale offer; this build embeds neither.
+    static std::shared_ptr<const EmbeddedPackage> VoiceBytes() { return nullptr; }
+    static std::shared_ptr<const EmbeddedPackage> CurrentSaleOffer() { return nullptr; }
+
     bool isEmbedded() const override { return true; }
     QUrl getAssetUrl(const QString&) const override { return {}; }
     // The package of that name; none for the voice pack and the sale offer. Any other name,

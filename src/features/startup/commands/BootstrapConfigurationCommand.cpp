@@ -72,15 +72,19 @@ void BootstrapConfigurationCommand::execute() {
                 manager->beginBingoLoginAsFaceBookUser();
             });
             // A cancelled or failed native log-in leaves the player on the login screen rather
-            // than on the loading screen for good.
+            // than on the loading screen for good. The resumed login is over then: a later log-in
+            // from that screen starts its own game-server login, not this one as well.
             if (auto* native = dynamic_cast<MobileFacebookSessionManager*>(facebook.get())) {
                 for (const QString& type : {FacebookSessionEvent::LOGGED_IN, FacebookSessionEvent::LOGIN_CANCELLED,
                                             FacebookSessionEvent::LOGIN_FAILED})
-                    nativeAnswers_.push_back(native->notices().on(type, keep([this](const EventPtr& event) {
+                    nativeAnswers_.push_back(native->notices().on(type, keep([this, weak](const EventPtr& event) {
                                                                       nativeAnswers_.clear();
-                                                                      if (event->type() !=
+                                                                      if (event->type() ==
                                                                           FacebookSessionEvent::LOGGED_IN)
-                                                                          startupManager->beginExplicitLogin();
+                                                                          return;
+                                                                      if (auto session = weak.lock())
+                                                                          session->setLoginCallback({});
+                                                                      startupManager->beginExplicitLogin();
                                                                   })));
             }
         }

@@ -60,20 +60,7 @@ void StartupSequenceCompleteCommand::musicLoadCompleteHandler() {
 }
 
 QString TutorialCommand::getNextStep() const {
-    switch (configurationModel->tutorialCompletionState()) {
-        case 0:
-            return TutorialEvent::SHOW_DPG;
-        case 1:
-            return TutorialEvent::SHOW_PLAY;
-        case 2:
-            return TutorialEvent::SHOW_BUY_CARDS;
-        case 3:
-            return TutorialEvent::SHOW_POWER_UP;
-        case 4:
-            return TutorialEvent::FINISHED;
-        default:
-            return {};
-    }
+    return TutorialEvent::typeForState(configurationModel->tutorialCompletionState()).value_or(QString());
 }
 
 void TutorialCommand::execute() {

@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name>cards</name>
+    <message>
+        <source>card_bingo_button</source>
+        <translation>BINGO !</translation>
+    </message>
+    <message>
+        <source>card_play_again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>card_overlay_bingo</source>
+        <translation>BINGO !</translation>
+    </message>
+    <message>
+        <source>card_overlay_auto_bingo</source>
+        <translation>BINGO auto !</translation>
+    </message>
+    <message>
+        <source>card_overlay_bad_call</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>card_overlay_blackout_bad_call</source>
+        <translation>Carton plein exigé !</translation>
+    </message>
+    <message>
+        <source>card_overlay_game_over</source>
+        <translation>Plus de bingos</translation>
+    </message>
+    <message>
+        <source>card_overlay_double_payout</source>
+        <translation>Gains doublés !</translation>
+    </message>
+    <message>
+        <source>card_overlay_double_xp</source>
+        <translation>XP doublée !</translation>
+    </message>
+    <message>
+        <source>card_xp_pop</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>card_coin_pop</source>
+        <translation>+%1 pièce</translation>
+    </message>
+    <message>
+        <source>card_coins_pop</source>
+        <translation>+%1 pièces</translation>
+    </message>
+    <message>
+        <source>card_chest_pop</source>
+        <translation>+1 coffre</translation>
+    </message>
+</context>
+</TS>

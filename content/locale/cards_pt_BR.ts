@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en_US">
+<context>
+    <name>cards</name>
+    <message>
+        <source>card_bingo_button</source>
+        <translation>BINGO!</translation>
+    </message>
+    <message>
+        <source>card_play_again</source>
+        <translation>Jogar de novo</translation>
+    </message>
+    <message>
+        <source>card_overlay_bingo</source>
+        <translation>BINGO!</translation>
+    </message>
+    <message>
+        <source>card_overlay_auto_bingo</source>
+        <translation>BINGO automático!</translation>
+    </message>
+    <message>
+        <source>card_overlay_bad_call</source>
+        <translation>Bingo errado!</translation>
+    </message>
+    <message>
+        <source>card_overlay_blackout_bad_call</source>
+        <translation>Só com cartela cheia!</translation>
+    </message>
+    <message>
+        <source>card_overlay_game_over</source>
+        <translation>Acabaram os bingos</translation>
+    </message>
+    <message>
+        <source>card_overlay_double_payout</source>
+        <translation>Prêmio em dobro!</translation>
+    </message>
+    <message>
+        <source>card_overlay_double_xp</source>
+        <translation>XP em dobro!</translation>
+    </message>
+    <message>
+        <source>card_xp_pop</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>card_coin_pop</source>
+        <translation>+%1 moeda</translation>
+    </message>
+    <message>
+        <source>card_coins_pop</source>
+        <translation>+%1 moedas</translation>
+    </message>
+    <message>
+        <source>card_chest_pop</source>
+        <translation>+1 baú</translation>
+    </message>
+</context>
+</TS>

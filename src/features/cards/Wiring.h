@@ -1,0 +1,22 @@
+#pragma once
+// The cards feature's rows of the context's tables: the cards and called-numbers models, the deal
+// and each called number, and the card views.
+
+namespace caldmere {
+
+class CommandMap;
+class Injector;
+class MediatorMap;
+
+namespace cards {
+
+void mapModels(Injector& injector);
+// The deal and the called numbers from the room's channel.
+void mapAMQPNotifications(CommandMap& commandMap);
+// The bulk call of numbers already called.
+void mapGameEvent(CommandMap& commandMap);
+// The card views; their QML types too.
+void mapGame(MediatorMap& mediatorMap);
+
+}  // namespace cards
+}  // namespace caldmere

@@ -1,0 +1,135 @@
+import QtQuick
+import Caldmere
+
+// The parts both card skins share, from the bottom up: the card picture, the column letters, the
+// BINGO button, the 25 squares, the overlay layer and the play-again button with its price. The
+// skin states say which are there: no squares or BINGO button once a call is judged good, nothing
+// but the overlays on a card without a record.
+Item {
+    id: face
+    property var host
+    property bool phone: false
+    width: 448; height: 543
+
+    states: [
+        State { name: "normal" }, State { name: "small" }, State { name: "selected" }, State { name: "big" },
+        State { name: "bingoBig" }, State { name: "bingoSmall" }, State { name: "badCallBig" },
+        State { name: "badCallSmall" }, State { name: "disabled" }
+    ]
+
+    readonly property bool hasCard: state !== "disabled"
+    readonly property bool playing: hasCard && state !== "bingoBig" && state !== "bingoSmall"
+                                    && state !== "badCallBig" && state !== "badCallSmall"
+
+    SymbolVisualElement {
+        objectName: "BBingoCard"
+        anchors.fill: parent
+        linkageName: "BBingoCard"
+        visible: face.hasCard
+    }
+
+    Row {
+        objectName: "letterGroup"
+        x: 24; y: 8
+        spacing: 0
+        visible: face.hasCard
+        Repeater {
+            model: ["bTopLabel", "iTopLabel", "nTopLabel", "gTopLabel", "oTopLabel"]
+            Item {
+                width: 80; height: 48
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    radius: 8
+                    color: Qt.darker(Theme.columns[index], 1.35)
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.bottomMargin: 3
+                        radius: 8
+                        gradient: Gradient {
+                            GradientStop { position: 0.0; color: Qt.lighter(Theme.columns[index], 1.25) }
+                            GradientStop { position: 1.0; color: Theme.columns[index] }
+                        }
+                    }
+                }
+                GlowLabel {
+                    objectName: modelData
+                    anchors.fill: parent
+                    anchors.bottomMargin: 3
+                    text: "BINGO".charAt(index)
+                    color: Theme.white
+                    fontFamily: "MikadoUltra"
+                    fontSize: 32
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 2 })
+                }
+            }
+        }
+    }
+
+    Item {
+        id: bingoHolder
+        x: 83; y: 461
+        width: 282; height: 52
+        visible: face.playing
+        UIButton {
+            objectName: "bingoButton"
+            anchors.fill: parent
+            linkageName: "BBingoButton"
+        }
+    }
+
+    Grid {
+        objectName: "dataGroup"
+        x: 24; y: 58
+        columns: 5
+        rows: 5
+        flow: Grid.TopToBottom
+        visible: face.playing
+        Repeater {
+            model: face.phone ? 0 : 25
+            CardNumberItemRenderer {}
+        }
+        Repeater {
+            model: face.phone ? 25 : 0
+            PhoneCardNumberItemRenderer {}
+        }
+    }
+
+    CardOverlayGroup {
+        id: overlays
+        objectName: "overlayGroup"
+        width: face.width; height: face.height
+        host: face.host
+        stillFrames: face.phone
+        opacity: fade
+    }
+
+    LabelButton {
+        objectName: "playAgainButton"
+        x: 124; y: 330
+        width: 200; height: 56
+        buttonStyle: "primary"
+        label: qsTranslate("cards", "card_play_again")
+        visible: overlays.playAgainShown
+        opacity: overlays.playAgainOpacity
+        enabled: overlays.playAgainEnabled
+        onUiClick: overlays.playAgainClicked()
+    }
+
+    GlowLabel {
+        objectName: "playAgainLabel"
+        x: 124; y: 390
+        width: 200; height: 36
+        visible: overlays.playAgainShown
+        opacity: overlays.playAgainOpacity
+        text: face.host ? face.host.playAgainText : ""
+        color: Theme.gold
+        fontFamily: "MikadoUltra"
+        fontSize: 26
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })
+    }
+}

@@ -1,0 +1,137 @@
+#pragma once
+// One square of a card on a tablet: its number in the column's colour, the daub ball when daubed
+// (and on the free centre), the symbol of a power-up placed on it, the rising experience, coin and
+// chest pops after a valid daub, and the daub-alert blink. The whole square is one tap target; it
+// hands taps to its card and never changes the record it shows.
+
+#include "features/cards/views/ICardNumberItemRenderer.h"
+#include "platform/Tweens.h"
+#include "ui/AbstractSkinnableComponent.h"
+
+#include <QColor>
+
+namespace caldmere {
+
+class CardComponent;
+
+class CardNumberItemRenderer : public AbstractSkinnableComponent, public ICardNumberItemRenderer {
+    Q_OBJECT
+    Q_PROPERTY(QString numberText READ numberText NOTIFY drawn)
+    Q_PROPERTY(QColor textColor READ textColor NOTIFY drawn)
+    Q_PROPERTY(bool numberVisible READ numberVisible NOTIFY drawn)
+    Q_PROPERTY(bool outlined READ outlined NOTIFY drawn)
+    Q_PROPERTY(bool showCircle READ showCircle WRITE setShowCircle NOTIFY drawn)
+    Q_PROPERTY(int powerupType READ powerupType NOTIFY drawn)
+    Q_PROPERTY(int powerupFrame READ powerupFrame NOTIFY drawn)
+    Q_PROPERTY(bool tapEnabled READ tapEnabled NOTIFY drawn)
+    Q_PROPERTY(bool alertVisible READ alertVisible NOTIFY alertChanged)
+    Q_PROPERTY(double alertTint READ alertTint NOTIFY alertChanged)
+    Q_PROPERTY(QString popText READ popText NOTIFY popChanged)
+    Q_PROPERTY(QColor popColor READ popColor NOTIFY popChanged)
+    Q_PROPERTY(double popOpacity READ popOpacity NOTIFY popChanged)
+    Q_PROPERTY(double popY READ popY NOTIFY popChanged)
+public:
+    static constexpr qint64 FADE_DURATION = 500;
+    static constexpr qint32 ANIMATION_FADE_AMOUNT = 20;
+    static constexpr qint64 POP_FADE_MS = 150;
+    static constexpr qint64 POP_MOVE_MS = 600;
+    static constexpr double POP_RISE = -34;
+    static inline const QColor DAUBED_COLOR{0xFF, 0xFF, 0xFF};
+    static inline const QColor ALERT_FIELD_COLOR{0xF2, 0xDF, 0xA2};
+
+    explicit CardNumberItemRenderer(QQuickItem* parent = nullptr);
+    ~CardNumberItemRenderer() override;
+
+    // The colour of a number's column (B I N G O); the free centre and 0 count as B.
+    static QColor numberColor(qint32 number);
+    // The frame a power-up symbol rests on; 0 for a kind without one.
+    virtual int restingFrame(qint32 kind) const;
+
+    std::shared_ptr<CardNumberVO> cardNumberVO() const override { return cell_; }
+    void setCardNumberVO(const std::shared_ptr<CardNumberVO>& cell) override;
+    bool showCircle() const override { return showCircle_; }
+    void setShowCircle(bool show) override;
+    void syncData() override;
+    void addPowerUpAsset(const std::shared_ptr<PowerupVO>& powerup, bool play = true) override;
+    void reset() override;
+    void setDaubNumberLabel(bool daubed = false) override;
+    void displayXP() override;
+    void displayCoin() override;
+    void displayTreasureChest() override;
+    void playPowerUp(bool play = true) override;
+    void playDaubAlert() override;
+    void stopDaubAlert() override;
+
+    QString numberText() const { return numberText_; }
+    QColor textColor() const { return textColor_; }
+    bool numberVisible() const { return numberVisible_; }
+    bool outlined() const { return !showCircle_; }
+    int powerupType() const { return powerupType_; }
+    int powerupFrame() const { return powerupFrame_; }
+    bool tapEnabled() const { return tapEnabled_; }
+    bool alertVisible() const { return alertVisible_; }
+    double alertTint() const { return alertTint_; }
+    qint32 fadeCounter() const { return fadeCounter_; }
+    QString popText() const { return popText_; }
+    QColor popColor() const { return popColor_; }
+    double popOpacity() const { return popOpacity_; }
+    double popY() const { return popY_; }
+    // The pops still to come after the one showing.
+    int pendingPops() const { return static_cast<int>(popQueue_.size()); }
+
+Q_SIGNALS:
+    void drawn();
+    void alertChanged();
+    void popChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    // Phones show pops as one label and rest every symbol; tablets animate.
+    virtual bool animatesPowerups() const { return true; }
+
+private:
+    struct Pop {
+        QString text;
+        QColor color;
+    };
+    void setTapEnabled(bool on);
+    void queuePop(const QString& text, const QColor& color);
+    void startNextPop();
+    void blink();
+    Tweens& tweens();
+    void changed() { Q_EMIT drawn(); }
+
+    std::shared_ptr<CardNumberVO> cell_;
+    std::unique_ptr<Tweens> tweens_;
+    QString numberText_;
+    QColor textColor_ = numberColor(-1);
+    bool numberVisible_ = true;
+    bool showCircle_ = false;
+    int powerupType_ = -1;
+    int powerupFrame_ = 0;
+    bool tapEnabled_ = true;
+    bool alertVisible_ = false;
+    double alertTint_ = 0;
+    qint32 fadeCounter_ = 0;
+    QString popText_;
+    QColor popColor_{0xFF, 0xFF, 0xFF};
+    double popOpacity_ = 0;
+    double popY_ = 0;
+    std::vector<Pop> popQueue_;
+    bool popRunning_ = false;
+    int popOwner_ = 0;
+    int alertOwner_ = 0;
+};
+
+// The phone's square: the same rules, with power-up symbols shown still on their resting frames.
+class PhoneCardNumberItemRenderer : public CardNumberItemRenderer {
+    Q_OBJECT
+public:
+    explicit PhoneCardNumberItemRenderer(QQuickItem* parent = nullptr);
+    int restingFrame(qint32 kind) const override;
+
+protected:
+    bool animatesPowerups() const override { return false; }
+};
+
+}  // namespace caldmere

@@ -1,0 +1,59 @@
+#include "features/round/Wiring.h"
+
+#include "core/events/AMQPEvent.h"
+#include "core/events/BGameEvent.h"
+#include "core/events/ServiceEvent.h"
+#include "features/round/boosts/AutoBingoManager.h"
+#include "features/round/boosts/DaubAlertManager.h"
+#include "features/round/commands/ActivateSuperChargedPowerUpCommand.h"
+#include "features/round/commands/GameRoomServiceCommands.h"
+#include "features/round/commands/GoToRoomCommand.h"
+#include "features/round/commands/RoomCommands.h"
+#include "features/round/models/GameRoomModel.h"
+#include "features/round/models/GameRulesModel.h"
+#include "features/round/models/WinnerModel.h"
+#include "framework/CommandMap.h"
+
+namespace caldmere::round {
+
+void mapModels(Injector& injector) {
+    injector.mapSingleton<IGameRoomModel, GameRoomModel>();
+    injector.mapSingleton<IGameRulesModel, GameRulesModel>();
+    injector.mapSingleton<IWinnerModel, WinnerModel>();
+}
+
+void mapSingletons(Injector& injector) {
+    injector.mapSingleton<IAutoBingoManager, AutoBingoManager>();
+    injector.mapSingleton<IDaubAlertManager, DaubAlertManager>();
+}
+
+void mapApplicationEvent(CommandMap& commandMap) { commandMap.map<AMQPConnectedCommand>(AMQPEvent::CONNECTED); }
+
+void mapAMQPNotifications(CommandMap& commandMap) { commandMap.map<GameStatusCommand>(AMQPEvent::GAME_STATUS); }
+
+void mapGameEvent(CommandMap& commandMap) {
+    commandMap.map<GoToRoomCommand>(BGameEvent::GO_TO_ROOM);
+    commandMap.map<ConnectToRoomCommand>(BGameEvent::CONNECT_TO_ROOM);
+    commandMap.map<ConnectedToRoomCommand>(BGameEvent::CONNECTED_TO_ROOM);
+    commandMap.map<GetCurrentRoundStateCommand>(BGameEvent::GET_CURRENT_ROUND_STATE);
+    commandMap.map<GameInitializeCommand>(BGameEvent::INITIALIZE);
+    commandMap.map<GameEndCommand>(BGameEvent::END);
+    commandMap.map<ExitRoomCommand>(BGameEvent::EXIT_ROOM);
+    commandMap.map<ActivateSuperChargedPowerUpCommand>(BGameEvent::ACTIVATE_SUPER_CHARGED_POWER_UP);
+}
+
+void mapServiceEvent(CommandMap& commandMap) {
+    commandMap.map<JoinCityServiceCommand>(ServiceEvent::JOIN_CITY);
+    commandMap.map<GetCurrentRoundStateServiceCommand>(ServiceEvent::GET_CURRENT_ROUND_STATE);
+    commandMap.map<PurchaseCardsServiceCommand>(ServiceEvent::PURCHASE_CARDS);
+    commandMap.map<CallBingoServiceCommand>(ServiceEvent::CALL_BINGO);
+    commandMap.map<UsePowerUpServiceCommand>(ServiceEvent::USE_POWER_UP);
+    commandMap.map<FixCardServiceCommand>(ServiceEvent::FIX_CARD);
+    commandMap.map<FixCardsServiceCommand>(ServiceEvent::FIX_CARDS);
+    commandMap.map<EvaluateResultServiceCommand>(ServiceEvent::EVALUATE_RESULTS);
+    commandMap.map<ExitGameServiceCommand>(ServiceEvent::EXIT_GAME);
+    commandMap.map<ExitRoomServiceCommand>(ServiceEvent::EXIT_ROOM);
+    commandMap.map<FreeEntryServiceCommand>(ServiceEvent::FREE_ENTRY);
+}
+
+}  // namespace caldmere::round
