@@ -21,6 +21,7 @@ AbstractMain* AbstractMain::instance() { return theApplication; }
 void AbstractMain::inject(Injector& injector) {
     eventDispatcher = injector.get<Bus>();
     errorUtil = injector.get<ErrorUtil>();
+    symbolRegistry = injector.get<SymbolRegistry>();
     postConstruct();
 }
 

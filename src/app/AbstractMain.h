@@ -77,7 +77,8 @@ public:
     IPreloader* loadingScreen = nullptr;
     // The six package loaders, which the entry hands to the start-up asset queue.
     std::shared_ptr<PackageLoader> uiLoader, artLoader, fxLoader, effectsLoader, musicLoader, voiceLoader;
-    const std::shared_ptr<SymbolRegistry> symbolRegistry = std::make_shared<SymbolRegistryImpl>();
+    // The context's one registry of symbol libraries, where the start-up packages deliver theirs.
+    std::shared_ptr<SymbolRegistry> symbolRegistry;
 
 Q_SIGNALS:
     void dpiResize();

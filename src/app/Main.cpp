@@ -4,6 +4,7 @@
 #include "assets/sound/SoundSingleton.h"
 #include "core/contracts/ISoundPlayer.h"
 #include "core/util/SymbolSingleton.h"
+#include "features/lobby/views/NavigationComponent.h"
 #include "features/startup/assets/SwfAssetNames.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "ui/Stage.h"
@@ -37,13 +38,35 @@ Main::~Main() {
 
 BingoPreloader* Main::preloader() const { return preloader_; }
 
+Stage* Main::stage() const { return stage_; }
+
+QQuickItem* Main::navigationBar() const { return navigationBar_; }
+
 void Main::onPreinitialize() {
     addStartupProgressIndicator();
     // Skins are the "*Skin.qml" files of the resources, indexed when the engine is made.
     BLabel::setShadowColor(BLabel::blueShadowColor);
 }
 
-void Main::onCreationComplete() { log(QStringLiteral("Main::creationCompleteHandler()")); }
+void Main::onCreationComplete() {
+    log(QStringLiteral("Main::creationCompleteHandler()"));
+    placeNavigationBar();
+}
+
+void Main::placeNavigationBar() {
+    QQuickItem* screens = stage_ ? stage_->screens() : nullptr;
+    if (!screens || navigationBar_) return;
+    auto* bar = makeComponent<NavigationComponent>(screens, QStringLiteral("NavigationSkin"));
+    bar->setObjectName(QStringLiteral("navigationBar"));
+    // Above the lobby and the rooms, below the loading screen.
+    bar->setZ(10);
+    const auto fit = [bar, screens] {
+        bar->setSize(QSizeF(screens->width(), bar->skin() ? bar->skin()->implicitHeight() : 0));
+    };
+    fit();
+    QObject::connect(screens, &QQuickItem::widthChanged, bar, fit);
+    navigationBar_ = bar;
+}
 
 void Main::adjustLayoutForDPIScaling() {
     if (!window()) {
@@ -92,6 +115,8 @@ void Main::restartAtFBLogin() {
     SoundSingleton::instance().musicPlayer->stopAll();
     addStartupProgressIndicator();
     if (startupManager_) startupManager_->beginExplicitLogin();
+    // The background time-out hides the screens, where the application's views live.
+    if (stage_ && stage_->screens()) stage_->screens()->setVisible(true);
     if (window()) window()->setVisible(true);
 }
 

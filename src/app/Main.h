@@ -42,6 +42,9 @@ public:
     void setExplicitProgressApp(int percent) override;
     double localScalingAdjustment() const { return scaleAdjust_; }
     startup::BingoPreloader* preloader() const;
+    Stage* stage() const;
+    // The one navigation bar, along the top of the screens above the lobby and the rooms.
+    QQuickItem* navigationBar() const;
 
 protected:
     void postConstruct() override;
@@ -53,6 +56,9 @@ protected:
     void removeStartupProgressIndicator() override;
 
 private:
+    void placeNavigationBar();
+
+private:
     QPointer<Stage> stage_;
     FormFactor formFactor_;
     std::shared_ptr<Clock> clock_;
@@ -60,6 +66,7 @@ private:
     QPointer<QQmlEngine> engine_;
     double scaleAdjust_ = 1;
     QPointer<startup::BingoPreloader> preloader_;
+    QPointer<QQuickItem> navigationBar_;
     std::shared_ptr<IStartupManager> startupManager_;
     std::shared_ptr<IStartupSequenceModel> startupSequenceModel_;
     std::shared_ptr<ISwfAssets> swfAssets_;

@@ -1,9 +1,14 @@
 #include "app/MobileMainMediator.h"
 
 #include "app/Main.h"
+#include "core/contracts/IPreloaderOverlays.h"
+#include "core/contracts/IStartupManager.h"
 #include "core/events/StartupEvent.h"
 #include "core/events/SymbolEvent.h"
+#include "features/startup/views/GuestLoginPopup.h"
+#include "features/startup/views/PrimaryLoginMediator.h"
 #include "ui/Skins.h"
+#include "ui/Stage.h"
 
 #include <QQuickItem>
 
@@ -15,13 +20,8 @@ void MobileMainMediator::initialize() {
     main->inject(*injector);
     symbolRegistry_ = main->symbolRegistry;
     addContextListener(StartupEvent::REQUEST_LOGIN_INTERFACE, [this](const EventPtr&) { onRequestLoginInterface(); });
-}
-
-void MobileMainMediator::destroy() {
-    if (symbolRegistry_) {
-        symbolRegistry_->removeRequest(LOGIN_SYMBOL, this);
-        symbolRegistry_->removeRequest(PHONE_LOGIN_SYMBOL, this);
-    }
+    addContextListener(StartupEvent::REQUEST_GUEST_LOGIN_INTERFACE,
+                       [this](const EventPtr&) { onRequestGuestLoginInterface(); });
 }
 
 void MobileMainMediator::onRequestLoginInterface() {
@@ -34,14 +34,53 @@ void MobileMainMediator::onRequestLoginInterface() {
     symbolRegistry_->requestDefinition(name, this, [this](const std::shared_ptr<SymbolEvent>& answer) {
         if (loginUI_ || !answer || !answer->definition) return;
         loginUI_ = qobject_cast<QQuickItem*>(answer->definition->create());
-        if (loginUI_) showLoginUI();
+        if (!loginUI_) return;
+        // The clip stays for the run; its mediator goes when the clip leaves the stage, so the
+        // next request after a logout attaches a fresh one.
+        loginUIWatch_ = QObject::connect(loginUI_, &QQuickItem::parentChanged, loginUI_, [this, clip = loginUI_] {
+            if (clip && !clip->parentItem()) mediatorMap->viewRemoved(clip);
+        });
+        showLoginUI();
     });
 }
 
 void MobileMainMediator::showLoginUI() {
-    // The login screen's own mediator, mapped to its view by the login rows, shows it on the
-    // loading screen's overlay layer.
-    mediatorMap->viewAdded(loginUI_);
+    // The login screen's own mediator shows it on the loading screen's overlay layer; one that is
+    // attached already answers the request itself.
+    if (!mediatorMap->mediatorOf<PrimaryLoginMediator>(loginUI_))
+        mediatorMap->mediate<PrimaryLoginMediator>(loginUI_, true);
+}
+
+void MobileMainMediator::onRequestGuestLoginInterface() {
+    auto* main = qobject_cast<Main*>(viewObject());
+    Stage* stage = main ? main->stage() : nullptr;
+    if (!stage) return;
+    // Each request has its own popup; those closed since the last one are let go.
+    for (const auto& each : std::exchange(guestUIs_, {})) {
+        if (each && each->isOpen())
+            guestUIs_.push_back(each);
+        else if (each)
+            each->deleteLater();
+    }
+    auto* popup = new GuestLoginPopup();
+    auto* status = static_cast<QQmlParserStatus*>(popup);
+    status->classBegin();
+    status->componentComplete();
+    QPointer<GuestLoginPopup> held(popup);
+    guestUIs_.push_back(held);
+    // Opened modal and centred as soon as the server can be reached.
+    connectivity->addOnConnectCallback(
+        {StartupEvent::REQUEST_GUEST_LOGIN_INTERFACE, [held, stage = QPointer<Stage>(stage)](const auto&) {
+             if (held && stage) held->open(stage);
+         }});
+}
+
+void MobileMainMediator::destroy() {
+    QObject::disconnect(loginUIWatch_);
+    if (symbolRegistry_) {
+        symbolRegistry_->removeRequest(LOGIN_SYMBOL, this);
+        symbolRegistry_->removeRequest(PHONE_LOGIN_SYMBOL, this);
+    }
 }
 
 }  // namespace caldmere

@@ -1,6 +1,6 @@
 #pragma once
 // The application object's mediator: completes its injection, which queues the start-up packages,
-// and serves the start-up manager's requests for the login screen.
+// and serves the start-up manager's requests for the login screen and the guest registration.
 
 #include "core/contracts/IConnectivityModel.h"
 #include "core/util/SymbolRegistry.h"
@@ -12,6 +12,8 @@
 class QQuickItem;
 
 namespace caldmere {
+
+class GuestLoginPopup;
 
 class MobileMainMediator : public Mediator {
 public:
@@ -25,12 +27,15 @@ public:
 private:
     void onRequestLoginInterface();
     void showLoginUI();
+    void onRequestGuestLoginInterface();
 
     Inject<Injector> injector;
     Inject<MediatorMap> mediatorMap;
     Inject<IConnectivityModel> connectivity;
     std::shared_ptr<SymbolRegistry> symbolRegistry_;
     QPointer<QQuickItem> loginUI_;
+    std::vector<QPointer<GuestLoginPopup>> guestUIs_;
+    QMetaObject::Connection loginUIWatch_;
     bool requested_ = false;
 };
 

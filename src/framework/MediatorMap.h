@@ -35,12 +35,13 @@ public:
     void viewAdded(QObject* view);
     // A view left the window: destroy the mediators whose rows go with it.
     void viewRemoved(QObject* view);
-    // Mediates a view now, whatever its rows say (a configuration mediating a view itself).
+    // Mediates a view now, whatever its rows say (a configuration mediating a view itself); with
+    // removeWithView the mediator goes at the view's viewRemoved(), as a row's would.
     template <class M>
-    std::shared_ptr<M> mediate(QObject* view) {
+    std::shared_ptr<M> mediate(QObject* view, bool removeWithView = false) {
         auto mediator = makeMediator(
             view, [](Injector& injector) { return std::static_pointer_cast<Mediator>(injector.make<M>()); });
-        hold(view, typeid(M), mediator, false);
+        hold(view, typeid(M), mediator, removeWithView);
         return std::static_pointer_cast<M>(mediator);
     }
     // Mediates every ready view below root, as at the end of configuration.

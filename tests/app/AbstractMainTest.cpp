@@ -68,6 +68,8 @@ TEST(AbstractMain, InjectionMakesTheFourLibrariesAndKeepsTheHoldersTemp) {
     auto bus = std::make_shared<Bus>();
     injector.mapValue<Bus>(bus);
     injector.mapSingleton<ErrorUtil>();
+    auto registry = std::make_shared<SymbolRegistryImpl>();
+    injector.mapValue<SymbolRegistry>(registry);
     ProbeMain main;
     main.inject(injector);
     EXPECT_NE(holder.lib(), firstUi);
@@ -76,7 +78,7 @@ TEST(AbstractMain, InjectionMakesTheFourLibrariesAndKeepsTheHoldersTemp) {
     EXPECT_EQ(holder.fx()->name(), "fx");
     EXPECT_EQ(holder.sound()->name(), "sound");
     EXPECT_EQ(holder.temp(), temp);
-    EXPECT_TRUE(main.symbolRegistry);
+    EXPECT_EQ(main.symbolRegistry, registry) << "the packages deliver to the context's registry";
 
     int heard = 0;
     auto subscription = bus->on("probe", [&](const EventPtr&) { ++heard; });

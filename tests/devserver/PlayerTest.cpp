@@ -21,6 +21,7 @@ TEST_F(DevServerGuestLogin, ADeviceHasOneAccountAndEachLoginItsOwnSession) {
     EXPECT_EQ(second["result"]["user"]["id"], first["result"]["user"]["id"]);
     EXPECT_NE(second["result"]["sessionId"], first["result"]["sessionId"]);
     EXPECT_EQ(second["result"]["user"]["avatarTemplateId"], 12);
+    EXPECT_EQ(first["result"]["userId"], first["result"]["user"]["id"]) << "the session record reads userId";
 
     const Json other = loginGuest(QStringLiteral("Cy"), QStringLiteral("device-c"), 1);
     EXPECT_NE(other["result"]["user"]["id"], first["result"]["user"]["id"]);

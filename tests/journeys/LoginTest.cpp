@@ -1,31 +1,22 @@
 // The login on the running application with the dev server in memory: the login screen and the
-// guest registration (pictures on both layouts), a first guest, a restart, a logout and the
-// background time-out. The start-up manager, its sequence, the application object's answer to the
-// interface requests and the loading screen's overlay layer belong to start-up; until they are in
-// the application, the stand-ins below do what those are asked to do, through the same contracts.
+// guest registration (pictures on both layouts), a first guest through to the lobby, a restart, a
+// logout and the background time-out.
 
-#include "assets/FormFactorInfo.h"
+#include "app/Main.h"
+#include "app/MobileMainMediator.h"
 #include "assets/LSObject.h"
-#include "core/contracts/IMainApplication.h"
-#include "core/contracts/IPreloaderOverlays.h"
 #include "core/contracts/ISessionModel.h"
 #include "core/contracts/IStartupManager.h"
 #include "core/contracts/IStartupSequenceModel.h"
-#include "core/events/ApplicationEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "core/events/StartupEvent.h"
-#include "core/models/AbstractModel.h"
-#include "core/records/SessionDTO.h"
-#include "core/util/SymbolRegistry.h"
 #include "devserver/lib/DevServer.h"
-#include "features/startup/commands/LoginServiceCommands.h"
 #include "features/startup/models/LastLogin.h"
+#include "features/startup/views/BingoPreloader.h"
 #include "features/startup/views/GuestLoginPopup.h"
-#include "features/startup/views/PrimaryLoginMediator.h"
-#include "framework/MediatorMap.h"
 #include "platform/Lifecycle.h"
 #include "support/Driver.h"
-#include "support/Symbols.h"
+#include "support/FakeHttp.h"
 #include "ui/Stage.h"
 
 #include <gtest/gtest.h>
@@ -36,196 +27,22 @@ using namespace caldmere::testing;
 
 namespace {
 
-// Lays each overlay over the screens, fitted to its design rectangle; the popups stay above them,
-// as the guest popup above its background.
-class StageOverlays : public IPreloaderOverlays {
-public:
-    explicit StageOverlays(Stage* stage) : stage_(stage) {}
-    void addOverlay(QQuickItem* overlay, quint32, double opacity, const QRectF& bounds, QQuickItem*) override {
-        overlay->setParentItem(stage_->screens());
-        overlay->setZ(1000);
-        overlay->setOpacity(opacity);
-        const double scale = std::min(stage_->width() / bounds.width(), stage_->height() / bounds.height());
-        overlay->setTransformOrigin(QQuickItem::TopLeft);
-        overlay->setScale(scale);
-        overlay->setPosition(
-            QPointF((stage_->width() - bounds.width() * scale) / 2, (stage_->height() - bounds.height() * scale) / 2));
-        shown_ << overlay;
+// The logins the start-up manager reports, in order.
+struct LoginResults {
+    explicit LoginResults(Driver& driver) {
+        Bus& bus = driver.app().context().bus();
+        for (const QString& type : {StartupEvent::BINGO_LOGIN_SUCCESS, StartupEvent::BINGO_LOGIN_FAIL})
+            subscriptions.push_back(bus.on(type, [this, type](const EventPtr&) { seen << type; }));
     }
-    void removeOverlay(QQuickItem* overlay) override {
-        if (!shown_.contains(overlay)) return;
-        shown_.removeAll(overlay);
-        overlay->setParentItem(nullptr);
-    }
-    bool hasOverlay(QQuickItem* overlay) const override { return shown_.contains(overlay); }
-
-private:
-    Stage* stage_;
-    QList<QPointer<QQuickItem>> shown_;
+    QStringList seen;
+    std::vector<Subscription> subscriptions;
 };
 
-// What start-up is asked to do here: the login entries, the game-server login and its result,
-// the logout's restart at the login, the answers to the interface requests, and the lifecycle.
-class StartupStandIn : public IStartupManager,
-                       public IMainApplication,
-                       public AbstractModel,
-                       public IStartupSequenceModel {
-public:
-    StartupStandIn(Application& app, std::shared_ptr<Bus> bus) : app_(app), bus_(std::move(bus)) {}
-
-    QStringList loginResults;
-    QPointer<QQuickItem> loginClip;
-
-    void install() {
-        Injector& injector = app_.context().injector();
-        auto self = std::shared_ptr<StartupStandIn>(this, [](StartupStandIn*) {});
-        injector.mapValue<IStartupManager>(self);
-        injector.mapValue<IStartupSequenceModel>(self);
-        injector.mapValue<IMainApplication>(self);
-        injector.mapValue<IPreloaderOverlays>(std::make_shared<StageOverlays>(app_.stage()));
-        auto registry = std::static_pointer_cast<SymbolRegistryImpl>(injector.get<SymbolRegistry>());
-        defineCompiledSymbols(*registry, app_.engine());
-        subscriptions_.push_back(
-            bus_->on(StartupEvent::REQUEST_LOGIN_INTERFACE, [this](const EventPtr&) { showLoginScreen(); }));
-        subscriptions_.push_back(bus_->on(StartupEvent::REQUEST_GUEST_LOGIN_INTERFACE, [this](const EventPtr&) {
-            auto* popup = new GuestLoginPopup();
-            auto* status = static_cast<QQmlParserStatus*>(popup);
-            status->classBegin();
-            status->componentComplete();
-            popup->open(app_.stage());
-        }));
-        // The start-up manager itself answers the lifecycle and has posted the initialize event.
-    }
-
-    // The login decision of a start, for the guest's part of it.
-    void decide() {
-        auto last = app_.context().injector().get<LastLoginStore>();
-        if (last->logoutType() != LastLogin::LOGOUT_EXPLICIT && last->loginType() == LastLogin::GUEST_TYPE &&
-            LSObject::instance().getObject(LSObject::GUEST_USER).isValid()) {
-            beginExplicitLoginGuest();
-            return;
-        }
-        beginExplicitLogin();
-    }
-
-    void showLoginScreen() {
-        if (!loginClip) {
-            const QString name = FormFactorInfo().isPhone() ? "BLoginPopUpPhone" : "BLoginPopUp";
-            auto registry = app_.context().injector().get<SymbolRegistry>();
-            registry->requestDefinition(name, this, [this](const std::shared_ptr<SymbolEvent>& answer) {
-                if (!loginClip) loginClip = qobject_cast<QQuickItem*>(answer->definition->create());
-            });
-            registry->removeRequest(name, this);
-        }
-        app_.context().mediatorMap().mediate<PrimaryLoginMediator>(loginClip);
-    }
-
-    // The start-up manager.
-    void setExitOnBackKey(bool) override {}
-    Bus* eventDispatcher() const override { return bus_.get(); }
-    void init() override {}
-    void onGetProfileEI() override {}
-    void ignoreMusicActivationReset(bool) override {}
-    void beginExplicitLogin() override {
-        bus_->dispatchNew<StartupEvent>(StartupEvent::CHECK_DEVICE_ID);
-        bus_->dispatchNew<StartupEvent>(StartupEvent::REQUEST_LOGIN_INTERFACE);
-    }
-    void beginExplicitLoginGuest() override {
-        const QVariantMap guest = LSObject::instance().getObject(LSObject::GUEST_USER).toMap();
-        if (guest.isEmpty()) {
-            bus_->dispatchNew<StartupEvent>(StartupEvent::REQUEST_GUEST_LOGIN_INTERFACE);
-            return;
-        }
-        beginBingoLoginAsGuest(guest.value("userName").toString(), guest.value("avatarId").toInt());
-    }
-    void beginExternalLogin(const QString& type) override { bus_->dispatchNew<StartupEvent>(type); }
-    void registerFaceBookLoginStatus(bool success) override {
-        bus_->dispatchNew<StartupEvent>(success ? StartupEvent::FACEBOOK_LOGIN_SUCCESS
-                                                : StartupEvent::FACEBOOK_LOGIN_FAIL);
-    }
-    void registerTavloLoginStatus(bool) override {}
-    void registerZurvoLoginStatus(bool) override {}
-    void registerGuestLoginStatus(bool success) override {
-        bus_->dispatchNew<StartupEvent>(success ? StartupEvent::GUEST_LOGIN_SUCCESS : StartupEvent::GUEST_LOGIN_FAIL);
-    }
-    void beginBingoLoginAsGuest(const QString& userName, qint32 avatarId) override {
-        bus_->dispatchNew<StartupEvent>(StartupEvent::BEGIN_BINGO_LOGIN);
-        bus_->dispatch(std::make_shared<ServiceEvent>(
-            ServiceEvent::LOGIN_AS_GUEST_USER, Json{{"userName", toStd(userName)}, {"avatarId", avatarId}},
-            [this](const Json& reply) { onLoginResult(reply); },
-            [](const ServiceFault&) { return QStringLiteral("Silent fail."); }));
-    }
-    void beginBingoLoginAsQEBUser() override {}
-    void beginBingoLoginAsZurvoUser() override {}
-    void beginBingoLoginAsFaceBookUser() override {}
-    void beginBingoLoginAsTavloUser() override {}
-    void beginBingoLoginAsStandaloneUser() override {}
-    void onGameDebug() override {}
-    void onOpenTokenStoreEI() override {}
-    void onOpenBillboardEI() override {}
-    void onOpenGiftViewEI() override {}
-    void onGameCovered() override {}
-    void onGameUncovered() override {}
-    void onLoginResult(const Json& reply) override {
-        if (AbstractLoginCommand::errorCode(reply) != 0 || !reply.contains("result")) {
-            loginResults << StartupEvent::BINGO_LOGIN_FAIL;
-            return;
-        }
-        auto session = std::make_shared<SessionDTO>();
-        session->sessionId = toQString(reply["result"]["sessionId"]);
-        session->userId = toQString(reply["result"]["user"]["id"]);
-        app_.context().injector().get<ISessionModel>()->setSession(session);
-        loginResults << StartupEvent::BINGO_LOGIN_SUCCESS;
-    }
-    void dispatchServiceEvent(const QString&, ServiceEvent::ResultCallback, ServiceEvent::FaultCallback,
-                              std::any) override {}
-    bool isDefaultProfile() const override { return false; }
-    void onProfileResult(const Json&) override {}
-    void setupHeartbeatService() override {}
-    void exitApplication() override {}
-    void onBackgroundProcessingChange(bool) override {}
-    void onExitViaBackKey(KeyPress&) override {}
-    void onApplicationExit() override {}
-
-    // The application object.
-    void restartAtFBLogin() override {
-        beginExplicitLogin();
-        app_.stage()->screens()->setVisible(true);
-    }
-
-    // The start-up sequence.
-    quint32 progress() const override { return 0; }
-    QString currentState() const override { return {}; }
-    void setStateChangeCallback(std::function<void(const QString&)>) override {}
-    void setProgressCallback(std::function<void(quint32)>) override {}
-    void addVisualAssetLoadItem(const std::shared_ptr<PackageLoader>&, const std::shared_ptr<DefinitionSpace>&,
-                                const std::shared_ptr<SymbolLibrary>&, const std::shared_ptr<const EmbeddedPackage>&,
-                                bool, const QUrl&) override {}
-    void addAudioAssetLoadItem(const std::shared_ptr<PackageLoader>&, const std::shared_ptr<DefinitionSpace>&,
-                               const std::shared_ptr<ISoundPlayer>&, const std::shared_ptr<const EmbeddedPackage>&,
-                               bool, const QUrl&) override {}
-    void forceImmediateAssetLoads() override {}
-    void registerStartupServiceSuccess() override {}
-    void requestLogoutAndReset(bool isExplicit) override {
-        app_.context().injector().get<LastLoginStore>()->saveLogoutType(isExplicit ? LastLogin::LOGOUT_EXPLICIT
-                                                                                   : LastLogin::LOGOUT_IMPLICIT);
-        bus_->dispatchNew<StartupEvent>(StartupEvent::LOGOUT_AND_RESET);
-    }
-
-private:
-    Application& app_;
-    std::shared_ptr<Bus> bus_;
-    std::vector<Subscription> subscriptions_;
-};
-
-// A started application with the stand-ins in place.
-struct StartedRun {
-    explicit StartedRun(Driver& driver)
-        : standIn(std::make_unique<StartupStandIn>(driver.app(), driver.app().context().injector().get<Bus>())) {
-        standIn->install();
-    }
-    std::unique_ptr<StartupStandIn> standIn;
-};
+// The login screen the application object made last.
+QQuickItem* loginClip(Driver& driver) {
+    auto mediator = driver.app().context().mediatorMap().mediatorOf<MobileMainMediator>(driver.app().main());
+    return mediator ? mediator->loginUI() : nullptr;
+}
 
 QQuickItem* loginScreen(const Driver& driver) { return driver.find(QStringLiteral("facebookButton")); }
 
@@ -240,9 +57,7 @@ TEST_P(ShotsLogin, TheLoginScreenAndTheGuestRegistration) {
     Driver driver(GetParam());
     driver.useDevServer();
     driver.start();
-    StartedRun run(driver);
-    run.standIn->decide();
-    driver.advance(100);
+    driver.advance(2000);
     ASSERT_NE(loginScreen(driver), nullptr);
     ASSERT_NE(driver.find(QStringLiteral("guestButton")), nullptr);
     ASSERT_NE(driver.find(QStringLiteral("FBPromptLabel")), nullptr);
@@ -262,9 +77,7 @@ TEST_P(ShotsLogin, TheAgeStepOfTheGuestRegistration) {
     Driver driver(GetParam());
     driver.useDevServer();
     driver.start();
-    StartedRun run(driver);
-    run.standIn->decide();
-    driver.advance(100);
+    driver.advance(2000);
     driver.tap(QStringLiteral("guestButton"));
     driver.advance(100);
     GuestLoginPopup* popup = nullptr;
@@ -307,9 +120,7 @@ TEST(Login, TheSoftKeyboardLiftsTheNameFieldClearOfIt) {
     Driver driver(FormFactor::Phone);
     driver.useDevServer();
     driver.start();
-    StartedRun run(driver);
-    run.standIn->decide();
-    driver.advance(100);
+    driver.advance(2000);
     driver.tap(QStringLiteral("guestButton"));
     driver.advance(100);
     QQuickItem* field = driver.find(QStringLiteral("userName"));
@@ -340,13 +151,31 @@ TEST(Login, TheSoftKeyboardLiftsTheNameFieldClearOfIt) {
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsLogin, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 
+// The calls the client has posted to the game server so far, in order.
+std::vector<Json> postedCalls(Driver& driver) {
+    std::vector<Json> calls;
+    for (const HttpRequest& request : driver.http().requests()) {
+        const Json body = Json::parse(request.body.toStdString(), nullptr, false);
+        if (body.is_object() && body.contains("methodName")) calls.push_back(body);
+    }
+    return calls;
+}
+
+QStringList methodsOf(const std::vector<Json>& calls) {
+    QStringList methods;
+    for (const Json& call : calls)
+        methods << loose::toText(call.value("serviceName", Json(""))) + u'.' +
+                       loose::toText(call.value("methodName", Json("")));
+    return methods;
+}
+
 TEST(Login, AFirstGuestRegistersAndARestartLogsInWithoutTheScreenUntilALogout) {
     Driver driver;
     driver.useDevServer();
     driver.start();
-    auto run = std::make_unique<StartedRun>(driver);
-    run->standIn->decide();
-    driver.advance(100);
+    auto results = std::make_unique<LoginResults>(driver);
+    driver.advance(2000);
+    ASSERT_NE(loginScreen(driver), nullptr) << "a first start shows the login screen";
     driver.tap(QStringLiteral("guestButton"));
     driver.advance(100);
 
@@ -361,48 +190,76 @@ TEST(Login, AFirstGuestRegistersAndARestartLogsInWithoutTheScreenUntilALogout) {
     auto spy = driver.app().context().bus().on(ServiceEvent::LOGIN_AS_GUEST_USER, [&](const EventPtr& event) {
         posted.push_back(*std::static_pointer_cast<ServiceEvent>(event)->record());
     });
+    QStringList batches;
+    std::vector<Subscription> batchSpies;
+    for (const QString& type : {ServiceEvent::BATCHED_LOAD_LEVELS_AND_PROFILE,
+                                ServiceEvent::BATCHED_LOAD_USER_STATIC_DATA, ServiceEvent::BATCHED_LOAD_STORE_PACKAGES})
+        batchSpies.push_back(driver.app().context().bus().on(type, [&, type](const EventPtr&) { batches << type; }));
+    const auto before = postedCalls(driver).size();
     driver.tap(QStringLiteral("loginButton"));
-    driver.advance(2000);
+    driver.advance(10000);
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0], (Json{{"userName", "Ann_1"}, {"avatarId", 10}}));
-    EXPECT_EQ(run->standIn->loginResults, QStringList{StartupEvent::BINGO_LOGIN_SUCCESS});
+    EXPECT_EQ(results->seen, QStringList{StartupEvent::BINGO_LOGIN_SUCCESS});
     EXPECT_EQ(driver.find(QStringLiteral("avatarList")), nullptr) << "the popup goes with the success";
     const QVariantMap guest = LSObject::instance().getObject(LSObject::GUEST_USER).toMap();
     EXPECT_EQ(guest.value("userName"), "Ann_1");
     EXPECT_EQ(guest.value("avatarId"), 10);
+    const std::vector<Json> all = postedCalls(driver);
+    const std::vector<Json> calls(all.begin() + qsizetype(before), all.end());
+    const QStringList after = methodsOf(calls);
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_EQ(after.first(), "LoginService.loginAsGuest") << after.join(' ').toStdString();
+    const Json parameters = calls.front()["parameters"];
+    ASSERT_EQ(parameters.size(), 3u);
+    EXPECT_EQ(parameters[0], "Ann_1");
+    EXPECT_FALSE(loose::toText(parameters[1]).isEmpty()) << "the device id";
+    EXPECT_EQ(parameters[2], 10);
+    EXPECT_EQ(after.indexOf("GameRoomService.getLobbies"), 1) << after.join(" ").toStdString();
+    // The levels and profile, then the player's static data; the store's packages follow them once
+    // the store maps its package model.
+    EXPECT_EQ(batches.mid(0, 2), (QStringList{ServiceEvent::BATCHED_LOAD_LEVELS_AND_PROFILE,
+                                              ServiceEvent::BATCHED_LOAD_USER_STATIC_DATA}));
+    EXPECT_GE(after.count("BatchService.request"), 2) << after.join(' ').toStdString();
+
+    // The loading screen has gone, and the lobby shows under the bar.
+    EXPECT_EQ(driver.app().main()->preloader()->parentItem(), nullptr);
+    ASSERT_NE(driver.find(QStringLiteral("lobbyComponent")), nullptr);
+    EXPECT_TRUE(driver.find(QStringLiteral("lobbyComponent"))->isVisible());
+    EXPECT_NE(driver.app().main()->navigationBar(), nullptr);
 
     // A restart logs the stored guest in without the login screen.
-    run.reset();
+    results.reset();
     driver.restart();
-    run = std::make_unique<StartedRun>(driver);
-    run->standIn->decide();
-    driver.advance(2000);
-    EXPECT_EQ(run->standIn->loginResults, QStringList{StartupEvent::BINGO_LOGIN_SUCCESS});
+    results = std::make_unique<LoginResults>(driver);
+    driver.advance(10000);
+    EXPECT_EQ(results->seen, QStringList{StartupEvent::BINGO_LOGIN_SUCCESS});
     EXPECT_EQ(loginScreen(driver), nullptr);
+    EXPECT_EQ(driver.app().main()->preloader()->parentItem(), nullptr);
 
     // A logout brings the screen back, and so does the next start.
-    run->standIn->requestLogoutAndReset(true);
-    driver.advance(100);
+    driver.app().context().injector().get<IStartupSequenceModel>()->requestLogoutAndReset(true);
+    driver.advance(2000);
     EXPECT_NE(loginScreen(driver), nullptr);
     EXPECT_EQ(driver.app().context().injector().get<ISessionModel>()->session(), nullptr);
-    run.reset();
+    results.reset();
     driver.restart();
-    run = std::make_unique<StartedRun>(driver);
-    run->standIn->decide();
-    driver.advance(100);
+    results = std::make_unique<LoginResults>(driver);
+    driver.advance(2000);
     EXPECT_NE(loginScreen(driver), nullptr);
-    EXPECT_TRUE(run->standIn->loginResults.isEmpty());
+    EXPECT_TRUE(results->seen.isEmpty());
 }
 
 TEST(Login, SixtySecondsInTheBackgroundLogOutAndComingBackLogsInAgain) {
     Driver driver;
     driver.useDevServer();
     driver.start();
-    StartedRun run(driver);
+    LoginResults results(driver);
     LSObject::instance().add(LSObject::GUEST_USER, QVariantMap{{"userName", "Ann_1"}, {"avatarId", 10}});
-    run.standIn->beginExplicitLoginGuest();
-    driver.advance(2000);
-    ASSERT_EQ(run.standIn->loginResults, QStringList{StartupEvent::BINGO_LOGIN_SUCCESS});
+    driver.app().context().injector().get<IStartupManager>()->beginExplicitLoginGuest();
+    driver.advance(10000);
+    ASSERT_EQ(results.seen.value(0), StartupEvent::BINGO_LOGIN_SUCCESS);
+    const auto logins = results.seen.size();
     auto sessions = driver.app().context().injector().get<ISessionModel>();
     Lifecycle& lifecycle = *driver.app().platform().lifecycle;
 
@@ -411,7 +268,7 @@ TEST(Login, SixtySecondsInTheBackgroundLogOutAndComingBackLogsInAgain) {
     lifecycle.activate();
     driver.advance(100);
     EXPECT_NE(sessions->session(), nullptr);
-    EXPECT_EQ(run.standIn->loginResults.size(), 1);
+    EXPECT_EQ(results.seen.size(), logins);
 
     lifecycle.deactivate();
     driver.advance(60000);
@@ -419,11 +276,12 @@ TEST(Login, SixtySecondsInTheBackgroundLogOutAndComingBackLogsInAgain) {
     EXPECT_EQ(LastLoginStore().logoutType(), "logoutImplicit");
     EXPECT_TRUE(driver.app().stage()->screens()->isVisible()) << "the logout shows the application again";
     lifecycle.activate();
-    driver.advance(2000);
-    EXPECT_EQ(run.standIn->loginResults.size(), 2);
+    driver.advance(10000);
+    EXPECT_EQ(results.seen.size(), logins + 1);
+    EXPECT_EQ(results.seen.last(), StartupEvent::BINGO_LOGIN_SUCCESS);
     EXPECT_NE(sessions->session(), nullptr);
     // The screen that the logout asked for stays hidden while the guest logs in again.
-    if (QQuickItem* screen = run.standIn->loginClip) {
+    if (QQuickItem* screen = loginClip(driver)) {
         EXPECT_FALSE(screen->isVisible() && screen->parentItem());
     }
 }

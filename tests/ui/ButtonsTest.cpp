@@ -36,6 +36,8 @@ protected:
         button->setLinkageName(linkage);
         if (before) before(button);
         button->setParentItem(driver.app().stage()->screens());
+        // Above the application's navigation bar, which runs along the top of the screens.
+        button->setZ(100);
         // Each button has a place of its own, so taps never fall through to another.
         button->setPosition({20.0 + 200 * (placed % 4), 60.0 + 120 * (placed / 4)});
         ++placed;

@@ -17,6 +17,8 @@ protected:
         driver.app().context().mediatorMap().map<FixtureComponent, FixtureMediator>();
         fixture = makeComponent<FixtureComponent>(driver.app().stage()->screens(), QStringLiteral("FixtureSkin"));
         fixture->setObjectName(QStringLiteral("fixture"));
+        // Above the application's navigation bar, which runs along the top of the screens.
+        fixture->setZ(100);
         fixture->setPosition({100, 100});
         fixture->setSize({200, 80});
         driver.advance(0);
@@ -28,7 +30,17 @@ protected:
 
 TEST_F(ComponentTest, TapReachesTheMediatorThroughTheViewEvent) {
     EXPECT_EQ(FixtureMediator::alive, 1);
-    driver.tap(QStringLiteral("button"));
+    // The fixture's own button: the application's bar has parts of the same name.
+    QQuickItem* button = nullptr;
+    std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (!button && child->objectName() == QStringLiteral("button")) button = child;
+            look(child);
+        }
+    };
+    look(fixture);
+    ASSERT_NE(button, nullptr);
+    driver.tapAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
     EXPECT_EQ(fixture->taps, 1);
     EXPECT_EQ(FixtureMediator::heard, 1);
     EXPECT_EQ(fixture->label(), QStringLiteral("Tapped 1"));

@@ -46,7 +46,11 @@ std::optional<Json> signIn(CallContext& context, Account& account) {
     if (!context.store().save(account)) return std::nullopt;
     const QString session = context.store().openSession(account.id, context.now());
     if (session.isEmpty()) return std::nullopt;
-    return Json{{"sessionId", jsonText(session)}, {"user", userRecord(context, account)}, {"dailyBonus", bonus}};
+    // "userId" is read into the client's session record beside the session.
+    return Json{{"sessionId", jsonText(session)},
+                {"userId", jsonText(account.idText())},
+                {"user", userRecord(context, account)},
+                {"dailyBonus", bonus}};
 }
 
 Json notSignedIn() { return reply::failure(code::Failed, QStringLiteral("The login could not be kept.")); }

@@ -132,6 +132,8 @@ void AbstractNavigationAscenderPopupComponent::lendBar() {
     bar->setParentItem(holder_);
     bar->setPosition(barPosition_);
     shield_ = new BarShield(holder_);
+    // Over the bar whatever its own stacking order.
+    shield_->setZ(bar->z() + 1);
     shield_->setPosition(barPosition_);
     shield_->setSize(barSize_);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The navigation bar placed as the application layout places it, and a profile to show on it.
 
+#include "app/Main.h"
 #include "core/contracts/ILevelModel.h"
 #include "core/contracts/IProfileModel.h"
 #include "features/lobby/views/CurrencyButton.h"
@@ -10,11 +11,9 @@
 
 namespace caldmere::testing {
 
-// The bar as the application layout places it: on the screens, at the top.
+// The bar the application object placed along the top of the screens.
 inline NavigationComponent* placeBar(Driver& driver) {
-    QQuickItem* screens = driver.app().stage()->screens();
-    auto* bar = makeComponent<NavigationComponent>(screens, QStringLiteral("NavigationSkin"));
-    bar->setSize(QSizeF(screens->width(), bar->skin() ? bar->skin()->implicitHeight() : 100));
+    auto* bar = qobject_cast<NavigationComponent*>(driver.app().main()->navigationBar());
     driver.advance(50);
     return bar;
 }

@@ -4,6 +4,7 @@
 
 #include "support/Driver.h"
 
+#include "app/Main.h"
 #include "core/contracts/ILevelModel.h"
 #include "core/contracts/ILobbyModel.h"
 #include "core/contracts/IProfileModel.h"
@@ -57,6 +58,8 @@ public:
         get<ILevelModel>()->setCurrentLevel(driver.server().data().levelFor(xp));
         get<ISessionModel>()->setSession(session);
         get<ISessionModel>()->dispatchModelUpdated();
+        // Start-up is complete as after a login: the loading screen gives way to the lobby.
+        driver.app().main()->onStartupProgress(100);
         driver.advance(200);
     }
 

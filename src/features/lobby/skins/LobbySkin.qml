@@ -47,6 +47,8 @@ Item {
     Item {
         id: cityGroup
         anchors.fill: parent
+        // On a phone the bar's column runs down the left edge: the city lies beside it.
+        anchors.leftMargin: skin.phone ? 62 : 0
         visible: !skin.slotsShown
 
         CitySelectorComponent {
@@ -63,7 +65,8 @@ Item {
         Column {
             id: cityInfo
             x: skin.phone ? 18 : 34
-            y: skin.phone ? 62 : 104
+            // Below the bar's daily timer on a phone.
+            y: skin.phone ? 98 : 104
             width: skin.phone ? 330 : 400
             spacing: skin.phone ? 6 : 10
 
@@ -165,7 +168,7 @@ Item {
             width: skin.phone ? 56 : 64
             height: skin.phone ? 70 : 84
             x: skin.phone ? 8 : 14
-            y: skin.phone ? 196 : 300
+            y: skin.phone ? 236 : 300
             GlossButton { anchors.fill: parent; color: Theme.gold }
             OutlinedLabel {
                 anchors.fill: parent
@@ -188,7 +191,7 @@ Item {
             width: skin.phone ? 56 : 64
             height: skin.phone ? 70 : 84
             x: skin.phone ? 568 : 860 - 14 - width
-            y: skin.phone ? 196 : 300
+            y: skin.phone ? 236 : 300
             GlossButton { anchors.fill: parent; color: Theme.gold }
             OutlinedLabel {
                 anchors.fill: parent

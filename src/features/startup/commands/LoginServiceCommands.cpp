@@ -45,7 +45,8 @@ void AbstractLoginCommand::onResult(const Json& reply) {
         sessionModel->setSecondsTillDailyBonus(bonus->nextTime);
         if (injector->hasMapping<IDailyBonusModel>()) injector->get<IDailyBonusModel>()->parseDTO(bonus);
         if (bonus->isReady)
-            dispatch(std::make_shared<AbstractEvent>(
+            // As a daily bonus event: the popup's command takes its data only from one.
+            dispatch(std::make_shared<DailyBonusEvent>(
                 DailyBonusEvent::DISPLAY_POPUP,
                 DailyBonusEvent::PopupData{bonus, result->userDTO && result->userDTO->isPlatinumSubscriber}));
     }

@@ -96,16 +96,17 @@ void StartupSequenceModel::forceImmediateAssetLoads() {
 }
 
 void StartupSequenceModel::deliver(const std::shared_ptr<AssetItem>& item, const LoaderInfo& info) {
-    if (item->isAudio) {
-        // A package without its library's manifest leaves the channel silent; start-up goes on.
-        if (item->soundPlayer) try {
-                item->soundPlayer->setDomain(info.applicationDomain);
-            } catch (const std::exception& error) {
-                log(QStringLiteral("sound package not attached: ") + QString::fromUtf8(error.what()));
-            }
-    } else if (item->library) {
-        item->library->setLoader(info);
-        if (!symbolRegistry->isRegistered(item->library)) symbolRegistry->addSymbolLibrary(item->library);
+    // A package its target refuses (a sound package without its manifest) is reported and
+    // skipped: the walk goes on to the next one, or the loading screen would stay for good.
+    try {
+        if (item->isAudio) {
+            if (item->soundPlayer) item->soundPlayer->setDomain(info.applicationDomain);
+        } else if (item->library) {
+            item->library->setLoader(info);
+            if (!symbolRegistry->isRegistered(item->library)) symbolRegistry->addSymbolLibrary(item->library);
+        }
+    } catch (const std::exception& error) {
+        log(QStringLiteral("package not taken"), QString::fromUtf8(error.what()));
     }
 }
 
