@@ -1,5 +1,6 @@
 #include "ui/Skins.h"
 
+#include "core/config/BuildConstants.h"
 #include "ui/QmlTypes.h"
 
 #include <QDirIterator>
@@ -26,11 +27,43 @@ void Skins::initialize(QQmlEngine* engine, FormFactor formFactor) {
     auto& files = index();
     files.clear();
     QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*Skin.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    QHash<QString, QUrl> otherFiles;
     while (it.hasNext()) {
         const QString path = it.next();
         files.insert(QFileInfo(path).completeBaseName(), QUrl(QStringLiteral("qrc") + path));
     }
+    // Files whose names lack the ending, reached only through a row.
+    for (const auto& [name, file] : rows()) {
+        if (file.endsWith(QLatin1String("Skin"))) continue;
+        QDirIterator named(QStringLiteral(":/"), {file + QStringLiteral(".qml")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        if (named.hasNext()) otherFiles.insert(file, QUrl(QStringLiteral("qrc") + named.next()));
+    }
+    // A row replaces a file of its own name: phones use the tablet's friends dock, for one.
+    for (const auto& [name, file] : rows()) {
+        const QUrl url = files.value(file, otherFiles.value(file));
+        if (!url.isEmpty()) files.insert(name, url);
+    }
+    if (!BuildConstants::current().isClassicSlotsEnabled)
+        for (const QString& name : classicSlotsPhoneSkins()) files.remove(name);
 }
+
+const QList<std::pair<QString, QString>>& Skins::rows() {
+    static const QList<std::pair<QString, QString>> table{
+        {QStringLiteral("LinkEmailPopupSkin"), QStringLiteral("MobileLinkEmailPopupSkin")},
+        {QStringLiteral("PhoneFriendsDockComponentSkin"), QStringLiteral("FriendsDockComponentSkin")},
+        {QStringLiteral("WelcomeLoginPopup"), QStringLiteral("WelcomeLoginPopup")},
+    };
+    return table;
+}
+
+const QStringList& Skins::classicSlotsPhoneSkins() {
+    static const QStringList names{QStringLiteral("PhoneClassicSlotsSkin"), QStringLiteral("PhoneSlotsChatSkin"),
+                                   QStringLiteral("PhoneSlotsTutorialOverlaySkin")};
+    return names;
+}
+
+QStringList Skins::names() { return index().keys(); }
 
 void Skins::detach(QQmlEngine* engine) {
     if (theEngine == engine) theEngine = nullptr;

@@ -1,11 +1,15 @@
 #pragma once
 // The registry of skins: every QML file named "*Skin.qml" in the resources, under its base name
 // ("PhoneRaceGameSkin"). A name is looked up exactly as given; the component base composes the
-// "Phone" and "Race" prefixes, and a name without a file gives no skin.
+// "Phone" and "Race" prefixes, and a name without a file gives no skin. A few names are not their
+// file's (rows()): the mobile link-e-mail popup, the friends dock that phones share with tablets
+// and the login screen, whose skin name has no "Skin" ending. The slot machine's phone skins are
+// there only while classic slots are enabled.
 
 #include "platform/Device.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QUrl>
 
 class QQmlEngine;
@@ -24,6 +28,13 @@ public:
 
     // The file registered under exactly this name, or an empty address.
     static QUrl find(const QString& skinName);
+    // Every name registered, in no order.
+    static QStringList names();
+
+    // The names whose skin is another name's file: name, file's base name.
+    static const QList<std::pair<QString, QString>>& rows();
+    // The slot machine's phone skins, kept only while classic slots are enabled.
+    static const QStringList& classicSlotsPhoneSkins();
     // Makes the skin with its host set; reports and returns null when it cannot.
     static QQuickItem* make(const QUrl& skin, QQuickItem* host);
     static QQuickItem* make(const QString& skinName, QQuickItem* host) { return make(find(skinName), host); }

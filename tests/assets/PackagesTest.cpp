@@ -197,6 +197,27 @@ TEST(Packages, CorruptOrOversizedPictureIsReportedAndTheRestLoad) {
     }
 }
 
+// A sound package carries its library's manifest; one that does not parse is left out.
+TEST(Packages, ASoundLibrarysManifestTravelsInThePackage) {
+    DataPackage package = samplePackage();
+    package.entries << DataPackage::Entry{QStringLiteral("Music"), DataPackage::Kind::Manifest, QStringLiteral("xml"),
+                                          R"(<manifest name="Music"><sound id="Ding" index="1"/></manifest>)"}
+                    << DataPackage::Entry{QStringLiteral("Broken"), DataPackage::Kind::Manifest, QStringLiteral("xml"),
+                                          "<manifest"};
+    const auto read = DataPackage::parse(package.serialize());
+    ASSERT_TRUE(read);
+    caldmere::testing::LogCapture capture;
+    DefinitionSpace space;
+    EXPECT_EQ(read->define(space), 4);
+    EXPECT_TRUE(space.find(QStringLiteral("MusicManifest")));
+    EXPECT_TRUE(space.find(QStringLiteral("MusicManifest_XMLClass")));
+    EXPECT_FALSE(space.find(QStringLiteral("BrokenManifest")));
+    EXPECT_EQ(capture.lines.filter(QStringLiteral("Broken")).size(), 1);
+    // The kind takes XML only.
+    EXPECT_FALSE(DataPackage::parse(
+        handMade(R"({"entries":[{"name":"A","kind":"manifest","type":"png","offset":0,"length":1}]})", "a")));
+}
+
 TEST(Packages, AddressesOpenOnlyOverHttpAndNamesStayInTheAssetFolder) {
     auto clock = Clock::fake();
     QTemporaryDir dir;

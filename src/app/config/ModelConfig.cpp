@@ -1,5 +1,6 @@
 #include "app/config/ModelConfig.h"
 
+#include "assets/Wiring.h"
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
@@ -18,6 +19,7 @@ void ModelConfig::configure() {
 // A feature's models join with one call here: `FEATURE::mapModels(*injector);`.
 void ModelConfig::mapModels() {
     core::mapModels(*injector);
+    assets::mapModels(*injector);
     net::mapModels(*injector);
     lobby::mapModels(*injector);
     startup::mapModels(*injector);

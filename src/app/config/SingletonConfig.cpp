@@ -1,5 +1,6 @@
 #include "app/config/SingletonConfig.h"
 
+#include "assets/Wiring.h"
 #include "core/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
@@ -17,6 +18,7 @@ void SingletonConfig::configure() {
 // A feature's helpers join with one call here, after the libraries': `FEATURE::mapSingletons(*injector);`.
 void SingletonConfig::mapSingletons() {
     core::mapSingletons(*injector);
+    assets::mapSingletons(*injector);
     ui::mapSingletons(*injector);
     net::mapSingletons(*injector);
     startup::mapSingletons(*injector);

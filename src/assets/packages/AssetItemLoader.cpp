@@ -201,9 +201,14 @@ void AssetItemLoader::onDataAssetItemLoad(quint64 request, std::optional<QByteAr
 void AssetItemLoader::onAssetItemLoad(const AssetItemPtr& item, const LoaderInfo& info) {
     item->loader->setOnComplete({});
     item->loader->setOnIoError({});
-    if (item->isAudio && item->soundPlayer)
-        item->soundPlayer->setDomain(info.applicationDomain);
-    else if (item->isVisual && item->library)
+    if (item->isAudio && item->soundPlayer) {
+        // A package without its library's manifest leaves the channel silent; the queue goes on.
+        try {
+            item->soundPlayer->setDomain(info.applicationDomain);
+        } catch (const std::exception& error) {
+            LogUtil::infoOf("sound package not attached:", item->url, QString::fromUtf8(error.what()));
+        }
+    } else if (item->isVisual && item->library)
         item->library->setLoader(info);
     item->loaded = true;
     advance(item);

@@ -1,5 +1,7 @@
 #include "assets/packages/DataPackage.h"
 
+#include "assets/sound/SoundAssets.h"
+
 #include "core/records/Json.h"
 #include "core/util/LogUtil.h"
 
@@ -17,13 +19,29 @@ namespace {
 constexpr int HeaderBytes = 8 + 4;
 
 QString kindName(DataPackage::Kind kind) {
-    return kind == DataPackage::Kind::Picture ? QStringLiteral("picture") : QStringLiteral("sound");
+    switch (kind) {
+        case DataPackage::Kind::Picture:
+            return QStringLiteral("picture");
+        case DataPackage::Kind::Sound:
+            return QStringLiteral("sound");
+        case DataPackage::Kind::Manifest:
+            break;
+    }
+    return QStringLiteral("manifest");
 }
 
 bool typeFits(DataPackage::Kind kind, const QString& type) {
     static const QStringList pictures{QStringLiteral("png"), QStringLiteral("svg")};
     static const QStringList sounds{QStringLiteral("ogg"), QStringLiteral("mp3"), QStringLiteral("wav")};
-    return (kind == DataPackage::Kind::Picture ? pictures : sounds).contains(type);
+    switch (kind) {
+        case DataPackage::Kind::Picture:
+            return pictures.contains(type);
+        case DataPackage::Kind::Sound:
+            return sounds.contains(type);
+        case DataPackage::Kind::Manifest:
+            break;
+    }
+    return type == QLatin1String("xml");
 }
 
 std::optional<qint64> wholeNumber(const Json& value) {
@@ -89,6 +107,8 @@ std::optional<DataPackage> DataPackage::parse(const QByteArray& bytes, QString* 
             entry.kind = Kind::Picture;
         else if (kind == QLatin1String("sound"))
             entry.kind = Kind::Sound;
+        else if (kind == QLatin1String("manifest"))
+            entry.kind = Kind::Manifest;
         else
             return fail(QStringLiteral("entry %1 has an unknown kind").arg(entry.name));
         entry.type = text("type");
@@ -143,6 +163,16 @@ int DataPackage::define(DefinitionSpace& space) const {
                 continue;
             }
             definition = std::make_shared<SymbolDefinition>(entry.name, [image] { return new PictureAsset(image); });
+        } else if (entry.kind == Kind::Manifest) {
+            QString why;
+            auto manifest =
+                entry.bytes.size() <= SoundManifest::MaxBytes ? SoundManifest::parse(entry.bytes, &why) : nullptr;
+            if (!manifest) {
+                LogUtil::infoOf("sound manifest does not load:", entry.name, name, why);
+                continue;
+            }
+            if (soundAssets::defineManifest(space, entry.name, std::move(manifest))) ++defined;
+            continue;
         } else if (const auto& sounds = soundDefinitions()) {
             definition = sounds(entry.name, entry.bytes);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The one package format read from outside the application (downloads and the asset folder). It
-// carries data only, never QML or script: pictures (PNG, SVG) and sounds, named by linkage name.
+// carries data only, never QML or script: pictures (PNG, SVG), sounds, and the XML manifest of a
+// sound library (an entry of kind "manifest" named by the library), named by linkage name.
 //
 //     "CALDPKG1"                 8 bytes
 //     manifest length            4 bytes, big-endian
@@ -30,11 +31,11 @@ public:
     static constexpr int MaxEntries = 4096;
     static constexpr int MaxNameLength = 128;
 
-    enum class Kind { Picture, Sound };
+    enum class Kind { Picture, Sound, Manifest };
     struct Entry {
         QString name;
         Kind kind = Kind::Picture;
-        QString type;  // "png" or "svg"; "ogg", "mp3" or "wav"
+        QString type;  // "png" or "svg"; "ogg", "mp3" or "wav"; "xml"
         QByteArray bytes;
     };
 
@@ -50,7 +51,8 @@ public:
     static bool isValidName(const QString& name);
 
     // Defines every entry in the space: a picture's instance is a PictureAsset, a sound's comes from
-    // soundDefinitions(). A picture that does not decode, or is larger than PictureAsset allows, is
+    // soundDefinitions(), a manifest defines its library's two manifest definitions. A picture that
+    // does not decode, or is larger than PictureAsset allows, and a manifest that does not parse are
     // reported and left out, and the rest are defined. Returns how many were defined.
     int define(DefinitionSpace& space) const;
 

@@ -1,5 +1,8 @@
 #include "assets/packages/EmbeddedPackage.h"
 
+#include "assets/sound/SoundAssets.h"
+#include "core/util/LogUtil.h"
+
 #include <QDir>
 #include <QFile>
 #include <QQmlComponent>
@@ -13,6 +16,12 @@ std::shared_ptr<const EmbeddedPackage> EmbeddedPackage::symbols(const QString& p
 
 std::shared_ptr<const EmbeddedPackage> EmbeddedPackage::resource(const QString& path) {
     return std::shared_ptr<const EmbeddedPackage>(new EmbeddedPackage(Kind::Bytes, path));
+}
+
+std::shared_ptr<const EmbeddedPackage> EmbeddedPackage::soundLibrary(const QString& library, const QString& folder) {
+    auto package = std::shared_ptr<EmbeddedPackage>(new EmbeddedPackage(Kind::SoundLibrary, library));
+    package->folderPath_ = folder;
+    return package;
 }
 
 QStringList EmbeddedPackage::linkageNames() const {
@@ -30,6 +39,14 @@ QByteArray EmbeddedPackage::bytes() const {
 }
 
 int EmbeddedPackage::define(DefinitionSpace& space, QQmlEngine* engine) const {
+    if (kind_ == Kind::SoundLibrary) {
+        const int before = space.size();
+        QString error;
+        // A library that is not there leaves its channel silent; the game goes on without it.
+        if (!soundAssets::defineFolder(space, name_, folderPath_, &error))
+            LogUtil::infoOf("sound library does not load:", error);
+        return space.size() - before;
+    }
     int defined = 0;
     const QPointer<QQmlEngine> owner(engine);
     for (const QString& name : linkageNames()) {

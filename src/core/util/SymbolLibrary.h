@@ -40,6 +40,7 @@ public:
     // Adds a definition unless its name is taken; the definition loaded first stays.
     bool define(SymbolDefinitionPtr definition);
     SymbolDefinitionPtr find(const QString& linkageName) const { return definitions_.value(linkageName); }
+    int size() const { return int(definitions_.size()); }
 
 private:
     QHash<QString, SymbolDefinitionPtr> definitions_;

@@ -1,6 +1,7 @@
 #include "features/startup/assets/EmbeddedSwfAssets.h"
 
 #include "assets/packages/EmbeddedPackage.h"
+#include "assets/sound/SoundFolder.h"
 #include "features/startup/assets/SwfAssetNames.h"
 
 #include <QHash>
@@ -32,8 +33,10 @@ std::shared_ptr<const EmbeddedPackage> EmbeddedSwfAssets_CM_mobile_normal::CityS
 std::shared_ptr<const EmbeddedPackage> EmbeddedSwfAssets_CM_mobile_normal::SpecialityCitySelectorSwf() {
     return EmbeddedPackage::symbols(QStringLiteral("specialtycityselector"));
 }
+// The effects are the sound library made with the application: its manifest and files.
 std::shared_ptr<const EmbeddedPackage> EmbeddedSwfAssets_CM_mobile_normal::EffectsSwf() {
-    return EmbeddedPackage::symbols(QStringLiteral("sound"));
+    return EmbeddedPackage::soundLibrary(QStringLiteral("SoundEffects"),
+                                         soundFolder::library(QStringLiteral("SoundEffects")));
 }
 
 std::shared_ptr<const EmbeddedPackage> EmbeddedSwfAssets_CM_mobile_normal::getAssetEmbed(const QString& name) const {

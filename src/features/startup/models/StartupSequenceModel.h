@@ -3,6 +3,7 @@
 // one after login) and the essential start-up services. Their weighted sum feeds the loading bar;
 // when all three are complete the model announces "StartupSequenceModel::complete".
 
+#include "assets/sound/VoiceManager.h"
 #include "core/contracts/ILastLogin.h"
 #include "core/contracts/IStartupManager.h"
 #include "core/contracts/IStartupSequenceModel.h"
@@ -86,6 +87,8 @@ private:
     Inject<SymbolRegistry> symbolRegistry;
     Inject<Injector> injector;
     Inject<Clock> clock;
+    // The number caller starts with the model that holds it and fetches its voice pack itself.
+    InjectOptional<VoiceManager> voiceManager;
 
     QString loginState_ = LOGGED_OUT;
     QString assetState_ = LOADING_NOT_STARTED;

@@ -1,0 +1,6 @@
+import QtQuick
+
+// A skin file for the registry test: only its name matters.
+Item {
+    property var hostComponent
+}
