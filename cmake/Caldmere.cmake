@@ -41,9 +41,11 @@ function(caldmere_library name)
   endif()
 endfunction()
 
-# caldmere_tests(NAME DIR <folder> DEPS targets...): one GoogleTest binary per folder of tests/.
+# caldmere_tests(NAME DIR <folder> DEPS targets... [LOCK resource]): one GoogleTest binary per folder
+# of tests/. Tests of one LOCK run one at a time (beside the others), for what shares a machine-wide
+# resource such as a message broker's start-up under load.
 function(caldmere_tests name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;LOCK" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
   if(NOT sources)
     return()
@@ -52,8 +54,12 @@ function(caldmere_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} caldmere_test_support GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM caldmere_pch)
   target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+  set(lock)
+  if(ARG_LOCK)
+    set(lock RESOURCE_LOCK ${ARG_LOCK})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QSG_RENDER_LOOP=basic;QT_QUICK_BACKEND=software")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QSG_RENDER_LOOP=basic;QT_QUICK_BACKEND=software" ${lock})
 endfunction()
 
 # caldmere_feature(NAME [DEPS targets...]): the library caldmere_feature_NAME of src/features/NAME/,
