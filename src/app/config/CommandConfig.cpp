@@ -3,6 +3,7 @@
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/purchasing/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
@@ -90,7 +91,10 @@ void CommandConfig::mapServiceEvent() {
 }
 
 // The results of batched requests; the partner currency's packages only with that currency.
-void CommandConfig::mapServiceResultEvent() { net::mapServiceResultEvent(*commandMap); }
+void CommandConfig::mapServiceResultEvent() {
+    net::mapServiceResultEvent(*commandMap);
+    purchasing::mapPackageResults(*commandMap);
+}
 
 // The tutorial's step and skip always; between them either the first-round tutorial's steps or,
 // in the other editions, the first-run hints and the slots tutorial.
