@@ -50,8 +50,7 @@ TEST_F(DevServerPackages, TheGroupsHoldWhatTheClientAddressesByPosition) {
     EXPECT_EQ(welcome, 1);
     for (const Json& package : coins) EXPECT_TRUE(package["usdPrice"].is_string());
 
-    const Json boosts =
-        call(payment, QStringLiteral("getBoostPackages"), {jsonText(ann.id)}, ann.session)["result"];
+    const Json boosts = call(payment, QStringLiteral("getBoostPackages"), {jsonText(ann.id)}, ann.session)["result"];
     EXPECT_FALSE(boosts.empty());
 }
 

@@ -61,8 +61,8 @@ TEST_F(Catalogue, TheGroupsAskedForAreTheBuildsOwn) {
 }
 
 TEST_F(Catalogue, CoinsRunMostFirstAndTheSmallestCoverIsFound) {
-    answer(ServiceResultEvent::COIN_PACKAGES_LOADED, Json::array({money("c1", "coins", 1000), money("c5", "coins", 5000),
-                                                                  money("c2", "coins", 2500)}));
+    answer(ServiceResultEvent::COIN_PACKAGES_LOADED,
+           Json::array({money("c1", "coins", 1000), money("c5", "coins", 5000), money("c2", "coins", 2500)}));
     EXPECT_EQ(coins(get<IPackageModel>()->coinPackages()), (std::vector<int>{5000, 2500, 1000}));
     const auto currency = get<ICurrencyModel>();
     EXPECT_EQ(coins(currency->coinPackages()), (std::vector<int>{5000, 2500, 1000}));
@@ -86,8 +86,8 @@ TEST_F(Catalogue, CoinsRunMostFirstAndTheSmallestCoverIsFound) {
 
 TEST_F(Catalogue, TokensSetTheDefaultPackageAndAnnounceTheCurrencyModel) {
     int announced = 0;
-    Subscription listening =
-        driver.app().context().bus().on(ModelUpdateEvent::CURRENCY_MODEL, [&announced](const EventPtr&) { ++announced; });
+    Subscription listening = driver.app().context().bus().on(ModelUpdateEvent::CURRENCY_MODEL,
+                                                             [&announced](const EventPtr&) { ++announced; });
     const auto packages = get<IPackageModel>();
     answer(ServiceResultEvent::TOKEN_PACKAGES_LOADED,
            Json::array({money("t10", "tokens", 10), money("t50", "tokens", 50), money("t25", "tokens", 25),
