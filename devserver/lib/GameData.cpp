@@ -42,7 +42,17 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
     const auto lobbies = readFile(folder + QStringLiteral("/lobbies.json"), error);
     if (!lobbies) return std::nullopt;
 
+    const auto packages = readFile(folder + QStringLiteral("/packages.json"), error);
+    if (!packages) return std::nullopt;
+
     GameData data;
+    data.storePackages = packages->value("store", Json::object());
+    data.paymentPackages = packages->value("payment", Json::object());
+    data.boostPackages = packages->value("boosts", Json::array());
+    if (!data.storePackages.is_object() || !data.paymentPackages.is_object() || !data.boostPackages.is_array()) {
+        if (error) *error = QStringLiteral("packages.json: no package groups");
+        return std::nullopt;
+    }
     data.lobbies = (*lobbies)["lobbies"];
     if (!data.lobbies.is_array() || data.lobbies.empty()) {
         if (error) *error = QStringLiteral("lobbies.json: no lobbies");

@@ -37,10 +37,17 @@ struct GameData {
     // The lobby list as lobbies.json has it: each lobby with its cities in the order they are offered.
     Json lobbies = Json::array();
 
+    // The store's catalogue as packages.json has it: coin-priced groups under "store", money-priced
+    // groups under "payment", each a list in the order the client addresses it by; and the boosts.
+    Json storePackages = Json::object();
+    Json paymentPackages = Json::object();
+    Json boostPackages = Json::array();
+
     int guestNameMaxLength = 16;
     QStringList refusedWords;  // lower case; a guest name holding one is refused
 
-    // Reads levels.json, player.json and lobbies.json from the folder; on failure says which file and why.
+    // Reads levels.json, player.json, lobbies.json and packages.json from the folder; on failure says which file and
+    // why.
     static std::optional<GameData> load(const QString& folder, QString* error);
 
     // The level of a total experience: the last level whose threshold it reaches.

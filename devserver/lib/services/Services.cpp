@@ -9,6 +9,7 @@ void addAllServices(HandlerTable& table) {
     addKochavaService(table);
     addLoginService(table);
     addProfileService(table);
+    addStoreService(table);
     addSystemService(table);
 }
 

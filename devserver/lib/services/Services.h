@@ -12,6 +12,7 @@ void addHeartBeatService(HandlerTable& table);
 void addKochavaService(HandlerTable& table);
 void addLoginService(HandlerTable& table);
 void addProfileService(HandlerTable& table);
+void addStoreService(HandlerTable& table);
 void addSystemService(HandlerTable& table);
 
 // Every service the server answers.

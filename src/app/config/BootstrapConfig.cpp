@@ -6,6 +6,7 @@
 #include "core/models/ConfigurationModel.h"
 #include "core/util/BuildInfo.h"
 #include "core/util/Model.h"
+#include "features/purchasing/Wiring.h"
 #include "net/ConnectivityModel.h"
 #include "platform/Device.h"
 #include "platform/extensions/DeviceId.h"
@@ -29,6 +30,7 @@ void BootstrapConfig::configure() {
     AbstractConfig::configure();
     injector->mapSingleton<IConfigurationModel, ConfigurationModel>();
     configurationModel_ = injector->get<IConfigurationModel>();
+    purchasing::mapPackageModel(*injector);
 
     const QString rpcServer = ServerConstants::rpcUrl(*settings);
     configurationModel_->setBingo_broadcast_server(ServerConstants::messagingUrl(*settings));

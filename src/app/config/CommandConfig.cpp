@@ -3,6 +3,7 @@
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
@@ -94,6 +95,7 @@ void CommandConfig::mapServiceEvent() {
 void CommandConfig::mapServiceResultEvent() {
     net::mapServiceResultEvent(*commandMap);
     rewards::mapServiceResultEvent(*commandMap);
+    purchasing::mapPackageResults(*commandMap);
 }
 
 // The tutorial's step and skip always; between them either the first-round tutorial's steps or,

@@ -1,5 +1,6 @@
 #include "app/config/ServiceConfig.h"
 
+#include "features/purchasing/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -20,7 +21,10 @@ void ServiceConfig::configure() {
 // Each step takes its rows from the wiring of the library or feature that holds the classes, one
 // call per owner in the order of its first row; a row under a condition goes inside its `if`.
 
-void ServiceConfig::mapPlatformServices() { net::mapPlatformServices(*injector); }
+void ServiceConfig::mapPlatformServices() {
+    net::mapPlatformServices(*injector);
+    purchasing::mapCurrencyModel(*injector);
+}
 
 void ServiceConfig::mapRemoteServices() { net::mapRemoteServices(*injector); }
 

@@ -1,0 +1,21 @@
+#pragma once
+// The purchasing feature's rows of the context's tables: the package catalogue, the currency model
+// and the commands that fill the catalogue from the store-package batch. The configurations in
+// app/ call these in their place among the other owners' rows.
+
+namespace caldmere {
+
+class CommandMap;
+class Injector;
+
+namespace purchasing {
+
+// The package catalogue, with the package groups it asks the server for.
+void mapPackageModel(Injector& injector);
+// The coin and token packages' own model.
+void mapCurrencyModel(Injector& injector);
+// The store-package batch's results.
+void mapPackageResults(CommandMap& commandMap);
+
+}  // namespace purchasing
+}  // namespace caldmere
