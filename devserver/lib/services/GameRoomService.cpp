@@ -258,13 +258,14 @@ Json usePowerUp(CallContext& context) {
             player.doublePayout = true;
             break;
         case powerUp::NextBalls: {
-            // The last number called heads the next four, so that the client knows which end to drop.
+            // Three balls and one extra number that the client drops: the last number called at the
+            // head, or before the first call the fourth ball at the tail. The client then shows the
+            // ball after the three, so four numbers count as called for this player.
             numbers = Json::array();
             if (r.called > 0) numbers.push_back(r.order[r.called - 1]);
-            for (int i = r.called; i < std::min(Rooms::Balls, r.called + 4); ++i) {
-                numbers.push_back(r.order[i]);
-                player.ahead.insert(r.order[i]);
-            }
+            const int shown = r.called > 0 ? 3 : 4;
+            for (int i = r.called; i < std::min(Rooms::Balls, r.called + shown); ++i) numbers.push_back(r.order[i]);
+            for (int i = r.called; i < std::min(Rooms::Balls, r.called + 4); ++i) player.ahead.insert(r.order[i]);
             break;
         }
         case powerUp::SuperCharged:
