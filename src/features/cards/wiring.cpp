@@ -5,7 +5,11 @@
 #include "core/contracts/IConfigurationModel.h"
 #include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
+#include "core/events/CardEvent.h"
 #include "features/cards/commands/CardCommands.h"
+#include "features/cards/commands/CardPurchaseCommands.h"
+#include "features/cards/commands/GameCalledBingoCommand.h"
+#include "features/cards/commands/PowerUpCommands.h"
 #include "features/cards/models/CalledNumbersModel.h"
 #include "features/cards/models/GameCardsModel.h"
 #include "features/cards/views/CardComponentMediator.h"
@@ -40,9 +44,17 @@ void mapModels(Injector& injector) {
 void mapAMQPNotifications(CommandMap& commandMap) {
     commandMap.map<UserReceivedCardsCommand>(AMQPEvent::USER_RECEIVED_CARDS);
     commandMap.map<NumberCalledCommand>(AMQPEvent::GAME_NUMBER_CALLED);
+    commandMap.map<GameCalledBingoCommand>(AMQPEvent::BINGO_CALLED);
+    commandMap.map<UserUsedNormalPowerUpCommand>(AMQPEvent::USER_USED_NORMAL_POWER_UP);
 }
 
-void mapGameEvent(CommandMap& commandMap) { commandMap.map<BulkCallNumbersCommand>(BGameEvent::BULK_CALL_BINGO); }
+void mapGameEvent(CommandMap& commandMap) {
+    commandMap.map<BulkCallNumbersCommand>(BGameEvent::BULK_CALL_BINGO);
+    commandMap.map<CardPurchaseCommand>(CardEvent::PURCHASE_CARDS);
+    commandMap.map<CardPlayAgainCommand>(BGameEvent::CARD_PLAY_AGAIN);
+    commandMap.map<FixCardsCommand>(BGameEvent::FIX_CARDS);
+    commandMap.map<ActivateNextBallsPowerUpCommand>(BGameEvent::ACTIVATE_NEXT_THREE_BALL_POWER_UP);
+}
 
 void mapGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
