@@ -264,11 +264,20 @@ TEST(PlayAgain, AFailureOrACancelledPurchaseLeavesTheBadCallAndThePressOpen) {
     game.driver.advance(500);
     EXPECT_EQ(game.answers.sent("fixCard").size(), 3u);
     EXPECT_TRUE(game.overlays(0)->playAgainEnabled());
+    // Nor does a receipt that the server refused, though the billing step had gone through.
+    for (const Json& refused : {Json{{"error_code", -719}, {"_result", {{"order_id", "GPA.9"}}}},
+                                Json{{"error", {{"code", -705}, {"message", "duplicate"}}}}}) {
+        game.pressPlayAgain();
+        game.purchases.back()->onResult()(refused);
+        game.driver.advance(500);
+        EXPECT_EQ(game.answers.sent("fixCard").size(), 3u) << refused.dump();
+        EXPECT_TRUE(game.overlays(0)->playAgainEnabled());
+    }
 
     // Tokens bought: the restore follows without a second look at the balance.
     game.answers.answers["fixCard"] = fixReply(49);
     game.pressPlayAgain();
-    game.purchases[1]->onResult()(Json{{"order_id", "GPA.2"}});
+    game.purchases.back()->onResult()(Json{{"order_id", "GPA.2"}});
     game.driver.advance(500);
     EXPECT_EQ(game.answers.sent("fixCard").size(), 4u);
     EXPECT_EQ(game.profile()->token(), 49);
@@ -314,6 +323,7 @@ TEST(FixCards, AShortBalanceFixesOnlyAfterAPurchaseWithoutError) {
     ASSERT_EQ(game.purchases.size(), 1u);
     EXPECT_EQ(game.purchases[0]->source, QStringLiteral("Fix Cards"));
     game.purchases[0]->onResult()(Json{{"error_code", 7}, {"error_message", ""}});
+    game.purchases[0]->onResult()(Json{{"error", {{"code", -719}}}, {"order_id", "GPA.3"}});
     game.driver.advance(500);
     EXPECT_TRUE(game.answers.sent("fixCards").empty());
 

@@ -55,6 +55,14 @@ bool blank(const Json& record, const char* key) {
     return false;
 }
 
+// A token purchase that did not pay: cancelled or failed (an error text or code), or a receipt
+// that the game server refused (its code, with the billing step's answer beside it).
+bool tokensUnpaid(const Json& result) {
+    if (!blank(result, "error_code") || !blank(result, "error_message")) return true;
+    const Json* error = jsonread::member(result, "error");
+    return error && error->is_object() && !blank(*error, "code");
+}
+
 void takeNewBalance(IProfileModel& profile, qint32 tokens) {
     profile.setToken(tokens);
     profile.dispatchModelUpdated();
@@ -201,8 +209,9 @@ void CardPlayAgainCommand::sendRequest() {
 }
 
 void CardPlayAgainCommand::onPurchaseTokenResult(const Json& result) {
-    // A cancelled or failed purchase names its error: the bad call stays, and may be played again.
-    if (jsonread::member(result, "error_message")) {
+    // A cancelled or failed purchase names its error, and a refused receipt its code: the bad call
+    // stays, and may be played again.
+    if (jsonread::member(result, "error_message") || tokensUnpaid(result)) {
         reopen();
         return;
     }
@@ -255,7 +264,7 @@ void FixCardsCommand::execute() {
 }
 
 void FixCardsCommand::onTokenSuccess(const Json& result) {
-    if (blank(result, "error_code") && blank(result, "error_message")) doFixCards();
+    if (!tokensUnpaid(result)) doFixCards();
 }
 
 void FixCardsCommand::doFixCards() {
