@@ -54,10 +54,10 @@ void CardComponent::postConstructDispatch() {
     Injector& injector = Injector::require();
     cardsModel_ = injector.get<IGameCardsModel>();
     calledNumbersModel_ = injector.get<ICalledNumbersModel>();
-    if (injector.hasMapping<IGameRoomModel>()) gameRoomModel_ = injector.get<IGameRoomModel>();
+    gameRoomModel_ = injector.find<IGameRoomModel>();
     errorUtil_ = injector.get<ErrorUtil>();
     clock_ = injector.get<Clock>();
-    if (injector.hasMapping<Random>()) random_ = injector.get<Random>();
+    random_ = injector.find<Random>();
     AbstractSkinnableComponent::postConstructDispatch();
     updateSkinState();
 }
