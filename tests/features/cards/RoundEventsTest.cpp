@@ -1,4 +1,5 @@
-// What the deal and each call feed the two boosts, and what the room's bingos do to a player.
+// What the deal and each call feed the two boosts, what the room's bingos do to a player, and the
+// deal and the calls as the room's channel hands them on.
 
 #include "CardsFixture.h"
 #include "assets/sound/SoundConst.h"
@@ -160,6 +161,23 @@ TEST(RoomBingos, OthersBingosSoundMoveAPlayerWithoutCardsAndWarnAPlayerWithCards
     bingo("u-9", 1);
     EXPECT_TRUE(playing(SoundConst::FIRST_PLACE_BINGO));
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST(ChannelMessages, TheDealAndTheCallsArriveAsTheChannelParsesThem) {
+    Driver driver;
+    driver.start();
+    Cards cards(driver);
+    // As the room's channel and the replies' notifications raise them: typed by the parser.
+    const auto notice = [&](const char* type, const Json& data) {
+        driver.app().context().bus().dispatchNew<AMQPEvent>(AMQPEvent::NOTIFICATION_RECEIVED,
+                                                            Json{{"type", type}, {"data", data}});
+    };
+    notice("user-received-cards", dealOf(2, QStringLiteral("r1"))->data());
+    driver.advance(50);
+    ASSERT_EQ(cards.model->cards().size(), 2u);
+    notice("game-number-called", {{"roundId", "r1"}, {"number", 60}});
+    EXPECT_TRUE(cards.called->isCalled(60));
+    EXPECT_EQ(cards.room->numbers.front(), 7);
 }
 
 }  // namespace
