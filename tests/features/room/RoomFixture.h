@@ -50,12 +50,16 @@ public:
 
     // A view made in a parent (the stage's screens by default) and mediated there.
     template <class V>
-    V* make(QQuickItem* parent = nullptr, QPointF at = {}) {
+    V* make(QQuickItem* parent = nullptr, QPointF at = {}, QSizeF size = {}) {
         auto* view = new V(parent ? parent : driver.app().stage()->screens());
         view->setPosition(at);
         auto* status = static_cast<QQmlParserStatus*>(view);
         status->classBegin();
         status->componentComplete();
+        // As the room view lays it out: its skin's own size unless the caller gives one.
+        if (size.isEmpty() && view->skin())
+            size = QSizeF(view->skin()->implicitWidth(), view->skin()->implicitHeight());
+        view->setSize(size);
         driver.advance(50);
         return view;
     }

@@ -4,6 +4,7 @@
 
 #include "RoomFixture.h"
 
+#include "app/Main.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/PowerupEvent.h"
 #include "core/records/PowerupDTO.h"
@@ -25,6 +26,9 @@ protected:
     bool phone() const { return GetParam() == FormFactor::Phone; }
 
     QQuickItem* enter(Room& room) {
+        // Start-up is over: the loading screen gives way.
+        room.driver.app().main()->onStartupProgress(100);
+        room.driver.advance(200);
         room.choose(QStringLiteral("paris"), QStringLiteral("Paris"), {{"costPerCard", 2}});
         room.get<IGameRoomModel>()->setCurrentPlayerCount(24);
         room.get<IGameRoomModel>()->setTotalCards(61);

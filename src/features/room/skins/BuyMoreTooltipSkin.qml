@@ -6,7 +6,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    width: 230; height: 110
+    implicitWidth: 230; implicitHeight: 110
 
     Panel {
         objectName: "background"

@@ -6,7 +6,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    width: 118; height: 132
+    implicitWidth: 118; implicitHeight: 132
 
     CardPurchaseBody {
         anchors.fill: parent

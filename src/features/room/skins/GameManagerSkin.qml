@@ -7,7 +7,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    width: 860; height: 700
+    implicitWidth: 860; implicitHeight: 700
 
     GameAreaBody {
         anchors.fill: parent

@@ -7,7 +7,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    width: 226; height: 170
+    implicitWidth: 226; implicitHeight: 170
 
     Panel {
         objectName: "BStatusBackground"

@@ -6,7 +6,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    width: 400; height: 78
+    implicitWidth: 400; implicitHeight: 78
     enabled: false
 
     Rectangle {

@@ -6,7 +6,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    width: 96; height: 112
+    implicitWidth: 96; implicitHeight: 112
 
     CardPurchaseBody {
         anchors.fill: parent

@@ -7,7 +7,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    width: 800; height: 480
+    implicitWidth: 800; implicitHeight: 480
 
     GameAreaBody {
         anchors.fill: parent

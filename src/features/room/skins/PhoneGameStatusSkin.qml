@@ -6,7 +6,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    width: 150; height: 84
+    implicitWidth: 150; implicitHeight: 84
 
     Panel {
         anchors.fill: parent

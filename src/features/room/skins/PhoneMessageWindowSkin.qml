@@ -6,7 +6,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    width: 360; height: 64
+    implicitWidth: 360; implicitHeight: 64
     enabled: false
 
     Rectangle {

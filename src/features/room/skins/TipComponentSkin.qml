@@ -6,7 +6,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    width: 400; height: 84
+    implicitWidth: 400; implicitHeight: 84
 
     Panel {
         anchors.fill: parent

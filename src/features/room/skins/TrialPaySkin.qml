@@ -5,7 +5,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    width: 120; height: 40
+    implicitWidth: 120; implicitHeight: 40
     Item {
         objectName: "trialpayButtonSWF"
         anchors.fill: parent

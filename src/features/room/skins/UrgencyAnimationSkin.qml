@@ -6,7 +6,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    width: 220; height: 80
+    implicitWidth: 220; implicitHeight: 80
     enabled: false
 
     Item {
