@@ -9,8 +9,8 @@
 #include "core/contracts/ICalledNumbersModel.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IGameCardsModel.h"
+#include "core/contracts/IGameComponent.h"
 #include "core/contracts/IGameRoomModel.h"
-#include "core/contracts/IGameView.h"
 #include "core/contracts/ILevelUpQueueModel.h"
 #include "core/contracts/ISoundPlayer.h"
 #include "core/events/AMQPEvent.h"
@@ -76,7 +76,7 @@ void UserReceivedCardsCommand::execute() {
         gameRoomModel_->setCardsPlaying(position);
         gameRoomModel_->dispatchModelUpdated();
     }
-    if (IGameView* game = IGameView::instance()) {
+    if (IGameComponent* game = IGameComponent::instance()) {
         game->setCardsPlaying(position);
         game->prepareCards();
     }

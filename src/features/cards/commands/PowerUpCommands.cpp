@@ -2,7 +2,7 @@
 
 #include "assets/sound/SoundConst.h"
 #include "assets/sound/SoundSingleton.h"
-#include "core/contracts/IGameView.h"
+#include "core/contracts/IGameComponent.h"
 #include "core/contracts/INumberScroll.h"
 #include "core/contracts/ISoundPlayer.h"
 #include "core/records/CardVO.h"
@@ -18,7 +18,7 @@ namespace caldmere {
 
 std::vector<CardComponent*> cardsInPlay() {
     std::vector<CardComponent*> views;
-    if (IGameView* game = IGameView::instance()) {
+    if (IGameComponent* game = IGameComponent::instance()) {
         for (QQuickItem* item : game->activeGameCards())
             if (auto* card = qobject_cast<CardComponent*>(item)) views.push_back(card);
         return views;
