@@ -45,9 +45,9 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
             settings.text(QStringLiteral("facebookUserName")));
     }
     if (!platform_.billing)
-        platform_.billing = std::make_shared<DesktopBilling>(platform_.clock, platform_.storage,
-                                                             platform_.settings.text(QStringLiteral("billingTestSigningKey")),
-                                                             QStringLiteral("com.caldmere.bingo"));
+        platform_.billing = std::make_shared<DesktopBilling>(
+            platform_.clock, platform_.storage, platform_.settings.text(QStringLiteral("billingTestSigningKey")),
+            QStringLiteral("com.caldmere.bingo"));
     if (!platform_.wakeLock) platform_.wakeLock = std::make_shared<DesktopWakeLock>();
     animationDriver_ = std::make_unique<ClockAnimationDriver>(platform_.clock);
     animationDriver_->install();

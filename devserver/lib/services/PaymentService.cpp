@@ -8,9 +8,9 @@
 #include "devserver/lib/Reply.h"
 #include "devserver/lib/services/Services.h"
 
-#include <QFile>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
+#include <QFile>
 
 namespace caldmere::devserver {
 
@@ -52,8 +52,7 @@ Json processGoogleReceipt(CallContext& context) {
     // No session needed: the signed receipt names its buyer, and the start-up sends receipts before login.
     const Json& data = context.parameter(0);
     const Json& signature = context.parameter(1);
-    if (!data.is_string() || !signature.is_string())
-        return reply::refusal(Invalid, QStringLiteral("Not a receipt."));
+    if (!data.is_string() || !signature.is_string()) return reply::refusal(Invalid, QStringLiteral("Not a receipt."));
     const QByteArray bytes = QByteArray::fromStdString(data.get<std::string>());
     if (!signatureHolds(context.server().options().dataFiles, bytes,
                         QByteArray::fromStdString(signature.get<std::string>())))
@@ -66,7 +65,8 @@ Json processGoogleReceipt(CallContext& context) {
     bool numeric = false;
     const qint64 buyerId = QString::fromStdString(buyerText).toLongLong(&numeric);
     // The payload sent beside the receipt must be the one the store signed.
-    if (orderId.empty() || package.is_null() || !numeric || textOf(context.parameter(2)) != QString::fromStdString(buyerText))
+    if (orderId.empty() || package.is_null() || !numeric ||
+        textOf(context.parameter(2)) != QString::fromStdString(buyerText))
         return reply::refusal(Invalid, QStringLiteral("The receipt names no known order."));
     auto buyer = context.store().account(buyerId);
     if (!buyer) return reply::refusal(Invalid, QStringLiteral("The receipt's buyer is unknown."));
@@ -83,7 +83,8 @@ Json processGoogleReceipt(CallContext& context) {
 }  // namespace
 
 void addPaymentService(HandlerTable& table) {
-    table.add(QStringLiteral("PaymentService"), QStringLiteral("processGoogleInAppBillingReceipt"), processGoogleReceipt);
+    table.add(QStringLiteral("PaymentService"), QStringLiteral("processGoogleInAppBillingReceipt"),
+              processGoogleReceipt, Access::Public);
 }
 
 }  // namespace caldmere::devserver

@@ -6,15 +6,15 @@
 #include "core/events/StoreEvent.h"
 #include "core/events/TransactionRecordEvent.h"
 #include "features/purchasing/commands/MoneyPurchaseCommands.h"
+#include "features/purchasing/commands/ProcessPackagesResultCommands.h"
 #include "features/purchasing/commands/TransactionCommands.h"
+#include "features/purchasing/models/CurrencyModel.h"
+#include "features/purchasing/models/PackageModel.h"
 #include "features/purchasing/services/GooglePurchaseServices.h"
 #include "features/purchasing/services/MobileReceiptValidationService.h"
 #include "features/purchasing/services/TransactionMonitor.h"
-#include "platform/Settings.h"
-#include "features/purchasing/commands/ProcessPackagesResultCommands.h"
-#include "features/purchasing/models/CurrencyModel.h"
-#include "features/purchasing/models/PackageModel.h"
 #include "framework/CommandMap.h"
+#include "platform/Settings.h"
 
 namespace caldmere::purchasing {
 
@@ -54,9 +54,9 @@ void mapPurchaseMonitoring(Injector& injector) {
     injector.mapSingleton<IMobileReceiptValidationService, MobileReceiptValidationService>();
     injector.mapSingleton<PurchaseCleaning>();
     // The gateway exists from here on, so it hears every consumption before any buyer does.
-    injector.mapValue<GooglePlayIAP>(std::make_shared<GooglePlayIAP>(
-        injector.get<Billing>(), injector.get<Clock>(),
-        injector.get<Settings>()->text(QStringLiteral("billingPublicKey"))));
+    injector.mapValue<GooglePlayIAP>(
+        std::make_shared<GooglePlayIAP>(injector.get<Billing>(), injector.get<Clock>(),
+                                        injector.get<Settings>()->text(QStringLiteral("billingPublicKey"))));
 }
 
 void mapMoneyPurchases(CommandMap& commandMap, bool boosts) {

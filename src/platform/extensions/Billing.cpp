@@ -3,11 +3,11 @@
 #include "platform/Clock.h"
 #include "platform/Storage.h"
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 namespace caldmere {
 
@@ -56,9 +56,8 @@ void DesktopBilling::purchase(const QString& productId, const QString& developer
     Scripted scripted;
     if (takeScripted(Step::Purchase, scripted)) {
         if (!scripted.hang)
-            clock_->defer(0, [this, scripted, productId] {
-                Q_EMIT purchaseFailed(scripted.errorId, scripted.text, productId);
-            });
+            clock_->defer(
+                0, [this, scripted, productId] { Q_EMIT purchaseFailed(scripted.errorId, scripted.text, productId); });
         return;
     }
     const bool owned = std::any_of(owned_.begin(), owned_.end(),
@@ -103,18 +102,16 @@ void DesktopBilling::cancel() {
     const QString productId = std::exchange(pendingProduct_, QString());
     pendingPayload_.clear();
     Q_EMIT paymentSheetClosed();
-    clock_->defer(0, [this, productId] {
-        Q_EMIT purchaseFailed(USER_CANCELLED, QStringLiteral("User canceled."), productId);
-    });
+    clock_->defer(
+        0, [this, productId] { Q_EMIT purchaseFailed(USER_CANCELLED, QStringLiteral("User canceled."), productId); });
 }
 
 void DesktopBilling::consume(const QString& productId) {
     Scripted scripted;
     if (takeScripted(Step::Consume, scripted)) {
         if (!scripted.hang)
-            clock_->defer(0, [this, scripted, productId] {
-                Q_EMIT consumeFailed(scripted.errorId, scripted.text, productId);
-            });
+            clock_->defer(
+                0, [this, scripted, productId] { Q_EMIT consumeFailed(scripted.errorId, scripted.text, productId); });
         return;
     }
     clock_->defer(0, [this, productId] {

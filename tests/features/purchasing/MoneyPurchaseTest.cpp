@@ -9,9 +9,11 @@
 #include "core/contracts/IProfileModel.h"
 #include "core/events/StoreEvent.h"
 #include "devserver/lib/DevServer.h"
+#include "devserver/lib/Store.h"
 #include "platform/extensions/Billing.h"
 
 #include <gtest/gtest.h>
+#include <QQuickItem>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -71,7 +73,8 @@ TEST_P(MoneyPurchase, IsCreditedOnceWhereverTheClientStops) {
     driver.restart();
     driver.advance(15000);
 
-    EXPECT_EQ(coins(), before + 2500) << stop.name;
+    // What the server holds: the client's profile follows only at its next refresh.
+    EXPECT_EQ(server.store().account(100001)->coins, before + 2500) << stop.name;
     EXPECT_TRUE(billing().owned().isEmpty()) << stop.name;
     for (const QString& line : logs.lines) EXPECT_FALSE(line.contains(signature)) << line.toStdString();
 }

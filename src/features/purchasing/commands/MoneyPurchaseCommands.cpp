@@ -28,8 +28,7 @@ bool hasErrorCode(const Json& answer) {
 
 void AbstractPurchaseCommand::execute() {
     AbstractRetryCallCommand::execute();
-    if (!storeEvent->onResult())
-        throw ServiceError(QStringLiteral("Service events must have a response handler."));
+    if (!storeEvent->onResult()) throw ServiceError(QStringLiteral("Service events must have a response handler."));
     if (!storeEvent->onFault())
         throw ServiceError(QStringLiteral("Service events must have a fault handler that returns a String."));
 }
@@ -48,7 +47,8 @@ void AbstractPurchaseCommand::onResult(const Json& answer) {
             (answer.is_object() && answer.value("error_message", Json()) ==
                                        "Google IAP Purchasing error, User canceled. (response: -1005:User cancelled)");
         if (cancelled && storeEvent->rePromptIsRequired) {
-            auto trigger = std::make_shared<BillboardEvent>(BillboardEvent::TRIGGER, BillboardEvent::BILLBOARD_IAP_REPROMPT);
+            auto trigger =
+                std::make_shared<BillboardEvent>(BillboardEvent::TRIGGER, BillboardEvent::BILLBOARD_IAP_REPROMPT);
             trigger->additionalData = storeEvent.shared();
             dispatch(trigger);
             if (trigger->wasHandled) return;
@@ -56,7 +56,8 @@ void AbstractPurchaseCommand::onResult(const Json& answer) {
         if (!cancelled) profileModel->setHasPurchasedDuringSession(true);
     }
     if (requestProfileUpdateOnResult)
-        dispatchServiceEvent(ServiceEvent::GET_PROFILE, {}, keep([this](const Json& reply) { onGetProfileResult(reply); }),
+        dispatchServiceEvent(ServiceEvent::GET_PROFILE, {},
+                             keep([this](const Json& reply) { onGetProfileResult(reply); }),
                              keep([this](const ServiceFault& fault) { return onGetProfileFault(fault); }));
     storeEvent->onResult()(answer);
 }
@@ -70,24 +71,28 @@ void AbstractPurchaseCommand::onFault(const ServiceFault& fault) {
 std::shared_ptr<IMonitoredPurchaseService> MonitoredPurchaseCommand::service() const {
     Injector& injector = Injector::require();
     switch (kind_) {
-    case Kind::Coins:
-        return std::dynamic_pointer_cast<IMonitoredPurchaseService>(injector.get<ICoinPurchaseService>());
-    case Kind::Tokens:
-        return std::dynamic_pointer_cast<IMonitoredPurchaseService>(injector.get<ITokenPurchaseService>());
-    case Kind::Promo:
-        return std::dynamic_pointer_cast<IMonitoredPurchaseService>(injector.get<IPromoPurchaseService>());
-    case Kind::Boosts:
-        return std::dynamic_pointer_cast<IMonitoredPurchaseService>(injector.get<IBoostPurchaseService>());
+        case Kind::Coins:
+            return std::dynamic_pointer_cast<IMonitoredPurchaseService>(injector.get<ICoinPurchaseService>());
+        case Kind::Tokens:
+            return std::dynamic_pointer_cast<IMonitoredPurchaseService>(injector.get<ITokenPurchaseService>());
+        case Kind::Promo:
+            return std::dynamic_pointer_cast<IMonitoredPurchaseService>(injector.get<IPromoPurchaseService>());
+        case Kind::Boosts:
+            return std::dynamic_pointer_cast<IMonitoredPurchaseService>(injector.get<IBoostPurchaseService>());
     }
     return nullptr;
 }
 
 QString MonitoredPurchaseCommand::className() const {
     switch (kind_) {
-    case Kind::Coins: return QStringLiteral("MonitoredPurchaseCoinsCommand");
-    case Kind::Tokens: return QStringLiteral("MonitoredPurchaseTokensCommand");
-    case Kind::Promo: return QStringLiteral("MonitoredPurchasePromoCommand");
-    case Kind::Boosts: return QStringLiteral("MonitoredPurchaseBoostsCommand");
+        case Kind::Coins:
+            return QStringLiteral("MonitoredPurchaseCoinsCommand");
+        case Kind::Tokens:
+            return QStringLiteral("MonitoredPurchaseTokensCommand");
+        case Kind::Promo:
+            return QStringLiteral("MonitoredPurchasePromoCommand");
+        case Kind::Boosts:
+            return QStringLiteral("MonitoredPurchaseBoostsCommand");
     }
     return {};
 }
@@ -98,10 +103,18 @@ void MonitoredPurchaseCommand::sendRequest() {
     auto onAnswer = resultHandler();
     auto onFault = faultHandler();
     switch (kind_) {
-    case Kind::Coins: injector.get<ICoinPurchaseService>()->purchaseCoins(id, onAnswer, onFault); break;
-    case Kind::Tokens: injector.get<ITokenPurchaseService>()->purchaseTokens(id, onAnswer, onFault); break;
-    case Kind::Promo: injector.get<IPromoPurchaseService>()->purchasePromo(id, onAnswer, onFault); break;
-    case Kind::Boosts: injector.get<IBoostPurchaseService>()->purchaseBoost(id, onAnswer, onFault); break;
+        case Kind::Coins:
+            injector.get<ICoinPurchaseService>()->purchaseCoins(id, onAnswer, onFault);
+            break;
+        case Kind::Tokens:
+            injector.get<ITokenPurchaseService>()->purchaseTokens(id, onAnswer, onFault);
+            break;
+        case Kind::Promo:
+            injector.get<IPromoPurchaseService>()->purchasePromo(id, onAnswer, onFault);
+            break;
+        case Kind::Boosts:
+            injector.get<IBoostPurchaseService>()->purchaseBoost(id, onAnswer, onFault);
+            break;
     }
 }
 
@@ -116,8 +129,10 @@ void MonitoredPurchaseCommand::onResult(const Json& answer) {
         const auto record = monitored->purchasingTransactionRecord();
         const auto journal = monitored->monitor();
         Json snapshot = Json::object();
-        if (kind_ == Kind::Coins) snapshot["profileSnapshot"] = {{"coin", profileModel->coin()}};
-        else if (kind_ == Kind::Tokens) snapshot["profileSnapshot"] = {{"token", profileModel->token()}};
+        if (kind_ == Kind::Coins)
+            snapshot["profileSnapshot"] = {{"coin", profileModel->coin()}};
+        else if (kind_ == Kind::Tokens)
+            snapshot["profileSnapshot"] = {{"token", profileModel->token()}};
         else
             snapshot["profileSnapshot"] = {
                 {"coin", profileModel->coin()}, {"token", profileModel->token()}, {"keys", profileModel->keys()}};
@@ -129,13 +144,21 @@ void MonitoredPurchaseCommand::onResult(const Json& answer) {
         journal->storeTransactionRecord(record);
     }
     AbstractPurchaseCommand::onResult(answer);
-    if (!answer.is_object() || answer.contains("error_code") || answer.contains("error_message") || hasErrorCode(answer))
+    if (!answer.is_object() || answer.contains("error_code") || answer.contains("error_message") ||
+        hasErrorCode(answer))
         return;
     switch (kind_) {
-    case Kind::Coins: track(QStringLiteral("Bought Coins"), Json{{"coins", storeEvent->amount}}); break;
-    case Kind::Tokens: track(QStringLiteral("Bought Tokens"), Json{{"tokens", storeEvent->amount}}); break;
-    case Kind::Boosts: track(QStringLiteral("Bought Boost")); break;
-    case Kind::Promo: break;
+        case Kind::Coins:
+            track(QStringLiteral("Bought Coins"), Json{{"coins", storeEvent->amount}});
+            break;
+        case Kind::Tokens:
+            track(QStringLiteral("Bought Tokens"), Json{{"tokens", storeEvent->amount}});
+            break;
+        case Kind::Boosts:
+            track(QStringLiteral("Bought Boost"));
+            break;
+        case Kind::Promo:
+            break;
     }
 }
 
@@ -152,9 +175,9 @@ void MonitoredPurchaseCommand::onGetProfileResult(const Json&) {
         return;
     }
     if (record->getCurrentState() != Record::VELKA_POST_TRANSACTION_PRE_PROFILE_UPDATE_SNAPSHOT) {
-        journal->logTransactionState(QStringLiteral("unexpected transaction state in ") + className() +
-                                         QStringLiteral(".onGetProfileResult"),
-                                     record);
+        journal->logTransactionState(
+            QStringLiteral("unexpected transaction state in ") + className() + QStringLiteral(".onGetProfileResult"),
+            record);
         return;
     }
     Json snapshot = record->currentData();
@@ -163,7 +186,7 @@ void MonitoredPurchaseCommand::onGetProfileResult(const Json&) {
     for (auto it = snapshot["profileSnapshot"].begin(); it != snapshot["profileSnapshot"].end(); ++it) {
         const qint32 before = loose::toInt32(loose::toNumber(it.value()));
         const qint32 grant = loose::toInt32(loose::toNumber(delta.value(it.key(), Json(0))));
-        const qint32 now = it.key() == "coin" ? profileModel->coin()
+        const qint32 now = it.key() == "coin"    ? profileModel->coin()
                            : it.key() == "token" ? profileModel->token()
                                                  : profileModel->keys();
         if (now < before + grant) {
@@ -173,13 +196,14 @@ void MonitoredPurchaseCommand::onGetProfileResult(const Json&) {
     }
     if (kind_ == Kind::Boosts) passed = true;
     if (kind_ == Kind::Promo) {
-        const qint32 powerups = loose::toInt32(
-            loose::toNumber(record->purchaseItems.value("powerupModelDelta", Json::object()).value("powerupCount", Json(0))));
+        const qint32 powerups = loose::toInt32(loose::toNumber(
+            record->purchaseItems.value("powerupModelDelta", Json::object()).value("powerupCount", Json(0))));
         snapshot["profileChecked"] = true;
         snapshot["profilePassed"] = passed;
         // The power-up total comes with the refreshed profile: the check runs on it now, so the
         // record closes.
-        const qint32 before = loose::toInt32(loose::toNumber(snapshot["powerupModelSnapshot"].value("powerupCount", Json(0))));
+        const qint32 before =
+            loose::toInt32(loose::toNumber(snapshot["powerupModelSnapshot"].value("powerupCount", Json(0))));
         const qint32 total = powerupModel ? powerupModel->powerupCount() : 0;
         snapshot["powerupChecked"] = true;
         snapshot["powerupPassed"] = powerups == 0 || total >= before + powerups;

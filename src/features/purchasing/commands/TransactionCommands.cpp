@@ -99,15 +99,16 @@ QString MonitoredTransactionProgressCommand::onReceiptFault(const ServiceFault& 
 
 void MonitoredTransactionProgressCommand::answer(qint32 code, const QString& message) {
     Json error{{"code", code}, {"message", message.isNull() ? Json() : Json(toStd(message))}};
-    transactionRecordEvent->onResult(Json{
-        {"result", activeTransaction ? activeTransaction->toLoggerObject() : Json()}, {"error", error}});
+    transactionRecordEvent->onResult(
+        Json{{"result", activeTransaction ? activeTransaction->toLoggerObject() : Json()}, {"error", error}});
 }
 
 void ArbitraryReceiptProcessingCommand::execute() {
     if (!transactionRecordEvent->extra || transactionRecordEvent->extra->size() < 3) {
-        transactionRecordEvent->onResult(
-            Json{{"result", nullptr},
-                 {"error", {{"code", -1}, {"message", "ArbitraryReceiptProcessingCommand - bad request (TransactionRecordEvent)"}}}});
+        transactionRecordEvent->onResult(Json{
+            {"result", nullptr},
+            {"error",
+             {{"code", -1}, {"message", "ArbitraryReceiptProcessingCommand - bad request (TransactionRecordEvent)"}}}});
         return;
     }
     retryMaxAttempts = 1;

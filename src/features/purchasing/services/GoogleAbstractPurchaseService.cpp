@@ -12,7 +12,8 @@ using Record = TransactionProcessingRecord;
 const QString kPrefix = QStringLiteral("Google IAP Purchasing error, ");
 
 Json failure(qint32 code, const QString& message, std::optional<qint32> returnCode = std::nullopt) {
-    Json answer{{"error_code", code}, {"error", {{"code", code}, {"message", toStd(message)}}},
+    Json answer{{"error_code", code},
+                {"error", {{"code", code}, {"message", toStd(message)}}},
                 {"error_message", toStd(kPrefix + message)}};
     if (returnCode) answer["_returnCode"] = *returnCode;
     return answer;
@@ -117,7 +118,8 @@ void GoogleAbstractPurchaseService::settleOwnedFirst(const BillingPurchase& owne
         [self, productId](const Json& reply) {
             // Consumed only once the server is done with its receipt.
             if (!receiptSettled(reply)) {
-                self->answer(failure(-3, QStringLiteral("could not consume old item on this user's purchases account"), -3));
+                self->answer(
+                    failure(-3, QStringLiteral("could not consume old item on this user's purchases account"), -3));
                 return;
             }
             self->consumeForCleaning(productId, [self](bool consumed) {
@@ -129,7 +131,8 @@ void GoogleAbstractPurchaseService::settleOwnedFirst(const BillingPurchase& owne
             });
         },
         [self, productId](const ServiceFault&) {
-            self->answer(failure(-3, QStringLiteral("could not consume old item on this user's purchases account"), -3));
+            self->answer(
+                failure(-3, QStringLiteral("could not consume old item on this user's purchases account"), -3));
             return QStringLiteral("Google IAP:Failed consumption of existing item unrelated to purchase item:") +
                    productId;
         }));
@@ -139,14 +142,12 @@ void GoogleAbstractPurchaseService::buy() {
     record_->updateState(Record::IAP_REQUEST_COMMENCED, package_->data());
     record_->updateState(Record::IAP_REQUEST_PENDING, nullptr, PENDING_DELAY_MS);
     Billing& billing = gateway->google();
-    listening_ << QObject::connect(&billing, &Billing::purchaseSucceeded, &billing,
-                                   [this](const QList<BillingPurchase>& purchases) {
-                                       onBillingOutcome(true, purchases, 0, {});
-                                   });
-    listening_ << QObject::connect(&billing, &Billing::purchaseFailed, &billing,
-                                   [this](int errorId, const QString& text, const QString&) {
-                                       onBillingOutcome(false, {}, errorId, text);
-                                   });
+    listening_ << QObject::connect(
+        &billing, &Billing::purchaseSucceeded, &billing,
+        [this](const QList<BillingPurchase>& purchases) { onBillingOutcome(true, purchases, 0, {}); });
+    listening_ << QObject::connect(
+        &billing, &Billing::purchaseFailed, &billing,
+        [this](int errorId, const QString& text, const QString&) { onBillingOutcome(false, {}, errorId, text); });
     billing.purchase(record_->productId, profile->userId());
 }
 
@@ -178,29 +179,29 @@ void GoogleAbstractPurchaseService::onBillingOutcome(bool succeeded, const QList
     QString state = Record::IAP_REQUEST_FAILED;
     QString description = Record::DESCRIPTION_USER_TRANSACTION_FAILED;
     switch (errorId) {
-    case Billing::USER_CANCELLED:
-        returnCode = -2;
-        state = Record::IAP_REQUEST_CANCELED;
-        description = Record::DESCRIPTION_USER_CANCELLED_THE_TRANSACTION;
-        break;
-    case Billing::UNKNOWN_PURCHASE_RESPONSE:
-    case Billing::BAD_RESPONSE:
-    case Billing::BILLING_UNAVAILABLE:
-    case Billing::GENERAL_ERROR:
-    case Billing::SEND_INTENT_FAILED:
-    case Billing::UNKNOWN_ERROR:
-    case Billing::VERIFICATION_FAILED:
-        returnCode = -2;
-        break;
-    case Billing::ITEM_ALREADY_OWNED:
-        // Not consumed here: the item's receipt goes first, at the next start's settling.
-        returnCode = -3;
-        break;
-    case Billing::ITEM_UNAVAILABLE:
-        returnCode = -1;
-        break;
-    default:
-        break;
+        case Billing::USER_CANCELLED:
+            returnCode = -2;
+            state = Record::IAP_REQUEST_CANCELED;
+            description = Record::DESCRIPTION_USER_CANCELLED_THE_TRANSACTION;
+            break;
+        case Billing::UNKNOWN_PURCHASE_RESPONSE:
+        case Billing::BAD_RESPONSE:
+        case Billing::BILLING_UNAVAILABLE:
+        case Billing::GENERAL_ERROR:
+        case Billing::SEND_INTENT_FAILED:
+        case Billing::UNKNOWN_ERROR:
+        case Billing::VERIFICATION_FAILED:
+            returnCode = -2;
+            break;
+        case Billing::ITEM_ALREADY_OWNED:
+            // Not consumed here: the item's receipt goes first, at the next start's settling.
+            returnCode = -3;
+            break;
+        case Billing::ITEM_UNAVAILABLE:
+            returnCode = -1;
+            break;
+        default:
+            break;
     }
     record_->updateState(state, toStd(description + QStringLiteral(":") + text));
     answer["_returnCode"] = returnCode;
@@ -258,7 +259,8 @@ void GoogleAbstractPurchaseService::onReceipt(const Json& reply) {
 void GoogleAbstractPurchaseService::onReceiptFault(const ServiceFault&) {
     record_->updateState(Record::VELKA_TRANSACTION_RECEIPT_PROCESSING_FAILED);
     transactionMonitor->storeTransactionRecord(record_);
-    Json answer = failure(RECEIPT_NOT_SENT, QStringLiteral("the receipt could not be sent; it goes again at the next start"));
+    Json answer =
+        failure(RECEIPT_NOT_SENT, QStringLiteral("the receipt could not be sent; it goes again at the next start"));
     answer["_returnCode"] = 0;
     answer["_result"] = billingAnswer_;
     this->answer(answer);
@@ -305,7 +307,8 @@ void GoogleAbstractPurchaseService::reprocessIncompleteTransactionRecord(const s
     update_ = std::move(onUpdate);
     continued_ = record;
     const QString state = record->getCurrentState();
-    if (state == Record::IAP_TRANSACTION_SUCCESSFUL || state == Record::VELKA_TRANSACTION_RECEIPT_PROCESSING_COMMENCED ||
+    if (state == Record::IAP_TRANSACTION_SUCCESSFUL ||
+        state == Record::VELKA_TRANSACTION_RECEIPT_PROCESSING_COMMENCED ||
         state == Record::VELKA_TRANSACTION_RECEIPT_PROCESSING_FAILED) {
         resumeByReceipt(record);
         return;

@@ -8,9 +8,8 @@ GooglePlayIAP::GooglePlayIAP(std::shared_ptr<Billing> billing, std::shared_ptr<C
     : billing_(std::move(billing)), clock_(std::move(clock)), publicKey_(std::move(publicKey)) {
     // Made before any purchase service, so the owned list loses a consumed item before any
     // buyer hears of the consumption.
-    connect(billing_.get(), &Billing::consumeSucceeded, this, [this](const QString& itemId) {
-        inventoryRemoveItem(itemId);
-    });
+    connect(billing_.get(), &Billing::consumeSucceeded, this,
+            [this](const QString& itemId) { inventoryRemoveItem(itemId); });
 }
 
 bool GooglePlayIAP::inventoryHasItem(const QString& itemId) const { return inventoryGetItem(itemId).has_value(); }

@@ -8,10 +8,11 @@
 namespace caldmere {
 
 void GoogleCoinPurchaseService::earnFreeCoins(ResultHandler handler) {
-    handler(Json{{"error",
-                  {{"code", -1},
-                   {"error_message", "Google IAP Purchasing error, earnFreeCoins is not currently valid on this platform"},
-                   {"message", "earnFreeCoins is not currently valid on this platform"}}}});
+    handler(
+        Json{{"error",
+              {{"code", -1},
+               {"error_message", "Google IAP Purchasing error, earnFreeCoins is not currently valid on this platform"},
+               {"message", "earnFreeCoins is not currently valid on this platform"}}}});
 }
 
 std::shared_ptr<CurrencyPackageDTO> GooglePromoPurchaseService::getPromoDTO(const QString& tag) const {

@@ -12,7 +12,6 @@
 
 namespace caldmere {
 
-
 class GoogleCoinPurchaseService : public GoogleAbstractPurchaseService, public ICoinPurchaseService {
 public:
     QString serviceName() const override { return QStringLiteral("GoogleCoinPurchaseService"); }

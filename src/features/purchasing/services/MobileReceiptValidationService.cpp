@@ -27,8 +27,8 @@ void MobileReceiptValidationService::processAmazonReceipt(RequestId requestId, c
 void MobileReceiptValidationService::processIOSReceipt(RequestId requestId, const QString& receipt,
                                                        const QString& second, ResultHandler onResult,
                                                        FaultHandler onFault) {
-    _call(requestId, MobileReceiptValidationServiceAPI::PROCESS_IOS_RECEIPT, Json::array({toStd(receipt), toStd(second)}),
-          std::move(onResult), std::move(onFault));
+    _call(requestId, MobileReceiptValidationServiceAPI::PROCESS_IOS_RECEIPT,
+          Json::array({toStd(receipt), toStd(second)}), std::move(onResult), std::move(onFault));
 }
 
 void MobileReceiptValidationService::processTransactionRecord(
@@ -36,8 +36,10 @@ void MobileReceiptValidationService::processTransactionRecord(
     FaultHandler onFault) {
     const QString store = AppStore::current().InAppPurchasingName;
     const auto unsuitable = [&] {
-        onResult(Json{{"error", {{"code", -1}, {"message", "The transaction record is not in a suitable state for reprocessing"}}},
-                      {"result", record->toLoggerObject()}});
+        onResult(
+            Json{{"error",
+                  {{"code", -1}, {"message", "The transaction record is not in a suitable state for reprocessing"}}},
+                 {"result", record->toLoggerObject()}});
     };
     if (store == AppStore::FORTUMO || store == AppStore::FORTUMO_ANDROID) {
         onResult(Json{{"error", {{"code", -2}, {"message", "This service does not require receipt processing"}}},

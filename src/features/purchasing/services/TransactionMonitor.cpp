@@ -156,8 +156,8 @@ void TransactionMonitor::checkStoredTransactions() {
             nextPassLater();
             return;
         }
-        logTransactionState(QStringLiteral("checkStoredTransactions: attempting re-process an existing transaction record"),
-                            next);
+        logTransactionState(
+            QStringLiteral("checkStoredTransactions: attempting re-process an existing transaction record"), next);
         next->isCurrentlyReprocessing = true;
         service->reprocessIncompleteTransactionRecord(
             next, [this](IMonitoredPurchaseService& answering, const std::shared_ptr<Record>& record) {
@@ -176,8 +176,8 @@ void TransactionMonitor::reprocessingUpdate(IMonitoredPurchaseService&, const st
                                 record);
         } else if (record->getCurrentState() == Record::VELKA_POST_TRANSACTION_PROFILE_DIFFERENCE_FAILURE) {
             record->finalize();
-            logTransactionState(QStringLiteral("A record failed to detect an adequate profile differences for its user"),
-                                record);
+            logTransactionState(
+                QStringLiteral("A record failed to detect an adequate profile differences for its user"), record);
         } else if (record->isDoneAfterResumption()) {
             record->finalize();
         }
