@@ -14,7 +14,6 @@
 #include "features/purchasing/services/MobileReceiptValidationService.h"
 #include "features/purchasing/services/TransactionMonitor.h"
 #include "framework/CommandMap.h"
-#include "platform/Settings.h"
 
 namespace caldmere::purchasing {
 
@@ -53,10 +52,7 @@ void mapPurchaseMonitoring(Injector& injector) {
     injector.mapSingleton<ITransactionMonitor, TransactionMonitor>();
     injector.mapSingleton<IMobileReceiptValidationService, MobileReceiptValidationService>();
     injector.mapSingleton<PurchaseCleaning>();
-    // The gateway exists from here on, so it hears every consumption before any buyer does.
-    injector.mapValue<GooglePlayIAP>(
-        std::make_shared<GooglePlayIAP>(injector.get<Billing>(), injector.get<Clock>(),
-                                        injector.get<Settings>()->text(QStringLiteral("billingPublicKey"))));
+    injector.mapSingleton<GooglePlayIAP>();
 }
 
 void mapMoneyPurchases(CommandMap& commandMap, bool boosts) {

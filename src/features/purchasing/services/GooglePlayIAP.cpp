@@ -4,8 +4,7 @@
 
 namespace caldmere {
 
-GooglePlayIAP::GooglePlayIAP(std::shared_ptr<Billing> billing, std::shared_ptr<Clock> clock, QString publicKey)
-    : billing_(std::move(billing)), clock_(std::move(clock)), publicKey_(std::move(publicKey)) {
+GooglePlayIAP::GooglePlayIAP() : publicKey_(settings_->text(QStringLiteral("billingPublicKey"))) {
     // Made before any purchase service, so the owned list loses a consumed item before any
     // buyer hears of the consumption.
     connect(billing_.get(), &Billing::consumeSucceeded, this,

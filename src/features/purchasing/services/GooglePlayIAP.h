@@ -5,7 +5,9 @@
 // The purchase services buy and consume through billing() directly.
 
 #include "core/records/Json.h"
+#include "framework/Injector.h"
 #include "platform/Clock.h"
+#include "platform/Settings.h"
 #include "platform/extensions/Billing.h"
 
 #include <QObject>
@@ -27,7 +29,8 @@ public:
 
     using Callback = std::function<void()>;
 
-    GooglePlayIAP(std::shared_ptr<Billing> billing, std::shared_ptr<Clock> clock, QString publicKey);
+    // Made with the first purchase service, so it hears every consumption before any buyer does.
+    GooglePlayIAP();
 
     bool servicePending() const { return startPending_; }
     const QString& currentStatus() const { return status_; }
@@ -56,8 +59,9 @@ private:
     void onInventoryEnded(bool loaded, const QList<BillingPurchase>& purchases);
     static void addOnce(std::vector<std::pair<quint64, Callback>>& queue, quint64 id, Callback callback);
 
-    std::shared_ptr<Billing> billing_;
-    std::shared_ptr<Clock> clock_;
+    Inject<Billing> billing_;
+    Inject<Clock> clock_;
+    Inject<Settings> settings_;
     QString publicKey_;
     QString status_ = STATUS_UNKNOWN;
     bool startPending_ = false;
