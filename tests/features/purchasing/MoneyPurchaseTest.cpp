@@ -66,6 +66,7 @@ TEST_P(MoneyPurchase, IsCreditedOnceWhereverTheClientStops) {
     ASSERT_EQ(billing().pendingProduct(), QStringLiteral("coins-2500")) << "the payment sheet waits";
     billing().confirm();
     const QString signature = billing().owned().value(0).signature;
+    const QString billingData = billing().owned().value(0).jsonData;
     ASSERT_FALSE(signature.isEmpty());
     driver.advance(3000);
 
@@ -76,7 +77,11 @@ TEST_P(MoneyPurchase, IsCreditedOnceWhereverTheClientStops) {
     // What the server holds: the client's profile follows only at its next refresh.
     EXPECT_EQ(server.store().account(100001)->coins, before + 2500) << stop.name;
     EXPECT_TRUE(billing().owned().isEmpty()) << stop.name;
-    for (const QString& line : logs.lines) EXPECT_FALSE(line.contains(signature)) << line.toStdString();
+    const QString token = toQString(Json::parse(billingData.toStdString()).value("purchaseToken", std::string()));
+    for (const QString& line : logs.lines) {
+        EXPECT_FALSE(line.contains(signature)) << line.toStdString();
+        EXPECT_FALSE(line.contains(token)) << line.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, MoneyPurchase,
