@@ -8,6 +8,7 @@ void addAllServices(HandlerTable& table) {
     addHeartBeatService(table);
     addKochavaService(table);
     addLoginService(table);
+    addPaymentService(table);
     addProfileService(table);
     addStoreService(table);
     addSystemService(table);

@@ -11,6 +11,7 @@ void addGameRoomService(HandlerTable& table);
 void addHeartBeatService(HandlerTable& table);
 void addKochavaService(HandlerTable& table);
 void addLoginService(HandlerTable& table);
+void addPaymentService(HandlerTable& table);
 void addProfileService(HandlerTable& table);
 void addStoreService(HandlerTable& table);
 void addSystemService(HandlerTable& table);

@@ -81,7 +81,11 @@ void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
 
 // Store popups and coin purchases always; the real-money purchases either monitored (store money;
 // boosts only in the bingo game) or sent to the partner currency's popups.
-void CommandConfig::mapStoreEvent() { log(QStringLiteral("mapStoreEvent() partner currency"), when_.partnerCurrency); }
+void CommandConfig::mapStoreEvent() {
+    log(QStringLiteral("mapStoreEvent() partner currency"), when_.partnerCurrency);
+    if (when_.storeMoney()) purchasing::mapMoneyPurchases(*commandMap, when_.monitoredBoostPurchase());
+    purchasing::mapTransactionEvents(*commandMap);
+}
 
 // Every request to the game server; the daily prize rebuy by the kind of money, the tournament
 // leaderboard only with tournaments.
@@ -106,6 +110,7 @@ void CommandConfig::mapTutorialEvent() { startup::mapTutorialEvent(*commandMap);
 void CommandConfig::mapStartupEvent() {
     startup::mapStartupEvent(*commandMap);
     startup::mapLoginStartupEvent(*commandMap);
+    purchasing::mapStartupEvent(*commandMap);
 }
 
 // The popups; the level-up popup only while any slot machine is enabled.

@@ -30,10 +30,12 @@ void ServiceConfig::mapRemoteServices() { net::mapRemoteServices(*injector); }
 
 void ServiceConfig::mapFacebookService() {}
 
-void ServiceConfig::mapStorePurchaseServices() {}
+void ServiceConfig::mapStorePurchaseServices() {
+    purchasing::mapStorePurchaseServices(*injector, when_.boostPurchaseService());
+}
 
 void ServiceConfig::mapPartnerCurrencyPurchaseService() {}
 
-void ServiceConfig::mapPurchaseMonitoring() {}
+void ServiceConfig::mapPurchaseMonitoring() { purchasing::mapPurchaseMonitoring(*injector); }
 
 }  // namespace caldmere
