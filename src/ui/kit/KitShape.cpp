@@ -74,8 +74,8 @@ void KitShape::paint(QPainter* painter) {
         for (const QPointF& point : points) path.lineTo(point);
         path.closeSubpath();
         painter->setBrush(color_);
-        painter->setPen(QPen(color_.darker(190), std::max(1.0, std::min(w, h) * 0.05), Qt::SolidLine, Qt::RoundCap,
-                             Qt::RoundJoin));
+        painter->setPen(
+            QPen(color_.darker(190), std::max(1.0, std::min(w, h) * 0.05), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->drawPath(path);
         return;
     } else {

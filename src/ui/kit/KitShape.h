@@ -1,7 +1,8 @@
 #pragma once
 // The kit's painted shapes: the rays of a win burst, the four-pointed star of a sparkle and the
-// lightning bolt of the power-ups, with a soft glow behind. Each is painted once with QPainter into a cached picture and drawn alike on
-// the GPU and on the software renderer; it paints again only when its size or colours change.
+// lightning bolt of the power-ups, with a soft glow behind. Each is painted once with QPainter
+// into a cached picture and drawn alike on the GPU and on the software renderer; it paints again
+// only when its size or colours change.
 
 #include <QColor>
 #include <QQuickPaintedItem>
