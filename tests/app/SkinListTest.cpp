@@ -178,7 +178,6 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"WaysToWinPopupSkin", "the bingo room"},
     {"PayoutPanel", "the bingo room (the lobby draws a PayoutPanel part of its own, not looked up by name)"},
     {"UrgencyAnimationSkin", "the bingo room"},
-    {"MockCardWindowSkin", "the lobby"},
     {"BillboardPopupSkin", "billboards"},
     {"WelcomePopupSkin", "popups"},
     {"WelcomeOfferPopupSkin", "popups"},

@@ -47,7 +47,7 @@ void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}
 void MediatorConfig::mapSurvey() {}
 void MediatorConfig::mapSlots() {}
-void MediatorConfig::mapDebugAndAlert() {}
+void MediatorConfig::mapDebugAndAlert() { cards::mapDebugAndAlert(*mediatorMap); }
 void MediatorConfig::mapConnectivityAlert() { net::mapConnectivityAlert(*mediatorMap); }
 
 }  // namespace caldmere
