@@ -4,7 +4,11 @@
 
 #include "PowerupBarFixture.h"
 
+#include "assets/sound/SoundAssets.h"
+#include "assets/sound/SoundConst.h"
+#include "assets/sound/SoundSingleton.h"
 #include "core/contracts/IGameCardsModel.h"
+#include "core/contracts/ISoundPlayer.h"
 #include "core/events/PowerupEvent.h"
 #include "core/records/CardNumberVO.h"
 #include "core/records/CardVO.h"
@@ -69,6 +73,30 @@ TEST(PowerupBar, TheClipStopsAtEachChargeStepAndHoldsTheFullFrameOfASuperCharged
     f.driver.advance(3000);
     EXPECT_EQ(f.frame(), 47);
     EXPECT_FALSE(f.clip()->playing());
+}
+
+TEST(PowerupBar, ChargingFillingAndEachPlacementHaveTheirCues) {
+    PowerupBarFixture f;
+    auto& effects = *SoundSingleton::instance().effectPlayer;
+    // The effects library the build makes, as the start-up queue would load it.
+    auto library = std::make_shared<DefinitionSpace>();
+    QString error;
+    ASSERT_TRUE(soundAssets::defineFolder(*library, QStringLiteral("SoundEffects"),
+                                          QStringLiteral(CALDMERE_SOUNDS_DIR "/SoundEffects"), &error))
+        << error.toStdString();
+    effects.setDomain(library);
+    f.driver.advance(3000);
+    f.own({{"1014", 1}});
+    f.daub();
+    EXPECT_TRUE(effects.isCurrentlyPlaying(SoundConst::POWER_UP_CHARGED_LEVEL1));
+    f.driver.advance(3000);
+    f.daub(true, 2);
+    EXPECT_TRUE(effects.isCurrentlyPlaying(SoundConst::POWER_UP_CHARGED_FULL));
+    f.driver.advance(3000);
+    ASSERT_EQ(f.bar().selectedKind(), 1014);
+    f.bar().onProgressBarClick();
+    f.confirm();
+    EXPECT_TRUE(effects.isCurrentlyPlaying(QStringLiteral("Vault_Squares_Added_1")));
 }
 
 // Each row leaves the bar empty after one valid-looking daub.
