@@ -42,8 +42,10 @@ TEST_P(ShotsRoomPanels, Winners) {
     for (const auto& [id, name] : {std::pair{"1", "Mina"}, {"2", "Otto"}, {"3", "Lucie"}, {"4", "Pedro"}})
         panels.bingo(person(id, name));
     driver.advance(100);
-    if (GetParam() == FormFactor::Phone) driver.tap(QStringLiteral("winnerStripTap"));
+    // The strip as it looks widened; the tap itself is tried with the list's rules.
+    if (GetParam() == FormFactor::Phone) panels.winners->expand();
     driver.advance(200);
+    EXPECT_EQ(panels.winners->expanded(), GetParam() == FormFactor::Phone);
     EXPECT_FALSE(driver.shot(QStringLiteral("winners")).isNull());
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }

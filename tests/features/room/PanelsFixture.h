@@ -52,8 +52,11 @@ struct Panels {
             " GradientStop { position: 1; color: \"#F08A5D\" } } }",
             QUrl(QStringLiteral("qrc:/tests/PanelTable.qml")));
         screens = qobject_cast<QQuickItem*>(table.create());
-        screens->setParentItem(driver.window()->contentItem());
-        screens->setSize(driver.window()->contentItem()->size());
+        // Inside the screens, above the start-up screens that a test without a server keeps
+        // showing, and beneath the popup layer, where the phone chat opens.
+        QQuickItem* stageScreens = driver.app().stage()->screens();
+        screens->setParentItem(stageScreens);
+        screens->setSize(stageScreens->size());
         screens->setZ(1000);
         const bool phone = AbstractSkinnableComponent::isPhone();
         winners = makeComponent<WinnerListComponent>(screens, QStringLiteral("WinnerListSkin"));

@@ -22,7 +22,7 @@ Item {
         spacing: 2
         OutlinedLabel {
             objectName: "titleLabel"
-            width: parent.width; height: 24
+            width: parent.width; height: 20
             fit: true
             fontFamily: Theme.heavy
             fontSize: 20
@@ -34,7 +34,7 @@ Item {
         }
         OutlinedLabel {
             objectName: "timerLabel"
-            width: parent.width; height: 26
+            width: parent.width; height: 22
             fit: true
             fontFamily: Theme.led
             fontSize: 20
@@ -46,7 +46,7 @@ Item {
         }
         OutlinedLabel {
             objectName: "statusLabel"
-            width: parent.width; height: 20
+            width: parent.width; height: 18
             fit: true
             minimumFontSize: 9
             fontFamily: Theme.extraBold
@@ -61,7 +61,7 @@ Item {
             id: pot
             objectName: "potRow"
             anchors.horizontalCenter: parent.horizontalCenter
-            height: 28
+            height: 26
             spacing: 6
             Item {
                 objectName: "potSymbol"
@@ -83,7 +83,7 @@ Item {
             }
             OutlinedLabel {
                 objectName: "potLabel"
-                width: 130; height: 28
+                width: 130; height: 26
                 fit: true
                 fontFamily: Theme.heavy
                 fontSize: 22
@@ -97,12 +97,12 @@ Item {
         Column {
             objectName: "leaderboardList"
             width: parent.width
-            spacing: 3
+            spacing: 2
             Repeater {
                 model: skin.hostComponent ? skin.hostComponent.leaderboard : []
                 BingoTournamentIR {
                     width: parent.width
-                    height: 30
+                    height: 24
                     data: modelData
                 }
             }
@@ -112,7 +112,7 @@ Item {
     states: [
         State {
             name: "running"
-            PropertyChanges { target: pot; visible: true; height: 28 }
+            PropertyChanges { target: pot; visible: true; height: 26 }
         },
         State {
             name: "waitingForNewRound"

@@ -23,10 +23,18 @@ Item {
         verticalAlignment: Text.AlignVCenter
         text: qsTranslate("game", "chat_skin_title")
     }
+    // A light card under the lines, so that every name colour reads.
+    Rectangle {
+        x: 6; y: 32
+        width: parent.width - 12; height: parent.height - 32 - 50
+        radius: 8
+        color: Theme.cardCream
+        border.color: Theme.panelEdge; border.width: 1
+    }
     Flickable {
         objectName: "chatScroller"
-        x: 10; y: 36
-        width: parent.width - 20; height: parent.height - 36 - 50
+        x: 12; y: 36
+        width: parent.width - 24; height: parent.height - 36 - 56
         clip: true
         contentWidth: width
         contentHeight: area.height
@@ -37,7 +45,7 @@ Item {
             width: parent.width
             height: implicitHeight
             fontSize: 13
-            color: Theme.white
+            color: Theme.ink
         }
     }
     Rectangle {

@@ -58,6 +58,7 @@ Item {
         fontFamily: Theme.extraBold
         fontSize: 14
         color: Theme.white
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         text: skin.hostComponent ? skin.hostComponent.displayName : ""
     }

@@ -33,15 +33,15 @@ Item {
     }
     Rectangle {
         x: 42; y: (parent.height - height) / 2
-        width: 30; height: 30
-        radius: 15
+        width: 28; height: 28
+        radius: 14
         color: Theme.cardCream
         border.color: Theme.panelEdge; border.width: 1
         BitmapLoaderVisualElement {
             objectName: "fbAvatar"
             anchors.fill: parent
             anchors.margins: 1
-            ellipseWidth: 28; ellipseHeight: 28
+            ellipseWidth: 26; ellipseHeight: 26
             url: skin.hostComponent ? skin.hostComponent.avatarUrl : ""
         }
     }
@@ -54,6 +54,7 @@ Item {
         fontSize: 17
         outlineWidth: 0
         color: Theme.white
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         text: skin.hostComponent ? skin.hostComponent.displayName : ""
     }

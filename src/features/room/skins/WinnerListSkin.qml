@@ -32,12 +32,12 @@ Item {
             width: parent.width
             height: parent.height - 32
             clip: true
-            spacing: 4
+            spacing: 3
             boundsBehavior: Flickable.StopAtBounds
             model: skin.hostComponent ? skin.hostComponent.winnerArray : []
             delegate: WinnerIRComponent {
                 width: ListView.view.width
-                height: 40
+                height: 34
                 itemIndex: index
                 data: modelData
             }

@@ -247,7 +247,7 @@ void ChatComponent::closePanel() {
     if (panel_) {
         PopupUtil::unstackAdditionalPopup(panel_);
         // While the window goes, the layer goes with it and the panel needs no moving back.
-        if (panel_->window()) {
+        if (window() && panel_->window()) {
             PopupLayer::remove(panel_);
             panel_->setVisible(false);
             panel_->setParentItem(panelHome_ ? panelHome_.data() : skin());
