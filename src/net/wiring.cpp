@@ -47,8 +47,8 @@
 #include "net/services/LoginService.h"
 #include "net/services/ProfileService.h"
 #include "net/services/SurveyService.h"
-#include "net/services/TournamentService.h"
 #include "net/services/SystemService.h"
+#include "net/services/TournamentService.h"
 
 namespace caldmere::net {
 

@@ -435,8 +435,7 @@ Json chat(CallContext& context) {
     text = text.trimmed();
     QString refusal;
     if (text.isEmpty()) refusal = QStringLiteral("An empty line says nothing.");
-    if (text.size() > Rooms::MaxChat)
-        refusal = QStringLiteral("A line holds at most %1 signs.").arg(Rooms::MaxChat);
+    if (text.size() > Rooms::MaxChat) refusal = QStringLiteral("A line holds at most %1 signs.").arg(Rooms::MaxChat);
     Json reply = reply::ok(true);
     if (!refusal.isEmpty()) {
         reply["chat"] = {{"valid", false}, {"reason", jsonText(refusal)}};

@@ -15,7 +15,8 @@ const QString Service = QStringLiteral("TournamentService");
 // [tournament id]: every player of the tournament with place and points, best first.
 Json getLeaderboard(CallContext& context) {
     Room* room = context.server().rooms().roomOfTournament(textOf(context.parameter(0)));
-    if (!room || !room->tournament) return reply::failure(code::InvalidParameter, QStringLiteral("No such tournament."));
+    if (!room || !room->tournament)
+        return reply::failure(code::InvalidParameter, QStringLiteral("No such tournament."));
     return reply::ok({{"leaderboard", room->tournament->leaderboard()}});
 }
 

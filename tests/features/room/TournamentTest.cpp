@@ -122,7 +122,8 @@ TEST_F(Tournament, StartingEmptiesTheBoardOnceAndLeavingARoomUnloadsIt) {
     load(Json::array({player("a", 50)}));
     status({{"round", {{"state", "running"}, {"timeLeft", 5}}}});
     ASSERT_EQ(model->leaderboard().size(), 1u);
-    status({{"round", {{"state", "starting"}, {"timeLeft", 30}}}, {"leaderboardDiff", {{"newUsers", {player("b", 0)}}}}});
+    status(
+        {{"round", {{"state", "starting"}, {"timeLeft", 30}}}, {"leaderboardDiff", {{"newUsers", {player("b", 0)}}}}});
     EXPECT_TRUE(model->leaderboard().empty());
     status({{"round", {{"state", "starting"}, {"timeLeft", 29}}}});
     EXPECT_EQ(std::static_pointer_cast<TournamentModel>(model)->fullLeaderboard().size(), 1u);
@@ -185,8 +186,7 @@ TEST_F(TournamentPanel, BetweenTournamentsThePotHidesAndTheTimerKeepsItsLastValu
 TEST_F(TournamentPanel, ShowsThreeRowsWithThePlayersOwnInWhite) {
     Model::setUserId(QStringLiteral("me"));
     panels->model->setIsInitialized(true);
-    panels->model->addPlayers(
-        {player("a", 9), player("b", 8), player("c", 7), player("d", 6), player("me", 5)});
+    panels->model->addPlayers({player("a", 9), player("b", 8), player("c", 7), player("d", 6), player("me", 5)});
     panels->model->refreshLeaderboard();
     update("running", 30);
     ASSERT_EQ(panel->leaderboard().size(), 3);

@@ -2,10 +2,10 @@
 
 #include "PanelsFixture.h"
 
+#include "core/contracts/ServiceHandlers.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/ModelUpdateEvent.h"
 #include "core/events/SlotsEvent.h"
-#include "core/contracts/ServiceHandlers.h"
 #include "core/util/Model.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +110,8 @@ TEST_P(RoomPanels, ChatShowsLinesAsTypedAndOnlyThoseOfThisPublisher) {
 }
 
 TEST_P(RoomPanels, TheHistoryKeepsOneHundredAndOneLines) {
-    for (int i = 1; i <= 101; ++i) panels->say(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("line%1.").arg(i));
+    for (int i = 1; i <= 101; ++i)
+        panels->say(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("line%1.").arg(i));
     EXPECT_EQ(panels->chat->messageCount(), 101);
     EXPECT_TRUE(panels->chat->chatHistory().contains(QStringLiteral("line1.")));
     panels->say(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("line102."));

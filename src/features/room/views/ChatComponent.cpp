@@ -1,9 +1,9 @@
 #include "features/room/views/ChatComponent.h"
 
 #include "assets/ResourceManager.h"
+#include "core/contracts/ServiceHandlers.h"
 #include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
-#include "core/contracts/ServiceHandlers.h"
 #include "core/events/ServiceEvent.h"
 #include "core/records/JsonRead.h"
 #include "core/util/Model.h"
@@ -30,8 +30,7 @@ ChatComponent::ChatComponent(QQuickItem* parent) : AbstractSkinnableComponent(pa
     hasPhoneSkin = true;
 }
 
-void ChatComponent::setCollaborators(std::shared_ptr<Clock> clock, std::shared_ptr<Random> random,
-                                     qint32 publisherId) {
+void ChatComponent::setCollaborators(std::shared_ptr<Clock> clock, std::shared_ptr<Random> random, qint32 publisherId) {
     clock_ = std::move(clock);
     random_ = std::move(random);
     publisherId_ = publisherId;

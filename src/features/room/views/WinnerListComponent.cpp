@@ -18,7 +18,8 @@ WinnerListComponent::~WinnerListComponent() {
     if (watchedWindow_) watchedWindow_->removeEventFilter(this);
 }
 
-void WinnerListComponent::setCollaborators(std::shared_ptr<IGameRoomModel> gameRoomModel, std::shared_ptr<Clock> clock) {
+void WinnerListComponent::setCollaborators(std::shared_ptr<IGameRoomModel> gameRoomModel,
+                                           std::shared_ptr<Clock> clock) {
     gameRoomModel_ = std::move(gameRoomModel);
     clock_ = std::move(clock);
 }
@@ -66,8 +67,7 @@ void WinnerListComponent::scrollToEnd() {
     if (!clock_) return;
     scroll_ = clock_->onFrame([this](qint64) {
         scroll_.reset();
-        if (QQuickItem* list = part(QStringLiteral("winnerList")))
-            QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        if (QQuickItem* list = part(QStringLiteral("winnerList"))) QMetaObject::invokeMethod(list, "positionViewAtEnd");
     });
 }
 
