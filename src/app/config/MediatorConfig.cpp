@@ -37,12 +37,16 @@ void MediatorConfig::mapEndOfGame() {}
 void MediatorConfig::mapFriends() {}
 void MediatorConfig::mapGame() {
     cards::mapGame(*mediatorMap);
+    room::mapRoomViews(*mediatorMap);
     room::mapTournamentMediators(*mediatorMap);
     room::mapWinnerListMediators(*mediatorMap);
     room::mapChatMediators(*mediatorMap);
 }
 void MediatorConfig::mapGifting() {}
-void MediatorConfig::mapLobby() { lobby::mapLobby(*mediatorMap); }
+void MediatorConfig::mapLobby() {
+    room::mapGameArea(*mediatorMap);
+    lobby::mapLobby(*mediatorMap);
+}
 void MediatorConfig::mapNavigation() { lobby::mapNavigation(*mediatorMap); }
 void MediatorConfig::mapStore() {}
 void MediatorConfig::mapPostcard() {}

@@ -1,8 +1,8 @@
 #pragma once
-// The room feature's rows of the context's tables. The tournament of the room: its model, the
-// leaderboard request and the status broadcasts; the chat request; and the tournament panel, the
-// winner list and the chat among the views of a bingo room. The configurations in app/ call these
-// in their place among the other owners' rows.
+// The room feature's rows of the context's tables: the game area that switches between the lobby,
+// a bingo room and the slot machine, and the views around the cards of a bingo room; the room's
+// tournament (its model, the leaderboard request and the status broadcasts) and the chat request.
+// The configurations in app/ call these in their place among the other owners' rows.
 
 namespace caldmere {
 
@@ -11,6 +11,12 @@ class Injector;
 class MediatorMap;
 
 namespace room {
+
+// The game area on the stage and its mediator; its QML types too.
+void mapGameArea(MediatorMap& mediatorMap);
+// The buy-cards buttons, the in-room offers, the round message window, the tips, the status panel
+// and the urgency pop; their QML types too.
+void mapRoomViews(MediatorMap& mediatorMap);
 
 // The tournament model, shared with the slot machine.
 void mapTournamentModel(Injector& injector);
