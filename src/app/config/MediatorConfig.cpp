@@ -40,6 +40,9 @@ void MediatorConfig::mapGame() {
     cards::mapGame(*mediatorMap);
     round::mapGame(*mediatorMap);
     room::mapRoomViews(*mediatorMap);
+    room::mapTournamentMediators(*mediatorMap);
+    room::mapWinnerListMediators(*mediatorMap);
+    room::mapChatMediators(*mediatorMap);
 }
 void MediatorConfig::mapGifting() {}
 void MediatorConfig::mapLobby() {
