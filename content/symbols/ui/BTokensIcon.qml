@@ -21,8 +21,8 @@ Clip {
         Repeater {
             model: 2
             Rectangle {
-                x: index === 0 ? -6 : parent.width - 6
-                y: parent.height / 2 - 6
+                x: index === 0 ? -6 : 50
+                y: 13
                 width: 12; height: 12; radius: 6
                 color: "#8E0F22"
             }

@@ -75,8 +75,8 @@ private:
     bool showContinueButton_ = true;
     bool showOpenButton_ = false;
     bool showBuyAndOpenButton_ = false;
-    QString openChestsBtnLabel_;
-    QString getKeysAndOpenBtnLabel_;
+    QString openChestsBtnLabel_ = QStringLiteral("eog_celebration_frame_component_skin_open_chest");
+    QString getKeysAndOpenBtnLabel_ = QStringLiteral("eog_celebration_frame_component_skin_get_key");
     bool animationIsRunning_ = true;
     bool sharePost_ = true;
     bool setUp_ = false;

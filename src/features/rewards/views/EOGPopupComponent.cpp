@@ -29,6 +29,7 @@ const std::vector<EOGPopupComponent::FrameKind>& EOGPopupComponent::frameKinds()
 
 EOGPopupComponent::EOGPopupComponent() {
     setSkinName(QStringLiteral("EOGPopupComponentSkin"));
+    setObjectName(QStringLiteral("eogPopup"));
     tweens_ = std::make_unique<Tweens>(clock.shared());
 }
 

@@ -35,8 +35,21 @@ int EOGTreasureChestFrameComponent::chests() const {
     return result ? result->treasureChests : 0;
 }
 
+namespace {
+// The list's chests are made by a repeater, so they are found among the items, not the objects.
+TreasureChestIR* findChest(QQuickItem* item, const QString& name) {
+    if (!item) return nullptr;
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name)
+            if (auto* chest = qobject_cast<TreasureChestIR*>(child)) return chest;
+        if (TreasureChestIR* found = findChest(child, name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
 TreasureChestIR* EOGTreasureChestFrameComponent::chestView(int position) const {
-    return part<TreasureChestIR>(QStringLiteral("treasureChest") + QString::number(position));
+    return findChest(part(QStringLiteral("treasureList")), QStringLiteral("treasureChest") + QString::number(position));
 }
 
 void EOGTreasureChestFrameComponent::setAnimationIsRunning(bool running) {
