@@ -2,7 +2,8 @@ import QtQuick
 import Caldmere
 
 // A trophy cup for a place won: gold for the first, silver for the second, bronze for the third and
-// blue after that; the frame is the place, and the place is written on the cup's plate.
+// blue after that; the frame is the place. The place is written on the plate by whoever shows the
+// cup, so that the writing stays sharp while the cup grows in.
 Clip {
     id: cup
     width: 96; height: 112
@@ -46,15 +47,6 @@ Clip {
             x: 20; y: 78; width: cup.width - 40; height: 30; radius: 6
             color: Theme.ink
             border.color: cup.metal; border.width: 3
-            OutlinedLabel {
-                anchors.fill: parent
-                anchors.margins: 3
-                fit: true
-                fontSize: 20
-                outlineWidth: 2
-                color: cup.metal
-                text: "#" + cup.place
-            }
         }
     }
 }

@@ -46,6 +46,19 @@ Item {
                     scale: renderer.revealed ? 1 : 0.2
                     Behavior on scale { NumberAnimation { duration: 350; easing.type: Easing.OutBack } }
                 }
+                OutlinedLabel {
+                    objectName: "placeLabel"
+                    x: 23; y: 81
+                    width: 50; height: 24
+                    fit: true
+                    fontSize: 20
+                    outlineWidth: 2
+                    color: renderer.rank === 1 ? Theme.gold : renderer.rank === 2 ? "#D9DEE8"
+                         : renderer.rank === 3 ? "#E08A4A" : Theme.blue
+                    text: "#" + renderer.rank
+                    opacity: renderer.revealed && trophy.scale > 0.95 ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: 150 } }
+                }
             }
         }
     }

@@ -8,8 +8,11 @@ Item {
     id: skin
     property var hostComponent
     readonly property var host: hostComponent
-    implicitWidth: 825
-    implicitHeight: 500
+    // A phone's screen holds the whole popup: the ribbon comes inside and the frames move down.
+    readonly property bool phone: host ? host.isPhone : false
+    readonly property int frameTop: phone ? 44 : 40
+    implicitWidth: phone ? 800 : 825
+    implicitHeight: phone ? 480 : 500
 
     Panel {
         anchors.fill: parent
@@ -23,7 +26,7 @@ Item {
     Ribbon {
         objectName: "titleRibbon"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -22
+        y: skin.phone ? 4 : -22
         width: 360
         text: skin.state === "treasureChest" ? qsTranslate("popup", "eog_popup_title_chests")
                                              : qsTranslate("popup", "eog_popup_title")
@@ -31,14 +34,14 @@ Item {
 
     EOGCelebrationFrameComponent {
         objectName: "celebrationFrameComponent"
-        x: 20; y: 40
+        x: 20; y: skin.frameTop
         width: parent.width - 40
         height: parent.height - 120
         visible: skin.state === "celebration"
     }
     Item {
         objectName: "frameHolder"
-        x: 20; y: 40
+        x: 20; y: skin.frameTop
         width: parent.width - 40
         height: parent.height - 120
     }
