@@ -22,8 +22,15 @@ Item {
         width: 58; height: 58
         visible: skin.host ? skin.host.opened : false
         SymbolVisualElement {
+            id: prizeSymbol
             visible: skin.host ? !skin.host.hasPrizeImage : false
             linkageName: skin.host ? skin.host.prizeSymbol : ""
+        }
+        // A power-up whose own picture this edition lacks shows the power-ups' bolt.
+        SymbolVisualElement {
+            visible: skin.host ? !skin.host.hasPrizeImage && skin.host.prizeSymbol !== "" && !prizeSymbol.hasLoaded
+                               : false
+            linkageName: "BPowerupsIcon"
         }
         BitmapLoaderVisualElement {
             visible: skin.host ? skin.host.hasPrizeImage : false

@@ -217,8 +217,18 @@ void EOGTreasureChestFrameComponent::getKeysAndOpen() {
         purchaseKeys();
 }
 
+bool EOGTreasureChestFrameComponent::canPurchase(const QString& type) const {
+    if (commandMap && commandMap->rowCount(type) > 0) return true;
+    log(QStringLiteral("no purchase of this kind in this build"), type);
+    return false;
+}
+
 void EOGTreasureChestFrameComponent::purchaseCoins() {
     setListShown(true);
+    if (!canPurchase(StoreEvent::PURCHASE_COINS)) {
+        rlog(onCoinPurchaseFault(ServiceFault{}));
+        return;
+    }
     qint32 amount = 0;
     QString packageId = QStringLiteral("N/A");
     if (AppStore::current().hasFixedPackages()) {
@@ -267,7 +277,8 @@ QString EOGTreasureChestFrameComponent::onCoinPurchaseFault(const ServiceFault&)
 void EOGTreasureChestFrameComponent::purchaseKeys() {
     setListShown(true);
     const auto packages = packageModel ? packageModel->keyPackages() : IPackageModel::StorePackages{};
-    if (packages.size() <= KEY_PACKAGE_INDEX || !packages[KEY_PACKAGE_INDEX]) {
+    if (!canPurchase(StoreEvent::PURCHASE_KEYS) || packages.size() <= KEY_PACKAGE_INDEX ||
+        !packages[KEY_PACKAGE_INDEX]) {
         rlog(onKeyPurchaseFault(ServiceFault{}));
         return;
     }

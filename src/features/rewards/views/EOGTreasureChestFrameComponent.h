@@ -10,6 +10,7 @@
 #include "core/contracts/IGameRoomModel.h"
 #include "core/contracts/IPackageModel.h"
 #include "features/rewards/views/IEOGFrameComponent.h"
+#include "framework/CommandMap.h"
 #include "platform/Clock.h"
 #include "ui/Component.h"
 
@@ -82,7 +83,12 @@ private:
     // A purchase answer that reports an error in its body.
     static bool carriesError(const Json& result);
 
+    // Whether a purchase of this kind can complete in this build: one that nothing handles would
+    // hold the frame busy for ever.
+    bool canPurchase(const QString& type) const;
+
     Inject<Clock> clock;
+    InjectOptional<CommandMap> commandMap;
     Inject<IGameRoomModel> gameRoomModel;
     InjectOptional<ICollectionModel> collectionModel;
     InjectOptional<IPackageModel> packageModel;
