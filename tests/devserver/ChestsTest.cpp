@@ -35,8 +35,8 @@ TEST_F(DevServerChests, KeysOpenTheRoundsChestsOnceAndEachPrizeIsPaid) {
 
     // Before the evaluation there is nothing to open.
     EXPECT_NE(open(player, jsonText(roundId), 1)["_returnCode"], 0);
-    const Json result = game(QStringLiteral("evaluateResult"), {jsonText(player.id), "city:101:room:0", jsonText(roundId), maps},
-                             player);
+    const Json result = game(QStringLiteral("evaluateResult"),
+                             {jsonText(player.id), "city:101:room:0", jsonText(roundId), maps}, player);
     ASSERT_EQ(result["_returnCode"], 0) << result.dump();
     const int won = result["result"]["award"]["treasureChests"].get<int>();
     ASSERT_GE(won, 3) << result.dump();

@@ -112,8 +112,8 @@ TEST(EndOfRound, AWonRoundsPopupShowsItsFramesInOrderOpensTheChestsAndContinues)
         driver.advance(250);
         for (const Json& card : cards)
             if (round.wins(card)) {
-                const Json answer = round.call(
-                    "bingo", {toStd(roundId), card["id"], round.daubsOf(card), toStd(userId)});
+                const Json answer =
+                    round.call("bingo", {toStd(roundId), card["id"], round.daubsOf(card), toStd(userId)});
                 if (answer["_returnCode"] == 0) claimed.insert(card["id"].get<std::string>());
                 break;
             }

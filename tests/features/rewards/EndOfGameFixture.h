@@ -48,7 +48,9 @@ public:
         bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::EVALUATE_RESULTS));
         driver.advance(100);
     }
-    EOGPopupComponent* popup() const { return qobject_cast<EOGPopupComponent*>(driver.find(QStringLiteral("eogPopup"))); }
+    EOGPopupComponent* popup() const {
+        return qobject_cast<EOGPopupComponent*>(driver.find(QStringLiteral("eogPopup")));
+    }
     EOGTreasureChestFrameComponent* chests() const { return popup() ? popup()->treasureChestFrame() : nullptr; }
     // Answers the chests' request with these prizes and the player's record after them.
     void answerChests(const Json& treasures, const Json& user = {{"coins", 900}, {"keys", 0}}) {

@@ -39,10 +39,12 @@ protected:
         commands.map<StandInPurchaseCommand>(StoreEvent::PURCHASE_KEYS);
         IPackageModel::CurrencyPackages coins;
         for (int i = 0; i < 6; ++i)
-            coins.push_back(makeDTO<CurrencyPackageDTO>({{"id", "coins." + std::to_string(i)}, {"items", {{"coins", 9000 - i * 1000}}}}));
+            coins.push_back(makeDTO<CurrencyPackageDTO>(
+                {{"id", "coins." + std::to_string(i)}, {"items", {{"coins", 9000 - i * 1000}}}}));
         IPackageModel::StorePackages keys;
         for (int i = 0; i < 5; ++i)
-            keys.push_back(makeDTO<StorePackageDTO>({{"id", "keys." + std::to_string(i)}, {"items", {{"keys", i + 1}}}}));
+            keys.push_back(
+                makeDTO<StorePackageDTO>({{"id", "keys." + std::to_string(i)}, {"items", {{"keys", i + 1}}}}));
         f.get<IPackageModel>()->setCoinPackages(coins);
         f.get<IPackageModel>()->setKeyPackages(keys);
     }

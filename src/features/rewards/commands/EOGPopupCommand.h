@@ -8,8 +8,8 @@
 #include "core/contracts/ILevelModel.h"
 #include "core/contracts/IProfileModel.h"
 #include "features/rewards/views/EOGPopupComponent.h"
-#include "ui/popups/PopupQueue.h"
 #include "ui/popups/AbstractPopupCommand.h"
+#include "ui/popups/PopupQueue.h"
 
 namespace caldmere {
 

@@ -13,17 +13,16 @@ void OpenChestsServiceCommand::execute() {
     }
     // The tutorial's chest holds one coin prize and spends no key.
     clock->defer(TUTORIAL_REPLY_MS, keep([this] {
-        const Json reply = {{"result", {{"treasures", Json::array({{{"0", 100}}})}}}};
-        if (serviceEvent && serviceEvent->onResult()) serviceEvent->onResult()(reply);
-    }));
+                     const Json reply = {{"result", {{"treasures", Json::array({{{"0", 100}}})}}}};
+                     if (serviceEvent && serviceEvent->onResult()) serviceEvent->onResult()(reply);
+                 }));
 }
 
 void OpenChestsServiceCommand::sendRequest() {
     const Json& request = record();
-    gameRoomService->openTreasureChests(requestId(), profileModel->userId(),
-                                        loose::toText(request.value("roundId", Json(""))),
-                                        jsonread::wholeNumber(request, "treasureChestCount"), resultHandler(),
-                                        faultHandler());
+    gameRoomService->openTreasureChests(
+        requestId(), profileModel->userId(), loose::toText(request.value("roundId", Json(""))),
+        jsonread::wholeNumber(request, "treasureChestCount"), resultHandler(), faultHandler());
 }
 
 void OpenChestsServiceCommand::onResult(const Json& reply) {

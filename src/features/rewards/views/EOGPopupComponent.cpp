@@ -170,8 +170,7 @@ void EOGPopupComponent::animatePayouts(const Json& amounts, const std::shared_pt
     TweenSpec spec;
     spec.durationMs = qint64(PAYOUTS_ANIMATION_DURATION * 1000);
     spec.update = [this, from, to](double t) {
-        for (int i = 0; i < 4; ++i)
-            setCounter(i, from[size_t(i)] + (double(to[size_t(i)]) - from[size_t(i)]) * t);
+        for (int i = 0; i < 4; ++i) setCounter(i, from[size_t(i)] + (double(to[size_t(i)]) - from[size_t(i)]) * t);
     };
     spec.complete = [this, to] {
         for (int i = 0; i < 4; ++i) setCounter(i, to[size_t(i)]);

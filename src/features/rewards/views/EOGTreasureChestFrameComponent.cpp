@@ -155,7 +155,8 @@ void EOGTreasureChestFrameComponent::openChestsResult(const Json& reply) {
     }
     if (opened_ > 0) SoundSingleton::instance().effectPlayer->play(QStringLiteral("Open_Vaults_1"));
     const GameRoomPtr room = currentGameRoom();
-    track(TrackingEvents::TREASURE_CHESTS_OPENED, {{"city", room ? toStd(room->name) : std::string()}, {"chests", opened_}});
+    track(TrackingEvents::TREASURE_CHESTS_OPENED,
+          {{"city", room ? toStd(room->name) : std::string()}, {"chests", opened_}});
     sync_ = clock->after(SYNC_DELAY_MS, [this] { sync(); });
 }
 

@@ -13,7 +13,9 @@ void EOGPopupMediator::initializeContextListeners() {
     });
     addContextListener(EOGEvent::UPDATE_PAYOUTS, [this](const EventPtr& event) {
         const auto* payouts = std::static_pointer_cast<AbstractEvent>(event)->dataAs<EOGEvent::Payouts>();
-        if (view) view->animatePayouts(payouts ? payouts->amounts : Json::object(), payouts ? payouts->powerUpsData : nullptr);
+        if (view)
+            view->animatePayouts(payouts ? payouts->amounts : Json::object(),
+                                 payouts ? payouts->powerUpsData : nullptr);
     });
     addContextListener(EOGEvent::OPEN_CHESTS, [this](const EventPtr&) {
         if (!view) return;
