@@ -9,9 +9,11 @@
 namespace caldmere {
 
 void EOGPopupCommand::execute() {
-    // The race rooms' popup belongs to a mode this build leaves out; their rounds open nothing.
+    // The race rooms' popup belongs to a mode this build leaves out: such a round opens nothing,
+    // and the cards it held back can be bought again at once.
     if (gameRoomModel->isRace()) {
         log(QStringLiteral("execute() no end-of-game popup for race rooms in this build"));
+        gameRoomModel->setDisablePurchasing(false);
         return;
     }
     profileModel->setIsModelUpdateFrozen(true);
