@@ -104,6 +104,26 @@ TEST(EndOfGame, TheCelebrationButtonsFollowChestsAndKeys) {
     }
 }
 
+TEST(EndOfGame, TheChestFrameLaysOutByTheNumberOfChests) {
+    const std::pair<qint32, const char*> cases[] = {{1, "oneEarned"},         {2, "twoEarned"},
+                                                    {8, "fiveOrMoreEarned"},  {9, "nineOrMoreEarned"},
+                                                    {10, "nineOrMoreEarned"}, {11, "elevenOrMoreEarned"}};
+    EndOfGame f;
+    for (const auto& [chests, state] : cases) {
+        f.profile()->setKeys(1);
+        f.evaluate(wonRound(chests));
+        f.driver.advance(2500);
+        f.driver.tap(QStringLiteral("openChestsButton"));
+        f.driver.advance(100);
+        ASSERT_NE(f.chests(), nullptr);
+        EXPECT_EQ(f.chests()->currentSkinState(), state) << chests << " chests";
+        EXPECT_EQ(f.chests()->treasureChestCount(), chests);
+        EXPECT_EQ(f.service->last().params[2], 1) << "one key opens one chest";
+        f.popup()->close();
+        f.driver.advance(100);
+    }
+}
+
 TEST(EndOfGame, ACountUpThatInterruptsAnotherAddsToItsTarget) {
     EndOfGame f;
     f.evaluate(wonRound(0));
@@ -217,6 +237,24 @@ TEST(LevelUpQueue, HeldWhileActiveReleasedInOrderAndEmptiedAtLogout) {
     EXPECT_TRUE(queue->isEmpty());
     EXPECT_FALSE(queue->isActivated());
     EXPECT_EQ(shown.size(), 4u);
+}
+
+TEST(EndOfGame, NoWinShowsTheAwardAloneAndSharesNothing) {
+    EndOfGame f;
+    f.profile()->setIsFacebookUser(false);
+    f.profile()->setIsTavloUser(true);
+    int posts = 0;
+    auto share = f.bus().on(ServiceEvent::TAVLO_POST_TO_WALL, [&](const EventPtr&) { ++posts; });
+    f.evaluate({{"award", {{"xp", 30}, {"coins", 40}, {"tokens", 0}, {"treasureChests", 0}}}});
+    ASSERT_NE(f.popup(), nullptr);
+    EXPECT_EQ(f.popup()->celebrationFrame()->currentSkinState(), "noBingos");
+    f.driver.advance(2500);
+    EXPECT_EQ(f.popup()->coins(), 40);
+    f.driver.tap(QStringLiteral("continueButton"));
+    f.driver.advance(100);
+    EXPECT_EQ(f.popup(), nullptr);
+    EXPECT_EQ(posts, 0);
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
 }  // namespace
