@@ -3,11 +3,13 @@
 
 #include "EndOfGameFixture.h"
 
+#include "core/contracts/ILevelModel.h"
 #include "core/contracts/ILevelUpQueueModel.h"
 #include "core/events/ServiceEvent.h"
 #include "core/events/StartupEvent.h"
 #include "core/events/StoreEvent.h"
 #include "core/records/LevelUpDTO.h"
+#include "core/records/PayoutsVO.h"
 #include "core/records/PowerUpsDTO.h"
 #include "ui/popups/PopupQueue.h"
 
@@ -255,6 +257,30 @@ TEST(EndOfGame, NoWinShowsTheAwardAloneAndSharesNothing) {
     EXPECT_EQ(f.popup(), nullptr);
     EXPECT_EQ(posts, 0);
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+TEST(EndOfGame, SynchronisedPayoutsBecomeTheProfilesAward) {
+    EndOfGame f;
+    auto profile = f.profile();
+    auto levels = f.get<ILevelModel>();
+    levels->setXpLevel(QList<qint32>{0, 100, 250});
+    profile->setCoin(100);
+    profile->setToken(10);
+    profile->setKeys(1);
+    profile->setXp(90);
+    levels->setTotalXP(90);
+    levels->updateLevel();
+    PayoutsVO payouts;
+    payouts.coins = 50;
+    payouts.tokens = 3;
+    payouts.xp = 20;
+    f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::SYNC_PAYOUTS, payouts));
+    EXPECT_EQ(profile->coin(), 150);
+    EXPECT_EQ(profile->token(), 13);
+    EXPECT_EQ(profile->xp(), 110);
+    EXPECT_EQ(profile->keys(), 1);
+    EXPECT_EQ(levels->totalXP(), 110);
+    EXPECT_EQ(levels->currentLevel(), 2);
 }
 
 }  // namespace
