@@ -3,6 +3,8 @@
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/rewards/Wiring.h"
+#include "features/room/Wiring.h"
+#include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
@@ -35,16 +37,26 @@ void MediatorConfig::mapAccount() {}
 void MediatorConfig::mapDailyPrizeGame() {}
 void MediatorConfig::mapEndOfGame() { rewards::mapEndOfGame(*mediatorMap); }
 void MediatorConfig::mapFriends() {}
-void MediatorConfig::mapGame() { cards::mapGame(*mediatorMap); }
+void MediatorConfig::mapGame() {
+    cards::mapGame(*mediatorMap);
+    round::mapGame(*mediatorMap);
+    room::mapRoomViews(*mediatorMap);
+    room::mapTournamentMediators(*mediatorMap);
+    room::mapWinnerListMediators(*mediatorMap);
+    room::mapChatMediators(*mediatorMap);
+}
 void MediatorConfig::mapGifting() {}
-void MediatorConfig::mapLobby() { lobby::mapLobby(*mediatorMap); }
+void MediatorConfig::mapLobby() {
+    room::mapGameArea(*mediatorMap);
+    lobby::mapLobby(*mediatorMap);
+}
 void MediatorConfig::mapNavigation() { lobby::mapNavigation(*mediatorMap); }
 void MediatorConfig::mapStore() {}
 void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}
 void MediatorConfig::mapSurvey() {}
 void MediatorConfig::mapSlots() {}
-void MediatorConfig::mapDebugAndAlert() {}
+void MediatorConfig::mapDebugAndAlert() { cards::mapDebugAndAlert(*mediatorMap); }
 void MediatorConfig::mapConnectivityAlert() { net::mapConnectivityAlert(*mediatorMap); }
 
 }  // namespace caldmere
