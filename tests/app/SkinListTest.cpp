@@ -155,7 +155,6 @@ const char* const kSkins[] = {
 // Not built yet: the name and what brings it.
 const QHash<QString, QString> kNotYetBuilt = {
     {"GameManagerSkin", "the bingo room"},
-    {"GameSkin", "the bingo room"},
     {"GameStatusSkin", "the bingo room"},
     {"GameWaitPurchaseSkin", "the bingo room"},
     {"PhoneCardPurchaseSkin", "the bingo room"},
@@ -260,7 +259,6 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"PhoneGameManagerSkin", "the bingo room on phones"},
     {"PhoneCardNumberItemRenderer", "the bingo card (built under the name PhoneCardNumberItemRendererSkin)"},
     {"PhoneStoreSkin", "the store"},
-    {"PhoneGameSkin", "the bingo room on phones"},
     {"PhoneGameStatusSkin", "the bingo room on phones"},
     {"PhoneWinnerItemRenderer", "the bingo room on phones"},
     {"PhoneWelcomePopupSkin", "popups"},

@@ -11,6 +11,8 @@
 #include "features/cards/views/CardComponentMediator.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/CardOverlayGroup.h"
+#include "features/cards/views/GameComponentMediator.h"
+#include "features/cards/views/GameSkinScript.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
 #include "ui/popups/PopupQueue.h"
@@ -29,6 +31,9 @@ void registerQmlTypes() {
     qmlRegisterType<CardOverlayGroup>(uri, 1, 0, "CardOverlayGroup");
     qmlRegisterType<CardNumberItemRenderer>(uri, 1, 0, "CardNumberItemRenderer");
     qmlRegisterType<PhoneCardNumberItemRenderer>(uri, 1, 0, "PhoneCardNumberItemRenderer");
+    qmlRegisterType<GameComponent>(uri, 1, 0, "GameComponent");
+    qmlRegisterType<GameSkinScript>(uri, 1, 0, "GameSkinScript");
+    qmlRegisterType<PhoneGameSkinScript>(uri, 1, 0, "PhoneGameSkinScript");
 }
 }  // namespace
 
@@ -47,6 +52,7 @@ void mapGameEvent(CommandMap& commandMap) { commandMap.map<BulkCallNumbersComman
 void mapGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<CardComponent, CardComponentMediator>();
+    mediatorMap.map<GameComponent, GameComponentMediator>();
 }
 
 }  // namespace caldmere::cards

@@ -1,0 +1,139 @@
+#pragma once
+// The room screen as the room switcher shows it: the application on the dev server with a guest
+// signed in and Paris chosen, the lobby put away, the city's picture behind, and the game view in
+// the screens layer under the navigation bar. Stand-ins fill the buy-button and offer places, so
+// the view's rules about them can be seen; the bus events the view raises are recorded, and the
+// game-room service is one that records each call for the test to answer.
+
+#include "CardsFixture.h"
+
+#include "core/contracts/IBingoStateModel.h"
+#include "core/contracts/ICardPurchaseComponent.h"
+#include "core/contracts/IGameRoomModel.h"
+#include "core/contracts/IPowerupModel.h"
+#include "core/events/BGameEvent.h"
+#include "core/events/BingoStateEvent.h"
+#include "core/events/CardEvent.h"
+#include "core/events/TrackingEvent.h"
+#include "features/cards/views/GameComponent.h"
+#include "features/lobby/LobbyDrive.h"
+#include "features/round/RoundFixture.h"
+
+namespace caldmere::testing {
+
+// A buy button that remembers the look it was given last.
+class BuyButtonStandIn : public QQuickItem, public ICardPurchaseComponent {
+public:
+    BuyButtonStandIn(qint32 n, QQuickItem* parent) : QQuickItem(parent), n_(n) {
+        setObjectName(QStringLiteral("cardPurchase%1").arg(n));
+    }
+    qint32 index() const override { return n_; }
+    qint32 cost() const override { return cost_; }
+    void setCost(qint32 tokens) override { cost_ = tokens; }
+    void setPurchased() override { look = QStringLiteral("purchased"); }
+    void disable() override { look = QStringLiteral("disabled"); }
+    void reset() override { look = QStringLiteral("purchase"); }
+    QString look = QStringLiteral("purchase");
+
+private:
+    qint32 n_;
+    qint32 cost_ = 0;
+};
+
+struct GameView {
+    explicit GameView(FormFactor formFactor) : drive(formFactor), driver(drive.driver) {
+        drive.login(QStringLiteral("Mina"));
+        drive.showCity(3);  // Paris
+        if (auto* lobby = drive.lobby()) lobby->setVisible(false);
+        auto& injector = driver.app().context().injector();
+        // The room's calls are answered by the test.
+        service = std::make_shared<RecordingGameRoomService>();
+        injector.mapValue<IGameRoomService>(service);
+        defineCompiledSymbols(*std::static_pointer_cast<SymbolRegistryImpl>(injector.get<SymbolRegistry>()),
+                              driver.app().engine());
+        Stage* stage = driver.app().stage();
+        QQuickItem* screens = stage->screens();
+        QQmlComponent backdrop(driver.app().engine());
+        backdrop.setData("import QtQuick\nimport Caldmere\nCityArt { cityKey: \"paris\" }",
+                         QUrl(QStringLiteral("qrc:/tests/RoomBackdrop.qml")));
+        city = qobject_cast<QQuickItem*>(backdrop.create());
+        city->setParentItem(screens);
+        city->setSize(screens->size());
+        city->setZ(1);
+        view = makeComponent<GameComponent>(screens, QStringLiteral("GameSkin"));
+        view->setSize(screens->size());
+        view->setZ(2);
+        for (qint32 n = 1; n <= 4; ++n) {
+            QQuickItem* place = view->part(QStringLiteral("cardPurchasePlace%1").arg(n));
+            buttons.push_back(new BuyButtonStandIn(n, place));
+            if (QQuickItem* offerPlace = view->part(QStringLiteral("gameWaitPurchasePlace%1").arg(n))) {
+                auto* offer = new QQuickItem(offerPlace);
+                offer->setObjectName(QStringLiteral("gameWaitPurchaseComponent%1").arg(n));
+                offer->setVisible(false);
+                offers.push_back(offer);
+            }
+        }
+        auto& bus = driver.app().context().bus();
+        for (const QString& type : {CardEvent::PURCHASE_CARDS, CardEvent::ENABLE_PURCHASE, BGameEvent::FIX_CARDS,
+                                    BingoStateEvent::PURCHASED_CARDS, TrackingEvent::TRACK})
+            hooks.push_back(bus.on(type, [this](const EventPtr& event) { sent.push_back(event); }));
+        room = drive.get<IGameRoomModel>();
+        states = drive.get<IBingoStateModel>();
+        driver.advance(100);
+    }
+
+    Bus& bus() { return driver.app().context().bus(); }
+    void state(const QString& name) {
+        bus().dispatch(std::make_shared<BingoStateEvent>(name));
+        driver.advance(100);
+    }
+    void post(const QString& type, std::any data = {}) {
+        bus().dispatch(std::make_shared<AbstractEvent>(type, std::move(data)));
+        driver.advance(100);
+    }
+    void deal(int count, const QString& round = QStringLiteral("r1"), const Json& called = Json::array()) {
+        bus().dispatchNew<AMQPEvent>(AMQPEvent::USER_RECEIVED_CARDS, dealOf(count, round, called));
+        driver.advance(100);
+    }
+    void call(qint32 number, const QString& round = QStringLiteral("r1")) {
+        bus().dispatchNew<AMQPEvent>(AMQPEvent::GAME_NUMBER_CALLED,
+                                     makeDTO<GameNumberCalledDTO>(Json{{"roundId", toStd(round)}, {"number", number}}));
+    }
+    CardComponent* slot(int n) const { return view->part<CardComponent>(QStringLiteral("card%1").arg(n)); }
+    QQuickItem* part(const QString& name) const { return view->part(name); }
+    // The events of a type sent so far.
+    std::vector<EventPtr> sentOf(const QString& type) const {
+        std::vector<EventPtr> found;
+        for (const auto& event : sent)
+            if (event->type() == type) found.push_back(event);
+        return found;
+    }
+    // The payloads of the analytics events of that name.
+    std::vector<Json> tracked(const QString& name) const {
+        std::vector<Json> found;
+        for (const auto& event : sentOf(TrackingEvent::TRACK)) {
+            auto track = std::static_pointer_cast<TrackingEvent>(event);
+            if (track->loggingEventName() == name) found.push_back(track->payload());
+        }
+        return found;
+    }
+    std::vector<QString> looks() const {
+        std::vector<QString> all;
+        for (auto* button : buttons) all.push_back(button->look);
+        return all;
+    }
+
+    LobbyDrive drive;
+    Driver& driver;
+    QQuickItem* city = nullptr;
+    GameComponent* view = nullptr;
+    std::vector<BuyButtonStandIn*> buttons;
+    std::vector<QQuickItem*> offers;
+    std::vector<EventPtr> sent;
+    std::vector<Subscription> hooks;
+    std::shared_ptr<IGameRoomModel> room;
+    std::shared_ptr<IBingoStateModel> states;
+    std::shared_ptr<RecordingGameRoomService> service;
+};
+
+}  // namespace caldmere::testing
