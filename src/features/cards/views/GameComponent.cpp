@@ -64,7 +64,7 @@ void GameComponent::postConstructDispatch() {
     powerupModel_ = injector.get<IPowerupModel>();
     cardsModel_ = injector.get<IGameCardsModel>();
     popupQueue_ = injector.get<PopupQueue>();
-    if (injector.hasMapping<IGameRoomModel>()) gameRoomModel_ = injector.get<IGameRoomModel>();
+    gameRoomModel_ = injector.find<IGameRoomModel>();
     clock_ = injector.get<Clock>();
     AbstractSkinnableComponent::postConstructDispatch();
     // Each showing injects the view again; the room may have changed meanwhile.

@@ -26,7 +26,7 @@ quint32 asUnsigned(double value) {
 
 void GameComponentMediator::initializeContextListeners() {
     Injector& context = Injector::require();
-    if (context.hasMapping<IGameRoomModel>()) gameRoomModel_ = context.get<IGameRoomModel>();
+    gameRoomModel_ = context.find<IGameRoomModel>();
     auto withView = [this](void (GameComponent::*step)()) {
         return [this, step](const EventPtr&) {
             if (view) (view.get()->*step)();

@@ -88,8 +88,8 @@ void GameSkinScript::applyPointerRule() {
 PhoneGameSkinScript::PhoneGameSkinScript(QQuickItem* parent) : GameSkinScript(parent) {}
 
 std::shared_ptr<Clock> PhoneGameSkinScript::clock() const {
-    Injector* injector = Injector::current();
-    return injector && injector->hasMapping<Clock>() ? injector->get<Clock>() : Clock::real();
+    auto clock = findMapped<Clock>();
+    return clock ? clock : Clock::real();
 }
 
 void PhoneGameSkinScript::componentComplete() {
