@@ -8,6 +8,7 @@
 #include "core/contracts/IGameCardsModel.h"
 #include "core/events/AdvertisingEvent.h"
 #include "core/events/FacebookAppEvent.h"
+#include "core/events/TrialPayEvent.h"
 #include "features/cards/views/GameComponentMediator.h"
 #include "features/cards/views/GameSkinScript.h"
 #include "ui/SymbolVisualElement.h"
@@ -339,6 +340,30 @@ TEST(PhoneGameView, TheZoneArrowIsThereOnlyForThreeOrFourCards) {
     GameView game(FormFactor::Phone);
     game.deal(2);
     EXPECT_FALSE(game.part(QStringLiteral("cardzoneSelector"))->isVisible());
+    // A count the room model takes from elsewhere reaches the layout too.
+    game.room->setCardsPlaying(3);
+    game.room->dispatchModelUpdated();
+    EXPECT_TRUE(game.part(QStringLiteral("cardzoneSelector"))->isVisible());
+}
+
+TEST(GameView, TheOfferWallsTransactionEntersTheRoundAtOnce) {
+    GameView game(FormFactor::Tablet);
+    game.state(BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS);
+    std::vector<std::shared_ptr<ServiceEvent>> requests;
+    auto hook = game.bus().on(ServiceEvent::FREE_ENTRY, [&](const EventPtr& event) {
+        requests.push_back(std::static_pointer_cast<ServiceEvent>(event));
+    });
+    game.bus().dispatch(std::make_shared<TrialPayEvent>(TrialPayEvent::TRIALPAY_TRANSACT));
+    game.driver.advance(100);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ((*requests[0]->record())["userId"], toStd(game.drive.get<IProfileModel>()->userId()));
+    // Entered with the last chosen count, then ready for a full purchase.
+    EXPECT_EQ(game.view->cardsPlaying(), 4);
+    EXPECT_EQ(game.states->currentState(), BingoStateEvent::WAITING_FOR_PLAYERS_WITH_CARDS);
+    EXPECT_TRUE(game.room->boughtCards());
+    EXPECT_EQ(requests[0]->onFault()(ServiceFault{}), "Allows users to buy cards.");
+    EXPECT_FALSE(game.room->boughtCards());
+    EXPECT_EQ(game.view->purchaseCount(), 4);
 }
 
 TEST(GameViewBlink, SlowsDownAsTheEndNears) {

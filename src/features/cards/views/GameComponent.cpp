@@ -89,6 +89,13 @@ void GameComponent::setCardsPlaying(qint32 count) {
     if (!gameRoomModel_ || gameRoomModel_->cardsPlaying() == count) return;
     gameRoomModel_->setCardsPlaying(count);
     gameRoomModel_->dispatchModelUpdated();
+    syncCardsPlaying();
+}
+
+void GameComponent::syncCardsPlaying() {
+    const qint32 count = cardsPlaying();
+    if (count == shownCardsPlaying_) return;
+    shownCardsPlaying_ = count;
     Q_EMIT cardsPlayingChanged();
 }
 

@@ -51,6 +51,8 @@ public:
     // The cards in play, kept in the room model.
     qint32 cardsPlaying() const;
     void setCardsPlaying(qint32 count);
+    // The room model was announced: a count written there by others reaches the skin's bindings.
+    void syncCardsPlaying();
     // A purchase is in flight, kept in the room model.
     bool boughtCards() const;
     void setBoughtCards(bool bought);
@@ -142,6 +144,7 @@ private:
     FrameListener laterFrame_;
     QMetaObject::Connection fixClick_;
     qint32 purchaseCount_ = 4;
+    qint32 shownCardsPlaying_ = 0;
     qint32 fixCardPrice_ = 0;
     bool consumeCards_ = false;
     bool enteredGameRoom_ = false;

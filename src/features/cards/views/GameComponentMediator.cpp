@@ -33,6 +33,7 @@ void GameComponentMediator::initializeContextListeners() {
         };
     };
     addContextListener(ModelUpdateEvent::BINGO_STATE_MODEL, withView(&GameComponent::refreshSkin));
+    addContextListener(ModelUpdateEvent::GAME_ROOM_MODEL, withView(&GameComponent::syncCardsPlaying));
     addContextListener(BingoStateEvent::GAME_CONNECTING, withView(&GameComponent::onConnecting));
     addContextListener(BingoStateEvent::WAITING_FOR_PLAYERS_WITH_CARDS, withView(&GameComponent::onWaitingWithCards));
     addContextListener(BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS, withView(&GameComponent::onWaiting));
