@@ -15,6 +15,7 @@
 #include "features/cards/views/GameSkinScript.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/Stage.h"
 #include "ui/popups/PopupQueue.h"
 
 #include <QQmlEngine>
@@ -34,6 +35,15 @@ void registerQmlTypes() {
     qmlRegisterType<GameComponent>(uri, 1, 0, "GameComponent");
     qmlRegisterType<GameSkinScript>(uri, 1, 0, "GameSkinScript");
     qmlRegisterType<PhoneGameSkinScript>(uri, 1, 0, "PhoneGameSkinScript");
+    // The room switcher makes the one game view of the run through this, filling its place.
+    IGameComponent::maker() = [](QQuickItem* parent) -> QQuickItem* {
+        auto* view = makeComponent<GameComponent>(parent, QStringLiteral("GameSkin"));
+        view->setSize(parent->size());
+        QObject::connect(parent, &QQuickItem::widthChanged, view, [view, parent] { view->setWidth(parent->width()); });
+        QObject::connect(parent, &QQuickItem::heightChanged, view,
+                         [view, parent] { view->setHeight(parent->height()); });
+        return view;
+    };
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Pictures of a round in the room: one big card, and four small ones, with daubs, a free centre,
-// a power-up square and a judged call, inside the whole game view under the navigation bar.
+// a power-up square and a judged call, inside the whole game view under the navigation bar; and
+// the room between rounds, connecting and then waiting with its buy buttons.
 
 #include "GameViewFixture.h"
 
@@ -49,6 +50,18 @@ TEST_P(ShotsCards, FourCards) {
     game.service->last().onResult(Json{{"_returnCode", 0}});
     game.driver.advance(2000);
     const QImage picture = game.driver.shot(QStringLiteral("round-4-cards"));
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
+}
+
+TEST_P(ShotsCards, BetweenRounds) {
+    GameView game(GetParam());
+    game.state(BingoStateEvent::GAME_CONNECTING);
+    game.driver.advance(500);
+    game.driver.shot(QStringLiteral("game-connecting"));
+    game.state(BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS);
+    game.driver.advance(1000);
+    const QImage picture = game.driver.shot(QStringLiteral("game-waiting"));
     EXPECT_FALSE(picture.isNull());
     EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The room screen as the room switcher shows it: the application on the dev server with a guest
 // signed in and Paris chosen, the lobby put away, the city's picture behind, and the game view in
-// the screens layer under the navigation bar. Stand-ins fill the buy-button and offer places, so
-// the view's rules about them can be seen; the bus events the view raises are recorded, and the
+// the screens layer under the navigation bar. The bus events the view raises are recorded, and the
 // game-room service is one that records each call for the test to answer.
 
 #include "CardsFixture.h"
@@ -17,28 +16,10 @@
 #include "core/events/TrackingEvent.h"
 #include "features/cards/views/GameComponent.h"
 #include "features/lobby/LobbyDrive.h"
+#include "features/room/views/CardPurchaseComponent.h"
 #include "features/round/RoundFixture.h"
 
 namespace caldmere::testing {
-
-// A buy button that remembers the look it was given last.
-class BuyButtonStandIn : public QQuickItem, public ICardPurchaseComponent {
-public:
-    BuyButtonStandIn(qint32 n, QQuickItem* parent) : QQuickItem(parent), n_(n) {
-        setObjectName(QStringLiteral("cardPurchase%1").arg(n));
-    }
-    qint32 index() const override { return n_; }
-    qint32 cost() const override { return cost_; }
-    void setCost(qint32 tokens) override { cost_ = tokens; }
-    void setPurchased() override { look = QStringLiteral("purchased"); }
-    void disable() override { look = QStringLiteral("disabled"); }
-    void reset() override { look = QStringLiteral("purchase"); }
-    QString look = QStringLiteral("purchase");
-
-private:
-    qint32 n_;
-    qint32 cost_ = 0;
-};
 
 struct GameView {
     explicit GameView(FormFactor formFactor) : drive(formFactor), driver(drive.driver) {
@@ -64,14 +45,9 @@ struct GameView {
         view->setSize(screens->size());
         view->setZ(2);
         for (qint32 n = 1; n <= 4; ++n) {
-            QQuickItem* place = view->part(QStringLiteral("cardPurchasePlace%1").arg(n));
-            buttons.push_back(new BuyButtonStandIn(n, place));
-            if (QQuickItem* offerPlace = view->part(QStringLiteral("gameWaitPurchasePlace%1").arg(n))) {
-                auto* offer = new QQuickItem(offerPlace);
-                offer->setObjectName(QStringLiteral("gameWaitPurchaseComponent%1").arg(n));
-                offer->setVisible(false);
+            buttons.push_back(view->part<CardPurchaseComponent>(QStringLiteral("cardPurchase%1").arg(n)));
+            if (QQuickItem* offer = view->part(QStringLiteral("gameWaitPurchaseComponent%1").arg(n)))
                 offers.push_back(offer);
-            }
         }
         auto& bus = driver.app().context().bus();
         for (const QString& type : {CardEvent::PURCHASE_CARDS, CardEvent::ENABLE_PURCHASE, BGameEvent::FIX_CARDS,
@@ -119,7 +95,10 @@ struct GameView {
     }
     std::vector<QString> looks() const {
         std::vector<QString> all;
-        for (auto* button : buttons) all.push_back(button->look);
+        for (auto* button : buttons)
+            all.push_back(!button->purchase()  ? QStringLiteral("purchased")
+                          : button->disabled() ? QStringLiteral("disabled")
+                                               : QStringLiteral("purchase"));
         return all;
     }
 
@@ -127,7 +106,7 @@ struct GameView {
     Driver& driver;
     QQuickItem* city = nullptr;
     GameComponent* view = nullptr;
-    std::vector<BuyButtonStandIn*> buttons;
+    std::vector<CardPurchaseComponent*> buttons;
     std::vector<QQuickItem*> offers;
     std::vector<EventPtr> sent;
     std::vector<Subscription> hooks;

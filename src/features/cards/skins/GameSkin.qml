@@ -5,8 +5,8 @@ import Caldmere
 // Down the left the history board, the fix-cards button with its price and the tournament; in
 // the middle the four card slots, or, between rounds, the round's message and the buying area;
 // down the right the ball strip with the ring of the newest ball, the power-up bar, the room's
-// status, the winners and the chat. The places marked "place" are filled by the components that drive
-// them; the skin states, named after the room states, say what shows.
+// status, the winners and the chat. The places marked "place" are filled by the components that
+// drive them; the skin states, named after the room states, say what shows.
 Item {
     id: skin
     property var hostComponent
@@ -165,12 +165,11 @@ Item {
         }
     }
 
-    // The round's message window goes here.
-    Item {
+    MessageWindowComponent {
         id: messageWindowPlace
-        objectName: "messageWindowPlace"
-        x: 122; y: 146
-        width: 460; height: 96
+        objectName: "messageWindowComponent"
+        x: 142; y: 156
+        width: 420; height: 82
     }
 
     // The buying area: the choose label, the buy buttons and, beside each, its power-up offer.
@@ -193,26 +192,50 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: qsTranslate("cards", "game_choose_cards")
         }
-        // Buy button N goes in place N.
+        // The four buy buttons in a row.
         Item {
-            objectName: "cardPurchasePlace1"
-            x: 132; y: 296
-            width: 200; height: 78
+            x: 124; y: 296
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            CardPurchaseComponent {
+                objectName: "cardPurchase1"
+                anchors.fill: parent
+                index: 1
+            }
         }
         Item {
-            objectName: "cardPurchasePlace2"
-            x: 132; y: 382
-            width: 200; height: 78
+            x: 240; y: 296
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            CardPurchaseComponent {
+                objectName: "cardPurchase2"
+                anchors.fill: parent
+                index: 2
+            }
         }
         Item {
-            objectName: "cardPurchasePlace3"
-            x: 132; y: 468
-            width: 200; height: 78
+            x: 356; y: 296
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            CardPurchaseComponent {
+                objectName: "cardPurchase3"
+                anchors.fill: parent
+                index: 3
+            }
         }
         Item {
-            objectName: "cardPurchasePlace4"
-            x: 132; y: 554
-            width: 200; height: 78
+            x: 472; y: 296
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            CardPurchaseComponent {
+                objectName: "cardPurchase4"
+                anchors.fill: parent
+                index: 4
+            }
         }
     }
     Item {
@@ -220,32 +243,56 @@ Item {
         objectName: "waitOfferArea"
         anchors.fill: parent
         visible: false
-        // The power-up offer beside buy button N goes in place N.
+        // The power-up offer under buy button N, shown by the view once N is bought.
         Item {
-            objectName: "gameWaitPurchasePlace1"
-            x: 342; y: 296
-            width: 230; height: 78
+            x: 124; y: 422
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            GameWaitPurchaseComponent {
+                objectName: "gameWaitPurchaseComponent1"
+                anchors.fill: parent
+                visible: false
+            }
         }
         Item {
-            objectName: "gameWaitPurchasePlace2"
-            x: 342; y: 382
-            width: 230; height: 78
+            x: 240; y: 422
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            GameWaitPurchaseComponent {
+                objectName: "gameWaitPurchaseComponent2"
+                anchors.fill: parent
+                visible: false
+            }
         }
         Item {
-            objectName: "gameWaitPurchasePlace3"
-            x: 342; y: 468
-            width: 230; height: 78
+            x: 356; y: 422
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            GameWaitPurchaseComponent {
+                objectName: "gameWaitPurchaseComponent3"
+                anchors.fill: parent
+                visible: false
+            }
         }
         Item {
-            objectName: "gameWaitPurchasePlace4"
-            x: 342; y: 554
-            width: 230; height: 78
+            x: 472; y: 422
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            GameWaitPurchaseComponent {
+                objectName: "gameWaitPurchaseComponent4"
+                anchors.fill: parent
+                visible: false
+            }
         }
     }
 
     SymbolVisualElement {
         objectName: "buyCardsTutorialElement"
-        x: 150; y: 210
+        x: 90; y: 200
         width: 210; height: 140
         scale: 0.7
         transformOrigin: Item.TopLeft
@@ -253,12 +300,11 @@ Item {
         visible: false
     }
 
-    // The tip panel goes here.
-    Item {
+    TipComponent {
         id: tipPlace
-        objectName: "tipPlace"
-        x: 122; y: 640
-        width: 460; height: 54
+        objectName: "tipComponent"
+        x: 142; y: 600
+        width: 420; height: 84
         visible: false
     }
 
@@ -275,42 +321,39 @@ Item {
         }
     }
 
-    // The buy-more offer and the bingos-left urgency pop go here; each shows itself.
-    Item {
-        id: buyMoreTooltipPlace
-        objectName: "buyMoreTooltipPlace"
-        x: 400; y: 600
-        width: 182; height: 90
+    // The buy-more offer and the bingos-left urgency pop; each shows itself.
+    BuyMoreTooltip {
+        objectName: "buyMoreTooltip"
+        x: 612; y: 436
+        width: 230; height: 110
         z: 11
     }
-    Item {
-        id: urgencyPlace
-        objectName: "urgencyPlace"
-        x: 202; y: 320
-        width: 300; height: 110
+    UrgencyAnimationComponent {
+        objectName: "urgencyAnimation"
+        x: 242; y: 370
+        width: 220; height: 80
         z: 12
     }
 
     // -- the right column ------------------------------------------------------------------------
 
-    // The room's status, the winner list and the chat go here.
-    Item {
-        id: statusPlace
-        objectName: "statusPlace"
-        x: 592; y: 256
-        width: 262; height: 100
+    GameStatusComponent {
+        objectName: "gameStatusComponent"
+        x: 610; y: 256
+        width: 226; height: 170
     }
+    // The winner list and the chat go here.
     Item {
         id: winnersPlace
         objectName: "winnersPlace"
-        x: 592; y: 362
-        width: 262; height: 150
+        x: 592; y: 432
+        width: 262; height: 120
     }
     Item {
         id: chatPlace
         objectName: "chatPlace"
-        x: 592; y: 518
-        width: 262; height: 176
+        x: 592; y: 558
+        width: 262; height: 136
     }
 
     // -- the connecting look, in front of the ball strip -----------------------------------------

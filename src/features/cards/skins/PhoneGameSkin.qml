@@ -54,12 +54,11 @@ Item {
         }
     }
 
-    // The round's message window goes here.
-    Item {
+    MessageWindowComponent {
         id: messageWindowPlace
-        objectName: "messageWindowPlace"
-        x: 68; y: 52
-        width: 530; height: 90
+        objectName: "messageWindowComponent"
+        x: 108; y: 62
+        width: 450; height: 76
     }
 
     // The buying area: the choose label and the four buy buttons in a row.
@@ -82,26 +81,30 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: qsTranslate("cards", "game_choose_cards")
         }
-        // Buy button N goes in place N.
-        Item {
-            objectName: "cardPurchasePlace1"
-            x: 68; y: 190
-            width: 126; height: 150
+        // The four buy buttons in a row.
+        CardPurchaseComponent {
+            objectName: "cardPurchase1"
+            x: 76; y: 192
+            width: 116; height: 136
+            index: 1
         }
-        Item {
-            objectName: "cardPurchasePlace2"
-            x: 202; y: 190
-            width: 126; height: 150
+        CardPurchaseComponent {
+            objectName: "cardPurchase2"
+            x: 208; y: 192
+            width: 116; height: 136
+            index: 2
         }
-        Item {
-            objectName: "cardPurchasePlace3"
-            x: 336; y: 190
-            width: 126; height: 150
+        CardPurchaseComponent {
+            objectName: "cardPurchase3"
+            x: 340; y: 192
+            width: 116; height: 136
+            index: 3
         }
-        Item {
-            objectName: "cardPurchasePlace4"
-            x: 470; y: 190
-            width: 126; height: 150
+        CardPurchaseComponent {
+            objectName: "cardPurchase4"
+            x: 472; y: 192
+            width: 116; height: 136
+            index: 4
         }
     }
 
@@ -215,14 +218,13 @@ Item {
 
     // -- the right column ------------------------------------------------------------------------
 
-    // The room's status (its bingo counts hide while waiting), the power-up bar, the winner list
-    // and the chat go here.
-    Item {
+    GameStatusComponent {
         id: statusPlace
-        objectName: "statusPlace"
-        x: 606; y: 50
-        width: 190; height: 86
+        objectName: "gameStatusComponent"
+        x: 616; y: 50
+        width: 170; height: 86
     }
+    // The power-up bar, the winner list and the chat go here.
     Item {
         id: powerupBarPlace
         objectName: "powerupBarPlace"
@@ -290,10 +292,12 @@ Item {
         State {
             name: "waitingForRoundWithCardsState"
             PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: statusPlace; countGroupVisible: false }
         },
         State {
             name: "waitingForRoundWithoutCardsState"
             PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: statusPlace; countGroupVisible: false }
         },
         State {
             name: "countdownWithCardsState"

@@ -8,6 +8,7 @@
 // the player leaves. One instance serves every visit: the deal and the power-ups reach its slots
 // through instance().
 
+#include "core/contracts/IGameComponent.h"
 #include "features/cards/views/ColorTransform.h"
 #include "platform/Clock.h"
 #include "ui/AbstractSkinnableComponent.h"
@@ -26,7 +27,7 @@ class PopupQueue;
 class SymbolVisualElement;
 class UIButton;
 
-class GameComponent : public AbstractSkinnableComponent {
+class GameComponent : public AbstractSkinnableComponent, public IGameComponent {
     Q_OBJECT
     Q_PROPERTY(int cardsPlaying READ cardsPlaying NOTIFY cardsPlayingChanged)
     Q_PROPERTY(int fixCardPrice READ fixCardPrice NOTIFY fixCardPriceChanged)
@@ -49,7 +50,7 @@ public:
     ~GameComponent() override;
 
     // The cards in play, kept in the room model.
-    qint32 cardsPlaying() const;
+    qint32 cardsPlaying() const override;
     void setCardsPlaying(qint32 count);
     // The room model was announced: a count written there by others reaches the skin's bindings.
     void syncCardsPlaying();
