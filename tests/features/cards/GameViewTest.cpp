@@ -35,7 +35,7 @@ TEST_P(GameViewRules, SlotsFollowTheCardsInPlay) {
     for (qint32 count = 0; count <= 4; ++count) {
         game.view->setCardsPlaying(count);
         game.view->prepareCards();
-        const auto active = game.view->activeGameCards();
+        const auto active = game.view->activeCards();
         ASSERT_EQ(active.size(), static_cast<size_t>(count)) << count;
         for (qint32 i = 0; i < count; ++i) EXPECT_EQ(active[static_cast<size_t>(i)], game.slot(i + 1));
         if (phone()) {
@@ -59,7 +59,7 @@ TEST_P(GameViewRules, ADealLaysTheSlotsOutAndShowsTheCards) {
 
     game.deal(3);
     EXPECT_EQ(game.view->cardsPlaying(), 3);
-    EXPECT_EQ(game.view->activeGameCards().size(), 3u);
+    EXPECT_EQ(game.view->activeCards().size(), 3u);
     EXPECT_TRUE(game.part(QStringLiteral("cardComponentGroup"))->isVisible());
     EXPECT_TRUE(game.view->part<UIButton>(QStringLiteral("fixCardButton"))->active());
     EXPECT_EQ(game.view->currentSkinState(), BingoStateEvent::ROUND_RUNNING_WITH_CARDS);
@@ -207,7 +207,7 @@ TEST(GameView, LeavingTheRoomPutsEverythingBack) {
     EXPECT_FALSE(game.view->enteredGameRoom());
     EXPECT_FALSE(queue->locked());
     EXPECT_FALSE(game.drive.get<IGameCardsModel>()->cardsShown());
-    EXPECT_TRUE(game.view->activeGameCards().empty());
+    EXPECT_TRUE(game.view->activeCards().empty());
     EXPECT_EQ(game.view->currentSkinState(), BingoStateEvent::GAME_CONNECTING);
 }
 

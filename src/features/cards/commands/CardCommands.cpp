@@ -20,7 +20,6 @@
 #include "core/records/GameNumberCalledDTO.h"
 #include "core/records/UserReceivedCardsDTO.h"
 #include "features/cards/views/CardComponent.h"
-#include "features/cards/views/GameComponent.h"
 #include "ui/popups/PopupQueue.h"
 
 namespace caldmere {
@@ -73,12 +72,7 @@ void UserReceivedCardsCommand::execute() {
     }
     cardsModel->setCardsShown(false);
     cardsModel->dispatchModelUpdated();
-    if (gameRoomModel_) gameRoomModel_->dispatchModelUpdated();
-    if (auto* game = GameComponent::instance()) {
-        game->setCardsPlaying(position);
-        game->prepareCards();
-    } else if (gameRoomModel_ && gameRoomModel_->cardsPlaying() != position) {
-        // No room screen yet: the count still belongs to the room.
+    if (gameRoomModel_) {
         gameRoomModel_->setCardsPlaying(position);
         gameRoomModel_->dispatchModelUpdated();
     }

@@ -48,6 +48,7 @@ GameComponent::GameComponent(QQuickItem* parent) : AbstractSkinnableComponent(pa
     // Both skins open on the connecting look.
     changeSkinState(BingoStateEvent::GAME_CONNECTING);
     theInstance() = this;
+    IGameComponent::instance() = this;
     // The tint, built once: half the symbol's own colour, half the tint colour.
     activeTransform_.redMultiplier = activeTransform_.greenMultiplier = activeTransform_.blueMultiplier = 0.5;
     activeTransform_.redOffset = ((NEXT_3_BALLS_TINT >> 16) & 0xFF) * 0.5;
@@ -57,6 +58,7 @@ GameComponent::GameComponent(QQuickItem* parent) : AbstractSkinnableComponent(pa
 
 GameComponent::~GameComponent() {
     if (theInstance() == this) theInstance() = nullptr;
+    if (IGameComponent::instance() == this) IGameComponent::instance() = nullptr;
 }
 
 void GameComponent::postConstructDispatch() {
@@ -135,10 +137,16 @@ void GameComponent::setFixCardPrice(qint32 price) {
     Q_EMIT fixCardPriceChanged();
 }
 
-std::vector<CardComponent*> GameComponent::activeGameCards() const {
+std::vector<CardComponent*> GameComponent::activeCards() const {
     std::vector<CardComponent*> cards;
     for (const auto& card : activeGameCards_)
         if (card) cards.push_back(card);
+    return cards;
+}
+
+QList<QQuickItem*> GameComponent::activeGameCards() const {
+    QList<QQuickItem*> cards;
+    for (CardComponent* card : activeCards()) cards.append(card);
     return cards;
 }
 

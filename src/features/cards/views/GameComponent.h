@@ -43,7 +43,7 @@ public:
     // Wait offers show only to players who hold this many power-ups or fewer.
     static constexpr qint32 WAIT_OFFER_MAX_POWERUPS = 5;
 
-    // The one game view of the run, or null before the first room.
+    // The one game view of the run, or null before the first room; also the contract's instance.
     static GameComponent* instance();
 
     explicit GameComponent(QQuickItem* parent = nullptr);
@@ -51,7 +51,7 @@ public:
 
     // The cards in play, kept in the room model.
     qint32 cardsPlaying() const override;
-    void setCardsPlaying(qint32 count);
+    void setCardsPlaying(qint32 count) override;
     // The room model was announced: a count written there by others reaches the skin's bindings.
     void syncCardsPlaying();
     // A purchase is in flight, kept in the room model.
@@ -71,11 +71,12 @@ public:
 
     // The four slots, card1 to card4, and those of the cards in play.
     const std::vector<QPointer<CardComponent>>& gameCards() const { return gameCards_; }
-    std::vector<CardComponent*> activeGameCards() const;
+    QList<QQuickItem*> activeGameCards() const override;
+    std::vector<CardComponent*> activeCards() const;
     CardComponent* card1() const;
 
     // Lays the slots out for cardsPlaying.
-    void prepareCards();
+    void prepareCards() override;
     // The purchase went through: the round is entered with the chosen count.
     void prepareForPurchasedGameEntry();
     Q_INVOKABLE void onCharacterClick();
