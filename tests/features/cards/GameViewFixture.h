@@ -46,14 +46,24 @@ struct GameView {
         view->setZ(2);
         for (qint32 n = 1; n <= 4; ++n) {
             buttons.push_back(view->part<CardPurchaseComponent>(QStringLiteral("cardPurchase%1").arg(n)));
-            if (QQuickItem* offer = view->part(QStringLiteral("gameWaitPurchaseComponent%1").arg(n)))
-                offers.push_back(offer);
+            // The offers decide for themselves whether they have a package to sell; stand-ins in
+            // their places show what the view asks of them.
+            if (QQuickItem* offer = view->part(QStringLiteral("gameWaitPurchaseComponent%1").arg(n))) {
+                offer->setObjectName(QString());
+                offer->setVisible(false);
+                auto* standIn = new QQuickItem(offer->parentItem());
+                standIn->setObjectName(QStringLiteral("gameWaitPurchaseComponent%1").arg(n));
+                standIn->setVisible(false);
+                offers.push_back(standIn);
+            }
         }
         auto& bus = driver.app().context().bus();
         for (const QString& type : {CardEvent::PURCHASE_CARDS, CardEvent::ENABLE_PURCHASE, BGameEvent::FIX_CARDS,
                                     BingoStateEvent::PURCHASED_CARDS, TrackingEvent::TRACK})
             hooks.push_back(bus.on(type, [this](const EventPtr& event) { sent.push_back(event); }));
         room = drive.get<IGameRoomModel>();
+        // Tokens enough for any purchase, so the card purchase asks the server.
+        drive.get<IProfileModel>()->setToken(100);
         states = drive.get<IBingoStateModel>();
         driver.advance(100);
     }
