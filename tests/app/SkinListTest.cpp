@@ -154,7 +154,6 @@ const char* const kSkins[] = {
 
 // Not built yet: the name and what brings it.
 const QHash<QString, QString> kNotYetBuilt = {
-    {"GameSkin", "the bingo room"},
     {"NumberBallSkin", "the bingo room"},
     {"NumberScrollSkin", "the bingo room"},
     {"PhoneHistorySkin", "the bingo room"},
@@ -227,19 +226,14 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"InboxPopupComponentSkin", "the inbox"},
     {"InboxIconComponentSkin", "the inbox"},
     {"InboxSystemMessageSkin", "the inbox"},
-    {"EOGPopupComponentSkin", "the end of a round"},
-    {"EOGCelebrationFrameComponentSkin", "the end of a round"},
-    {"EOGTreasureChestFrameComponentSkin", "the end of a round"},
     {"EOGAchievementFrameComponentSkin", "the end of a round"},
     {"EOGAchievementItemRendererSkin", "the end of a round"},
     {"EOGLevelUpFrameComponentSkin", "the end of a round"},
-    {"TreasureChestIRSkin", "the end of a round"},
     {"WelcomeLoginPopup", "the login screen"},
     {"MobileRatingPopupSkin", "the rating prompt"},
     {"MobileFeedbackPopupSkin", "the rating prompt"},
     {"PhoneCardNumberItemRenderer", "the bingo card (built under the name PhoneCardNumberItemRendererSkin)"},
     {"PhoneStoreSkin", "the store"},
-    {"PhoneGameSkin", "the bingo room on phones"},
     {"PhoneWinnerItemRenderer", "the winner list (built under the name PhoneWinnerItemRendererSkin)"},
     {"PhoneWelcomePopupSkin", "popups"},
     {"PhoneFriendsDockSkin", "friends"},

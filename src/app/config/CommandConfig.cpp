@@ -53,7 +53,7 @@ void CommandConfig::mapApplicationEvent() {
     round::mapApplicationEvent(*commandMap);
 }
 
-void CommandConfig::mapUserEvents() {}
+void CommandConfig::mapUserEvents() { rewards::mapUserEvents(*commandMap); }
 
 // Only with the classic slot machine (see mapCommands).
 void CommandConfig::mapSlotsEvent() {}
@@ -64,6 +64,7 @@ void CommandConfig::mapAMQPNotifications() {
     net::mapAMQPNotifications(*commandMap);
     round::mapAMQPNotifications(*commandMap);
     cards::mapAMQPNotifications(*commandMap);
+    rewards::mapAMQPNotifications(*commandMap);
     if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }
 
@@ -72,6 +73,7 @@ void CommandConfig::mapGameEvent() {
     lobby::mapGameEvent(*commandMap);
     round::mapGameEvent(*commandMap);
     cards::mapGameEvent(*commandMap);
+    rewards::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
 }
 
@@ -99,6 +101,7 @@ void CommandConfig::mapServiceEvent() {
     net::mapServiceEvent(*commandMap);
     startup::mapLoginServiceEvent(*commandMap);
     round::mapServiceEvent(*commandMap);
+    rewards::mapServiceEvent(*commandMap);
     room::mapChatServiceEvent(*commandMap);
     purchasing::mapStoreServiceEvent(*commandMap);
     if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);

@@ -47,7 +47,7 @@ Item {
         spacing: 8
         SymbolVisualElement {
             objectName: "BTokensIcon"
-            width: 42; height: 28
+            width: 40; height: 40
             anchors.verticalCenter: parent.verticalCenter
             linkageName: "BTokensIcon"
         }
