@@ -10,12 +10,12 @@
 #include "core/contracts/IPackageModel.h"
 #include "core/contracts/IPostcardModel.h"
 #include "core/contracts/IProfileModel.h"
-#include "core/events/StoreEvent.h"
-#include "core/records/CollectionItemDTO.h"
-#include "core/records/StorePackageDTO.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/ModelUpdateEvent.h"
 #include "core/events/ServiceEvent.h"
+#include "core/events/StoreEvent.h"
+#include "core/records/CollectionItemDTO.h"
+#include "core/records/StorePackageDTO.h"
 #include "core/records/TransactionProcessingRecord.h"
 #include "devserver/lib/DevServer.h"
 #include "devserver/lib/Store.h"
@@ -25,8 +25,8 @@
 #include "platform/extensions/Billing.h"
 #include "ui/Stage.h"
 #include "ui/SymbolVisualElement.h"
-#include "ui/popups/PopupLayer.h"
 #include "ui/buttons/BTabButton.h"
+#include "ui/popups/PopupLayer.h"
 
 #include <gtest/gtest.h>
 #include <QQuickItem>
@@ -59,8 +59,8 @@ public:
     explicit StoreJourney(FormFactor formFactor = FormFactor::Tablet) : driver(formFactor) {
         auto& server = driver.useDevServer();
         driver.http().setHandler([this, &server](const HttpRequest& request) {
-            for (const char* method : {"processGoogleInAppBillingReceipt", "\"getProfile\"", "buyKeys",
-                                       "convertTokenToCoin"})
+            for (const char* method :
+                 {"processGoogleInAppBillingReceipt", "\"getProfile\"", "buyKeys", "convertTokenToCoin"})
                 if (request.body.contains(method)) calls.append(QString::fromLatin1(method).remove('"'));
             if (request.body.contains("\"methodName\":\"buyCollection\"")) bodies.append(request.body);
             return answerFromServer(server, request);
@@ -107,7 +107,8 @@ public:
     void tapTile(const QString& tab, int position) {
         QQuickItem* button = nullptr;
         for (PackageIR* tile : tiles(tab))
-            if (tile->itemIndex() == position) button = tile->skin()->findChild<QQuickItem*>(QStringLiteral("buyButton"));
+            if (tile->itemIndex() == position)
+                button = tile->skin()->findChild<QQuickItem*>(QStringLiteral("buyButton"));
         ASSERT_NE(button, nullptr) << "no tile " << position;
         driver.tapAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
         driver.advance(500);
@@ -131,9 +132,7 @@ public:
         };
         return walk(store());
     }
-    void expectNoProblems() {
-        EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
-    }
+    void expectNoProblems() { EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString(); }
 
     Driver driver;
     QStringList calls;
@@ -172,7 +171,6 @@ TEST_P(ShotsStore, CoinsTokensKeysAndTheConversionQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsStore, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
-
 
 TEST(Store, ACoinPurchasePostsItsReceiptThenConsumesThenReloadsTheProfile) {
     StoreJourney journey;
@@ -239,8 +237,7 @@ TEST(Store, KeysPricedAboveTheCoinsGoStraightToBillingForTheSmallestCover) {
     journey.tapTile(QStringLiteral("keysTabComponent"), 3);
     // No popup: the payment sheet of the smallest coin package that covers 500 waits.
     EXPECT_EQ(journey.billing().pendingProduct(), QStringLiteral("coins-2500"));
-    EXPECT_TRUE(PopupLayer::layer()->childItems().isEmpty() ||
-                !journey.driver.find(QStringLiteral("convertButton")));
+    EXPECT_TRUE(PopupLayer::layer()->childItems().isEmpty() || !journey.driver.find(QStringLiteral("convertButton")));
     EXPECT_TRUE(journey.calls.isEmpty()) << "the keys are not bought";
     journey.billing().confirm();
     journey.driver.advance(3000);
@@ -367,8 +364,7 @@ TEST(Store, ACollectionItemIsRetriedNineTimesAndAlwaysForTheItemFirstChosen) {
     // This server sells no collection items: every attempt fails.
     journey.driver.advance(10000);
     EXPECT_EQ(journey.bodies.size(), 9);
-    for (const QByteArray& body : journey.bodies)
-        EXPECT_TRUE(body.contains("\"101\",3]")) << body.toStdString();
+    for (const QByteArray& body : journey.bodies) EXPECT_TRUE(body.contains("\"101\",3]")) << body.toStdString();
     EXPECT_EQ(results, 0);
     EXPECT_EQ(faults, 1);
 }
