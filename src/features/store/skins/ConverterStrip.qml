@@ -42,7 +42,7 @@ Item {
     }
     Row {
         id: counts
-        x: 14
+        x: 22
         y: strip.compact ? 32 : 38
         spacing: 8
         SymbolVisualElement {
