@@ -60,7 +60,7 @@ public:
         auto& server = driver.useDevServer();
         driver.http().setHandler([this, &server](const HttpRequest& request) {
             for (const char* method :
-                 {"processGoogleInAppBillingReceipt", "\"getProfile\"", "buyKeys", "convertTokenToCoin"})
+                 {"processGoogleInAppBillingReceipt", "\"getProfile\"", "buyKeys", "convertTokenToCoin", "buyPowerUps"})
                 if (request.body.contains(method)) calls.append(QString::fromLatin1(method).remove('"'));
             if (request.body.contains("\"methodName\":\"buyCollection\"")) bodies.append(request.body);
             return answerFromServer(server, request);
@@ -367,6 +367,28 @@ TEST(Store, ACollectionItemIsRetriedNineTimesAndAlwaysForTheItemFirstChosen) {
     for (const QByteArray& body : journey.bodies) EXPECT_TRUE(body.contains("\"101\",3]")) << body.toStdString();
     EXPECT_EQ(results, 0);
     EXPECT_EQ(faults, 1);
+}
+
+TEST(Store, ThePowerUpBarBuysPowerUpsFromEightHundredCoinsAndCoinsBelow) {
+    StoreJourney journey;
+    journey.setBalances(799, 12);
+    journey.calls.clear();
+    journey.bus().dispatchNew<BGameEvent>(BGameEvent::IN_GAME_POWER_UPS_PURCHASE);
+    journey.driver.advance(500);
+    // The fifth coin package, largest first, with money; no power-ups.
+    EXPECT_EQ(journey.billing().pendingProduct(), QStringLiteral("coins-2500"));
+    EXPECT_TRUE(journey.calls.isEmpty());
+    journey.billing().cancel();
+    journey.driver.advance(1000);
+
+    journey.setBalances(800, 12);
+    journey.calls.clear();
+    journey.bus().dispatchNew<BGameEvent>(BGameEvent::IN_GAME_POWER_UPS_PURCHASE);
+    journey.driver.advance(500);
+    // The second power-up package, 800 coins for 6.
+    EXPECT_EQ(journey.calls, QStringList({"buyPowerUps"}));
+    EXPECT_EQ(journey.profile()->coin(), 0);
+    EXPECT_TRUE(journey.billing().pendingProduct().isEmpty());
 }
 
 TEST(Store, APackageReloadEmptiesTheTabsAndTheNextShowingRefillsThem) {

@@ -47,9 +47,9 @@ Item {
         spacing: 8
         SymbolVisualElement {
             objectName: "BTokensIcon"
-            width: 40; height: 40
+            width: 44; height: 28
             anchors.verticalCenter: parent.verticalCenter
-            linkageName: "BTokensIcon"
+            linkageName: "StoreTokenArt"
         }
         OutlinedLabel {
             objectName: "tokenCountLabel"
@@ -92,7 +92,7 @@ Item {
             objectName: "BCoinsIcon"
             width: 30; height: 30
             anchors.verticalCenter: parent.verticalCenter
-            linkageName: "BCoinsIcon"
+            linkageName: "StoreCoinArt"
         }
         OutlinedLabel {
             objectName: "coinCountLabel"

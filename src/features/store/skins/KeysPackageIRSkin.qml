@@ -26,6 +26,6 @@ StoreTile {
     SymbolVisualElement {
         x: 16; y: tile.height - 43
         width: 22; height: 22
-        linkageName: "BCoinsIcon"
+        linkageName: "StoreCoinArt"
     }
 }
