@@ -5,6 +5,7 @@
 #include "features/lobby/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
+#include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
@@ -62,6 +63,7 @@ void CommandConfig::mapAMQPNotifications() {
     net::mapAMQPNotifications(*commandMap);
     round::mapAMQPNotifications(*commandMap);
     cards::mapAMQPNotifications(*commandMap);
+    if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }
 
 void CommandConfig::mapGameEvent() {
@@ -93,6 +95,8 @@ void CommandConfig::mapServiceEvent() {
     net::mapServiceEvent(*commandMap);
     startup::mapLoginServiceEvent(*commandMap);
     round::mapServiceEvent(*commandMap);
+    room::mapChatServiceEvent(*commandMap);
+    if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
 }
 
 // The results of batched requests; the partner currency's packages only with that currency.
