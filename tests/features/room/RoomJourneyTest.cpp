@@ -9,6 +9,7 @@
 #include "core/events/BingoStateEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "features/room/views/GameManagerComponent.h"
+#include "support/OutboxChannel.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,9 @@ using namespace caldmere::testing;
 
 namespace {
 
-TEST(RoomJourney, DISABLED_PlayEntersTheRoomAndTheGameAreaFollowsTheRoomStates) {
+TEST(RoomJourney, PlayEntersTheRoomAndTheGameAreaFollowsTheRoomStates) {
     LobbyDrive drive;
+    auto channel = OutboxChannel::install(drive.driver);
     drive.login(QStringLiteral("Ann_1"));
     drive.showCity(0);
     auto* area = qobject_cast<GameManagerComponent*>(drive.driver.find(GameManagerComponent::OBJECT_NAME));

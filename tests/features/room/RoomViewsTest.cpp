@@ -20,6 +20,7 @@
 #include "features/room/views/InRoomOffers.h"
 #include "features/room/views/MessageWindowComponent.h"
 #include "features/room/views/TipComponent.h"
+#include "ui/Clip.h"
 #include "ui/SymbolVisualElement.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST(GameArea, PhoneBackgroundsStretchOnNarrowScreensAndTheMaskCropsToTheVisible
     EXPECT_EQ(GameManagerComponent::backgroundMask(true, 700, 480), QRectF(49, -1, 702, 482));
 }
 
-TEST(BuyCards, DISABLED_ClicksFollowTheEnabledFlagAndTheLookFollowsTheFlags) {
+TEST(BuyCards, ClicksFollowTheEnabledFlagAndTheLookFollowsTheFlags) {
     Room room;
     std::vector<CardPurchaseComponent*> buttons;
     for (int i = 1; i <= 4; ++i) {
@@ -120,6 +121,9 @@ TEST(BuyCards, DISABLED_ClicksFollowTheEnabledFlagAndTheLookFollowsTheFlags) {
     for (int i : {0, 1, 3}) buttons[i]->disable();
     room.bus().dispatch(std::make_shared<BingoStateEvent>(BingoStateEvent::PURCHASED_CARDS));
     EXPECT_EQ(buttons[2]->currentSkinState(), CardPurchaseComponent::BOUGHT);
+    room.driver.advance(100);
+    EXPECT_GE(buttons[2]->part<SymbolVisualElement>(QStringLiteral("BBuyCards"))->asset()->currentFrame(), 2)
+        << "the bought stamp plays from frame 2";
     EXPECT_EQ(buttons[0]->currentSkinState(), CardPurchaseComponent::DISABLED);
     buttons[0]->click();
     EXPECT_EQ(selected.size(), 1) << "no clicks while the flag is off, whatever the look";
@@ -135,7 +139,9 @@ TEST(BuyCards, DISABLED_ClicksFollowTheEnabledFlagAndTheLookFollowsTheFlags) {
     EXPECT_TRUE(buttons[2]->isEnabled());
     auto* clip = buttons[2]->part<SymbolVisualElement>(QStringLiteral("BBuyCards"));
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->frame().toInt(), 1);
+    ASSERT_NE(clip->asset(), nullptr);
+    EXPECT_EQ(clip->asset()->currentFrame(), 1);
+    EXPECT_FALSE(clip->asset()->playing());
 
     // Covered shows only from the next look, and disabled wins over it.
     buttons[1]->reset();
@@ -301,7 +307,7 @@ TEST_F(MessageWindow, TheCountdownRunsDownAndThePromptFollowsTheCards) {
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 
-TEST(Tips, DISABLED_EveryTipOnceInAShuffleThenTheSameOrderAgainAndTheRoomsOwnFirst) {
+TEST(Tips, EveryTipOnceInAShuffleThenTheSameOrderAgainAndTheRoomsOwnFirst) {
     Room room;
     room.choose(QStringLiteral("berlin"), QStringLiteral("Berlin"), {{"lobbyType", "bingo-special"}});
     auto* tips = room.make<TipComponent>();
