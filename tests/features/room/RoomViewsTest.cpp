@@ -3,6 +3,9 @@
 
 #include "RoomFixture.h"
 
+#include "assets/sound/SoundAssets.h"
+#include "assets/sound/SoundConst.h"
+#include "assets/sound/SoundSingleton.h"
 #include "core/config/TrackingEvents.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/events/BGameEvent.h"
@@ -12,6 +15,7 @@
 #include "core/events/StoreEvent.h"
 #include "core/events/TrackingEvent.h"
 #include "core/records/CurrencyPackageDTO.h"
+#include "core/util/SymbolLibrary.h"
 #include "core/records/PowerupDTO.h"
 #include "core/records/PowerupVO.h"
 #include "features/room/views/CardPurchaseComponent.h"
@@ -306,6 +310,30 @@ TEST_F(MessageWindow, TheCountdownRunsDownAndThePromptFollowsTheCards) {
     room.get<IBingoStateModel>()->changeState(BingoStateEvent::ROUND_RUNNING_WITHOUT_CARDS_NO_BINGOS);
     EXPECT_EQ(window->messageText(), QStringLiteral("Buy your cards for the next round!"));
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
+}
+
+TEST_F(MessageWindow, TheBellRingsFourSecondsBeforeARoundWithThePlayersCardsOnly) {
+    auto effects = std::make_shared<DefinitionSpace>();
+    ASSERT_TRUE(soundAssets::defineFolder(*effects, QStringLiteral("SoundEffects"),
+                                          QStringLiteral(CALDMERE_SOUNDS_DIR "/SoundEffects")));
+    auto& sound = SoundSingleton::instance();
+    sound.effectPlayer->setDomain(effects);
+    const auto rings = [&](const QString& state, qint32 seconds) {
+        countdown(state, seconds);
+        int heard = 0;
+        for (int tick = 0; tick < seconds; ++tick) {
+            room.driver.advance(1000);
+            if (sound.effectPlayer->isCurrentlyPlaying(SoundConst::ROUND_START)) {
+                ++heard;
+                EXPECT_EQ(window->countdown(), 4);
+                sound.effectPlayer->stopAll();
+            }
+        }
+        return heard;
+    };
+    EXPECT_EQ(rings(BingoStateEvent::COUNTDOWN_WITH_CARDS, 7), 1);
+    EXPECT_EQ(rings(BingoStateEvent::COUNTDOWN_WITHOUT_CARDS, 7), 0);
+    EXPECT_EQ(rings(BingoStateEvent::COUNTDOWN_WITH_CARDS, 4), 0) << "a clock started at 4 has no tick at 4";
 }
 
 TEST(Tips, EveryTipOnceInAShuffleThenTheSameOrderAgainAndTheRoomsOwnFirst) {
