@@ -226,10 +226,13 @@ TEST_F(Offers, TheWaitOfferTriesOnceMoreASecondLaterWhenThePackagesAreLate) {
     room.choose(QStringLiteral("paris"), QStringLiteral("Paris"));
     auto* offer = room.make<GameWaitPurchaseComponent>();
     EXPECT_FALSE(offer->filled());
+    ASSERT_NE(offer->skin(), nullptr);
+    EXPECT_FALSE(offer->skin()->isVisible()) << "nothing to sell, nothing shown";
     room.get<IPackageModel>()->setPowerupPackages(
         {Room::storePackage("p0", 100, {{"powerUps", 3}}), Room::storePackage("p1", 450, {{"powerUps", 9}})});
     room.driver.advance(1000);
     EXPECT_EQ(offer->powerupPrice(), QStringLiteral("450"));
+    EXPECT_TRUE(offer->skin()->isVisible());
 }
 
 TEST_F(Offers, TheTooltipOffersPowerUpsBeforeKeysAndStaysClosedOnceClosed) {
