@@ -55,5 +55,21 @@
         <source>card_chest_pop</source>
         <translation>+1 Chest</translation>
     </message>
+    <message>
+        <source>game_choose_cards</source>
+        <translation>Choose your cards</translation>
+    </message>
+    <message>
+        <source>game_connecting</source>
+        <translation>Finding your seat in the room…</translation>
+    </message>
+    <message>
+        <source>game_over_title</source>
+        <translation>GAME OVER</translation>
+    </message>
+    <message>
+        <source>game_over_text</source>
+        <translation>Every bingo has been claimed</translation>
+    </message>
 </context>
 </TS>

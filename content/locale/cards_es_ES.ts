@@ -55,5 +55,21 @@
         <source>card_chest_pop</source>
         <translation>+1 cofre</translation>
     </message>
+    <message>
+        <source>game_choose_cards</source>
+        <translation>Elige tus cartones</translation>
+    </message>
+    <message>
+        <source>game_connecting</source>
+        <translation>Buscando tu sitio en la sala…</translation>
+    </message>
+    <message>
+        <source>game_over_title</source>
+        <translation>FIN DE LA PARTIDA</translation>
+    </message>
+    <message>
+        <source>game_over_text</source>
+        <translation>Ya se han cantado todos los bingos</translation>
+    </message>
 </context>
 </TS>

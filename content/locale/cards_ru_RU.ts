@@ -55,5 +55,21 @@
         <source>card_chest_pop</source>
         <translation>+1 сундук</translation>
     </message>
+    <message>
+        <source>game_choose_cards</source>
+        <translation>Выберите карточки</translation>
+    </message>
+    <message>
+        <source>game_connecting</source>
+        <translation>Ищем вам место в зале…</translation>
+    </message>
+    <message>
+        <source>game_over_title</source>
+        <translation>ИГРА ОКОНЧЕНА</translation>
+    </message>
+    <message>
+        <source>game_over_text</source>
+        <translation>Все бинго уже разобраны</translation>
+    </message>
 </context>
 </TS>
