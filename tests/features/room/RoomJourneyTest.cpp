@@ -55,7 +55,8 @@ TEST(RoomJourney, PlayEntersTheRoomAndTheGameAreaFollowsTheRoomStates) {
     for (int i = 0; i < 120 && !room->isOpenToJoin(); ++i) drive.driver.advance(1000);
     auto account = drive.driver.server().store().account(drive.get<IProfileModel>()->userId().toLongLong());
     drive.get<IProfileModel>()->setToken(account->tokens);
-    QQuickItem* gameView = area->part(QStringLiteral("gameArea"))->findChild<QQuickItem*>(QStringLiteral("gameComponent"));
+    QQuickItem* gameView =
+        area->part(QStringLiteral("gameArea"))->findChild<QQuickItem*>(QStringLiteral("gameComponent"));
     ASSERT_NE(gameView, nullptr) << "the room view is in the application, not only in pictures";
     auto* two = qobject_cast<CardPurchaseComponent*>(drive.driver.find(QStringLiteral("cardPurchase2")));
     ASSERT_NE(two, nullptr);
