@@ -239,6 +239,8 @@ TEST_F(Offers, TheTooltipOffersPowerUpsBeforeKeysAndStaysClosedOnceClosed) {
     auto profile = room.get<IProfileModel>();
     auto powerUps = room.get<IPowerupModel>();
     auto* tooltip = room.make<BuyMoreTooltip>();
+    ASSERT_NE(tooltip->skin(), nullptr);
+    EXPECT_FALSE(tooltip->skin()->isVisible()) << "nothing offered before the first evaluation";
     struct Case {
         qint32 coins, powerUps, keys;
         QString state;
@@ -252,11 +254,20 @@ TEST_F(Offers, TheTooltipOffersPowerUpsBeforeKeysAndStaysClosedOnceClosed) {
         tooltip->showTooltip();
         EXPECT_EQ(tooltip->currentSkinState(), c.state) << c.coins << " coins";
         EXPECT_EQ(tooltip->isVisible(), c.state != BuyMoreTooltip::DISABLED_STATE);
+        if (c.state != BuyMoreTooltip::DISABLED_STATE) {
+            EXPECT_TRUE(tooltip->skin()->isVisible());
+        }
     }
     // A list too short for the offer hides the tooltip.
     profile->setCoin(1500);
     powerUps->setPowerupCount(0);
     room.get<IPackageModel>()->setPowerupPackages({Room::storePackage("p0", 100, {{"powerUps", 3}})});
+    tooltip->showTooltip();
+    EXPECT_FALSE(tooltip->isVisible());
+    // So does an entry that holds none of what is offered.
+    room.get<IPackageModel>()->setPowerupPackages({Room::storePackage("p0", 100, {{"powerUps", 3}}),
+                                                   Room::storePackage("p1", 500, {{"powerUps", 10}}),
+                                                   Room::storePackage("p2", 0, Json::object())});
     tooltip->showTooltip();
     EXPECT_FALSE(tooltip->isVisible());
 
