@@ -51,7 +51,7 @@ void CommandConfig::mapApplicationEvent() {
     round::mapApplicationEvent(*commandMap);
 }
 
-void CommandConfig::mapUserEvents() {}
+void CommandConfig::mapUserEvents() { rewards::mapUserEvents(*commandMap); }
 
 // Only with the classic slot machine (see mapCommands).
 void CommandConfig::mapSlotsEvent() {}
@@ -62,6 +62,7 @@ void CommandConfig::mapAMQPNotifications() {
     net::mapAMQPNotifications(*commandMap);
     round::mapAMQPNotifications(*commandMap);
     cards::mapAMQPNotifications(*commandMap);
+    rewards::mapAMQPNotifications(*commandMap);
 }
 
 void CommandConfig::mapGameEvent() {
@@ -69,6 +70,7 @@ void CommandConfig::mapGameEvent() {
     lobby::mapGameEvent(*commandMap);
     round::mapGameEvent(*commandMap);
     cards::mapGameEvent(*commandMap);
+    rewards::mapGameEvent(*commandMap);
 }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
@@ -93,6 +95,7 @@ void CommandConfig::mapServiceEvent() {
     net::mapServiceEvent(*commandMap);
     startup::mapLoginServiceEvent(*commandMap);
     round::mapServiceEvent(*commandMap);
+    rewards::mapServiceEvent(*commandMap);
 }
 
 // The results of batched requests; the partner currency's packages only with that currency.
