@@ -4,7 +4,7 @@ import Caldmere
 // The achievements earned in the round: a tile for each on a lit backdrop, the player's rank among
 // all players, and continue, which waits until the awards have counted up.
 Item {
-    id: skin
+    id: frameSkin
     property var hostComponent
     readonly property var host: hostComponent
     readonly property bool many: state === "fourOrMoreEarned"
@@ -13,8 +13,8 @@ Item {
 
     BLabel {
         objectName: "titleLabel"
-        x: 40; y: 2
-        width: parent.width - 80; height: 40
+        x: 40; y: 0
+        width: parent.width - 80; height: 36
         fit: true
         fontSize: 28
         outlineWidth: 2.5
@@ -28,8 +28,8 @@ Item {
         z: -1
         Rectangle {
             objectName: "topBg"
-            x: 30; y: 44
-            width: parent.width - 60; height: parent.height - 150
+            x: 30; y: 38
+            width: parent.width - 60; height: parent.height - 126
             radius: Theme.radius
             color: Qt.rgba(0, 0.1, 0.3, 0.45)
             border.color: Theme.panelEdge; border.width: 2
@@ -46,24 +46,24 @@ Item {
 
     Item {
         id: area
-        x: 30; y: 48
-        width: parent.width - 60; height: parent.height - 158
+        x: 30; y: 40
+        width: parent.width - 60; height: parent.height - 130
         Grid {
             objectName: "achievementList"
             anchors.centerIn: parent
-            width: skin.many ? 522 : implicitWidth
-            columns: skin.many ? 4 : 3
-            spacing: skin.many ? 10 : 24
+            width: frameSkin.many ? 522 : implicitWidth
+            columns: frameSkin.many ? 4 : 3
+            spacing: frameSkin.many ? 8 : 24
             // The tiles shrink to the room there is: two rows of four at most.
             scale: Math.min(1, area.height / Math.max(1, implicitHeight), area.width / Math.max(1, implicitWidth))
             Repeater {
-                model: skin.host ? skin.host.achievementCount : 0
+                model: frameSkin.host ? frameSkin.host.achievementCount : 0
                 EOGAchievementItemRenderer {
                     objectName: "achievement" + index
-                    frame: skin.host
+                    frame: frameSkin.host
                     position: index
-                    width: skin.many ? 122 : 220
-                    height: skin.many ? 180 : skin.state === "threeEarned" ? 286 : 266
+                    width: frameSkin.many ? 128 : 220
+                    height: frameSkin.many ? 170 : frameSkin.state === "threeEarned" ? 286 : 266
                 }
             }
         }
@@ -71,22 +71,22 @@ Item {
 
     OutlinedLabel {
         objectName: "rankPart1"
-        x: 40; y: parent.height - 104
-        width: parent.width - 80; height: 34
+        x: 40; y: parent.height - 88
+        width: parent.width - 80; height: 30
         fit: true
         fontSize: 20
         outlineWidth: 2
-        text: skin.host ? skin.host.topMessage : ""
+        text: frameSkin.host ? frameSkin.host.topMessage : ""
     }
 
     RewardsButton {
         objectName: "continueButton"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - 64
-        enabled: skin.host ? !skin.host.animationIsRunning : false
+        y: parent.height - 56
+        enabled: frameSkin.host ? !frameSkin.host.animationIsRunning : false
         color: Theme.blue
         text: qsTranslate("popup", "eog_achievement_continue")
-        onClicked: skin.host.onContinueClick()
+        onClicked: frameSkin.host.onContinueClick()
     }
 
     states: [

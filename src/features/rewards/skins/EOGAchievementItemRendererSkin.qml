@@ -61,6 +61,14 @@ Item {
                     color: Theme.ink
                     border.color: "#FFF3C0"; border.width: 2
                 }
+                // Under the picture, and in its place until it has come.
+                KitShape {
+                    anchors.fill: parent
+                    anchors.margins: parent.width * 0.24
+                    kind: KitShape.Star
+                    color: Theme.gold
+                    glowColor: Qt.rgba(1, 0.9, 0.5, 0.4)
+                }
                 BitmapLoaderVisualElement {
                     objectName: "achievementImage"
                     anchors.fill: parent
@@ -80,45 +88,51 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: skin.host ? skin.host.description : ""
         }
+        // Scaled down as a whole when many are shown; its place in the column shrinks with it.
         Item {
-            objectName: "rewardGroup"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 170; height: 46
-            scale: skin.many ? 0.75 : 1
-            Rectangle {
-                x: 20; y: 6
-                width: parent.width - 20; height: parent.height - 12
-                radius: height / 2
-                color: Theme.ink
-                border.color: Theme.panelEdge; border.width: 2
-            }
-            SymbolVisualElement {
-                objectName: "rewardIcon"
-                x: 0; y: 0
-                width: 46; height: 46
-                scale: 46 / 58
-                transformOrigin: Item.TopLeft
-                linkageName: skin.host && skin.host.isTokensAwarded ? "BTokensIcon" : "BCoinsIcon"
-            }
-            OutlinedLabel {
-                objectName: "amountLabel"
-                x: 52; y: 6
-                width: 70; height: parent.height - 12
-                fit: true
-                fontSize: 22
-                outlineWidth: 2
-                text: skin.host ? skin.host.awardWeight.toLocaleString(Qt.locale("en_US"), "f", 0) : "0"
-            }
-            OutlinedLabel {
-                objectName: "dailySignLabel"
-                visible: false
-                x: 120; y: 10
-                width: 46; height: 26
-                fit: true
-                fontSize: 14
-                outlineWidth: 1.5
-                color: Theme.goGreen
-                text: qsTranslate("popup", "eog_achievement_daily")
+            width: 170 * rewardGroup.scale; height: 46 * rewardGroup.scale
+            Item {
+                id: rewardGroup
+                objectName: "rewardGroup"
+                anchors.centerIn: parent
+                width: 170; height: 46
+                scale: skin.many ? 0.75 : 1
+                Rectangle {
+                    x: 20; y: 6
+                    width: parent.width - 20; height: parent.height - 12
+                    radius: height / 2
+                    color: Theme.ink
+                    border.color: Theme.panelEdge; border.width: 2
+                }
+                SymbolVisualElement {
+                    objectName: "rewardIcon"
+                    x: 0; y: 0
+                    width: 46; height: 46
+                    scale: 46 / 58
+                    transformOrigin: Item.TopLeft
+                    linkageName: skin.host && skin.host.isTokensAwarded ? "BTokensIcon" : "BCoinsIcon"
+                }
+                OutlinedLabel {
+                    objectName: "amountLabel"
+                    x: 52; y: 6
+                    width: 70; height: parent.height - 12
+                    fit: true
+                    fontSize: 22
+                    outlineWidth: 2
+                    text: skin.host ? skin.host.awardWeight.toLocaleString(Qt.locale("en_US"), "f", 0) : "0"
+                }
+                OutlinedLabel {
+                    objectName: "dailySignLabel"
+                    visible: false
+                    x: 120; y: 10
+                    width: 46; height: 26
+                    fit: true
+                    fontSize: 14
+                    outlineWidth: 1.5
+                    color: Theme.goGreen
+                    text: qsTranslate("popup", "eog_achievement_daily")
+                }
             }
         }
     }

@@ -28,16 +28,16 @@ Item {
         objectName: "levelGroup"
         x: skin.unlocked ? 10 : (parent.width - width) / 2
         y: 50
-        width: 470; height: 250
+        width: 470; height: 200
         LevelUpStar {
-            x: 0; y: 20
+            x: 0; y: 0
             width: 200; height: 200
             level: skin.host ? skin.host.level : 0
         }
         OutlinedLabel {
             objectName: "congratsLabel"
-            x: 210; y: 24
-            width: 260; height: 60
+            x: 210; y: 0
+            width: 260; height: 56
             fit: true
             wordWrap: true
             fontSize: 24
@@ -46,8 +46,8 @@ Item {
         }
         OutlinedLabel {
             objectName: "rewardLabel"
-            x: 210; y: 90
-            width: 260; height: 30
+            x: 210; y: 58
+            width: 260; height: 28
             fit: true
             fontSize: 20
             outlineWidth: 2
@@ -56,8 +56,8 @@ Item {
         }
         Column {
             objectName: "awardGroup"
-            x: 216; y: 126
-            spacing: 6
+            x: 216; y: 88
+            spacing: 4
             PayoutFigure {
                 symbol: "BCoinsIcon"; labelName: "coinsAwardLabel"
                 width: 180
@@ -84,7 +84,7 @@ Item {
 
     LevelUpShareBox {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - 110
+        y: parent.height - 108
         ticked: skin.host ? skin.host.sharePost : true
         onToggled: skin.host.onCheckboxClick()
     }

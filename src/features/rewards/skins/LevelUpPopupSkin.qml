@@ -22,26 +22,16 @@ ResizableAbstractPopupSkin {
         id: levelGroup
         objectName: "levelGroup"
         x: skin.unlocked ? 10 : (parent.width - width) / 2
-        y: 34
-        width: 370; height: 220
+        y: 70
+        width: 370; height: 190
         LevelUpStar {
-            x: 0; y: 16
+            x: 0; y: 0
             width: 180; height: 180
             level: skin.host ? skin.host.level : 0
         }
         OutlinedLabel {
-            objectName: "congratsLabel"
-            x: 184; y: 14
-            width: 186; height: 62
-            fit: true
-            wordWrap: true
-            fontSize: 22
-            outlineWidth: 2.5
-            text: qsTranslate("popup", "level_up_congrats").arg(skin.host ? skin.host.level : 0)
-        }
-        OutlinedLabel {
             objectName: "rewardLabel"
-            x: 184; y: 80
+            x: 184; y: 30
             width: 186; height: 28
             fit: true
             fontSize: 19
@@ -50,7 +40,7 @@ ResizableAbstractPopupSkin {
             text: qsTranslate("popup", "level_up_reward")
         }
         Column {
-            x: 190; y: 112
+            x: 190; y: 62
             spacing: 6
             PayoutFigure {
                 symbol: "BCoinsIcon"; labelName: "coinsAwardLabel"
@@ -65,11 +55,21 @@ ResizableAbstractPopupSkin {
         }
     }
 
+    OutlinedLabel {
+        objectName: "congratsLabel"
+        x: 30; y: 32
+        width: parent.width - 60; height: 36
+        fit: true
+        fontSize: 24
+        outlineWidth: 2.5
+        text: qsTranslate("popup", "level_up_congrats").arg(skin.host ? skin.host.level : 0)
+    }
+
     UnlockedRoomCard {
         objectName: "cityGroup"
         visible: skin.unlocked
-        x: parent.width - width - 14; y: 40
-        width: 206; height: 214
+        x: parent.width - width - 14; y: 70
+        width: 206; height: 188
         cityName: skin.host ? skin.host.cityName : ""
         pictureUrl: skin.host ? skin.host.levelUpIconUrl : ""
         cityKey: skin.host ? skin.host.cityKey : ""

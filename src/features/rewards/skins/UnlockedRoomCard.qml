@@ -55,7 +55,7 @@ Item {
         // An opened padlock: the shackle lifted off the body on one side.
         Item {
             objectName: "openLock"
-            x: parent.width - 30; y: -22
+            x: parent.width - 30; y: parent.height - 40
             width: 44; height: 52
             Rectangle {
                 x: 14; y: 0

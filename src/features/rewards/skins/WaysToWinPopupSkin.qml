@@ -80,6 +80,6 @@ Item {
         y: parent.height - 76
         width: 220
         text: qsTranslate("popup", "ways_to_win_continue")
-        onClicked: skin.hostComponent.close()
+        onClicked: skin.hostComponent.onContinueClick()
     }
 }

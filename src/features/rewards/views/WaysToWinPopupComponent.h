@@ -13,6 +13,9 @@ public:
         setSkinName(QStringLiteral("WaysToWinPopupSkin"));
         setObjectName(QStringLiteral("waysToWinPopup"));
     }
+
+    // The continue button; the corner button is the base's close button.
+    Q_INVOKABLE void onContinueClick() { close(); }
 };
 
 }  // namespace caldmere
