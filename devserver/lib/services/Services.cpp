@@ -12,6 +12,7 @@ void addAllServices(HandlerTable& table) {
     addProfileService(table);
     addStoreService(table);
     addSystemService(table);
+    addTournamentService(table);
 }
 
 }  // namespace caldmere::devserver

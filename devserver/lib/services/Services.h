@@ -15,6 +15,7 @@ void addPaymentService(HandlerTable& table);
 void addProfileService(HandlerTable& table);
 void addStoreService(HandlerTable& table);
 void addSystemService(HandlerTable& table);
+void addTournamentService(HandlerTable& table);
 
 // Every service the server answers.
 void addAllServices(HandlerTable& table);

@@ -5,6 +5,7 @@
 #include "features/lobby/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
+#include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
@@ -63,6 +64,7 @@ void CommandConfig::mapAMQPNotifications() {
     round::mapAMQPNotifications(*commandMap);
     cards::mapAMQPNotifications(*commandMap);
     rewards::mapAMQPNotifications(*commandMap);
+    if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }
 
 void CommandConfig::mapGameEvent() {
@@ -96,6 +98,8 @@ void CommandConfig::mapServiceEvent() {
     startup::mapLoginServiceEvent(*commandMap);
     round::mapServiceEvent(*commandMap);
     rewards::mapServiceEvent(*commandMap);
+    room::mapChatServiceEvent(*commandMap);
+    if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
 }
 
 // The results of batched requests; the partner currency's packages only with that currency.

@@ -5,6 +5,7 @@
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/rewards/Wiring.h"
+#include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
@@ -27,6 +28,7 @@ void ModelConfig::mapModels() {
     round::mapModels(*injector);
     cards::mapModels(*injector);
     rewards::mapModels(*injector);
+    room::mapTournamentModel(*injector);
 }
 
 }  // namespace caldmere

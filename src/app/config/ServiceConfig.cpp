@@ -26,7 +26,10 @@ void ServiceConfig::mapPlatformServices() {
     purchasing::mapCurrencyModel(*injector);
 }
 
-void ServiceConfig::mapRemoteServices() { net::mapRemoteServices(*injector); }
+void ServiceConfig::mapRemoteServices() {
+    net::mapRemoteServices(*injector);
+    if (when_.tournaments) net::mapTournamentService(*injector);
+}
 
 void ServiceConfig::mapFacebookService() {}
 

@@ -17,6 +17,8 @@ void mapAMQPNotifications(CommandMap& commandMap);
 void mapGameEvent(CommandMap& commandMap);
 // The card views; their QML types too.
 void mapGame(MediatorMap& mediatorMap);
+// The developer card panel, when the build carries it; its QML types too.
+void mapDebugAndAlert(MediatorMap& mediatorMap);
 
 }  // namespace cards
 }  // namespace caldmere

@@ -15,6 +15,8 @@
 #include "features/cards/views/CardComponentMediator.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/CardOverlayGroup.h"
+#include "features/cards/views/MockCardItemGroup.h"
+#include "features/cards/views/MockCardWindowSkinMediator.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
 #include "ui/popups/PopupQueue.h"
@@ -33,6 +35,8 @@ void registerQmlTypes() {
     qmlRegisterType<CardOverlayGroup>(uri, 1, 0, "CardOverlayGroup");
     qmlRegisterType<CardNumberItemRenderer>(uri, 1, 0, "CardNumberItemRenderer");
     qmlRegisterType<PhoneCardNumberItemRenderer>(uri, 1, 0, "PhoneCardNumberItemRenderer");
+    qmlRegisterType<MockCardWindowComponent>(uri, 1, 0, "MockCardWindowComponent");
+    qmlRegisterType<MockCardItemGroup>(uri, 1, 0, "MockCardItemGroup");
 }
 }  // namespace
 
@@ -59,6 +63,11 @@ void mapGameEvent(CommandMap& commandMap) {
 void mapGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<CardComponent, CardComponentMediator>();
+}
+
+void mapDebugAndAlert(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<MockCardWindowComponent, MockCardWindowSkinMediator>();
 }
 
 }  // namespace caldmere::cards

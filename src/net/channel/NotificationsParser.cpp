@@ -28,7 +28,7 @@ std::shared_ptr<DTO> make(const Json& data) {
     return makeDTO<R>(data);
 }
 
-// The achievement's own keys sit under "achievement", beside the award and the player's record.
+// The achievement is the message's "achievement" member, beside its award and user.
 std::shared_ptr<DTO> makeAchievement(const Json& data) { return AchievementReceivedDTO::fromMessage(data); }
 
 const std::map<QString, Maker>& table() {
