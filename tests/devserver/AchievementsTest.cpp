@@ -11,7 +11,9 @@ namespace {
 
 class DevServerAchievements : public RoomTest {
 protected:
-    Json rules() override { return {{"bots", 0}, {"bingos", 2}, {"treasureSquarePercent", 0}, {"coinSquaresPerCard", 0}}; }
+    Json rules() override {
+        return {{"bots", 0}, {"bingos", 2}, {"treasureSquarePercent", 0}, {"coinSquaresPerCard", 0}};
+    }
 
     // Plays one round with two cards, daubing every call, and evaluates it.
     Json playAndEvaluate(const Player& player, int round) {

@@ -19,9 +19,9 @@
 #include "devserver/lib/DevServer.h"
 #include "devserver/lib/Store.h"
 #include "devserver/lib/rooms/Rooms.h"
-#include "features/rewards/views/EOGPopupComponent.h"
 #include "features/rewards/views/EOGAchievementFrameComponent.h"
 #include "features/rewards/views/EOGLevelUpFrameComponent.h"
+#include "features/rewards/views/EOGPopupComponent.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +148,8 @@ TEST(LevelUpJourney, AFirstRoundThatLevelsUpShowsItsAchievementsThenTheLevelUpAn
     driver.advance(2500);
     driver.tap(QStringLiteral("continueButton"));
     driver.advance(1500);
-    auto* achievements = qobject_cast<EOGAchievementFrameComponent*>(popup->frame(EOGPopupComponent::ACHIEVEMENT_STATE));
+    auto* achievements =
+        qobject_cast<EOGAchievementFrameComponent*>(popup->frame(EOGPopupComponent::ACHIEVEMENT_STATE));
     ASSERT_NE(achievements, nullptr);
     ASSERT_GE(achievements->achievementCount(), 1);
     EXPECT_EQ(achievements->achievementAt(0)->name, "First Steps");

@@ -389,7 +389,8 @@ std::vector<Json> earnAchievements(CallContext& context, Account& account, const
         else if (kind == "bingos")
             met = int(player.ranks.size()) >= count;
         else if (kind == "place")
-            met = std::any_of(player.ranks.begin(), player.ranks.end(), [&](int rank) { return rank > 0 && rank <= count; });
+            met = std::any_of(player.ranks.begin(), player.ranks.end(),
+                              [&](int rank) { return rank > 0 && rank <= count; });
         else if (kind == "chests")
             met = int(integerOf(paid.value("treasureChests", Json(0)))) >= count;
         else if (kind == "level")
@@ -466,11 +467,9 @@ Json evaluateResult(CallContext& context) {
         const std::size_t total = context.data().achievements.size();
         user["achievementRank"] = double(context.store().achievements(account.id).size()) / double(total);
         for (const Json& achievement : earned)
-            context.server().rooms().sendTo(&context, *room, userId, QStringLiteral("achievement"),
-                                            QStringLiteral("achievement-received"),
-                                            {{"achievement", achievement},
-                                             {"award", achievement["oneTimeAward"]},
-                                             {"user", user}});
+            context.server().rooms().sendTo(
+                &context, *room, userId, QStringLiteral("achievement"), QStringLiteral("achievement-received"),
+                {{"achievement", achievement}, {"award", achievement["oneTimeAward"]}, {"user", user}});
     }
     result["user"] = userRecord(context, account);
     return reply::ok(std::move(result));

@@ -148,9 +148,9 @@ TEST(Achievements, ATileShowsTheOneTimeAwardFirstAndTheDailyOneWithItsSignButOnl
 TEST(LevelUpFrame, TheLastLevelOfTheRoundIsShownSetAndPaidAndItsBestRoomIsTheWayOn) {
     Rewards f;
     rooms(*f.get<ILobbyModel>(), Json::array({{{"realId", 11}, {"level", 1}, {"unlocked", true}},
-                                               {{"realId", 16}, {"level", 6}},
-                                               {{"realId", 18}, {"level", 8}, {"name", "Tokyo"}, {"key", "tokyo"}},
-                                               {{"realId", 19}, {"level", 9}}}));
+                                              {{"realId", 16}, {"level", 6}},
+                                              {{"realId", 18}, {"level", 8}, {"name", "Tokyo"}, {"key", "tokyo"}},
+                                              {{"realId", 19}, {"level", 9}}}));
     f.profile()->setLevel(6);
     f.profile()->setIsFacebookUser(true);
     auto levelUps = f.get<ILevelUpQueueModel>();
@@ -256,9 +256,9 @@ TEST(EndOfGame, AchievementsThenTheLevelUpThenClosed) {
 TEST(LevelUpPopup, TheUnlockTestTakesTheNewLevelAndTheCommandRecordsLevelAndCoins) {
     Rewards f;
     rooms(*f.get<ILobbyModel>(), Json::array({{{"realId", 11}, {"level", 1}, {"unlocked", true}},
-                                               {{"realId", 13}, {"level", 3}},
-                                               {{"realId", 15}, {"level", 5}, {"name", "Paris"}},
-                                               {{"realId", 17}, {"level", 7}}}));
+                                              {{"realId", 13}, {"level", 3}},
+                                              {{"realId", 15}, {"level", 5}, {"name", "Paris"}},
+                                              {{"realId", 17}, {"level", 7}}}));
     // The profile still holds the old level while the popup fills.
     f.profile()->setLevel(4);
     f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::DISPLAY_LEVEL_UP_POPUP, levelUp(5, 450, 6)));
@@ -282,7 +282,7 @@ TEST(LevelUpPopup, TheUnlockTestTakesTheNewLevelAndTheCommandRecordsLevelAndCoin
 TEST(LevelUpPopup, GoOutsideARoomGoesToTheRoomAfterTheShare) {
     Rewards f;
     rooms(*f.get<ILobbyModel>(), Json::array({{{"realId", 11}, {"level", 1}, {"unlocked", true}},
-                                               {{"realId", 15}, {"level", 5}, {"name", "Paris"}}}));
+                                              {{"realId", 15}, {"level", 5}, {"name", "Paris"}}}));
     f.profile()->setIsFacebookUser(true);
     ASSERT_FALSE(f.get<IGameRoomModel>()->inGameRoom());
     f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::DISPLAY_LEVEL_UP_POPUP, levelUp(5)));

@@ -83,14 +83,13 @@ inline std::shared_ptr<LevelUpDTO> levelUp(qint32 level, qint32 coins = 500, qin
 // An achievement message's record.
 inline std::shared_ptr<AchievementReceivedDTO> achievement(qint32 number, Json oneTime, Json daily = Json::object(),
                                                            double rank = 0.5) {
-    return AchievementReceivedDTO::fromMessage(
-        Json{{"achievement",
-              {{"number", number},
-               {"name", "Achievement " + std::to_string(number)},
-               {"description", "What was done"},
-               {"oneTimeAward", std::move(oneTime)},
-               {"dailyAward", std::move(daily)}}},
-             {"user", {{"achievementRank", rank}}}});
+    return AchievementReceivedDTO::fromMessage(Json{{"achievement",
+                                                     {{"number", number},
+                                                      {"name", "Achievement " + std::to_string(number)},
+                                                      {"description", "What was done"},
+                                                      {"oneTimeAward", std::move(oneTime)},
+                                                      {"dailyAward", std::move(daily)}}},
+                                                    {"user", {{"achievementRank", rank}}}});
 }
 
 // One normal lobby of rooms: each {realId, level} plus options.

@@ -46,8 +46,8 @@ TEST_P(ShotsLevelUp, RoundAchievements) {
 TEST_P(ShotsLevelUp, LevelUp) {
     EndOfGame f(GetParam());
     rooms(*f.get<ILobbyModel>(), Json::array({{{"realId", 101}, {"level", 1}, {"unlocked", true}},
-                                               {{"realId", 104}, {"level", 6}, {"name", "Paris"}, {"key", "paris"}},
-                                               {{"realId", 105}, {"level", 9}}}));
+                                              {{"realId", 104}, {"level", 6}, {"name", "Paris"}, {"key", "paris"}},
+                                              {{"realId", 105}, {"level", 9}}}));
     f.get<ILevelUpQueueModel>()->add(levelUp(6, 500, 6));
     toNextFrame(f);
     f.driver.advance(1800);

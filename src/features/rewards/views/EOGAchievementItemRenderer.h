@@ -9,7 +9,6 @@
 
 namespace caldmere {
 
-
 class EOGAchievementItemRenderer : public AbstractSkinnableComponent {
     Q_OBJECT
     Q_PROPERTY(EOGAchievementFrameComponent* frame READ frame WRITE setFrame NOTIFY placeChanged)
