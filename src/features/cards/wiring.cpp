@@ -11,6 +11,8 @@
 #include "features/cards/views/CardComponentMediator.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/CardOverlayGroup.h"
+#include "features/cards/views/HistoryComponentMediator.h"
+#include "features/cards/views/NumberScrollComponentMediator.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
 #include "ui/popups/PopupQueue.h"
@@ -29,12 +31,18 @@ void registerQmlTypes() {
     qmlRegisterType<CardOverlayGroup>(uri, 1, 0, "CardOverlayGroup");
     qmlRegisterType<CardNumberItemRenderer>(uri, 1, 0, "CardNumberItemRenderer");
     qmlRegisterType<PhoneCardNumberItemRenderer>(uri, 1, 0, "PhoneCardNumberItemRenderer");
+    qmlRegisterType<NumberScrollComponent>(uri, 1, 0, "NumberScrollComponent");
+    qmlRegisterType<NumberBall>(uri, 1, 0, "NumberBall");
+    qmlRegisterType<BitmapViewer>(uri, 1, 0, "BitmapViewer");
+    qmlRegisterType<HistoryComponent>(uri, 1, 0, "HistoryComponent");
 }
 }  // namespace
 
 void mapModels(Injector& injector) {
     injector.mapSingleton<IGameCardsModel, GameCardsModel>();
     injector.mapSingleton<ICalledNumbersModel, CalledNumbersModel>();
+    // The ball strip's shared pictures of the five balls.
+    injector.mapSingleton<LetterBall>();
 }
 
 void mapAMQPNotifications(CommandMap& commandMap) {
@@ -47,6 +55,8 @@ void mapGameEvent(CommandMap& commandMap) { commandMap.map<BulkCallNumbersComman
 void mapGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<CardComponent, CardComponentMediator>();
+    mediatorMap.map<NumberScrollComponent, NumberScrollComponentMediator>();
+    mediatorMap.map<HistoryComponent, HistoryComponentMediator>();
 }
 
 }  // namespace caldmere::cards
