@@ -71,6 +71,12 @@ public:
         return mappings_.count(typeid(I)) != 0;
     }
 
+    // The object mapped to I, or null when nothing is.
+    template <class I>
+    std::shared_ptr<I> find() {
+        return hasMapping<I>() ? get<I>() : nullptr;
+    }
+
     // The object mapped to I; throws InjectionError when nothing is.
     template <class I>
     std::shared_ptr<I> get() {
@@ -143,6 +149,13 @@ private:
     std::unordered_map<std::type_index, Mapping> mappings_;
     std::vector<std::type_index> making_;
 };
+
+// The object that `injector` (by default the current one) maps to T, or null: for a collaborator
+// that a build, an edition or a test may leave out.
+template <class T>
+std::shared_ptr<T> findMapped(Injector* injector = Injector::current()) {
+    return injector ? injector->find<T>() : nullptr;
+}
 
 // A member filled from the current injector when its owner is made.
 template <class T>

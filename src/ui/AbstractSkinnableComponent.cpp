@@ -12,13 +12,6 @@
 #include "ui/Skins.h"
 
 namespace caldmere {
-namespace {
-template <class T>
-std::shared_ptr<T> optional(Injector& injector) {
-    return injector.hasMapping<T>() ? injector.get<T>() : nullptr;
-}
-}  // namespace
-
 AbstractSkinnableComponent::AbstractSkinnableComponent(QQuickItem* parent) : QQuickItem(parent) {}
 
 AbstractSkinnableComponent::~AbstractSkinnableComponent() = default;
@@ -70,11 +63,11 @@ void AbstractSkinnableComponent::postConstruct() {
 }
 
 void AbstractSkinnableComponent::injectFrom(Injector& injector) {
-    eventDispatcher_ = optional<Bus>(injector);
-    profileModel_ = optional<IProfileModel>(injector);
-    configurationModel_ = optional<IConfigurationModel>(injector);
-    bingoStateModel_ = optional<IBingoStateModel>(injector);
-    lobbyModel_ = optional<ILobbyModel>(injector);
+    eventDispatcher_ = injector.find<Bus>();
+    profileModel_ = injector.find<IProfileModel>();
+    configurationModel_ = injector.find<IConfigurationModel>();
+    bingoStateModel_ = injector.find<IBingoStateModel>();
+    lobbyModel_ = injector.find<ILobbyModel>();
     postConstructDispatch();
 }
 

@@ -12,10 +12,8 @@
 namespace caldmere {
 
 BitmapLoaderVisualElement::BitmapLoaderVisualElement(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    if (Injector* injector = Injector::current(); injector && injector->hasMapping<Http>())
-        http_ = injector->get<Http>();
-    if (Injector* injector = Injector::current(); injector && injector->hasMapping<Clock>())
-        clock_ = injector->get<Clock>();
+    if (auto found = findMapped<Http>()) http_ = found;
+    if (auto found = findMapped<Clock>()) clock_ = found;
     setAntialiasing(true);
 }
 

@@ -6,8 +6,7 @@
 namespace caldmere {
 
 Clip::Clip(QQuickItem* parent) : QQuickItem(parent) {
-    if (Injector* injector = Injector::current(); injector && injector->hasMapping<Clock>())
-        clock_ = injector->get<Clock>();
+    if (auto found = findMapped<Clock>()) clock_ = found;
 }
 
 Clip::~Clip() = default;

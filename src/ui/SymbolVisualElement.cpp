@@ -28,8 +28,8 @@ void setLayer(QQuickItem* item, bool on) {
 
 SymbolVisualElement::SymbolVisualElement(QQuickItem* parent) : QQuickItem(parent) {
     if (Injector* injector = Injector::current()) {
-        if (injector->hasMapping<SymbolRegistry>()) registry_ = injector->get<SymbolRegistry>();
-        if (injector->hasMapping<Clock>()) clock_ = injector->get<Clock>();
+        registry_ = injector->find<SymbolRegistry>();
+        clock_ = injector->find<Clock>();
     }
 }
 

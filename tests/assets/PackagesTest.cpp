@@ -134,7 +134,7 @@ TEST(Packages, CorruptAndOversizedPackagesAreRefusedWhole) {
         QByteArray bytes;
     } cases[] = {
         {"empty", {}},
-        {"another format", QByteArray("PK\x03\x04 something else entirely", 30)},
+        {"another format", QByteArrayLiteral("PK\x03\x04 something else entirely")},
         {"header only", DataPackage::MAGIC},
         {"manifest length past the end", handMade(one, "abcd", 5000)},
         {"manifest length above the bound", handMade(one, "abcd", quint32(DataPackage::MaxManifestBytes + 1))},

@@ -9,6 +9,9 @@ LinkProxy::LinkProxy(const QString& host, quint16 port) : host_(host), brokerPor
 
 LinkProxy::~LinkProxy() {
     for (auto& link : links_) {
+        // A socket being destroyed still signals its close; nothing here may hear it any more.
+        if (link->client) QObject::disconnect(link->client.data(), nullptr, this, nullptr);
+        if (link->broker) QObject::disconnect(link->broker.data(), nullptr, this, nullptr);
         delete link->client.data();
         delete link->broker.data();
     }

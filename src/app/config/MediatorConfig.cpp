@@ -2,6 +2,7 @@
 
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/room/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
@@ -34,9 +35,15 @@ void MediatorConfig::mapAccount() {}
 void MediatorConfig::mapDailyPrizeGame() {}
 void MediatorConfig::mapEndOfGame() {}
 void MediatorConfig::mapFriends() {}
-void MediatorConfig::mapGame() { cards::mapGame(*mediatorMap); }
+void MediatorConfig::mapGame() {
+    cards::mapGame(*mediatorMap);
+    room::mapRoomViews(*mediatorMap);
+}
 void MediatorConfig::mapGifting() {}
-void MediatorConfig::mapLobby() { lobby::mapLobby(*mediatorMap); }
+void MediatorConfig::mapLobby() {
+    room::mapGameArea(*mediatorMap);
+    lobby::mapLobby(*mediatorMap);
+}
 void MediatorConfig::mapNavigation() { lobby::mapNavigation(*mediatorMap); }
 void MediatorConfig::mapStore() {}
 void MediatorConfig::mapPostcard() {}

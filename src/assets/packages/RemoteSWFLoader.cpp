@@ -61,8 +61,7 @@ ContentCache& RemoteSWFLoader::cache() {
 RemoteSWFLoader::RemoteSWFLoader(const QString& groupName, bool autoStart, const QStringList& urls)
     : groupName_(groupName) {
     if (groupName.isEmpty()) throw std::invalid_argument("RemoteSWFLoader constructor needs a valid groupName (null)");
-    if (Injector* injector = Injector::current(); injector && injector->hasMapping<Clock>())
-        clock_ = injector->get<Clock>();
+    if (auto found = findMapped<Clock>()) clock_ = found;
     if (!clock_) clock_ = cache().sources().clock;
     if (!urls.isEmpty()) urls_ = urls;
     if (autoStart && !urls_.isEmpty() && clock_) start_ = clock_->after(10, [this] { process(); });

@@ -25,7 +25,7 @@ QString clipId(qint32 number) {
 VoiceManager::VoiceManager() {
     // The caller can do without a locale manager: it then speaks English.
     Injector* injector = Injector::current();
-    if (injector && injector->hasMapping<LocaleManager>()) localeManager_ = injector->get<LocaleManager>();
+    if (auto found = findMapped<LocaleManager>(injector)) localeManager_ = found;
 }
 
 VoiceManager::~VoiceManager() = default;

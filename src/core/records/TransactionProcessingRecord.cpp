@@ -192,8 +192,7 @@ const std::vector<Record::StoredMember>& Record::storedMembers() {
 }
 
 std::shared_ptr<Clock> Record::findClock() {
-    if (Injector* injector = Injector::current(); injector && injector->hasMapping<Clock>())
-        return injector->get<Clock>();
+    if (auto clock = findMapped<Clock>()) return clock;
     // Outside a context (never in the application) the records share one real clock.
     static auto* fallback = new std::shared_ptr<Clock>(Clock::real());
     return *fallback;

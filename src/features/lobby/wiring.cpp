@@ -26,7 +26,6 @@
 #include "features/lobby/views/DailyTimerComponent.h"
 #include "features/lobby/views/LobbyComponent.h"
 #include "features/lobby/views/LobbyComponentMediator.h"
-#include "features/lobby/views/LobbyScreenPlacement.h"
 #include "features/lobby/views/LobbySelectorComponent.h"
 #include "features/lobby/views/LobbySelectorComponentMediator.h"
 #include "features/lobby/views/Mediators.h"
@@ -35,7 +34,6 @@
 #include "features/lobby/views/SlotsGameListMediator.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
-#include "ui/Stage.h"
 #include "ui/popups/PopupQueue.h"
 
 #include <QQmlEngine>
@@ -102,7 +100,6 @@ void mapNavigation(MediatorMap& mediatorMap) {
 
 void mapLobby(MediatorMap& mediatorMap) {
     registerQmlTypes();
-    mediatorMap.map<Stage, LobbyScreenPlacement>(false);
     // These three listen for the whole run, while the player is in a room too.
     mediatorMap.map<LobbyComponent, LobbyComponentMediator>(false);
     mediatorMap.map<LobbySelectorComponent, LobbySelectorComponentMediator>(false);

@@ -245,7 +245,7 @@ void StartupManagerImpl::onLoginResult(const Json& reply) {
     auto session = std::make_shared<SessionDTO>();
     session->setUser(user);
 
-    if (injector->hasMapping<IDPGModel>()) injector->get<IDPGModel>()->setFirstOpenDuringSession(true);
+    if (auto dpgModel = injector->find<IDPGModel>()) dpgModel->setFirstOpenDuringSession(true);
     configurationModel->setSplit_key(user->splitKey);
     Model::setUserId(user->id);
     AMQPConstants::initPrivateKey();
@@ -388,7 +388,7 @@ void StartupManagerImpl::onGetProfileEI() {
 void StartupManagerImpl::onOpenTokenStoreEI() { MainViewManager::showStoreTokens(); }
 
 void StartupManagerImpl::onOpenBillboardEI() {
-    if (injector->hasMapping<IBillboardModel>() && injector->get<IBillboardModel>()->currentBillboard())
+    if (auto billboardModel = injector->find<IBillboardModel>(); billboardModel && billboardModel->currentBillboard())
         dispatch(std::make_shared<BillboardEvent>(BillboardEvent::SHOW_BILLBOARD));
     else
         log(QStringLiteral("onOpenBillboardEI: no current billboard"));
@@ -431,7 +431,8 @@ void StartupManagerImpl::onExitViaBackKey(KeyPress& press) {
 
 void StartupManagerImpl::deferredBackkeyResponder() {
     SoundSingleton::instance().effectPlayer->play(SoundConst::CLOSE_POPUP_CLICK);
-    const bool inRoom = injector->hasMapping<IGameRoomModel>() && injector->get<IGameRoomModel>()->inGameRoom();
+    const auto gameRoomModel = injector->find<IGameRoomModel>();
+    const bool inRoom = gameRoomModel && gameRoomModel->inGameRoom();
     if (inRoom) {
         PopupComponent* dialog = PopupComponent::instance();
         const QString confirm = ResourceManager::getInstance().getString(

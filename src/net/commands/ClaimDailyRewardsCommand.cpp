@@ -61,7 +61,7 @@ void ClaimDailyRewardsCommand::onClaimResult(const Json& reply) {
 
 std::shared_ptr<IDPGModel> ClaimDailyRewardsCommand::optionalDpgModel() {
     Injector* injector = Injector::current();
-    return injector && injector->hasMapping<IDPGModel>() ? injector->get<IDPGModel>() : nullptr;
+    return findMapped<IDPGModel>(injector);
 }
 
 void ClaimDailyRewardsCommand::fetchPrizeGame() {

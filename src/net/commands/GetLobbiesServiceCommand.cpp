@@ -63,8 +63,7 @@ void GetLobbiesServiceCommand::onResult(const Json& reply) {
     if (serviceEvent) serviceEvent->onResult()(Json(cities));
     AbstractRetryCallCommand::onResult(reply);
 
-    if (Injector* injector = Injector::current(); injector && injector->hasMapping<IStartupHelper>())
-        injector->get<IStartupHelper>()->setGetLobbiesSuccess(true);
+    if (auto startupHelper = findMapped<IStartupHelper>()) startupHelper->setGetLobbiesSuccess(true);
 
     if (BuildConstants::current().isClassicSlotsEnabled) {
         for (const GameRoomPtr& room : rooms)

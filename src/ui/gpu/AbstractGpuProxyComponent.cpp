@@ -23,8 +23,7 @@ Shared& shared() {
 }  // namespace
 
 AbstractGpuProxyComponent::AbstractGpuProxyComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
-    if (Injector* injector = Injector::current(); injector && injector->hasMapping<Clock>())
-        clock_ = injector->get<Clock>();
+    if (auto found = findMapped<Clock>()) clock_ = found;
 }
 
 // A view destroyed while its content holds the frame rate up lets go of it.

@@ -11,8 +11,7 @@ namespace caldmere {
 
 GpuBackgroundViewComponent::GpuBackgroundViewComponent(QQuickItem* parent) : AbstractGpuProxyComponent(parent) {
     autoAccelerate = false;
-    if (Injector* injector = Injector::current(); injector && injector->hasMapping<Lifecycle>())
-        lifecycle_ = injector->get<Lifecycle>();
+    if (auto found = findMapped<Lifecycle>()) lifecycle_ = found;
 }
 
 int GpuBackgroundViewComponent::baseWidth() {

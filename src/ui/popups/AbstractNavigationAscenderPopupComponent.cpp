@@ -30,7 +30,7 @@ protected:
 
 std::shared_ptr<Clock> lookUpClock() {
     Injector* injector = Injector::current();
-    return injector && injector->hasMapping<Clock>() ? injector->get<Clock>() : nullptr;
+    return findMapped<Clock>(injector);
 }
 
 // The item's scale on screen, from its scene mapping.

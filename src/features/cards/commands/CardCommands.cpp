@@ -41,17 +41,11 @@ std::vector<qint32> toNumbers(const JsonList& list) {
         if (value.is_number()) numbers.push_back(value.get<qint32>());
     return numbers;
 }
-
-template <class T>
-std::shared_ptr<T> optional() {
-    Injector& injector = Injector::require();
-    return injector.hasMapping<T>() ? injector.get<T>() : nullptr;
-}
 }  // namespace
 
 void UserReceivedCardsCommand::execute() {
     AbstractCommand::execute();
-    gameRoomModel_ = optional<IGameRoomModel>();
+    gameRoomModel_ = findMapped<IGameRoomModel>(&Injector::require());
     const auto* held = event->dataAs<std::shared_ptr<UserReceivedCardsDTO>>();
     if (!held || !*held) return;
     const UserReceivedCardsDTO& dto = **held;
@@ -94,8 +88,8 @@ void UserReceivedCardsCommand::execute() {
         if (!cards->cardsShown()) applyCardData(lastDealCount());
     });
 
-    if (auto queue = optional<IAchievementsQueueModel>()) queue->setIsActivated(true);
-    if (auto queue = optional<ILevelUpQueueModel>()) queue->setIsActivated(true);
+    if (auto queue = findMapped<IAchievementsQueueModel>(&Injector::require())) queue->setIsActivated(true);
+    if (auto queue = findMapped<ILevelUpQueueModel>(&Injector::require())) queue->setIsActivated(true);
     popupQueue->lock();
 
     if (currentState() != BingoStateEvent::ROUND_RUNNING_WITH_CARDS) {
@@ -132,7 +126,7 @@ void NumberCalledCommand::dealFromCache(const QString& roundId) {
 
 void NumberCalledCommand::execute() {
     AbstractCommand::execute();
-    gameRoomModel_ = optional<IGameRoomModel>();
+    gameRoomModel_ = findMapped<IGameRoomModel>(&Injector::require());
     const auto* held = event->dataAs<std::shared_ptr<GameNumberCalledDTO>>();
     if (!held || !*held) return;
     const GameNumberCalledDTO& message = **held;
@@ -155,7 +149,7 @@ void NumberCalledCommand::execute() {
         counted = calledNumbersModel->addNumber(message.number);
         takeFront(message.number);
         if (counted && gameRoomModel_ && gameRoomModel_->bingosLeft() != 0)
-            if (auto voice = optional<VoiceManager>())
+            if (auto voice = findMapped<VoiceManager>(&Injector::require()))
                 voice->callNumber(message.number, calledNumbersModel->isFastForwarding());
     }
     if (counted || batch) calledNumbersModel->dispatchModelUpdated();

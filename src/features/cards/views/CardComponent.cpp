@@ -52,7 +52,7 @@ void CardComponent::postConstructDispatch() {
     Injector& injector = Injector::require();
     cardsModel_ = injector.get<IGameCardsModel>();
     calledNumbersModel_ = injector.get<ICalledNumbersModel>();
-    if (injector.hasMapping<IGameRoomModel>()) gameRoomModel_ = injector.get<IGameRoomModel>();
+    gameRoomModel_ = injector.find<IGameRoomModel>();
     errorUtil_ = injector.get<ErrorUtil>();
     clock_ = injector.get<Clock>();
     AbstractSkinnableComponent::postConstructDispatch();

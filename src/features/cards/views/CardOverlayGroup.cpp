@@ -28,9 +28,8 @@ CardOverlayGroup::~CardOverlayGroup() = default;
 
 Tweens& CardOverlayGroup::tweens() {
     if (!tweens_) {
-        Injector* injector = Injector::current();
-        tweens_ = std::make_unique<Tweens>(injector && injector->hasMapping<Clock>() ? injector->get<Clock>()
-                                                                                     : Clock::real());
+        auto clock = findMapped<Clock>();
+        tweens_ = std::make_unique<Tweens>(clock ? clock : Clock::real());
     }
     return *tweens_;
 }

@@ -32,7 +32,7 @@ void DailyBonusPopupCommand::onClose() {
 
 std::shared_ptr<IFacebookService> DailyBonusPopupCommand::facebookService() const {
     Injector* injector = Injector::current();
-    return injector && injector->hasMapping<IFacebookService>() ? injector->get<IFacebookService>() : nullptr;
+    return findMapped<IFacebookService>(injector);
 }
 
 }  // namespace caldmere

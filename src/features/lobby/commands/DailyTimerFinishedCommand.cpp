@@ -18,7 +18,7 @@ std::shared_ptr<DailyTimerFinishedCommand>& DailyTimerFinishedCommand::gcHold() 
 void DailyTimerFinishedCommand::execute() {
     // The room model belongs to the round; a context without one has no room to wait for.
     Injector& injector = Injector::require();
-    if (injector.hasMapping<IGameRoomModel>()) gameRoomModel_ = injector.get<IGameRoomModel>();
+    gameRoomModel_ = injector.find<IGameRoomModel>();
     run();
 }
 

@@ -7,7 +7,6 @@
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/LobbyEvent.h"
-#include "features/lobby/views/Optional.h"
 #include "ui/MainViewManager.h"
 #include "ui/popups/PopupComponent.h"
 
@@ -16,7 +15,7 @@ namespace caldmere {
 void NavigationBackCommand::execute() {
     AbstractCommand::execute();
     MainViewManager::hideMainViewComponents();
-    gameRoomModel_ = lobby::optionalFrom<IGameRoomModel>();
+    gameRoomModel_ = findMapped<IGameRoomModel>();
     if (!gameRoomModel_ || !gameRoomModel_->inGameRoom()) {
         dispatch(std::make_shared<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL));
         return;
@@ -45,7 +44,7 @@ void NavigationBackCommand::leaveRound() {
     gameRoomModel_->setRoomId(roomId);
     gameRoomModel_->setInGameRoom(true);
     gameRoomModel_->dispatchModelUpdated();
-    if (auto cards = lobby::optionalFrom<IGameCardsModel>()) cards->reset();
+    if (auto cards = findMapped<IGameCardsModel>()) cards->reset();
     gameRoomModel_->setCardsPlaying(0);
     gameRoomModel_->setBoughtCards(false);
     gameRoomModel_->setHasBoughtCards(false);

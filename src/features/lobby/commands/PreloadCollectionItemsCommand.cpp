@@ -3,7 +3,6 @@
 #include "assets/packages/RemoteSWFLoader.h"
 #include "core/contracts/ICollectionModel.h"
 #include "core/records/CollectionItemDTO.h"
-#include "features/lobby/views/Optional.h"
 
 namespace caldmere {
 
@@ -15,7 +14,7 @@ void PreloadCollectionItemsCommand::execute() {
     if (!group || group->isFullyLoaded()) return;
     QStringList urls;
     // The collection model belongs to the profile's part of the game; without it the list is empty.
-    if (auto collections = lobby::optionalFrom<ICollectionModel>()) {
+    if (auto collections = findMapped<ICollectionModel>()) {
         const qint32 count = collections->totalCollectionAmount(*city);
         for (qint32 index = 1; index <= count; ++index)
             if (auto item = collections->getCollectionItem(*city, index)) urls << item->imageUrl;

@@ -22,8 +22,8 @@ QString BoostsCurrencyButton::skinName() const {
 
 void BoostsCurrencyButton::postConstructDispatch() {
     if (Injector* injector = Injector::current()) {
-        if (injector->hasMapping<IBoostsModel>()) boostsModel_ = injector->get<IBoostsModel>();
-        if (injector->hasMapping<Clock>()) clock_ = injector->get<Clock>();
+        boostsModel_ = injector->find<IBoostsModel>();
+        clock_ = injector->find<Clock>();
     }
     Component::postConstructDispatch();
     onBoostsModelUpdate();

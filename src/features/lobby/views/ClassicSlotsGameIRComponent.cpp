@@ -3,7 +3,6 @@
 #include "assets/ResourceManager.h"
 #include "core/contracts/ILobbyModel.h"
 #include "core/events/SlotsEvent.h"
-#include "features/lobby/views/Optional.h"
 #include "ui/BitmapLoaderVisualElement.h"
 
 #include <QMouseEvent>
@@ -15,7 +14,7 @@ ClassicSlotsGameIRComponent::ClassicSlotsGameIRComponent(QQuickItem* parent) : A
 }
 
 void ClassicSlotsGameIRComponent::postConstructDispatch() {
-    clock_ = lobby::optionalFrom<Clock>();
+    clock_ = findMapped<Clock>();
     AbstractSkinnableComponent::postConstructDispatch();
 }
 

@@ -12,8 +12,8 @@ CurrencyButton::CurrencyButton(QQuickItem* parent) : Component(parent) {
     // A count goes on across a screen change, so the skin stays while the button is off the stage.
     setAutoDetachSkin(false);
     if (Injector* injector = Injector::current()) {
-        if (injector->hasMapping<Clock>()) clock_ = injector->get<Clock>();
-        if (injector->hasMapping<Random>()) random_ = injector->get<Random>();
+        clock_ = injector->find<Clock>();
+        random_ = injector->find<Random>();
     }
     if (clock_) tweens_ = std::make_unique<Tweens>(clock_);
     all().insert(this);

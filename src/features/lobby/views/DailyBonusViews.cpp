@@ -12,12 +12,6 @@
 namespace caldmere {
 
 namespace {
-template <class T>
-std::shared_ptr<T> optional() {
-    Injector* injector = Injector::current();
-    return injector && injector->hasMapping<T>() ? injector->get<T>() : nullptr;
-}
-
 // Thousands grouped with ",", no decimals.
 QString grouped(qint64 amount) { return QLocale(QLocale::English, QLocale::UnitedStates).toString(amount); }
 }  // namespace
@@ -33,7 +27,7 @@ void DailyBonusButton::setIsTopBarElement(bool top) {
 }
 
 void DailyBonusButton::postConstructDispatch() {
-    dailyBonusModel_ = optional<IDailyBonusModel>();
+    dailyBonusModel_ = findMapped<IDailyBonusModel>();
     Component::postConstructDispatch();
     onModelUpdate();
 }
@@ -61,8 +55,8 @@ DailyBonusBlock::DailyBonusBlock(QQuickItem* parent) : Component(parent) {
 
 void DailyBonusBlock::postConstructDispatch() {
     Component::postConstructDispatch();
-    const auto bonus = optional<IDailyBonusModel>();
-    const auto achievements = optional<IAchievementModel>();
+    const auto bonus = findMapped<IDailyBonusModel>();
+    const auto achievements = findMapped<IAchievementModel>();
     const auto base = qint64(bonus ? bonus->coinsBasePart() : 0);
     const auto email = qint64(bonus ? bonus->coinsEmailPart() : 0);
     qint64 earned = 0;

@@ -13,8 +13,8 @@ DailyTimerComponent::DailyTimerComponent(QQuickItem* parent) : Component(parent)
 
 void DailyTimerComponent::postConstructDispatch() {
     if (Injector* injector = Injector::current()) {
-        if (injector->hasMapping<ISessionModel>()) sessionModel_ = injector->get<ISessionModel>();
-        if (injector->hasMapping<Clock>()) clock_ = injector->get<Clock>();
+        sessionModel_ = injector->find<ISessionModel>();
+        clock_ = injector->find<Clock>();
     }
     Component::postConstructDispatch();
 }

@@ -18,7 +18,6 @@
 #include "core/events/TutorialEvent.h"
 #include "core/events/TutorialStateEvent.h"
 #include "features/lobby/views/CitySelectorComponent.h"
-#include "features/lobby/views/Optional.h"
 #include "features/lobby/views/SlotsGameListComponent.h"
 #include "ui/Clip.h"
 #include "ui/buttons/UIButton.h"
@@ -51,12 +50,12 @@ LobbyComponent* LobbyComponent::instance() { return current.data(); }
 
 void LobbyComponent::postConstructDispatch() {
     Injector* injector = Injector::current();
-    gameRoomModel_ = lobby::optionalFrom<IGameRoomModel>(injector);
-    levelModel_ = lobby::optionalFrom<ILevelModel>(injector);
-    friendsModel_ = lobby::optionalFrom<IFriendsModel>(injector);
-    connectivityModel_ = lobby::optionalFrom<IConnectivityModel>(injector);
-    facebookService_ = lobby::optionalFrom<IFacebookService>(injector);
-    clock_ = lobby::optionalFrom<Clock>(injector);
+    gameRoomModel_ = findMapped<IGameRoomModel>(injector);
+    levelModel_ = findMapped<ILevelModel>(injector);
+    friendsModel_ = findMapped<IFriendsModel>(injector);
+    connectivityModel_ = findMapped<IConnectivityModel>(injector);
+    facebookService_ = findMapped<IFacebookService>(injector);
+    clock_ = findMapped<Clock>(injector);
     AbstractSkinnableComponent::postConstructDispatch();
 }
 

@@ -37,10 +37,6 @@
 namespace caldmere {
 
 namespace {
-template <class T>
-std::shared_ptr<T> optional(Injector& injector) {
-    return injector.hasMapping<T>() ? injector.get<T>() : nullptr;
-}
 
 bool isGraphPicture(const QUrl& url) {
     return url.host().endsWith(QStringLiteral("graph.facebook.com")) && url.path().endsWith(QStringLiteral("/picture"));
@@ -63,15 +59,15 @@ NavigationComponent* NavigationComponent::instance() {
 
 void NavigationComponent::postConstructDispatch() {
     if (Injector* injector = Injector::current()) {
-        rewardActivityModel_ = optional<IRewardedActivityModel>(*injector);
-        sessionModel_ = optional<ISessionModel>(*injector);
-        friendsModel_ = optional<IFriendsModel>(*injector);
-        powerupModel_ = optional<IPowerupModel>(*injector);
-        gameRoomModel_ = optional<IGameRoomModel>(*injector);
-        calledNumbersModel_ = optional<ICalledNumbersModel>(*injector);
-        levelModel_ = optional<ILevelModel>(*injector);
-        achievementModel_ = optional<IAchievementModel>(*injector);
-        clock_ = optional<Clock>(*injector);
+        rewardActivityModel_ = injector->find<IRewardedActivityModel>();
+        sessionModel_ = injector->find<ISessionModel>();
+        friendsModel_ = injector->find<IFriendsModel>();
+        powerupModel_ = injector->find<IPowerupModel>();
+        gameRoomModel_ = injector->find<IGameRoomModel>();
+        calledNumbersModel_ = injector->find<ICalledNumbersModel>();
+        levelModel_ = injector->find<ILevelModel>();
+        achievementModel_ = injector->find<IAchievementModel>();
+        clock_ = injector->find<Clock>();
     }
     Component::postConstructDispatch();
     if (isPhone()) changeSkinState(PHONE_STATE);

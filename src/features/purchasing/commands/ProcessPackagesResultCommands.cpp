@@ -123,7 +123,7 @@ void ProcessGetKeysPackagesResultCommand::execute() {
     AbstractServiceResultCommand::execute();
     // The friends model may be absent in a trimmed context; the keys still load.
     Injector* injector = Injector::current();
-    const auto friends = injector && injector->hasMapping<IFriendsModel>() ? injector->get<IFriendsModel>() : nullptr;
+    const auto friends = findMapped<IFriendsModel>(injector);
     const auto gifts = friends ? friends->giftsCollection() : nullptr;
     IPackageModel::StorePackages list = packageModel->keyPackages();
     fill(list, data(), [&](StorePackageDTO& package, const Json& record) {

@@ -26,8 +26,7 @@ void BootstrapConfigurationCommand::execute() {
     } else {
         log(QStringLiteral("no stored last login is kept; the login screen decides"));
     }
-    std::shared_ptr<IFacebookSession> facebook =
-        injector->hasMapping<IFacebookSession>() ? injector->get<IFacebookSession>() : nullptr;
+    std::shared_ptr<IFacebookSession> facebook = injector->find<IFacebookSession>();
 
     bool immediateLogin = true;
     bool leaveEarly = false;

@@ -43,7 +43,7 @@ void AbstractLoginCommand::onResult(const Json& reply) {
         const auto& bonus = result->dailyBonusDTO;
         sessionModel->setDailyBonusAmount(bonus->nextAmount);
         sessionModel->setSecondsTillDailyBonus(bonus->nextTime);
-        if (injector->hasMapping<IDailyBonusModel>()) injector->get<IDailyBonusModel>()->parseDTO(bonus);
+        if (auto dailyBonusModel = injector->find<IDailyBonusModel>()) dailyBonusModel->parseDTO(bonus);
         if (bonus->isReady)
             // As a daily bonus event: the popup's command takes its data only from one.
             dispatch(std::make_shared<DailyBonusEvent>(

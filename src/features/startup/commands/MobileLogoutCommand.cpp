@@ -27,7 +27,7 @@ namespace caldmere {
 
 template <class T>
 std::shared_ptr<T> MobileLogoutCommand::optional() const {
-    return injector->hasMapping<T>() ? injector->get<T>() : nullptr;
+    return injector->find<T>();
 }
 
 void MobileLogoutCommand::execute() {

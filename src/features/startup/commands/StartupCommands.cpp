@@ -35,13 +35,13 @@ void StartupSequenceCompleteCommand::loadMusic() {
     sounds.voicePlayer->setMuted(configurationModel->voiceMuted());
     sounds.currencyPlayer->setMuted(configurationModel->effectsMuted());
     sounds.musicPlayer->setMuted(true);
-    if (!injector->hasMapping<IAssetItemLoader>()) {
+    auto loader = injector->find<IAssetItemLoader>();
+    if (!loader) {
         log(QStringLiteral("loadMusic: no asset loader is mapped"));
         return;
     }
-    auto loader = injector->get<IAssetItemLoader>();
-    const QString name =
-        injector->hasMapping<ISwfAssets>() ? injector->get<ISwfAssets>()->getMusicAssetName() : QString();
+    const auto swfAssets = injector->find<ISwfAssets>();
+    const QString name = swfAssets ? swfAssets->getMusicAssetName() : QString();
     if (!name.isEmpty()) {
         auto item = loader->addAudioAssetFromUrl(configurationModel->dynamicAssetBasePath() + name, {}, {},
                                                  sounds.musicPlayer, true);

@@ -25,7 +25,7 @@ Json dataOf(const Json& answer) {
 
 std::shared_ptr<ProtectedStorage> protectedStorage() {
     Injector* injector = Injector::current();
-    return injector && injector->hasMapping<ProtectedStorage>() ? injector->get<ProtectedStorage>() : nullptr;
+    return findMapped<ProtectedStorage>(injector);
 }
 
 }  // namespace

@@ -196,8 +196,8 @@ bool GuestLoginPopup::eventFilter(QObject* watched, QEvent* event) {
 
 QDate GuestLoginPopup::today() const {
     Injector* injector = Injector::current();
-    if (injector && injector->hasMapping<Clock>())
-        return QDateTime::fromMSecsSinceEpoch(injector->get<Clock>()->now()).toLocalTime().date();
+    if (auto clock = findMapped<Clock>(injector))
+        return QDateTime::fromMSecsSinceEpoch(clock->now()).toLocalTime().date();
     return QDate::currentDate();
 }
 

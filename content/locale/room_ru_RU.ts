@@ -1,0 +1,176 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en_US">
+<context>
+    <name>room</name>
+    <message>
+        <source>card_purchase_one_card</source>
+        <translation>1 карта</translation>
+    </message>
+    <message>
+        <source>card_purchase_cards</source>
+        <translation>Карт: %1</translation>
+    </message>
+    <message>
+        <source>wait_purchase_header</source>
+        <translation>Бонусы, пока ждёте</translation>
+    </message>
+    <message>
+        <source>wait_purchase_price</source>
+        <translation>Монет: %1</translation>
+    </message>
+    <message>
+        <source>wait_purchase_buy</source>
+        <translation>Купить</translation>
+    </message>
+    <message>
+        <source>buy_more_keys_description</source>
+        <translation>Мало ключей? Возьмите ещё %1!</translation>
+    </message>
+    <message>
+        <source>buy_more_power_ups_description</source>
+        <translation>Мало бонусов? Возьмите ещё %1!</translation>
+    </message>
+    <message>
+        <source>buy_more_button</source>
+        <translation>Купить за %1</translation>
+    </message>
+    <message>
+        <source>status_players</source>
+        <translation>Игроки</translation>
+    </message>
+    <message>
+        <source>status_cards</source>
+        <translation>Карты</translation>
+    </message>
+    <message>
+        <source>status_bingos_left</source>
+        <translation>Осталось бинго</translation>
+    </message>
+    <message>
+        <source>status_ways_to_win</source>
+        <translation>Как выиграть</translation>
+    </message>
+</context>
+<context>
+    <name>game</name>
+    <message>
+        <source>message_window_component_a_new_game_in_about</source>
+        <translation>Новая игра примерно через %1</translation>
+    </message>
+    <message>
+        <source>message_window_component_buy_cards</source>
+        <translation>Купите карты на следующий раунд!</translation>
+    </message>
+    <message>
+        <source>message_window_component_a_new_game_bingos</source>
+        <translation>Новая игра начнётся после последних бинго. Осталось бинго: %1</translation>
+    </message>
+    <message>
+        <source>message_window_component_getting_ready_for_next_round</source>
+        <translation>Готовим следующий раунд...</translation>
+    </message>
+    <message>
+        <source>message_window_component_you_purchased_cards</source>
+        <translation>Ваши карты готовы к следующему раунду.</translation>
+    </message>
+    <message>
+        <source>message_window_component_you_purchased_card</source>
+        <translation>Ваша карта готова к следующему раунду.</translation>
+    </message>
+    <message>
+        <source>message_window_component_buy_your_cards</source>
+        <translation>Купите карты сейчас!</translation>
+    </message>
+    <message>
+        <source>urgency_animation_component_text</source>
+        <translation>Осталось бинго: %1!</translation>
+    </message>
+</context>
+<context>
+    <name>global</name>
+    <message>
+        <source>global_second</source>
+        <translation>сек.</translation>
+    </message>
+    <message>
+        <source>global_seconds</source>
+        <translation>сек.</translation>
+    </message>
+</context>
+<context>
+    <name>tips</name>
+    <message>
+        <source>tip_component_tip_treasure_chests</source>
+        <translation>Отмечайте клетки с сокровищами, чтобы получить сундуки, и открывайте их ключами в конце раунда.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_dpg</source>
+        <translation>Крутите ежедневное колесо — бесплатные призы каждый день.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_buy_max_cards</source>
+        <translation>Четыре карты — вчетверо больше шансов крикнуть БИНГО!</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_daily_bonus</source>
+        <translation>Заходите каждый день — ежедневный бонус растёт.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_charge_power_up</source>
+        <translation>Отмечайте числа, чтобы зарядить шкалу, и нажмите на неё, чтобы применить бонус.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_instant_win</source>
+        <translation>Бонус «Мгновенный выигрыш» сразу приносит приз.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_like</source>
+        <translation>Подпишитесь на нас, чтобы первыми узнавать о новых городах и подарках.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_other_cities</source>
+        <translation>Повышайте уровень, чтобы открывать новые города мира.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_xp</source>
+        <translation>Каждая отметка и каждое бинго приносят опыт.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_keys</source>
+        <translation>Ключи открывают сундуки. Собирайте их, чтобы забрать призы.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_fix_cards</source>
+        <translation>Закрепите карты, чтобы сохранить те же числа в следующем раунде.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_daub_radar</source>
+        <translation>Ускоритель «Радар» подсвечивает пропущенные числа.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_autobingo</source>
+        <translation>С ускорителем «Автобинго» БИНГО кричат за вас.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_amsterdam</source>
+        <translation>Амстердам: каждое бинго может принести тюльпан в вашу коллекцию.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_hongkong</source>
+        <translation>Гонконг: соберите фонарики гавани.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_berlin</source>
+        <translation>Берлин: в этой комнате свои наборы бонусов.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_montecarlo</source>
+        <translation>Монте-Карло: высокие ставки — ещё выше призы.</translation>
+    </message>
+    <message>
+        <source>tip_component_tip_washington</source>
+        <translation>Вашингтон: соберите памятники столицы.</translation>
+    </message>
+</context>
+</TS>

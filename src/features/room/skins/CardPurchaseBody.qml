@@ -1,0 +1,100 @@
+import QtQuick
+import Caldmere
+
+// The parts of both buy-cards skins. The host's look (its skin state) decides what shows; a press
+// anywhere on the plate is the click, taken only while the button is enabled.
+Item {
+    id: body
+    property var hostComponent
+    property bool phone: false
+    readonly property string look: hostComponent ? hostComponent.skinState : "purchase"
+    readonly property bool offering: look === "purchase" || look === "covered"
+    readonly property int cards: hostComponent ? hostComponent.index : 1
+
+    // The plate a disabled button keeps.
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Qt.rgba(0, 0.1, 0.3, 0.35)
+        border.color: Qt.rgba(0.43, 0.61, 0.94, 0.5)
+        border.width: 2
+    }
+
+    SymbolVisualElement {
+        objectName: "BBuyCards"
+        linkageName: "BBuyCards"
+        visible: body.look !== "disabled"
+        width: body.phone ? 88 : 110; height: body.phone ? 72 : 90
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: body.phone ? (body.height - 28 - height) / 2 - (hostComponent ? hostComponent.phoneLift : 0) : 4
+    }
+
+    DropShadowLabel {
+        objectName: "numberNotPurchasedLabel"
+        visible: body.offering
+        width: 40; height: 34
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: body.phone ? 40 : 54
+        horizontalAlignment: Text.AlignHCenter
+        fontFamily: Theme.heavy
+        fontSize: body.phone ? 26 : 30
+        color: Theme.white
+        text: body.cards
+    }
+    DropShadowLabel {
+        objectName: "numberPurchasedLabel"
+        visible: body.look === "bought"
+        width: 40; height: 34
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: body.phone ? 40 : 54
+        horizontalAlignment: Text.AlignHCenter
+        fontFamily: Theme.heavy
+        fontSize: body.phone ? 26 : 30
+        color: Theme.gold
+        text: body.cards
+    }
+
+    Column {
+        objectName: "priceGroup"
+        visible: body.offering
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 4
+        spacing: 0
+        GlowLabel {
+            objectName: "cardsLabel"
+            width: body.width - 8; height: body.phone ? 18 : 20
+            fit: true
+            horizontalAlignment: Text.AlignHCenter
+            fontFamily: Theme.extraBold
+            fontSize: body.phone ? 15 : 16
+            color: Theme.white
+            styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })
+            text: body.cards === 1 ? qsTranslate("room", "card_purchase_one_card")
+                                   : qsTranslate("room", "card_purchase_cards").arg(body.cards)
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 4
+            RoomToken {
+                objectName: "BTokensIcon"
+                width: 22; height: 16
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            GlowLabel {
+                objectName: "costLabel"
+                width: implicitWidth; height: body.phone ? 20 : 22
+                fontFamily: Theme.heavy
+                fontSize: body.phone ? 16 : 18
+                color: Theme.gold
+                styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })
+                text: hostComponent ? hostComponent.cost : 0
+            }
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: body.hostComponent.click()
+    }
+}

@@ -1,0 +1,54 @@
+#include "features/room/Wiring.h"
+
+#include "features/room/views/FixSizeContainer.h"
+#include "features/room/views/Mediators.h"
+#include "features/room/views/RoomBackdrop.h"
+#include "framework/MediatorMap.h"
+#include "ui/Stage.h"
+
+#include <QQmlEngine>
+
+namespace caldmere::room {
+
+namespace {
+void registerQmlTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const char* const uri = "Caldmere";
+    qmlRegisterType<GameManagerComponent>(uri, 1, 0, "GameManagerComponent");
+    qmlRegisterType<FixSizeContainer>(uri, 1, 0, "FixSizeContainer");
+    qmlRegisterType<RoomBackdrop>(uri, 1, 0, "RoomBackdrop");
+    qmlRegisterType<CardPurchaseComponent>(uri, 1, 0, "CardPurchaseComponent");
+    qmlRegisterType<GameWaitPurchaseComponent>(uri, 1, 0, "GameWaitPurchaseComponent");
+    qmlRegisterType<BuyMoreTooltip>(uri, 1, 0, "BuyMoreTooltip");
+    qmlRegisterType<TrialPayComponent>(uri, 1, 0, "TrialPayComponent");
+    qmlRegisterType<MessageWindowComponent>(uri, 1, 0, "MessageWindowComponent");
+    qmlRegisterType<TipComponent>(uri, 1, 0, "TipComponent");
+    qmlRegisterType<GameStatusComponent>(uri, 1, 0, "GameStatusComponent");
+    qmlRegisterType<UrgencyAnimationComponent>(uri, 1, 0, "UrgencyAnimationComponent");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/features/room/skins/RoomCounter.qml")), uri, 1, 0, "RoomCounter");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/features/room/skins/StatusIndicator.qml")), uri, 1, 0, "StatusIndicator");
+}
+}  // namespace
+
+void mapGameArea(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<Stage, GameManagerPlacement>(false);
+    // The game area stays for the run, over the lobby as in a room.
+    mediatorMap.map<GameManagerComponent, GameManagerComponentMediator>(false);
+}
+
+void mapRoomViews(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<CardPurchaseComponent, CardPurchaseComponentMediator>();
+    mediatorMap.map<GameWaitPurchaseComponent, GameWaitPurchaseComponentMediator>();
+    mediatorMap.map<BuyMoreTooltip, BuyMoreTooltipMediator>();
+    mediatorMap.map<TrialPayComponent, TrialPayComponentMediator>();
+    mediatorMap.map<MessageWindowComponent, MessageWindowComponentMediator>();
+    mediatorMap.map<TipComponent, TipComponentMediator>();
+    mediatorMap.map<GameStatusComponent, GameStatusComponentMediator>();
+    mediatorMap.map<UrgencyAnimationComponent, UrgencyAnimationComponentMediator>();
+}
+
+}  // namespace caldmere::room
