@@ -2,6 +2,7 @@
 // makes them, the slide on the fake clock's frames, the clears, and the board's markers.
 
 #include "CardsFixture.h"
+#include "core/contracts/IGameRulesModel.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/records/StatusDTO.h"
@@ -15,9 +16,21 @@ using namespace caldmere::testing;
 
 namespace {
 
+// The room's time between numbers, the one rule the strip reads.
+struct RulesFake : AbstractModel, IGameRulesModel {
+    QString updateEventConstant() const override { return QStringLiteral("ModelUpdateEvent::rulesFake"); }
+    qint32 timeBetweenNumbers() const override { return seconds; }
+    qint32 daubsToActivatePowerUp() const override { return 3; }
+    qint32 cooldown() const override { return 30; }
+    std::shared_ptr<PowerupVO> getPowerUpForDisplay() override { return nullptr; }
+    void consumePowerUp(const std::shared_ptr<PowerupVO>&) override {}
+    qint32 seconds = 5;
+};
+
 // A strip and a board placed above the card table, as a game skin would place them.
 struct Room {
     explicit Room(Driver& driver) : driver(driver), cards(driver, 0) {
+        driver.app().context().injector().mapValue<IGameRulesModel>(rules);
         QQuickItem* top = driver.window()->contentItem();
         strip = makeComponent<NumberScrollComponent>(top, QStringLiteral("NumberScrollSkin"));
         strip->setObjectName(QStringLiteral("numberScroll"));
@@ -58,6 +71,7 @@ struct Room {
 
     Driver& driver;
     Cards cards;
+    std::shared_ptr<RulesFake> rules = std::make_shared<RulesFake>();
     NumberScrollComponent* strip = nullptr;
     HistoryComponent* board = nullptr;
 };
@@ -132,6 +146,11 @@ TEST(BallStrip, ASlideSpeedsUpAndTakesAboutOneSecondAtTheDefaultSpeed) {
     const int frames = room.framesToStop();
     EXPECT_GE(frames, 24);
     EXPECT_LE(frames, 29);
+    // A room that calls every 8 s slides faster.
+    room.rules->seconds = 8;
+    EXPECT_EQ(room.strip->slideSpeed(), 8);
+    room.call(23);
+    EXPECT_LT(room.framesToStop(), frames);
     // A second call of a ball already in the strip does not slide.
     room.cards.called->reset();
     room.call(9);
