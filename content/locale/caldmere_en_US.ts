@@ -172,4 +172,35 @@
         <translation>You already have a different boost running. Buying this one replaces it. Continue?</translation>
     </message>
 </context>
+<context>
+    <name>global</name>
+    <message>
+        <source>global_single_daub</source>
+        <translation>Single Daub</translation>
+    </message>
+    <message>
+        <source>global_double_daub</source>
+        <translation>Double Daub</translation>
+    </message>
+    <message>
+        <source>global_instant_win</source>
+        <translation>Instant Win</translation>
+    </message>
+    <message>
+        <source>global_coin_square</source>
+        <translation>Coin Square</translation>
+    </message>
+    <message>
+        <source>global_treasure_chest</source>
+        <translation>Treasure Chest</translation>
+    </message>
+    <message>
+        <source>global_double_xp</source>
+        <translation>Double XP</translation>
+    </message>
+    <message>
+        <source>global_double_payout</source>
+        <translation>Double Payout</translation>
+    </message>
+</context>
 </TS>

@@ -172,4 +172,35 @@
         <translation>Ya tienes otro potenciador activo. Si compras este, lo sustituirá. ¿Continuar?</translation>
     </message>
 </context>
+<context>
+    <name>global</name>
+    <message>
+        <source>global_single_daub</source>
+        <translation>Marca simple</translation>
+    </message>
+    <message>
+        <source>global_double_daub</source>
+        <translation>Marca doble</translation>
+    </message>
+    <message>
+        <source>global_instant_win</source>
+        <translation>Victoria instantánea</translation>
+    </message>
+    <message>
+        <source>global_coin_square</source>
+        <translation>Casilla de monedas</translation>
+    </message>
+    <message>
+        <source>global_treasure_chest</source>
+        <translation>Cofre del tesoro</translation>
+    </message>
+    <message>
+        <source>global_double_xp</source>
+        <translation>XP doble</translation>
+    </message>
+    <message>
+        <source>global_double_payout</source>
+        <translation>Premio doble</translation>
+    </message>
+</context>
 </TS>

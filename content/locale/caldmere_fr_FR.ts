@@ -172,4 +172,35 @@
         <translation>Un autre boost est déjà actif. Acheter celui-ci le remplacera. Continuer ?</translation>
     </message>
 </context>
+<context>
+    <name>global</name>
+    <message>
+        <source>global_single_daub</source>
+        <translation>Marquage simple</translation>
+    </message>
+    <message>
+        <source>global_double_daub</source>
+        <translation>Double marquage</translation>
+    </message>
+    <message>
+        <source>global_instant_win</source>
+        <translation>Victoire instantanée</translation>
+    </message>
+    <message>
+        <source>global_coin_square</source>
+        <translation>Case à pièces</translation>
+    </message>
+    <message>
+        <source>global_treasure_chest</source>
+        <translation>Coffre au trésor</translation>
+    </message>
+    <message>
+        <source>global_double_xp</source>
+        <translation>XP double</translation>
+    </message>
+    <message>
+        <source>global_double_payout</source>
+        <translation>Gains doublés</translation>
+    </message>
+</context>
 </TS>

@@ -172,4 +172,35 @@
         <translation>Você já tem outro turbo ativo. Comprar este vai substituí-lo. Continuar?</translation>
     </message>
 </context>
+<context>
+    <name>global</name>
+    <message>
+        <source>global_single_daub</source>
+        <translation>Marcação simples</translation>
+    </message>
+    <message>
+        <source>global_double_daub</source>
+        <translation>Marcação dupla</translation>
+    </message>
+    <message>
+        <source>global_instant_win</source>
+        <translation>Vitória instantânea</translation>
+    </message>
+    <message>
+        <source>global_coin_square</source>
+        <translation>Casa de moedas</translation>
+    </message>
+    <message>
+        <source>global_treasure_chest</source>
+        <translation>Baú do tesouro</translation>
+    </message>
+    <message>
+        <source>global_double_xp</source>
+        <translation>XP em dobro</translation>
+    </message>
+    <message>
+        <source>global_double_payout</source>
+        <translation>Prêmio em dobro</translation>
+    </message>
+</context>
 </TS>

@@ -172,4 +172,35 @@
         <translation>У вас уже действует другой бустер. Новый заменит его. Продолжить?</translation>
     </message>
 </context>
+<context>
+    <name>global</name>
+    <message>
+        <source>global_single_daub</source>
+        <translation>Одна отметка</translation>
+    </message>
+    <message>
+        <source>global_double_daub</source>
+        <translation>Две отметки</translation>
+    </message>
+    <message>
+        <source>global_instant_win</source>
+        <translation>Мгновенная победа</translation>
+    </message>
+    <message>
+        <source>global_coin_square</source>
+        <translation>Клетка с монетами</translation>
+    </message>
+    <message>
+        <source>global_treasure_chest</source>
+        <translation>Сундук с сокровищами</translation>
+    </message>
+    <message>
+        <source>global_double_xp</source>
+        <translation>Двойной опыт</translation>
+    </message>
+    <message>
+        <source>global_double_payout</source>
+        <translation>Двойной выигрыш</translation>
+    </message>
+</context>
 </TS>

@@ -123,6 +123,8 @@ bool Store::migrate(QString* error) {
         "CREATE INDEX IF NOT EXISTS sessionsByAccount ON sessions (accountId)",
         "CREATE TABLE IF NOT EXISTS facebookTokens (tokenKey TEXT PRIMARY KEY, facebookId TEXT NOT NULL, "
         "name TEXT NOT NULL, createdAt INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS receipts (orderId TEXT PRIMARY KEY, accountId INTEGER NOT NULL, "
+        "createdAt INTEGER NOT NULL)",
         // Player ids look like ids, not like small counts.
         "INSERT INTO sqlite_sequence (name, seq) SELECT 'accounts', 100000 "
         "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')",
@@ -271,6 +273,15 @@ std::optional<FacebookIdentity> Store::facebookToken(const QString& token) const
     query.bindValue(QStringLiteral(":key"), keyOf(token));
     if (!query.exec() || !query.next()) return std::nullopt;
     return FacebookIdentity{query.value(0).toString(), query.value(1).toString()};
+}
+
+bool Store::claimOrder(const QString& orderId, qint64 accountId, qint64 now) {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO receipts (orderId, accountId, createdAt) VALUES (:o, :a, :t)"));
+    query.bindValue(QStringLiteral(":o"), orderId);
+    query.bindValue(QStringLiteral(":a"), accountId);
+    query.bindValue(QStringLiteral(":t"), now);
+    return query.exec() && query.numRowsAffected() == 1;
 }
 
 }  // namespace caldmere::devserver

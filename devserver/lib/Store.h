@@ -37,6 +37,9 @@ public:
     // The latest heartbeat or login of any of the account's sessions, or 0.
     qint64 lastSeen(qint64 accountId) const;
 
+    // Marks a store order as credited; false when it was credited before.
+    bool claimOrder(const QString& orderId, qint64 accountId, qint64 now);
+
     void addFacebookToken(const QString& token, const FacebookIdentity& identity, qint64 now);
     std::optional<FacebookIdentity> facebookToken(const QString& token) const;
 

@@ -44,6 +44,10 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
             QUrl(settings.text(QStringLiteral("facebookGraphUrl"))), settings.text(QStringLiteral("facebookUserId")),
             settings.text(QStringLiteral("facebookUserName")));
     }
+    if (!platform_.billing)
+        platform_.billing = std::make_shared<DesktopBilling>(
+            platform_.clock, platform_.storage, platform_.settings.text(QStringLiteral("billingTestSigningKey")),
+            QStringLiteral("com.caldmere.bingo"));
     if (!platform_.wakeLock) platform_.wakeLock = std::make_shared<DesktopWakeLock>();
     animationDriver_ = std::make_unique<ClockAnimationDriver>(platform_.clock);
     animationDriver_->install();
@@ -59,6 +63,7 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<DeviceId>(platform_.deviceId);
     injector.mapValue<Facebook>(platform_.facebook);
     injector.mapValue<WakeLock>(platform_.wakeLock);
+    injector.mapValue<Billing>(platform_.billing);
     injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(platform_.device));
     injector.mapValue<Settings>(std::make_shared<Settings>(platform_.settings));
     injector.mapValue<AttributionExtension>(std::make_shared<DesktopAttributionExtension>(platform_.clock));

@@ -2,8 +2,10 @@
 
 #include "assets/packages/PackageLoader.h"
 #include "assets/sound/SoundSingleton.h"
+#include "core/config/BuildConstants.h"
 #include "core/contracts/ISoundPlayer.h"
 #include "core/util/SymbolSingleton.h"
+#include "features/cards/views/MockCardWindowComponent.h"
 #include "features/lobby/views/NavigationComponent.h"
 #include "features/startup/assets/SwfAssetNames.h"
 #include "features/startup/views/BingoPreloader.h"
@@ -51,6 +53,16 @@ void Main::onPreinitialize() {
 void Main::onCreationComplete() {
     log(QStringLiteral("Main::creationCompleteHandler()"));
     placeNavigationBar();
+    placeDeveloperCardPanel();
+}
+
+void Main::placeDeveloperCardPanel() {
+    QQuickItem* overlay = stage_ ? stage_->overlay() : nullptr;
+    if (!overlay || !BuildConstants::current().developerCardPanel) return;
+    auto* panel = makeComponent<MockCardWindowComponent>(overlay, QStringLiteral("MockCardWindowSkin"));
+    panel->setObjectName(QStringLiteral("mockCardWindow"));
+    panel->setSize(panel->skin() ? QSizeF(panel->skin()->implicitWidth(), panel->skin()->implicitHeight()) : QSizeF());
+    panel->setPosition(QPointF(0, 60));
 }
 
 void Main::placeNavigationBar() {

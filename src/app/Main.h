@@ -57,6 +57,8 @@ protected:
 
 private:
     void placeNavigationBar();
+    // Only in a build whose switch carries the developer card panel.
+    void placeDeveloperCardPanel();
 
 private:
     QPointer<Stage> stage_;

@@ -42,6 +42,45 @@ const std::vector<SettingSpec>& settingsTable() {
          QStringLiteral("base address of the Open Graph object pages, ending in /")},
         {QStringLiteral("contentHost"), T::Text, QStringLiteral("http://127.0.0.1:8470"),
          QStringLiteral("host of the pictures that feed posts show")},
+        {QStringLiteral("billingPublicKey"), T::Text,
+         QStringLiteral("MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEA1r4rTCPcBIZpIyQuJC6EavRSKKMiIqbOZ4JeB2FXj1gf4l3Xqo"
+                        "z6sL0W6wl46pzkFi8wZvVlsZT8th/0CoYMQgp9zeK+gDrmTaups+xkvDcQZfNe7+tePfrOuThfMjmfgHs99N/"
+                        "zxH+0agUCir4F/Uw8uTaxXHEI19QoZoyO6EW/cJgFoRd/"
+                        "TiqvkEV+"
+                        "EFYIfWKzB9iXvWgjltb1EiDpMvlAoVMm9sLQelAmsLVwMtIo9ZIpceNNJl8ZH83cCGgTilxove8lp7vGdaCBTrwsDZOYNq"
+                        "0buMS9fYjfCpjqdhYvNBxWPATVkqH8dqtuLKihCKxpdeqyhbmRYxv1MEvfRQIDAQAB"),
+         QStringLiteral(
+             "the store account's public key (base64 of the RSA key) that purchase signatures are checked with")},
+        {QStringLiteral("billingTestSigningKey"), T::Text,
+         QStringLiteral("-----BEGIN PRIVATE KEY-----\n"
+                        "MIIEvQIBADANBgkqhkiG9w0BAQEFAASCBKcwggSjAgEAAoIBAQDWvitMI9wEhmkj\n"
+                        "JC4kLoRq9FIooyIips5ngl4HYVePWB/iXdeqjPqwvRbrCXjqnOQWLzBm9WWxlPy2\n"
+                        "H/QKhgxCCn3N4r6AOuZNq6mz7GS8NxBl817v6149+s65OF8yOZ+Aez303/PEf7Rq\n"
+                        "BQKKvgX9TDy5NrFccQjX1ChmjI7oRb9wmAWhF39OKq+QRX4QVgh9YrMH2Je9aCOW\n"
+                        "1vUSIOky+UChUyb2wtB6UCawtXAy0ij1kilx400mXxkfzdwIaBOKXGi97yWnu8Z1\n"
+                        "oIFOvCwNk5g2rRu4xL19iN8KmOp2Fi80HFY8BNWSofx2q24sqKEIrGl16rKFuZFj\n"
+                        "G/UwS99FAgMBAAECggEAEiUAYI8ZHJLE2HDKq0j47FaXiJJ8JGRmxU05J7N8ZALE\n"
+                        "supN+j2uQve/M33Z5yz5grxbASAUByS5E6RwiOEZsQzU42wYv5n6cq6iCK9dNaAL\n"
+                        "dSnSqEABdwg1pmXSeVpwFTmUmxe/L6fAtUKWG+YBeI0UBmxOISr13dKx1TRkMNDo\n"
+                        "LGuGOCivuUKPw7+OMBbm0bLTKNuPE9cdCkUQ+5923ssOR6vzy45i6rPqGAR+Ri1d\n"
+                        "2wLPNKq4aKWd3cTxlI/KHRWwP6dVbduLtK376JYr6FYh8k+uUpBopmhxeOr0lY82\n"
+                        "Eo/hrtjKCpncnWr8sMiSBKWEzfqv/ACh6Zpo4WuVgQKBgQD7FXRw/djo6yQ9szEx\n"
+                        "JJ43w9ESa2VWBzRTcAT1Y+LyhvBPFwGFROGFYxrIHuv+XyDp1yoSck8UMKO/JMx3\n"
+                        "79avMOnGyDf4N+vC6n/SIofHsShnJyxB9QnRxYCR9yRCjBQKMTXQHNNgI9Rn+j8I\n"
+                        "gi27G3aukj2/BPv4ZwgiDkN+QQKBgQDa8o6Y4eQNCgq4Td3GXGZuY3VXTfzFhNHV\n"
+                        "Z3foTXA3VhK9rrzRZ3Divq9zJSRL9NsnG5ofwpTjq9TkoVnEXsZLXiY4xSuDF7Lo\n"
+                        "skaini5/eYTQMAskakORRyJD0DGrDpvsY8cxDDGgLYHeNdkmFjsQN52igMQu/hC/\n"
+                        "IwjecbBoBQKBgQCfymusbSDaOqt5yMyJpfA7NRedTVPUiAk5AJVnRgZsqovNCasi\n"
+                        "EVAk/4lPyr4NyKS9rP1NeAnzo3DSeKzXt389RzfAFjPoeE5GYc6vAOLAp3I7E6cK\n"
+                        "4tM4+SR1wH8HCvbF9cN1iqLLEIJhGdV7qL1J0pSZTOCW7Kke0RNP+RvjAQKBgCKB\n"
+                        "4hmUWJX5hDECDLcLrxUs1byZzQHwagXhVdOmCM6f4TpGBPpX/EGwXgSe0Pars7KZ\n"
+                        "NhRVXZP4bAhQqc46RbRxNULzSGVT4d2s41cT6S4sH9OUDt2BZf7KoErh0EIufkKm\n"
+                        "gylmy5d8NKCqCfxnuo1WxqBq/QCPCGKnielNL8llAoGAKJbilZX/QDbAY2c64VJ+\n"
+                        "gLUVFf0tbEGnexW4IDe6v4urww+xuZFMRxaQYh5kBKnJFeyLdQxfg98a7Sty/NK+\n"
+                        "RhUKAaGpyOWr2MMtUFoytF4ejHn65WxNoUi73b4lj7HBf6O7v7qjmSKFIf+Hhc4S\n"
+                        "B8noI5kadI2uc1+k0yW6HWI=\n"
+                        "-----END PRIVATE KEY-----\n"),
+         QStringLiteral("the desktop payment sheet's test key that signs its purchases (PEM); never logged")},
         {QStringLiteral("facebookAppLink"), T::Text, QStringLiteral("https://apps.facebook.com/caldmerebingo/"),
          QStringLiteral("the application's page on Facebook")},
     };

@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
+#include "platform/extensions/Billing.h"
 #include "platform/extensions/DeviceId.h"
 #include "platform/extensions/Facebook.h"
 #include "platform/extensions/WakeLock.h"
@@ -25,6 +26,7 @@ struct Platform {
     std::shared_ptr<Lifecycle> lifecycle;
     std::shared_ptr<DeviceId> deviceId;  // the device-id extension; made from the others when left empty
     std::shared_ptr<Facebook> facebook;  // the Facebook extension; the stand-in from the settings when left empty
+    std::shared_ptr<Billing> billing;    // the store's billing; the desktop payment sheet when left empty
     std::shared_ptr<WakeLock> wakeLock;  // the idle mode; the stand-in when left empty
     DeviceFacts device;
     Settings settings;

@@ -19,6 +19,8 @@ void mapPlatformServices(Injector& injector);
 // heartbeat, log-in, profile, the recording batch service, the batch service, surveys, system and
 // install attribution.
 void mapRemoteServices(Injector& injector);
+// The tournament service, among the remote ones, where tournaments are on.
+void mapTournamentService(Injector& injector);
 // The room channel's watchdog.
 void mapSingletons(Injector& injector);
 // The room channel's reconnection notice and the watchdog's ping and lost ping.

@@ -48,6 +48,7 @@
 #include "net/services/ProfileService.h"
 #include "net/services/SurveyService.h"
 #include "net/services/SystemService.h"
+#include "net/services/TournamentService.h"
 
 namespace caldmere::net {
 
@@ -74,6 +75,8 @@ void mapRemoteServices(Injector& injector) {
     injector.mapSingleton<ISystemService, SystemService>();
     injector.mapSingleton<IKochavaService, KochavaService>();
 }
+
+void mapTournamentService(Injector& injector) { injector.mapSingleton<ITournamentService, TournamentService>(); }
 
 void mapSingletons(Injector& injector) { injector.mapSingleton<IAMQPConnectionVerifier, AMQPConnectionVerifier>(); }
 

@@ -91,9 +91,13 @@ TEST_F(DevServerPowerUps, EachKindTellsItsPlayerWhatItDidAndCostsOne) {
                 break;
             case 1017: {
                 const Round& r = room().round;
+                // The last call, the three balls; the ball after them counts as called too.
                 const std::vector<int> expected = {r.order[r.called - 1], r.order[r.called], r.order[r.called + 1],
-                                                   r.order[r.called + 2], r.order[r.called + 3]};
+                                                   r.order[r.called + 2]};
                 EXPECT_EQ(numbers, Json(expected));
+                EXPECT_EQ(room().round.players.at(player.id).ahead,
+                          (std::set<int>{r.order[r.called], r.order[r.called + 1], r.order[r.called + 2],
+                                         r.order[r.called + 3]}));
                 break;
             }
             case 1018:
@@ -150,8 +154,10 @@ TEST_F(DevServerPowerUps, CreditedDaubsCountTowardsABingo) {
 
 TEST_F(DevServerPowerUps, NextBallsDaubsAreAcceptedAheadOfTheCalls) {
     const Json numbers = notificationOf(use(1017), "user-used-normal-power-up")["numbers"];
+    // The three balls and the one the client shows after them.
     std::set<int> ahead;
     for (std::size_t i = 1; i < numbers.size(); ++i) ahead.insert(numbers[i].get<int>());
+    ahead.insert(room().round.order[room().round.called + 3]);
     // A daub on a number shown ahead is no early daub: the call is judged on the card alone.
     const Json& card = [&]() -> const Json& {
         for (const Json& c : cards)

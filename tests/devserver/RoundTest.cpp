@@ -352,11 +352,15 @@ TEST_F(DevServerRound, ChatIsEchoedToEveryoneInTheRoom) {
     EXPECT_EQ(lines[0].data()["message"], "Hello room");
     EXPECT_EQ(lines[0].data()["publisherId"], 0);
     EXPECT_EQ(lines[0].data()["user"]["id"], jsonText(player.id));
-    EXPECT_EQ(game(QStringLiteral("chat"), {jsonText(player.id), "city:101:room:0", std::string(201, 'a')},
-                   player)["_returnCode"],
-              code::InvalidParameter);
-    EXPECT_EQ(game(QStringLiteral("chat"), {jsonText(player.id), "city:101:room:0", " "}, player)["_returnCode"],
-              code::InvalidParameter);
+    // A line the room cannot take is refused in the reply, with the reason the sender sees.
+    for (const Json& text : {Json(std::string(201, 'a')), Json(" ")}) {
+        sent.clear();
+        const Json refused = game(QStringLiteral("chat"), {jsonText(player.id), "city:101:room:0", text}, player);
+        EXPECT_EQ(refused["_returnCode"], 0) << refused.dump();
+        EXPECT_EQ(refused["chat"]["valid"], false);
+        EXPECT_FALSE(refused["chat"]["reason"].get<std::string>().empty());
+        EXPECT_TRUE(ofType(QStringLiteral("game-chat")).empty());
+    }
 }
 
 class DevServerBlackout : public RoomTest {};

@@ -4,6 +4,7 @@
 #include "core/models/ApplicationStateModel.h"
 #include "core/models/BingoStateModel.h"
 #include "core/models/LobbyModel.h"
+#include "core/records/AchievementReceivedDTO.h"
 #include "core/records/GameChatDTO.h"
 #include "core/records/GameNumberCalledDTO.h"
 #include "core/records/StatusDTO.h"
@@ -124,4 +125,11 @@ TEST(NotificationsParserTest, EachTypeOfTheTableHasARecordAndTheTextIsComparedEx
     EXPECT_FALSE(NotificationsParser::parse(QStringLiteral("game-status "), Json::object()));
     auto inbox = NotificationsParser::parse(AMQPEvent::NEW_INBOX_MESSAGE, Json{{"count", 3}});
     EXPECT_EQ(inbox->data(), (Json{{"count", 3}}));
+    // An achievement's record is the message's "achievement", beside its award.
+    auto achievement = std::dynamic_pointer_cast<AchievementReceivedDTO>(NotificationsParser::parse(
+        AMQPEvent::ACHIEVEMENT_RECEIVED,
+        Json{{"achievement", {{"number", 4}, {"name", "Early Bird"}}}, {"award", {{"coins", 50}}}}));
+    ASSERT_TRUE(achievement);
+    EXPECT_EQ(achievement->name, QStringLiteral("Early Bird"));
+    EXPECT_EQ(achievement->number, 4);
 }

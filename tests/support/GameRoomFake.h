@@ -1,7 +1,8 @@
 #pragma once
 // A game-room model that keeps the round ids, the countdown, the race flag, whether the player is in
 // a room with cards, the uncalled numbers, the purchase cache and the bingo and chest counts; the
-// tests of the room states, the channel, the daily claim and the cards need nothing else of it.
+// tests of the room states, the channel, the daily claim and the cards need nothing else of it,
+// besides the bingos called and the full-round power-ups, which it records.
 
 #include "core/contracts/IGameRoomModel.h"
 
@@ -20,7 +21,9 @@ public:
     bool hasBought = false;
     QString lastActive;
     qint32 bingos = 0;
+    qint32 bingosDone = 0;
     qint32 chests = 0;
+    std::vector<qint32> fullRound;
     std::shared_ptr<UserReceivedCardsDTO> cache;
     QString roomId() const override { return {}; }
     void setRoomId(const QString&) override {}
@@ -45,8 +48,8 @@ public:
     void setTotalCards(qint32) override {}
     qint32 bingosLeft() const override { return bingos; }
     void setBingosLeft(qint32 count) override { bingos = count; }
-    qint32 bingosCalled() const override { return {}; }
-    void setBingosCalled(qint32) override {}
+    qint32 bingosCalled() const override { return bingosDone; }
+    void setBingosCalled(qint32 count) override { bingosDone = count; }
     bool isOpenToJoin() const override { return {}; }
     void setIsOpenToJoin(bool) override {}
     void setIsRunning(bool) override {}
@@ -89,12 +92,12 @@ public:
     bool isSuperCharged() const override { return {}; }
     bool isDoubleXPActive() const override { return {}; }
     bool isDoublePayoutActive() const override { return {}; }
-    std::vector<qint32> activeFullRoundPowerUps() const override { return {}; }
+    std::vector<qint32> activeFullRoundPowerUps() const override { return fullRound; }
     std::shared_ptr<UserReceivedCardsDTO> cardsCache() const override { return cache; }
     void setCardsCache(const std::shared_ptr<UserReceivedCardsDTO>& cards) override { cache = cards; }
     void clear() override {}
     void disablePowerUps() override {}
-    void activateFullRoundPowerUp(qint32) override {}
+    void activateFullRoundPowerUp(qint32 kind) override { fullRound.push_back(kind); }
     bool slotsViewReady() const override { return {}; }
     void setSlotsViewReady(bool) override {}
 };

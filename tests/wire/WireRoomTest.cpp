@@ -31,19 +31,19 @@ Json call(DevServer& server, const QString& service, const QString& method, Json
 
 // The client's side: the room's topic exchange, a queue the broker names, both of the player's keys.
 struct Subscriber {
-    Subscriber(const ConnectionParameters& broker, const QString& userId) {
+    Subscriber(const ConnectionParameters& broker, const QString& userId, const QString& exchange = kRoom) {
         connection.onFailure = [this](const Failure& failure) { failures.push_back(failure); };
-        connection.onOpen = [this, userId] {
+        connection.onOpen = [this, userId, exchange] {
             auto channel = std::make_shared<int>(0);
-            *channel = connection.openChannel([this, channel, userId] {
-                connection.declareExchange(*channel, kRoom, QStringLiteral("topic"), {});
+            *channel = connection.openChannel([this, channel, userId, exchange] {
+                connection.declareExchange(*channel, exchange, QStringLiteral("topic"), {});
                 connection.declareQueue(
                     *channel, QString(), QueueOptions{.exclusive = true, .autoDelete = true},
-                    [this, channel, userId](const QString& queue) {
+                    [this, channel, userId, exchange](const QString& queue) {
                         connection.consume(*channel, queue, queue, ConsumeOptions{.noAck = true, .exclusive = true},
                                            [this](const Delivery& delivery) { deliveries.push_back(delivery); });
-                        connection.bindQueue(*channel, queue, kRoom, QStringLiteral("bingo.%1.#").arg(userId));
-                        connection.bindQueue(*channel, queue, kRoom, QStringLiteral("bingo.broadcast.#"),
+                        connection.bindQueue(*channel, queue, exchange, QStringLiteral("bingo.%1.#").arg(userId));
+                        connection.bindQueue(*channel, queue, exchange, QStringLiteral("bingo.broadcast.#"),
                                              [this] { bound = true; });
                     });
             });
@@ -169,4 +169,55 @@ TEST(WireDevServerRoom, TheServerLinksAgainAfterLosingTheBrokerAndTheRoundGoesOn
     const auto calls = client.received(QStringLiteral("game-number-called"));
     EXPECT_GT(calls.back().second["number"], 0);
     EXPECT_GT(server->rooms().room(kRoom)->round.called, calledAtCut + 1) << "the round went on meanwhile";
+}
+
+TEST(WireDevServerRoom, TwoPlayersInOneRoomHearEachOthersChatAndBingosAndTheTournament) {
+    Broker broker(60);
+    ASSERT_TRUE(broker.started()) << broker.error().toStdString();
+    DevServerOptions options;
+    options.seed = 5;
+    options.pace = 40;
+    options.broker = broker.parameters();
+    QString error;
+    auto server = DevServer::open(options, Clock::real(), &error);
+    ASSERT_TRUE(server) << error.toStdString();
+    QString adaSession, ada, bobSession, bob;
+    login(*server, "wire-ada", &adaSession, &ada);
+    login(*server, "wire-bob", &bobSession, &bob);
+    Subscriber adaHears(broker.parameters(), ada);
+    Subscriber bobHears(broker.parameters(), bob);
+    Subscriber bobsTournament(broker.parameters(), bob, QStringLiteral("tournament:101"));
+    for (Subscriber* client : {&adaHears, &bobHears, &bobsTournament})
+        ASSERT_TRUE(client->waitBound()) << client->failureText();
+    const auto game = [&](const QString& session, const QString& method, Json parameters) {
+        return call(*server, QStringLiteral("GameRoomService"), method, std::move(parameters), session);
+    };
+    ASSERT_EQ(game(adaSession, QStringLiteral("joinCity"), {101, jsonText(ada)})["_returnCode"], 0);
+    ASSERT_EQ(game(bobSession, QStringLiteral("joinCity"), {101, jsonText(bob)})["_returnCode"], 0);
+    ASSERT_EQ(game(adaSession, QStringLiteral("chat"), {jsonText(ada), jsonText(kRoom), "hi Bob"})["_returnCode"], 0);
+    ASSERT_EQ(game(bobSession, QStringLiteral("chat"), {jsonText(bob), jsonText(kRoom), "hi Ada"})["_returnCode"], 0);
+
+    const auto lines = [](const Subscriber& client) {
+        QStringList said;
+        for (const auto& [key, data] : client.received(QStringLiteral("game-chat")))
+            said << qText(data["user"]["id"].get<std::string>()) + u':' + qText(data["message"].get<std::string>());
+        return said;
+    };
+    const QStringList both{ada + QStringLiteral(":hi Bob"), bob + QStringLiteral(":hi Ada")};
+    for (const Subscriber* client : {&adaHears, &bobHears}) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lines(*client).size() >= 2; }, 10000));
+        for (const QString& line : both) EXPECT_TRUE(lines(*client).contains(line)) << line.toStdString();
+    }
+    // The bots win now and then; each bingo reaches both players.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bobHears.received(QStringLiteral("bingo-called")).empty(); }, 60000));
+    QTest::qWait(300);
+    EXPECT_EQ(adaHears.received(QStringLiteral("bingo-called")).size(),
+              bobHears.received(QStringLiteral("bingo-called")).size());
+    EXPECT_EQ(adaHears.received(QStringLiteral("bingo-called"))[0].second["winner"],
+              bobHears.received(QStringLiteral("bingo-called"))[0].second["winner"]);
+    // The tournament speaks on its own channel.
+    const auto status = bobsTournament.received(QStringLiteral("tournament-status"));
+    ASSERT_FALSE(status.empty());
+    EXPECT_EQ(status[0].first, QStringLiteral("bingo.broadcast.tournament"));
+    EXPECT_TRUE(status[0].second["round"].contains("timeLeft"));
 }

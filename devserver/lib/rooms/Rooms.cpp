@@ -60,6 +60,7 @@ RoomRules readRules(const Json& row, RoomRules rules) {
     rules.treasureSquarePercent = std::clamp(intAt(row, "treasureSquarePercent", rules.treasureSquarePercent), 0, 100);
     if (row.contains("bingoAwards") && row["bingoAwards"].is_object()) rules.bingoAwards = row["bingoAwards"];
     if (row.contains("superCharged") && row["superCharged"].is_object()) rules.superCharged = row["superCharged"];
+    if (row.contains("tournament") && row["tournament"].is_object()) rules.tournament = row["tournament"];
     return rules;
 }
 
@@ -261,6 +262,10 @@ Room& Rooms::join(const City& city, const Member& member) {
         target.running = true;
         fillWithBots(target);
         startRound(target);
+    }
+    if (target.city.rules.hasTournament()) {
+        if (!target.tournament) startTournament(target);
+        joinTournament(target, member);
     }
     return target;
 }
@@ -566,6 +571,16 @@ void Rooms::goodBingo(Room& room, const QString& userId, Card& card, RoundPlayer
     player.ranks.push_back(*rank);
     const Member& member = room.members.at(userId);
     r.winners.push_back(winnerRecord(member, *rank));
+    if (room.tournament && room.tournament->state == tournament::Running) {
+        joinTournament(room, member);
+        const Json& table = room.city.rules.tournament.value("pointsPerBingo", Json::object());
+        const std::string place = std::to_string(std::min(*rank, int(table.size())));
+        const Json points = table.value(place, Json(0));
+        if (TournamentPlayer* entry = room.tournament->find(userId); entry && points.is_number()) {
+            entry->points += points.get<qint64>();
+            room.tournament->changed.insert(userId);
+        }
+    }
     // Every player hears of the bingo before the status that counts it.
     Json data = status(room);
     data["winner"] = winnerRecord(member, *rank);
@@ -673,6 +688,122 @@ void Rooms::chat(const Room& room, const Member& from, const QString& text) {
         {{"user", {{"id", jsonText(from.id)}, {"name", jsonText(from.name)}, {"displayName", jsonText(from.name)}}},
          {"message", jsonText(text)},
          {"publisherId", 0}});
+}
+
+TournamentPlayer* Tournament::find(const QString& playerId) {
+    for (TournamentPlayer& player : players)
+        if (player.id == playerId) return &player;
+    return nullptr;
+}
+
+Json Tournament::leaderboard() const {
+    std::vector<const TournamentPlayer*> sorted;
+    for (const TournamentPlayer& player : players) sorted.push_back(&player);
+    std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->points > b->points; });
+    Json list = Json::array();
+    int place = 0;
+    for (const TournamentPlayer* player : sorted)
+        list.push_back({{"id", jsonText(player->id)},
+                        {"name", jsonText(player->name)},
+                        {"avatarUrl", jsonText(player->avatarUrl)},
+                        {"place", ++place},
+                        {"points", player->points}});
+    return list;
+}
+
+Room* Rooms::roomOfTournament(const QString& tournamentId) {
+    for (auto& [id, room] : rooms_)
+        if (room->tournament && room->tournament->id == tournamentId) return room.get();
+    return nullptr;
+}
+
+Json Rooms::tournamentRecord(int cityId) const {
+    const City* found = city(cityId);
+    if (!found || !found->rules.hasTournament()) return nullptr;
+    const QString id = QStringLiteral("tournament:%1").arg(found->id);
+    return {{"id", jsonText(id)}, {"channel", jsonText(id)}};
+}
+
+qint64 Rooms::phaseMs(const Room& room, const QString& state) const {
+    static const std::map<QString, std::pair<const char*, int>> seconds = {
+        {tournament::Running, {"runningSeconds", 300}},
+        {tournament::Summation, {"summationSeconds", 10}},
+        {tournament::Countdown, {"countdownSeconds", 30}},
+        {tournament::Starting, {"startingSeconds", 5}}};
+    const auto& [key, fallback] = seconds.at(state);
+    return scaled(qint64(std::max(1, intAt(room.city.rules.tournament, key, fallback))) * 1000);
+}
+
+void Rooms::startTournament(Room& room) {
+    room.tournament.emplace();
+    room.tournament->id = qText(tournamentRecord(room.city.id)["id"].get<std::string>());
+    enterTournamentPhase(room, tournament::Running);
+    room.tournament->ticker = server_.clock().every(tournament::StatusMs, [this, &room] { tournamentTick(room); });
+}
+
+void Rooms::joinTournament(Room& room, const Member& member) {
+    Tournament& t = *room.tournament;
+    if (t.find(member.id)) return;
+    QString avatar = qText(winnerRecord(member, 0)["avatarUrl"].get<std::string>());
+    t.players.push_back({member.id, member.name, avatar, 0});
+    t.fresh.insert(member.id);
+}
+
+void Rooms::enterTournamentPhase(Room& room, const QString& state) {
+    Tournament& t = *room.tournament;
+    if (state == tournament::Summation) payTournament(room);
+    if (state == tournament::Starting) {
+        // A new tournament: everyone in the room starts again from nothing.
+        t.players.clear();
+        t.changed.clear();
+        t.fresh.clear();
+        for (const auto& [id, member] : room.members) joinTournament(room, member);
+    }
+    t.state = state;
+    t.endsAt = server_.clock().now() + phaseMs(room, state);
+}
+
+void Rooms::payTournament(Room& room) {
+    const Json prizes = room.city.rules.tournament.value("rewards", Json::array());
+    const Json board = room.tournament->leaderboard();
+    for (std::size_t i = 0; i < board.size() && i < prizes.size(); ++i) {
+        if (board[i].value("points", 0) <= 0) break;
+        bool ok = false;
+        const qint64 accountId = qText(board[i].value("id", std::string())).toLongLong(&ok);
+        std::optional<Account> account = ok ? server_.store().account(accountId) : std::nullopt;
+        if (!account) continue;  // a bot wins nothing real
+        account->coins += prizes[i].value("coins", 0);
+        account->tokens += prizes[i].value("tokens", 0);
+        server_.store().save(*account);
+    }
+}
+
+void Rooms::tournamentTick(Room& room) {
+    Tournament& t = *room.tournament;
+    static const std::map<QString, QString> next = {{tournament::Running, tournament::Summation},
+                                                    {tournament::Summation, tournament::Countdown},
+                                                    {tournament::Countdown, tournament::Starting},
+                                                    {tournament::Starting, tournament::Running}};
+    if (server_.clock().now() >= t.endsAt) enterTournamentPhase(room, next.at(t.state));
+    const qint64 left = std::max<qint64>(0, t.endsAt - server_.clock().now());
+    Json fresh = Json::array();
+    Json changes = Json::object();
+    for (const TournamentPlayer& player : t.players) {
+        if (t.fresh.count(player.id))
+            fresh.push_back({{"id", jsonText(player.id)},
+                             {"name", jsonText(player.name)},
+                             {"avatarUrl", jsonText(player.avatarUrl)},
+                             {"points", player.points}});
+        else if (t.changed.count(player.id))
+            changes[player.id.toStdString()] = player.points;
+    }
+    t.fresh.clear();
+    t.changed.clear();
+    Json data = {{"round", {{"state", jsonText(t.state)}, {"timeLeft", (left + 999) / 1000}}},
+                 {"rewards", room.city.rules.tournament.value("rewards", Json::array())},
+                 {"leaderboardDiff", {{"newUsers", std::move(fresh)}, {"pointChanges", std::move(changes)}}}};
+    server_.outbox().publish(t.id, publicKey(QStringLiteral("tournament")),
+                             {{"type", "tournament-status"}, {"data", std::move(data)}});
 }
 
 }  // namespace caldmere::devserver

@@ -59,6 +59,11 @@ struct RoomRules {
     int treasureSquarePercent = 40;
     Json bingoAwards = Json::object();  // tokens, coins, xp: place ("1") to amount
     Json superCharged = Json::object();
+    // The room's timed tournament; empty for a room without one. Seconds of each phase, points per
+    // bingo place ("1" to points) and the prizes of the first places, each {coins, tokens}.
+    Json tournament = Json::object();
+
+    bool hasTournament() const { return !tournament.empty(); }
 
     bool isBlackout() const { return pattern == QLatin1String("Blackout"); }
     // What the place pays of an award kind; places beyond the table pay what its last place pays.
@@ -160,6 +165,37 @@ struct Round {
     int cardsNumber() const;
 };
 
+// A room's tournament: it runs, sums up (paying its prizes), counts down and starts again, and
+// reports itself on a channel of its own every second.
+namespace tournament {
+inline const QString Running = QStringLiteral("running");
+inline const QString Summation = QStringLiteral("summation");
+inline const QString Countdown = QStringLiteral("countdown");
+inline const QString Starting = QStringLiteral("starting");
+inline constexpr qint64 StatusMs = 1000;
+}  // namespace tournament
+
+struct TournamentPlayer {
+    QString id;
+    QString name;
+    QString avatarUrl;
+    qint64 points = 0;
+};
+
+struct Tournament {
+    QString id;  // also its channel, the broker exchange of its messages
+    QString state;
+    qint64 endsAt = 0;
+    std::vector<TournamentPlayer> players;  // one per player id, in the order they joined
+    std::set<QString> fresh;                // joined since the last status
+    std::set<QString> changed;              // points changed since the last status
+    Timer ticker;
+
+    TournamentPlayer* find(const QString& id);
+    // The players by points, highest first, each with its place.
+    Json leaderboard() const;
+};
+
 struct Member {
     QString id;
     QString name;
@@ -178,6 +214,8 @@ struct Room {
     bool running = false;
     Timer timer;
     Timer callTimer;
+
+    std::optional<Tournament> tournament;
 
     int humans() const;
     QString roundId(int number) const { return id + QStringLiteral(":round:") + QString::number(number); }
@@ -237,6 +275,11 @@ public:
 
     void chat(const Room& room, const Member& from, const QString& text);
 
+    // The room whose tournament has that id, if any.
+    Room* roomOfTournament(const QString& tournamentId);
+    // The tournament record of a city's lobby entry ({id, channel}); none for a room without one.
+    Json tournamentRecord(int cityId) const;
+
     // Reads a daub map {number text: seconds}; false when it is no map.
     static bool readDaubs(const Json& value, std::map<int, qint64>& daubs);
     // Whether the squares make a bingo on the card under the room's pattern.
@@ -257,6 +300,13 @@ private:
     void finish(Room& room);
     void afterFinish(Room& room);
     void scheduleCall(Room& room, qint64 delay);
+
+    void startTournament(Room& room);
+    void tournamentTick(Room& room);
+    void enterTournamentPhase(Room& room, const QString& state);
+    void joinTournament(Room& room, const Member& member);
+    void payTournament(Room& room);
+    qint64 phaseMs(const Room& room, const QString& state) const;
 
     void fillWithBots(Room& room);
     void botsBuy(Room& room);

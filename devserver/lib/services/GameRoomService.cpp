@@ -39,6 +39,8 @@ Json cityRecord(CallContext& context, const Json& row, const QString& lobbyKey, 
     // The room's rules, which the client reads from the city: prices, payouts, pace and power-ups.
     const Json rules = context.server().rooms().rulesRecord(row.value("id", 0));
     for (const auto& [key, value] : rules.items()) city[key] = value;
+    if (const Json tournament = context.server().rooms().tournamentRecord(row.value("id", 0)); !tournament.is_null())
+        city["tournament"] = tournament;
     if (row.contains("picture") && row["picture"].is_string())
         city["imageUrl"] = jsonText(context.server().pictureUrl(qText(row["picture"].get<std::string>())));
     return city;
@@ -258,13 +260,14 @@ Json usePowerUp(CallContext& context) {
             player.doublePayout = true;
             break;
         case powerUp::NextBalls: {
-            // The last number called heads the next four, so that the client knows which end to drop.
+            // Three balls and one extra number that the client drops: the last number called at the
+            // head, or before the first call the fourth ball at the tail. The client then shows the
+            // ball after the three, so four numbers count as called for this player.
             numbers = Json::array();
             if (r.called > 0) numbers.push_back(r.order[r.called - 1]);
-            for (int i = r.called; i < std::min(Rooms::Balls, r.called + 4); ++i) {
-                numbers.push_back(r.order[i]);
-                player.ahead.insert(r.order[i]);
-            }
+            const int shown = r.called > 0 ? 3 : 4;
+            for (int i = r.called; i < std::min(Rooms::Balls, r.called + shown); ++i) numbers.push_back(r.order[i]);
+            for (int i = r.called; i < std::min(Rooms::Balls, r.called + 4); ++i) player.ahead.insert(r.order[i]);
             break;
         }
         case powerUp::SuperCharged:
@@ -421,7 +424,8 @@ Json evaluateResult(CallContext& context) {
     return reply::ok(std::move(result));
 }
 
-// [user id, room id, message]: a line for everyone in the room, the sender too.
+// [user id, room id, message]: a line for everyone in the room, the sender too. A line the room
+// cannot take is refused in the reply's `chat`, with the reason the sender sees.
 Json chat(CallContext& context) {
     if (!context.isOwnId(context.parameter(0))) return CallContext::notYours();
     Room* room = playersRoom(context, context.parameter(1));
@@ -430,10 +434,17 @@ Json chat(CallContext& context) {
     for (const QChar c : textOf(context.parameter(2)))
         if (c.isPrint() && c.category() != QChar::Other_Format) text += c;
     text = text.trimmed();
-    if (text.isEmpty() || text.size() > Rooms::MaxChat)
-        return reply::failure(code::InvalidParameter, QStringLiteral("A chat line is 1 to 200 signs."));
+    QString refusal;
+    if (text.isEmpty()) refusal = QStringLiteral("An empty line says nothing.");
+    if (text.size() > Rooms::MaxChat) refusal = QStringLiteral("A line holds at most %1 signs.").arg(Rooms::MaxChat);
+    Json reply = reply::ok(true);
+    if (!refusal.isEmpty()) {
+        reply["chat"] = {{"valid", false}, {"reason", jsonText(refusal)}};
+        return reply;
+    }
     context.server().rooms().chat(*room, room->members.at(context.player().idText()), text);
-    return reply::ok(true);
+    reply["chat"] = {{"valid", true}};
+    return reply;
 }
 
 // [room id, user id]: the player leaves the running round and keeps the room.

@@ -8,9 +8,11 @@ void addAllServices(HandlerTable& table) {
     addHeartBeatService(table);
     addKochavaService(table);
     addLoginService(table);
+    addPaymentService(table);
     addProfileService(table);
     addStoreService(table);
     addSystemService(table);
+    addTournamentService(table);
 }
 
 }  // namespace caldmere::devserver

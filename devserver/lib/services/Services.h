@@ -11,9 +11,11 @@ void addGameRoomService(HandlerTable& table);
 void addHeartBeatService(HandlerTable& table);
 void addKochavaService(HandlerTable& table);
 void addLoginService(HandlerTable& table);
+void addPaymentService(HandlerTable& table);
 void addProfileService(HandlerTable& table);
 void addStoreService(HandlerTable& table);
 void addSystemService(HandlerTable& table);
+void addTournamentService(HandlerTable& table);
 
 // Every service the server answers.
 void addAllServices(HandlerTable& table);

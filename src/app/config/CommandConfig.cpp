@@ -5,6 +5,7 @@
 #include "features/lobby/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
+#include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
@@ -62,6 +63,7 @@ void CommandConfig::mapAMQPNotifications() {
     net::mapAMQPNotifications(*commandMap);
     round::mapAMQPNotifications(*commandMap);
     cards::mapAMQPNotifications(*commandMap);
+    if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }
 
 void CommandConfig::mapGameEvent() {
@@ -81,7 +83,11 @@ void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
 
 // Store popups and coin purchases always; the real-money purchases either monitored (store money;
 // boosts only in the bingo game) or sent to the partner currency's popups.
-void CommandConfig::mapStoreEvent() { log(QStringLiteral("mapStoreEvent() partner currency"), when_.partnerCurrency); }
+void CommandConfig::mapStoreEvent() {
+    log(QStringLiteral("mapStoreEvent() partner currency"), when_.partnerCurrency);
+    if (when_.storeMoney()) purchasing::mapMoneyPurchases(*commandMap, when_.monitoredBoostPurchase());
+    purchasing::mapTransactionEvents(*commandMap);
+}
 
 // Every request to the game server; the daily prize rebuy by the kind of money, the tournament
 // leaderboard only with tournaments.
@@ -89,6 +95,8 @@ void CommandConfig::mapServiceEvent() {
     net::mapServiceEvent(*commandMap);
     startup::mapLoginServiceEvent(*commandMap);
     round::mapServiceEvent(*commandMap);
+    room::mapChatServiceEvent(*commandMap);
+    if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
 }
 
 // The results of batched requests; the partner currency's packages only with that currency.
@@ -106,6 +114,7 @@ void CommandConfig::mapTutorialEvent() { startup::mapTutorialEvent(*commandMap);
 void CommandConfig::mapStartupEvent() {
     startup::mapStartupEvent(*commandMap);
     startup::mapLoginStartupEvent(*commandMap);
+    purchasing::mapStartupEvent(*commandMap);
 }
 
 // The popups; the level-up popup only while any slot machine is enabled.

@@ -3,6 +3,7 @@
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/room/Wiring.h"
+#include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
@@ -37,7 +38,11 @@ void MediatorConfig::mapEndOfGame() {}
 void MediatorConfig::mapFriends() {}
 void MediatorConfig::mapGame() {
     cards::mapGame(*mediatorMap);
+    round::mapGame(*mediatorMap);
     room::mapRoomViews(*mediatorMap);
+    room::mapTournamentMediators(*mediatorMap);
+    room::mapWinnerListMediators(*mediatorMap);
+    room::mapChatMediators(*mediatorMap);
 }
 void MediatorConfig::mapGifting() {}
 void MediatorConfig::mapLobby() {
@@ -50,7 +55,7 @@ void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}
 void MediatorConfig::mapSurvey() {}
 void MediatorConfig::mapSlots() {}
-void MediatorConfig::mapDebugAndAlert() {}
+void MediatorConfig::mapDebugAndAlert() { cards::mapDebugAndAlert(*mediatorMap); }
 void MediatorConfig::mapConnectivityAlert() { net::mapConnectivityAlert(*mediatorMap); }
 
 }  // namespace caldmere

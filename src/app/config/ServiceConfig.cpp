@@ -26,14 +26,19 @@ void ServiceConfig::mapPlatformServices() {
     purchasing::mapCurrencyModel(*injector);
 }
 
-void ServiceConfig::mapRemoteServices() { net::mapRemoteServices(*injector); }
+void ServiceConfig::mapRemoteServices() {
+    net::mapRemoteServices(*injector);
+    if (when_.tournaments) net::mapTournamentService(*injector);
+}
 
 void ServiceConfig::mapFacebookService() {}
 
-void ServiceConfig::mapStorePurchaseServices() {}
+void ServiceConfig::mapStorePurchaseServices() {
+    purchasing::mapStorePurchaseServices(*injector, when_.boostPurchaseService());
+}
 
 void ServiceConfig::mapPartnerCurrencyPurchaseService() {}
 
-void ServiceConfig::mapPurchaseMonitoring() {}
+void ServiceConfig::mapPurchaseMonitoring() { purchasing::mapPurchaseMonitoring(*injector); }
 
 }  // namespace caldmere

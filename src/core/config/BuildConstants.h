@@ -21,6 +21,8 @@ struct BuildConstants {
     bool canGiftSocialNetworkFriends = true;
     // Adverts are allowed; the networks themselves are switched one by one at boot.
     bool canHaveAdvertising = true;
+    // The developer card panel over the screens; no player build carries it.
+    bool developerCardPanel = false;
 
     // The classic machine is the only kind of slot machine there is.
     bool anySlotsEnabled() const { return isClassicSlotsEnabled; }

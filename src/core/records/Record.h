@@ -17,6 +17,7 @@
 #include "core/records/Json.h"
 
 #include <QString>
+#include <any>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -132,6 +133,15 @@ public:
     virtual QString dtoType() const { return QString(); }
     virtual const Json& data() const = 0;
 };
+
+// The record an event carries: raised by the client with its own type, or by the channel's parser
+// as a server record. None when the data holds another record or none.
+template <class R>
+std::shared_ptr<R> recordIn(const std::any& data) {
+    if (const auto* exact = std::any_cast<std::shared_ptr<R>>(&data)) return *exact;
+    if (const auto* parsed = std::any_cast<std::shared_ptr<DTO>>(&data)) return std::dynamic_pointer_cast<R>(*parsed);
+    return nullptr;
+}
 
 class AbstractDTO : public Fillable, public DTO {
 public:

@@ -2,6 +2,8 @@
 
 #include "core/records/JsonRead.h"
 
+#include <cmath>
+
 namespace caldmere {
 
 void TournamentStatusDTO::setData(const Json& source) {
@@ -12,10 +14,15 @@ void TournamentStatusDTO::setData(const Json& source) {
         timeLeft = jsonread::wholeNumber(*round, "timeLeft");
     }
     if (const Json* prizes = jsonread::present(source, "rewards")) {
-        // A prize without coins or tokens adds nothing to that pot.
-        jsonread::forEachEntry(*prizes, [this](const Json& prize) {
-            coinsPot += jsonread::realNumber(prize, "coins");
-            tokensPot += jsonread::realNumber(prize, "tokens");
+        // A prize without coins or tokens, or with something that is no number there, adds nothing to
+        // that pot rather than spoiling the whole sum.
+        const auto amount = [](const Json& prize, const char* key) {
+            const double value = prize.is_object() ? jsonread::realNumber(prize, key) : 0;
+            return std::isfinite(value) ? value : 0;
+        };
+        jsonread::forEachEntry(*prizes, [this, &amount](const Json& prize) {
+            coinsPot += amount(prize, "coins");
+            tokensPot += amount(prize, "tokens");
         });
     }
     if (const Json* diff = jsonread::member(source, "leaderboardDiff")) {

@@ -51,7 +51,9 @@ Json masked(const Json& value, bool& changed, int depth = 0) {
     if (result.is_object()) {
         for (auto it = result.begin(); it != result.end(); ++it) {
             const QString key = toQString(it.key());
-            if (key == Record::PURCHASE_DATA_KEY || key == Record::SIGNATURE_KEY) {
+            // The store's purchase data holds the purchase token; the answers carry it as order_data.
+            if (key == Record::PURCHASE_DATA_KEY || key == Record::SIGNATURE_KEY || key == QLatin1String("jsonData") ||
+                key == QLatin1String("order_data") || key == QLatin1String("purchaseToken")) {
                 it.value() = toStd(kMask);
                 changed = true;
             } else {

@@ -11,12 +11,14 @@ class MediatorMap;
 namespace cards {
 
 void mapModels(Injector& injector);
-// The deal and the called numbers from the room's channel.
+// The deal, the called numbers, the room's bingos and the power-ups confirmed, from the room's channel.
 void mapAMQPNotifications(CommandMap& commandMap);
-// The bulk call of numbers already called.
+// The bulk call of numbers already called, buying cards, play again, fix cards and the next balls.
 void mapGameEvent(CommandMap& commandMap);
 // The card views; their QML types too.
 void mapGame(MediatorMap& mediatorMap);
+// The developer card panel, when the build carries it; its QML types too.
+void mapDebugAndAlert(MediatorMap& mediatorMap);
 
 }  // namespace cards
 }  // namespace caldmere

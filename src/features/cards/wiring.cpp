@@ -5,13 +5,19 @@
 #include "core/contracts/IConfigurationModel.h"
 #include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
+#include "core/events/CardEvent.h"
 #include "features/cards/commands/CardCommands.h"
+#include "features/cards/commands/CardPurchaseCommands.h"
+#include "features/cards/commands/GameCalledBingoCommand.h"
+#include "features/cards/commands/PowerUpCommands.h"
 #include "features/cards/models/CalledNumbersModel.h"
 #include "features/cards/models/GameCardsModel.h"
 #include "features/cards/views/CardComponentMediator.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/CardOverlayGroup.h"
 #include "features/cards/views/HistoryComponentMediator.h"
+#include "features/cards/views/MockCardItemGroup.h"
+#include "features/cards/views/MockCardWindowSkinMediator.h"
 #include "features/cards/views/NumberScrollComponentMediator.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
@@ -35,6 +41,8 @@ void registerQmlTypes() {
     qmlRegisterType<NumberBall>(uri, 1, 0, "NumberBall");
     qmlRegisterType<BitmapViewer>(uri, 1, 0, "BitmapViewer");
     qmlRegisterType<HistoryComponent>(uri, 1, 0, "HistoryComponent");
+    qmlRegisterType<MockCardWindowComponent>(uri, 1, 0, "MockCardWindowComponent");
+    qmlRegisterType<MockCardItemGroup>(uri, 1, 0, "MockCardItemGroup");
 }
 }  // namespace
 
@@ -48,15 +56,28 @@ void mapModels(Injector& injector) {
 void mapAMQPNotifications(CommandMap& commandMap) {
     commandMap.map<UserReceivedCardsCommand>(AMQPEvent::USER_RECEIVED_CARDS);
     commandMap.map<NumberCalledCommand>(AMQPEvent::GAME_NUMBER_CALLED);
+    commandMap.map<GameCalledBingoCommand>(AMQPEvent::BINGO_CALLED);
+    commandMap.map<UserUsedNormalPowerUpCommand>(AMQPEvent::USER_USED_NORMAL_POWER_UP);
 }
 
-void mapGameEvent(CommandMap& commandMap) { commandMap.map<BulkCallNumbersCommand>(BGameEvent::BULK_CALL_BINGO); }
+void mapGameEvent(CommandMap& commandMap) {
+    commandMap.map<BulkCallNumbersCommand>(BGameEvent::BULK_CALL_BINGO);
+    commandMap.map<CardPurchaseCommand>(CardEvent::PURCHASE_CARDS);
+    commandMap.map<CardPlayAgainCommand>(BGameEvent::CARD_PLAY_AGAIN);
+    commandMap.map<FixCardsCommand>(BGameEvent::FIX_CARDS);
+    commandMap.map<ActivateNextBallsPowerUpCommand>(BGameEvent::ACTIVATE_NEXT_THREE_BALL_POWER_UP);
+}
 
 void mapGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<CardComponent, CardComponentMediator>();
     mediatorMap.map<NumberScrollComponent, NumberScrollComponentMediator>();
     mediatorMap.map<HistoryComponent, HistoryComponentMediator>();
+}
+
+void mapDebugAndAlert(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<MockCardWindowComponent, MockCardWindowSkinMediator>();
 }
 
 }  // namespace caldmere::cards

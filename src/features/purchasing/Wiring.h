@@ -16,6 +16,16 @@ void mapPackageModel(Injector& injector);
 void mapCurrencyModel(Injector& injector);
 // The store-package batch's results.
 void mapPackageResults(CommandMap& commandMap);
+// The five money purchase services (boosts only where they are on).
+void mapStorePurchaseServices(Injector& injector, bool boosts);
+// The purchase journal, the receipt service and the billing gateway.
+void mapPurchaseMonitoring(Injector& injector);
+// The store's money purchase events.
+void mapMoneyPurchases(CommandMap& commandMap, bool boosts);
+// The receipt requests of the purchase services.
+void mapTransactionEvents(CommandMap& commandMap);
+// The check for unfinished purchases at start.
+void mapStartupEvent(CommandMap& commandMap);
 
 }  // namespace purchasing
 }  // namespace caldmere

@@ -1,9 +1,18 @@
 #include "features/purchasing/Wiring.h"
 
+#include "core/contracts/IBoostPurchaseService.h"
 #include "core/events/ServiceResultEvent.h"
+#include "core/events/StartupEvent.h"
+#include "core/events/StoreEvent.h"
+#include "core/events/TransactionRecordEvent.h"
+#include "features/purchasing/commands/MoneyPurchaseCommands.h"
 #include "features/purchasing/commands/ProcessPackagesResultCommands.h"
+#include "features/purchasing/commands/TransactionCommands.h"
 #include "features/purchasing/models/CurrencyModel.h"
 #include "features/purchasing/models/PackageModel.h"
+#include "features/purchasing/services/GooglePurchaseServices.h"
+#include "features/purchasing/services/MobileReceiptValidationService.h"
+#include "features/purchasing/services/TransactionMonitor.h"
 #include "framework/CommandMap.h"
 
 namespace caldmere::purchasing {
@@ -29,6 +38,38 @@ void mapPackageResults(CommandMap& commandMap) {
     commandMap.map<ProcessGetTokenPackagesResultCommand>(ServiceResultEvent::TOKEN_PACKAGES_LOADED);
     commandMap.map<ProcessGetPromoPackagesResultCommand>(ServiceResultEvent::PROMO_PACKAGES_LOADED);
     commandMap.map<ProcessGetBoostPackagesResultCommand>(ServiceResultEvent::BOOST_PACKAGES_LOADED);
+}
+
+void mapStorePurchaseServices(Injector& injector, bool boosts) {
+    injector.mapSingleton<ITokenPurchaseService, GoogleTokenPurchaseService>();
+    injector.mapSingleton<ICoinPurchaseService, GoogleCoinPurchaseService>();
+    injector.mapSingleton<IPromoPurchaseService, GooglePromoPurchaseService>();
+    if (boosts) injector.mapSingleton<IBoostPurchaseService, GoogleBoostPurchaseService>();
+    injector.mapSingleton<IDPGPurchaseService, GoogleDPGPurchaseService>();
+}
+
+void mapPurchaseMonitoring(Injector& injector) {
+    injector.mapSingleton<ITransactionMonitor, TransactionMonitor>();
+    injector.mapSingleton<IMobileReceiptValidationService, MobileReceiptValidationService>();
+    injector.mapSingleton<PurchaseCleaning>();
+    injector.mapSingleton<GooglePlayIAP>();
+}
+
+void mapMoneyPurchases(CommandMap& commandMap, bool boosts) {
+    commandMap.map<MonitoredPurchaseCoinsCommand>(StoreEvent::PURCHASE_COINS);
+    commandMap.map<MonitoredPurchaseTokensCommand>(StoreEvent::PURCHASE_TOKENS);
+    commandMap.map<MonitoredPurchasePromoCommand>(StoreEvent::PURCHASE_PROMO);
+    if (boosts) commandMap.map<MonitoredPurchaseBoostsCommand>(StoreEvent::PURCHASE_BOOSTS);
+}
+
+void mapTransactionEvents(CommandMap& commandMap) {
+    commandMap.map<MonitoredTransactionProgressCommand>(TransactionRecordEvent::REQUEST_TRANSACTION_RECEIPT);
+    commandMap.map<MonitoredTransactionProgressCommand>(TransactionRecordEvent::CHECK_BALANCE_UPDATE);
+    commandMap.map<ArbitraryReceiptProcessingCommand>(TransactionRecordEvent::REQUEST_ARBITRARY_RECEIPT);
+}
+
+void mapStartupEvent(CommandMap& commandMap) {
+    commandMap.map<TransactionMonitorStartupCheckCommand>(StartupEvent::CHECK_FOR_UNFINISHED_TRANSACTIONS);
 }
 
 }  // namespace caldmere::purchasing

@@ -7,6 +7,7 @@ namespace caldmere {
 
 class CommandMap;
 class Injector;
+class MediatorMap;
 
 namespace round {
 
@@ -21,6 +22,8 @@ void mapAMQPNotifications(CommandMap& commandMap);
 void mapGameEvent(CommandMap& commandMap);
 // The bingo room's requests to the game server.
 void mapServiceEvent(CommandMap& commandMap);
+// The power-up bar; its QML types too.
+void mapGame(MediatorMap& mediatorMap);
 
 }  // namespace round
 }  // namespace caldmere

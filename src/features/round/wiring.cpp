@@ -12,9 +12,27 @@
 #include "features/round/models/GameRoomModel.h"
 #include "features/round/models/GameRulesModel.h"
 #include "features/round/models/WinnerModel.h"
+#include "features/round/views/PowerupBarButton.h"
+#include "features/round/views/PowerupBarComponentMediator.h"
+#include "features/round/views/PowerupProgressClip.h"
 #include "framework/CommandMap.h"
+#include "framework/MediatorMap.h"
+
+#include <QQmlEngine>
 
 namespace caldmere::round {
+
+namespace {
+void registerQmlTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const char* const uri = "Caldmere";
+    qmlRegisterType<PowerupBarComponent>(uri, 1, 0, "PowerupBarComponent");
+    qmlRegisterType<PowerupProgressClip>(uri, 1, 0, "PowerupProgressClip");
+    qmlRegisterType<PowerupBarButton>(uri, 1, 0, "PowerupBarButton");
+}
+}  // namespace
 
 void mapModels(Injector& injector) {
     injector.mapSingleton<IGameRoomModel, GameRoomModel>();
@@ -54,6 +72,11 @@ void mapServiceEvent(CommandMap& commandMap) {
     commandMap.map<ExitGameServiceCommand>(ServiceEvent::EXIT_GAME);
     commandMap.map<ExitRoomServiceCommand>(ServiceEvent::EXIT_ROOM);
     commandMap.map<FreeEntryServiceCommand>(ServiceEvent::FREE_ENTRY);
+}
+
+void mapGame(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<PowerupBarComponent, PowerupBarComponentMediator>();
 }
 
 }  // namespace caldmere::round

@@ -28,9 +28,12 @@ std::shared_ptr<DTO> make(const Json& data) {
     return makeDTO<R>(data);
 }
 
+// The achievement is the message's "achievement" member, beside its award and user.
+std::shared_ptr<DTO> makeAchievement(const Json& data) { return AchievementReceivedDTO::fromMessage(data); }
+
 const std::map<QString, Maker>& table() {
     static const std::map<QString, Maker> makers{
-        {AMQPEvent::ACHIEVEMENT_RECEIVED, &make<AchievementReceivedDTO>},
+        {AMQPEvent::ACHIEVEMENT_RECEIVED, &makeAchievement},
         {AMQPEvent::BINGO_CALLED, &make<BingoCalledDTO>},
         {AMQPEvent::GAME_CHAT, &make<GameChatDTO>},
         {AMQPEvent::GAME_NUMBER_CALLED, &make<GameNumberCalledDTO>},

@@ -63,6 +63,21 @@ void KitShape::paint(QPainter* painter) {
         edge.setAlpha(0);
         fill.setColorAt(1, edge);
         painter->setBrush(fill);
+    } else if (kind_ == Kind::Bolt) {
+        // A zigzag leaning right, on a box of the item's size; its dark edge keeps it apart
+        // from a gold fill behind it.
+        const double w = width(), h = height();
+        const QPointF points[] = {{0.62 * w, 0.02 * h}, {0.16 * w, 0.56 * h}, {0.46 * w, 0.56 * h},
+                                  {0.34 * w, 0.98 * h}, {0.86 * w, 0.40 * h}, {0.55 * w, 0.40 * h},
+                                  {0.70 * w, 0.02 * h}};
+        path.moveTo(points[0]);
+        for (const QPointF& point : points) path.lineTo(point);
+        path.closeSubpath();
+        painter->setBrush(color_);
+        painter->setPen(
+            QPen(color_.darker(190), std::max(1.0, std::min(w, h) * 0.05), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->drawPath(path);
+        return;
     } else {
         // Four long points with narrow waists.
         const double waist = radius * 0.18;

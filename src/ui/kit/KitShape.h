@@ -1,7 +1,8 @@
 #pragma once
-// The kit's painted shapes: the rays of a win burst and the four-pointed star of a sparkle, with a
-// soft glow behind. Each is painted once with QPainter into a cached picture and drawn alike on
-// the GPU and on the software renderer; it paints again only when its size or colours change.
+// The kit's painted shapes: the rays of a win burst, the four-pointed star of a sparkle and the
+// lightning bolt of the power-ups, with a soft glow behind. Each is painted once with QPainter
+// into a cached picture and drawn alike on the GPU and on the software renderer; it paints again
+// only when its size or colours change.
 
 #include <QColor>
 #include <QQuickPaintedItem>
@@ -15,7 +16,7 @@ class KitShape : public QQuickPaintedItem {
     Q_PROPERTY(QColor glowColor READ glowColor WRITE setGlowColor)
     Q_PROPERTY(int rays READ rays WRITE setRays)
 public:
-    enum class Kind { Burst, Star };
+    enum class Kind { Burst, Star, Bolt };
     Q_ENUM(Kind)
 
     explicit KitShape(QQuickItem* parent = nullptr);

@@ -46,7 +46,8 @@ Stage* PopupLayer::stage() {
     static QPointer<Stage> cached;
     if (cached && cached->window()) return cached;
     for (QWindow* window : QGuiApplication::topLevelWindows())
-        if (auto* quick = qobject_cast<QQuickWindow*>(window))
+        // A window that is being destroyed has no content item any more.
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->contentItem())
             if (auto* found = quick->contentItem()->findChild<Stage*>(QString(), Qt::FindDirectChildrenOnly)) {
                 cached = found;
                 return found;

@@ -5,6 +5,7 @@
 #include "core/contracts/ICalledNumbersModel.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IGameCardsModel.h"
+#include "core/contracts/ILobbyModel.h"
 #include "core/contracts/ServiceHandlers.h"
 #include "core/events/AMQPEvent.h"
 #include "core/events/ServiceEvent.h"
@@ -45,6 +46,13 @@ inline std::shared_ptr<UserReceivedCardsDTO> dealOf(int count, const QString& ro
     for (int n : {60, 7, 22, 41, 33, 9}) numbers.push_back(n);
     return makeDTO<UserReceivedCardsDTO>(
         Json{{"cards", cards}, {"round", {{"id", toStd(round)}, {"numbers", numbers}, {"calledNumbers", called}}}});
+}
+
+// Makes a room of these fields the lobby's current one.
+inline void enterRoom(Injector& injector, const Json& room) {
+    auto lobby = injector.get<ILobbyModel>();
+    lobby->parseResult(Json::array({Json{{"key", "bingo-normal"}, {"cities", Json::array({room})}}}));
+    lobby->setCurrentRoomByIndex(0);
 }
 
 struct BingoCall {

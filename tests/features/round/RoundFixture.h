@@ -89,7 +89,7 @@ private:
 
 class RoundFixture {
 public:
-    RoundFixture() {
+    explicit RoundFixture(FormFactor formFactor = FormFactor::Tablet) : driver(formFactor) {
         driver.start();
         driver.advance(1000);
         service = std::make_shared<RecordingGameRoomService>();

@@ -3,6 +3,7 @@
 
 #include "RoundFixture.h"
 
+#include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IGameRulesModel.h"
 #include "core/contracts/IPowerupModel.h"
 #include "core/records/PowerupDTO.h"
@@ -196,8 +197,11 @@ TEST(RoundEnd, AnEvaluationWithAnErrorCodeShowsNoResultAndFreesPurchasing) {
     ASSERT_EQ(f.state(), E::ROUND_RUNNING_WITH_CARDS);
     int evaluated = 0;
     auto a = f.bus().on(BGameEvent::EVALUATE_RESULTS, [&](const EventPtr&) { ++evaluated; });
+    // A card still catching up when the round ends has nothing left to catch up with.
+    f.get<IConfigurationModel>()->setCardsMidGameProcessingCount(2);
     f.status(round("finishing"));
     EXPECT_EQ(f.state(), E::ROUND_ENDING_WITHOUT_CARDS);
+    EXPECT_EQ(f.get<IConfigurationModel>()->cardsMidGameProcessingCount(), 0);
     EXPECT_FALSE(room->hasBoughtCards());
     ASSERT_EQ(f.service->last().method, "evaluateResult");
     EXPECT_TRUE(room->disablePurchasing());
@@ -212,6 +216,7 @@ TEST(ExitRoom, LeavingWithoutCardsAsksTheServerAndReachesTheLobbyWhateverItAnswe
     RoundFixture f;
     enterRoom(f);
     f.status(round("countdown", {{"countdown", 30}}));
+    f.get<IConfigurationModel>()->setCardsMidGameProcessingCount(1);
     bool called = false;
     auto exit = std::make_shared<BGameEvent>(BGameEvent::EXIT_ROOM);
     exit->onResult = [&] { called = true; };
@@ -223,6 +228,7 @@ TEST(ExitRoom, LeavingWithoutCardsAsksTheServerAndReachesTheLobbyWhateverItAnswe
     EXPECT_EQ(f.state(), E::ENTERED_LOBBY);
     EXPECT_TRUE(called);
     EXPECT_TRUE(f.get<IGameRoomModel>()->roomId().isEmpty());
+    EXPECT_EQ(f.get<IConfigurationModel>()->cardsMidGameProcessingCount(), 0);
 }
 
 TEST(GameRules, RoomValuesWithDefaultsAndTheSuperChargedSettings) {

@@ -9,6 +9,7 @@
 #include "core/contracts/ICalledNumbersModel.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IGameCardsModel.h"
+#include "core/contracts/IGameComponent.h"
 #include "core/contracts/IGameRoomModel.h"
 #include "core/contracts/ILevelUpQueueModel.h"
 #include "core/contracts/ISoundPlayer.h"
@@ -46,9 +47,9 @@ std::vector<qint32> toNumbers(const JsonList& list) {
 void UserReceivedCardsCommand::execute() {
     AbstractCommand::execute();
     gameRoomModel_ = findMapped<IGameRoomModel>(&Injector::require());
-    const auto* held = event->dataAs<std::shared_ptr<UserReceivedCardsDTO>>();
-    if (!held || !*held) return;
-    const UserReceivedCardsDTO& dto = **held;
+    const auto held = recordIn<UserReceivedCardsDTO>(event->data());
+    if (!held) return;
+    const UserReceivedCardsDTO& dto = *held;
     const QString roundId = dto.round ? dto.round->id : QString();
 
     if (gameRoomModel_) {
@@ -75,6 +76,10 @@ void UserReceivedCardsCommand::execute() {
         gameRoomModel_->setCardsPlaying(position);
         gameRoomModel_->dispatchModelUpdated();
     }
+    if (IGameComponent* game = IGameComponent::instance()) {
+        game->setCardsPlaying(position);
+        game->prepareCards();
+    }
 
     applyCardData(position);
     if (position == 1)
@@ -96,6 +101,10 @@ void UserReceivedCardsCommand::execute() {
         log(QStringLiteral("changing state to ") + BingoStateEvent::ROUND_RUNNING_WITH_CARDS);
         dispatchStateChange(BingoStateEvent::ROUND_RUNNING_WITH_CARDS);
     }
+
+    // The boosts start each deal afresh: nothing has blinked yet, and the patterns are this deal's.
+    if (daubAlertManager) daubAlertManager->reset();
+    if (autoBingoManager) autoBingoManager->cards(dto.cards.items);
 }
 
 void UserReceivedCardsCommand::replayCalledNumbers(const UserReceivedCardsDTO& dto, qint32 cardCount) {
@@ -127,9 +136,9 @@ void NumberCalledCommand::dealFromCache(const QString& roundId) {
 void NumberCalledCommand::execute() {
     AbstractCommand::execute();
     gameRoomModel_ = findMapped<IGameRoomModel>(&Injector::require());
-    const auto* held = event->dataAs<std::shared_ptr<GameNumberCalledDTO>>();
-    if (!held || !*held) return;
-    const GameNumberCalledDTO& message = **held;
+    const auto held = recordIn<GameNumberCalledDTO>(event->data());
+    if (!held) return;
+    const GameNumberCalledDTO& message = *held;
     dealFromCache(message.roundId);
 
     std::vector<qint32> none;
@@ -148,6 +157,11 @@ void NumberCalledCommand::execute() {
     } else {
         counted = calledNumbersModel->addNumber(message.number);
         takeFront(message.number);
+        // The boosts hear every single call, a repeat too; batches never reach them.
+        if (boostsModel && daubAlertManager && boostsModel->isDaubAlertActive())
+            daubAlertManager->numberCalled(message.number);
+        if (boostsModel && autoBingoManager && boostsModel->isAutoBingoActive())
+            autoBingoManager->numberCalled(message.number);
         if (counted && gameRoomModel_ && gameRoomModel_->bingosLeft() != 0)
             if (auto voice = findMapped<VoiceManager>(&Injector::require()))
                 voice->callNumber(message.number, calledNumbersModel->isFastForwarding());

@@ -2,6 +2,9 @@
 // The deal of the player's cards, each called number, and the bulk call of a race room's numbers.
 
 #include "core/commands/AbstractCommand.h"
+#include "core/contracts/IAutoBingoManager.h"
+#include "core/contracts/IBoostsModel.h"
+#include "core/contracts/IDaubAlertManager.h"
 #include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
 #include "platform/Clock.h"
@@ -14,7 +17,6 @@ class IConfigurationModel;
 class IGameCardsModel;
 class IGameRoomModel;
 class IAMQPConnectionVerifier;
-class IBoostsModel;
 class VoiceManager;
 class PopupQueue;
 class UserReceivedCardsDTO;
@@ -34,6 +36,8 @@ private:
     Inject<ErrorUtil> errorUtil;
     Inject<Clock> clock;
     Inject<PopupQueue> popupQueue;
+    InjectOptional<IDaubAlertManager> daubAlertManager;
+    InjectOptional<IAutoBingoManager> autoBingoManager;
     InjectEvent<AMQPEvent> event;
     std::shared_ptr<IGameRoomModel> gameRoomModel_;
 };
@@ -50,6 +54,9 @@ private:
     Inject<IGameCardsModel> cardsModel;
     InjectEvent<AMQPEvent> event;
     Inject<IAMQPConnectionVerifier> connectionVerifier;
+    InjectOptional<IBoostsModel> boostsModel;
+    InjectOptional<IDaubAlertManager> daubAlertManager;
+    InjectOptional<IAutoBingoManager> autoBingoManager;
     std::shared_ptr<IGameRoomModel> gameRoomModel_;
 };
 

@@ -19,9 +19,11 @@
 #include "core/records/PowerupVO.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/OverlayEvent.h"
+#include "platform/Random.h"
 #include "ui/buttons/UIButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace caldmere {
 
@@ -55,6 +57,7 @@ void CardComponent::postConstructDispatch() {
     gameRoomModel_ = injector.find<IGameRoomModel>();
     errorUtil_ = injector.get<ErrorUtil>();
     clock_ = injector.get<Clock>();
+    random_ = injector.find<Random>();
     AbstractSkinnableComponent::postConstructDispatch();
     updateSkinState();
 }
@@ -503,6 +506,67 @@ void CardComponent::showPowerUpOverlay(qint32 kind) {
                 cell->setCoins(cell->coins() > 0 ? cell->coins() * 2 : coinSlotLow * 2);
         playEffect(QStringLiteral("Double_Money_1"));
     }
+}
+
+void CardComponent::enablePlayAgain() {
+    dispatchViewEvent(std::make_shared<OverlayEvent>(OverlayEvent::REOPEN_PLAY_AGAIN, shownOverlay_));
+}
+
+std::shared_ptr<CardNumberVO> CardComponent::getPowerlessNumber(qint32 except) {
+    const auto card = cardVO();
+    if (!card) return nullptr;
+    std::vector<std::shared_ptr<CardNumberVO>> candidates;
+    for (const auto& cell : card->getUndaubedNumbers())
+        if (cell && !cell->blank() && cell->powerupKind() == PowerupVO::NULL_KIND &&
+            (except == -1 || cell->number() != except))
+            candidates.push_back(cell);
+    if (candidates.empty()) return nullptr;
+    const double chance = random_ ? random_->next() : 0.0;
+    const auto at = std::min(candidates.size() - 1, static_cast<size_t>(chance * double(candidates.size())));
+    return candidates[at];
+}
+
+qint32 CardComponent::getCoinAmount() {
+    const auto room = currentGameRoom();
+    const double low = room ? room->coinSlotLow : 0;
+    const double high = room ? room->coinSlotHigh : 0;
+    const double chance = random_ ? random_->next() : 0.0;
+    // To the nearest whole number, halves upwards.
+    return static_cast<qint32>(std::floor(low + chance * (high - low) + 0.5));
+}
+
+Json CardComponent::getNumbersForPowerup(const PowerupVO& powerup) {
+    Json chosen = Json::object();
+    const auto first = getPowerlessNumber();
+    if (!first) return chosen;
+    const QString state = currentSkinState();
+    if (state == QStringLiteral("badCallBig") || state == QStringLiteral("badCallSmall")) return chosen;
+    const auto put = [&chosen](const std::shared_ptr<CardNumberVO>& cell, const Json& value) {
+        if (cell) chosen[toStd(QString::number(cell->number()))] = value;
+    };
+    switch (powerup.type()) {
+        case PowerupDTO::SINGLE_DAUB:
+        case PowerupDTO::INSTANT_WIN:
+            put(first, "");
+            break;
+        case PowerupDTO::TREASURE_SQUARE:
+            put(getPowerlessNumber(), "");
+            break;
+        case PowerupDTO::DOUBLE_DAUB:
+            put(first, "");
+            put(getPowerlessNumber(first->number()), "");
+            break;
+        case PowerupDTO::COIN_SQUARE: {
+            const std::string amount = toStd(QString::number(getCoinAmount()));
+            put(getPowerlessNumber(), amount);
+            put(getPowerlessNumber(), amount);
+            break;
+        }
+        default:
+            break;
+    }
+    if (configurationModel() && configurationModel()->tutorialEnabled()) chosen = Json{{"71", ""}};
+    return chosen;
 }
 
 void CardComponent::onGameOver() { setBingoEnabled(false); }

@@ -20,6 +20,7 @@ class ICalledNumbersModel;
 class IGameCardsModel;
 class IGameRoomModel;
 class ErrorUtil;
+class Random;
 
 class CardComponent : public AbstractSkinnableComponent {
     Q_OBJECT
@@ -77,6 +78,17 @@ public:
     void applyPowerUp(qint32 kind, const Json& numbers);
     void showOverlay(const QString& name);
     void hideOverlay();
+    // A play-again press came to nothing: the button of the bad call takes presses again.
+    void enablePlayAgain();
+
+    // A choice of squares for a power-up made on the card itself, keyed by number as text (the
+    // values: empty texts, or the coins of a coin square); the server's choice is what is applied.
+    Json getNumbersForPowerup(const PowerupVO& powerup);
+    // An undaubed square without a power-up, not the free centre nor the number `except`; none
+    // when no square is left.
+    std::shared_ptr<CardNumberVO> getPowerlessNumber(qint32 except = -1);
+    // Coins for a coin square: between the room's low and high amounts.
+    qint32 getCoinAmount();
 
     // The square views of the skin, in list order (column B top to bottom first).
     std::vector<CardNumberItemRenderer*> itemRenderers() const;
@@ -114,6 +126,7 @@ private:
     std::shared_ptr<IGameRoomModel> gameRoomModel_;
     std::shared_ptr<ErrorUtil> errorUtil_;
     std::shared_ptr<Clock> clock_;
+    std::shared_ptr<Random> random_;
     std::shared_ptr<CardNumberVO> selected_;
     std::vector<std::shared_ptr<CardNumberVO>> recents_;
     int cardIndex_ = -1;

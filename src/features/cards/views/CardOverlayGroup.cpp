@@ -39,11 +39,18 @@ void CardOverlayGroup::setHost(CardComponent* card) {
     host_ = card;
     showWatch_ = {};
     hideWatch_ = {};
+    reopenWatch_ = {};
     if (card) {
         showWatch_ = card->viewEvents().on(OverlayEvent::SHOW, [this](const EventPtr& event) {
             show(std::static_pointer_cast<OverlayEvent>(event)->overlay);
         });
         hideWatch_ = card->viewEvents().on(OverlayEvent::HIDE, [this](const EventPtr&) { hide(); });
+        reopenWatch_ = card->viewEvents().on(OverlayEvent::REOPEN_PLAY_AGAIN, [this](const EventPtr&) {
+            if (current_ == OverlayEvent::BAD_OVERLAY && playAgainShown_ && !playAgainEnabled_) {
+                playAgainEnabled_ = true;
+                Q_EMIT playAgainChanged();
+            }
+        });
     }
     Q_EMIT hostChanged();
 }

@@ -67,6 +67,7 @@ private:
     QPointer<SymbolVisualElement> mcve_;
     Subscription showWatch_;
     Subscription hideWatch_;
+    Subscription reopenWatch_;
     std::unique_ptr<Tweens> tweens_;
     QString current_;
     QString mcveName_;

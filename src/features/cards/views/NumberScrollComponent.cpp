@@ -35,11 +35,13 @@ NumberScrollComponent::NumberScrollComponent(QQuickItem* parent)
         objectPool_.push_back(ball);
     }
     live() = this;
+    INumberScroll::instance() = this;
 }
 
 NumberScrollComponent::~NumberScrollComponent() {
     frames_.reset();
     if (live() == this) live() = nullptr;
+    if (INumberScroll::instance() == this) INumberScroll::instance() = nullptr;
 }
 
 NumberScrollComponent* NumberScrollComponent::instance() { return live(); }
@@ -59,6 +61,7 @@ void NumberScrollComponent::postConstructDispatch() {
     letterBall_->setWindow(window());
     for (NumberBall* ball : objectPool_) ball->setCache(letterBall_);
     live() = this;
+    INumberScroll::instance() = this;
     AbstractSkinnableComponent::postConstructDispatch();
     if (skin()) skinAttached();
     updateAnimating();

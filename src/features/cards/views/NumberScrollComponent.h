@@ -4,6 +4,7 @@
 // power-up calls ahead slide in together. The strip also empties the called numbers when a round
 // ends, on the way back to buying cards and on entering the lobby.
 
+#include "core/contracts/INumberScroll.h"
 #include "features/cards/views/NumberBall.h"
 #include "ui/AbstractSkinnableComponent.h"
 
@@ -15,7 +16,7 @@ namespace caldmere {
 class ICalledNumbersModel;
 class IGameRulesModel;
 
-class NumberScrollComponent : public AbstractSkinnableComponent {
+class NumberScrollComponent : public AbstractSkinnableComponent, public INumberScroll {
     Q_OBJECT
 public:
     enum SlideState { STOPPED = 0, SLIDING = 1, SWINGING = 2 };
@@ -27,7 +28,7 @@ public:
     explicit NumberScrollComponent(QQuickItem* parent = nullptr);
     ~NumberScrollComponent() override;
 
-    // The live strip; null when none is built.
+    // The live strip; null when none is built. The round's commands reach it as INumberScroll.
     static NumberScrollComponent* instance();
 
     // On every update of the called numbers.
@@ -35,7 +36,7 @@ public:
     // Round end, back to buying cards, entering the lobby: the strip and the called numbers empty.
     void onGameStateChange();
     // The next-balls power-up waits for the strip to stand still.
-    Q_INVOKABLE bool isStopped() const { return state_ == STOPPED; }
+    Q_INVOKABLE bool isStopped() const override { return state_ == STOPPED; }
 
     Q_INVOKABLE int getSkinWidth() const { return maxSlide_ * MAX_BALLS; }
     Q_INVOKABLE double getMaskXOffset() const { return 32 + (maxSlide_ - 60) * 0.5; }

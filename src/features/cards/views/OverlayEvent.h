@@ -12,6 +12,9 @@ class OverlayEvent : public Event {
 public:
     static inline const QString SHOW = QStringLiteral("OverlayEvent::show");
     static inline const QString HIDE = QStringLiteral("OverlayEvent::hide");
+    // A play-again press that led to no restore (a failed request, a cancelled token purchase):
+    // the bad call's play-again button takes presses again.
+    static inline const QString REOPEN_PLAY_AGAIN = QStringLiteral("OverlayEvent::reopenPlayAgain");
 
     static inline const QString WIN_OVERLAY = QStringLiteral("winOverlay");
     static inline const QString AUTO_BINGO_OVERLAY = QStringLiteral("autoBingoOverlay");

@@ -249,6 +249,8 @@ void GameEndCommand::execute() {
         cardsModel->reset();
         cardsModel->setCardsShown(false);
     }
+    // No card is left to catch up with the calls.
+    configurationModel->setCardsMidGameProcessingCount(0);
     gameRoomModel->setHasBoughtCards(currentState() == E::ROUND_ENDING_WITH_CARDS);
 }
 
@@ -349,6 +351,7 @@ void ExitRoomCommand::finish() {
     if (slotsGameModel) slotsGameModel->reset();
     if (tournamentModel) tournamentModel->reset();
     if (cardsModel) cardsModel->reset();
+    configurationModel->setCardsMidGameProcessingCount(0);
     if (achievementsQueue) achievementsQueue->setIsActivated(false);
     if (const GameRoomPtr city = currentGameRoom())
         track(QStringLiteral("Entered the Lobby"), {{"city", toStd(city->name)}});

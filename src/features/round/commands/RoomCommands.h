@@ -114,6 +114,7 @@ private:
     InjectOptional<IGameCardsModel> cardsModel;
     Inject<PopupQueue> popupQueue;
     Inject<IProfileModel> profileModel;
+    Inject<IConfigurationModel> configurationModel;
     Inject<ILevelModel> levelModel;
     InjectOptional<IFacebookService> facebookService;
 };

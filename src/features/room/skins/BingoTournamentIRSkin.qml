@@ -1,0 +1,53 @@
+import QtQuick
+import Caldmere
+
+// One leaderboard row: picture, a trophy mark and the place with the points; the player's own row
+// is lit.
+Item {
+    id: skin
+    property var hostComponent
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: skin.hostComponent && skin.hostComponent.isMe ? Theme.blue : Theme.cardCream
+        border.color: Theme.panelEdge; border.width: 1
+    }
+    Rectangle {
+        x: 3; y: (parent.height - height) / 2
+        width: parent.height - 6; height: width
+        radius: width / 2
+        color: Theme.white
+        border.color: Theme.panelEdge; border.width: 1
+        BitmapLoaderVisualElement {
+            objectName: "avatar"
+            anchors.fill: parent
+            anchors.margins: 1
+            ellipseWidth: width; ellipseHeight: height
+            url: skin.hostComponent ? skin.hostComponent.avatarUrl : ""
+        }
+    }
+    Item {
+        objectName: "rowSymbol"
+        x: parent.height + 2; y: (parent.height - height) / 2
+        width: 14; height: 14
+        Rectangle {
+            anchors.fill: parent
+            radius: 7
+            color: Theme.gold
+            border.color: "#B8860B"; border.width: 1
+        }
+    }
+    OutlinedLabel {
+        objectName: "rowLabel"
+        x: parent.height + 20; width: parent.width - x - 6; height: parent.height
+        fit: true
+        minimumFontSize: 9
+        fontFamily: Theme.extraBold
+        fontSize: 15
+        outlineWidth: 0
+        color: skin.hostComponent ? skin.hostComponent.labelColor : Theme.ink
+        verticalAlignment: Text.AlignVCenter
+        text: skin.hostComponent ? skin.hostComponent.labelTxt : ""
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import Caldmere
+
+// The tablet chat window: the room's lines over an input and its send button.
+Item {
+    id: skin
+    property var hostComponent
+    implicitWidth: 220; implicitHeight: 260
+
+    Panel {
+        objectName: "BChatWindow"
+        anchors.fill: parent
+    }
+    OutlinedLabel {
+        x: 8; y: 6
+        width: parent.width - 16; height: 26
+        fit: true
+        fontFamily: Theme.heavy
+        fontSize: 20
+        outlineWidth: 2
+        outlineColor: Theme.ink
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: qsTranslate("game", "chat_skin_title")
+    }
+    // A light card under the lines, so that every name colour reads.
+    Rectangle {
+        x: 6; y: 32
+        width: parent.width - 12; height: parent.height - 32 - 50
+        radius: 8
+        color: Theme.cardCream
+        border.color: Theme.panelEdge; border.width: 1
+    }
+    Flickable {
+        objectName: "chatScroller"
+        x: 12; y: 36
+        width: parent.width - 24; height: parent.height - 36 - 56
+        clip: true
+        contentWidth: width
+        contentHeight: area.height
+        boundsBehavior: Flickable.StopAtBounds
+        HtmlLabel {
+            id: area
+            objectName: "chatTextArea"
+            width: parent.width
+            height: implicitHeight
+            fontSize: 13
+            color: Theme.ink
+        }
+    }
+    Rectangle {
+        x: 8; y: parent.height - 44
+        width: parent.width - 16 - 64; height: 36
+        radius: 10
+        color: Theme.cardCream
+        border.color: input.activeFocus ? Theme.gold : Theme.panelEdge
+        border.width: 2
+        TextInput {
+            id: input
+            objectName: "chatTextInput"
+            anchors.fill: parent
+            anchors.leftMargin: 8; anchors.rightMargin: 8
+            verticalAlignment: TextInput.AlignVCenter
+            font.family: Theme.bold
+            font.weight: Theme.boldWeight
+            font.pixelSize: 14
+            color: text === skin.hostComponent.placeholderText ? "#8A93A8" : Theme.ink
+            clip: true
+            maximumLength: 200
+            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+            onActiveFocusChanged: activeFocus ? skin.hostComponent.onFocusIn() : skin.hostComponent.onFocusOut()
+        }
+    }
+    Item {
+        x: parent.width - 8 - 60; y: parent.height - 46
+        width: 60; height: 40
+        GlossButton { anchors.fill: parent; color: Theme.goGreen; radius: 10 }
+        OutlinedLabel {
+            anchors.fill: parent
+            anchors.margins: 4
+            fit: true
+            fontFamily: Theme.heavy
+            fontSize: 16
+            outlineWidth: 1.5
+            outlineColor: "#1E5B10"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: qsTranslate("game", "chat_skin_send")
+        }
+        UIButton {
+            id: send
+            objectName: "chatSendButton"
+            anchors.fill: parent
+            clickSound: "Button_Click_3"
+        }
+    }
+}

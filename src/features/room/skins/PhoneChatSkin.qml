@@ -1,0 +1,153 @@
+import QtQuick
+import Caldmere
+
+// The phone chat: a launcher on the room; the panel opens over the whole application.
+Item {
+    id: skin
+    property var hostComponent
+    // Grey message text on the light panel; the component puts it into each message span.
+    readonly property string messageColor: " style=\"color:#666666\" "
+    implicitWidth: 56; implicitHeight: 56
+
+    Item {
+        anchors.fill: parent
+        GlossButton { anchors.fill: parent; color: Theme.blue; radius: width / 2 }
+        Item {
+            objectName: "chatIcon"
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -2
+            width: parent.width * 0.56; height: width * 0.8
+            Rectangle {
+                anchors.fill: parent
+                anchors.bottomMargin: parent.height * 0.2
+                radius: height * 0.4
+                color: Theme.white
+                border.color: Theme.ink; border.width: 1.5
+            }
+            Rectangle {
+                x: parent.width * 0.2; y: parent.height * 0.62
+                width: parent.width * 0.22; height: width
+                rotation: 45
+                color: Theme.white
+                border.color: Theme.ink; border.width: 1.5
+            }
+            Row {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -parent.height * 0.1
+                spacing: 3
+                Repeater {
+                    model: 3
+                    Rectangle { width: 5; height: 5; radius: 2.5; color: Theme.ink }
+                }
+            }
+        }
+        UIButton {
+            objectName: "chatLaunchButton"
+            anchors.fill: parent
+            clickSound: "Button_Click_3"
+        }
+    }
+
+    Item {
+        objectName: "fullscreenChat"
+        width: 800; height: 480
+        visible: false
+        Rectangle {
+            objectName: "background"
+            anchors.fill: parent
+            color: "#F3F6FC"
+        }
+        Rectangle {
+            width: parent.width; height: 56
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.panelTop }
+                GradientStop { position: 1.0; color: Theme.panelBottom }
+            }
+            OutlinedLabel {
+                anchors.fill: parent
+                anchors.leftMargin: 16; anchors.rightMargin: 70
+                fontFamily: Theme.heavy
+                fontSize: 26
+                outlineWidth: 2
+                outlineColor: Theme.ink
+                verticalAlignment: Text.AlignVCenter
+                text: qsTranslate("game", "chat_skin_title")
+            }
+            Item {
+                x: parent.width - 52; y: 8
+                width: 44; height: 40
+                SymbolVisualElement { anchors.fill: parent; linkageName: "BSettingsX" }
+                UIButton {
+                    objectName: "closeButton"
+                    anchors.fill: parent
+                    clickSound: "Button_Click_3"
+                }
+            }
+        }
+        Flickable {
+            objectName: "chatScroller"
+            x: 16; y: 64
+            width: parent.width - 32; height: parent.height - 64 - 64
+            clip: true
+            contentWidth: width
+            contentHeight: area.height
+            boundsBehavior: Flickable.StopAtBounds
+            HtmlLabel {
+                id: area
+                objectName: "chatTextArea"
+                width: parent.width
+                height: implicitHeight
+                fontSize: 18
+                color: Theme.ink
+            }
+            MouseArea {
+                width: parent.width; height: Math.max(parent.height, area.height)
+                onPressed: input.forceActiveFocus()
+            }
+        }
+        Rectangle {
+            x: 16; y: parent.height - 56
+            width: parent.width - 32 - 120; height: 46
+            radius: 12
+            color: Theme.white
+            border.color: input.activeFocus ? Theme.gold : Theme.panelEdge
+            border.width: 2
+            TextInput {
+                id: input
+                objectName: "chatTextInput"
+                anchors.fill: parent
+                anchors.leftMargin: 12; anchors.rightMargin: 12
+                verticalAlignment: TextInput.AlignVCenter
+                font.family: Theme.bold
+                font.weight: Theme.boldWeight
+                font.pixelSize: 20
+                color: Theme.ink
+                clip: true
+                maximumLength: 200
+                inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+            }
+        }
+        Item {
+            x: parent.width - 16 - 110; y: parent.height - 58
+            width: 110; height: 50
+            GlossButton { anchors.fill: parent; color: Theme.goGreen; radius: 12 }
+            OutlinedLabel {
+                anchors.fill: parent
+                anchors.margins: 6
+                fit: true
+                fontFamily: Theme.heavy
+                fontSize: 22
+                outlineWidth: 2
+                outlineColor: "#1E5B10"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: qsTranslate("game", "chat_skin_send")
+            }
+            UIButton {
+                objectName: "chatSendButton"
+                anchors.fill: parent
+                clickSound: "Button_Click_3"
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import Caldmere
+
+// A phone winner row, 36 high: the medal with its place, and beyond the strip's edge the picture
+// and the name, seen when the strip is wide.
+Item {
+    id: skin
+    property var hostComponent
+
+    Rectangle {
+        objectName: "backgroundRect"
+        anchors.fill: parent
+        radius: 8
+        color: Qt.rgba(1, 1, 1, 0.08)
+    }
+    SymbolVisualElement {
+        objectName: "winnerMedal"
+        x: 4; y: 2
+        width: 28; height: 32
+        linkageName: skin.hostComponent ? skin.hostComponent.medal : ""
+    }
+    GlowLabel {
+        objectName: "placeLabel"
+        x: 32; y: 10
+        width: 18; height: 18
+        fit: true
+        fontFamily: Theme.heavy
+        fontSize: 13
+        color: Theme.white
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: skin.hostComponent ? skin.hostComponent.rank : ""
+    }
+    Item {
+        objectName: "avatar"
+        x: 56; y: 3
+        width: 30; height: 30
+        Rectangle {
+            objectName: "BProfileAvatar"
+            anchors.fill: parent
+            radius: 15
+            color: Theme.cardCream
+            border.color: Theme.panelEdge; border.width: 1
+        }
+        BitmapLoaderVisualElement {
+            objectName: "fbAvatar"
+            anchors.fill: parent
+            anchors.margins: 1
+            ellipseWidth: 28; ellipseHeight: 28
+            url: skin.hostComponent ? skin.hostComponent.avatarUrl : ""
+        }
+    }
+    DropShadowLabel {
+        objectName: "playerNickNameLabel"
+        x: 90; width: 70; height: parent.height
+        fit: true
+        minimumFontSize: 9
+        fontFamily: Theme.extraBold
+        fontSize: 14
+        color: Theme.white
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        text: skin.hostComponent ? skin.hostComponent.displayName : ""
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Caldmere
+
+// The phone winner strip: medals only while small; a tap widens it to show the names.
+Item {
+    id: skin
+    property var hostComponent
+    implicitWidth: 58; implicitHeight: 200
+    state: "small"
+
+    Panel {
+        id: background
+        objectName: "background"
+        width: 58; height: parent.height
+        radius: 12
+    }
+    ListView {
+        id: list
+        objectName: "winnerList"
+        x: 2; y: 6
+        width: 54; height: parent.height - 12
+        clip: true
+        spacing: 2
+        interactive: skin.state === "expanded"
+        boundsBehavior: Flickable.StopAtBounds
+        model: skin.hostComponent ? skin.hostComponent.winnerArray : []
+        delegate: WinnerIRComponent {
+            width: ListView.view.width
+            height: 36
+            itemIndex: index
+            data: modelData
+        }
+    }
+    MouseArea {
+        objectName: "winnerStripTap"
+        anchors.fill: list
+        enabled: skin.state === "small"
+        onClicked: skin.hostComponent.expand()
+    }
+
+    states: [
+        State {
+            name: "small"
+            when: !skin.hostComponent || !skin.hostComponent.expanded
+            PropertyChanges { target: list; width: 54 }
+            PropertyChanges { target: background; width: 58 }
+        },
+        State {
+            name: "expanded"
+            when: skin.hostComponent && skin.hostComponent.expanded
+            PropertyChanges { target: list; width: 164 }
+            PropertyChanges { target: background; width: 154 }
+        }
+    ]
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Caldmere
+
+// The tablet winner list: a panel with its title over the rows of the round's winners.
+Item {
+    id: skin
+    property var hostComponent
+    implicitWidth: 220; implicitHeight: 200
+
+    Panel {
+        objectName: "background"
+        anchors.fill: parent
+    }
+    Column {
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 4
+        OutlinedLabel {
+            objectName: "winnersLabel"
+            width: parent.width; height: 28
+            fit: true
+            fontFamily: Theme.heavy
+            fontSize: 22
+            outlineWidth: 2
+            outlineColor: Theme.ink
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: qsTranslate("game", "winner_list_title")
+        }
+        ListView {
+            objectName: "winnerList"
+            width: parent.width
+            height: parent.height - 32
+            clip: true
+            spacing: 3
+            boundsBehavior: Flickable.StopAtBounds
+            model: skin.hostComponent ? skin.hostComponent.winnerArray : []
+            delegate: WinnerIRComponent {
+                width: ListView.view.width
+                height: 34
+                itemIndex: index
+                data: modelData
+            }
+        }
+    }
+}

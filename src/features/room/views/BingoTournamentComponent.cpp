@@ -1,0 +1,100 @@
+#include "features/room/views/BingoTournamentComponent.h"
+
+#include "assets/ResourceManager.h"
+#include "assets/util/TimerHelper.h"
+#include "core/records/TournamentPlayerDTO.h"
+#include "core/records/TournamentStatusDTO.h"
+
+namespace caldmere {
+
+namespace {
+QString text(const QString& key, const QStringList& parameters = {}) {
+    return ResourceManager::getInstance().getString(QStringLiteral("game"), key, parameters);
+}
+
+QVariant toVariant(const Json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_string()) return toQString(value.get<std::string>());
+    return {};
+}
+}  // namespace
+
+BingoTournamentComponent::BingoTournamentComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("BingoTournamentSkin"));
+}
+
+QString BingoTournamentComponent::timerText(qint32 seconds) {
+    if (seconds <= 0) return QStringLiteral("-- : --");
+    return TimerHelper::formatTournamentTimer(seconds);
+}
+
+QString BingoTournamentComponent::grouped(qint64 value) {
+    QString digits = QString::number(value < 0 ? -value : value);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, u',');
+    return value < 0 ? u'-' + digits : digits;
+}
+
+void BingoTournamentComponent::postConstructDispatch() {
+    takeState(TournamentStatusDTO::STARTING_STATE);
+    reset();
+    AbstractSkinnableComponent::postConstructDispatch();
+}
+
+void BingoTournamentComponent::reset() {
+    timerTxt_ = QStringLiteral("-- : --");
+    statusTxt_ = text(QStringLiteral("bingo_tournament_starts_soon"));
+    leaderboard_.clear();
+    Q_EMIT textsChanged();
+    Q_EMIT leaderboardChanged();
+}
+
+void BingoTournamentComponent::takeState(const QString& state) {
+    if (state == tournamentState_) return;
+    tournamentState_ = state;
+    if (state == TournamentStatusDTO::SUMMATION_STATE) reset();
+    changeSkinState(state == TournamentStatusDTO::RUNNING_STATE ? RUNNING : WAITING_FOR_NEW_ROUND);
+}
+
+void BingoTournamentComponent::setData(const ITournamentModel& model) {
+    takeState(model.state());
+    const qint32 timeLeft = model.timeLeft();
+    if (tournamentState_ == TournamentStatusDTO::RUNNING_STATE) {
+        timerTxt_ = timerText(timeLeft);
+        statusTxt_ = text(QStringLiteral("bingo_tournament_pot"));
+        potValueTxt_ = grouped(model.tokensPot());
+    } else if (timeLeft != 0) {
+        statusTxt_ = text(QStringLiteral("bingo_tournament_starts_in"), {QString::number(timeLeft)});
+    }
+    Q_EMIT textsChanged();
+
+    leaderboard_.clear();
+    const auto players = model.leaderboard();
+    for (std::size_t i = 0; i < players.size() && i < std::size_t(SHOWN_ROWS); ++i) {
+        if (!players[i]) continue;
+        const Json item = players[i]->toListItem();
+        QVariantMap row;
+        for (const auto& [key, value] : item.items()) row.insert(toQString(key), toVariant(value));
+        leaderboard_.push_back(row);
+    }
+    Q_EMIT leaderboardChanged();
+}
+
+BingoTournamentIR::BingoTournamentIR(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("BingoTournamentIRSkin"));
+}
+
+void BingoTournamentIR::setData(const QVariant& item) {
+    if (!item.isValid() || item.isNull()) {
+        labelTxt_.clear();
+        isMe_ = false;
+    } else {
+        const QVariantMap row = item.toMap();
+        isMe_ = row.value(QStringLiteral("isMe")).toBool();
+        labelColor_ = isMe_ ? OWN_COLOR : OTHER_COLOR;
+        labelTxt_ = row.value(QStringLiteral("label")).toString();
+        avatarUrl_ = row.value(QStringLiteral("icon")).toString();
+    }
+    Q_EMIT dataChanged();
+}
+
+}  // namespace caldmere

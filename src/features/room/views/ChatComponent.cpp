@@ -1,0 +1,297 @@
+#include "features/room/views/ChatComponent.h"
+
+#include "assets/ResourceManager.h"
+#include "core/contracts/ServiceHandlers.h"
+#include "core/events/AMQPEvent.h"
+#include "core/events/BGameEvent.h"
+#include "core/events/ServiceEvent.h"
+#include "core/records/JsonRead.h"
+#include "core/util/Model.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/popups/PopupLayer.h"
+#include "ui/popups/PopupUtil.h"
+
+#include <QCryptographicHash>
+#include <QQuickWindow>
+
+namespace caldmere {
+
+namespace {
+const QString kPlaceholderKey = QStringLiteral("chat_skin_click_here_to_chat");
+
+QString nameColor(const QString& text) {
+    const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex();
+    return u'#' + QString::fromLatin1(digest.left(6)).toUpper();
+}
+}  // namespace
+
+ChatComponent::ChatComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("ChatSkin"));
+    hasPhoneSkin = true;
+}
+
+void ChatComponent::setCollaborators(std::shared_ptr<Clock> clock, std::shared_ptr<Random> random, qint32 publisherId) {
+    clock_ = std::move(clock);
+    random_ = std::move(random);
+    publisherId_ = publisherId;
+}
+
+void ChatComponent::setMessageColor(const QString& color) {
+    if (color == messageColor_) return;
+    messageColor_ = color;
+    Q_EMIT messageColorChanged();
+}
+
+void ChatComponent::setType(const QString& type) {
+    if (type == type_) return;
+    type_ = type;
+    Q_EMIT typeChanged();
+    setSkinName(isSlots() ? QStringLiteral("SlotsChatSkin") : QStringLiteral("ChatSkin"));
+}
+
+double ChatComponent::verticalReposition() const { return verticalReposition_ ? *verticalReposition_ : y(); }
+
+void ChatComponent::setIsSlotsGameViewLoaded(bool loaded) {
+    if (loaded == isSlotsGameViewLoaded_) return;
+    isSlotsGameViewLoaded_ = loaded;
+    Q_EMIT isSlotsGameViewLoadedChanged();
+}
+
+QString ChatComponent::placeholderText() const {
+    return ResourceManager::getInstance().getString(QStringLiteral("game"), kPlaceholderKey);
+}
+
+QString ChatComponent::escape(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'&')
+            out += QStringLiteral("&amp;");
+        else if (c == u'<')
+            out += QStringLiteral("&lt;");
+        else if (c == u'>')
+            out += QStringLiteral("&gt;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString ChatComponent::getColorForPlayerId(const QString& id) {
+    const QString color = nameColor(id);
+    // White would vanish on the light rows; the doubled id gives another colour.
+    return color == QLatin1String("#FFFFFF") ? nameColor(id + id) : color;
+}
+
+void ChatComponent::onGameChatMessage(const EventPtr& event) {
+    const auto* held = std::static_pointer_cast<AbstractEvent>(event)->dataAs<std::shared_ptr<GameChatDTO>>();
+    if (!held || !*held) return;
+    const std::shared_ptr<GameChatDTO>& line = *held;
+    if (!line->userDTO) return;
+    const UserDTO& user = *line->userDTO;
+    const QString name = user.displayName.isEmpty() ? user.name : user.displayName;
+    // Lines of another publisher's clients are theirs alone.
+    if (line->publisherId != 0 && line->publisherId != publisherId_) return;
+    if (line->isClassicSlotsBigWinMessage()) {
+        const QString me = Model::userId();
+        if (!me.isNull() && line->winnerId == me) {
+            heldBigWin_ = line;
+            return;
+        }
+        showBigWinMessage(line->message);
+        return;
+    }
+    if (user.id.isEmpty()) return;
+    showChatMessage(line->message, name, user.id);
+}
+
+void ChatComponent::showChatMessage(const QString& message, const QString& name, const QString& userId) {
+    addLine(QStringLiteral("<p><span style=\"font-weight:bold; color:") + getColorForPlayerId(userId) +
+            QStringLiteral("\">") + escape(name) + QStringLiteral(":</span> <span") + messageColor_ +
+            QStringLiteral(">") + escape(message) + QStringLiteral("</span></p>"));
+}
+
+void ChatComponent::showModerationMessage(const QString& text) {
+    // The server's reason is outside text like any other, so it is escaped too.
+    addLine(QStringLiteral("<p><span style=\"font-weight:bold; color:#ff0000\">") + escape(text) +
+            QStringLiteral("</span></p>"));
+}
+
+void ChatComponent::showBigWinMessage(const QString& text) {
+    const int value = random_ ? int(random_->next() * 16777215) : 0;
+    addLine(QStringLiteral("<p><span style=\"font-weight:bold; color:#") + QString::number(value, 16) +
+            QStringLiteral("\">") + escape(text) + QStringLiteral("</span></p>"));
+}
+
+void ChatComponent::addLine(const QString& markup) {
+    if (messageCount_ > MESSAGE_LIMIT) {
+        const qsizetype end = chatHistory_.indexOf(QStringLiteral("</p>"));
+        if (end >= 0) chatHistory_.remove(0, end + 4);
+        --messageCount_;
+    }
+    chatHistory_ += markup;
+    ++messageCount_;
+    if (textArea_) {
+        currentTextFlow_ = chatHistory_;
+        textArea_->setProperty("text", currentTextFlow_);
+    }
+    Q_EMIT chatHistoryChanged();
+    scrollToEnd();
+}
+
+void ChatComponent::scrollToEnd() {
+    if (!clock_ || !textArea_) return;
+    scroll_ = clock_->onFrame([this](qint64) {
+        scroll_.reset();
+        QQuickItem* scroller = part(QStringLiteral("chatScroller"));
+        if (!scroller || !textArea_) return;
+        const double bottom = scroller->property("contentHeight").toDouble() - scroller->height();
+        scroller->setProperty("contentY", std::max(0.0, bottom));
+    });
+}
+
+void ChatComponent::clearChatMessages() {
+    if (!textArea_) return;
+    chatHistory_.clear();
+    messageCount_ = 0;
+    textArea_->setProperty("text", QString());
+    Q_EMIT chatHistoryChanged();
+}
+
+QString ChatComponent::inputText() const { return input_ ? input_->property("text").toString() : QString(); }
+
+void ChatComponent::setInputText(const QString& text) {
+    if (input_) input_->setProperty("text", text);
+}
+
+void ChatComponent::chatInputEnterKeyPressed() {
+    if (inputText() == placeholderText()) setInputText(QString());
+    const QString text = inputText();
+    if (text.isEmpty()) return;
+    QPointer<ChatComponent> self(this);
+    dispatch(std::make_shared<ServiceEvent>(
+        ServiceEvent::CHAT, Json{{"message", toStd(text)}},
+        [self](const Json& reply) {
+            if (self) self->onChatProcessedResult(reply);
+        },
+        [](const ServiceFault&) { return QStringLiteral("Chat message not visible."); }));
+    dispatchViewEvent(std::make_shared<Event>(CHAT_ENTRY));
+    setInputText(QString());
+}
+
+void ChatComponent::onChatProcessedResult(const Json& reply) {
+    log(QStringLiteral("onChatProcessedResult"), toQString(reply.dump()));
+    const Json* chat = jsonread::member(reply, "chat");
+    if (!chat || !chat->is_object()) return;
+    const Json* valid = jsonread::member(*chat, "valid");
+    if (!valid || !valid->is_boolean() || valid->get<bool>()) return;
+    const Json* reason = jsonread::present(*chat, "reason");
+    showModerationMessage(reason ? loose::toText(*reason) : QString());
+}
+
+void ChatComponent::onFocusIn() {
+    if (input_ && inputText() == placeholderText()) setInputText(QString());
+    dispatch(std::make_shared<BGameEvent>(BGameEvent::CHAT_FOCUS_IN));
+}
+
+void ChatComponent::onFocusOut() {
+    if (input_ && inputText().isEmpty()) setInputText(placeholderText());
+    dispatch(std::make_shared<BGameEvent>(BGameEvent::CHAT_FOCUS_OUT));
+}
+
+void ChatComponent::onShowBigWin() {
+    if (!heldBigWin_) return;
+    const QString text = heldBigWin_->message;
+    heldBigWin_.reset();
+    if (!clock_) {
+        showBigWinMessage(text);
+        return;
+    }
+    QPointer<ChatComponent> self(this);
+    clock_->defer(BIG_WIN_DELAY_MS, [self, text] {
+        if (self) self->showBigWinMessage(text);
+    });
+}
+
+void ChatComponent::setClosed(bool closed) {
+    if (closed == closed_) return;
+    closed_ = closed;
+    Q_EMIT closedChanged();
+}
+
+void ChatComponent::openPanel() {
+    if (panelOpen_ || !panel_) return;
+    QQuickItem* layer = PopupLayer::layer();
+    if (!layer) return;
+    panelHome_ = panel_->parentItem();
+    panel_->setSize(layer->size());
+    panel_->setPosition(QPointF(0, 0));
+    PopupLayer::add(panel_, true);
+    PopupUtil::stackAdditionalPopup(panel_);
+    panel_->setVisible(true);
+    panelOpen_ = true;
+    Q_EMIT panelOpenChanged();
+    // The input takes the focus once the panel is on screen.
+    if (clock_) {
+        QPointer<QQuickItem> input = input_;
+        clock_->defer(0, [input] {
+            if (input) input->forceActiveFocus();
+        });
+    }
+}
+
+void ChatComponent::closePanel() {
+    if (!panelOpen_) return;
+    panelOpen_ = false;
+    if (panel_) {
+        PopupUtil::unstackAdditionalPopup(panel_);
+        // While the window goes, the layer goes with it and the panel needs no moving back.
+        if (window() && panel_->window()) {
+            PopupLayer::remove(panel_);
+            panel_->setVisible(false);
+            panel_->setParentItem(panelHome_ ? panelHome_.data() : skin());
+        }
+    }
+    if (window() && window()->activeFocusItem()) window()->activeFocusItem()->setFocus(false);
+    Q_EMIT panelOpenChanged();
+}
+
+void ChatComponent::skinAttached() {
+    input_ = part(QStringLiteral("chatTextInput"));
+    textArea_ = part(QStringLiteral("chatTextArea"));
+    panel_ = part(QStringLiteral("fullscreenChat"));
+    if (panel_) panel_->setVisible(false);
+    if (textArea_) {
+        currentTextFlow_ = chatHistory_;
+        textArea_->setProperty("text", currentTextFlow_);
+    }
+    // The tablet input rests on its invitation; the phone panel opens with the input focused.
+    if (input_ && !panel_ && inputText().isEmpty()) setInputText(placeholderText());
+    if (skin() && skin()->property("messageColor").isValid())
+        setMessageColor(skin()->property("messageColor").toString());
+    if (input_) connections_.push_back(connect(input_, SIGNAL(accepted()), this, SLOT(chatInputEnterKeyPressed())));
+    if (auto* send = part<UIButton>(QStringLiteral("chatSendButton")))
+        connections_.push_back(connect(send, &UIButton::uiClick, this, &ChatComponent::chatInputEnterKeyPressed));
+    if (auto* launch = part<UIButton>(QStringLiteral("chatLaunchButton")))
+        connections_.push_back(connect(launch, &UIButton::uiClick, this, &ChatComponent::openPanel));
+    auto* closeButton = part<UIButton>(QStringLiteral("closeButton"));
+    auto* openButton = part<UIButton>(QStringLiteral("openButton"));
+    if (closeButton && openButton) {
+        connections_.push_back(connect(closeButton, &UIButton::uiClick, this, [this] { setClosed(true); }));
+        connections_.push_back(connect(openButton, &UIButton::uiClick, this, [this] { setClosed(false); }));
+    }
+    if (closeButton) connections_.push_back(connect(closeButton, &UIButton::uiClick, this, &ChatComponent::closePanel));
+}
+
+void ChatComponent::skinDetached() {
+    closePanel();
+    for (const auto& connection : connections_) disconnect(connection);
+    connections_.clear();
+    input_ = nullptr;
+    textArea_ = nullptr;
+    panel_ = nullptr;
+}
+
+void ChatComponent::removedFromStage() { closePanel(); }
+
+}  // namespace caldmere

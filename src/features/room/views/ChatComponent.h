@@ -1,0 +1,119 @@
+#pragma once
+// The room's chat: the lines the server broadcasts to the room, each sender's name in a colour of
+// its own, refusals of the player's own lines in red, and the line the player types. A sent line
+// shows only when the server broadcasts it back. Everything that comes from outside is escaped
+// before it enters the markup, so a line shows exactly as it was typed.
+
+#include "core/records/GameChatDTO.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "ui/AbstractSkinnableComponent.h"
+
+#include <QPointer>
+
+namespace caldmere {
+
+class UIButton;
+
+class ChatComponent : public AbstractSkinnableComponent {
+    Q_OBJECT
+    Q_PROPERTY(QString chatHistory READ chatHistory NOTIFY chatHistoryChanged)
+    Q_PROPERTY(QString currentTextFlow READ currentTextFlow NOTIFY chatHistoryChanged)
+    Q_PROPERTY(bool closed READ closed NOTIFY closedChanged)
+    Q_PROPERTY(QString messageColor READ messageColor WRITE setMessageColor NOTIFY messageColorChanged)
+    Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)
+    Q_PROPERTY(double verticalReposition READ verticalReposition WRITE setVerticalReposition)
+    Q_PROPERTY(bool isSlotsGameViewLoaded READ isSlotsGameViewLoaded NOTIFY isSlotsGameViewLoadedChanged)
+    // The phone panel is open over the application.
+    Q_PROPERTY(bool panelOpen READ panelOpen NOTIFY panelOpenChanged)
+    Q_PROPERTY(QString placeholderText READ placeholderText CONSTANT)
+public:
+    static inline const QString CHAT_ENTRY = QStringLiteral("chatEntry");
+    static inline const QString SLOT_TYPE = QStringLiteral("slot");
+    static constexpr int MESSAGE_LIMIT = 100;
+    static constexpr qint64 BIG_WIN_DELAY_MS = 1000;
+
+    explicit ChatComponent(QQuickItem* parent = nullptr);
+
+    const QString& chatHistory() const { return chatHistory_; }
+    const QString& currentTextFlow() const { return currentTextFlow_; }
+    int messageCount() const { return messageCount_; }
+    bool closed() const { return closed_; }
+    const QString& messageColor() const { return messageColor_; }
+    void setMessageColor(const QString& color);
+    const QString& type() const { return type_; }
+    void setType(const QString& type);
+    bool isSlots() const { return type_ == SLOT_TYPE; }
+    double verticalReposition() const;
+    void setVerticalReposition(double y) { verticalReposition_ = y; }
+    bool isSlotsGameViewLoaded() const { return isSlotsGameViewLoaded_; }
+    void setIsSlotsGameViewLoaded(bool loaded);
+    bool panelOpen() const { return panelOpen_; }
+    QString placeholderText() const;
+    bool holdsBigWin() const { return heldBigWin_ != nullptr; }
+
+    void onGameChatMessage(const EventPtr& event);
+    void showChatMessage(const QString& message, const QString& name = QString(), const QString& userId = QString());
+    void showModerationMessage(const QString& text);
+    static QString getColorForPlayerId(const QString& id);
+    void clearChatMessages();
+    Q_INVOKABLE void chatInputEnterKeyPressed();
+    void onChatProcessedResult(const Json& reply);
+    Q_INVOKABLE void onFocusIn();
+    Q_INVOKABLE void onFocusOut();
+    void onShowBigWin();
+
+    // The phone launcher and the close button of the panel.
+    Q_INVOKABLE void openPanel();
+    Q_INVOKABLE void closePanel();
+
+    void setCollaborators(std::shared_ptr<Clock> clock, std::shared_ptr<Random> random, qint32 publisherId);
+
+    // XML character data: &, < and > as entity references.
+    static QString escape(const QString& text);
+
+Q_SIGNALS:
+    void chatHistoryChanged();
+    void closedChanged();
+    void messageColorChanged();
+    void typeChanged();
+    void isSlotsGameViewLoadedChanged();
+    void panelOpenChanged();
+
+protected:
+    void skinAttached() override;
+    void skinDetached() override;
+    void removedFromStage() override;
+
+private:
+    void showBigWinMessage(const QString& text);
+    void addLine(const QString& markup);
+    void scrollToEnd();
+    QString inputText() const;
+    void setInputText(const QString& text);
+    void setClosed(bool closed);
+
+    QString chatHistory_;
+    QString currentTextFlow_;
+    int messageCount_ = 0;
+    bool closed_ = true;
+    QString messageColor_;
+    QString type_;
+    std::optional<double> verticalReposition_;
+    bool isSlotsGameViewLoaded_ = false;
+    bool panelOpen_ = false;
+    std::shared_ptr<GameChatDTO> heldBigWin_;
+
+    std::shared_ptr<Clock> clock_;
+    std::shared_ptr<Random> random_;
+    qint32 publisherId_ = 0;
+    FrameListener scroll_;
+    Timer bigWinTimer_;
+    QPointer<QQuickItem> input_;
+    QPointer<QQuickItem> textArea_;
+    QPointer<QQuickItem> panel_;
+    QPointer<QQuickItem> panelHome_;
+    std::vector<QMetaObject::Connection> connections_;
+};
+
+}  // namespace caldmere

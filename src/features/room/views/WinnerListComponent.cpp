@@ -1,0 +1,136 @@
+#include "features/room/views/WinnerListComponent.h"
+
+#include "core/events/AMQPEvent.h"
+#include "core/records/BingoCalledDTO.h"
+#include "core/records/JsonRead.h"
+
+#include <QMouseEvent>
+#include <QQuickWindow>
+
+namespace caldmere {
+
+WinnerListComponent::WinnerListComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("WinnerListSkin"));
+    hasPhoneSkin = true;
+}
+
+WinnerListComponent::~WinnerListComponent() {
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+}
+
+void WinnerListComponent::setCollaborators(std::shared_ptr<IGameRoomModel> gameRoomModel,
+                                           std::shared_ptr<Clock> clock) {
+    gameRoomModel_ = std::move(gameRoomModel);
+    clock_ = std::move(clock);
+}
+
+QVariantList WinnerListComponent::winnerArray() const {
+    QVariantList rows;
+    for (const auto& winner : winners_)
+        rows.push_back(QVariantMap{{QStringLiteral("displayName"), winner->displayName},
+                                   {QStringLiteral("avatarUrl"), winner->avatarUrl}});
+    return rows;
+}
+
+void WinnerListComponent::onCallBingo(const EventPtr& event) {
+    const auto* bingo = std::static_pointer_cast<AbstractEvent>(event)->dataAs<std::shared_ptr<BingoCalledDTO>>();
+    // A message that names nobody still takes its place, as an empty row.
+    std::shared_ptr<UserDTO> winner = bingo && *bingo ? (*bingo)->userDTO : nullptr;
+    append(winner ? winner : std::make_shared<UserDTO>());
+    scrollToEnd();
+}
+
+void WinnerListComponent::onWinnerModelUpdate() {
+    if (!gameRoomModel_) return;
+    const Json winners = gameRoomModel_->winners();
+    bool added = false;
+    jsonread::forEachEntry(winners, [this, &added](const Json& entry) {
+        winners_.push_back(makeDTO<UserDTO>(entry.is_object() ? entry : Json::object()));
+        added = true;
+    });
+    if (added) Q_EMIT winnerArrayChanged();
+}
+
+void WinnerListComponent::onClear() {
+    winners_.clear();
+    scroll_.reset();
+    Q_EMIT winnerArrayChanged();
+    setExpanded(false);
+}
+
+void WinnerListComponent::append(std::shared_ptr<UserDTO> winner) {
+    winners_.push_back(std::move(winner));
+    Q_EMIT winnerArrayChanged();
+}
+
+void WinnerListComponent::scrollToEnd() {
+    if (!clock_) return;
+    scroll_ = clock_->onFrame([this](qint64) {
+        scroll_.reset();
+        if (QQuickItem* list = part(QStringLiteral("winnerList"))) QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    });
+}
+
+void WinnerListComponent::expand() {
+    if (expanded_ || winners_.empty()) return;
+    setExpanded(true);
+}
+
+void WinnerListComponent::collapse() { setExpanded(false); }
+
+void WinnerListComponent::setExpanded(bool on) {
+    if (on == expanded_) return;
+    expanded_ = on;
+    // While wide, a press anywhere else on the window folds the strip again.
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = nullptr;
+    if (on && window()) {
+        watchedWindow_ = window();
+        watchedWindow_->installEventFilter(this);
+    }
+    Q_EMIT expandedChanged();
+}
+
+bool WinnerListComponent::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress && expanded_) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        QQuickItem* area = skin() ? skin() : this;
+        if (!area->contains(area->mapFromScene(press->scenePosition()))) setExpanded(false);
+    }
+    return AbstractSkinnableComponent::eventFilter(watched, event);
+}
+
+void WinnerListComponent::removedFromStage() { setExpanded(false); }
+
+WinnerIRComponent::WinnerIRComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("WinnerItemRendererSkin"));
+    hasPhoneSkin = true;
+}
+
+void WinnerIRComponent::setData(const QVariant& data) {
+    data_ = data;
+    onDataChange();
+}
+
+void WinnerIRComponent::setItemIndex(int index) {
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    onDataChange();
+}
+
+QString WinnerIRComponent::medalFor(int rank) {
+    return rank >= 1 && rank <= 3 ? QStringLiteral("BWinner") + QString::number(rank) : QStringLiteral("BWinnerlow");
+}
+
+void WinnerIRComponent::onDataChange() {
+    if (!data_.isValid() || data_.isNull()) return;
+    const QVariantMap record = data_.toMap();
+    // The name as the server gives it, with no fallback to the login name.
+    displayName_ = record.value(QStringLiteral("displayName")).toString();
+    rank_ = itemIndex_ + 1;
+    medal_ = medalFor(rank_);
+    avatarUrl_ = record.value(QStringLiteral("avatarUrl")).toString();
+    Q_EMIT dataChanged();
+}
+
+}  // namespace caldmere

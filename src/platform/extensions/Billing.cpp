@@ -1,0 +1,194 @@
+#include "platform/extensions/Billing.h"
+
+#include "platform/Clock.h"
+#include "platform/Storage.h"
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace caldmere {
+
+namespace {
+
+QString itemTextOf(const QJsonObject& object, const char* key) { return object.value(QLatin1String(key)).toString(); }
+
+}  // namespace
+
+DesktopBilling::DesktopBilling(std::shared_ptr<Clock> clock, std::shared_ptr<Storage> storage, QString signingKey,
+                               QString packageName)
+    : clock_(std::move(clock)),
+      storage_(std::move(storage)),
+      signingKey_(std::move(signingKey)),
+      packageName_(std::move(packageName)) {
+    load();
+}
+
+void DesktopBilling::startService(const QString&) {
+    Scripted scripted;
+    const bool failing = takeScripted(Step::Start, scripted);
+    if (failing && scripted.hang) return;
+    clock_->defer(0, [this, failing] {
+        if (failing) {
+            Q_EMIT serviceNotSupported();
+            return;
+        }
+        running_ = true;
+        Q_EMIT serviceReady();
+    });
+}
+
+void DesktopBilling::loadInventory() {
+    Scripted scripted;
+    const bool failing = takeScripted(Step::Inventory, scripted);
+    if (failing && scripted.hang) return;
+    clock_->defer(0, [this, failing, scripted] {
+        if (failing)
+            Q_EMIT inventoryLoadFailed(scripted.errorId, scripted.text);
+        else
+            Q_EMIT inventoryLoaded(owned_);
+    });
+}
+
+void DesktopBilling::purchase(const QString& productId, const QString& developerPayload) {
+    Scripted scripted;
+    if (takeScripted(Step::Purchase, scripted)) {
+        if (!scripted.hang)
+            clock_->defer(
+                0, [this, scripted, productId] { Q_EMIT purchaseFailed(scripted.errorId, scripted.text, productId); });
+        return;
+    }
+    const bool owned = std::any_of(owned_.begin(), owned_.end(),
+                                   [&](const BillingPurchase& purchase) { return purchase.itemId == productId; });
+    if (owned || !pendingProduct_.isEmpty()) {
+        const int id = owned ? ITEM_ALREADY_OWNED : GENERAL_ERROR;
+        const QString text = owned ? QStringLiteral("Item Already Owned") : QStringLiteral("A purchase is under way");
+        clock_->defer(0, [this, id, text, productId] { Q_EMIT purchaseFailed(id, text, productId); });
+        return;
+    }
+    pendingProduct_ = productId;
+    pendingPayload_ = developerPayload;
+    Q_EMIT paymentSheetRequested(productId);
+}
+
+void DesktopBilling::confirm() {
+    if (pendingProduct_.isEmpty()) return;
+    const QString productId = std::exchange(pendingProduct_, QString());
+    const QString payload = std::exchange(pendingPayload_, QString());
+    ++orderCounter_;
+    const QString orderId = QStringLiteral("TEST.%1").arg(orderCounter_, 4, 10, QLatin1Char('0'));
+    QJsonObject data{
+        {QStringLiteral("orderId"), orderId},
+        {QStringLiteral("packageName"), packageName_},
+        {QStringLiteral("productId"), productId},
+        {QStringLiteral("purchaseTime"), double(clock_->now())},
+        {QStringLiteral("purchaseState"), 0},
+        {QStringLiteral("developerPayload"), payload},
+        {QStringLiteral("purchaseToken"), QStringLiteral("test-token.%1.%2").arg(orderCounter_).arg(clock_->now())},
+    };
+    const QByteArray bytes = QJsonDocument(data).toJson(QJsonDocument::Compact);
+    const BillingPurchase bought{productId, QString::fromUtf8(bytes), sign(bytes), payload};
+    // The store holds the purchase from here on, whatever happens to the application.
+    owned_.push_back(bought);
+    save();
+    Q_EMIT paymentSheetClosed();
+    clock_->defer(0, [this, bought] { Q_EMIT purchaseSucceeded({bought}); });
+}
+
+void DesktopBilling::cancel() {
+    if (pendingProduct_.isEmpty()) return;
+    const QString productId = std::exchange(pendingProduct_, QString());
+    pendingPayload_.clear();
+    Q_EMIT paymentSheetClosed();
+    clock_->defer(
+        0, [this, productId] { Q_EMIT purchaseFailed(USER_CANCELLED, QStringLiteral("User canceled."), productId); });
+}
+
+void DesktopBilling::consume(const QString& productId) {
+    Scripted scripted;
+    if (takeScripted(Step::Consume, scripted)) {
+        if (!scripted.hang)
+            clock_->defer(
+                0, [this, scripted, productId] { Q_EMIT consumeFailed(scripted.errorId, scripted.text, productId); });
+        return;
+    }
+    clock_->defer(0, [this, productId] {
+        const auto found = std::find_if(owned_.begin(), owned_.end(),
+                                        [&](const BillingPurchase& purchase) { return purchase.itemId == productId; });
+        if (found == owned_.end()) {
+            Q_EMIT consumeFailed(ITEM_NOT_OWNED, QStringLiteral("Item not owned"), productId);
+            return;
+        }
+        owned_.erase(found);
+        save();
+        Q_EMIT consumeSucceeded(productId);
+    });
+}
+
+void DesktopBilling::failNext(Step step, int errorId, const QString& text) {
+    script_.push_back({step, errorId, text, false});
+}
+
+void DesktopBilling::hangNext(Step step) { script_.push_back({step, 0, {}, true}); }
+
+QList<BillingPurchase> DesktopBilling::owned() const { return owned_; }
+
+bool DesktopBilling::takeScripted(Step step, Scripted& into) {
+    const auto found = std::find_if(script_.begin(), script_.end(), [&](const Scripted& s) { return s.step == step; });
+    if (found == script_.end()) return false;
+    into = *found;
+    script_.erase(found);
+    return true;
+}
+
+void DesktopBilling::load() {
+    if (!storage_) return;
+    const auto bytes = storage_->read(FILE_NAME);
+    if (!bytes) return;
+    const QJsonObject root = QJsonDocument::fromJson(*bytes).object();
+    orderCounter_ = qint64(root.value(QStringLiteral("orders")).toDouble());
+    for (const QJsonValue& entry : root.value(QStringLiteral("owned")).toArray()) {
+        const QJsonObject item = entry.toObject();
+        owned_.push_back({itemTextOf(item, "itemId"), itemTextOf(item, "jsonData"), itemTextOf(item, "signature"),
+                          itemTextOf(item, "developerPayload")});
+    }
+}
+
+void DesktopBilling::save() const {
+    if (!storage_) return;
+    QJsonArray list;
+    for (const BillingPurchase& purchase : owned_)
+        list.append(QJsonObject{{QStringLiteral("itemId"), purchase.itemId},
+                                {QStringLiteral("jsonData"), purchase.jsonData},
+                                {QStringLiteral("signature"), purchase.signature},
+                                {QStringLiteral("developerPayload"), purchase.developerPayload}});
+    const QJsonObject root{{QStringLiteral("orders"), double(orderCounter_)}, {QStringLiteral("owned"), list}};
+    storage_->write(FILE_NAME, QJsonDocument(root).toJson(QJsonDocument::Compact));
+}
+
+QString DesktopBilling::sign(const QByteArray& data) const {
+    const QByteArray pem = signingKey_.toUtf8();
+    BIO* bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
+    EVP_PKEY* key = bio ? PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr) : nullptr;
+    if (bio) BIO_free(bio);
+    if (!key) return {};
+    QByteArray signature;
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    size_t length = 0;
+    if (context && EVP_DigestSignInit(context, nullptr, EVP_sha1(), nullptr, key) == 1 &&
+        EVP_DigestSignUpdate(context, data.constData(), size_t(data.size())) == 1 &&
+        EVP_DigestSignFinal(context, nullptr, &length) == 1) {
+        signature.resize(qsizetype(length));
+        if (EVP_DigestSignFinal(context, reinterpret_cast<unsigned char*>(signature.data()), &length) == 1)
+            signature.resize(qsizetype(length));
+        else
+            signature.clear();
+    }
+    EVP_MD_CTX_free(context);
+    EVP_PKEY_free(key);
+    return QString::fromLatin1(signature.toBase64());
+}
+
+}  // namespace caldmere

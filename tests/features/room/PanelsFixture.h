@@ -1,0 +1,128 @@
+#pragma once
+// The room's side panels placed on a table of their own, as the room skins place them, on the real
+// application offline: the tournament panel, the winner list and the chat, fed through the bus as
+// the room's channel and commands feed them.
+
+#include "core/contracts/IGameRoomModel.h"
+#include "core/contracts/ITournamentModel.h"
+#include "core/events/AMQPEvent.h"
+#include "core/events/ServiceEvent.h"
+#include "core/records/BingoCalledDTO.h"
+#include "core/records/GameChatDTO.h"
+#include "core/records/TournamentStatusDTO.h"
+#include "core/util/SymbolRegistry.h"
+#include "features/room/views/BingoTournamentComponent.h"
+#include "features/room/views/ChatComponent.h"
+#include "features/room/views/WinnerListComponent.h"
+#include "support/Driver.h"
+#include "support/Symbols.h"
+#include "ui/Stage.h"
+#include "ui/labels/Labels.h"
+
+#include <QQmlComponent>
+
+namespace caldmere::testing {
+
+// The items of that class beneath the item, in the visual tree.
+template <class T>
+std::vector<T*> itemsOf(QQuickItem* root) {
+    std::vector<T*> found;
+    for (QQuickItem* child : root->childItems()) {
+        if (auto* item = qobject_cast<T*>(child)) found.push_back(item);
+        for (T* below : itemsOf<T>(child)) found.push_back(below);
+    }
+    return found;
+}
+
+struct ChatCall {
+    Json data;
+    ServiceEvent::ResultCallback onResult;
+    ServiceEvent::FaultCallback onFault;
+};
+
+struct Panels {
+    explicit Panels(Driver& driver) : driver(driver) {
+        auto& injector = driver.app().context().injector();
+        defineCompiledSymbols(*std::static_pointer_cast<SymbolRegistryImpl>(injector.get<SymbolRegistry>()),
+                              driver.app().engine());
+        QQmlComponent table(driver.app().engine());
+        table.setData(
+            "import QtQuick\nimport Caldmere\nRectangle { gradient: Gradient {"
+            " GradientStop { position: 0; color: \"#6B4FA8\" }"
+            " GradientStop { position: 1; color: \"#F08A5D\" } } }",
+            QUrl(QStringLiteral("qrc:/tests/PanelTable.qml")));
+        screens = qobject_cast<QQuickItem*>(table.create());
+        // Inside the screens, above the start-up screens that a test without a server keeps
+        // showing, and beneath the popup layer, where the phone chat opens.
+        QQuickItem* stageScreens = driver.app().stage()->screens();
+        screens->setParentItem(stageScreens);
+        screens->setSize(stageScreens->size());
+        screens->setZ(1000);
+        const bool phone = AbstractSkinnableComponent::isPhone();
+        winners = makeComponent<WinnerListComponent>(screens, QStringLiteral("WinnerListSkin"));
+        winners->setObjectName(QStringLiteral("gameWinnerComponent"));
+        chat = makeComponent<ChatComponent>(screens, QStringLiteral("ChatSkin"));
+        chat->setObjectName(QStringLiteral("chatComponent"));
+        if (phone) {
+            winners->setPosition({8, 70});
+            winners->setSize({58, 250});
+            chat->setPosition({8, 400});
+            chat->setSize({56, 56});
+        } else {
+            tournament = makeComponent<BingoTournamentComponent>(screens, QStringLiteral("BingoTournamentSkin"));
+            tournament->setObjectName(QStringLiteral("tournamentComponent"));
+            tournament->setPosition({20, 70});
+            tournament->setSize({220, 200});
+            winners->setPosition({250, 70});
+            winners->setSize({220, 200});
+            chat->setPosition({480, 70});
+            chat->setSize({220, 300});
+        }
+        model = injector.get<ITournamentModel>();
+        room = injector.get<IGameRoomModel>();
+        hooks.push_back(driver.app().context().bus().on(ServiceEvent::CHAT, [this](const EventPtr& event) {
+            auto service = std::static_pointer_cast<ServiceEvent>(event);
+            chats.push_back({*service->record(), service->onResult(), service->onFault()});
+        }));
+        driver.advance(50);
+    }
+
+    Bus& bus() { return driver.app().context().bus(); }
+    void dispatch(const QString& type) { bus().dispatch(std::make_shared<Event>(type)); }
+
+    void bingo(const Json& winner, int rank = 0) {
+        Json data{{"rank", rank}};
+        if (!winner.is_null()) data["winner"] = winner;
+        bus().dispatchNew<AMQPEvent>(AMQPEvent::BINGO_CALLED, makeDTO<BingoCalledDTO>(data));
+    }
+    void line(const Json& data) { bus().dispatchNew<AMQPEvent>(AMQPEvent::GAME_CHAT, makeDTO<GameChatDTO>(data)); }
+    void say(const QString& id, const QString& name, const QString& message, Json publisher = nullptr) {
+        Json data{{"user", {{"id", toStd(id)}, {"name", toStd(name)}, {"displayName", toStd(name)}}},
+                  {"message", toStd(message)}};
+        if (!publisher.is_null()) data["publisherId"] = publisher;
+        line(data);
+    }
+    void status(const Json& data) {
+        bus().dispatchNew<AMQPEvent>(AMQPEvent::TOURNAMENT_STATUS, makeDTO<TournamentStatusDTO>(data));
+    }
+    void typeAndSend(const QString& text) {
+        chat->part(QStringLiteral("chatTextInput"))->setProperty("text", text);
+        chat->chatInputEnterKeyPressed();
+    }
+    QString chatText() const {
+        auto* area = chat->part<HtmlLabel>(QStringLiteral("chatTextArea"));
+        return area ? area->plainText() : QString();
+    }
+
+    Driver& driver;
+    QQuickItem* screens = nullptr;
+    BingoTournamentComponent* tournament = nullptr;
+    WinnerListComponent* winners = nullptr;
+    ChatComponent* chat = nullptr;
+    std::shared_ptr<ITournamentModel> model;
+    std::shared_ptr<IGameRoomModel> room;
+    std::vector<ChatCall> chats;
+    std::vector<Subscription> hooks;
+};
+
+}  // namespace caldmere::testing

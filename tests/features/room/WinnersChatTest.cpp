@@ -1,0 +1,182 @@
+// The winner list and the room chat as the room's broadcasts and states feed them.
+
+#include "PanelsFixture.h"
+
+#include "core/contracts/ServiceHandlers.h"
+#include "core/events/BingoStateEvent.h"
+#include "core/events/ModelUpdateEvent.h"
+#include "core/events/SlotsEvent.h"
+#include "core/util/Model.h"
+
+#include <gtest/gtest.h>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+Json winner(const char* name, const char* login = "") {
+    return {{"id", "u-1"}, {"name", login}, {"displayName", name}, {"avatarUrl", ""}};
+}
+
+class RoomPanels : public ::testing::TestWithParam<FormFactor> {
+protected:
+    void SetUp() override {
+        driver = std::make_unique<Driver>(GetParam());
+        driver->start();
+        panels = std::make_unique<Panels>(*driver);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(driver->problems().isEmpty()) << driver->problems().join('\n').toStdString();
+    }
+    std::vector<std::pair<int, QString>> rows() {
+        driver->advance(50);
+        std::vector<std::pair<int, QString>> shown;
+        auto found = itemsOf<WinnerIRComponent>(panels->winners);
+        std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->rank() < b->rank(); });
+        for (WinnerIRComponent* row : found) shown.emplace_back(row->rank(), row->medal());
+        return shown;
+    }
+
+    std::unique_ptr<Driver> driver;
+    std::unique_ptr<Panels> panels;
+};
+
+TEST_P(RoomPanels, WinnersTakePlacesInTheOrderOfTheirBingosWhateverTheMessageSays) {
+    panels->room->setWinners(Json::array({winner("Mina"), winner("Otto")}));
+    panels->dispatch(ModelUpdateEvent::WINNER_MODEL);
+    panels->bingo(winner("Lucie"), 5);
+    panels->bingo(winner("", "nobody-sees-me"));
+    panels->bingo(nullptr);
+    const auto& list = panels->winners->winners();
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list[0]->displayName, QStringLiteral("Mina"));
+    EXPECT_EQ(list[2]->displayName, QStringLiteral("Lucie"));
+    EXPECT_EQ(list[3]->displayName, QString());  // no fallback to the login name
+    using Rows = std::vector<std::pair<int, QString>>;
+    EXPECT_EQ(rows(), (Rows{{1, QStringLiteral("BWinner1")},
+                            {2, QStringLiteral("BWinner2")},
+                            {3, QStringLiteral("BWinner3")},
+                            {4, QStringLiteral("BWinnerlow")},
+                            {5, QStringLiteral("BWinnerlow")}}));
+    // A room without winners adds nothing.
+    panels->room->setWinners(Json());
+    panels->dispatch(ModelUpdateEvent::WINNER_MODEL);
+    EXPECT_EQ(panels->winners->winnerCount(), 5);
+}
+
+TEST_P(RoomPanels, TheListEmptiesOnConnectingAndAtEachCountdownAndThePhoneStripFoldsThen) {
+    panels->winners->expand();
+    EXPECT_FALSE(panels->winners->expanded());  // nothing to show yet
+    panels->bingo(winner("Mina"));
+    panels->winners->expand();
+    EXPECT_TRUE(panels->winners->expanded());
+    for (const QString& state : {BingoStateEvent::COUNTDOWN_WITH_CARDS, BingoStateEvent::COUNTDOWN_WITHOUT_CARDS,
+                                 BingoStateEvent::CONNECTED}) {
+        panels->bingo(winner("Otto"));
+        panels->dispatch(state);
+        EXPECT_EQ(panels->winners->winnerCount(), 0) << state.toStdString();
+        EXPECT_FALSE(panels->winners->expanded());
+    }
+    if (GetParam() == FormFactor::Phone) {
+        panels->bingo(winner("Lucie"));
+        driver->advance(50);
+        driver->tap(QStringLiteral("winnerStripTap"));
+        EXPECT_EQ(panels->winners->skin()->state(), QStringLiteral("expanded"));
+        // A press elsewhere folds it.
+        driver->tapAt(QPointF(600, 300));
+        EXPECT_EQ(panels->winners->skin()->state(), QStringLiteral("small"));
+    }
+}
+
+TEST_P(RoomPanels, ChatShowsLinesAsTypedAndOnlyThoseOfThisPublisher) {
+    panels->say(QStringLiteral("7"), QStringLiteral("Mina & <i>Co</i>"), QStringLiteral("<b>bold</b> move"));
+    panels->say(QStringLiteral("8"), QStringLiteral("Otto"), QStringLiteral("ours"), 9);
+    panels->say(QStringLiteral("9"), QStringLiteral("Lucie"), QStringLiteral("theirs"), 7);
+    panels->line({{"user", {{"id", "10"}, {"name", "login"}, {"displayName", ""}}}, {"message", "by login"}});
+    panels->line({{"user", {{"name", "no id"}}}, {"message", "dropped"}});
+    panels->line({{"message", "no user"}});
+    EXPECT_EQ(panels->chat->messageCount(), 3);
+    EXPECT_TRUE(panels->chat->chatHistory().contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt;")));
+    EXPECT_FALSE(panels->chat->chatHistory().contains(QStringLiteral("<b>")));
+    const QString shown = panels->chatText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Mina & <i>Co</i>: <b>bold</b> move"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Otto: ours")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("theirs")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("login: by login")));
+    panels->dispatch(BingoStateEvent::EXITING_ROOM);
+    EXPECT_EQ(panels->chat->messageCount(), 0);
+    EXPECT_TRUE(panels->chatText().isEmpty());
+}
+
+TEST_P(RoomPanels, TheHistoryKeepsOneHundredAndOneLines) {
+    for (int i = 1; i <= 101; ++i)
+        panels->say(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("line%1.").arg(i));
+    EXPECT_EQ(panels->chat->messageCount(), 101);
+    EXPECT_TRUE(panels->chat->chatHistory().contains(QStringLiteral("line1.")));
+    panels->say(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("line102."));
+    EXPECT_EQ(panels->chat->messageCount(), 101);
+    EXPECT_FALSE(panels->chat->chatHistory().contains(QStringLiteral("line1.")));
+    EXPECT_TRUE(panels->chat->chatHistory().startsWith(QStringLiteral("<p>")));
+    EXPECT_TRUE(panels->chat->chatHistory().contains(QStringLiteral("line2.")));
+}
+
+TEST_P(RoomPanels, SendingGoesToTheServerAndARefusalShowsItsReasonEscaped) {
+    if (GetParam() == FormFactor::Phone) {
+        driver->tap(QStringLiteral("chatLaunchButton"));
+        ASSERT_TRUE(panels->chat->panelOpen());
+    }
+    panels->typeAndSend(panels->chat->placeholderText());
+    panels->typeAndSend(QString());
+    EXPECT_TRUE(panels->chats.empty());
+    panels->typeAndSend(QStringLiteral("   "));
+    panels->typeAndSend(QStringLiteral("hi all"));
+    ASSERT_EQ(panels->chats.size(), 2u);
+    EXPECT_EQ(panels->chats[0].data, (Json{{"message", "   "}}));
+    EXPECT_EQ(panels->chat->part(QStringLiteral("chatTextInput"))->property("text").toString(), QString());
+    // The sent line shows only when the room hears it; a refusal shows only its notice.
+    panels->chats[1].onResult(Json{{"_returnCode", 0}, {"chat", {{"valid", false}, {"reason", "<b>No</b> & no"}}}});
+    EXPECT_EQ(panels->chat->messageCount(), 1);
+    EXPECT_TRUE(panels->chat->chatHistory().contains(QStringLiteral("&lt;b&gt;No&lt;/b&gt; &amp; no")));
+    EXPECT_TRUE(panels->chatText().contains(QStringLiteral("<b>No</b> & no")));
+    panels->chats[0].onResult(Json{{"_returnCode", 0}, {"chat", {{"valid", true}}}});
+    EXPECT_EQ(panels->chat->messageCount(), 1);
+    EXPECT_EQ(panels->chats[0].onFault(ServiceFault{}), QStringLiteral("Chat message not visible."));
+    if (GetParam() == FormFactor::Phone) {
+        driver->tap(QStringLiteral("closeButton"));
+        EXPECT_FALSE(panels->chat->panelOpen());
+    }
+}
+
+TEST_P(RoomPanels, TheOwnBigWinWaitsForTheAnimationAndAnothersShowsAtOnce) {
+    Model::setUserId(QStringLiteral("me"));
+    const auto bigWin = [](const char* winnerId, const char* text) {
+        return Json{{"user", {{"id", "0"}, {"name", "Slots"}}},
+                    {"type", "classicSlotsBigWin"},
+                    {"winnerId", winnerId},
+                    {"message", text}};
+    };
+    panels->line(bigWin("me", "first"));
+    panels->line(bigWin("me", "You won big!"));
+    panels->line(bigWin("other", "Otto won big!"));
+    EXPECT_EQ(panels->chat->messageCount(), 1);
+    panels->dispatch(SlotsEvent::SHOW_BIG_WIN);
+    driver->advance(900);
+    EXPECT_EQ(panels->chat->messageCount(), 1);
+    driver->advance(200);
+    EXPECT_EQ(panels->chat->messageCount(), 2);
+    EXPECT_TRUE(panels->chatText().contains(QStringLiteral("You won big!")));
+    EXPECT_FALSE(panels->chatText().contains(QStringLiteral("first")));
+    Model::setUserId(QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, RoomPanels, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "Phone" : "Tablet"; });
+
+TEST(ChatColour, NamesTakeTheMd5OfTheirIdAndWhiteIsAvoided) {
+    // md5("1") = c4ca4238...
+    EXPECT_EQ(ChatComponent::getColorForPlayerId(QStringLiteral("1")), QStringLiteral("#C4CA42"));
+    EXPECT_EQ(ChatComponent::escape(QStringLiteral("a<b>&c")), QStringLiteral("a&lt;b&gt;&amp;c"));
+}
+
+}  // namespace

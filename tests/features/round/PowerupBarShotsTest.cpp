@@ -1,0 +1,47 @@
+// A picture of the power-up bar in its three looks, side by side: charging, charged with the
+// offered power-up, and half-way through its cooldown.
+
+#include "PowerupBarFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+class ShotsPowerUp : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(ShotsPowerUp, ChargingChargedAndCoolingDown) {
+    PowerupBarFixture f(Json::object(), 3, GetParam());
+    const bool phone = AbstractSkinnableComponent::isPhone();
+    for (int i = 0; i < 3; ++i) {
+        f.bar(i).setPosition(phone ? QPointF(160 + i * 180, 180) : QPointF(80 + i * 250, 300));
+        f.bar(i).setScale(phone ? 1.4 : 1.2);
+    }
+    f.own({{"1012", 5}});
+    // All three charge together; then the second and third are used, and the third cools.
+    f.daub(true, 2);
+    f.driver.advance(2000);
+    f.daub();
+    f.driver.advance(500);
+    for (int i : {0, 1, 2}) EXPECT_EQ(f.bar(i).powerUpState(), PowerupBarComponent::READY);
+    f.bar(0).reset();
+    f.daub();
+    f.driver.advance(1000);
+    f.daub();
+    f.bar(2).usedNormalPowerUp();
+    f.driver.advance(2000);
+    f.driver.advance(13000);
+    EXPECT_NEAR(f.bar(2).progress(), 0.5, 0.02);
+    EXPECT_EQ(f.bar(0).progress(), 2.0 / 3);
+    EXPECT_EQ(f.bar(1).powerUpState(), PowerupBarComponent::READY);
+    const QImage picture = f.driver.shot(QStringLiteral("power-up"));
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsPowerUp, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+}  // namespace
