@@ -154,11 +154,6 @@ const char* const kSkins[] = {
 
 // Not built yet: the name and what brings it.
 const QHash<QString, QString> kNotYetBuilt = {
-    {"GameSkin", "the bingo room"},
-    {"NumberBallSkin", "the bingo room"},
-    {"NumberScrollSkin", "the bingo room"},
-    {"PhoneHistorySkin", "the bingo room"},
-    {"HistorySkin", "the bingo room"},
     {"PayoutPanel", "the bingo room (the lobby draws a PayoutPanel part of its own, not looked up by name)"},
     {"BillboardPopupSkin", "billboards"},
     {"WelcomePopupSkin", "popups"},
@@ -230,7 +225,6 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"MobileFeedbackPopupSkin", "the rating prompt"},
     {"PhoneCardNumberItemRenderer", "the bingo card (built under the name PhoneCardNumberItemRendererSkin)"},
     {"PhoneStoreSkin", "the store"},
-    {"PhoneGameSkin", "the bingo room on phones"},
     {"PhoneWinnerItemRenderer", "the winner list (built under the name PhoneWinnerItemRendererSkin)"},
     {"PhoneWelcomePopupSkin", "popups"},
     {"PhoneFriendsDockSkin", "friends"},

@@ -3,11 +3,13 @@
 
 #include "EndOfGameFixture.h"
 
+#include "core/contracts/ILevelModel.h"
 #include "core/contracts/ILevelUpQueueModel.h"
 #include "core/events/ServiceEvent.h"
 #include "core/events/StartupEvent.h"
 #include "core/events/StoreEvent.h"
 #include "core/records/LevelUpDTO.h"
+#include "core/records/PayoutsVO.h"
 #include "core/records/PowerUpsDTO.h"
 #include "ui/popups/PopupQueue.h"
 
@@ -99,6 +101,26 @@ TEST(EndOfGame, TheCelebrationButtonsFollowChestsAndKeys) {
         EXPECT_EQ(frame->showOpenButton(), c.openShown) << c.chests << " chests, " << c.keys << " keys";
         EXPECT_EQ(frame->showBuyAndOpenButton(), c.getKeysShown) << c.chests << " chests, " << c.keys << " keys";
         EXPECT_EQ(frame->openChestsBtnLabel(), c.openLabel);
+        f.popup()->close();
+        f.driver.advance(100);
+    }
+}
+
+TEST(EndOfGame, TheChestFrameLaysOutByTheNumberOfChests) {
+    const std::pair<qint32, const char*> cases[] = {{1, "oneEarned"},         {2, "twoEarned"},
+                                                    {8, "fiveOrMoreEarned"},  {9, "nineOrMoreEarned"},
+                                                    {10, "nineOrMoreEarned"}, {11, "elevenOrMoreEarned"}};
+    EndOfGame f;
+    for (const auto& [chests, state] : cases) {
+        f.profile()->setKeys(1);
+        f.evaluate(wonRound(chests));
+        f.driver.advance(2500);
+        f.driver.tap(QStringLiteral("openChestsButton"));
+        f.driver.advance(100);
+        ASSERT_NE(f.chests(), nullptr);
+        EXPECT_EQ(f.chests()->currentSkinState(), state) << chests << " chests";
+        EXPECT_EQ(f.chests()->treasureChestCount(), chests);
+        EXPECT_EQ(f.service->last().params[2], 1) << "one key opens one chest";
         f.popup()->close();
         f.driver.advance(100);
     }
@@ -217,6 +239,48 @@ TEST(LevelUpQueue, HeldWhileActiveReleasedInOrderAndEmptiedAtLogout) {
     EXPECT_TRUE(queue->isEmpty());
     EXPECT_FALSE(queue->isActivated());
     EXPECT_EQ(shown.size(), 4u);
+}
+
+TEST(EndOfGame, NoWinShowsTheAwardAloneAndSharesNothing) {
+    EndOfGame f;
+    f.profile()->setIsFacebookUser(false);
+    f.profile()->setIsTavloUser(true);
+    int posts = 0;
+    auto share = f.bus().on(ServiceEvent::TAVLO_POST_TO_WALL, [&](const EventPtr&) { ++posts; });
+    f.evaluate({{"award", {{"xp", 30}, {"coins", 40}, {"tokens", 0}, {"treasureChests", 0}}}});
+    ASSERT_NE(f.popup(), nullptr);
+    EXPECT_EQ(f.popup()->celebrationFrame()->currentSkinState(), "noBingos");
+    f.driver.advance(2500);
+    EXPECT_EQ(f.popup()->coins(), 40);
+    f.driver.tap(QStringLiteral("continueButton"));
+    f.driver.advance(100);
+    EXPECT_EQ(f.popup(), nullptr);
+    EXPECT_EQ(posts, 0);
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+TEST(EndOfGame, SynchronisedPayoutsBecomeTheProfilesAward) {
+    EndOfGame f;
+    auto profile = f.profile();
+    auto levels = f.get<ILevelModel>();
+    levels->setXpLevel(QList<qint32>{0, 100, 250});
+    profile->setCoin(100);
+    profile->setToken(10);
+    profile->setKeys(1);
+    profile->setXp(90);
+    levels->setTotalXP(90);
+    levels->updateLevel();
+    PayoutsVO payouts;
+    payouts.coins = 50;
+    payouts.tokens = 3;
+    payouts.xp = 20;
+    f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::SYNC_PAYOUTS, payouts));
+    EXPECT_EQ(profile->coin(), 150);
+    EXPECT_EQ(profile->token(), 13);
+    EXPECT_EQ(profile->xp(), 110);
+    EXPECT_EQ(profile->keys(), 1);
+    EXPECT_EQ(levels->totalXP(), 110);
+    EXPECT_EQ(levels->currentLevel(), 2);
 }
 
 }  // namespace
