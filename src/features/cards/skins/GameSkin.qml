@@ -99,6 +99,14 @@ Item {
         objectName: "tournamentPlace"
         x: 6; y: 562
         width: 108; height: 132
+        visible: skin.hostComponent ? skin.hostComponent.isTournamentEnabled : false
+        // The panel is drawn for a wider column; it is shown at the column's width.
+        BingoTournamentComponent {
+            objectName: "tournamentComponent"
+            width: 180; height: 220
+            scale: 0.6
+            transformOrigin: Item.TopLeft
+        }
     }
 
     // -- the ball strip and the power-up bar, at the top of the right column ----------------------
@@ -130,6 +138,12 @@ Item {
         objectName: "powerupBarPlace"
         x: 592; y: 194
         width: 262; height: 56
+        PowerupBarComponent {
+            objectName: "powerupBarComponent"
+            anchors.centerIn: parent
+            width: 200; height: 68
+            scale: 0.82
+        }
     }
 
     // -- the middle ------------------------------------------------------------------------------
@@ -348,12 +362,24 @@ Item {
         objectName: "winnersPlace"
         x: 592; y: 432
         width: 262; height: 120
+        WinnerListComponent {
+            objectName: "gameWinnerComponent"
+            width: 328; height: 150
+            scale: 0.8
+            transformOrigin: Item.TopLeft
+        }
     }
     Item {
         id: chatPlace
         objectName: "chatPlace"
         x: 592; y: 558
         width: 262; height: 136
+        ChatComponent {
+            objectName: "chatComponent"
+            width: 374; height: 194
+            scale: 0.7
+            transformOrigin: Item.TopLeft
+        }
     }
 
     // -- the connecting look, in front of the ball strip -----------------------------------------
