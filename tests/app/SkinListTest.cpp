@@ -154,10 +154,6 @@ const char* const kSkins[] = {
 
 // Not built yet: the name and what brings it.
 const QHash<QString, QString> kNotYetBuilt = {
-    {"NumberBallSkin", "the bingo room"},
-    {"NumberScrollSkin", "the bingo room"},
-    {"PhoneHistorySkin", "the bingo room"},
-    {"HistorySkin", "the bingo room"},
     {"WaysToWinPopupSkin", "the bingo room"},
     {"PayoutPanel", "the bingo room (the lobby draws a PayoutPanel part of its own, not looked up by name)"},
     {"BillboardPopupSkin", "billboards"},
