@@ -20,6 +20,12 @@ Item {
         objectName: "historyPlace"
         x: 6; y: 146
         width: 108; height: 330
+        HistoryComponent {
+            objectName: "history"
+            anchors.horizontalCenter: parent.horizontalCenter
+            scale: Math.min(parent.width / width, parent.height / height)
+            transformOrigin: Item.Top
+        }
     }
 
     Item {
@@ -118,6 +124,11 @@ Item {
         x: 592; y: 124
         width: 262; height: 64
         visible: false
+        NumberScrollComponent {
+            objectName: "numberScrollComponent"
+            anchors.centerIn: parent
+            scale: Math.min(parent.width / width, parent.height / height)
+        }
     }
 
     Item {

@@ -181,6 +181,11 @@ Item {
         x: 226; y: 372
         width: 300; height: 64
         visible: false
+        NumberScrollComponent {
+            objectName: "numberScrollComponent"
+            anchors.centerIn: parent
+            scale: Math.min(parent.width / width, parent.height / height)
+        }
     }
     Item {
         id: ballSelection
