@@ -65,8 +65,8 @@ public:
                 continue;
             types << message.type();
             bus_.dispatch(std::make_shared<AMQPEvent>(
-                AMQPEvent::NOTIFICATION_RECEIVED, std::any(Json{{"type", message.message["type"]},
-                                                                {"data", message.message["data"]}})));
+                AMQPEvent::NOTIFICATION_RECEIVED,
+                std::any(Json{{"type", message.message["type"]}, {"data", message.message["data"]}})));
         }
     }
 
@@ -157,8 +157,7 @@ struct RoundJourney {
         driver.tap(button);
         return runUntil([&] {
             return state() == BingoStateEvent::ROUND_RUNNING_WITH_CARDS &&
-                   shownCards().size() == static_cast<size_t>(count) &&
-                   drive.get<ICalledNumbersModel>()->length() >= 3;
+                   shownCards().size() == static_cast<size_t>(count) && drive.get<ICalledNumbersModel>()->length() >= 3;
         });
     }
 
