@@ -3,6 +3,8 @@
 
 #include "features/purchasing/MoneyFixture.h"
 
+#include "core/contracts/ILobbyModel.h"
+#include "core/events/CardEvent.h"
 #include "core/events/StoreEvent.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,37 @@ TEST(PaymentSheet, CancelAndCloseGiveTheCancelAnswerAndChangeNothing) {
     }
     EXPECT_EQ(server.store().account(kGuestId)->coins, coins);
     EXPECT_EQ(profileOf(driver)->coin(), coins);
+    EXPECT_TRUE(billingOf(driver).owned().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Cards bought with too few tokens go straight to billing for the default token package, with no
+// popup; what the sheet then buys is credited.
+TEST(PaymentSheet, ATokenShortfallOfTheCardPurchaseOpensItForTheDefaultTokenPackage) {
+    Driver driver;
+    auto& server = driver.useDevServer();
+    driver.start();
+    loginAsGuest(driver);
+    auto& injector = driver.app().context().injector();
+    auto lobby = injector.get<ILobbyModel>();
+    lobby->parseResult(Json::array({Json{
+        {"key", "bingo-normal"},
+        {"cities", Json::array({Json{{"id", "city:101:room:0"}, {"costPerCard", 2}, {"restoreCardPrice", 4}}})}}}));
+    lobby->setCurrentRoomByIndex(0);
+    profileOf(driver)->setToken(1);
+    const qint32 tokens = server.store().account(kGuestId)->tokens;
+    driver.app().context().bus().dispatchNew<CardEvent>(CardEvent::PURCHASE_CARDS,
+                                                        CardEvent::PurchaseRequest{3, [] {}, [] {}});
+    driver.advance(100);
+    // Tokens are listed most first: the default is the second smallest.
+    EXPECT_EQ(billingOf(driver).pendingProduct(), QStringLiteral("tokens-55"));
+    ASSERT_NE(driver.find(QStringLiteral("sheetBuyButton")), nullptr);
+    driver.tap(QStringLiteral("sheetBuyButton"));
+    driver.advance(3000);
+    EXPECT_EQ(server.store().account(kGuestId)->tokens, tokens + 55);
     EXPECT_TRUE(billingOf(driver).owned().isEmpty());
 }
 
