@@ -23,7 +23,7 @@ void PaymentSheetMediator::initialize() {
     if (initialized_) return;
     initialized_ = true;
     view = qobject_cast<PaymentSheet*>(viewObject());
-    auto* desktop = dynamic_cast<DesktopBilling*>(billing.get());
+    auto* desktop = billing ? dynamic_cast<DesktopBilling*>(billing.get()) : nullptr;
     if (!view || !desktop) return;
     connections_ << QObject::connect(desktop, &DesktopBilling::paymentSheetRequested, view,
                                      [this](const QString& productId) { onSheetRequested(productId); });

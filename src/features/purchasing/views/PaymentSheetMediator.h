@@ -32,7 +32,7 @@ private:
     void onSheetClosed();
     std::shared_ptr<CurrencyPackageDTO> packageOf(const QString& productId) const;
 
-    Inject<Billing> billing;
+    InjectOptional<Billing> billing;
     Inject<IPackageModel> packageModel;
     InjectOptional<IDPGModel> dpgModel;
     QPointer<PaymentSheet> view;
