@@ -127,6 +127,8 @@ bool Store::migrate(QString* error) {
         "createdAt INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS boosts (accountId INTEGER NOT NULL, effect INTEGER NOT NULL, "
         "rate INTEGER NOT NULL, endsAt INTEGER NOT NULL, PRIMARY KEY (accountId, effect))",
+        "CREATE TABLE IF NOT EXISTS achievements (accountId INTEGER NOT NULL, number INTEGER NOT NULL, "
+        "PRIMARY KEY (accountId, number))",
         // Player ids look like ids, not like small counts.
         "INSERT INTO sqlite_sequence (name, seq) SELECT 'accounts', 100000 "
         "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')",
@@ -145,6 +147,24 @@ bool Store::migrate(QString* error) {
         return false;
     }
     return true;
+}
+
+std::set<int> Store::achievements(qint64 accountId) const {
+    std::set<int> numbers;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("SELECT number FROM achievements WHERE accountId = :id"));
+    query.bindValue(QStringLiteral(":id"), accountId);
+    if (query.exec())
+        while (query.next()) numbers.insert(query.value(0).toInt());
+    return numbers;
+}
+
+bool Store::addAchievement(qint64 accountId, int number) {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO achievements (accountId, number) VALUES (:id, :number)"));
+    query.bindValue(QStringLiteral(":id"), accountId);
+    query.bindValue(QStringLiteral(":number"), number);
+    return query.exec() && query.numRowsAffected() == 1;
 }
 
 std::optional<Account> Store::account(qint64 id) const {

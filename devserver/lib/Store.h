@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace caldmere::devserver {
 
@@ -38,6 +39,10 @@ public:
     void touchSession(const QString& sessionId, qint64 now);
     // The latest heartbeat or login of any of the account's sessions, or 0.
     qint64 lastSeen(qint64 accountId) const;
+
+    // The numbers of the achievements the account has earned; adding one already earned is false.
+    std::set<int> achievements(qint64 accountId) const;
+    bool addAchievement(qint64 accountId, int number);
 
     // Marks a store order as credited; false when it was credited before.
     bool claimOrder(const QString& orderId, qint64 accountId, qint64 now);

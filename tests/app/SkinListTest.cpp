@@ -154,7 +154,6 @@ const char* const kSkins[] = {
 
 // Not built yet: the name and what brings it.
 const QHash<QString, QString> kNotYetBuilt = {
-    {"WaysToWinPopupSkin", "the bingo room"},
     {"PayoutPanel", "the bingo room (the lobby draws a PayoutPanel part of its own, not looked up by name)"},
     {"BillboardPopupSkin", "billboards"},
     {"WelcomePopupSkin", "popups"},
@@ -172,7 +171,6 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"SurveyPopupSkin", "surveys"},
     {"SurveyAnswerIRSkin", "surveys"},
     {"CollectionItemPopupSkin", "collections"},
-    {"LevelUpPopupSkin", "level-up"},
     {"TournamentResultsPopupSkin", "tournaments"},
     {"FriendsPermissionsPopupSkin", "friends"},
     {"LinkEmailPopupSkin", "the e-mail link popup"},
@@ -222,9 +220,6 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"InboxPopupComponentSkin", "the inbox"},
     {"InboxIconComponentSkin", "the inbox"},
     {"InboxSystemMessageSkin", "the inbox"},
-    {"EOGAchievementFrameComponentSkin", "the end of a round"},
-    {"EOGAchievementItemRendererSkin", "the end of a round"},
-    {"EOGLevelUpFrameComponentSkin", "the end of a round"},
     {"WelcomeLoginPopup", "the login screen"},
     {"MobileRatingPopupSkin", "the rating prompt"},
     {"MobileFeedbackPopupSkin", "the rating prompt"},
