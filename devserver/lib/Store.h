@@ -1,9 +1,11 @@
 #pragma once
-// The server's durable state in SQLite: accounts, sessions and the Facebook tokens it accepts.
+// The server's durable state in SQLite: accounts, sessions, the Facebook tokens it accepts, the
+// credited store orders and the boosts bought.
 // Secrets (device ids, session ids, tokens) are kept only as hashes.
 
 #include "devserver/lib/Account.h"
 
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <set>
@@ -44,6 +46,14 @@ public:
 
     // Marks a store order as credited; false when it was credited before.
     bool claimOrder(const QString& orderId, qint64 accountId, qint64 now);
+    // The store orders credited to the account.
+    QStringList creditedOrders(qint64 accountId) const;
+
+    // A bought boost runs validForMs longer from its current end (or from now), at the given rate.
+    void grantBoost(qint64 accountId, int effect, int rate, qint64 validForMs, qint64 now);
+    // The account's running boosts as the user record carries them: by effect id, the seconds
+    // left and the rate.
+    Json runningBoosts(qint64 accountId, qint64 now) const;
 
     void addFacebookToken(const QString& token, const FacebookIdentity& identity, qint64 now);
     std::optional<FacebookIdentity> facebookToken(const QString& token) const;

@@ -2,6 +2,7 @@
 
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
@@ -51,7 +52,7 @@ void MediatorConfig::mapLobby() {
     lobby::mapLobby(*mediatorMap);
 }
 void MediatorConfig::mapNavigation() { lobby::mapNavigation(*mediatorMap); }
-void MediatorConfig::mapStore() {}
+void MediatorConfig::mapStore() { purchasing::mapPaymentSheet(*mediatorMap); }
 void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}
 void MediatorConfig::mapSurvey() {}
