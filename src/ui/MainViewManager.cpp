@@ -23,7 +23,11 @@ void MainViewManager::playOpenSound() {
 
 QQuickItem* MainViewManager::view(const QString& name) {
     Stage* stage = PopupLayer::stage();
-    return stage ? stage->findChild<QQuickItem*>(name) : nullptr;
+    if (!stage) return nullptr;
+    if (auto* found = stage->findChild<QQuickItem*>(name)) return found;
+    // The layers belong to the stage's skin, whose objects are not the stage's children.
+    QQuickItem* screens = stage->screens();
+    return screens ? screens->findChild<QQuickItem*>(name) : nullptr;
 }
 
 void MainViewManager::showStoreComponent(const QString& tab, bool toggle) {

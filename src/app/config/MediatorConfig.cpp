@@ -7,6 +7,7 @@
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
+#include "features/store/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -52,7 +53,10 @@ void MediatorConfig::mapLobby() {
     lobby::mapLobby(*mediatorMap);
 }
 void MediatorConfig::mapNavigation() { lobby::mapNavigation(*mediatorMap); }
-void MediatorConfig::mapStore() { purchasing::mapPaymentSheet(*mediatorMap); }
+void MediatorConfig::mapStore() {
+    store::mapStore(*mediatorMap);
+    purchasing::mapPaymentSheet(*mediatorMap);
+}
 void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}
 void MediatorConfig::mapSurvey() {}
