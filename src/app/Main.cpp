@@ -9,6 +9,8 @@
 #include "features/lobby/views/NavigationComponent.h"
 #include "features/startup/assets/SwfAssetNames.h"
 #include "features/startup/views/BingoPreloader.h"
+#include "features/store/views/StoreComponent.h"
+#include "ui/MainViewManager.h"
 #include "ui/Stage.h"
 #include "ui/labels/Labels.h"
 
@@ -44,6 +46,8 @@ Stage* Main::stage() const { return stage_; }
 
 QQuickItem* Main::navigationBar() const { return navigationBar_; }
 
+QQuickItem* Main::storeComponent() const { return storeComponent_; }
+
 void Main::onPreinitialize() {
     addStartupProgressIndicator();
     // Skins are the "*Skin.qml" files of the resources, indexed when the engine is made.
@@ -53,7 +57,27 @@ void Main::onPreinitialize() {
 void Main::onCreationComplete() {
     log(QStringLiteral("Main::creationCompleteHandler()"));
     placeNavigationBar();
+    placeStore();
     placeDeveloperCardPanel();
+}
+
+void Main::placeStore() {
+    QQuickItem* screens = stage_ ? stage_->screens() : nullptr;
+    if (!screens || storeComponent_) return;
+    auto* store = makeComponent<StoreComponent>(screens, QStringLiteral("StoreSkin"));
+    store->setObjectName(MainViewManager::STORE);
+    // Above the lobby and the rooms, below the navigation bar, whose strip stays in use.
+    store->setZ(5);
+    const bool phone = formFactor_ == FormFactor::Phone;
+    const QPointF corner = phone ? QPointF(62, 46) : QPointF(0, 62);
+    const auto fit = [store, screens, corner] {
+        store->setPosition(corner);
+        store->setSize(QSizeF(screens->width() - corner.x(), screens->height() - corner.y()));
+    };
+    fit();
+    QObject::connect(screens, &QQuickItem::widthChanged, store, fit);
+    QObject::connect(screens, &QQuickItem::heightChanged, store, fit);
+    storeComponent_ = store;
 }
 
 void Main::placeDeveloperCardPanel() {

@@ -45,6 +45,8 @@ public:
     Stage* stage() const;
     // The one navigation bar, along the top of the screens above the lobby and the rooms.
     QQuickItem* navigationBar() const;
+    // The one store view, shown and hidden by the main-view manager.
+    QQuickItem* storeComponent() const;
 
 protected:
     void postConstruct() override;
@@ -57,6 +59,8 @@ protected:
 
 private:
     void placeNavigationBar();
+    // The store, hidden, below the navigation bar's strip.
+    void placeStore();
     // Only in a build whose switch carries the developer card panel.
     void placeDeveloperCardPanel();
 
@@ -69,6 +73,7 @@ private:
     double scaleAdjust_ = 1;
     QPointer<startup::BingoPreloader> preloader_;
     QPointer<QQuickItem> navigationBar_;
+    QPointer<QQuickItem> storeComponent_;
     std::shared_ptr<IStartupManager> startupManager_;
     std::shared_ptr<IStartupSequenceModel> startupSequenceModel_;
     std::shared_ptr<ISwfAssets> swfAssets_;

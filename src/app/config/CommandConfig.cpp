@@ -8,6 +8,7 @@
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
+#include "features/store/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -73,6 +74,7 @@ void CommandConfig::mapGameEvent() {
     round::mapGameEvent(*commandMap);
     cards::mapGameEvent(*commandMap);
     rewards::mapGameEvent(*commandMap);
+    purchasing::mapGameEvent(*commandMap);
 }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
@@ -89,6 +91,8 @@ void CommandConfig::mapStoreEvent() {
     log(QStringLiteral("mapStoreEvent() partner currency"), when_.partnerCurrency);
     if (when_.storeMoney()) purchasing::mapMoneyPurchases(*commandMap, when_.monitoredBoostPurchase());
     purchasing::mapTransactionEvents(*commandMap);
+    purchasing::mapCoinPurchases(*commandMap);
+    store::mapStoreEvent(*commandMap);
 }
 
 // Every request to the game server; the daily prize rebuy by the kind of money, the tournament
@@ -99,6 +103,7 @@ void CommandConfig::mapServiceEvent() {
     round::mapServiceEvent(*commandMap);
     rewards::mapServiceEvent(*commandMap);
     room::mapChatServiceEvent(*commandMap);
+    purchasing::mapStoreServiceEvent(*commandMap);
     if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
 }
 
@@ -121,7 +126,10 @@ void CommandConfig::mapStartupEvent() {
 }
 
 // The popups; the level-up popup only while any slot machine is enabled.
-void CommandConfig::mapPopupEvent() { lobby::mapPopupEvent(*commandMap); }
+void CommandConfig::mapPopupEvent() {
+    lobby::mapPopupEvent(*commandMap);
+    store::mapPopupEvent(*commandMap);
+}
 
 void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }
 

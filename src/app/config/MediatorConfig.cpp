@@ -6,6 +6,7 @@
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
+#include "features/store/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -51,7 +52,7 @@ void MediatorConfig::mapLobby() {
     lobby::mapLobby(*mediatorMap);
 }
 void MediatorConfig::mapNavigation() { lobby::mapNavigation(*mediatorMap); }
-void MediatorConfig::mapStore() {}
+void MediatorConfig::mapStore() { store::mapStore(*mediatorMap); }
 void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}
 void MediatorConfig::mapSurvey() {}

@@ -28,6 +28,7 @@ void ServiceConfig::mapPlatformServices() {
 
 void ServiceConfig::mapRemoteServices() {
     net::mapRemoteServices(*injector);
+    purchasing::mapStoreService(*injector);
     if (when_.tournaments) net::mapTournamentService(*injector);
 }
 

@@ -26,6 +26,14 @@ void mapMoneyPurchases(CommandMap& commandMap, bool boosts);
 void mapTransactionEvents(CommandMap& commandMap);
 // The check for unfinished purchases at start.
 void mapStartupEvent(CommandMap& commandMap);
+// The store service of the coin-priced purchases.
+void mapStoreService(Injector& injector);
+// The store's coin-priced purchases: keys, power-ups, collection items and giveaways.
+void mapCoinPurchases(CommandMap& commandMap);
+// The requests of a collection item and of the token-to-coin conversion.
+void mapStoreServiceEvent(CommandMap& commandMap);
+// The power-up bar's in-room purchase.
+void mapGameEvent(CommandMap& commandMap);
 
 }  // namespace purchasing
 }  // namespace caldmere

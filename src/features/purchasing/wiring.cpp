@@ -1,10 +1,12 @@
 #include "features/purchasing/Wiring.h"
 
 #include "core/contracts/IBoostPurchaseService.h"
+#include "core/events/BGameEvent.h"
 #include "core/events/ServiceResultEvent.h"
 #include "core/events/StartupEvent.h"
 #include "core/events/StoreEvent.h"
 #include "core/events/TransactionRecordEvent.h"
+#include "features/purchasing/commands/CoinPurchaseCommands.h"
 #include "features/purchasing/commands/MoneyPurchaseCommands.h"
 #include "features/purchasing/commands/ProcessPackagesResultCommands.h"
 #include "features/purchasing/commands/TransactionCommands.h"
@@ -12,6 +14,7 @@
 #include "features/purchasing/models/PackageModel.h"
 #include "features/purchasing/services/GooglePurchaseServices.h"
 #include "features/purchasing/services/MobileReceiptValidationService.h"
+#include "features/purchasing/services/StoreService.h"
 #include "features/purchasing/services/TransactionMonitor.h"
 #include "framework/CommandMap.h"
 
@@ -70,6 +73,24 @@ void mapTransactionEvents(CommandMap& commandMap) {
 
 void mapStartupEvent(CommandMap& commandMap) {
     commandMap.map<TransactionMonitorStartupCheckCommand>(StartupEvent::CHECK_FOR_UNFINISHED_TRANSACTIONS);
+}
+
+void mapStoreService(Injector& injector) { injector.mapSingleton<IStoreService, StoreService>(); }
+
+void mapCoinPurchases(CommandMap& commandMap) {
+    commandMap.map<PurchaseKeysCommand>(StoreEvent::PURCHASE_KEYS);
+    commandMap.map<PurchasePowerupsCommand>(StoreEvent::PURCHASE_POWERUPS);
+    commandMap.map<PurchaseCollectionItemCommand>(StoreEvent::PURCHASE_COLLECTION_ITEM);
+    commandMap.map<GiveawayProductCommand>(StoreEvent::GIVEAWAY_PRODUCT);
+}
+
+void mapStoreServiceEvent(CommandMap& commandMap) {
+    commandMap.map<BuyCollectionItemServiceCommand>(ServiceEvent::BUY_COLLECTION_ITEM);
+    commandMap.map<ConvertTokensToCoinsServiceCommand>(ServiceEvent::CONVERT_TOKENS_TO_COINS);
+}
+
+void mapGameEvent(CommandMap& commandMap) {
+    commandMap.map<InGamePowerUpsPurchaseCommand>(BGameEvent::IN_GAME_POWER_UPS_PURCHASE);
 }
 
 }  // namespace caldmere::purchasing

@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name>store</name>
+    <message>
+        <source>store_tab_coins</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>store_tab_tokens</source>
+        <translation>Jetons</translation>
+    </message>
+    <message>
+        <source>store_tab_keys</source>
+        <translation>Clés</translation>
+    </message>
+    <message>
+        <source>store_tab_power_ups</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>store_tab_boosts</source>
+        <translation>Boosts</translation>
+    </message>
+    <message>
+        <source>store_tab_collections</source>
+        <translation>Collections</translation>
+    </message>
+    <message>
+        <source>coins_tab_skin_free</source>
+        <translation>gratuites</translation>
+    </message>
+    <message>
+        <source>coins_and_tokens_ir_x_more</source>
+        <translation>%1 % en plus</translation>
+    </message>
+    <message>
+        <source>coins_and_tokens_ir_best_sign</source>
+        <translation>Meilleure offre</translation>
+    </message>
+    <message>
+        <source>coins_and_tokens_ir_popular_sign</source>
+        <translation>Populaire</translation>
+    </message>
+    <message>
+        <source>coins_tile_unit</source>
+        <translation>pièces</translation>
+    </message>
+    <message>
+        <source>tokens_tile_unit</source>
+        <translation>jetons</translation>
+    </message>
+    <message>
+        <source>keys_tile_unit</source>
+        <translation>clés</translation>
+    </message>
+    <message>
+        <source>coins_header</source>
+        <translation>Plus de pièces</translation>
+    </message>
+    <message>
+        <source>tokens_header</source>
+        <translation>Plus de jetons</translation>
+    </message>
+    <message>
+        <source>keys_header</source>
+        <translation>Plus de clés</translation>
+    </message>
+    <message>
+        <source>no_ads_note</source>
+        <translation>Tout achat supprime les publicités</translation>
+    </message>
+    <message>
+        <source>keys_unlock_note</source>
+        <translation>Les clés ouvrent les coffres que vous gagnez</translation>
+    </message>
+    <message>
+        <source>keys_request_button</source>
+        <translation>Demander des clés à mes amis</translation>
+    </message>
+    <message>
+        <source>convert_header</source>
+        <translation>Changez vos jetons en pièces</translation>
+    </message>
+    <message>
+        <source>convert_rate</source>
+        <translation>1 jeton = 100 pièces</translation>
+    </message>
+    <message>
+        <source>convert_you_get</source>
+        <translation>Vous recevez</translation>
+    </message>
+    <message>
+        <source>convert_button</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>convert_popup_title</source>
+        <translation>Convertir des jetons</translation>
+    </message>
+    <message>
+        <source>convert_popup_convert</source>
+        <translation>Convertir vos jetons</translation>
+    </message>
+    <message>
+        <source>convert_popup_into</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>convert_popup_cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>convert_popup_confirm</source>
+        <translation>Convertir</translation>
+    </message>
+</context>
+</TS>

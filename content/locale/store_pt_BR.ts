@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en_US">
+<context>
+    <name>store</name>
+    <message>
+        <source>store_tab_coins</source>
+        <translation>Moedas</translation>
+    </message>
+    <message>
+        <source>store_tab_tokens</source>
+        <translation>Fichas</translation>
+    </message>
+    <message>
+        <source>store_tab_keys</source>
+        <translation>Chaves</translation>
+    </message>
+    <message>
+        <source>store_tab_power_ups</source>
+        <translation>Power-ups</translation>
+    </message>
+    <message>
+        <source>store_tab_boosts</source>
+        <translation>Turbos</translation>
+    </message>
+    <message>
+        <source>store_tab_collections</source>
+        <translation>Coleções</translation>
+    </message>
+    <message>
+        <source>coins_tab_skin_free</source>
+        <translation>grátis</translation>
+    </message>
+    <message>
+        <source>coins_and_tokens_ir_x_more</source>
+        <translation>%1% a mais</translation>
+    </message>
+    <message>
+        <source>coins_and_tokens_ir_best_sign</source>
+        <translation>Melhor oferta</translation>
+    </message>
+    <message>
+        <source>coins_and_tokens_ir_popular_sign</source>
+        <translation>Popular</translation>
+    </message>
+    <message>
+        <source>coins_tile_unit</source>
+        <translation>moedas</translation>
+    </message>
+    <message>
+        <source>tokens_tile_unit</source>
+        <translation>fichas</translation>
+    </message>
+    <message>
+        <source>keys_tile_unit</source>
+        <translation>chaves</translation>
+    </message>
+    <message>
+        <source>coins_header</source>
+        <translation>Ganhe mais moedas</translation>
+    </message>
+    <message>
+        <source>tokens_header</source>
+        <translation>Ganhe mais fichas</translation>
+    </message>
+    <message>
+        <source>keys_header</source>
+        <translation>Ganhe mais chaves</translation>
+    </message>
+    <message>
+        <source>no_ads_note</source>
+        <translation>Qualquer compra desativa os anúncios</translation>
+    </message>
+    <message>
+        <source>keys_unlock_note</source>
+        <translation>As chaves abrem os baús que você ganha</translation>
+    </message>
+    <message>
+        <source>keys_request_button</source>
+        <translation>Pedir chaves aos amigos</translation>
+    </message>
+    <message>
+        <source>convert_header</source>
+        <translation>Troque fichas por moedas</translation>
+    </message>
+    <message>
+        <source>convert_rate</source>
+        <translation>1 ficha = 100 moedas</translation>
+    </message>
+    <message>
+        <source>convert_you_get</source>
+        <translation>Você ganha</translation>
+    </message>
+    <message>
+        <source>convert_button</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>convert_popup_title</source>
+        <translation>Converter fichas</translation>
+    </message>
+    <message>
+        <source>convert_popup_convert</source>
+        <translation>Converter suas fichas</translation>
+    </message>
+    <message>
+        <source>convert_popup_into</source>
+        <translation>em</translation>
+    </message>
+    <message>
+        <source>convert_popup_cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>convert_popup_confirm</source>
+        <translation>Converter</translation>
+    </message>
+</context>
+</TS>

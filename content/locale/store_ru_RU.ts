@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en_US">
+<context>
+    <name>store</name>
+    <message>
+        <source>store_tab_coins</source>
+        <translation>Монеты</translation>
+    </message>
+    <message>
+        <source>store_tab_tokens</source>
+        <translation>Жетоны</translation>
+    </message>
+    <message>
+        <source>store_tab_keys</source>
+        <translation>Ключи</translation>
+    </message>
+    <message>
+        <source>store_tab_power_ups</source>
+        <translation>Усилители</translation>
+    </message>
+    <message>
+        <source>store_tab_boosts</source>
+        <translation>Бусты</translation>
+    </message>
+    <message>
+        <source>store_tab_collections</source>
+        <translation>Коллекции</translation>
+    </message>
+    <message>
+        <source>coins_tab_skin_free</source>
+        <translation>бесплатно</translation>
+    </message>
+    <message>
+        <source>coins_and_tokens_ir_x_more</source>
+        <translation>на %1% больше</translation>
+    </message>
+    <message>
+        <source>coins_and_tokens_ir_best_sign</source>
+        <translation>Выгоднее всего</translation>
+    </message>
+    <message>
+        <source>coins_and_tokens_ir_popular_sign</source>
+        <translation>Популярно</translation>
+    </message>
+    <message>
+        <source>coins_tile_unit</source>
+        <translation>монет</translation>
+    </message>
+    <message>
+        <source>tokens_tile_unit</source>
+        <translation>жетонов</translation>
+    </message>
+    <message>
+        <source>keys_tile_unit</source>
+        <translation>ключей</translation>
+    </message>
+    <message>
+        <source>coins_header</source>
+        <translation>Больше монет</translation>
+    </message>
+    <message>
+        <source>tokens_header</source>
+        <translation>Больше жетонов</translation>
+    </message>
+    <message>
+        <source>keys_header</source>
+        <translation>Больше ключей</translation>
+    </message>
+    <message>
+        <source>no_ads_note</source>
+        <translation>Любая покупка отключает рекламу</translation>
+    </message>
+    <message>
+        <source>keys_unlock_note</source>
+        <translation>Ключи открывают выигранные сундуки</translation>
+    </message>
+    <message>
+        <source>keys_request_button</source>
+        <translation>Попросить ключи у друзей</translation>
+    </message>
+    <message>
+        <source>convert_header</source>
+        <translation>Обменяйте жетоны на монеты</translation>
+    </message>
+    <message>
+        <source>convert_rate</source>
+        <translation>1 жетон = 100 монет</translation>
+    </message>
+    <message>
+        <source>convert_you_get</source>
+        <translation>Вы получите</translation>
+    </message>
+    <message>
+        <source>convert_button</source>
+        <translation>Обменять</translation>
+    </message>
+    <message>
+        <source>convert_popup_title</source>
+        <translation>Обмен жетонов</translation>
+    </message>
+    <message>
+        <source>convert_popup_convert</source>
+        <translation>Обменять ваши жетоны</translation>
+    </message>
+    <message>
+        <source>convert_popup_into</source>
+        <translation>на</translation>
+    </message>
+    <message>
+        <source>convert_popup_cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>convert_popup_confirm</source>
+        <translation>Обменять</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,4 @@
+import QtQuick
+
+// The coin package at position 0 of the store's list: position 0 is the largest.
+StorePile { kind: "coins"; pieces: 8 }

@@ -1,0 +1,4 @@
+import QtQuick
+
+// The token package at position 0 of the store's list: position 0 is the largest.
+StorePile { kind: "tokens"; pieces: 8 }

@@ -1,0 +1,4 @@
+import QtQuick
+
+// The token package at position 1 of the store's list: position 0 is the largest.
+StorePile { kind: "tokens"; pieces: 5 }

@@ -1,0 +1,21 @@
+#pragma once
+// The store feature's rows of the context's tables: the store view with its tabs and tiles, the
+// command that shows it, the token-to-coin conversion and the coin shortfall's purchase. The
+// configurations in app/ call these in their place among the other owners' rows.
+
+namespace caldmere {
+
+class CommandMap;
+class MediatorMap;
+
+namespace store {
+
+// The store, its tabs and tiles; their QML types too.
+void mapStore(MediatorMap& mediatorMap);
+// "BGameEvent::displayStorePopup".
+void mapPopupEvent(CommandMap& commandMap);
+// The conversion and the coin shortfall.
+void mapStoreEvent(CommandMap& commandMap);
+
+}  // namespace store
+}  // namespace caldmere

@@ -1,0 +1,13 @@
+import QtQuick
+import Caldmere
+
+// A coin package: its coins, what they give beyond the standard rate, the mark of the first and
+// fourth tiles, and the price on the buy button.
+StoreTile {
+    property var hostComponent
+    host: hostComponent
+    implicitHeight: 250
+    unitText: qsTranslate("store", "coins_tile_unit")
+    extraText: hostComponent ? hostComponent.freeText : ""
+    buttonText: hostComponent ? hostComponent.costText : ""
+}

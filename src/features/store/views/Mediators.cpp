@@ -1,0 +1,40 @@
+#include "features/store/views/Mediators.h"
+
+#include "core/events/FriendsEvent.h"
+#include "core/events/ModelUpdateEvent.h"
+#include "core/events/ServiceEvent.h"
+#include "core/models/GiftsCollection.h"
+#include "core/records/GiftDTO.h"
+
+namespace caldmere {
+
+void StoreComponentMediator::initializeContextListeners() {
+    if (view) view->setClock(clock.shared());
+    addContextListener(ModelUpdateEvent::PACKAGE_MODEL, [this](const EventPtr&) {
+        if (view) view->resetViewElements();
+    });
+    addContextListener(ModelUpdateEvent::CONFIGURATION_MODEL, [this](const EventPtr&) {
+        if (tabsTaken_ || !view) return;
+        tabsTaken_ = true;
+        view->initTabs();
+    });
+}
+
+void KeysTabMediator::initializeContextListeners() {
+    PackageTabMediator::initializeContextListeners();
+    friendsModel_ = findMapped<IFriendsModel>(injector.get());
+    if (view && friendsModel_) view->setFriendsModel(friendsModel_);
+}
+
+void KeysTabMediator::initializeViewListeners() {
+    addViewListener(FriendsEvent::REQUEST_KEY_GIFT, [this](const EventPtr&) {
+        const auto gifts = friendsModel_ ? friendsModel_->giftsCollection() : nullptr;
+        const auto key = gifts ? gifts->requestableKey() : nullptr;
+        if (!key) return;
+        dispatch(std::make_shared<ServiceEvent>(
+            ServiceEvent::REQUEST_GIFT, key->requestFeedpostKey, [](const Json&) {},
+            [](const ServiceFault&) { return QString(); }));
+    });
+}
+
+}  // namespace caldmere

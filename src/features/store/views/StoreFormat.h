@@ -1,0 +1,16 @@
+#pragma once
+// How the store writes its numbers: groups of three digits split by ",", and two fraction digits
+// for a number that has a fraction when the tile's price has cents.
+
+#include <QString>
+
+namespace caldmere::storeFormat {
+
+// The number rounded halves up to the fraction digits allowed; whole numbers show no fraction.
+QString amount(double value, bool withCents = false);
+// Whether a price read from its text has cents.
+bool hasCents(double price);
+// Halves up to the nearest whole number.
+double roundHalfUp(double value);
+
+}  // namespace caldmere::storeFormat
