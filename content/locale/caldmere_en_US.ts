@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>game_skin_fix_cards</source>
-        <translation>Keep These Cards</translation>
+        <translation>Fix Cards</translation>
     </message>
     <message>
         <source>game_skin_fix_tooltip_1</source>
-        <translation>Play the same cards again next round.</translation>
+        <translation>Daub every number already called on your cards,</translation>
     </message>
     <message>
         <source>game_skin_fix_tooltip_2</source>
-        <translation>Tap again to get new cards.</translation>
+        <translation>and take off the daubs on numbers not called yet.</translation>
     </message>
 </context>
 <context>

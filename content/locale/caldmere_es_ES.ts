@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>game_skin_fix_cards</source>
-        <translation>Mantener cartones</translation>
+        <translation>Corregir</translation>
     </message>
     <message>
         <source>game_skin_fix_tooltip_1</source>
-        <translation>Juega con los mismos cartones en la próxima ronda.</translation>
+        <translation>Marca todos los números ya cantados en tus cartones</translation>
     </message>
     <message>
         <source>game_skin_fix_tooltip_2</source>
-        <translation>Vuelve a tocar para conseguir cartones nuevos.</translation>
+        <translation>y quita las marcas de los números que aún no han salido.</translation>
     </message>
 </context>
 <context>

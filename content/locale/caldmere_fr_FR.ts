@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>game_skin_fix_cards</source>
-        <translation>Garder ces cartons</translation>
+        <translation>Corriger</translation>
     </message>
     <message>
         <source>game_skin_fix_tooltip_1</source>
-        <translation>Rejouez les mêmes cartons au prochain tour.</translation>
+        <translation>Marque tous les numéros déjà tirés sur tes cartons</translation>
     </message>
     <message>
         <source>game_skin_fix_tooltip_2</source>
-        <translation>Touchez à nouveau pour obtenir de nouveaux cartons.</translation>
+        <translation>et retire les marques sur les numéros pas encore tirés.</translation>
     </message>
 </context>
 <context>

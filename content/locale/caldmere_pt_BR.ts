@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>game_skin_fix_cards</source>
-        <translation>Manter estas cartelas</translation>
+        <translation>Corrigir</translation>
     </message>
     <message>
         <source>game_skin_fix_tooltip_1</source>
-        <translation>Jogue com as mesmas cartelas na próxima rodada.</translation>
+        <translation>Marca todos os números já sorteados nas suas cartelas</translation>
     </message>
     <message>
         <source>game_skin_fix_tooltip_2</source>
-        <translation>Toque de novo para receber cartelas novas.</translation>
+        <translation>e tira as marcas dos números que ainda não saíram.</translation>
     </message>
 </context>
 <context>

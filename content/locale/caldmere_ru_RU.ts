@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>game_skin_fix_cards</source>
-        <translation>Оставить карточки</translation>
+        <translation>Исправить</translation>
     </message>
     <message>
         <source>game_skin_fix_tooltip_1</source>
-        <translation>Играйте этими же карточками в следующем раунде.</translation>
+        <translation>Отмечает все уже выпавшие числа на ваших карточках</translation>
     </message>
     <message>
         <source>game_skin_fix_tooltip_2</source>
-        <translation>Нажмите ещё раз, чтобы получить новые карточки.</translation>
+        <translation>и снимает отметки с чисел, которые ещё не выпали.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,11 @@
 <context>
     <name>cards</name>
     <message>
+        <source>card_history_board</source>
+        <translation>HISTORY
+BOARD</translation>
+    </message>
+    <message>
         <source>card_bingo_button</source>
         <translation>BINGO!</translation>
     </message>
@@ -54,6 +59,22 @@
     <message>
         <source>card_chest_pop</source>
         <translation>+1 Chest</translation>
+    </message>
+    <message>
+        <source>game_choose_cards</source>
+        <translation>Choose your cards</translation>
+    </message>
+    <message>
+        <source>game_connecting</source>
+        <translation>Finding your seat in the room…</translation>
+    </message>
+    <message>
+        <source>game_over_title</source>
+        <translation>GAME OVER</translation>
+    </message>
+    <message>
+        <source>game_over_text</source>
+        <translation>Every bingo has been claimed</translation>
     </message>
 </context>
 </TS>

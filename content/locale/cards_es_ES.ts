@@ -4,6 +4,11 @@
 <context>
     <name>cards</name>
     <message>
+        <source>card_history_board</source>
+        <translation>HISTORIAL
+DE BOLAS</translation>
+    </message>
+    <message>
         <source>card_bingo_button</source>
         <translation>¡BINGO!</translation>
     </message>
@@ -54,6 +59,22 @@
     <message>
         <source>card_chest_pop</source>
         <translation>+1 cofre</translation>
+    </message>
+    <message>
+        <source>game_choose_cards</source>
+        <translation>Elige tus cartones</translation>
+    </message>
+    <message>
+        <source>game_connecting</source>
+        <translation>Buscando tu sitio en la sala…</translation>
+    </message>
+    <message>
+        <source>game_over_title</source>
+        <translation>FIN DE LA PARTIDA</translation>
+    </message>
+    <message>
+        <source>game_over_text</source>
+        <translation>Ya se han cantado todos los bingos</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,11 @@
 <context>
     <name>cards</name>
     <message>
+        <source>card_history_board</source>
+        <translation>TABLEAU
+DES BOULES</translation>
+    </message>
+    <message>
         <source>card_bingo_button</source>
         <translation>BINGO !</translation>
     </message>
@@ -54,6 +59,22 @@
     <message>
         <source>card_chest_pop</source>
         <translation>+1 coffre</translation>
+    </message>
+    <message>
+        <source>game_choose_cards</source>
+        <translation>Choisis tes cartons</translation>
+    </message>
+    <message>
+        <source>game_connecting</source>
+        <translation>Recherche de ta place dans la salle…</translation>
+    </message>
+    <message>
+        <source>game_over_title</source>
+        <translation>PARTIE TERMINÉE</translation>
+    </message>
+    <message>
+        <source>game_over_text</source>
+        <translation>Tous les bingos ont été remportés</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,11 @@
 <context>
     <name>cards</name>
     <message>
+        <source>card_history_board</source>
+        <translation>HISTÓRICO
+DE BOLAS</translation>
+    </message>
+    <message>
         <source>card_bingo_button</source>
         <translation>BINGO!</translation>
     </message>
@@ -54,6 +59,22 @@
     <message>
         <source>card_chest_pop</source>
         <translation>+1 baú</translation>
+    </message>
+    <message>
+        <source>game_choose_cards</source>
+        <translation>Escolha suas cartelas</translation>
+    </message>
+    <message>
+        <source>game_connecting</source>
+        <translation>Procurando seu lugar na sala…</translation>
+    </message>
+    <message>
+        <source>game_over_title</source>
+        <translation>FIM DE JOGO</translation>
+    </message>
+    <message>
+        <source>game_over_text</source>
+        <translation>Todos os bingos já foram feitos</translation>
     </message>
 </context>
 </TS>

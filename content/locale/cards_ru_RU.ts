@@ -4,6 +4,11 @@
 <context>
     <name>cards</name>
     <message>
+        <source>card_history_board</source>
+        <translation>ИСТОРИЯ
+ШАРОВ</translation>
+    </message>
+    <message>
         <source>card_bingo_button</source>
         <translation>БИНГО!</translation>
     </message>
@@ -54,6 +59,22 @@
     <message>
         <source>card_chest_pop</source>
         <translation>+1 сундук</translation>
+    </message>
+    <message>
+        <source>game_choose_cards</source>
+        <translation>Выберите карточки</translation>
+    </message>
+    <message>
+        <source>game_connecting</source>
+        <translation>Ищем вам место в зале…</translation>
+    </message>
+    <message>
+        <source>game_over_title</source>
+        <translation>ИГРА ОКОНЧЕНА</translation>
+    </message>
+    <message>
+        <source>game_over_text</source>
+        <translation>Все бинго уже разобраны</translation>
     </message>
 </context>
 </TS>

@@ -81,6 +81,15 @@ public:
     };
     std::vector<SupportMessage>& supportMessages() { return supportMessages_; }
 
+    // What players shared through the Facebook stand-in, oldest first: a wall post or an
+    // open-graph story such as a won place ("win"), a level reached ("reach").
+    struct FacebookShare {
+        QString facebookId;
+        QString kind;  // "feed", or the story's action with its namespace, "caldmere:win"
+        Json fields;   // the post's form fields, the access token left out
+    };
+    std::vector<FacebookShare>& facebookShares() { return facebookShares_; }
+
 private:
     DevServer(DevServerOptions options, std::shared_ptr<Clock> clock, std::unique_ptr<Store> store, GameData data,
               RoomData rooms);
@@ -93,6 +102,7 @@ private:
     Random random_;
     HandlerTable handlers_;
     Faults faults_;
+    std::vector<FacebookShare> facebookShares_;
     ReplayCache replies_;
     LogCollector logs_;
     std::vector<SupportMessage> supportMessages_;

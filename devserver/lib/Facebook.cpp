@@ -2,6 +2,7 @@
 
 #include "devserver/lib/DevServer.h"
 
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 namespace caldmere::devserver::facebook {
@@ -44,6 +45,19 @@ Answer graph(DevServer& server, const QString& path, const QString& method, cons
                                 {"locale", "en_US"},
                                 {"link", jsonText(QStringLiteral("https://www.facebook.com/") + identity->facebookId)},
                                 {"third_party_id", jsonText(QStringLiteral("tp-") + identity->facebookId)}}};
+    }
+    // Shares: a wall post, or a story of the game's own namespace. Kept for the dev server's log and
+    // its tests; nothing is published anywhere.
+    static const QRegularExpression story(QStringLiteral("^me/([a-z_]+):(win|reach|earn)$"));
+    const bool feed = path == QLatin1String("me/feed");
+    if (method == QLatin1String("POST") && (feed || story.match(path).hasMatch())) {
+        Json fields = Json::object();
+        for (const auto& [name, value] : QUrlQuery(QString::fromUtf8(body)).queryItems(QUrl::FullyDecoded))
+            if (name != QLatin1String("access_token")) fields[name.toStdString()] = jsonText(value);
+        if (!feed && fields.empty()) return error(400, 100, QStringLiteral("A story needs its object."));
+        auto& shares = server.facebookShares();
+        shares.push_back({identity->facebookId, feed ? QStringLiteral("feed") : path.mid(3), std::move(fields)});
+        return Answer{200, Json{{"id", jsonText(identity->facebookId + u'_' + QString::number(shares.size()))}}};
     }
     return error(404, 803, QStringLiteral("Unknown path components: /") + path);
 }

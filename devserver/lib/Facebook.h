@@ -4,6 +4,8 @@
 // Both fronts route to it:
 //   POST /facebook/login   form id, name   -> {"access_token", "expires_in"}
 //   GET  /graph/PATH?access_token=TOKEN    -> the Graph answer, or {"error": {...}}
+//   POST /graph/me/feed                    -> a wall post: {"id"}
+//   POST /graph/me/NAMESPACE:ACTION        -> an open-graph story (win, reach, earn): {"id"}
 
 #include "devserver/lib/Json.h"
 

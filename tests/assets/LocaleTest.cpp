@@ -148,7 +148,7 @@ TEST_F(Locale, FromRussianToFrenchByADirectCall) {
     EXPECT_EQ(themeFamilies(), ownFamilies);
     EXPECT_EQ(stored(), "fr_FR");
     EXPECT_EQ(ResourceManager::getInstance().localeChain(), QStringList{QStringLiteral("fr_FR")});
-    EXPECT_EQ(text(QStringLiteral("game"), QStringLiteral("game_skin_fix_cards")), "Garder ces cartons");
+    EXPECT_EQ(text(QStringLiteral("game"), QStringLiteral("game_skin_fix_cards")), "Corriger");
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(std::static_pointer_cast<LocaleEvent>(heard.front())->locale(), "fr_FR");
 }

@@ -67,4 +67,29 @@ TEST_F(FacebookStandIn, AnUnknownTokenOrALogInWithoutAUserIsRefused) {
     EXPECT_EQ(failed, 1);
 }
 
+TEST_F(FacebookStandIn, AWinIsSharedAsAWallPostAndAStoryUnderTheTokensUser) {
+    const QString token =
+        server->issueFacebookToken(QStringLiteral("100004000000001"), QStringLiteral("Robin Ashdown"));
+    const QByteArray form = "access_token=" + token.toUtf8();
+    const auto post = facebook::graph(*server, "me/feed", "POST", QUrl("http://x/graph/me/feed"),
+                                      form + "&message=I%20won%201st%20place%20in%20Paris!");
+    ASSERT_EQ(post.status, 200) << post.body.dump();
+    const auto story =
+        facebook::graph(*server, "me/caldmere:win", "POST", QUrl("http://x/graph/me/caldmere:win"), form + "&place=1");
+    ASSERT_EQ(story.status, 200) << story.body.dump();
+    EXPECT_NE(story.body["id"], post.body["id"]);
+    ASSERT_EQ(server->facebookShares().size(), 2u);
+    EXPECT_EQ(server->facebookShares()[0].kind, "feed");
+    EXPECT_EQ(server->facebookShares()[0].fields, (Json{{"message", "I won 1st place in Paris!"}}));
+    EXPECT_EQ(server->facebookShares()[1].kind, "caldmere:win");
+    EXPECT_EQ(server->facebookShares()[1].facebookId, "100004000000001");
+    EXPECT_EQ(server->facebookShares()[1].fields, (Json{{"place", "1"}}));
+
+    // No token, no share; a story without its object, or of a kind the game does not tell, neither.
+    EXPECT_EQ(facebook::graph(*server, "me/feed", "POST", QUrl("http://x/graph/me/feed"), "message=hi").status, 400);
+    EXPECT_EQ(facebook::graph(*server, "me/caldmere:win", "POST", QUrl("http://x/"), form).status, 400);
+    EXPECT_EQ(facebook::graph(*server, "me/caldmere:lose", "POST", QUrl("http://x/"), form + "&place=1").status, 404);
+    EXPECT_EQ(server->facebookShares().size(), 2u);
+}
+
 }  // namespace

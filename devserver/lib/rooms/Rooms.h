@@ -291,6 +291,13 @@ public:
     Random& random();
     qint64 scaled(qint64 ms) const;
 
+    // The chests a player won in the round last evaluated for them and has not opened yet.
+    struct ChestsDue {
+        QString roundId;
+        int count = 0;
+    };
+    std::map<QString, ChestsDue>& chestsDue() { return chestsDue_; }  // by user id
+
 private:
     void startRound(Room& room);
     void beginCountdown(Room& room);
@@ -321,6 +328,7 @@ private:
     DevServer& server_;
     RoomData data_;
     std::map<QString, std::unique_ptr<Room>> rooms_;  // by room id
+    std::map<QString, ChestsDue> chestsDue_;
     int botCounter_ = 0;
 };
 

@@ -414,6 +414,7 @@ Json evaluateResult(CallContext& context) {
     for (std::size_t i = 0; i < player.ranks.size(); ++i) ranks[std::to_string(i)] = player.ranks[i];
     Json result = {{"award", paid}, {"ranks", std::move(ranks)}};
     player.result = result;
+    context.server().rooms().chestsDue()[userId] = {r->id, paid["treasureChests"].get<int>()};
     for (const Level* level : reached)
         context.server().rooms().sendTo(
             &context, *room, userId, QStringLiteral("level"), QStringLiteral("user-leveled-up"),
@@ -422,6 +423,54 @@ Json evaluateResult(CallContext& context) {
              {"user", userRecord(context, account)}});
     result["user"] = userRecord(context, account);
     return reply::ok(std::move(result));
+}
+
+// One chest's prize: coins most often, then tokens, a power-up or keys, as {"kind": amount}; a
+// power-up's amount is its kind.
+Json chestPrize(Random& random, Account& account) {
+    const int roll = random.between(1, 100);
+    if (roll <= 45) {
+        const int coins = random.between(1, 10) * 50;
+        account.coins += coins;
+        return {{"0", coins}};
+    }
+    if (roll <= 75) {
+        const int tokens = random.between(1, 5);
+        account.tokens += tokens;
+        return {{"1", tokens}};
+    }
+    if (roll <= 90) {
+        static const int kinds[] = {1010, 1011, 1012, 1013, 1014, 1015, 1016};
+        const int kind = kinds[random.between(0, 6)];
+        account.powerUps[std::to_string(kind)] = powerUpCount(account, kind) + 1;
+        return {{"2", kind}};
+    }
+    const int keys = random.between(1, 2);
+    account.keys += keys;
+    return {{"3", keys}};
+}
+
+// [user id, round id, chest count]: opens as many of the round's chests as asked, as there are
+// left and as the keys pay for, one key each.
+Json openTreasureChests(CallContext& context) {
+    if (!context.isOwnId(context.parameter(0))) return CallContext::notYours();
+    const Json& asked = context.parameter(2);
+    if (!asked.is_number() || integerOf(asked) < 0)
+        return reply::failure(code::InvalidParameter, QStringLiteral("A chest count is a whole number."));
+    Account& account = context.player();
+    auto& due = context.server().rooms().chestsDue();
+    const auto it = due.find(account.idText());
+    if (it == due.end() || it->second.roundId != textOf(context.parameter(1)))
+        return reply::failure(rc::GameRoundResultNotFound, QStringLiteral("No chests for that round."));
+    const int count = std::min({int(integerOf(asked)), it->second.count, std::max(0, account.keys)});
+    Json treasures = Json::array();
+    for (int i = 0; i < count; ++i) {
+        --account.keys;
+        treasures.push_back(chestPrize(context.server().random(), account));
+    }
+    it->second.count -= count;
+    if (!context.store().save(account)) return notSaved();
+    return reply::ok({{"treasures", std::move(treasures)}, {"user", userRecord(context, account)}});
 }
 
 // [user id, room id, message]: a line for everyone in the room, the sender too. A line the room
@@ -478,6 +527,7 @@ void addGameRoomService(HandlerTable& table) {
     table.add(Service, QStringLiteral("fixCards"), fixCards);
     table.add(Service, QStringLiteral("evaluateResult"), evaluateResult);
     table.add(Service, QStringLiteral("chat"), chat);
+    table.add(Service, QStringLiteral("openTreasureChests"), openTreasureChests);
     table.add(Service, QStringLiteral("exitGame"), exitGame);
     table.add(Service, QStringLiteral("exitRoom"), exitRoom);
 }

@@ -52,7 +52,7 @@ void CommandConfig::mapApplicationEvent() {
     round::mapApplicationEvent(*commandMap);
 }
 
-void CommandConfig::mapUserEvents() {}
+void CommandConfig::mapUserEvents() { rewards::mapUserEvents(*commandMap); }
 
 // Only with the classic slot machine (see mapCommands).
 void CommandConfig::mapSlotsEvent() {}
@@ -63,6 +63,7 @@ void CommandConfig::mapAMQPNotifications() {
     net::mapAMQPNotifications(*commandMap);
     round::mapAMQPNotifications(*commandMap);
     cards::mapAMQPNotifications(*commandMap);
+    rewards::mapAMQPNotifications(*commandMap);
     if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }
 
@@ -71,6 +72,7 @@ void CommandConfig::mapGameEvent() {
     lobby::mapGameEvent(*commandMap);
     round::mapGameEvent(*commandMap);
     cards::mapGameEvent(*commandMap);
+    rewards::mapGameEvent(*commandMap);
 }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
@@ -95,6 +97,7 @@ void CommandConfig::mapServiceEvent() {
     net::mapServiceEvent(*commandMap);
     startup::mapLoginServiceEvent(*commandMap);
     round::mapServiceEvent(*commandMap);
+    rewards::mapServiceEvent(*commandMap);
     room::mapChatServiceEvent(*commandMap);
     if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
 }

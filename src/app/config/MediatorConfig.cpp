@@ -2,6 +2,7 @@
 
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
@@ -34,7 +35,7 @@ void MediatorConfig::configure() {
 void MediatorConfig::mapApplicationAndLogin() { startup::mapLoginMediators(*mediatorMap); }
 void MediatorConfig::mapAccount() {}
 void MediatorConfig::mapDailyPrizeGame() {}
-void MediatorConfig::mapEndOfGame() {}
+void MediatorConfig::mapEndOfGame() { rewards::mapEndOfGame(*mediatorMap); }
 void MediatorConfig::mapFriends() {}
 void MediatorConfig::mapGame() {
     cards::mapGame(*mediatorMap);

@@ -4,6 +4,7 @@
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
@@ -26,6 +27,7 @@ void ModelConfig::mapModels() {
     startup::mapModels(*injector);
     round::mapModels(*injector);
     cards::mapModels(*injector);
+    rewards::mapModels(*injector);
     room::mapTournamentModel(*injector);
 }
 

@@ -15,10 +15,15 @@
 #include "features/cards/views/CardComponentMediator.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/CardOverlayGroup.h"
+#include "features/cards/views/GameComponentMediator.h"
+#include "features/cards/views/GameSkinScript.h"
+#include "features/cards/views/HistoryComponentMediator.h"
 #include "features/cards/views/MockCardItemGroup.h"
 #include "features/cards/views/MockCardWindowSkinMediator.h"
+#include "features/cards/views/NumberScrollComponentMediator.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/Stage.h"
 #include "ui/popups/PopupQueue.h"
 
 #include <QQmlEngine>
@@ -35,6 +40,22 @@ void registerQmlTypes() {
     qmlRegisterType<CardOverlayGroup>(uri, 1, 0, "CardOverlayGroup");
     qmlRegisterType<CardNumberItemRenderer>(uri, 1, 0, "CardNumberItemRenderer");
     qmlRegisterType<PhoneCardNumberItemRenderer>(uri, 1, 0, "PhoneCardNumberItemRenderer");
+    qmlRegisterType<GameComponent>(uri, 1, 0, "GameComponent");
+    qmlRegisterType<GameSkinScript>(uri, 1, 0, "GameSkinScript");
+    qmlRegisterType<PhoneGameSkinScript>(uri, 1, 0, "PhoneGameSkinScript");
+    // The room switcher makes the one game view of the run through this, filling its place.
+    IGameComponent::maker() = [](QQuickItem* parent) -> QQuickItem* {
+        auto* view = makeComponent<GameComponent>(parent, QStringLiteral("GameSkin"));
+        view->setSize(parent->size());
+        QObject::connect(parent, &QQuickItem::widthChanged, view, [view, parent] { view->setWidth(parent->width()); });
+        QObject::connect(parent, &QQuickItem::heightChanged, view,
+                         [view, parent] { view->setHeight(parent->height()); });
+        return view;
+    };
+    qmlRegisterType<NumberScrollComponent>(uri, 1, 0, "NumberScrollComponent");
+    qmlRegisterType<NumberBall>(uri, 1, 0, "NumberBall");
+    qmlRegisterType<BitmapViewer>(uri, 1, 0, "BitmapViewer");
+    qmlRegisterType<HistoryComponent>(uri, 1, 0, "HistoryComponent");
     qmlRegisterType<MockCardWindowComponent>(uri, 1, 0, "MockCardWindowComponent");
     qmlRegisterType<MockCardItemGroup>(uri, 1, 0, "MockCardItemGroup");
 }
@@ -43,6 +64,8 @@ void registerQmlTypes() {
 void mapModels(Injector& injector) {
     injector.mapSingleton<IGameCardsModel, GameCardsModel>();
     injector.mapSingleton<ICalledNumbersModel, CalledNumbersModel>();
+    // The ball strip's shared pictures of the five balls.
+    injector.mapSingleton<LetterBall>();
 }
 
 void mapAMQPNotifications(CommandMap& commandMap) {
@@ -63,6 +86,9 @@ void mapGameEvent(CommandMap& commandMap) {
 void mapGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<CardComponent, CardComponentMediator>();
+    mediatorMap.map<GameComponent, GameComponentMediator>();
+    mediatorMap.map<NumberScrollComponent, NumberScrollComponentMediator>();
+    mediatorMap.map<HistoryComponent, HistoryComponentMediator>();
 }
 
 void mapDebugAndAlert(MediatorMap& mediatorMap) {

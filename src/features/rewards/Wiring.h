@@ -5,11 +5,25 @@
 namespace caldmere {
 
 class CommandMap;
+class Injector;
+class MediatorMap;
 
 namespace rewards {
 
+// The level-up queue.
+void mapModels(Injector& injector);
 // The level table that the login batch brings.
 void mapServiceResultEvent(CommandMap& commandMap);
+// Level-ups from the room's channel.
+void mapAMQPNotifications(CommandMap& commandMap);
+// The end-of-game popup on the round's evaluation, and the payout synchronisation.
+void mapGameEvent(CommandMap& commandMap);
+// The award of synchronised payouts.
+void mapUserEvents(CommandMap& commandMap);
+// The chests' server call.
+void mapServiceEvent(CommandMap& commandMap);
+// The end-of-game popup and its frames; their QML types too.
+void mapEndOfGame(MediatorMap& mediatorMap);
 
 }  // namespace rewards
 }  // namespace caldmere

@@ -1,13 +1,64 @@
 #include "features/rewards/Wiring.h"
 
+#include "core/events/AMQPEvent.h"
+#include "core/events/BGameEvent.h"
+#include "core/events/ServiceEvent.h"
 #include "core/events/ServiceResultEvent.h"
+#include "core/events/UserEvent.h"
+#include "features/rewards/commands/EOGPopupCommand.h"
+#include "features/rewards/commands/LevelUpReceivedCommand.h"
+#include "features/rewards/commands/OpenChestsServiceCommand.h"
+#include "features/rewards/commands/PayoutCommands.h"
 #include "features/rewards/commands/ProcessGetLevelsResultCommand.h"
+#include "features/rewards/models/LevelUpQueueModel.h"
+#include "features/rewards/views/Mediators.h"
+#include "features/rewards/views/ShareWinItemRenderer.h"
 #include "framework/CommandMap.h"
+#include "framework/MediatorMap.h"
+
+#include <QQmlEngine>
 
 namespace caldmere::rewards {
 
+namespace {
+void registerQmlTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const char* const uri = "Caldmere";
+    qmlRegisterType<EOGCelebrationFrameComponent>(uri, 1, 0, "EOGCelebrationFrameComponent");
+    qmlRegisterType<TreasureChestIR>(uri, 1, 0, "TreasureChestIR");
+    qmlRegisterType<ShareWinItemRenderer>(uri, 1, 0, "ShareWinItemRenderer");
+}
+}  // namespace
+
+void mapModels(Injector& injector) { injector.mapSingleton<ILevelUpQueueModel, LevelUpQueueModel>(); }
+
 void mapServiceResultEvent(CommandMap& commandMap) {
     commandMap.map<ProcessGetLevelsResultCommand>(ServiceResultEvent::LEVELS_LOADED);
+}
+
+void mapAMQPNotifications(CommandMap& commandMap) {
+    commandMap.map<LevelUpReceivedCommand>(AMQPEvent::USER_LEVELED_UP);
+}
+
+void mapGameEvent(CommandMap& commandMap) {
+    commandMap.map<EOGPopupCommand>(BGameEvent::EVALUATE_RESULTS);
+    commandMap.map<SyncPayoutsCommand>(BGameEvent::SYNC_PAYOUTS);
+}
+
+void mapUserEvents(CommandMap& commandMap) { commandMap.map<UserAwardedCommand>(UserEvent::AWARDED); }
+
+void mapServiceEvent(CommandMap& commandMap) {
+    commandMap.map<OpenChestsServiceCommand>(ServiceEvent::OPEN_TREASURE_CHESTS);
+}
+
+void mapEndOfGame(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<EOGPopupComponent, EOGPopupMediator>();
+    mediatorMap.map<EOGCelebrationFrameComponent, EOGCelebrationFrameMediator>();
+    mediatorMap.map<EOGTreasureChestFrameComponent, EOGTreasureChestFrameMediator>();
+    mediatorMap.map<TreasureChestIR, TreasureChestIRMediator>();
 }
 
 }  // namespace caldmere::rewards

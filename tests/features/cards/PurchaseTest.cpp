@@ -23,6 +23,7 @@
 #include "core/records/GameRoomVO.h"
 #include "features/cards/views/CardOverlayGroup.h"
 #include "features/cards/views/OverlayEvent.h"
+#include "features/purchasing/commands/MoneyPurchaseCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,8 @@ struct Shop {
         profile()->setToken(10);
         auto package = makeDTO<CurrencyPackageDTO>(Json{{"id", "tokens_50"}, {"items", {{"tokens", 50}}}});
         get<IPackageModel>()->setDefaultTokenPackage(package);
+        // The purchase itself is the store's; here the test answers it in place of billing.
+        driver.app().context().commandMap().unmap<MonitoredPurchaseTokensCommand>(StoreEvent::PURCHASE_TOKENS);
         hooks.push_back(bus().on(StoreEvent::PURCHASE_TOKENS, [this](const EventPtr& event) {
             purchases.push_back(std::static_pointer_cast<StoreEvent>(event));
         }));

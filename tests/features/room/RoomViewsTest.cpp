@@ -178,6 +178,7 @@ protected:
 TEST_F(Offers, TheWaitOfferSellsTheRoomsSecondPackageForCoinsOrCoinsForMoney) {
     Seen powerUps(room.bus(), StoreEvent::PURCHASE_POWERUPS);
     Seen coins(room.bus(), StoreEvent::PURCHASE_COINS);
+    room.get<IProfileModel>()->setUserId(QStringLiteral("u-1"));
     room.choose(QStringLiteral("berlin"), QStringLiteral("Berlin"));
     auto* berlin = room.make<GameWaitPurchaseComponent>();
     EXPECT_EQ(berlin->powerupPrice(), QStringLiteral("700"));

@@ -73,6 +73,8 @@ public:
     void onDaubAlert(qint32 number);
     void onGameOver();
     void onGameCardsModelUpdate() { updateSkinState(); }
+    // The skin state follows the card: none, in play, judged, big or small.
+    void updateSkinState();
     // A power-up the server used on this card: marks the listed squares (a list of numbers, or for
     // coin squares an object from number to coins), or for double XP and double payout the overlay.
     void applyPowerUp(qint32 kind, const Json& numbers);
@@ -106,7 +108,6 @@ protected:
     void skinAttached() override;
 
 private:
-    void updateSkinState();
     void setBingoEnabled(bool on);
     void setBingoVisible(bool on);
     void syncBingoButton();

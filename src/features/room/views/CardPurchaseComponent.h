@@ -4,11 +4,12 @@
 // disabled. The look is the skin state, worked out from three flags; the enabled flag is separate
 // and alone decides whether a click counts.
 
+#include "core/contracts/ICardPurchaseComponent.h"
 #include "ui/AbstractSkinnableComponent.h"
 
 namespace caldmere {
 
-class CardPurchaseComponent : public AbstractSkinnableComponent {
+class CardPurchaseComponent : public AbstractSkinnableComponent, public ICardPurchaseComponent {
     Q_OBJECT
     Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
     Q_PROPERTY(int cost READ cost WRITE setCost NOTIFY costChanged)
@@ -25,10 +26,10 @@ public:
 
     explicit CardPurchaseComponent(QQuickItem* parent = nullptr);
 
-    int index() const { return index_; }
+    int index() const override { return index_; }
     void setIndex(int index);
-    int cost() const { return cost_; }
-    void setCost(int cost);
+    int cost() const override { return cost_; }
+    void setCost(int cost) override;
     int total() const { return total_; }
     void setTotal(int total);
     const QString& linkageName() const { return linkageName_; }
@@ -40,11 +41,11 @@ public:
     bool disabled() const { return disabled_; }
     bool covered() const { return covered_; }
 
-    void disable();
-    void setPurchased();
+    void disable() override;
+    void setPurchased() override;
     // Shows from the next re-evaluation of the look.
     void setCovered() { covered_ = true; }
-    void reset();
+    void reset() override;
 
     // The skin's pressable area calls this.
     Q_INVOKABLE void click();

@@ -6,6 +6,7 @@
 #include "core/contracts/IGameRoomModel.h"
 #include "core/contracts/IHeartBeatService.h"
 #include "core/contracts/ILevelModel.h"
+#include "core/contracts/ILevelUpQueueModel.h"
 #include "core/contracts/IMainApplication.h"
 #include "core/contracts/IProfileModel.h"
 #include "core/contracts/ISessionModel.h"
@@ -41,6 +42,11 @@ void MobileLogoutCommand::execute() {
         level->setNextLevelNumber(0);
         level->setNextLevelPercent(0);
         level->setTotalXP(0);
+    }
+    // Level-ups held for the leaving player must not reach the next one's profile.
+    if (auto queue = optional<ILevelUpQueueModel>()) {
+        queue->clear();
+        queue->setIsActivated(false);
     }
     logoutSession_ = sessionModel->session();
     const LastLogin last = lastLogin->retrieve();

@@ -1,0 +1,455 @@
+import QtQuick
+import Caldmere
+
+// The bingo room on a tablet, below the navigation bar and the row of daily offers under it.
+// Down the left the history board, the fix-cards button with its price and the tournament; in
+// the middle the four card slots, or, between rounds, the round's message and the buying area;
+// down the right the ball strip with the ring of the newest ball, the power-up bar, the room's
+// status, the winners and the chat. The places marked "place" are filled by the components that
+// drive them; the skin states, named after the room states, say what shows.
+Item {
+    id: skin
+    property var hostComponent
+    width: 860; height: 700
+
+    // -- the left column -------------------------------------------------------------------------
+
+    // The history board goes here.
+    Item {
+        id: historyPlace
+        objectName: "historyPlace"
+        x: 6; y: 146
+        width: 108; height: 330
+    }
+
+    Item {
+        id: fixCards
+        x: 6; y: 484
+        width: 108; height: 74
+        LabelButton {
+            id: fixButton
+            objectName: "fixCardButton"
+            width: parent.width; height: 44
+            buttonStyle: "secondary"
+            fontSize: 15
+            label: qsTranslate("game", "game_skin_fix_cards")
+            HoverHandler { id: fixHover }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 48
+            height: 26
+            spacing: 6
+            SymbolVisualElement {
+                objectName: "BTokensIcon"
+                width: 30; height: 22
+                anchors.verticalCenter: parent.verticalCenter
+                linkageName: "BTokensIcon"
+            }
+            GlowLabel {
+                objectName: "fixPriceLabel"
+                width: Math.max(24, implicitWidth); height: 26
+                fontFamily: Theme.heavy
+                fontSize: 20
+                color: Theme.gold
+                verticalAlignment: Text.AlignVCenter
+                styles: ({ glowColor: Theme.ink, glowBlurXY: 4, glowStrength: 4 })
+                text: skin.hostComponent ? "" + skin.hostComponent.fixCardPrice : ""
+            }
+        }
+    }
+
+    // The fix-cards button's tooltip: what the button does.
+    Panel {
+        id: fixTooltip
+        x: 118; y: 440
+        width: 280; height: 96
+        z: 20
+        visible: fixHover.hovered
+        Column {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 4
+            OutlinedLabel {
+                width: parent.width; height: 26
+                fit: true
+                fontFamily: Theme.heavy
+                fontSize: 19
+                outlineWidth: 2
+                color: Theme.gold
+                outlineColor: Theme.ink
+                text: qsTranslate("game", "game_skin_fix_cards")
+            }
+            GlowLabel {
+                width: parent.width; height: 46
+                wordWrap: true
+                fit: true
+                fontFamily: Theme.bold
+                fontSize: 15
+                color: Theme.white
+                styles: ({ glowColor: Theme.ink, glowBlurXY: 2, glowStrength: 2 })
+                text: qsTranslate("game", "game_skin_fix_tooltip_1") + "\n" + qsTranslate("game", "game_skin_fix_tooltip_2")
+            }
+        }
+    }
+
+    // The room's tournament goes here.
+    Item {
+        id: tournamentPlace
+        objectName: "tournamentPlace"
+        x: 6; y: 562
+        width: 108; height: 132
+    }
+
+    // -- the ball strip and the power-up bar, at the top of the right column ----------------------
+
+    // The ball strip goes here.
+    Item {
+        id: ballStripPlace
+        objectName: "ballStripPlace"
+        x: 592; y: 124
+        width: 262; height: 64
+        visible: false
+    }
+
+    Item {
+        id: ballSelection
+        x: 588; y: 120
+        width: 72; height: 72
+        visible: false
+        SymbolVisualElement {
+            objectName: "bingoBallSelection"
+            anchors.fill: parent
+            linkageName: "BBingoBallSelection"
+        }
+    }
+
+    // The power-up bar goes here.
+    Item {
+        id: powerupBarPlace
+        objectName: "powerupBarPlace"
+        x: 592; y: 194
+        width: 262; height: 56
+    }
+
+    // -- the middle ------------------------------------------------------------------------------
+
+    Item {
+        objectName: "cardComponentGroup"
+        x: 122; y: 146
+        width: 460; height: 552
+        // Shown by the view when cards arrive.
+        visible: false
+        CardComponent {
+            objectName: "card1"
+            width: 448; height: 543
+            cardIndex: 0
+        }
+        CardComponent {
+            objectName: "card2"
+            x: 236
+            width: 448; height: 543
+            cardIndex: 1
+        }
+        CardComponent {
+            objectName: "card3"
+            y: 278
+            width: 448; height: 543
+            cardIndex: 2
+        }
+        CardComponent {
+            objectName: "card4"
+            x: 236; y: 278
+            width: 448; height: 543
+            cardIndex: 3
+        }
+    }
+
+    MessageWindowComponent {
+        id: messageWindowPlace
+        objectName: "messageWindowComponent"
+        x: 142; y: 156
+        width: 420; height: 82
+    }
+
+    // The buying area: the choose label, the buy buttons and, beside each, its power-up offer.
+    Item {
+        id: buyingArea
+        objectName: "buyingArea"
+        anchors.fill: parent
+        visible: false
+        OutlinedLabel {
+            objectName: "chooseLabel"
+            x: 122; y: 250
+            width: 460; height: 40
+            fit: true
+            fontFamily: Theme.heavy
+            fontSize: 30
+            outlineWidth: 4
+            color: Theme.white
+            outlineColor: Theme.ink
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: qsTranslate("cards", "game_choose_cards")
+        }
+        // The four buy buttons in a row.
+        Item {
+            x: 124; y: 296
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            CardPurchaseComponent {
+                objectName: "cardPurchase1"
+                anchors.fill: parent
+                index: 1
+            }
+        }
+        Item {
+            x: 240; y: 296
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            CardPurchaseComponent {
+                objectName: "cardPurchase2"
+                anchors.fill: parent
+                index: 2
+            }
+        }
+        Item {
+            x: 356; y: 296
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            CardPurchaseComponent {
+                objectName: "cardPurchase3"
+                anchors.fill: parent
+                index: 3
+            }
+        }
+        Item {
+            x: 472; y: 296
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            CardPurchaseComponent {
+                objectName: "cardPurchase4"
+                anchors.fill: parent
+                index: 4
+            }
+        }
+    }
+    Item {
+        id: waitOfferArea
+        objectName: "waitOfferArea"
+        anchors.fill: parent
+        visible: false
+        // The power-up offer under buy button N, shown by the view once N is bought.
+        Item {
+            x: 124; y: 422
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            GameWaitPurchaseComponent {
+                objectName: "gameWaitPurchaseComponent1"
+                anchors.fill: parent
+                visible: false
+            }
+        }
+        Item {
+            x: 240; y: 422
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            GameWaitPurchaseComponent {
+                objectName: "gameWaitPurchaseComponent2"
+                anchors.fill: parent
+                visible: false
+            }
+        }
+        Item {
+            x: 356; y: 422
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            GameWaitPurchaseComponent {
+                objectName: "gameWaitPurchaseComponent3"
+                anchors.fill: parent
+                visible: false
+            }
+        }
+        Item {
+            x: 472; y: 422
+            width: 118; height: 132
+            scale: 0.92
+            transformOrigin: Item.TopLeft
+            GameWaitPurchaseComponent {
+                objectName: "gameWaitPurchaseComponent4"
+                anchors.fill: parent
+                visible: false
+            }
+        }
+    }
+
+    SymbolVisualElement {
+        objectName: "buyCardsTutorialElement"
+        x: 90; y: 200
+        width: 210; height: 140
+        scale: 0.7
+        transformOrigin: Item.TopLeft
+        linkageName: "BBuyCardsPointer"
+        visible: false
+    }
+
+    TipComponent {
+        id: tipPlace
+        objectName: "tipComponent"
+        x: 142; y: 600
+        width: 420; height: 84
+        visible: false
+    }
+
+    Item {
+        id: gameOver
+        x: 142; y: 322
+        width: 420; height: 200
+        z: 10
+        SymbolVisualElement {
+            objectName: "gameOverElement"
+            anchors.fill: parent
+            linkageName: "BGameOver"
+            visible: false
+        }
+    }
+
+    // The buy-more offer and the bingos-left urgency pop; each shows itself.
+    BuyMoreTooltip {
+        objectName: "buyMoreTooltip"
+        x: 612; y: 436
+        width: 230; height: 110
+        z: 11
+    }
+    UrgencyAnimationComponent {
+        objectName: "urgencyAnimation"
+        x: 242; y: 370
+        width: 220; height: 80
+        z: 12
+    }
+
+    // -- the right column ------------------------------------------------------------------------
+
+    GameStatusComponent {
+        objectName: "gameStatusComponent"
+        x: 610; y: 256
+        width: 226; height: 170
+    }
+    // The winner list and the chat go here.
+    Item {
+        id: winnersPlace
+        objectName: "winnersPlace"
+        x: 592; y: 432
+        width: 262; height: 120
+    }
+    Item {
+        id: chatPlace
+        objectName: "chatPlace"
+        x: 592; y: 558
+        width: 262; height: 136
+    }
+
+    // -- the connecting look, in front of the ball strip -----------------------------------------
+
+    Item {
+        id: connecting
+        anchors.fill: parent
+        z: 30
+        visible: false
+        SymbolVisualElement {
+            objectName: "BConnectingGlobe"
+            x: 316; y: 324
+            width: 72; height: 84
+            linkageName: "BConnectingGlobe"
+        }
+        GlowLabel {
+            objectName: "connectingLabel"
+            x: 122; y: 420
+            width: 460; height: 40
+            fit: true
+            fontFamily: Theme.extraBold
+            fontSize: 24
+            color: Theme.white
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            styles: ({ glowColor: Theme.ink, glowBlurXY: 5, glowStrength: 4 })
+            text: qsTranslate("cards", "game_connecting")
+        }
+    }
+
+    GameSkinScript {}
+
+    states: [
+        State {
+            name: "connectingState"
+            PropertyChanges { target: connecting; visible: true }
+            PropertyChanges { target: messageWindowPlace; visible: false }
+        },
+        State { name: "connectedState" },
+        State { name: "enteringRoomState" },
+        State { name: "exitingRoomState" },
+        State { name: "enteredRoomState" },
+        State { name: "enteredLobbyState" },
+        State {
+            name: "waitingForRoundWithCardsState"
+            PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: waitOfferArea; visible: true }
+        },
+        State {
+            name: "waitingForRoundWithoutCardsState"
+            PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: waitOfferArea; visible: true }
+        },
+        State {
+            name: "countdownWithCardsState"
+            PropertyChanges { target: tipPlace; visible: true }
+            PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: waitOfferArea; visible: true }
+        },
+        State {
+            name: "countdownWithoutCardsState"
+            PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: waitOfferArea; visible: true }
+        },
+        State {
+            name: "roundRunningWithCards"
+            PropertyChanges { target: messageWindowPlace; visible: false }
+            PropertyChanges { target: ballSelection; visible: true }
+            PropertyChanges { target: ballStripPlace; visible: true }
+        },
+        State {
+            name: "roundEndingWithCardsState"
+            PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: waitOfferArea; visible: true }
+        },
+        State {
+            name: "roundEndingWithoutCardsState"
+            PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: waitOfferArea; visible: true }
+            PropertyChanges { target: gameOver; visible: false }
+        },
+        State {
+            name: "roundRunningWithoutCardsNoBingosState"
+            PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: waitOfferArea; visible: true }
+        },
+        State {
+            name: "roundRunningWithoutCardsWithBingosState"
+            PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: waitOfferArea; visible: true }
+        },
+        State {
+            name: "roundRunningWithoutCardsWithBingosOwnsCardsState"
+            PropertyChanges { target: tipPlace; visible: true }
+            PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: waitOfferArea; visible: true }
+        }
+    ]
+}

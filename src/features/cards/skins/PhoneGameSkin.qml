@@ -1,0 +1,344 @@
+import QtQuick
+import Caldmere
+
+// The bingo room on a phone, beside the navigation bar's column and under its strip. Two cards
+// show at a time: the first zone holds slots 1 and 2, the second slots 3 and 4, and the arrow
+// below them swaps the zones. Below the cards the fix-cards control and the ball strip; down the
+// right the room's status, the power-up bar, the winners and the chat. Between rounds the round's
+// message and the four buy buttons take the cards' place. The places marked "place" are filled by
+// the components that drive them.
+Item {
+    id: skin
+    property var hostComponent
+    width: 800; height: 480
+
+    // -- the cards -------------------------------------------------------------------------------
+
+    Item {
+        objectName: "cardComponentGroup"
+        x: 68; y: 50
+        width: 710; height: 426
+        scale: 0.72
+        transformOrigin: Item.TopLeft
+        // Shown by the view when cards arrive.
+        visible: false
+        Item {
+            objectName: "cardZone"
+            anchors.fill: parent
+            CardComponent {
+                objectName: "card1"
+                width: 448; height: 543
+                cardIndex: 0
+            }
+            CardComponent {
+                objectName: "card2"
+                x: 358
+                width: 448; height: 543
+                cardIndex: 1
+            }
+        }
+        Item {
+            objectName: "cardZone2"
+            anchors.fill: parent
+            CardComponent {
+                objectName: "card3"
+                width: 448; height: 543
+                cardIndex: 2
+            }
+            CardComponent {
+                objectName: "card4"
+                x: 358
+                width: 448; height: 543
+                cardIndex: 3
+            }
+        }
+    }
+
+    MessageWindowComponent {
+        id: messageWindowPlace
+        objectName: "messageWindowComponent"
+        x: 108; y: 62
+        width: 450; height: 76
+    }
+
+    // The buying area: the choose label and the four buy buttons in a row.
+    Item {
+        id: buyingArea
+        objectName: "buyingArea"
+        anchors.fill: parent
+        visible: false
+        OutlinedLabel {
+            objectName: "chooseLabel"
+            x: 68; y: 148
+            width: 530; height: 34
+            fit: true
+            fontFamily: Theme.heavy
+            fontSize: 26
+            outlineWidth: 3.5
+            color: Theme.white
+            outlineColor: Theme.ink
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: qsTranslate("cards", "game_choose_cards")
+        }
+        // The four buy buttons in a row.
+        CardPurchaseComponent {
+            objectName: "cardPurchase1"
+            x: 76; y: 192
+            width: 116; height: 136
+            index: 1
+        }
+        CardPurchaseComponent {
+            objectName: "cardPurchase2"
+            x: 208; y: 192
+            width: 116; height: 136
+            index: 2
+        }
+        CardPurchaseComponent {
+            objectName: "cardPurchase3"
+            x: 340; y: 192
+            width: 116; height: 136
+            index: 3
+        }
+        CardPurchaseComponent {
+            objectName: "cardPurchase4"
+            x: 472; y: 192
+            width: 116; height: 136
+            index: 4
+        }
+    }
+
+    SymbolVisualElement {
+        objectName: "buyCardsTutorialElement"
+        x: 40; y: 96
+        width: 210; height: 140
+        scale: 0.6
+        transformOrigin: Item.TopLeft
+        linkageName: "BBuyCardsPointer"
+        visible: false
+    }
+
+    Item {
+        id: gameOver
+        x: 123; y: 110
+        width: 420; height: 200
+        z: 10
+        SymbolVisualElement {
+            objectName: "gameOverElement"
+            anchors.fill: parent
+            linkageName: "BGameOver"
+            visible: false
+        }
+    }
+
+    // -- below the cards -------------------------------------------------------------------------
+
+    Item {
+        id: fixCardsGroup
+        objectName: "fixCardsGroup"
+        x: 68; y: 370
+        width: 150; height: 104
+        visible: false
+        MobileBackgroundGameControlElement {
+            objectName: "fcBG"
+            anchors.fill: parent
+        }
+        LabelButton {
+            objectName: "fixCardButton"
+            x: 8; y: 8
+            width: parent.width - 16; height: 50
+            buttonStyle: "secondary"
+            fontSize: 18
+            label: qsTranslate("game", "game_skin_fix_cards")
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 64
+            height: 32
+            spacing: 8
+            SymbolVisualElement {
+                objectName: "BTokensIcon"
+                width: 34; height: 25
+                anchors.verticalCenter: parent.verticalCenter
+                linkageName: "BTokensIcon"
+            }
+            DropShadowLabel {
+                objectName: "fixPriceLabel"
+                width: Math.max(26, implicitWidth); height: 32
+                fontFamily: Theme.heavy
+                fontSize: 22
+                color: Theme.gold
+                verticalAlignment: Text.AlignVCenter
+                text: skin.hostComponent ? "" + skin.hostComponent.fixCardPrice : ""
+            }
+        }
+    }
+
+    // The ball strip goes here.
+    Item {
+        id: ballStripPlace
+        objectName: "ballStripPlace"
+        x: 226; y: 372
+        width: 300; height: 64
+        visible: false
+    }
+    Item {
+        id: ballSelection
+        x: 222; y: 368
+        width: 72; height: 72
+        visible: false
+        SymbolVisualElement {
+            objectName: "BBingoBallSelection"
+            anchors.fill: parent
+            linkageName: "BBingoBallSelection"
+        }
+    }
+
+    // The arrow between the zones; it turns over to point back.
+    Item {
+        id: selectorHolder
+        x: 536; y: 384
+        width: 56; height: 56
+        visible: false
+        SymbolVisualElement {
+            id: selector
+            objectName: "cardzoneSelector"
+            anchors.fill: parent
+            linkageName: "BCardzoneSelector"
+            transform: Scale { origin.x: 28; origin.y: 28; yScale: script.selectorDirection }
+        }
+        // A press area wider than the arrow, once the arrow is there.
+        MouseArea {
+            x: -10; y: 0
+            width: 76; height: 56
+            enabled: selector.hasLoaded
+            onPressed: script.onSelectorClick()
+        }
+    }
+
+    // -- the right column ------------------------------------------------------------------------
+
+    GameStatusComponent {
+        id: statusPlace
+        objectName: "gameStatusComponent"
+        x: 616; y: 50
+        width: 170; height: 86
+    }
+    // The power-up bar, the winner list and the chat go here.
+    Item {
+        id: powerupBarPlace
+        objectName: "powerupBarPlace"
+        x: 606; y: 142
+        width: 190; height: 76
+        visible: false
+    }
+    Item {
+        id: winnersPlace
+        objectName: "winnersPlace"
+        x: 606; y: 224
+        width: 190; height: 116
+    }
+    Item {
+        id: chatPlace
+        objectName: "chatPlace"
+        x: 606; y: 346
+        width: 190; height: 130
+    }
+
+    // -- the connecting look, in front of the power-up bar ---------------------------------------
+
+    Item {
+        id: connecting
+        anchors.fill: parent
+        z: 30
+        visible: false
+        // Set off by its registration point when it loads.
+        SymbolVisualElement {
+            objectName: "BConnectingGlobe"
+            x: 297 + 242.6; y: 180 + 195
+            width: 72; height: 84
+            linkageName: "BConnectingGlobe"
+        }
+        GlowLabel {
+            objectName: "connectingLabel"
+            x: 68; y: 272
+            width: 530; height: 40
+            fit: true
+            fontFamily: Theme.extraBold
+            fontSize: 22
+            color: Theme.white
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            styles: ({ glowColor: Theme.ink, glowBlurXY: 5, glowStrength: 4 })
+            text: qsTranslate("cards", "game_connecting")
+        }
+    }
+
+    PhoneGameSkinScript { id: script }
+
+    states: [
+        State {
+            name: "connectingState"
+            PropertyChanges { target: connecting; visible: true }
+            PropertyChanges { target: winnersPlace; visible: false }
+            PropertyChanges { target: statusPlace; visible: false }
+            PropertyChanges { target: chatPlace; visible: false }
+        },
+        State { name: "connectedState" },
+        State { name: "enteringRoomState" },
+        State { name: "exitingRoomState" },
+        State { name: "enteredRoomState" },
+        State { name: "enteredLobbyState" },
+        State {
+            name: "waitingForRoundWithCardsState"
+            PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: statusPlace; countGroupVisible: false }
+        },
+        State {
+            name: "waitingForRoundWithoutCardsState"
+            PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: statusPlace; countGroupVisible: false }
+        },
+        State {
+            name: "countdownWithCardsState"
+            PropertyChanges { target: buyingArea; visible: true }
+        },
+        State {
+            name: "countdownWithoutCardsState"
+            PropertyChanges { target: buyingArea; visible: true }
+        },
+        // The two "playing" states.
+        State {
+            name: "roundRunningWithCards"
+            PropertyChanges { target: messageWindowPlace; visible: false }
+            PropertyChanges { target: ballSelection; visible: true }
+            PropertyChanges { target: ballStripPlace; visible: true }
+            PropertyChanges { target: powerupBarPlace; visible: true }
+            PropertyChanges { target: fixCardsGroup; visible: true }
+            // The zones matter only with three or four cards.
+            PropertyChanges { target: selectorHolder; visible: skin.hostComponent.cardsPlaying > 2 }
+        },
+        State {
+            name: "roundEndingWithCardsState"
+            PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: fixCardsGroup; visible: true }
+        },
+        State {
+            name: "roundEndingWithoutCardsState"
+            PropertyChanges { target: buyingArea; visible: true }
+            PropertyChanges { target: gameOver; visible: false }
+        },
+        State {
+            name: "roundRunningWithoutCardsNoBingosState"
+            PropertyChanges { target: buyingArea; visible: true }
+        },
+        State {
+            name: "roundRunningWithoutCardsWithBingosState"
+            PropertyChanges { target: buyingArea; visible: true }
+        },
+        State {
+            name: "roundRunningWithoutCardsWithBingosOwnsCardsState"
+            PropertyChanges { target: buyingArea; visible: true }
+        }
+    ]
+}

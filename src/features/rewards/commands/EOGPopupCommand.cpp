@@ -1,0 +1,41 @@
+#include "features/rewards/commands/EOGPopupCommand.h"
+
+#include "core/events/BGameEvent.h"
+#include "core/events/ExternalInterfaceEvent.h"
+#include "core/events/ThirdPartyEvent.h"
+#include "core/records/RoundResultDTO.h"
+#include "ui/popups/PopupQueue.h"
+
+namespace caldmere {
+
+void EOGPopupCommand::execute() {
+    // The race rooms' popup belongs to a mode this build leaves out: such a round opens nothing,
+    // and the cards it held back can be bought again at once.
+    if (gameRoomModel->isRace()) {
+        log(QStringLiteral("execute() no end-of-game popup for race rooms in this build"));
+        gameRoomModel->setDisablePurchasing(false);
+        return;
+    }
+    profileModel->setIsModelUpdateFrozen(true);
+    PopupCommand::execute();
+}
+
+void EOGPopupCommand::onClose() {
+    PopupCommand::onClose();
+    profileModel->setIsModelUpdateFrozen(false);
+    const bool tutorial = configurationModel->tutorialEnabled();
+    if (!tutorial) profileModel->setPlayedGamesAmount(profileModel->playedGamesAmount() + 1);
+    gameRoomModel->setDisablePurchasing(false);
+    if (!gameRoomModel->isRace())
+        dispatch(ThirdPartyEvent::createScoreReportEvent(XP_LEADERBOARD, QString::number(profileModel->xp())));
+    if (!tutorial) dispatch(std::make_shared<ExternalInterfaceEvent>(ExternalInterfaceEvent::LIKE_US));
+    configurationModel->setHasPlayedGame(true);
+    if (!gameRoomModel->isRace()) levelModel->updateLevel();
+    profileModel->setLockedTokens(0);
+    const auto result = gameRoomModel->roundResultDTO();
+    dispatch(std::make_shared<BGameEvent>(BGameEvent::UPDATE_PROFILE_WITH_USER_VO,
+                                          result ? result->userVO : std::shared_ptr<UserVO>()));
+    popupQueue->runDeferredPopups();
+}
+
+}  // namespace caldmere

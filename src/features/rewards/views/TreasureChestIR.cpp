@@ -1,0 +1,115 @@
+#include "features/rewards/views/TreasureChestIR.h"
+
+#include "core/records/ChestVO.h"
+#include "core/records/CollectionItemDTO.h"
+#include "core/records/GameRoomVO.h"
+#include "core/records/PowerupVO.h"
+#include "ui/Clip.h"
+#include "ui/SymbolVisualElement.h"
+
+namespace caldmere {
+
+TreasureChestIR::TreasureChestIR(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("TreasureChestIRSkin"));
+    // The chests keep their prizes while the frame is off the screen.
+    setAutoDetachSkin(false);
+}
+
+TreasureChestIR::~TreasureChestIR() {
+    if (listening_) listening_->clearFrameScripts();
+}
+
+void TreasureChestIR::skinAttached() { AbstractSkinnableComponent::skinAttached(); }
+
+Clip* TreasureChestIR::chestClip() const {
+    auto* element = part<SymbolVisualElement>(QStringLiteral("chestAnimation"));
+    return element ? element->asset() : nullptr;
+}
+
+void TreasureChestIR::open(const std::shared_ptr<ChestVO>& prize) {
+    chestVO_ = prize;
+    chestShown_ = true;
+    Q_EMIT openedChanged();
+    Clip* clip = chestClip();
+    if (isPhone() || !clip) {
+        if (clip) clip->gotoAndStop(OPEN_FRAME);
+        reveal();
+        return;
+    }
+    listening_ = clip;
+    QPointer<TreasureChestIR> self(this);
+    clip->addFrameScript(OPEN_FRAME, [self, clip] {
+        clip->stop();
+        if (self) self->reveal();
+    });
+    clip->gotoAndPlay(1);
+}
+
+void TreasureChestIR::reveal() {
+    if (listening_) {
+        listening_->clearFrameScripts();
+        listening_ = nullptr;
+    }
+    setAsset();
+    text_ = chestVO_ ? chestVO_->toString() : QString();
+    opened_ = true;
+    Q_EMIT textChanged();
+    Q_EMIT openedChanged();
+}
+
+void TreasureChestIR::setAsset() {
+    prizeSymbol_.clear();
+    prizeImageUrl_.clear();
+    hasPrizeImage_ = false;
+    if (chestVO_ && chestVO_->isCollectionItem()) {
+        std::shared_ptr<CollectionItemDTO> item;
+        if (collectionModel) {
+            if (chestVO_->key() <= 11) {
+                const GameRoomPtr room = currentGameRoom();
+                if (room) item = collectionModel->getCollectionItem(room->realCityId, chestVO_->key() - 3);
+            } else {
+                item = collectionModel->getCollectionItemById(chestVO_->value());
+            }
+        }
+        hasPrizeImage_ = true;
+        if (item) prizeImageUrl_ = item->imageUrl;
+    } else if (chestVO_) {
+        switch (chestVO_->key()) {
+            case ChestVO::COIN:
+                prizeSymbol_ = QStringLiteral("BCoinsIcon");
+                break;
+            case ChestVO::TOKEN:
+                prizeSymbol_ = QStringLiteral("BTokensIcon");
+                break;
+            case ChestVO::KEYS:
+                prizeSymbol_ = QStringLiteral("BLockIcon");
+                break;
+            case ChestVO::POWERUP:
+                prizeSymbol_ = PowerupVO(chestVO_->value()).assetName().value_or(QString());
+                break;
+            default:
+                break;
+        }
+    }
+    Q_EMIT prizeChanged();
+}
+
+void TreasureChestIR::reset() {
+    if (Clip* clip = chestClip()) {
+        clip->clearFrameScripts();
+        clip->gotoAndStop(1);
+    }
+    listening_ = nullptr;
+    chestVO_.reset();
+    text_.clear();
+    opened_ = false;
+    chestShown_ = false;
+    prizeSymbol_.clear();
+    prizeImageUrl_.clear();
+    hasPrizeImage_ = false;
+    Q_EMIT textChanged();
+    Q_EMIT openedChanged();
+    Q_EMIT prizeChanged();
+}
+
+}  // namespace caldmere

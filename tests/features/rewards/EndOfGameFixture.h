@@ -1,0 +1,71 @@
+#pragma once
+// The whole application offline with a round just evaluated: the game-room service records each
+// call (the chests' count too) and the test answers it; the end-of-game popup opens on the round's
+// evaluation as the round engine raises it.
+
+#include "features/round/RoundFixture.h"
+
+#include "core/contracts/IProfileModel.h"
+#include "core/events/EOGEvent.h"
+#include "core/records/RoundResultDTO.h"
+#include "features/rewards/views/EOGCelebrationFrameComponent.h"
+#include "features/rewards/views/EOGPopupComponent.h"
+#include "features/rewards/views/EOGTreasureChestFrameComponent.h"
+#include "features/rewards/views/TreasureChestIR.h"
+
+namespace caldmere::testing {
+
+class ChestRecordingService : public RecordingGameRoomService {
+public:
+    void openTreasureChests(RequestId, const QString& user, const QString& round, qint32 count, ResultHandler r,
+                            FaultHandler f) override {
+        calls.push_back({QStringLiteral("openTreasureChests"), {toStd(user), toStd(round), count}, r, f});
+    }
+};
+
+class EndOfGame {
+public:
+    explicit EndOfGame(FormFactor formFactor = FormFactor::Tablet) : driver(formFactor) {
+        driver.start();
+        driver.advance(1000);
+        service = std::make_shared<ChestRecordingService>();
+        driver.app().context().injector().mapValue<IGameRoomService>(service);
+        profile()->setUserId(QStringLiteral("u1"));
+    }
+
+    Bus& bus() { return driver.app().context().bus(); }
+    template <class T>
+    std::shared_ptr<T> get() {
+        return driver.app().context().injector().get<T>();
+    }
+    std::shared_ptr<IProfileModel> profile() { return get<IProfileModel>(); }
+
+    // The round's result as the evaluation stores it, then the evaluation's event.
+    void evaluate(const Json& result) {
+        auto room = get<IGameRoomModel>();
+        room->setLastPlayedRoundId(QStringLiteral("r7"));
+        room->setRoundResultDTO(makeDTO<RoundResultDTO>(result));
+        bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::EVALUATE_RESULTS));
+        driver.advance(100);
+    }
+    EOGPopupComponent* popup() const {
+        return qobject_cast<EOGPopupComponent*>(driver.find(QStringLiteral("eogPopup")));
+    }
+    EOGTreasureChestFrameComponent* chests() const { return popup() ? popup()->treasureChestFrame() : nullptr; }
+    // Answers the chests' request with these prizes and the player's record after them.
+    void answerChests(const Json& treasures, const Json& user = {{"coins", 900}, {"keys", 0}}) {
+        service->last().onResult({{"_returnCode", 0}, {"result", {{"treasures", treasures}, {"user", user}}}});
+    }
+
+    Driver driver;
+    std::shared_ptr<ChestRecordingService> service;
+};
+
+// A won round: two places, its award and five chests.
+inline Json wonRound(qint32 chests = 5) {
+    return {{"award", {{"xp", 120}, {"coins", 300}, {"tokens", 4}, {"treasureChests", chests}}},
+            {"ranks", {{"0", 1}, {"1", 3}}},
+            {"user", {{"coins", 1300}, {"tokens", 40}, {"keys", 2}, {"xp", 620}}}};
+}
+
+}  // namespace caldmere::testing
