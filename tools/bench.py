@@ -13,9 +13,9 @@ server logs each call as it leaves for the broker. Every figure is read from tho
   room_memory_ratio    resident memory in a four-card round, over the bare window's
   round_frame_p99      the main thread's work in each 1/24 s of that round (its run time from the kernel's
                        schedstat, sampled every 1/24 s), as a share of 1/24 s: what one frame may spend
-  ball_latency_p99     broker publish of a call to the first frame after the client has it, in 1/24 s; a call
-                       with no frame before the next one was never shown (balls_unshown), and more than 1 %
-                       of those leaves the figure empty
+  ball_latency_p99     broker publish of a call to the first frame after the ball strip has taken it, in 1/24 s;
+                       a call the strip did not show, or with no frame before the next call, was never shown
+                       (balls_unshown), and more than 1 % of those leaves the figure empty
   daub_latency_p99     the press on a called square to the first frame after its daub, in 1/24 s
   idle_cpu             share of one core the client takes in the lobby
 
@@ -360,8 +360,11 @@ def round_figures(program, figures, bare_rss, server_log_path):
     rss, daubed = [], set()
     while program.ask("state") == "roundRunningWithCards":
         rss.append(program.rss_kb())
+        if rss[-1] == max(rss):
+            # Where the memory lies at the round's peak, for whoever looks into the figure.
+            shutil.copyfile("/proc/%d/smaps" % program.process.pid, log.path + ".smaps")
         for t, name, number in list(log.marks):
-            if name == "ball" and t >= round_start and number not in daubed:
+            if name in ("ball", "ball_unseen") and t >= round_start and number not in daubed:
                 daubed.add(number)
                 place = program.place("cell %d" % number)
                 if place:
@@ -378,21 +381,23 @@ def round_figures(program, figures, bare_rss, server_log_path):
 
     server = Log(server_log_path)
     server.read()
-    balls = [m for m in log.marks if m[1] == "ball" and round_start <= m[0] <= round_end]
+    # A call the ball strip did not show (none on screen) is unseen; a shown one counts to the first frame
+    # after it, as long as that comes before the next call.
+    calls = [m for m in log.marks if m[1] in ("ball", "ball_unseen") and round_start <= m[0] <= round_end]
     latencies, unshown = [], 0
-    for i, (t, _, number) in enumerate(balls):
+    for i, (t, name, number) in enumerate(calls):
         published = [p[0] for p in server.marks if p[1] == "publish" and p[2] == number and p[0] <= t]
         if not published:
             continue
-        shown = log.frame_after(t)
-        following = balls[i + 1][0] if i + 1 < len(balls) else round_end
+        shown = log.frame_after(t) if name == "ball" else None
+        following = calls[i + 1][0] if i + 1 < len(calls) else round_end
         if shown is None or shown > following:
             unshown += 1
         else:
             latencies.append((shown - max(published)) / 1e9 / FRAME)
-    calls = len(latencies) + unshown
-    figures["ball_latency_p99"] = percentile(latencies, 0.99) if calls and unshown <= 0.01 * calls else None
-    figures["balls"] = calls
+    counted = len(latencies) + unshown
+    figures["ball_latency_p99"] = percentile(latencies, 0.99) if counted and unshown <= 0.01 * counted else None
+    figures["balls"] = counted
     figures["balls_unshown"] = unshown
 
     daubs = []

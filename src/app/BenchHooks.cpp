@@ -9,6 +9,7 @@
 #include "core/records/CardNumberVO.h"
 #include "core/records/GameNumberCalledDTO.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
+#include "features/cards/views/NumberScrollComponent.h"
 #include "features/room/views/CardPurchaseComponent.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "platform/BenchProbe.h"
@@ -85,9 +86,14 @@ void installBenchHooks(Application& application) {
     static std::vector<Subscription> heard;
     heard.push_back(
         bus.on<AbstractEvent>(AMQPEvent::GAME_NUMBER_CALLED, [](const std::shared_ptr<AbstractEvent>& event) {
+            // The commands have run by now, and the ball strip has taken the call; a call counts as
+            // shown only when the strip's ball for it is in the window.
             const auto called = recordIn<GameNumberCalledDTO>(event->data());
-            if (called && called->type != GameNumberCalledDTO::TYPE_BATCHED)
-                bench::mark(QStringLiteral("ball"), called->number);
+            if (!called || called->type == GameNumberCalledDTO::TYPE_BATCHED) return;
+            NumberScrollComponent* strip = NumberScrollComponent::instance();
+            NumberBall* ball = strip && strip->window() ? strip->ball(called->number) : nullptr;
+            const bool shown = ball && ball->isVisible() && ball->window();
+            bench::mark(shown ? QStringLiteral("ball") : QStringLiteral("ball_unseen"), called->number);
         }));
     heard.push_back(bus.on<AbstractEvent>(BGameEvent::DAUBED_NUMBER, [](const std::shared_ptr<AbstractEvent>& event) {
         const auto* daub = event->dataAs<Json>();
