@@ -154,11 +154,6 @@ const char* const kSkins[] = {
 
 // Not built yet: the name and what brings it.
 const QHash<QString, QString> kNotYetBuilt = {
-    {"NumberBallSkin", "the bingo room"},
-    {"NumberScrollSkin", "the bingo room"},
-    {"PhoneHistorySkin", "the bingo room"},
-    {"HistorySkin", "the bingo room"},
-    {"WaysToWinPopupSkin", "the bingo room"},
     {"PayoutPanel", "the bingo room (the lobby draws a PayoutPanel part of its own, not looked up by name)"},
     {"BillboardPopupSkin", "billboards"},
     {"WelcomePopupSkin", "popups"},
@@ -176,7 +171,6 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"SurveyPopupSkin", "surveys"},
     {"SurveyAnswerIRSkin", "surveys"},
     {"CollectionItemPopupSkin", "collections"},
-    {"LevelUpPopupSkin", "level-up"},
     {"TournamentResultsPopupSkin", "tournaments"},
     {"FriendsPermissionsPopupSkin", "friends"},
     {"LinkEmailPopupSkin", "the e-mail link popup"},
@@ -217,9 +211,6 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"InboxPopupComponentSkin", "the inbox"},
     {"InboxIconComponentSkin", "the inbox"},
     {"InboxSystemMessageSkin", "the inbox"},
-    {"EOGAchievementFrameComponentSkin", "the end of a round"},
-    {"EOGAchievementItemRendererSkin", "the end of a round"},
-    {"EOGLevelUpFrameComponentSkin", "the end of a round"},
     {"WelcomeLoginPopup", "the login screen"},
     {"MobileRatingPopupSkin", "the rating prompt"},
     {"MobileFeedbackPopupSkin", "the rating prompt"},
