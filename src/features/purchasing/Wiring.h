@@ -13,7 +13,7 @@ namespace purchasing {
 
 // The package catalogue, with the package groups it asks the server for.
 void mapPackageModel(Injector& injector);
-// The coin and token packages' own model.
+// The coin and token packages' own model, and the store's.
 void mapCurrencyModel(Injector& injector);
 // The store-package batch's results.
 void mapPackageResults(CommandMap& commandMap);

@@ -12,6 +12,7 @@
 #include "features/purchasing/commands/TransactionCommands.h"
 #include "features/purchasing/models/CurrencyModel.h"
 #include "features/purchasing/models/PackageModel.h"
+#include "features/purchasing/models/StoreModel.h"
 #include "features/purchasing/services/GooglePurchaseServices.h"
 #include "features/purchasing/services/MobileReceiptValidationService.h"
 #include "features/purchasing/services/StoreService.h"
@@ -36,7 +37,10 @@ void mapPackageModel(Injector& injector) {
     packages->setKeyGroupPackageID(QStringLiteral("keys"));
 }
 
-void mapCurrencyModel(Injector& injector) { injector.mapSingleton<ICurrencyModel, CurrencyModel>(); }
+void mapCurrencyModel(Injector& injector) {
+    injector.mapSingleton<ICurrencyModel, CurrencyModel>();
+    injector.mapSingleton<IStoreModel, StoreModel>();
+}
 
 void mapPackageResults(CommandMap& commandMap) {
     commandMap.map<ProcessGetKeysPackagesResultCommand>(ServiceResultEvent::KEYS_PACKAGES_LOADED);

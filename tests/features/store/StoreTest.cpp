@@ -10,6 +10,7 @@
 #include "core/contracts/IPackageModel.h"
 #include "core/contracts/IPostcardModel.h"
 #include "core/contracts/IProfileModel.h"
+#include "core/contracts/IStoreModel.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/ModelUpdateEvent.h"
 #include "core/events/ServiceEvent.h"
@@ -445,6 +446,24 @@ TEST(Store, TheStoreOpensOnTheNamedTabAndTheCloseButtonHidesIt) {
     EXPECT_TRUE(journey.store()->isVisible());
     EXPECT_EQ(journey.store()->selectedTab(), StoreComponent::COINS_TAB);
     journey.expectNoProblems();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Store, TheStoresOwnModelStartsEmptyAndIsMappedOnce) {
+    Driver driver;
+    driver.start();
+    auto& injector = driver.app().context().injector();
+    const auto model = injector.get<IStoreModel>();
+    EXPECT_EQ(model, injector.get<IStoreModel>());
+    EXPECT_EQ(model->sliderConvertValue(), 0);
+    EXPECT_EQ(model->coinConvertValue(), 0);
+    EXPECT_EQ(model->tokenConvertValue(), 0);
+    EXPECT_TRUE(model->coinPackages().empty());
+    EXPECT_TRUE(model->tokenPackages().empty());
+    EXPECT_EQ(model->updateEventConstant(), ModelUpdateEvent::STORE_MODEL);
 }
 
 }  // namespace
