@@ -125,6 +125,8 @@ bool Store::migrate(QString* error) {
         "name TEXT NOT NULL, createdAt INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS receipts (orderId TEXT PRIMARY KEY, accountId INTEGER NOT NULL, "
         "createdAt INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS boosts (accountId INTEGER NOT NULL, effect INTEGER NOT NULL, "
+        "endsAt INTEGER NOT NULL, rate INTEGER NOT NULL, PRIMARY KEY (accountId, effect))",
         // Player ids look like ids, not like small counts.
         "INSERT INTO sqlite_sequence (name, seq) SELECT 'accounts', 100000 "
         "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')",
@@ -282,6 +284,31 @@ bool Store::claimOrder(const QString& orderId, qint64 accountId, qint64 now) {
     query.bindValue(QStringLiteral(":a"), accountId);
     query.bindValue(QStringLiteral(":t"), now);
     return query.exec() && query.numRowsAffected() == 1;
+}
+
+void Store::setBoost(qint64 accountId, int effect, qint64 endsAt, int rate) {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO boosts (accountId, effect, endsAt, rate) VALUES (:a, :e, :t, :r)"));
+    query.bindValue(QStringLiteral(":a"), accountId);
+    query.bindValue(QStringLiteral(":e"), effect);
+    query.bindValue(QStringLiteral(":t"), endsAt);
+    query.bindValue(QStringLiteral(":r"), rate);
+    query.exec();
+}
+
+Json Store::boostsOf(qint64 accountId, qint64 now) const {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("SELECT effect, endsAt, rate FROM boosts WHERE accountId = :a AND endsAt > :now"));
+    query.bindValue(QStringLiteral(":a"), accountId);
+    query.bindValue(QStringLiteral(":now"), now);
+    Json boosts = Json::object();
+    if (!query.exec()) return boosts;
+    while (query.next()) {
+        const qint64 left = (query.value(1).toLongLong() - now) / 1000;
+        boosts[std::to_string(query.value(0).toInt())] = {{"validFor", left}, {"rate", query.value(2).toInt()}};
+    }
+    return boosts;
 }
 
 }  // namespace caldmere::devserver

@@ -39,6 +39,12 @@ public:
 
     // Marks a store order as credited; false when it was credited before.
     bool claimOrder(const QString& orderId, qint64 accountId, qint64 now);
+    // A timed boost bought: the effect runs until endsAt (ms since 1970) at that rate, in place of
+    // whatever of the same effect ran before.
+    void setBoost(qint64 accountId, int effect, qint64 endsAt, int rate);
+    // The account's boosts still running at `now`: effect id, as text, to {validFor (whole seconds
+    // left), rate}, the form of a user record.
+    Json boostsOf(qint64 accountId, qint64 now) const;
 
     void addFacebookToken(const QString& token, const FacebookIdentity& identity, qint64 now);
     std::optional<FacebookIdentity> facebookToken(const QString& token) const;

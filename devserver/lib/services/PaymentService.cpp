@@ -1,7 +1,8 @@
 // "PaymentService" "processGoogleInAppBillingReceipt": a money purchase's receipt. The signature
 // is checked against the store's public key (data/billing-public-key.txt), and each store order
 // is credited once, to the buyer the signed purchase names; a second receipt of the same order
-// is refused with -705, a receipt that does not check out with -719.
+// is refused with -705, a receipt that does not check out with -719. A boost package starts its
+// effect for the package's own time.
 
 #include "devserver/lib/CallContext.h"
 #include "devserver/lib/Players.h"
@@ -77,6 +78,10 @@ Json processGoogleReceipt(CallContext& context) {
     buyer->tokens += items.value("tokens", 0);
     buyer->keys += items.value("keys", 0);
     context.store().save(*buyer);
+    // A boost runs for its package's time from now; buying one again starts it afresh.
+    if (const int effect = package.value("effect", 0); effect != 0)
+        context.store().setBoost(buyer->id, effect, context.now() + 1000LL * package.value("validFor", qint64(0)),
+                                 package.value("effectRate", 0));
     return reply::ok(Json{{"user", userRecord(context, *buyer)}});
 }
 

@@ -23,8 +23,8 @@ std::optional<ServiceFault> refusalOf(const Json& reply, const QString& method) 
     ServiceFault fault;
     fault.errorId = loose::toInt32(loose::toNumber(code));
     fault.originalText = loose::toText(error.value("message", Json()));
-    fault.text = StoreServiceAPI::SERVICE_NAME + QStringLiteral("[") + method + QStringLiteral("]: ") +
-                 fault.originalText;
+    fault.text =
+        StoreServiceAPI::SERVICE_NAME + QStringLiteral("[") + method + QStringLiteral("]: ") + fault.originalText;
     return fault;
 }
 
@@ -100,8 +100,7 @@ void PurchasePowerupsCommand::purchaseWithMoney() {
         return;
     }
     auto promo = std::make_shared<StoreEvent>(
-        StoreEvent::PURCHASE_PROMO, 1, package->id,
-        keep([this, event](const Json& answer) {
+        StoreEvent::PURCHASE_PROMO, 1, package->id, keep([this, event](const Json& answer) {
             event->onResult()(answer);
             resetSellingBar(BAR_RESET_AFTER_MONEY_MS);
         }),
@@ -111,8 +110,7 @@ void PurchasePowerupsCommand::purchaseWithMoney() {
 }
 
 void PurchasePowerupsCommand::sendRequest() {
-    storeService->buyPowerUps(requestId(), storeEvent->userId, storeEvent->packageId, resultHandler(),
-                              faultHandler());
+    storeService->buyPowerUps(requestId(), storeEvent->userId, storeEvent->packageId, resultHandler(), faultHandler());
     initiatePurchase(QStringLiteral(" Power Ups"));
 }
 
@@ -215,10 +213,9 @@ void GiveawayProductCommand::onResult(const Json& answer) {
 
 void BuyCollectionItemServiceCommand::sendRequest() {
     const Json& request = record();
-    storeService->buyCollection(requestId(), loose::toText(request.value("userId", Json())),
-                                loose::toText(request.value("gameId", Json())),
-                                loose::toInt32(loose::toNumber(request.value("itemId", Json()))), resultHandler(),
-                                faultHandler());
+    storeService->buyCollection(
+        requestId(), loose::toText(request.value("userId", Json())), loose::toText(request.value("gameId", Json())),
+        loose::toInt32(loose::toNumber(request.value("itemId", Json()))), resultHandler(), faultHandler());
 }
 
 void ConvertTokensToCoinsServiceCommand::sendRequest() {

@@ -26,8 +26,8 @@ void StoreService::buyPowerUps(RequestId requestId, const QString& userId, const
           std::move(onResult), std::move(onFault));
 }
 
-void StoreService::buyKeys(RequestId requestId, const QString& userId, const QString& packageId,
-                           ResultHandler onResult, FaultHandler onFault) {
+void StoreService::buyKeys(RequestId requestId, const QString& userId, const QString& packageId, ResultHandler onResult,
+                           FaultHandler onFault) {
     _call(requestId, StoreServiceAPI::BUY_KEYS, Json::array({toStd(userId), packageNumber(packageId)}),
           std::move(onResult), std::move(onFault));
 }

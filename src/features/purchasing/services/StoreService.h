@@ -21,8 +21,8 @@ public:
                             FaultHandler onFault) override;
     void buyCollection(RequestId requestId, const QString& userId, const QString& gameId, qint32 itemId,
                        ResultHandler onResult, FaultHandler onFault) override;
-    void getPackages(RequestId requestId, const QString& packageGroupId, const QString& userId,
-                     ResultHandler onResult, FaultHandler onFault) override;
+    void getPackages(RequestId requestId, const QString& packageGroupId, const QString& userId, ResultHandler onResult,
+                     FaultHandler onFault) override;
 
     // A product id as the server numbers its packages: the whole number it spells, 0 for any other text.
     static qint64 packageNumber(const QString& packageId);

@@ -16,7 +16,8 @@ namespace caldmere {
 QString StorePopupCommand::tabOf(const std::any& data) {
     if (!data.has_value()) return StoreComponent::COINS_TAB;
     if (const auto* text = std::any_cast<QString>(&data)) return *text;
-    if (const auto* json = std::any_cast<Json>(&data)) return json->is_null() ? StoreComponent::COINS_TAB : loose::toText(*json);
+    if (const auto* json = std::any_cast<Json>(&data))
+        return json->is_null() ? StoreComponent::COINS_TAB : loose::toText(*json);
     // Data of another kind names no tab.
     return QStringLiteral("[object]");
 }
@@ -39,7 +40,8 @@ void ConvertTokensPopupCommand::configurePopup() {
 
 void ConvertTokensPopupCommand::onConfirm() {
     const Json data = {{"userId", toStd(Model::userId())}, {"tokenAmount", storeEvent->amount}};
-    dispatchServiceEvent(ServiceEvent::CONVERT_TOKENS_TO_COINS, data, keep([this](const Json& reply) { onResult(reply); }),
+    dispatchServiceEvent(ServiceEvent::CONVERT_TOKENS_TO_COINS, data,
+                         keep([this](const Json& reply) { onResult(reply); }),
                          keep([this](const ServiceFault& fault) { return onFault(fault); }));
 }
 
@@ -82,7 +84,8 @@ std::optional<ServiceFault> NotEnoughCoinsPopupCommand::failureOf(const Json& an
     if (answer.contains("error") && answer["error"].is_object() && code(answer["error"].value("code", Json())) != 0) {
         failed = true;
         if (fault.errorId == 0) fault.errorId = code(answer["error"]["code"]);
-        if (fault.text.isEmpty()) fault.text = fault.originalText = loose::toText(answer["error"].value("message", Json()));
+        if (fault.text.isEmpty())
+            fault.text = fault.originalText = loose::toText(answer["error"].value("message", Json()));
     }
     if (!failed) return std::nullopt;
     return fault;
@@ -118,10 +121,15 @@ void NotEnoughCoinsPopupCommand::onAnswer(const Json& answer) {
         return;
     }
     clock->defer(PROFILE_REFRESH_MS, keep([this] {
-        dispatchServiceEvent(ServiceEvent::GET_PROFILE, {}, [](const Json&) {},
-                             [](const ServiceFault&) { return PROFILE_FAULT; });
-    }));
+                     dispatchServiceEvent(
+                         ServiceEvent::GET_PROFILE, {}, [](const Json&) {},
+                         [](const ServiceFault&) { return PROFILE_FAULT; });
+                 }));
     storeEvent->onResult()(answer);
+}
+
+void NotEnoughCoinsPopupCommand::onConfirm() {
+    if (AppStore::current().hasFixedPackages()) dispatch(std::make_shared<BGameEvent>(BGameEvent::DISPLAY_STORE_POPUP));
 }
 
 }  // namespace caldmere

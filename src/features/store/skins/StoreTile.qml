@@ -95,7 +95,7 @@ Item {
         x: 6; y: 0
         width: parent.width - 12; height: 30
         linkageName: "BStoreHighlight"
-        frame: tile.host ? tile.host.highlightFrame : 1
+        frame: tile.showHighlight && tile.host ? tile.host.highlightFrame : 1
     }
     BLabel {
         objectName: "highlightLabel"
@@ -109,6 +109,6 @@ Item {
         color: Theme.white
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        text: tile.host ? tile.host.highlightText : ""
+        text: tile.showHighlight && tile.host ? tile.host.highlightText : ""
     }
 }

@@ -140,9 +140,7 @@ void KeysTabComponent::setFriendsModel(std::shared_ptr<IFriendsModel> model) {
     Q_EMIT friendsModelChanged();
 }
 
-bool KeysTabComponent::isRequestGiftEnabled() const {
-    return friendsModel_ && friendsModel_->isRequestGiftEnabled();
-}
+bool KeysTabComponent::isRequestGiftEnabled() const { return friendsModel_ && friendsModel_->isRequestGiftEnabled(); }
 
 // The tiles --------------------------------------------------------------------------------------
 
@@ -177,8 +175,9 @@ void PackageIR::refill() {
 CurrencyPackageIR::CurrencyPackageIR(QQuickItem* parent) : PackageIR(parent) {}
 
 void CurrencyPackageIR::takeRecord(const QVariant& data) {
-    package_ = data.canConvert<std::shared_ptr<CurrencyPackageDTO>>() ? data.value<std::shared_ptr<CurrencyPackageDTO>>()
-                                                                      : nullptr;
+    package_ = data.canConvert<std::shared_ptr<CurrencyPackageDTO>>()
+                   ? data.value<std::shared_ptr<CurrencyPackageDTO>>()
+                   : nullptr;
 }
 
 void CurrencyPackageIR::fill() {
@@ -203,7 +202,8 @@ void CurrencyPackageIR::fill() {
                           storeText(QStringLiteral("coins_tab_skin_free")) + QStringLiteral("!")
                     : QString();
     qint64 percent = 0;
-    if (std::isfinite(standard) && standard != 0 && std::isfinite(extra)) percent = qint64(std::trunc(100 * extra / standard));
+    if (std::isfinite(standard) && standard != 0 && std::isfinite(extra))
+        percent = qint64(std::trunc(100 * extra / standard));
     setHighlight(percent);
     fillMore(percent);
 }

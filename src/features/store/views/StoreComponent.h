@@ -41,7 +41,7 @@ public:
         QString component;  // the tab component part
         int frame;          // the background's frame
         QString logLine;
-        QString caption;    // the button's text, a key of the "store" bundle
+        QString caption;  // the button's text, a key of the "store" bundle
         // The page the skins load for the tab: a file of this feature's skins that places the tab
         // component under its part name. A tab without one has no button yet.
         QString page;
