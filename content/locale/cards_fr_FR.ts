@@ -4,6 +4,11 @@
 <context>
     <name>cards</name>
     <message>
+        <source>card_history_board</source>
+        <translation>TABLEAU
+DES BOULES</translation>
+    </message>
+    <message>
         <source>card_bingo_button</source>
         <translation>BINGO !</translation>
     </message>

@@ -4,6 +4,11 @@
 <context>
     <name>cards</name>
     <message>
+        <source>card_history_board</source>
+        <translation>ИСТОРИЯ
+ШАРОВ</translation>
+    </message>
+    <message>
         <source>card_bingo_button</source>
         <translation>БИНГО!</translation>
     </message>

@@ -55,5 +55,85 @@
         <source>eog_treasure_chest_frame_component_skin_continue</source>
         <translation>Continuer</translation>
     </message>
+    <message>
+        <source>level_up_title</source>
+        <translation>Niveau supérieur !</translation>
+    </message>
+    <message>
+        <source>level_up_level_caption</source>
+        <translation>NIVEAU</translation>
+    </message>
+    <message>
+        <source>level_up_congrats</source>
+        <translation>Bravo ! Vous avez atteint le niveau %1 !</translation>
+    </message>
+    <message>
+        <source>level_up_reward</source>
+        <translation>Votre récompense</translation>
+    </message>
+    <message>
+        <source>level_up_city_unlocked</source>
+        <translation>Nouvelle ville débloquée !</translation>
+    </message>
+    <message>
+        <source>level_up_slot_unlocked</source>
+        <translation>Nouvelle machine à sous débloquée !</translation>
+    </message>
+    <message>
+        <source>level_up_share</source>
+        <translation>Partager avec mes amis</translation>
+    </message>
+    <message>
+        <source>level_up_continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>level_up_go</source>
+        <translation>Y jouer maintenant</translation>
+    </message>
+    <message>
+        <source>eog_achievement_title</source>
+        <translation>Succès obtenus !</translation>
+    </message>
+    <message>
+        <source>eog_achievement_continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>eog_achievement_daily</source>
+        <translation>par jour</translation>
+    </message>
+    <message>
+        <source>achievement_tab_top_message</source>
+        <translation>Vous avez plus de succès que %1 % des joueurs !</translation>
+    </message>
+    <message>
+        <source>ways_to_win_title</source>
+        <translation>Comment gagner</translation>
+    </message>
+    <message>
+        <source>ways_to_win_lines</source>
+        <translation>Complétez une ligne de cinq : horizontale, verticale ou en diagonale.</translation>
+    </message>
+    <message>
+        <source>ways_to_win_free_square</source>
+        <translation>La case libre du centre compte pour chaque ligne qui la traverse.</translation>
+    </message>
+    <message>
+        <source>ways_to_win_daub</source>
+        <translation>Marquez chaque numéro sur vos cartes dès qu'il est tiré.</translation>
+    </message>
+    <message>
+        <source>ways_to_win_call</source>
+        <translation>Ligne complète ? Appuyez vite sur BINGO ! : les plus rapides gagnent les meilleurs prix.</translation>
+    </message>
+    <message>
+        <source>ways_to_win_bad_call</source>
+        <translation>Crier BINGO ! sans ligne est une erreur : vérifiez d'abord votre carte.</translation>
+    </message>
+    <message>
+        <source>ways_to_win_continue</source>
+        <translation>Compris !</translation>
+    </message>
 </context>
 </TS>

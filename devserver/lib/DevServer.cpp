@@ -79,7 +79,7 @@ Json DevServer::call(const Headers& headers, const Json& body) {
 }
 
 DevServer::Outcome DevServer::dispatch(const Call& call, std::vector<Json>& notifications) {
-    if (auto fault = faults_.take(call.service, call.method)) {
+    if (auto fault = faults_.take(call.service, call.method, call.parameters)) {
         switch (fault->kind) {
             case Fault::Kind::Hang:
                 return {reply::none()};

@@ -28,10 +28,10 @@ namespace caldmere::devserver {
 
 struct DevServerOptions {
     QString dataDir;  // the database and other state; empty keeps it all in memory
-    QString dataFiles =
-        QStringLiteral(CALDMERE_DEVSERVER_DATA);  // levels.json, player.json, lobbies.json, packages.json, pictures/
-    std::optional<quint64> seed;                  // fixes chance
-    double pace = 1.0;                            // how much faster than real rounds run
+    QString dataFiles = QStringLiteral(CALDMERE_DEVSERVER_DATA);  // levels.json, player.json, lobbies.json,
+                                                                  // packages.json, achievements.json, pictures/
+    std::optional<quint64> seed;                                  // fixes chance
+    double pace = 1.0;                                            // how much faster than real rounds run
     QString publicUrl = QStringLiteral("http://127.0.0.1:8470");  // base of the addresses handed out
     // The private broker that room messages go to; without one they are kept in memory (outbox()).
     std::optional<amqp::ConnectionParameters> broker;

@@ -14,6 +14,24 @@ void Faults::answer(const QString& service, const QString& method, Json reply, i
     add(service, method, Fault{Fault::Kind::Answer, 0, std::move(reply)}, times);
 }
 
+void Faults::failBatch(const QString& subMethod, int code, int times) {
+    if (times > 0) batchRules_[subMethod] = Rule{Fault{Fault::Kind::Fail, code, {}}, times};
+}
+
+std::optional<Fault> Faults::take(const QString& service, const QString& method, const Json& parameters) {
+    if (service == QLatin1String("BatchService") && method == QLatin1String("request") && parameters.is_array()) {
+        for (const Json& element : parameters) {
+            if (!element.is_object()) continue;
+            const auto it = batchRules_.find(textOf(element.value("methodName", Json())));
+            if (it == batchRules_.end()) continue;
+            Fault fault = it->second.fault;
+            if (--it->second.remaining == 0) batchRules_.erase(it);
+            return fault;
+        }
+    }
+    return take(service, method);
+}
+
 void Faults::add(const QString& service, const QString& method, Fault fault, int times) {
     if (times > 0) rules_[{service, method}].push_back(Rule{std::move(fault), times});
 }

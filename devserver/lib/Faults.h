@@ -23,10 +23,18 @@ public:
     void fail(const QString& service, const QString& method, int code, int times = 1);
     void hang(const QString& service, const QString& method, int times = 1);
     void answer(const QString& service, const QString& method, Json reply, int times = 1);
-    void clear() { rules_.clear(); }
+    // Fails a whole batch, for `times` batches that hold a sub-call of this method; the batches
+    // without one, and the sub-calls themselves, go on as usual.
+    void failBatch(const QString& subMethod, int code, int times = 1);
+    void clear() {
+        rules_.clear();
+        batchRules_.clear();
+    }
 
     // The fault for one call to the method, used up by taking it; nothing when none is set.
     std::optional<Fault> take(const QString& service, const QString& method);
+    // The same for a call with its parameters: a batch rule is tried first.
+    std::optional<Fault> take(const QString& service, const QString& method, const Json& parameters);
 
 private:
     struct Rule {
@@ -36,6 +44,7 @@ private:
     void add(const QString& service, const QString& method, Fault fault, int times);
 
     std::map<std::pair<QString, QString>, std::deque<Rule>> rules_;
+    std::map<QString, Rule> batchRules_;  // by the sub-call's method
 };
 
 }  // namespace caldmere::devserver

@@ -1,6 +1,7 @@
 #include "devserver/lib/GameData.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace caldmere::devserver {
 
@@ -46,6 +47,17 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
     if (!packages) return std::nullopt;
 
     GameData data;
+    // A data folder without achievements earns none.
+    const QString achievementsFile = folder + QStringLiteral("/achievements.json");
+    if (QFileInfo::exists(achievementsFile)) {
+        const auto achievements = readFile(achievementsFile, error);
+        if (!achievements) return std::nullopt;
+        data.achievements = achievements->value("achievements", Json::array());
+        if (!data.achievements.is_array()) {
+            if (error) *error = QStringLiteral("achievements.json: no achievement list");
+            return std::nullopt;
+        }
+    }
     data.storePackages = packages->value("store", Json::object());
     data.paymentPackages = packages->value("payment", Json::object());
     data.boostPackages = packages->value("boosts", Json::array());

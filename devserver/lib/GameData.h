@@ -43,11 +43,15 @@ struct GameData {
     Json paymentPackages = Json::object();
     Json boostPackages = Json::array();
 
+    // The achievements a round can earn, as achievements.json has them: number, name, description,
+    // picture (below the pictures folder), rule {kind, count}, one-time and daily awards.
+    Json achievements = Json::array();
+
     int guestNameMaxLength = 16;
     QStringList refusedWords;  // lower case; a guest name holding one is refused
 
-    // Reads levels.json, player.json, lobbies.json and packages.json from the folder; on failure says which file and
-    // why.
+    // Reads levels.json, player.json, lobbies.json, packages.json and, when there, achievements.json from the folder;
+    // on failure says which file and why.
     static std::optional<GameData> load(const QString& folder, QString* error);
 
     // The level of a total experience: the last level whose threshold it reaches.

@@ -66,7 +66,7 @@ Json userRecord(CallContext& context, const Account& account) {
     user["classicSlotGamesPlayed"] = 0;
     user["classicSlotBigWins"] = 0;
     user["achievementRank"] = 0.0;
-    user["boosts"] = context.store().boostsOf(account.id, context.now());
+    user["boosts"] = context.store().runningBoosts(account.id, context.now());
     user["powerUps"] = powerUps;
     return user;
 }

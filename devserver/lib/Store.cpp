@@ -126,7 +126,9 @@ bool Store::migrate(QString* error) {
         "CREATE TABLE IF NOT EXISTS receipts (orderId TEXT PRIMARY KEY, accountId INTEGER NOT NULL, "
         "createdAt INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS boosts (accountId INTEGER NOT NULL, effect INTEGER NOT NULL, "
-        "endsAt INTEGER NOT NULL, rate INTEGER NOT NULL, PRIMARY KEY (accountId, effect))",
+        "rate INTEGER NOT NULL, endsAt INTEGER NOT NULL, PRIMARY KEY (accountId, effect))",
+        "CREATE TABLE IF NOT EXISTS achievements (accountId INTEGER NOT NULL, number INTEGER NOT NULL, "
+        "PRIMARY KEY (accountId, number))",
         // Player ids look like ids, not like small counts.
         "INSERT INTO sqlite_sequence (name, seq) SELECT 'accounts', 100000 "
         "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')",
@@ -145,6 +147,24 @@ bool Store::migrate(QString* error) {
         return false;
     }
     return true;
+}
+
+std::set<int> Store::achievements(qint64 accountId) const {
+    std::set<int> numbers;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("SELECT number FROM achievements WHERE accountId = :id"));
+    query.bindValue(QStringLiteral(":id"), accountId);
+    if (query.exec())
+        while (query.next()) numbers.insert(query.value(0).toInt());
+    return numbers;
+}
+
+bool Store::addAchievement(qint64 accountId, int number) {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO achievements (accountId, number) VALUES (:id, :number)"));
+    query.bindValue(QStringLiteral(":id"), accountId);
+    query.bindValue(QStringLiteral(":number"), number);
+    return query.exec() && query.numRowsAffected() == 1;
 }
 
 std::optional<Account> Store::account(qint64 id) const {
@@ -286,28 +306,44 @@ bool Store::claimOrder(const QString& orderId, qint64 accountId, qint64 now) {
     return query.exec() && query.numRowsAffected() == 1;
 }
 
-void Store::setBoost(qint64 accountId, int effect, qint64 endsAt, int rate) {
+QStringList Store::creditedOrders(qint64 accountId) const {
     QSqlQuery query(QSqlDatabase::database(connection_));
-    query.prepare(
-        QStringLiteral("INSERT OR REPLACE INTO boosts (accountId, effect, endsAt, rate) VALUES (:a, :e, :t, :r)"));
+    query.prepare(QStringLiteral("SELECT orderId FROM receipts WHERE accountId = :a ORDER BY createdAt, orderId"));
     query.bindValue(QStringLiteral(":a"), accountId);
-    query.bindValue(QStringLiteral(":e"), effect);
-    query.bindValue(QStringLiteral(":t"), endsAt);
-    query.bindValue(QStringLiteral(":r"), rate);
-    query.exec();
+    QStringList orders;
+    if (query.exec())
+        while (query.next()) orders.append(query.value(0).toString());
+    return orders;
 }
 
-Json Store::boostsOf(qint64 accountId, qint64 now) const {
+void Store::grantBoost(qint64 accountId, int effect, int rate, qint64 validForMs, qint64 now) {
     QSqlQuery query(QSqlDatabase::database(connection_));
-    query.prepare(QStringLiteral("SELECT effect, endsAt, rate FROM boosts WHERE accountId = :a AND endsAt > :now"));
+    query.prepare(QStringLiteral("SELECT endsAt FROM boosts WHERE accountId = :a AND effect = :e"));
     query.bindValue(QStringLiteral(":a"), accountId);
-    query.bindValue(QStringLiteral(":now"), now);
+    query.bindValue(QStringLiteral(":e"), effect);
+    const qint64 from = query.exec() && query.next() ? std::max(now, query.value(0).toLongLong()) : now;
+    QSqlQuery write(QSqlDatabase::database(connection_));
+    write.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO boosts (accountId, effect, rate, endsAt) VALUES (:a, :e, :r, :t)"));
+    write.bindValue(QStringLiteral(":a"), accountId);
+    write.bindValue(QStringLiteral(":e"), effect);
+    write.bindValue(QStringLiteral(":r"), rate);
+    write.bindValue(QStringLiteral(":t"), from + validForMs);
+    write.exec();
+}
+
+Json Store::runningBoosts(qint64 accountId, qint64 now) const {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("SELECT effect, rate, endsAt FROM boosts WHERE accountId = :a AND endsAt > :t"));
+    query.bindValue(QStringLiteral(":a"), accountId);
+    query.bindValue(QStringLiteral(":t"), now);
     Json boosts = Json::object();
-    if (!query.exec()) return boosts;
-    while (query.next()) {
-        const qint64 left = (query.value(1).toLongLong() - now) / 1000;
-        boosts[std::to_string(query.value(0).toInt())] = {{"validFor", left}, {"rate", query.value(2).toInt()}};
-    }
+    if (query.exec())
+        while (query.next()) {
+            Json boost{{"validFor", (query.value(2).toLongLong() - now) / 1000}};
+            if (query.value(0).toInt() == 2050) boost["rate"] = query.value(1).toInt();
+            boosts[std::to_string(query.value(0).toInt())] = boost;
+        }
     return boosts;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
-// The server's durable state in SQLite: accounts, sessions and the Facebook tokens it accepts.
+// The server's durable state in SQLite: accounts, sessions, the Facebook tokens it accepts, the
+// credited store orders and the boosts bought.
 // Secrets (device ids, session ids, tokens) are kept only as hashes.
 
 #include "devserver/lib/Account.h"
 
+#include <QStringList>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace caldmere::devserver {
 
@@ -37,14 +40,20 @@ public:
     // The latest heartbeat or login of any of the account's sessions, or 0.
     qint64 lastSeen(qint64 accountId) const;
 
+    // The numbers of the achievements the account has earned; adding one already earned is false.
+    std::set<int> achievements(qint64 accountId) const;
+    bool addAchievement(qint64 accountId, int number);
+
     // Marks a store order as credited; false when it was credited before.
     bool claimOrder(const QString& orderId, qint64 accountId, qint64 now);
-    // A timed boost bought: the effect runs until endsAt (ms since 1970) at that rate, in place of
-    // whatever of the same effect ran before.
-    void setBoost(qint64 accountId, int effect, qint64 endsAt, int rate);
-    // The account's boosts still running at `now`: effect id, as text, to {validFor (whole seconds
-    // left), rate}, the form of a user record.
-    Json boostsOf(qint64 accountId, qint64 now) const;
+    // The store orders credited to the account.
+    QStringList creditedOrders(qint64 accountId) const;
+
+    // A bought boost runs validForMs longer from its current end (or from now), at the given rate.
+    void grantBoost(qint64 accountId, int effect, int rate, qint64 validForMs, qint64 now);
+    // The account's running boosts as the user record carries them: by effect id, the seconds
+    // left and the rate.
+    Json runningBoosts(qint64 accountId, qint64 now) const;
 
     void addFacebookToken(const QString& token, const FacebookIdentity& identity, qint64 now);
     std::optional<FacebookIdentity> facebookToken(const QString& token) const;

@@ -66,8 +66,8 @@ void Main::placeStore() {
     if (!screens || storeComponent_) return;
     auto* store = makeComponent<StoreComponent>(screens, QStringLiteral("StoreSkin"));
     store->setObjectName(MainViewManager::STORE);
-    // Above the lobby and the rooms, below the navigation bar, whose strip stays in use.
-    store->setZ(5);
+    // Over the lobby, the rooms and the navigation bar's lower row; the bar's strip stays in sight.
+    store->setZ(20);
     const bool phone = formFactor_ == FormFactor::Phone;
     const QPointF corner = phone ? QPointF(62, 46) : QPointF(0, 62);
     const auto fit = [store, screens, corner] {

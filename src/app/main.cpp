@@ -1,6 +1,7 @@
 // The client's entry: read the command line and settings, then run the game in a window.
 
 #include "app/Application.h"
+#include "app/BenchHooks.h"
 #include "app/Options.h"
 #include "platform/ErrorBarrier.h"
 
@@ -64,5 +65,6 @@ int main(int argc, char** argv) {
     QObject::connect(application.platform().lifecycle.get(), &caldmere::Lifecycle::exitingNow, &app,
                      &QCoreApplication::quit, Qt::QueuedConnection);
     caldmere::guard(QStringLiteral("start"), [&] { application.start(); });
+    caldmere::installBenchHooks(application);  // nothing unless the benchmark's switch is on
     return app.exec();
 }

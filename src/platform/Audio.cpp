@@ -101,10 +101,12 @@ std::shared_ptr<SoundData> decodeBytes(QByteArrayView bytes, QString* error) {
     auto data = std::make_shared<SoundData>();
     data->channels = info.channels;
     data->rate = info.samplerate;
-    // The declared length is a hint only; the bound is checked on what really decodes.
+    // The declared length is a hint only; the bound is checked on what really decodes. One chunk
+    // more than declared is room for the last read, so that a sound of the declared length never
+    // grows the buffer (which doubles it, beside the old one) and needs no shrinking copy after.
     const qint64 maxFrames = MaxSeconds * info.samplerate;
-    data->pcm.reserve(static_cast<size_t>(std::clamp<qint64>(info.frames, 0, maxFrames) * info.channels));
     constexpr sf_count_t chunk = 4096;
+    data->pcm.reserve(static_cast<size_t>((std::clamp<qint64>(info.frames, 0, maxFrames) + chunk) * info.channels));
     for (;;) {
         data->pcm.resize(static_cast<size_t>((data->frames + chunk) * info.channels));
         const sf_count_t n = sf_readf_short(sf.get(), data->pcm.data() + data->frames * info.channels, chunk);
@@ -116,7 +118,7 @@ std::shared_ptr<SoundData> decodeBytes(QByteArrayView bytes, QString* error) {
         }
     }
     data->pcm.resize(static_cast<size_t>(data->frames * info.channels));
-    data->pcm.shrink_to_fit();
+    if (data->pcm.capacity() - data->pcm.size() > static_cast<size_t>(chunk * info.channels)) data->pcm.shrink_to_fit();
     if (sf_error(sf.get()) != SF_ERR_NO_ERROR) {
         *error = QStringLiteral("damaged sound: %1").arg(QString::fromUtf8(sf_strerror(sf.get())));
         return nullptr;

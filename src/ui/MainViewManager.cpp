@@ -21,23 +21,13 @@ void MainViewManager::playOpenSound() {
     if (openSound()) openSound()();
 }
 
-namespace {
-// Views placed from C++ under a skin's item have that item as their parent item only: the object
-// tree does not reach them, the item tree does.
-QQuickItem* itemNamed(QQuickItem* item, const QString& name) {
-    if (!item) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = itemNamed(child, name)) return found;
-    return nullptr;
-}
-}  // namespace
-
 QQuickItem* MainViewManager::view(const QString& name) {
     Stage* stage = PopupLayer::stage();
     if (!stage) return nullptr;
     if (auto* found = stage->findChild<QQuickItem*>(name)) return found;
-    return itemNamed(stage, name);
+    // The layers belong to the stage's skin, whose objects are not the stage's children.
+    QQuickItem* screens = stage->screens();
+    return screens ? screens->findChild<QQuickItem*>(name) : nullptr;
 }
 
 void MainViewManager::showStoreComponent(const QString& tab, bool toggle) {

@@ -231,4 +231,24 @@ TEST_F(DevServerFaulting, SubCallsAreMatchedTooAndAHangingSubCallHangsTheBatch) 
               code::InvalidSession);
 }
 
+TEST_F(DevServerFaulting, ABatchRuleFailsOnlyTheBatchesThatHoldItsMethod) {
+    const Player ann = newGuest(QStringLiteral("Ann"), QStringLiteral("device-a"));
+    const auto batchOf = [&](const char* method) {
+        return Json{{{"serviceName", "ProfileService"},
+                     {"methodName", method},
+                     {"parameters", {jsonText(ann.id)}},
+                     {"id", method}}};
+    };
+    server->faults().failBatch(QStringLiteral("getLevels"), code::Failed, 2);
+    const auto batch = [&](const char* method) {
+        return call(QStringLiteral("BatchService"), QStringLiteral("request"), batchOf(method), ann.session);
+    };
+    EXPECT_EQ(batch("getClientSettings")["_returnCode"], 0) << "another batch goes through";
+    EXPECT_EQ(batch("getLevels")["_returnCode"], code::Failed);
+    EXPECT_EQ(batch("getLevels")["_returnCode"], code::Failed);
+    const Json third = batch("getLevels");
+    EXPECT_EQ(third["_returnCode"], 0) << "the rule holds for its count";
+    EXPECT_EQ(third["result"]["getLevels"]["_returnCode"], 0);
+}
+
 }  // namespace

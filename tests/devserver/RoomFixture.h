@@ -25,7 +25,7 @@ protected:
 
     DevServerOptions options() override {
         EXPECT_TRUE(files.isValid());
-        for (const char* name : {"levels.json", "player.json", "packages.json"})
+        for (const char* name : {"levels.json", "player.json", "packages.json", "achievements.json"})
             QFile::copy(QStringLiteral(CALDMERE_DEVSERVER_DATA "/") + QLatin1String(name),
                         files.filePath(QLatin1String(name)));
         QFile original(QStringLiteral(CALDMERE_DEVSERVER_DATA "/rooms.json"));

@@ -181,8 +181,16 @@ TEST_F(DevServerRound, AnEvaluationThatReachesALevelPaysItsAwardAndSaysSo) {
     EXPECT_EQ(levelUp["award"]["tokens"], 5);
     EXPECT_EQ(levelUp["user"]["level"], 2);
     const Json& award = result["result"]["award"];
-    EXPECT_EQ(result["result"]["user"]["coins"], before["coins"].get<int>() + award["coins"].get<int>() + 300);
-    EXPECT_EQ(result["result"]["user"]["tokens"], before["tokens"].get<int>() + 5);
+    // The first round also earns its achievement, whose one-time award is paid with it.
+    int achievementCoins = 0, achievementTokens = 0;
+    for (const Json& message : result.value("notifications", Json::array()))
+        if (message.value("type", std::string()) == "achievement-received") {
+            achievementCoins += message["data"]["award"].value("coins", 0);
+            achievementTokens += message["data"]["award"].value("tokens", 0);
+        }
+    EXPECT_EQ(result["result"]["user"]["coins"],
+              before["coins"].get<int>() + award["coins"].get<int>() + 300 + achievementCoins);
+    EXPECT_EQ(result["result"]["user"]["tokens"], before["tokens"].get<int>() + 5 + achievementTokens);
 }
 
 TEST_F(DevServerRound, TheLobbysCitiesCarryTheirRoomsRules) {

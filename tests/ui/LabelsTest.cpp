@@ -107,6 +107,19 @@ TEST(Labels, CaptionsShrinkToFitAndShowPlainText) {
     caption->setWidth(natural + 10);
     EXPECT_EQ(caption->shownFontSize(), 24);
 
+    // Wrapped text shrinks until every line fits the height, not only the width.
+    auto* wrapped = new OutlinedLabel(driver.app().stage()->screens());
+    wrapped->setFontSize(21);
+    wrapped->setWordWrap(true);
+    wrapped->setFit(true);
+    wrapped->setText(QStringLiteral("A new game in about 30 seconds\nYour cards are ready for the next round."));
+    wrapped->setSize(QSizeF(200, 60));
+    EXPECT_LT(wrapped->shownFontSize(), 21) << "its lines are narrow enough at 21, but three do not fit in 60";
+    EXPECT_GT(wrapped->shownFontSize(), wrapped->minimumFontSize());
+    wrapped->setSize(QSizeF(600, 200));
+    EXPECT_EQ(wrapped->shownFontSize(), 21);
+    delete wrapped;
+
     // Markup from outside is shown as it is written.
     PaintedLabel plain;
     plain.setText(QStringLiteral("Hi"));

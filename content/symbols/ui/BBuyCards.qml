@@ -4,7 +4,7 @@ import Caldmere
 // A buy-cards button: frame 1 a gold ticket with a fan of cards waiting to be bought; from frame 2
 // the fan settles into the bought look, a green tick stamped over it (frames 2 to 8 the stamp).
 Clip {
-    id: clip
+    id: symbol
     width: 118; height: 96
     totalFrames: 8
     loops: false
@@ -13,12 +13,12 @@ Clip {
     GlossButton {
         id: face
         anchors.fill: parent
-        color: clip.bought ? Theme.goGreen : Theme.gold
+        color: symbol.bought ? Theme.goGreen : Theme.gold
     }
     Repeater {
         model: 3
         Rectangle {
-            x: clip.width / 2 - 17 + (index - 1) * 15
+            x: symbol.width / 2 - 17 + (index - 1) * 15
             y: 14
             width: 34; height: 42
             radius: 5
@@ -34,11 +34,11 @@ Clip {
         }
     }
     Rectangle {
-        visible: clip.bought
+        visible: symbol.bought
         anchors.horizontalCenter: parent.horizontalCenter
         y: 18
         width: 40; height: 40; radius: 20
-        scale: 0.6 + 0.4 * clip.stamp
+        scale: 0.6 + 0.4 * symbol.stamp
         color: Theme.white
         border.color: Qt.darker(Theme.goGreen, 1.6)
         border.width: 3

@@ -1,5 +1,7 @@
 #include "devserver/lib/rooms/Outbox.h"
 
+#include "platform/BenchProbe.h"
+
 namespace caldmere::devserver {
 
 namespace {
@@ -129,6 +131,9 @@ void Outbox::flush() {
         properties.deliveryMode = 1;
         const QByteArray body = QByteArray::fromStdString(next.message.dump());
         if (!link_->publish(channel_, next.exchange, next.routingKey, body, properties)) return;
+        // The benchmark times a call from here to the client's screen.
+        if (bench::enabled() && next.type() == QLatin1String("game-number-called"))
+            bench::mark(QStringLiteral("publish"), next.data().is_object() ? next.data().value("number", 0) : 0);
         held_.pop_front();
     }
 }

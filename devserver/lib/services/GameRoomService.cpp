@@ -371,6 +371,45 @@ Json award(const RoomRules& rules, const Round& r, RoundPlayer& player) {
     return {{"xp", xp}, {"coins", coins}, {"tokens", tokens}, {"treasureChests", chests}};
 }
 
+// The achievements of the catalogue that this round earns the player for the first time, recorded
+// and their one-time awards paid; each comes back as the message's achievement record.
+std::vector<Json> earnAchievements(CallContext& context, Account& account, const RoundPlayer& player, const Json& paid,
+                                   int levelAfter) {
+    std::vector<Json> earned;
+    const std::set<int> owned = context.store().achievements(account.id);
+    for (const Json& row : context.data().achievements) {
+        const int number = int(integerOf(row.value("number", Json(0))));
+        if (number <= 0 || owned.count(number)) continue;
+        const Json rule = row.value("rule", Json::object());
+        const std::string kind = rule.value("kind", std::string());
+        const int count = int(integerOf(rule.value("count", Json(1))));
+        bool met = false;
+        if (kind == "round")
+            met = true;
+        else if (kind == "bingos")
+            met = int(player.ranks.size()) >= count;
+        else if (kind == "place")
+            met = std::any_of(player.ranks.begin(), player.ranks.end(),
+                              [&](int rank) { return rank > 0 && rank <= count; });
+        else if (kind == "chests")
+            met = int(integerOf(paid.value("treasureChests", Json(0)))) >= count;
+        else if (kind == "level")
+            met = levelAfter >= count;
+        if (!met || !context.store().addAchievement(account.id, number)) continue;
+        const Json once = row.value("oneTimeAward", Json::object());
+        account.coins += int(integerOf(once.value("coins", Json(0))));
+        account.tokens += int(integerOf(once.value("tokens", Json(0))));
+        earned.push_back({{"number", number},
+                          {"name", row.value("name", Json(""))},
+                          {"description", row.value("description", Json(""))},
+                          {"image", jsonText(context.server().pictureUrl(qText(row.value("picture", std::string()))))},
+                          {"own", true},
+                          {"oneTimeAward", once},
+                          {"dailyAward", row.value("dailyAward", Json::object())}});
+    }
+    return earned;
+}
+
 // [user id, room id, round id, daub maps by card id]: the round's result, paid once.
 Json evaluateResult(CallContext& context) {
     if (!context.isOwnId(context.parameter(0))) return CallContext::notYours();
@@ -408,6 +447,7 @@ Json evaluateResult(CallContext& context) {
         account.tokens += int(integerOf(level->award.value("tokens", Json(0))));
         account.keys += int(integerOf(level->award.value("keys", Json(0))));
     }
+    const std::vector<Json> earned = earnAchievements(context, account, player, paid, levelAfter);
     if (!context.store().save(account)) return notSaved();
 
     Json ranks = Json::object();
@@ -421,6 +461,16 @@ Json evaluateResult(CallContext& context) {
             {{"level", {{"number", level->number}, {"xp", level->xp}, {"award", level->award}}},
              {"award", level->award},
              {"user", userRecord(context, account)}});
+    if (!earned.empty()) {
+        // The rank is the share of the catalogue the player owns.
+        Json user = userRecord(context, account);
+        const std::size_t total = context.data().achievements.size();
+        user["achievementRank"] = double(context.store().achievements(account.id).size()) / double(total);
+        for (const Json& achievement : earned)
+            context.server().rooms().sendTo(
+                &context, *room, userId, QStringLiteral("achievement"), QStringLiteral("achievement-received"),
+                {{"achievement", achievement}, {"award", achievement["oneTimeAward"]}, {"user", user}});
+    }
     result["user"] = userRecord(context, account);
     return reply::ok(std::move(result));
 }

@@ -1,8 +1,8 @@
 // "PaymentService" "processGoogleInAppBillingReceipt": a money purchase's receipt. The signature
 // is checked against the store's public key (data/billing-public-key.txt), and each store order
-// is credited once, to the buyer the signed purchase names; a second receipt of the same order
-// is refused with -705, a receipt that does not check out with -719. A boost package starts its
-// effect for the package's own time.
+// is credited once, to the buyer the signed purchase names: the package's coins, tokens, keys and
+// power-ups, its boost, or for the daily prize game's paid spin the order alone. A second receipt
+// of the same order is refused with -705, a receipt that does not check out with -719.
 
 #include "devserver/lib/CallContext.h"
 #include "devserver/lib/Players.h"
@@ -19,6 +19,9 @@ namespace {
 
 constexpr int Invalid = -719;
 constexpr int Duplicate = -705;
+// The power-up kinds a user record lists.
+constexpr int FirstPowerUp = 1010;
+constexpr int LastPowerUp = 1018;
 
 bool signatureHolds(const QString& dataFiles, const QByteArray& data, const QByteArray& signatureBase64) {
     QFile file(dataFiles + QStringLiteral("/billing-public-key.txt"));
@@ -46,6 +49,17 @@ Json packageOf(const GameData& data, const std::string& productId) {
     for (const Json& package : data.boostPackages)
         if (package.value("id", std::string()) == productId) return package;
     return nullptr;
+}
+
+// Power-ups bought as a count go one to each kind in turn, from the first kind.
+void givePowerUps(Account& buyer, int count) {
+    if (count <= 0) return;
+    std::vector<std::string> kinds;
+    for (int kind = FirstPowerUp; kind <= LastPowerUp; ++kind) kinds.push_back(std::to_string(kind));
+    for (int i = 0; i < count; ++i) {
+        Json& owned = buyer.powerUps[kinds[std::size_t(i) % kinds.size()]];
+        owned = (owned.is_number_integer() ? owned.get<int>() : 0) + 1;
+    }
 }
 
 // [purchase data, signature, payload]
@@ -77,11 +91,12 @@ Json processGoogleReceipt(CallContext& context) {
     buyer->coins += items.value("coins", 0);
     buyer->tokens += items.value("tokens", 0);
     buyer->keys += items.value("keys", 0);
+    givePowerUps(*buyer, items.value("powerUps", 0));
     context.store().save(*buyer);
-    // A boost runs for its package's time from now; buying one again starts it afresh.
-    if (const int effect = package.value("effect", 0); effect != 0)
-        context.store().setBoost(buyer->id, effect, context.now() + 1000LL * package.value("validFor", qint64(0)),
-                                 package.value("effectRate", 0));
+    // A boost runs for its package's time; a paid spin of the daily prize game is the order itself.
+    if (package.contains("effect"))
+        context.store().grantBoost(buyerId, package.value("effect", 0), package.value("effectRate", 0),
+                                   qint64(package.value("validFor", 0)) * 1000, context.now());
     return reply::ok(Json{{"user", userRecord(context, *buyer)}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
@@ -52,7 +53,10 @@ void MediatorConfig::mapLobby() {
     lobby::mapLobby(*mediatorMap);
 }
 void MediatorConfig::mapNavigation() { lobby::mapNavigation(*mediatorMap); }
-void MediatorConfig::mapStore() { store::mapStore(*mediatorMap); }
+void MediatorConfig::mapStore() {
+    store::mapStore(*mediatorMap);
+    purchasing::mapPaymentSheet(*mediatorMap);
+}
 void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}
 void MediatorConfig::mapSurvey() {}

@@ -117,9 +117,12 @@ std::optional<DataPackage> DataPackage::parse(const QByteArray& bytes, QString* 
         const auto offset = item.contains("offset") ? wholeNumber(item["offset"]) : std::nullopt;
         const auto length = item.contains("length") ? wholeNumber(item["length"]) : std::nullopt;
         if (!offset || !length) return fail(QStringLiteral("entry %1 has no usable offset and length").arg(entry.name));
+        // Read through value_or: the optimiser cannot see that the test above guards a plain read.
+        const auto start = offset.value_or(0);
+        const auto size = length.value_or(0);
         // Both are bounded above, so the sum cannot overflow.
-        if (*offset + *length > blobBytes) return fail(QStringLiteral("entry %1 runs past the end").arg(entry.name));
-        entry.bytes = bytes.mid(blobStart + *offset, *length);
+        if (start + size > blobBytes) return fail(QStringLiteral("entry %1 runs past the end").arg(entry.name));
+        entry.bytes = bytes.mid(blobStart + start, size);
         package.entries << entry;
     }
     return package;

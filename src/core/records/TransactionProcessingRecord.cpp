@@ -9,6 +9,7 @@
 #include "framework/Injector.h"
 
 #include <QDateTime>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -84,6 +85,50 @@ AmfValue jsonValue(const Json& value) {
     auto converted = amfFromJson(value);
     if (!converted) throw Unstorable("data nested too deep to store");
     return *converted;
+}
+
+// The store's purchase object, wherever it sits in a record's data, is written as the typed
+// object the billing extension's class makes, its four members sealed in their order.
+const std::array<QString, 4> kPurchaseMembers = {QStringLiteral("itemId"), QStringLiteral("jsonData"),
+                                                 QStringLiteral("signature"), QStringLiteral("developerPayload")};
+
+bool isPurchaseShaped(const AmfObject& object) {
+    if (!object.className.isEmpty() || !object.sealed.empty() ||
+        object.dynamicMembers.size() != kPurchaseMembers.size())
+        return false;
+    for (const QString& name : kPurchaseMembers) {
+        const AmfValue* member = object.member(name);
+        if (!member || !member->as<QString>()) return false;
+    }
+    return true;
+}
+
+void typePurchases(const AmfValue& value) {
+    if (const auto* list = std::get_if<std::shared_ptr<AmfArray>>(&value.variant())) {
+        for (const AmfValue& item : (*list)->dense) typePurchases(item);
+        for (const auto& [key, item] : (*list)->associative) typePurchases(item);
+        return;
+    }
+    const auto* object = std::get_if<std::shared_ptr<AmfObject>>(&value.variant());
+    if (!object) return;
+    AmfObject& target = **object;
+    if (isPurchaseShaped(target)) {
+        AmfMembers sealed;
+        for (const QString& name : kPurchaseMembers) sealed.emplace_back(name, *target.member(name));
+        target.className = Record::PURCHASE_ALIAS;
+        target.sealed = std::move(sealed);
+        target.dynamic = false;
+        target.dynamicMembers.clear();
+        return;
+    }
+    for (const auto& [key, item] : target.sealed) typePurchases(item);
+    for (const auto& [key, item] : target.dynamicMembers) typePurchases(item);
+}
+
+AmfValue dataValue(const Json& value) {
+    AmfValue converted = jsonValue(value);
+    typePurchases(converted);
+    return converted;
 }
 
 AmfValue textVector(const QStringList& texts) {
@@ -177,7 +222,7 @@ const std::vector<Record::StoredMember>& Record::storedMembers() {
          [](Record& r, const AmfValue& v) { return readText(v, r.productId); }},
         {"serviceName", [](const Record& r) { return textValue(r.serviceName); },
          [](Record& r, const AmfValue& v) { return readText(v, r.serviceName); }},
-        {"currentData", [](const Record& r) { return jsonValue(r.currentData_); },
+        {"currentData", [](const Record& r) { return dataValue(r.currentData_); },
          [](Record& r, const AmfValue& v) { return readJson(v, r.currentData_); }},
         {"stateHistoryText", [](const Record& r) { return textVector(r.stateHistoryText_); },
          [](Record& r, const AmfValue& v) { return readTexts(v, r.stateHistoryText_); }},

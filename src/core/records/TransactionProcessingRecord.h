@@ -81,6 +81,9 @@ public:
     static inline const QString CLASS_ALIAS =
         QStringLiteral("com.tollemar.core.remote.service.impl.purchase.mobile.support.TransactionProcessingRecord");
     static inline const QString TEXT_ALIAS = QStringLiteral("String");
+    // The class alias of the store's purchase object inside a record's data, as its billing
+    // extension names it; the stored form writes such an object typed under it.
+    static inline const QString PURCHASE_ALIAS = QStringLiteral("com.tollemar.ane.googleplay.GooglePlayPurchase");
     // The members of the store's purchase object that the logging forms hide.
     static inline const QString PURCHASE_DATA_KEY = QStringLiteral("purchaseData");
     static inline const QString SIGNATURE_KEY = QStringLiteral("signature");

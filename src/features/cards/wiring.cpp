@@ -17,8 +17,10 @@
 #include "features/cards/views/CardOverlayGroup.h"
 #include "features/cards/views/GameComponentMediator.h"
 #include "features/cards/views/GameSkinScript.h"
+#include "features/cards/views/HistoryComponentMediator.h"
 #include "features/cards/views/MockCardItemGroup.h"
 #include "features/cards/views/MockCardWindowSkinMediator.h"
+#include "features/cards/views/NumberScrollComponentMediator.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
 #include "ui/Stage.h"
@@ -50,6 +52,10 @@ void registerQmlTypes() {
                          [view, parent] { view->setHeight(parent->height()); });
         return view;
     };
+    qmlRegisterType<NumberScrollComponent>(uri, 1, 0, "NumberScrollComponent");
+    qmlRegisterType<NumberBall>(uri, 1, 0, "NumberBall");
+    qmlRegisterType<BitmapViewer>(uri, 1, 0, "BitmapViewer");
+    qmlRegisterType<HistoryComponent>(uri, 1, 0, "HistoryComponent");
     qmlRegisterType<MockCardWindowComponent>(uri, 1, 0, "MockCardWindowComponent");
     qmlRegisterType<MockCardItemGroup>(uri, 1, 0, "MockCardItemGroup");
 }
@@ -58,6 +64,8 @@ void registerQmlTypes() {
 void mapModels(Injector& injector) {
     injector.mapSingleton<IGameCardsModel, GameCardsModel>();
     injector.mapSingleton<ICalledNumbersModel, CalledNumbersModel>();
+    // The ball strip's shared pictures of the five balls.
+    injector.mapSingleton<LetterBall>();
 }
 
 void mapAMQPNotifications(CommandMap& commandMap) {
@@ -79,6 +87,8 @@ void mapGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<CardComponent, CardComponentMediator>();
     mediatorMap.map<GameComponent, GameComponentMediator>();
+    mediatorMap.map<NumberScrollComponent, NumberScrollComponentMediator>();
+    mediatorMap.map<HistoryComponent, HistoryComponentMediator>();
 }
 
 void mapDebugAndAlert(MediatorMap& mediatorMap) {

@@ -7,6 +7,7 @@ namespace caldmere {
 
 class CommandMap;
 class Injector;
+class MediatorMap;
 
 namespace purchasing {
 
@@ -24,6 +25,8 @@ void mapPurchaseMonitoring(Injector& injector);
 void mapMoneyPurchases(CommandMap& commandMap, bool boosts);
 // The receipt requests of the purchase services.
 void mapTransactionEvents(CommandMap& commandMap);
+// The desktop billing's payment sheet.
+void mapPaymentSheet(MediatorMap& mediatorMap);
 // The check for unfinished purchases at start.
 void mapStartupEvent(CommandMap& commandMap);
 // The store service of the coin-priced purchases.

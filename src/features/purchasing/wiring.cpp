@@ -16,7 +16,12 @@
 #include "features/purchasing/services/MobileReceiptValidationService.h"
 #include "features/purchasing/services/StoreService.h"
 #include "features/purchasing/services/TransactionMonitor.h"
+#include "features/purchasing/views/PaymentSheet.h"
+#include "features/purchasing/views/PaymentSheetMediator.h"
 #include "framework/CommandMap.h"
+#include "framework/MediatorMap.h"
+
+#include <QQmlEngine>
 
 namespace caldmere::purchasing {
 
@@ -69,6 +74,21 @@ void mapTransactionEvents(CommandMap& commandMap) {
     commandMap.map<MonitoredTransactionProgressCommand>(TransactionRecordEvent::REQUEST_TRANSACTION_RECEIPT);
     commandMap.map<MonitoredTransactionProgressCommand>(TransactionRecordEvent::CHECK_BALANCE_UPDATE);
     commandMap.map<ArbitraryReceiptProcessingCommand>(TransactionRecordEvent::REQUEST_ARBITRARY_RECEIPT);
+}
+
+void mapPaymentSheet(MediatorMap& mediatorMap) {
+    // The pieces its skins place, before any skin is made; once for every context of the process.
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        const char* uri = "Caldmere";
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/features/purchasing/skins/PaymentSheetButton.qml")), uri, 1, 0,
+                        "PaymentSheetButton");
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/features/purchasing/skins/PaymentSheetContents.qml")), uri, 1, 0,
+                        "PaymentSheetContents");
+    }
+    // The mediator owns the sheet, which joins the window only while a purchase waits on it.
+    mediatorMap.mediate<PaymentSheetMediator>(new PaymentSheet());
 }
 
 void mapStartupEvent(CommandMap& commandMap) {

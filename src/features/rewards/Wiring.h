@@ -10,13 +10,13 @@ class MediatorMap;
 
 namespace rewards {
 
-// The level-up queue.
+// The level-up queue and the achievements held for the end of a round.
 void mapModels(Injector& injector);
 // The level table that the login batch brings.
 void mapServiceResultEvent(CommandMap& commandMap);
-// Level-ups from the room's channel.
+// Level-ups and achievements from the room's channel.
 void mapAMQPNotifications(CommandMap& commandMap);
-// The end-of-game popup on the round's evaluation, and the payout synchronisation.
+// The end-of-game, level-up and ways-to-win popups, and the payout synchronisation.
 void mapGameEvent(CommandMap& commandMap);
 // The award of synchronised payouts.
 void mapUserEvents(CommandMap& commandMap);

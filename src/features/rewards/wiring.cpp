@@ -5,11 +5,15 @@
 #include "core/events/ServiceEvent.h"
 #include "core/events/ServiceResultEvent.h"
 #include "core/events/UserEvent.h"
+#include "features/rewards/commands/AchievementReceivedCommand.h"
 #include "features/rewards/commands/EOGPopupCommand.h"
+#include "features/rewards/commands/LevelUpPopupCommand.h"
 #include "features/rewards/commands/LevelUpReceivedCommand.h"
 #include "features/rewards/commands/OpenChestsServiceCommand.h"
 #include "features/rewards/commands/PayoutCommands.h"
 #include "features/rewards/commands/ProcessGetLevelsResultCommand.h"
+#include "features/rewards/commands/WaysToWinPopupCommand.h"
+#include "features/rewards/models/AchievementsQueueModel.h"
 #include "features/rewards/models/LevelUpQueueModel.h"
 #include "features/rewards/views/Mediators.h"
 #include "features/rewards/views/ShareWinItemRenderer.h"
@@ -29,22 +33,29 @@ void registerQmlTypes() {
     qmlRegisterType<EOGCelebrationFrameComponent>(uri, 1, 0, "EOGCelebrationFrameComponent");
     qmlRegisterType<TreasureChestIR>(uri, 1, 0, "TreasureChestIR");
     qmlRegisterType<ShareWinItemRenderer>(uri, 1, 0, "ShareWinItemRenderer");
+    qmlRegisterType<EOGAchievementItemRenderer>(uri, 1, 0, "EOGAchievementItemRenderer");
 }
 }  // namespace
 
-void mapModels(Injector& injector) { injector.mapSingleton<ILevelUpQueueModel, LevelUpQueueModel>(); }
+void mapModels(Injector& injector) {
+    injector.mapSingleton<ILevelUpQueueModel, LevelUpQueueModel>();
+    injector.mapSingleton<IAchievementsQueueModel, AchievementsQueueModel>();
+}
 
 void mapServiceResultEvent(CommandMap& commandMap) {
     commandMap.map<ProcessGetLevelsResultCommand>(ServiceResultEvent::LEVELS_LOADED);
 }
 
 void mapAMQPNotifications(CommandMap& commandMap) {
+    commandMap.map<AchievementReceivedCommand>(AMQPEvent::ACHIEVEMENT_RECEIVED);
     commandMap.map<LevelUpReceivedCommand>(AMQPEvent::USER_LEVELED_UP);
 }
 
 void mapGameEvent(CommandMap& commandMap) {
+    commandMap.map<LevelUpPopupCommand>(BGameEvent::DISPLAY_LEVEL_UP_POPUP);
     commandMap.map<EOGPopupCommand>(BGameEvent::EVALUATE_RESULTS);
     commandMap.map<SyncPayoutsCommand>(BGameEvent::SYNC_PAYOUTS);
+    commandMap.map<WaysToWinPopupCommand>(BGameEvent::WAYS_TO_WIN);
 }
 
 void mapUserEvents(CommandMap& commandMap) { commandMap.map<UserAwardedCommand>(UserEvent::AWARDED); }
@@ -59,6 +70,9 @@ void mapEndOfGame(MediatorMap& mediatorMap) {
     mediatorMap.map<EOGCelebrationFrameComponent, EOGCelebrationFrameMediator>();
     mediatorMap.map<EOGTreasureChestFrameComponent, EOGTreasureChestFrameMediator>();
     mediatorMap.map<TreasureChestIR, TreasureChestIRMediator>();
+    mediatorMap.map<EOGAchievementFrameComponent, EOGAchievementFrameMediator>();
+    mediatorMap.map<EOGAchievementItemRenderer, EOGAchievementItemRendererMediator>();
+    mediatorMap.map<EOGLevelUpFrameComponent, EOGLevelUpFrameMediator>();
 }
 
 }  // namespace caldmere::rewards

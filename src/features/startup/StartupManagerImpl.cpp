@@ -29,6 +29,7 @@
 #include "net/channel/AMQPConstants.h"
 #include "ui/MainViewManager.h"
 #include "ui/popups/PopupComponent.h"
+#include "ui/popups/PopupQueue.h"
 #include "ui/popups/PopupUtil.h"
 
 namespace caldmere::startup {
@@ -205,6 +206,9 @@ void StartupManagerImpl::beginBingoLoginAsTavloUser() {
 // ---- the login result and the loads after it
 
 void StartupManagerImpl::returnToLoginScreen() {
+    // A popup the failed start-up opened (the daily bonus of its login, say) would cover the login
+    // screen and leave its buttons dead: it closes, and those still waiting are dropped.
+    if (injector->hasMapping<PopupQueue>()) injector->get<PopupQueue>()->closeActivePopupAndEmptyQueue(false);
     // The loading screen stays under it; the login screen shows above it as before.
     beginExplicitLogin();
 }

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 namespace caldmere {
 
@@ -30,13 +31,14 @@ void DesktopBilling::startService(const QString&) {
     Scripted scripted;
     const bool failing = takeScripted(Step::Start, scripted);
     if (failing && scripted.hang) return;
-    clock_->defer(0, [this, failing] {
+    clock_->defer(0, [self = QPointer(this), failing] {
+        if (!self) return;
         if (failing) {
-            Q_EMIT serviceNotSupported();
+            Q_EMIT self->serviceNotSupported();
             return;
         }
-        running_ = true;
-        Q_EMIT serviceReady();
+        self->running_ = true;
+        Q_EMIT self->serviceReady();
     });
 }
 
@@ -44,11 +46,12 @@ void DesktopBilling::loadInventory() {
     Scripted scripted;
     const bool failing = takeScripted(Step::Inventory, scripted);
     if (failing && scripted.hang) return;
-    clock_->defer(0, [this, failing, scripted] {
+    clock_->defer(0, [self = QPointer(this), failing, scripted] {
+        if (!self) return;
         if (failing)
-            Q_EMIT inventoryLoadFailed(scripted.errorId, scripted.text);
+            Q_EMIT self->inventoryLoadFailed(scripted.errorId, scripted.text);
         else
-            Q_EMIT inventoryLoaded(owned_);
+            Q_EMIT self->inventoryLoaded(self->owned_);
     });
 }
 
@@ -56,8 +59,9 @@ void DesktopBilling::purchase(const QString& productId, const QString& developer
     Scripted scripted;
     if (takeScripted(Step::Purchase, scripted)) {
         if (!scripted.hang)
-            clock_->defer(
-                0, [this, scripted, productId] { Q_EMIT purchaseFailed(scripted.errorId, scripted.text, productId); });
+            clock_->defer(0, [self = QPointer(this), scripted, productId] {
+                if (self) Q_EMIT self->purchaseFailed(scripted.errorId, scripted.text, productId);
+            });
         return;
     }
     const bool owned = std::any_of(owned_.begin(), owned_.end(),
@@ -65,7 +69,9 @@ void DesktopBilling::purchase(const QString& productId, const QString& developer
     if (owned || !pendingProduct_.isEmpty()) {
         const int id = owned ? ITEM_ALREADY_OWNED : GENERAL_ERROR;
         const QString text = owned ? QStringLiteral("Item Already Owned") : QStringLiteral("A purchase is under way");
-        clock_->defer(0, [this, id, text, productId] { Q_EMIT purchaseFailed(id, text, productId); });
+        clock_->defer(0, [self = QPointer(this), id, text, productId] {
+            if (self) Q_EMIT self->purchaseFailed(id, text, productId);
+        });
         return;
     }
     pendingProduct_ = productId;
@@ -94,7 +100,9 @@ void DesktopBilling::confirm() {
     owned_.push_back(bought);
     save();
     Q_EMIT paymentSheetClosed();
-    clock_->defer(0, [this, bought] { Q_EMIT purchaseSucceeded({bought}); });
+    clock_->defer(0, [self = QPointer(this), bought] {
+        if (self) Q_EMIT self->purchaseSucceeded({bought});
+    });
 }
 
 void DesktopBilling::cancel() {
@@ -102,29 +110,35 @@ void DesktopBilling::cancel() {
     const QString productId = std::exchange(pendingProduct_, QString());
     pendingPayload_.clear();
     Q_EMIT paymentSheetClosed();
-    clock_->defer(
-        0, [this, productId] { Q_EMIT purchaseFailed(USER_CANCELLED, QStringLiteral("User canceled."), productId); });
+    clock_->defer(0, [self = QPointer(this), productId] {
+        if (self) Q_EMIT self->purchaseFailed(USER_CANCELLED, QStringLiteral("User canceled."), productId);
+    });
 }
 
 void DesktopBilling::consume(const QString& productId) {
     Scripted scripted;
     if (takeScripted(Step::Consume, scripted)) {
         if (!scripted.hang)
-            clock_->defer(
-                0, [this, scripted, productId] { Q_EMIT consumeFailed(scripted.errorId, scripted.text, productId); });
+            clock_->defer(0, [self = QPointer(this), scripted, productId] {
+                if (self) Q_EMIT self->consumeFailed(scripted.errorId, scripted.text, productId);
+            });
         return;
     }
-    clock_->defer(0, [this, productId] {
-        const auto found = std::find_if(owned_.begin(), owned_.end(),
-                                        [&](const BillingPurchase& purchase) { return purchase.itemId == productId; });
-        if (found == owned_.end()) {
-            Q_EMIT consumeFailed(ITEM_NOT_OWNED, QStringLiteral("Item not owned"), productId);
-            return;
-        }
-        owned_.erase(found);
-        save();
-        Q_EMIT consumeSucceeded(productId);
+    clock_->defer(0, [self = QPointer(this), productId] {
+        if (self) self->consumeNow(productId);
     });
+}
+
+void DesktopBilling::consumeNow(const QString& productId) {
+    const auto found = std::find_if(owned_.begin(), owned_.end(),
+                                    [&](const BillingPurchase& purchase) { return purchase.itemId == productId; });
+    if (found == owned_.end()) {
+        Q_EMIT consumeFailed(ITEM_NOT_OWNED, QStringLiteral("Item not owned"), productId);
+        return;
+    }
+    owned_.erase(found);
+    save();
+    Q_EMIT consumeSucceeded(productId);
 }
 
 void DesktopBilling::failNext(Step step, int errorId, const QString& text) {

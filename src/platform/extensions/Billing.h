@@ -118,6 +118,7 @@ private:
     };
     // Takes the next scripted outcome of the step; false when none is waiting.
     bool takeScripted(Step step, Scripted& into);
+    void consumeNow(const QString& productId);
     void load();
     void save() const;
     QString sign(const QByteArray& data) const;

@@ -26,16 +26,9 @@ void BTabButton::setLabel(const QString& label) {
 
 void BTabButton::pointerPress() {
     if (!isEnabled()) return;
-    pressed_ = true;
     playSound(TAB_CLICK);
     announce(USER_SELECT);
     Q_EMIT userSelect();
-}
-
-void BTabButton::pointerRelease() {
-    const bool click = pressed_ && isEnabled();
-    pressed_ = false;
-    if (click) announce(UI_CLICK);
 }
 
 }  // namespace caldmere

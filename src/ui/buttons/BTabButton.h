@@ -1,7 +1,6 @@
 #pragma once
 // A tab of a tab row. A press on a tab that is not selected plays the tab click and sends
-// "userSelect", and the release after it is the tab's click ("uiClick"); the view that holds the
-// row then selects it and clears the others. A selected tab
+// "userSelect"; the view that holds the row then selects it and clears the others. A selected tab
 // is disabled and shows frame 3, an unselected one frame 1.
 //
 //     BTabButton { objectName: "coinsTab"; linkageName: "BTab"; label: qsTr("Coins") }
@@ -37,14 +36,12 @@ Q_SIGNALS:
 
 protected:
     void pointerPress() override;
-    // A release after a press on the enabled tab is its click.
-    void pointerRelease() override;
+    void pointerRelease() override {}
     void pointerEnter() override {}
     void pointerLeave() override {}
 
 private:
     bool selected_ = false;
-    bool pressed_ = false;
     QString label_;
 };
 

@@ -18,6 +18,8 @@ public:
     // The application object: its "dpiScaling" and "fullScalingAdjustment", and its "dpiResize"
     // notice, which the application hands over when it is made.
     static void setApplication(QObject* application);
+    // That object, or null before the application made it; other views read its scales too.
+    static QPointer<QObject>& application();
 
     explicit ClosePopupButton(QQuickItem* parent = nullptr);
 
@@ -39,8 +41,6 @@ private Q_SLOTS:
     void updateLayout();
 
 private:
-    static QPointer<QObject>& application();
-
     double popupScaling_ = 1;
     bool invertAppscaling_ = false;
     QPointF symbolScale_{1, 1};

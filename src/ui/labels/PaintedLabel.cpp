@@ -228,6 +228,15 @@ void PaintedLabel::measure() {
     int shown = size_;
     if (fit_ && available > 0 && widest > available)
         shown = std::max(minimumSize_, static_cast<int>(std::floor(size_ * available / widest)));
+    // Wrapped text shrinks on until its lines fit the height too, rather than lose the last one.
+    if (fit_ && wordWrap_ && available > 0 && heightValid()) {
+        const double room = height() - 2 * m;
+        while (shown > minimumSize_) {
+            const QFont smaller = fontAt(shown);
+            if (QFontMetricsF(smaller).height() * lines(smaller, available).size() <= room) break;
+            --shown;
+        }
+    }
     shownSize_ = shown;
     setImplicitSize(std::ceil(widest + 2 * m), std::ceil(metrics.height() * all.size() + 2 * m));
 }

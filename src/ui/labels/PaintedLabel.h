@@ -5,9 +5,9 @@
 // scale the window shows it, so text stays sharp when the window grows.
 //
 // Captions shrink to fit: with `fit` on and a width given, the type gets smaller (down to
-// `minimumFontSize`) until the longest line fits. Styles are named values ("color", "fontSize",
-// "fontFamily", and the filter parameters of each label kind); a skin sets several at once with
-// `styles: ({ glowColor: Theme.ink, glowStrength: 6 })`.
+// `minimumFontSize`) until the longest line fits, and wrapped text until its lines fit the height.
+// Styles are named values ("color", "fontSize", "fontFamily", and the filter parameters of each
+// label kind); a skin sets several at once with `styles: ({ glowColor: Theme.ink, glowStrength: 6 })`.
 
 #include <QColor>
 #include <QFont>

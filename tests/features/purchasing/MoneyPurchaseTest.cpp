@@ -1,120 +1,217 @@
-// Money purchases end to end on the dev server: the client is stopped at each step of a coin
-// purchase and started again on the same device, and the purchase is credited exactly once,
-// nothing stays owned at the store, and no signature reaches a log.
+// Money purchases end to end on the dev server: the client is stopped at each step of a purchase,
+// from the payment sheet to the finalised record, for each of the five purchase services, and
+// started again on the same device, also with the server down at that start and with the journal
+// spoilt meanwhile. Whatever happens, what the store charged is credited exactly once, nothing
+// stays owned at the store, every record left in the journal is finalised, and no signature or
+// purchase token reaches a log.
 
-#include "support/Driver.h"
+#include "features/purchasing/MoneyFixture.h"
 #include "support/LogCapture.h"
 #include "support/ServerHttp.h"
 
-#include "core/contracts/IProfileModel.h"
+#include "assets/LSObject.h"
+#include "core/contracts/IDPGPurchaseService.h"
 #include "core/events/StoreEvent.h"
-#include "devserver/lib/DevServer.h"
-#include "devserver/lib/Store.h"
-#include "platform/extensions/Billing.h"
+#include "core/records/TransactionProcessingRecord.h"
+#include "features/purchasing/services/TransactionMonitor.h"
 
 #include <gtest/gtest.h>
-#include <QQuickItem>
 
 using namespace caldmere;
 using namespace caldmere::testing;
 
 namespace {
 
-struct StopPoint {
+// What one service sells in these tests, and how the server's account shows it.
+struct Service {
     const char* name;
-    const char* hangMethod;  // the server call that never answers before the restart
-    bool hangConsume;
+    const char* eventType;  // empty: the service is called directly, as the daily prize game does
+    const char* productId;
+    int coins, tokens, keys, powerUps;
+    int boostEffect;  // 0 when the package is no boost
 };
 
-class MoneyPurchase : public ::testing::TestWithParam<StopPoint> {
+const Service kServices[] = {
+    {"coins", "StoreEvent::purchaseCoins", "coins-2500", 2500, 0, 0, 0, 0},
+    {"tokens", "StoreEvent::purchaseTokens", "tokens-20", 0, 20, 0, 0, 0},
+    {"promo", "StoreEvent::purchasePromo", "promo-welcome-boost", 10000, 50, 0, 5, 0},
+    {"boost", "StoreEvent::purchaseBoosts", "boost-daub-alert-3", 0, 0, 0, 0, 2050},
+    {"paidSpin", "", "dpg-paid-spin", 0, 0, 0, 0, 0},
+};
+
+// Where the client stops.
+enum class Stop {
+    SheetOpen,          // the player has not answered the store yet
+    ChargedUnheard,     // the store charged, the client never heard of it
+    ReceiptUnanswered,  // the receipt went out and its answer never came
+    ConsumeUnanswered,  // the receipt was accepted, the store never answered the consumption
+    ProfileUnanswered,  // the buyer was answered, the profile refresh never came back
+    Finished,           // everything done, the record finalised
+};
+
+// What happens at the next start.
+enum class Then { Restart, ServerDownFirst, CorruptJournal };
+
+struct Row {
+    const Service* service;
+    Stop stop;
+    Then then;
+};
+
+const char* stopName(Stop stop) {
+    switch (stop) {
+        case Stop::SheetOpen:
+            return "SheetOpen";
+        case Stop::ChargedUnheard:
+            return "ChargedUnheard";
+        case Stop::ReceiptUnanswered:
+            return "ReceiptUnanswered";
+        case Stop::ConsumeUnanswered:
+            return "ConsumeUnanswered";
+        case Stop::ProfileUnanswered:
+            return "ProfileUnanswered";
+        case Stop::Finished:
+            return "Finished";
+    }
+    return "";
+}
+
+const char* thenName(Then then) {
+    switch (then) {
+        case Then::Restart:
+            return "Restart";
+        case Then::ServerDownFirst:
+            return "ServerDownFirst";
+        case Then::CorruptJournal:
+            return "CorruptJournal";
+    }
+    return "";
+}
+
+std::vector<Row> allRows() {
+    std::vector<Row> rows;
+    for (const Service& service : kServices)
+        for (Stop stop : {Stop::SheetOpen, Stop::ChargedUnheard, Stop::ReceiptUnanswered, Stop::ConsumeUnanswered,
+                          Stop::ProfileUnanswered, Stop::Finished})
+            for (Then then : {Then::Restart, Then::ServerDownFirst, Then::CorruptJournal})
+                rows.push_back({&service, stop, then});
+    return rows;
+}
+
+int powerUpTotal(const devserver::Account& account) {
+    int total = 0;
+    for (const auto& [kind, count] : account.powerUps.items())
+        if (count.is_number_integer()) total += count.get<int>();
+    return total;
+}
+
+class MoneyPurchase : public ::testing::TestWithParam<Row> {
 protected:
-    void login() {
-        driver.advance(2000);
-        driver.tap(QStringLiteral("guestButton"));
+    void startPurchase(const Service& service) {
+        auto onResult = [this](const Json& reply) { answer = reply; };
+        auto onFault = [](const ServiceFault&) { return QString(); };
+        const QString productId = QString::fromLatin1(service.productId);
+        if (*service.eventType)
+            driver.app().context().bus().dispatch(
+                std::make_shared<StoreEvent>(QString::fromLatin1(service.eventType), 0, productId, onResult, onFault));
+        else
+            driver.app().context().injector().get<IDPGPurchaseService>()->purchaseDPG(productId, onResult, onFault);
         driver.advance(100);
-        driver.find(QStringLiteral("userName"))->setProperty("text", QStringLiteral("Ann_1"));
-        driver.advance(0);
-        driver.tap(QStringLiteral("loginButton"));
-        driver.advance(10000);
     }
-    DesktopBilling& billing() {
-        return dynamic_cast<DesktopBilling&>(*driver.app().context().injector().get<Billing>());
+
+    std::shared_ptr<TransactionMonitor> monitor() {
+        return std::dynamic_pointer_cast<TransactionMonitor>(
+            driver.app().context().injector().get<ITransactionMonitor>());
     }
-    qint32 coins() { return driver.app().context().injector().get<IProfileModel>()->coin(); }
 
     Driver driver;
+    Json answer;
 };
 
-TEST_P(MoneyPurchase, IsCreditedOnceWhereverTheClientStops) {
-    const StopPoint stop = GetParam();
+TEST_P(MoneyPurchase, WhatWasChargedIsCreditedOnce) {
+    const Row row = GetParam();
+    const Service& service = *row.service;
     auto& server = driver.useDevServer();
-    QString hang = QString::fromLatin1(stop.hangMethod);
-    driver.http().setHandler([&server, &hang](const HttpRequest& request) {
-        if (!hang.isEmpty() && request.body.contains(hang.toUtf8())) return HttpReply{{}, FakeHttp::Hang, {}, {}};
+    bool down = false;
+    QByteArray hang;
+    driver.http().setHandler([&](const HttpRequest& request) {
+        if (down) return HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("no route")};
+        if (!hang.isEmpty() && request.body.contains(hang)) return HttpReply{{}, FakeHttp::Hang, {}, {}};
         return answerFromServer(server, request);
     });
     LogCapture logs;
+    givePaidSpin(driver);
     driver.start();
-    login();
-    const qint32 before = coins();
-    if (stop.hangConsume) billing().hangNext(DesktopBilling::Step::Consume);
-    Json answer;
-    driver.app().context().bus().dispatch(std::make_shared<StoreEvent>(
-        StoreEvent::PURCHASE_COINS, 2500, QStringLiteral("coins-2500"), [&](const Json& reply) { answer = reply; },
-        [](const ServiceFault&) { return QString(); }));
-    driver.advance(100);
-    ASSERT_EQ(billing().pendingProduct(), QStringLiteral("coins-2500")) << "the payment sheet waits";
-    billing().confirm();
-    const QString signature = billing().owned().value(0).signature;
-    const QString billingData = billing().owned().value(0).jsonData;
-    ASSERT_FALSE(signature.isEmpty());
-    driver.advance(3000);
+    loginAsGuest(driver);
+    const devserver::Account before = *server.store().account(kGuestId);
+
+    if (row.stop == Stop::ReceiptUnanswered) hang = "processGoogleInAppBillingReceipt";
+    if (row.stop == Stop::ProfileUnanswered) hang = "\"getProfile\"";
+    if (row.stop == Stop::ConsumeUnanswered) billingOf(driver).hangNext(DesktopBilling::Step::Consume);
+    startPurchase(service);
+    ASSERT_EQ(billingOf(driver).pendingProduct(), QString::fromLatin1(service.productId)) << "the sheet waits";
+    QString signature, token;
+    const bool charged = row.stop != Stop::SheetOpen;
+    if (charged) {
+        billingOf(driver).confirm();
+        const BillingPurchase bought = billingOf(driver).owned().value(0);
+        signature = bought.signature;
+        token = toQString(Json::parse(bought.jsonData.toStdString()).value("purchaseToken", std::string()));
+        ASSERT_FALSE(signature.isEmpty());
+        ASSERT_FALSE(token.isEmpty());
+        if (row.stop != Stop::ChargedUnheard) driver.advance(3000);
+    }
+    if (row.stop == Stop::Finished) {
+        EXPECT_EQ(answer.value("_returnCode", -100), 0) << answer.dump();
+        EXPECT_FALSE(answer.contains("error_code")) << answer.dump();
+    }
 
     hang.clear();
+    if (row.then == Then::CorruptJournal) {
+        // Bytes that do not decode as the journal, written where it lives.
+        LSObject::instance().add(monitor()->saveFieldName(), QByteArray("\x09\x07\x01\x0a\x7f\xff", 6));
+    }
+    if (row.then == Then::ServerDownFirst) {
+        const qsizetype credited = server.store().creditedOrders(kGuestId).size();
+        down = true;
+        driver.restart();
+        driver.advance(15000);
+        // Nothing is credited while the server is down, and nothing is consumed before its receipt was accepted.
+        EXPECT_EQ(server.store().creditedOrders(kGuestId).size(), credited);
+        if (charged && credited == 0) {
+            EXPECT_EQ(billingOf(driver).owned().size(), 1) << "consumed unpaid";
+        }
+        down = false;
+    }
     driver.restart();
     driver.advance(15000);
 
-    // What the server holds: the client's profile follows only at its next refresh.
-    EXPECT_EQ(server.store().account(100001)->coins, before + 2500) << stop.name;
-    EXPECT_TRUE(billing().owned().isEmpty()) << stop.name;
-    const QString token = toQString(Json::parse(billingData.toStdString()).value("purchaseToken", std::string()));
-    for (const QString& line : logs.lines) {
-        EXPECT_FALSE(line.contains(signature)) << line.toStdString();
-        EXPECT_FALSE(line.contains(token)) << line.toStdString();
+    const devserver::Account after = *server.store().account(kGuestId);
+    const int times = charged ? 1 : 0;
+    EXPECT_EQ(server.store().creditedOrders(kGuestId).size(), times) << "store orders credited";
+    EXPECT_EQ(after.coins, before.coins + times * service.coins);
+    EXPECT_EQ(after.tokens, before.tokens + times * service.tokens);
+    EXPECT_EQ(after.keys, before.keys + times * service.keys);
+    EXPECT_EQ(powerUpTotal(after), powerUpTotal(before) + times * service.powerUps);
+    if (service.boostEffect) {
+        const Json boosts = server.store().runningBoosts(kGuestId, driver.clock().now());
+        EXPECT_EQ(boosts.contains(std::to_string(service.boostEffect)), charged) << boosts.dump();
+    }
+    EXPECT_TRUE(billingOf(driver).owned().isEmpty()) << "still owned at the store";
+    for (const auto& record : monitor()->existingRecords())
+        EXPECT_TRUE(record->isFinalized()) << record->toLoggerString().toStdString();
+
+    QStringList written = logs.lines;
+    for (const auto& record : server.logs().records())
+        for (const auto& [name, value] : record.fields) written.append(name + QLatin1Char('=') + value);
+    for (const QString& line : written) {
+        EXPECT_FALSE(!signature.isEmpty() && line.contains(signature)) << line.toStdString();
+        EXPECT_FALSE(!token.isEmpty() && line.contains(token)) << line.toStdString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, MoneyPurchase,
-                         ::testing::Values(StopPoint{"finished", "", false},
-                                           StopPoint{"receipt unanswered", "processGoogleInAppBillingReceipt", false},
-                                           StopPoint{"consume unanswered", "", true},
-                                           StopPoint{"profile unanswered", "\"getProfile\"", false}),
-                         [](const auto& info) { return std::to_string(info.index); });
-
-TEST(MoneyPurchaseCancel, GivesMinus1005AndChangesNothing) {
-    Driver driver;
-    driver.useDevServer();
-    driver.start();
-    driver.advance(2000);
-    driver.tap(QStringLiteral("guestButton"));
-    driver.advance(100);
-    driver.find(QStringLiteral("userName"))->setProperty("text", QStringLiteral("Ann_1"));
-    driver.advance(0);
-    driver.tap(QStringLiteral("loginButton"));
-    driver.advance(10000);
-    auto& billing = dynamic_cast<DesktopBilling&>(*driver.app().context().injector().get<Billing>());
-    const qint32 before = driver.app().context().injector().get<IProfileModel>()->coin();
-    Json answer;
-    driver.app().context().bus().dispatch(std::make_shared<StoreEvent>(
-        StoreEvent::PURCHASE_COINS, 2500, QStringLiteral("coins-2500"), [&](const Json& reply) { answer = reply; },
-        [](const ServiceFault&) { return QString(); }));
-    driver.advance(100);
-    billing.cancel();
-    driver.advance(2000);
-    EXPECT_EQ(answer["error"]["code"], -1005);
-    EXPECT_EQ(answer["_returnCode"], -2);
-    EXPECT_EQ(driver.app().context().injector().get<IProfileModel>()->coin(), before);
-    EXPECT_TRUE(billing.owned().isEmpty());
-}
+INSTANTIATE_TEST_SUITE_P(Steps, MoneyPurchase, ::testing::ValuesIn(allRows()), [](const auto& info) {
+    return std::string(info.param.service->name) + "_" + stopName(info.param.stop) + "_" + thenName(info.param.then);
+});
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// The application offline with a room chosen in the lobby, and the room's views made on the stage
-// as the room view would place them.
+// The application without a game server, with the art of the packages, a room chosen in the lobby, and the room's
+// views made on the stage as the room view would place them.
 
 #include "support/Driver.h"
+#include "support/Symbols.h"
 
 #include "core/contracts/IBingoStateModel.h"
 #include "core/contracts/IGameRoomModel.h"
@@ -13,6 +14,7 @@
 #include "core/records/GameRoomVO.h"
 #include "core/records/Record.h"
 #include "core/records/StorePackageDTO.h"
+#include "core/util/SymbolRegistry.h"
 #include "ui/Stage.h"
 
 namespace caldmere::testing {
@@ -20,7 +22,16 @@ namespace caldmere::testing {
 class Room {
 public:
     explicit Room(FormFactor formFactor = FormFactor::Tablet) : driver(formFactor) {
+        // The network is there but no game server answers: the no-network alert, which would hide
+        // the screens and so the views after 25 s, stays away.
+        driver.http().setHandler([](const HttpRequest& request) {
+            if (request.method == "GET") return HttpReply{HttpReply::Error::None, 200, "ok", {}};
+            return HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("no server")};
+        });
         driver.start();
+        // The art of the packages, which an application without a server has not loaded.
+        defineCompiledSymbols(*std::static_pointer_cast<SymbolRegistryImpl>(get<SymbolRegistry>()),
+                              driver.app().engine());
         driver.advance(500);
     }
 

@@ -1,14 +1,17 @@
 // On the dev server: from the lobby, PLAY on a city takes the game area into the room over that
-// city; buying cards leads the room from its buy states into the round with the player's cards;
-// leaving brings the lobby back.
+// city; a tap on a buy button of the room view leads the room from its buy states into the round
+// with the player's cards; leaving brings the lobby back.
 
 #include "../lobby/LobbyDrive.h"
 
 #include "core/contracts/IBingoStateModel.h"
 #include "core/contracts/IGameRoomModel.h"
 #include "core/events/BingoStateEvent.h"
-#include "core/events/ServiceEvent.h"
+#include "features/room/views/CardPurchaseComponent.h"
 #include "features/room/views/GameManagerComponent.h"
+#include "features/room/views/GameStatusComponent.h"
+#include "features/room/views/MessageWindowComponent.h"
+#include "support/OutboxChannel.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +20,19 @@ using namespace caldmere::testing;
 
 namespace {
 
-TEST(RoomJourney, DISABLED_PlayEntersTheRoomAndTheGameAreaFollowsTheRoomStates) {
+// The first item of a class below an item, shown or not.
+template <class T>
+T* itemOf(QQuickItem* root) {
+    for (QQuickItem* child : root->childItems()) {
+        if (auto* found = qobject_cast<T*>(child)) return found;
+        if (auto* found = itemOf<T>(child)) return found;
+    }
+    return nullptr;
+}
+
+TEST(RoomJourney, PlayEntersTheRoomAndTheGameAreaFollowsTheRoomStates) {
     LobbyDrive drive;
+    auto channel = OutboxChannel::install(drive.driver);
     drive.login(QStringLiteral("Ann_1"));
     drive.showCity(0);
     auto* area = qobject_cast<GameManagerComponent*>(drive.driver.find(GameManagerComponent::OBJECT_NAME));
@@ -36,19 +50,23 @@ TEST(RoomJourney, DISABLED_PlayEntersTheRoomAndTheGameAreaFollowsTheRoomStates) 
     EXPECT_TRUE(area->cityAssetLinkage().startsWith(GameManagerComponent::BACKGROUND_PREFIX));
     EXPECT_TRUE(states.contains(BingoStateEvent::ENTERED_ROOM)) << states.join(',').toStdString();
 
-    // Buy two cards as the room view does, once the room takes purchases.
+    // The room view the switcher made holds the buy buttons; two cards, once the room sells them.
     auto room = drive.get<IGameRoomModel>();
     for (int i = 0; i < 120 && !room->isOpenToJoin(); ++i) drive.driver.advance(1000);
-    bool bought = false;
-    drive.bus().dispatch(std::make_shared<ServiceEvent>(
-        ServiceEvent::PURCHASE_CARDS,
-        Json{{"userId", drive.get<IProfileModel>()->userId().toStdString()},
-             {"roomId", room->roomId().toStdString()},
-             {"cardsToPurchase", 2}},
-        [&](const Json&) { bought = true; }, [](const ServiceFault&) { return QStringLiteral("no cards"); }));
+    auto account = drive.driver.server().store().account(drive.get<IProfileModel>()->userId().toLongLong());
+    drive.get<IProfileModel>()->setToken(account->tokens);
+    QQuickItem* gameView =
+        area->part(QStringLiteral("gameArea"))->findChild<QQuickItem*>(QStringLiteral("gameComponent"));
+    ASSERT_NE(gameView, nullptr) << "the room view is in the application, not only in pictures";
+    auto* two = qobject_cast<CardPurchaseComponent*>(drive.driver.find(QStringLiteral("cardPurchase2")));
+    ASSERT_NE(two, nullptr);
+    EXPECT_NE(itemOf<MessageWindowComponent>(gameView), nullptr);
+    EXPECT_NE(itemOf<GameStatusComponent>(gameView), nullptr);
+    drive.driver.tap(QStringLiteral("cardPurchase2"));
     for (int i = 0; i < 240 && states.last() != BingoStateEvent::ROUND_RUNNING_WITH_CARDS; ++i)
         drive.driver.advance(1000);
-    EXPECT_TRUE(bought);
+    EXPECT_EQ(two->currentSkinState(), CardPurchaseComponent::BOUGHT);
+    EXPECT_EQ(room->cardsPlaying(), 2);
     EXPECT_EQ(states.last(), BingoStateEvent::ROUND_RUNNING_WITH_CARDS) << states.join(',').toStdString();
     EXPECT_EQ(area->currentSkinState(), GameManagerComponent::GAME_ROOM_STATE);
 

@@ -1,4 +1,5 @@
-// Pictures of the room before a round: the buy-cards row over the city ("room-buy"), and the status
+// Pictures of the room before a round: the buy-cards row over the city, offering ("room-buy") and
+// after three cards were bought ("room-bought"), and the status
 // panel, the round message and a tip ("room-status"). The room view that places them belongs to the
 // game view; here they sit in the game area's room place as that view lays them out.
 
@@ -59,11 +60,12 @@ TEST_P(ShotsRoom, Buy) {
     room.get<IBingoStateModel>()->changeState(BingoStateEvent::COUNTDOWN_WITHOUT_CARDS);
     room.driver.advance(2000);
     EXPECT_FALSE(message->messageText().isEmpty());
+    EXPECT_FALSE(room.driver.shot(QStringLiteral("room-buy")).isNull());
     // Three cards bought: the third looks bought, the others disabled.
     buttons[2]->setPurchased();
     for (int i : {0, 1, 3}) buttons[i]->disable();
     room.driver.advance(1000);
-    EXPECT_FALSE(room.driver.shot(QStringLiteral("room-buy")).isNull());
+    EXPECT_FALSE(room.driver.shot(QStringLiteral("room-bought")).isNull());
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 
@@ -71,12 +73,14 @@ TEST_P(ShotsRoom, Status) {
     Room room(GetParam());
     QQuickItem* area = enter(room);
     ASSERT_NE(area, nullptr);
-    const double width = phone() ? 800 : 860;
-    auto* status = room.make<GameStatusComponent>(area, QPointF(width - (phone() ? 170 : 240), phone() ? 70 : 80));
+    // As the room view places them: the panel on the right below the daily spin, the message
+    // above the cards' place, the tip below it.
+    auto* status = room.make<GameStatusComponent>(area, phone() ? QPointF(616, 50) : QPointF(610, 256));
     room.bus().dispatch(std::make_shared<BingoStateEvent>(BingoStateEvent::ENTERED_ROOM));
-    auto* message = room.make<MessageWindowComponent>(area, QPointF(phone() ? 120 : 60, phone() ? 160 : 300));
+    auto* message = room.make<MessageWindowComponent>(area, phone() ? QPointF(108, 62) : QPointF(142, 156),
+                                                      phone() ? QSizeF(450, 76) : QSizeF(420, 82));
     if (!phone()) {
-        auto* tips = room.make<TipComponent>(area, QPointF(60, 420));
+        auto* tips = room.make<TipComponent>(area, QPointF(142, 420), QSizeF(420, 84));
         tips->setVisible(false);
         tips->setVisible(true);
     }

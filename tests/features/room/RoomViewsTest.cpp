@@ -3,6 +3,9 @@
 
 #include "RoomFixture.h"
 
+#include "assets/sound/SoundAssets.h"
+#include "assets/sound/SoundConst.h"
+#include "assets/sound/SoundSingleton.h"
 #include "core/config/TrackingEvents.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/events/BGameEvent.h"
@@ -14,12 +17,14 @@
 #include "core/records/CurrencyPackageDTO.h"
 #include "core/records/PowerupDTO.h"
 #include "core/records/PowerupVO.h"
+#include "core/util/SymbolLibrary.h"
 #include "features/room/views/CardPurchaseComponent.h"
 #include "features/room/views/GameManagerComponent.h"
 #include "features/room/views/GameStatusComponent.h"
 #include "features/room/views/InRoomOffers.h"
 #include "features/room/views/MessageWindowComponent.h"
 #include "features/room/views/TipComponent.h"
+#include "ui/Clip.h"
 #include "ui/SymbolVisualElement.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +105,7 @@ TEST(GameArea, PhoneBackgroundsStretchOnNarrowScreensAndTheMaskCropsToTheVisible
     EXPECT_EQ(GameManagerComponent::backgroundMask(true, 700, 480), QRectF(49, -1, 702, 482));
 }
 
-TEST(BuyCards, DISABLED_ClicksFollowTheEnabledFlagAndTheLookFollowsTheFlags) {
+TEST(BuyCards, ClicksFollowTheEnabledFlagAndTheLookFollowsTheFlags) {
     Room room;
     std::vector<CardPurchaseComponent*> buttons;
     for (int i = 1; i <= 4; ++i) {
@@ -120,6 +125,9 @@ TEST(BuyCards, DISABLED_ClicksFollowTheEnabledFlagAndTheLookFollowsTheFlags) {
     for (int i : {0, 1, 3}) buttons[i]->disable();
     room.bus().dispatch(std::make_shared<BingoStateEvent>(BingoStateEvent::PURCHASED_CARDS));
     EXPECT_EQ(buttons[2]->currentSkinState(), CardPurchaseComponent::BOUGHT);
+    room.driver.advance(100);
+    EXPECT_GE(buttons[2]->part<SymbolVisualElement>(QStringLiteral("BBuyCards"))->asset()->currentFrame(), 2)
+        << "the bought stamp plays from frame 2";
     EXPECT_EQ(buttons[0]->currentSkinState(), CardPurchaseComponent::DISABLED);
     buttons[0]->click();
     EXPECT_EQ(selected.size(), 1) << "no clicks while the flag is off, whatever the look";
@@ -135,7 +143,9 @@ TEST(BuyCards, DISABLED_ClicksFollowTheEnabledFlagAndTheLookFollowsTheFlags) {
     EXPECT_TRUE(buttons[2]->isEnabled());
     auto* clip = buttons[2]->part<SymbolVisualElement>(QStringLiteral("BBuyCards"));
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->frame().toInt(), 1);
+    ASSERT_NE(clip->asset(), nullptr);
+    EXPECT_EQ(clip->asset()->currentFrame(), 1);
+    EXPECT_FALSE(clip->asset()->playing());
 
     // Covered shows only from the next look, and disabled wins over it.
     buttons[1]->reset();
@@ -216,16 +226,21 @@ TEST_F(Offers, TheWaitOfferTriesOnceMoreASecondLaterWhenThePackagesAreLate) {
     room.choose(QStringLiteral("paris"), QStringLiteral("Paris"));
     auto* offer = room.make<GameWaitPurchaseComponent>();
     EXPECT_FALSE(offer->filled());
+    ASSERT_NE(offer->skin(), nullptr);
+    EXPECT_FALSE(offer->skin()->isVisible()) << "nothing to sell, nothing shown";
     room.get<IPackageModel>()->setPowerupPackages(
         {Room::storePackage("p0", 100, {{"powerUps", 3}}), Room::storePackage("p1", 450, {{"powerUps", 9}})});
     room.driver.advance(1000);
     EXPECT_EQ(offer->powerupPrice(), QStringLiteral("450"));
+    EXPECT_TRUE(offer->skin()->isVisible());
 }
 
 TEST_F(Offers, TheTooltipOffersPowerUpsBeforeKeysAndStaysClosedOnceClosed) {
     auto profile = room.get<IProfileModel>();
     auto powerUps = room.get<IPowerupModel>();
     auto* tooltip = room.make<BuyMoreTooltip>();
+    ASSERT_NE(tooltip->skin(), nullptr);
+    EXPECT_FALSE(tooltip->skin()->isVisible()) << "nothing offered before the first evaluation";
     struct Case {
         qint32 coins, powerUps, keys;
         QString state;
@@ -239,11 +254,20 @@ TEST_F(Offers, TheTooltipOffersPowerUpsBeforeKeysAndStaysClosedOnceClosed) {
         tooltip->showTooltip();
         EXPECT_EQ(tooltip->currentSkinState(), c.state) << c.coins << " coins";
         EXPECT_EQ(tooltip->isVisible(), c.state != BuyMoreTooltip::DISABLED_STATE);
+        if (c.state != BuyMoreTooltip::DISABLED_STATE) {
+            EXPECT_TRUE(tooltip->skin()->isVisible());
+        }
     }
     // A list too short for the offer hides the tooltip.
     profile->setCoin(1500);
     powerUps->setPowerupCount(0);
     room.get<IPackageModel>()->setPowerupPackages({Room::storePackage("p0", 100, {{"powerUps", 3}})});
+    tooltip->showTooltip();
+    EXPECT_FALSE(tooltip->isVisible());
+    // So does an entry that holds none of what is offered.
+    room.get<IPackageModel>()->setPowerupPackages({Room::storePackage("p0", 100, {{"powerUps", 3}}),
+                                                   Room::storePackage("p1", 500, {{"powerUps", 10}}),
+                                                   Room::storePackage("p2", 0, Json::object())});
     tooltip->showTooltip();
     EXPECT_FALSE(tooltip->isVisible());
 
@@ -302,7 +326,31 @@ TEST_F(MessageWindow, TheCountdownRunsDownAndThePromptFollowsTheCards) {
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 
-TEST(Tips, DISABLED_EveryTipOnceInAShuffleThenTheSameOrderAgainAndTheRoomsOwnFirst) {
+TEST_F(MessageWindow, TheBellRingsFourSecondsBeforeARoundWithThePlayersCardsOnly) {
+    auto effects = std::make_shared<DefinitionSpace>();
+    ASSERT_TRUE(soundAssets::defineFolder(*effects, QStringLiteral("SoundEffects"),
+                                          QStringLiteral(CALDMERE_SOUNDS_DIR "/SoundEffects")));
+    auto& sound = SoundSingleton::instance();
+    sound.effectPlayer->setDomain(effects);
+    const auto rings = [&](const QString& state, qint32 seconds) {
+        countdown(state, seconds);
+        int heard = 0;
+        for (int tick = 0; tick < seconds; ++tick) {
+            room.driver.advance(1000);
+            if (sound.effectPlayer->isCurrentlyPlaying(SoundConst::ROUND_START)) {
+                ++heard;
+                EXPECT_EQ(window->countdown(), 4);
+                sound.effectPlayer->stopAll();
+            }
+        }
+        return heard;
+    };
+    EXPECT_EQ(rings(BingoStateEvent::COUNTDOWN_WITH_CARDS, 7), 1);
+    EXPECT_EQ(rings(BingoStateEvent::COUNTDOWN_WITHOUT_CARDS, 7), 0);
+    EXPECT_EQ(rings(BingoStateEvent::COUNTDOWN_WITH_CARDS, 4), 0) << "a clock started at 4 has no tick at 4";
+}
+
+TEST(Tips, EveryTipOnceInAShuffleThenTheSameOrderAgainAndTheRoomsOwnFirst) {
     Room room;
     room.choose(QStringLiteral("berlin"), QStringLiteral("Berlin"), {{"lobbyType", "bingo-special"}});
     auto* tips = room.make<TipComponent>();

@@ -187,7 +187,7 @@ TEST_F(StoreTabs, ABoostBoughtFromTheTabRunsAndItsTilesFollow) {
     buyBoost(QStringLiteral("boost-daub-alert-3"));
 
     // The server runs it; the profile brought it back to the tiles.
-    const Json boosts = server->store().boostsOf(account().id, server->clock().now());
+    const Json boosts = server->store().runningBoosts(account().id, server->clock().now());
     ASSERT_TRUE(boosts.contains("2050"));
     EXPECT_EQ(boosts["2050"].value("rate", 0), 3);
     EXPECT_TRUE(billing().owned().isEmpty());

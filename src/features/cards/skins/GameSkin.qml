@@ -20,6 +20,12 @@ Item {
         objectName: "historyPlace"
         x: 6; y: 146
         width: 108; height: 330
+        HistoryComponent {
+            objectName: "history"
+            anchors.horizontalCenter: parent.horizontalCenter
+            scale: Math.min(parent.width / width, parent.height / height)
+            transformOrigin: Item.Top
+        }
     }
 
     Item {
@@ -99,6 +105,14 @@ Item {
         objectName: "tournamentPlace"
         x: 6; y: 562
         width: 108; height: 132
+        visible: skin.hostComponent ? skin.hostComponent.isTournamentEnabled : false
+        // The panel is drawn for a wider column; it is shown at the column's width.
+        BingoTournamentComponent {
+            objectName: "tournamentComponent"
+            width: 180; height: 220
+            scale: 0.6
+            transformOrigin: Item.TopLeft
+        }
     }
 
     // -- the ball strip and the power-up bar, at the top of the right column ----------------------
@@ -110,6 +124,11 @@ Item {
         x: 592; y: 124
         width: 262; height: 64
         visible: false
+        NumberScrollComponent {
+            objectName: "numberScrollComponent"
+            anchors.centerIn: parent
+            scale: Math.min(parent.width / width, parent.height / height)
+        }
     }
 
     Item {
@@ -130,6 +149,12 @@ Item {
         objectName: "powerupBarPlace"
         x: 592; y: 194
         width: 262; height: 56
+        PowerupBarComponent {
+            objectName: "powerupBarComponent"
+            anchors.centerIn: parent
+            width: 200; height: 68
+            scale: 0.82
+        }
     }
 
     // -- the middle ------------------------------------------------------------------------------
@@ -348,12 +373,24 @@ Item {
         objectName: "winnersPlace"
         x: 592; y: 432
         width: 262; height: 120
+        WinnerListComponent {
+            objectName: "gameWinnerComponent"
+            width: 328; height: 150
+            scale: 0.8
+            transformOrigin: Item.TopLeft
+        }
     }
     Item {
         id: chatPlace
         objectName: "chatPlace"
         x: 592; y: 558
         width: 262; height: 136
+        ChatComponent {
+            objectName: "chatComponent"
+            width: 374; height: 194
+            scale: 0.7
+            transformOrigin: Item.TopLeft
+        }
     }
 
     // -- the connecting look, in front of the ball strip -----------------------------------------

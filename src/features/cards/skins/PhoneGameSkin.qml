@@ -181,6 +181,11 @@ Item {
         x: 226; y: 372
         width: 300; height: 64
         visible: false
+        NumberScrollComponent {
+            objectName: "numberScrollComponent"
+            anchors.centerIn: parent
+            scale: Math.min(parent.width / width, parent.height / height)
+        }
     }
     Item {
         id: ballSelection
@@ -231,18 +236,34 @@ Item {
         x: 606; y: 142
         width: 190; height: 76
         visible: false
+        PowerupBarComponent {
+            objectName: "powerupBarComponent"
+            anchors.centerIn: parent
+            width: 79; height: 67
+        }
     }
     Item {
         id: winnersPlace
         objectName: "winnersPlace"
         x: 606; y: 224
         width: 190; height: 116
+        // The strip widens to the right over the column when tapped.
+        WinnerListComponent {
+            objectName: "gameWinnerComponent"
+            x: 16
+            width: 164; height: parent.height
+        }
     }
     Item {
         id: chatPlace
         objectName: "chatPlace"
         x: 606; y: 346
         width: 190; height: 130
+        ChatComponent {
+            objectName: "chatComponent"
+            anchors.centerIn: parent
+            width: 56; height: 56
+        }
     }
 
     // -- the connecting look, in front of the power-up bar ---------------------------------------

@@ -7,6 +7,7 @@
 #include "core/events/StartupEvent.h"
 #include "core/events/TutorialEvent.h"
 #include "features/lobby/views/LobbyComponent.h"
+#include "ui/popups/PopupQueue.h"
 
 namespace caldmere {
 
@@ -30,9 +31,11 @@ void LobbyComponentMediator::initializeContextListeners() {
     addContextListener(StartupEvent::LOGOUT_AND_RESET, [this](const EventPtr&) { listenForSession(); });
     if (view) {
         // A lobby list that never came sends the player back to the login screen; the next
-        // login asks again.
+        // login asks again. A popup of that login (its daily bonus) would cover the screen and
+        // leave its buttons dead: it closes, and those still waiting are dropped.
         view->onLobbiesFailed = [this] {
             listenForSession();
+            if (injector->hasMapping<PopupQueue>()) injector->get<PopupQueue>()->closeActivePopupAndEmptyQueue(false);
             dispatch(std::make_shared<StartupEvent>(StartupEvent::REQUEST_LOGIN_INTERFACE));
         };
     }

@@ -4,6 +4,7 @@
 #include "core/events/TransactionRecordEvent.h"
 #include "core/records/CurrencyPackageDTO.h"
 #include "core/records/TransactionProcessingRecord.h"
+#include "features/purchasing/models/PackageDTOUtil.h"
 
 namespace caldmere {
 
@@ -28,9 +29,8 @@ void GoogleAbstractPurchaseService::postConstruct() {
 QString GoogleAbstractPurchaseService::serviceProvider() const { return AppStore::current().InAppPurchasingName; }
 
 std::shared_ptr<CurrencyPackageDTO> GoogleAbstractPurchaseService::getDTO(const QString& productId) const {
-    for (const auto& package : packages())
-        if (package && package->id == productId) return package;
-    return nullptr;
+    const auto list = packages();
+    return CurrencyPackageDTOUtil::getDTOforProductID(productId, &list);
 }
 
 qint32 GoogleAbstractPurchaseService::errorCode(const Json& reply) {

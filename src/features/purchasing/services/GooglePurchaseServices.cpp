@@ -15,12 +15,14 @@ void GoogleCoinPurchaseService::earnFreeCoins(ResultHandler handler) {
                {"message", "earnFreeCoins is not currently valid on this platform"}}}});
 }
 
+bool GooglePromoPurchaseService::offersPromo(const QString& tag) const {
+    const auto promos = packages();
+    return CurrencyPackageDTOUtil::containsPackageDTOwithTag(tag, &promos);
+}
+
 std::shared_ptr<CurrencyPackageDTO> GooglePromoPurchaseService::getPromoDTO(const QString& tag) const {
-    for (const auto& package : packages())
-        if (package && package->tags.is_array())
-            for (const Json& entry : package->tags)
-                if (entry.is_string() && toQString(entry.get<std::string>()) == tag) return package;
-    return nullptr;
+    const auto promos = packages();
+    return CurrencyPackageDTOUtil::getPackageDTOwithTag(tag, &promos);
 }
 
 bool GooglePromoPurchaseService::packageContainsPowerups(const QString& productId) const {

@@ -42,7 +42,7 @@ protected:
 class GooglePromoPurchaseService : public GoogleAbstractPurchaseService, public IPromoPurchaseService {
 public:
     QString serviceName() const override { return QStringLiteral("GooglePromoPurchaseService"); }
-    bool offersPromo(const QString& tag) const override { return getPromoDTO(tag) != nullptr; }
+    bool offersPromo(const QString& tag) const override;
     std::shared_ptr<CurrencyPackageDTO> getPromoDTO(const QString& tag) const override;
     void purchasePromo(const QString& productId, ResultHandler onResult, FaultHandler onFault) override {
         purchasePackage(productId, std::move(onResult), std::move(onFault));

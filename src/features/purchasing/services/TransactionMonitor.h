@@ -5,6 +5,7 @@
 // the service that made it, one pass at a time, 500 ms apart, five at most per run.
 
 #include "core/contracts/ITransactionMonitor.h"
+#include "core/records/TransactionProcessingRecord.h"
 #include "core/util/Actor.h"
 #include "platform/Clock.h"
 
@@ -17,7 +18,7 @@ public:
     static constexpr int MAX_STARTUP_PASSES = 5;
     static constexpr qint64 PASS_DELAY_MS = 500;
     // The class alias of the store's purchase record inside a stored record.
-    static inline const QString PURCHASE_ALIAS = QStringLiteral("com.tollemar.ane.googleplay.GooglePlayPurchase");
+    static inline const QString PURCHASE_ALIAS = TransactionProcessingRecord::PURCHASE_ALIAS;
     static inline const bool VERBOSE_LOGGING = false;
 
     void postConstruct();

@@ -8,12 +8,12 @@ namespace caldmere {
 
 void LevelUpReceivedCommand::execute() {
     AbstractCommand::execute();
-    const auto* held = event ? event->dataAs<std::shared_ptr<LevelUpDTO>>() : nullptr;
-    if (!held || !*held) {
+    // From the channel the record comes as the parser's server record, from the queue as itself.
+    const std::shared_ptr<LevelUpDTO> levelUp = event ? recordIn<LevelUpDTO>(event->data()) : nullptr;
+    if (!levelUp) {
         log(QStringLiteral("execute() a level-up without its record"));
         return;
     }
-    const std::shared_ptr<LevelUpDTO> levelUp = *held;
     if (levelUpQueue->isActivated())
         levelUpQueue->add(levelUp);
     else

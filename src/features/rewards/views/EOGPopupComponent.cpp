@@ -4,7 +4,9 @@
 #include "core/events/EOGEvent.h"
 #include "core/records/JsonRead.h"
 #include "core/records/PowerUpsDTO.h"
+#include "features/rewards/views/EOGAchievementFrameComponent.h"
 #include "features/rewards/views/EOGCelebrationFrameComponent.h"
+#include "features/rewards/views/EOGLevelUpFrameComponent.h"
 #include "features/rewards/views/EOGTreasureChestFrameComponent.h"
 #include "features/rewards/views/IEOGFrameComponent.h"
 
@@ -23,6 +25,9 @@ const std::vector<EOGPopupComponent::FrameKind>& EOGPopupComponent::frameKinds()
         {CELEBRATION_STATE, QStringLiteral("celebrationFrameComponent"), nullptr},
         {TREASURE_CHEST_STATE, QStringLiteral("treasureChestFrameComponent"),
          [] { return new EOGTreasureChestFrameComponent(); }},
+        {ACHIEVEMENT_STATE, QStringLiteral("achievementFrameComponent"),
+         [] { return new EOGAchievementFrameComponent(); }},
+        {LEVEL_UP_STATE, QStringLiteral("levelUpFrameComponent"), [] { return new EOGLevelUpFrameComponent(); }},
     };
     return kinds;
 }

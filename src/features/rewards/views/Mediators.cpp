@@ -49,4 +49,16 @@ void EOGCelebrationFrameMediator::initializeContextListeners() {
     });
 }
 
+void EOGAchievementFrameMediator::initializeContextListeners() {
+    addContextListener(EOGEvent::UPDATE_PAYOUTS_COMPLETE, [this](const EventPtr&) {
+        if (view) view->setAnimationIsRunning(false);
+    });
+}
+
+void EOGLevelUpFrameMediator::initializeContextListeners() {
+    addContextListener(EOGEvent::UPDATE_PAYOUTS_COMPLETE, [this](const EventPtr&) {
+        if (view) view->setAnimationIsRunning(false);
+    });
+}
+
 }  // namespace caldmere

@@ -7,6 +7,8 @@ Item {
     id: skin
     property var hostComponent
     implicitWidth: 230; implicitHeight: 110
+    // Until the tooltip has weighed an offer it has nothing to say: no "Get 0 more" before that.
+    visible: hostComponent.packageAmount > 0
 
     Panel {
         objectName: "background"

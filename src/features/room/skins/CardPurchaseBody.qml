@@ -41,17 +41,22 @@ Item {
         color: Theme.white
         text: body.cards
     }
+    // Bought, the clip shows its stamp; the count moves below it, where the price was.
     DropShadowLabel {
         objectName: "numberPurchasedLabel"
         visible: body.look === "bought"
-        width: 40; height: 34
+        width: body.width - 8; height: body.phone ? 30 : 34
         anchors.horizontalCenter: parent.horizontalCenter
-        y: body.phone ? 40 : 54
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 4
+        fit: true
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         fontFamily: Theme.heavy
-        fontSize: body.phone ? 26 : 30
+        fontSize: body.phone ? 20 : 22
         color: Theme.gold
-        text: body.cards
+        text: body.cards === 1 ? qsTranslate("room", "card_purchase_one_card")
+                               : qsTranslate("room", "card_purchase_cards").arg(body.cards)
     }
 
     Column {

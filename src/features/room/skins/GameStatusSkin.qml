@@ -51,23 +51,27 @@ Item {
             }
         }
     }
+    // The bottom row: the indicators on the left, the win chart and its caption on the right, with
+    // the chest's badge on its indicator's top corner, clear of the chart.
     Row {
-        x: 12; y: 116
-        spacing: 8
+        x: 10; y: 118
+        spacing: 6
         StatusIndicator {
             objectName: "BDoublePayoutIndicator"
+            width: 36; height: 36
             sign: "x2"
             tone: Theme.columns[4]
             opacity: 0.1
         }
         StatusIndicator {
             objectName: "BDoubleXPIndicator"
+            width: 36; height: 36
             sign: "XP"
             tone: Theme.blue
             opacity: 0.1
         }
         Item {
-            width: 38; height: 38
+            width: 36; height: 36
             StatusIndicator {
                 objectName: "BChestIndicator"
                 anchors.fill: parent
@@ -78,7 +82,7 @@ Item {
             Badge {
                 objectName: "BRedAmount"
                 visible: hostComponent.chestCount > 0
-                x: 24; y: -6
+                x: 22; y: -8
                 width: 22; height: 22
                 fill: Theme.columns[1]
                 text: hostComponent.chestCount
@@ -88,8 +92,8 @@ Item {
     // The win chart: a tiny card of the winning lines, and its caption beside it.
     Item {
         objectName: "BWinChart1"
-        x: parent.width - 84; y: 112
-        width: 40; height: 44
+        x: 142; y: 116
+        width: 34; height: 40
         Rectangle {
             anchors.fill: parent
             radius: 6
@@ -103,7 +107,7 @@ Item {
             Repeater {
                 model: 9
                 Rectangle {
-                    width: 7; height: 7; radius: 3.5
+                    width: 6; height: 6; radius: 3
                     color: index % 4 === 0 ? Theme.columns[1] : "#C9CFDC"
                 }
             }
@@ -115,12 +119,13 @@ Item {
     }
     Item {
         objectName: "winChartCaption"
-        x: parent.width - 42; y: 112
-        width: 38; height: 44
+        x: 180; y: 114
+        width: parent.width - x - 6; height: 44
         GlowLabel {
             anchors.fill: parent
             wordWrap: true
             fit: true
+            minimumFontSize: 9
             verticalAlignment: Text.AlignVCenter
             fontFamily: Theme.extraBold
             fontSize: 11

@@ -7,6 +7,8 @@ Item {
     id: skin
     property var hostComponent
     implicitWidth: 118; implicitHeight: 132
+    // Without its package (a short list) the offer has nothing to sell and shows nothing.
+    visible: hostComponent.filled
 
     Panel {
         objectName: "backgroundElement"

@@ -130,7 +130,8 @@ void BuyMoreTooltip::hide() {
 
 bool BuyMoreTooltip::offer(const std::vector<std::shared_ptr<StorePackageDTO>>& list, const QString& state) {
     auto package = entry(list, OFFERED_ENTRY);
-    if (!package) return false;
+    // A package that holds none of what is offered is an incomplete record: nothing to sell.
+    if (!package || (state == KEYS_STATE ? package->keys() : package->powerUps()) <= 0) return false;
     package_ = package;
     changeSkinState(state);
     Q_EMIT packageChanged();

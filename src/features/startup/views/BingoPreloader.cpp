@@ -109,8 +109,9 @@ void BingoPreloader::addOverlay(QQuickItem* content, int background, double back
     }
     OverlayHolder* holder = overlayContainer_ ? holderOf(content) : nullptr;
     if (holder) {
-        // Already shown: to the top, with its first settings.
-        holder->stackAfter(overlayContainer_->childItems().last());
+        // Already shown: to the top, with its first settings (unless it is there already).
+        QQuickItem* top = overlayContainer_->childItems().last();
+        if (top != holder) holder->stackAfter(top);
     } else {
         holder =
             new OverlayHolder(content, background, backgroundAlpha, explicitBounds, backgroundShape, overlayContainer_);

@@ -10,6 +10,7 @@
 #include "core/events/TrackingEvent.h"
 #include "core/util/Model.h"
 #include "features/startup/models/LastLogin.h"
+#include "platform/BenchProbe.h"
 #include "ui/Stage.h"
 #include "ui/labels/Fonts.h"
 #include "ui/labels/Labels.h"
@@ -89,6 +90,7 @@ void PrimaryLoginMediator::initialize() {
         show();
     }
     preloader->addOverlay(view, FILL, 1, explicitBounds(), backgroundShape);
+    bench::mark(QStringLiteral("login_screen"));
     interactiveTimer_ = clock->after(INTERACTIVE_DELAY, [this] { addInteractivity(); });
 }
 

@@ -34,7 +34,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 88
         spacing: 14
-        SymbolVisualElement { width: 62; height: 40; anchors.verticalCenter: parent.verticalCenter; linkageName: "BTokensIcon" }
+        SymbolVisualElement { width: 58; height: 58; anchors.verticalCenter: parent.verticalCenter; linkageName: "BTokensIcon" }
         DropShadowLabel {
             objectName: "convertTokenLabel"
             width: 110; height: 48

@@ -42,12 +42,12 @@ Item {
     }
     Row {
         id: counts
-        x: 14
+        x: 22
         y: strip.compact ? 32 : 38
         spacing: 8
         SymbolVisualElement {
             objectName: "BTokensIcon"
-            width: 42; height: 28
+            width: 40; height: 40
             anchors.verticalCenter: parent.verticalCenter
             linkageName: "BTokensIcon"
         }

@@ -36,9 +36,9 @@ Item {
     ListView {
         objectName: "packageList"
         y: skin.compact ? 34 : 44
-        width: Math.min(parent.width, count * 134)
+        width: Math.min(parent.width, count * 134 - 8)
         anchors.horizontalCenter: parent.horizontalCenter
-        height: parent.height - y - request.height - (skin.compact ? 12 : 24)
+        height: Math.min(330, parent.height - y - request.height - (skin.compact ? 12 : 24))
         orientation: ListView.Horizontal
         spacing: 8
         clip: true

@@ -19,7 +19,11 @@ Row {
             label: qsTranslate("store", modelData.caption)
             readonly property bool onPress: row.phone && modelData.name !== "boostsTab"
             onUserSelect: if (onPress) row.store.openTab(modelData.name)
-            onUiClick: if (!onPress) row.store.openTab(modelData.name)
+            // A tab sends no click of its own: the release after the press is heard here.
+            TapHandler {
+                enabled: !parent.onPress
+                onTapped: row.store.openTab(modelData.name)
+            }
         }
     }
 }

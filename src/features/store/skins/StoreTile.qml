@@ -35,14 +35,17 @@ Item {
         }
     }
     SymbolVisualElement {
+        id: icon
         objectName: "icon"
         x: 8; y: 34
-        width: parent.width - 16; height: 84
+        width: parent.width - 16
+        // Taller tiles give the picture the room; the texts stay under it.
+        height: Math.max(84, Math.min(150, tile.height - 190))
         linkageName: tile.host ? tile.host.iconLinkageName : ""
     }
     OutlinedLabel {
         objectName: "currencyCountLabel"
-        x: 4; y: 118
+        x: 4; y: icon.y + icon.height
         width: parent.width - 8; height: 30
         fit: true
         minimumFontSize: 14
@@ -57,7 +60,7 @@ Item {
     }
     GlowLabel {
         objectName: "unitLabel"
-        x: 4; y: 146
+        x: 4; y: icon.y + icon.height + 28
         width: parent.width - 8; height: 18
         fit: true
         fontFamily: Theme.extraBold
@@ -69,7 +72,7 @@ Item {
     }
     GlowLabel {
         objectName: "freeLabel"
-        x: 4; y: 164
+        x: 4; y: icon.y + icon.height + 46
         width: parent.width - 8; height: 18
         fit: true
         minimumFontSize: 9

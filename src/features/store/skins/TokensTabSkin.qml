@@ -35,9 +35,10 @@ Item {
     }
     ListView {
         objectName: "packageList"
-        x: 0; y: skin.compact ? 34 : 44
-        width: parent.width
-        height: parent.height - y - conversion.height - (skin.compact ? 8 : 16)
+        y: skin.compact ? 34 : 44
+        width: Math.min(parent.width, count * 134 - 8)
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: Math.min(330, parent.height - y - conversion.height - (skin.compact ? 8 : 16))
         orientation: ListView.Horizontal
         spacing: 8
         clip: true

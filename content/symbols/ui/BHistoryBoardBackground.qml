@@ -1,0 +1,63 @@
+import QtQuick
+import Caldmere
+
+// The history board's picture on phones, popped out of its control: a panel with the five column
+// letters and every number from 1 to 75 in columns of fifteen. Its first child is the board itself,
+// 116 wide at x = 20; the grid starts 6 into it and 30 down, and measures 104 by 314, where the
+// board lays its markers.
+Clip {
+    width: 136; height: 350
+    totalFrames: 1
+    Item {
+        x: 20
+        width: 116; height: 350
+        Panel { anchors.fill: parent }
+        Row {
+            x: 6; y: 6
+            Repeater {
+                model: 5
+                Rectangle {
+                    width: 104 / 5; height: 21
+                    radius: 5
+                    color: Theme.columns[index]
+                    border.color: Qt.darker(Theme.columns[index], 1.4)
+                    OutlinedLabel {
+                        anchors.fill: parent
+                        text: "BINGO".charAt(index)
+                        fontFamily: "MikadoUltra"
+                        fontSize: 14
+                        outlineWidth: 1.5
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+            }
+        }
+        Rectangle {
+            x: 5; y: 29
+            width: 106; height: 316
+            radius: 6
+            color: Qt.rgba(0, 0.1, 0.3, 0.45)
+        }
+        Grid {
+            x: 6; y: 30
+            columns: 5
+            flow: Grid.TopToBottom
+            Repeater {
+                model: 75
+                Item {
+                    width: 104 / 5; height: 314 / 15
+                    BLabel {
+                        anchors.fill: parent
+                        text: index + 1
+                        color: Theme.white
+                        fontFamily: "MikadoUltra"
+                        fontSize: 11
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+            }
+        }
+    }
+}

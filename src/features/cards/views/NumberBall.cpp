@@ -1,0 +1,166 @@
+#include "features/cards/views/NumberBall.h"
+
+#include "core/util/SymbolSingleton.h"
+#include "platform/ErrorBarrier.h"
+#include "ui/buttons/ClosePopupButton.h"
+
+#include <QPainter>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+#include <stdexcept>
+
+namespace caldmere {
+
+namespace {
+int columnOf(const QString& letter) { return static_cast<int>(QStringLiteral("BINGO").indexOf(letter)); }
+}  // namespace
+
+const std::array<QString, 5>& LetterBall::symbolNames() {
+    static const std::array<QString, 5> names{QStringLiteral("BGreenBall"), QStringLiteral("BRedBall"),
+                                              QStringLiteral("BBlueBall"), QStringLiteral("BOrangeBall"),
+                                              QStringLiteral("BPurpleBall")};
+    return names;
+}
+
+LetterBall::LetterBall() = default;
+
+QImage LetterBall::bitmap(const QString& letter) {
+    if (!rendered_ && !retry_.active() && !drawing_) guard(QStringLiteral("LetterBall"), [this] { init(); });
+    const int column = columnOf(letter);
+    return column >= 0 && column < 5 ? bitmaps_[static_cast<size_t>(column)] : QImage();
+}
+
+void LetterBall::resetBitmapCache(double scale) {
+    if (scale <= 0) return;
+    givenScale_ = scale;
+    if (rendered_ && scale == renderedScale_) return;
+    retry_.cancel();
+    init();
+}
+
+double LetterBall::currentScale() const {
+    if (givenScale_ > 0) return givenScale_;
+    QObject* application = ClosePopupButton::application();
+    const double full = application ? application->property("fullScalingAdjustment").toDouble() : 0;
+    return full > 0 ? full : 1;
+}
+
+void LetterBall::setWindow(QQuickWindow* window) {
+    if (window) window_ = window;
+}
+
+void LetterBall::init() {
+    const SymbolLibraryPtr& library = SymbolSingleton::instance().lib();
+    if (!library || !library->loaderInfo() || !window_ || !window_->isVisible()) {
+        // The main library comes with the start-up; the pictures follow it.
+        retry_ = clock_->after(RETRY_MS, [this] { init(); });
+        return;
+    }
+    try {
+        render();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            QStringLiteral("%1 %2").arg(INIT_ERROR, QString::fromUtf8(error.what())).toStdString());
+    }
+}
+
+void LetterBall::render() {
+    const double scale = currentScale();
+    const double phone = AbstractSkinnableComponent::isPhone() ? PHONE_FACTOR : 1.0;
+    const SymbolLibraryPtr& library = SymbolSingleton::instance().lib();
+    const quint64 pass = ++pass_;
+    auto left = std::make_shared<int>(0);
+    for (size_t i = 0; i < bitmaps_.size(); ++i) {
+        auto* clip = qobject_cast<QQuickItem*>(library->getInstance(symbolNames()[i]));
+        // Only a clip is drawn; anything else leaves that column as it was.
+        if (!clip || !clip->inherits("caldmere::Clip")) {
+            delete clip;
+            continue;
+        }
+        // The symbol sits under everything for the one frame that draws it.
+        auto* sheet = new QQuickItem(window_->contentItem());
+        sheet->setZ(-1e9);
+        sheet->setSize({clip->width() * phone * scale + 2, clip->height() * phone * scale + 2});
+        clip->setParentItem(sheet);
+        clip->setTransformOrigin(QQuickItem::TopLeft);
+        clip->setPosition({1, 1});
+        clip->setScale(phone * scale);
+        clip->setAntialiasing(true);
+        clip->setSmooth(true);
+        QSharedPointer<QQuickItemGrabResult> grab = sheet->grabToImage(sheet->size().toSize());
+        if (!grab) {
+            delete sheet;
+            throw std::runtime_error("the symbol " + symbolNames()[i].toStdString() + " did not draw");
+        }
+        ++*left;
+        drawing_ = true;
+        QObject::connect(grab.data(), &QQuickItemGrabResult::ready, this, [this, grab, sheet, i, pass, left, scale] {
+            sheet->deleteLater();
+            if (pass != pass_) return;  // a later scale took over
+            bitmaps_[i] = grab->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            if (--*left > 0) return;
+            drawing_ = false;
+            renderedScale_ = scale;
+            scaleInversion_ = scale != 1 ? 1 / scale : 1;
+            rendered_ = true;
+            Q_EMIT changed();
+        });
+    }
+}
+
+NumberBall::NumberBall(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("NumberBallSkin"));
+    setSize(isPhone() ? QSizeF(30, 56) : QSizeF(26, 52));
+}
+
+QString NumberBall::letterFromNumber(int number) {
+    const int column = (number - 1) / 15;
+    return number >= 1 && column < 5 ? QStringLiteral("BINGO").mid(column, 1) : QString();
+}
+
+void NumberBall::setNum(int number) {
+    if (number == num_) return;
+    num_ = number;
+    letter_ = letterFromNumber(number);
+    takePicture();
+    Q_EMIT numChanged();
+}
+
+void NumberBall::setCache(std::shared_ptr<LetterBall> cache) {
+    QObject::disconnect(cacheChanged_);
+    cache_ = std::move(cache);
+    if (cache_) cacheChanged_ = QObject::connect(cache_.get(), &LetterBall::changed, this, [this] { takePicture(); });
+    takePicture();
+}
+
+void NumberBall::takePicture() {
+    if (!cache_ || letter_.isEmpty()) return;
+    ballImage_ = cache_->bitmap(letter_);
+    scaleInversion_ = cache_->scaleInversion();
+    Q_EMIT ballImageChanged();
+}
+
+BitmapViewer::BitmapViewer(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+
+void BitmapViewer::setImage(const QImage& image) {
+    image_ = image;
+    update();
+    Q_EMIT imageChanged();
+}
+
+void BitmapViewer::setImageScale(double scale) {
+    if (scale == imageScale_) return;
+    imageScale_ = scale;
+    update();
+    Q_EMIT imageChanged();
+}
+
+void BitmapViewer::paint(QPainter* painter) {
+    if (image_.isNull()) return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF shown = QSizeF(image_.size()) * imageScale_;
+    const QRectF target((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(), shown.height());
+    painter->drawImage(target, image_);
+}
+
+}  // namespace caldmere

@@ -1,0 +1,73 @@
+#include "features/purchasing/views/PaymentSheetMediator.h"
+
+#include "core/records/CurrencyPackageDTO.h"
+#include "core/records/DailyPrizeDTO.h"
+#include "features/purchasing/models/PackageDTOUtil.h"
+#include "features/purchasing/views/PaymentSheet.h"
+#include "ui/Stage.h"
+#include "ui/popups/PopupLayer.h"
+
+namespace caldmere {
+
+void PaymentSheetMediator::destroy() {
+    for (const auto& connection : connections_) QObject::disconnect(connection);
+    connections_.clear();
+    if (view) {
+        QObject::disconnect(view, &QObject::destroyed, nullptr, nullptr);
+        delete view.data();
+    }
+    Mediator::destroy();
+}
+
+void PaymentSheetMediator::initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    view = qobject_cast<PaymentSheet*>(viewObject());
+    auto* desktop = billing ? dynamic_cast<DesktopBilling*>(billing.get()) : nullptr;
+    if (!view || !desktop) return;
+    connections_ << QObject::connect(desktop, &DesktopBilling::paymentSheetRequested, view,
+                                     [this](const QString& productId) { onSheetRequested(productId); });
+    connections_ << QObject::connect(desktop, &DesktopBilling::paymentSheetClosed, view, [this] { onSheetClosed(); });
+    connections_ << QObject::connect(view, &PaymentSheet::bought, desktop, &DesktopBilling::confirm);
+    connections_ << QObject::connect(view, &PaymentSheet::cancelled, desktop, &DesktopBilling::cancel);
+}
+
+bool PaymentSheetMediator::sheetShowing() const { return view && view->isOpen(); }
+
+std::shared_ptr<CurrencyPackageDTO> PaymentSheetMediator::packageOf(const QString& productId) const {
+    for (const auto& list : {packageModel->coinPackages(), packageModel->tokenPackages(), packageModel->promoPackages(),
+                             packageModel->boostPackages()})
+        if (auto found = CurrencyPackageDTOUtil::getDTOforProductID(productId, &list)) return found;
+    // The daily prize game's paid spin is not in the catalogue's lists.
+    if (dpgModel)
+        if (const auto entry = dpgModel->paidEntryPackage(); entry && entry->id == productId) {
+            auto package = std::make_shared<CurrencyPackageDTO>();
+            package->id = entry->id;
+            package->name = entry->name;
+            package->usdPrice = entry->usdPrice;
+            package->items = Json::object();
+            return package;
+        }
+    return nullptr;
+}
+
+void PaymentSheetMediator::onSheetRequested(const QString& productId) {
+    Stage* stage = PopupLayer::stage();
+    if (!view || !stage) return;
+    if (!viewCompleted_) {
+        // Completed as QML would, now that the skins can be made.
+        viewCompleted_ = true;
+        auto* status = static_cast<QQmlParserStatus*>(view.data());
+        status->classBegin();
+        status->componentComplete();
+    }
+    log(QStringLiteral("payment sheet for"), productId);
+    view->setProduct(productId, packageOf(productId));
+    if (!view->isOpen()) view->open(stage);
+}
+
+void PaymentSheetMediator::onSheetClosed() {
+    if (sheetShowing()) view->close();
+}
+
+}  // namespace caldmere

@@ -1,0 +1,26 @@
+#include "features/rewards/models/AchievementsQueueModel.h"
+
+#include "core/events/AMQPEvent.h"
+#include "core/records/AchievementReceivedDTO.h"
+#include "core/records/JsonRead.h"
+
+namespace caldmere {
+
+void AchievementsQueueModel::setIsActivated(bool activated) {
+    isActivated_ = activated;
+    if (activated) return;
+    // The flag is down first, so each one goes on as if it had just arrived.
+    const auto released = std::exchange(achievements_, {});
+    for (const auto& achievement : released)
+        dispatch(std::make_shared<AMQPEvent>(AMQPEvent::ACHIEVEMENT_RECEIVED, achievement));
+}
+
+void AchievementsQueueModel::add(const std::shared_ptr<AchievementReceivedDTO>& achievement) {
+    if (!achievement) return;
+    achievements_.push_back(achievement);
+    qint32 locked = 0;
+    for (const auto& held : achievements_) locked += jsonread::wholeNumber(held->oneTimeAward, "tokens");
+    profileModel->setLockedTokens(locked);
+}
+
+}  // namespace caldmere

@@ -1,0 +1,32 @@
+#pragma once
+// Achievements earned while a bingo round or a slot spin must not be interrupted wait here, their
+// one-time tokens held out of the player's balance until the end-of-game popup has shown them. It
+// announces nothing; writing false to the flag hands every held achievement back to the bus.
+//
+// Only what the end of a round needs: the catalogue and the earned popup come with the profile's
+// achievements.
+
+#include "core/contracts/IAchievementsQueueModel.h"
+#include "core/contracts/IProfileModel.h"
+
+namespace caldmere {
+
+class AchievementsQueueModel : public AbstractModel, public IAchievementsQueueModel {
+public:
+    bool isActivated() const override { return isActivated_; }
+    void setIsActivated(bool activated) override;
+    bool isEmpty() const override { return achievements_.empty(); }
+    std::vector<std::shared_ptr<AchievementReceivedDTO>> achievements() const override { return achievements_; }
+    void setAchievements(std::vector<std::shared_ptr<AchievementReceivedDTO>> achievements) override {
+        achievements_ = std::move(achievements);
+    }
+    void add(const std::shared_ptr<AchievementReceivedDTO>& achievement) override;
+    void clear() override { achievements_.clear(); }
+
+private:
+    Inject<IProfileModel> profileModel;
+    bool isActivated_ = false;
+    std::vector<std::shared_ptr<AchievementReceivedDTO>> achievements_;
+};
+
+}  // namespace caldmere

@@ -1,0 +1,97 @@
+import QtQuick
+import Caldmere
+
+// The achievements earned in the round: a tile for each on a lit backdrop, the player's rank among
+// all players, and continue, which waits until the awards have counted up.
+Item {
+    id: frameSkin
+    property var hostComponent
+    readonly property var host: hostComponent
+    readonly property bool many: state === "fourOrMoreEarned"
+    width: 785
+    height: 380
+
+    BLabel {
+        objectName: "titleLabel"
+        x: 40; y: 0
+        width: parent.width - 80; height: 36
+        fit: true
+        fontSize: 28
+        outlineWidth: 2.5
+        color: Theme.gold
+        text: qsTranslate("popup", "eog_achievement_title")
+    }
+
+    Item {
+        objectName: "backgroundGroup"
+        anchors.fill: parent
+        z: -1
+        Rectangle {
+            objectName: "topBg"
+            x: 30; y: 38
+            width: parent.width - 60; height: parent.height - 126
+            radius: Theme.radius
+            color: Qt.rgba(0, 0.1, 0.3, 0.45)
+            border.color: Theme.panelEdge; border.width: 2
+        }
+        Burst {
+            objectName: "achievementBg"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 20
+            width: 300; height: 300
+            opacity: 0.35
+            rays: 18
+        }
+    }
+
+    Item {
+        id: area
+        x: 30; y: 40
+        width: parent.width - 60; height: parent.height - 130
+        Grid {
+            objectName: "achievementList"
+            anchors.centerIn: parent
+            width: frameSkin.many ? 522 : implicitWidth
+            columns: frameSkin.many ? 4 : 3
+            spacing: frameSkin.many ? 8 : 24
+            // The tiles shrink to the room there is: two rows of four at most.
+            scale: Math.min(1, area.height / Math.max(1, implicitHeight), area.width / Math.max(1, implicitWidth))
+            Repeater {
+                model: frameSkin.host ? frameSkin.host.achievementCount : 0
+                EOGAchievementItemRenderer {
+                    objectName: "achievement" + index
+                    frame: frameSkin.host
+                    position: index
+                    width: frameSkin.many ? 128 : 220
+                    height: frameSkin.many ? 170 : frameSkin.state === "threeEarned" ? 286 : 266
+                }
+            }
+        }
+    }
+
+    OutlinedLabel {
+        objectName: "rankPart1"
+        x: 40; y: parent.height - 88
+        width: parent.width - 80; height: 30
+        fit: true
+        fontSize: 20
+        outlineWidth: 2
+        text: frameSkin.host ? frameSkin.host.topMessage : ""
+    }
+
+    RewardsButton {
+        objectName: "continueButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 56
+        enabled: frameSkin.host ? !frameSkin.host.animationIsRunning : false
+        color: Theme.blue
+        text: qsTranslate("popup", "eog_achievement_continue")
+        onClicked: frameSkin.host.onContinueClick()
+    }
+
+    states: [
+        State { name: "oneOrTwoEarned" },
+        State { name: "threeEarned" },
+        State { name: "fourOrMoreEarned" }
+    ]
+}

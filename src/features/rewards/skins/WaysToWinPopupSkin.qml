@@ -1,0 +1,85 @@
+import QtQuick
+import Caldmere
+import "qrc:/ui/popups/skins"
+
+// How a bingo is won: three cards with a line lit on each, what counts as a line, how to call it,
+// and what a bad call costs. It holds no state and binds nothing of the popup.
+Item {
+    id: skin
+    property var hostComponent
+    implicitWidth: 700
+    implicitHeight: 470
+
+    PopupPanel {
+        id: panel
+        anchors.fill: parent
+        title: qsTranslate("popup", "ways_to_win_title")
+        // Its corner button is the popup's "closeButton": the popup closes itself on its press.
+    }
+
+    SymbolVisualElement {
+        objectName: "waysToWinPicture"
+        x: (parent.width - 330) / 2
+        y: 38
+        linkageName: "BWaysToWin"
+    }
+
+    Column {
+        objectName: "linesGroup"
+        x: 40; y: 158
+        width: parent.width - 80
+        spacing: 4
+        OutlinedLabel {
+            objectName: "linesLabel"
+            width: parent.width; height: 30
+            fit: true
+            fontSize: 22
+            outlineWidth: 2
+            color: Theme.gold
+            text: qsTranslate("popup", "ways_to_win_lines")
+        }
+        OutlinedLabel {
+            objectName: "freeSquareLabel"
+            width: parent.width; height: 28
+            fit: true
+            fontSize: 19
+            outlineWidth: 2
+            text: qsTranslate("popup", "ways_to_win_free_square")
+        }
+    }
+    Column {
+        objectName: "callGroup"
+        x: 40; y: 236
+        width: parent.width - 80
+        spacing: 6
+        Repeater {
+            model: ["ways_to_win_daub", "ways_to_win_call", "ways_to_win_bad_call"]
+            Row {
+                spacing: 12
+                Rectangle {
+                    y: 6
+                    width: 16; height: 16; radius: 8
+                    color: Theme.columns[index * 2 % 5]
+                    border.color: Theme.white; border.width: 2
+                }
+                OutlinedLabel {
+                    objectName: modelData + "Label"
+                    width: 580; height: 30
+                    fit: true
+                    fontSize: 19
+                    outlineWidth: 2
+                    text: qsTranslate("popup", modelData)
+                }
+            }
+        }
+    }
+
+    RewardsButton {
+        objectName: "continueButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 76
+        width: 220
+        text: qsTranslate("popup", "ways_to_win_continue")
+        onClicked: skin.hostComponent.onContinueClick()
+    }
+}

@@ -1,0 +1,76 @@
+// Pictures of the achievements and level-up frames of the end-of-game popup, the level-up popup
+// and the ways-to-win popup.
+
+#include "LevelUpFixture.h"
+
+#include "core/contracts/IAchievementsQueueModel.h"
+#include "core/contracts/ILevelUpQueueModel.h"
+
+#include <gtest/gtest.h>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+class ShotsLevelUp : public ::testing::TestWithParam<FormFactor> {
+protected:
+    // A lost round, and the celebration left for the next frame.
+    static void toNextFrame(EndOfGame& f) {
+        f.evaluate({{"award", {{"xp", 80}, {"coins", 120}, {"tokens", 1}, {"treasureChests", 0}}},
+                    {"ranks", Json::object()},
+                    {"user", {{"coins", 1300}, {"tokens", 40}, {"keys", 0}, {"xp", 620}}}});
+        f.driver.advance(2500);
+        f.driver.tap(QStringLiteral("continueButton"));
+        f.driver.advance(100);
+    }
+    static void expectClean(EndOfGame& f) {
+        EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+    }
+};
+
+TEST_P(ShotsLevelUp, RoundAchievements) {
+    EndOfGame f(GetParam());
+    auto queue = f.get<IAchievementsQueueModel>();
+    queue->add(achievement(1, {{"tokens", 5}}, {}, 0.42));
+    queue->add(achievement(2, {{"coins", 250}}, {}, 0.42));
+    queue->add(achievement(3, {}, {{"coins", 50}}, 0.42));
+    queue->add(achievement(4, {{"coins", 100}}, {}, 0.42));
+    queue->add(achievement(5, {{"tokens", 2}}, {}, 0.42));
+    toNextFrame(f);
+    f.driver.advance(1500);
+    EXPECT_FALSE(f.driver.shot(QStringLiteral("round-achievements")).isNull());
+    expectClean(f);
+}
+
+TEST_P(ShotsLevelUp, LevelUp) {
+    EndOfGame f(GetParam());
+    rooms(*f.get<ILobbyModel>(), Json::array({{{"realId", 101}, {"level", 1}, {"unlocked", true}},
+                                              {{"realId", 104}, {"level", 6}, {"name", "Paris"}, {"key", "paris"}},
+                                              {{"realId", 105}, {"level", 9}}}));
+    f.get<ILevelUpQueueModel>()->add(levelUp(6, 500, 6));
+    toNextFrame(f);
+    f.driver.advance(1800);
+    EXPECT_FALSE(f.driver.shot(QStringLiteral("level-up")).isNull());
+    // Continue closes the frame; the popup of a level-up outside the round comes next.
+    f.driver.tap(QStringLiteral("continueButton"));
+    f.driver.advance(100);
+    f.profile()->setLevel(8);
+    f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::DISPLAY_LEVEL_UP_POPUP, levelUp(9, 650, 6)));
+    f.driver.advance(1800);
+    EXPECT_FALSE(f.driver.shot(QStringLiteral("level-up-popup")).isNull());
+    expectClean(f);
+}
+
+TEST_P(ShotsLevelUp, WaysToWin) {
+    EndOfGame f(GetParam());
+    f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::WAYS_TO_WIN));
+    f.driver.advance(600);
+    EXPECT_FALSE(f.driver.shot(QStringLiteral("ways-to-win")).isNull());
+    expectClean(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsLevelUp, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+}  // namespace

@@ -1,0 +1,428 @@
+// The store on the running application and the dev server: its tabs, what their tiles buy, the
+// coin shortfall that goes straight to billing, the token-to-coin conversion behind its question,
+// and the pictures of the coins, tokens and keys tabs and of the question.
+
+#include "support/Driver.h"
+#include "support/ServerHttp.h"
+
+#include "core/contracts/ICoinPurchaseService.h"
+#include "core/contracts/IMonitoredPurchaseService.h"
+#include "core/contracts/IPackageModel.h"
+#include "core/contracts/IPostcardModel.h"
+#include "core/contracts/IProfileModel.h"
+#include "core/events/BGameEvent.h"
+#include "core/events/ModelUpdateEvent.h"
+#include "core/events/ServiceEvent.h"
+#include "core/events/StoreEvent.h"
+#include "core/records/CollectionItemDTO.h"
+#include "core/records/StorePackageDTO.h"
+#include "core/records/TransactionProcessingRecord.h"
+#include "devserver/lib/DevServer.h"
+#include "devserver/lib/Store.h"
+#include "features/store/views/Converter.h"
+#include "features/store/views/PackageTabs.h"
+#include "features/store/views/StoreComponent.h"
+#include "platform/extensions/Billing.h"
+#include "ui/Stage.h"
+#include "ui/SymbolVisualElement.h"
+#include "ui/buttons/BTabButton.h"
+#include "ui/popups/PopupLayer.h"
+
+#include <gtest/gtest.h>
+#include <QQuickItem>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+constexpr qint64 PLAYER = 100001;
+
+// The postcard view's choice of item, which no feature of this build keeps yet.
+class ChosenItem : public AbstractModel, public IPostcardModel {
+public:
+    std::shared_ptr<CollectionItemDTO> selectedCollectionItem() const override { return selected; }
+    void setSelectedCollectionItem(const std::shared_ptr<CollectionItemDTO>& item) override { selected = item; }
+    std::shared_ptr<CollectionItemDTO> purchasedCollectionItem() const override { return purchased; }
+    void setPurchasedCollectionItem(const std::shared_ptr<CollectionItemDTO>& item) override { purchased = item; }
+    QImage bitmapData() const override { return {}; }
+    void setBitmapData(const QImage&) override {}
+    bool isOpenedFromFriendProfile() const override { return false; }
+    void setIsOpenedFromFriendProfile(bool) override {}
+
+    std::shared_ptr<CollectionItemDTO> selected;
+    std::shared_ptr<CollectionItemDTO> purchased;
+};
+
+class StoreJourney {
+public:
+    explicit StoreJourney(FormFactor formFactor = FormFactor::Tablet) : driver(formFactor) {
+        auto& server = driver.useDevServer();
+        driver.http().setHandler([this, &server](const HttpRequest& request) {
+            for (const char* method :
+                 {"processGoogleInAppBillingReceipt", "\"getProfile\"", "buyKeys", "convertTokenToCoin"})
+                if (request.body.contains(method)) calls.append(QString::fromLatin1(method).remove('"'));
+            if (request.body.contains("\"methodName\":\"buyCollection\"")) bodies.append(request.body);
+            return answerFromServer(server, request);
+        });
+        driver.start();
+        driver.advance(2000);
+        driver.tap(QStringLiteral("guestButton"));
+        driver.advance(100);
+        driver.find(QStringLiteral("userName"))->setProperty("text", QStringLiteral("Ann_1"));
+        driver.advance(0);
+        driver.tap(QStringLiteral("loginButton"));
+        driver.advance(10000);
+        // A new player's daily bonus greets them first.
+        if (driver.find(QStringLiteral("collectButton"))) {
+            driver.tap(QStringLiteral("collectButton"));
+            driver.advance(2000);
+        }
+        QObject::connect(&billing(), &Billing::consumeSucceeded, [this](const QString&) { calls.append("consume"); });
+    }
+
+    Bus& bus() { return driver.app().context().bus(); }
+    std::shared_ptr<IProfileModel> profile() { return driver.app().context().injector().get<IProfileModel>(); }
+    DesktopBilling& billing() {
+        return dynamic_cast<DesktopBilling&>(*driver.app().context().injector().get<Billing>());
+    }
+    StoreComponent* store() {
+        return driver.app().stage()->screens()->findChild<StoreComponent*>(QStringLiteral("storeComponent"));
+    }
+    void open(const QString& tab) {
+        bus().dispatchNew<BGameEvent>(BGameEvent::DISPLAY_STORE_POPUP, tab);
+        driver.advance(500);
+    }
+    // The server's balances, then the client's profile reloaded from them.
+    void setBalances(int coins, int tokens) {
+        auto account = *driver.server().store().account(PLAYER);
+        account.coins = coins;
+        account.tokens = tokens;
+        driver.server().store().save(account);
+        bus().dispatch(std::make_shared<ServiceEvent>(
+            ServiceEvent::GET_PROFILE, std::any(), [](const Json&) {}, [](const ServiceFault&) { return QString(); }));
+        driver.advance(500);
+    }
+    // The buy button of the tile at that position of the open tab's list.
+    void tapTile(const QString& tab, int position) {
+        QQuickItem* button = nullptr;
+        for (PackageIR* tile : tiles(tab))
+            if (tile->itemIndex() == position)
+                button = tile->skin()->findChild<QQuickItem*>(QStringLiteral("buyButton"));
+        ASSERT_NE(button, nullptr) << "no tile " << position;
+        driver.tapAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+        driver.advance(500);
+    }
+    // The tiles a tab shows, through the items on screen.
+    std::vector<PackageIR*> tiles(const QString& tab) {
+        std::vector<PackageIR*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (auto* tile = qobject_cast<PackageIR*>(item); tile && tile->isVisible()) found.push_back(tile);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        if (QQuickItem* component = item(tab)) walk(component);
+        return found;
+    }
+    QQuickItem* item(const QString& name) {
+        std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* at) -> QQuickItem* {
+            if (at->objectName() == name) return at;
+            for (QQuickItem* child : at->childItems())
+                if (QQuickItem* hit = walk(child)) return hit;
+            return nullptr;
+        };
+        return walk(store());
+    }
+    void expectNoProblems() { EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString(); }
+
+    Driver driver;
+    QStringList calls;
+    QList<QByteArray> bodies;
+};
+
+class ShotsStore : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(ShotsStore, CoinsTokensKeysAndTheConversionQuestion) {
+    StoreJourney journey(GetParam());
+    journey.setBalances(5400, 12);
+    journey.driver.tap(QStringLiteral("coinsButton"));
+    journey.driver.advance(1000);
+    ASSERT_TRUE(journey.store()->isVisible());
+    EXPECT_EQ(journey.store()->selectedTab(), StoreComponent::COINS_TAB);
+    journey.driver.shot(QStringLiteral("store-coins"));
+
+    journey.driver.tap(QStringLiteral("tokensTabButton"));
+    journey.driver.advance(1000);
+    EXPECT_EQ(journey.store()->selectedTab(), StoreComponent::TOKENS_TAB);
+    journey.driver.shot(QStringLiteral("store-tokens"));
+
+    journey.driver.tap(QStringLiteral("keysTabButton"));
+    journey.driver.advance(1000);
+    EXPECT_EQ(journey.store()->selectedTab(), StoreComponent::KEYS_TAB);
+    journey.driver.shot(QStringLiteral("store-keys"));
+
+    journey.driver.tap(QStringLiteral("coinsTabButton"));
+    journey.driver.advance(500);
+    journey.driver.tap(QStringLiteral("convertTokensButton"));
+    journey.driver.advance(1500);
+    ASSERT_NE(journey.driver.find(QStringLiteral("convertButton")), nullptr);
+    journey.driver.shot(QStringLiteral("convert"));
+    journey.expectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsStore, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+TEST(Store, ACoinPurchasePostsItsReceiptThenConsumesThenReloadsTheProfile) {
+    StoreJourney journey;
+    journey.open(StoreComponent::COINS_TAB);
+    const qint32 before = journey.profile()->coin();
+    // The smallest package stands last.
+    journey.tapTile(QStringLiteral("coinsTabComponent"), 4);
+    ASSERT_EQ(journey.billing().pendingProduct(), QStringLiteral("coins-2500")) << "the payment sheet waits";
+    journey.calls.clear();
+    journey.billing().confirm();
+    journey.driver.advance(3000);
+
+    EXPECT_EQ(journey.calls, QStringList({"processGoogleInAppBillingReceipt", "consume", "getProfile"}));
+    EXPECT_EQ(journey.profile()->coin(), before + 2500);
+    EXPECT_TRUE(journey.billing().owned().isEmpty());
+    const auto service = std::dynamic_pointer_cast<IMonitoredPurchaseService>(
+        journey.driver.app().context().injector().get<ICoinPurchaseService>());
+    const auto record = service->purchasingTransactionRecord();
+    ASSERT_TRUE(record);
+    using R = TransactionProcessingRecord;
+    const QStringList order = {R::IAP_REQUEST_COMMENCED,
+                               R::IAP_TRANSACTION_SUCCESSFUL,
+                               R::VELKA_TRANSACTION_RECEIPT_PROCESSING_COMMENCED,
+                               R::VELKA_TRANSACTION_RECEIPT_PROCESSING_SUCCEEDED,
+                               R::IAP_POST_FLOW_COMPLETE_IAP_ITEM_CONSUME_COMMENCED,
+                               R::IAP_POST_FLOW_COMPLETE_IAP_ITEM_CONSUME_SUCCEEDED,
+                               R::VELKA_POST_TRANSACTION_PRE_PROFILE_UPDATE_SNAPSHOT,
+                               R::VELKA_POST_TRANSACTION_PROFILE_DIFFERENCE_SUCCESS};
+    qsizetype at = -1;
+    for (const QString& state : order) {
+        const qsizetype found = record->stateHistoryText().indexOf(state, at + 1);
+        EXPECT_GT(found, at) << state.toStdString() << " in " << record->stateHistoryText().join(' ').toStdString();
+        at = std::max(at, found);
+    }
+    journey.expectNoProblems();
+}
+
+TEST(Store, KeysAreBoughtForCoinsAndTheServersCountsWin) {
+    StoreJourney journey;
+    journey.setBalances(5400, 12);
+    journey.open(StoreComponent::KEYS_TAB);
+    // Shown in the reverse of the catalogue: the largest package first.
+    const auto tiles = journey.tiles(QStringLiteral("keysTabComponent"));
+    ASSERT_EQ(tiles.size(), 4u);
+    EXPECT_EQ(tiles[0]->iconLinkageName(), QStringLiteral("BStorePackageKeys0"));
+    EXPECT_EQ(tiles[0]->costText(), QStringLiteral("2,250"));
+    const qint32 keys = journey.profile()->keys();
+    journey.calls.clear();
+    journey.tapTile(QStringLiteral("keysTabComponent"), 0);
+    EXPECT_EQ(journey.calls, QStringList({"buyKeys"})) << "no profile reload follows";
+    EXPECT_EQ(journey.profile()->coin(), 3150);
+    EXPECT_EQ(journey.profile()->keys(), keys + 10);
+    EXPECT_EQ(journey.driver.server().store().account(PLAYER)->coins, 3150);
+    journey.expectNoProblems();
+}
+
+TEST(Store, KeysPricedAboveTheCoinsGoStraightToBillingForTheSmallestCover) {
+    StoreJourney journey;
+    journey.setBalances(499, 12);
+    auto packages = journey.driver.app().context().injector().get<IPackageModel>()->keyPackages();
+    packages.front()->coinsPrice = 500;  // shown last
+    journey.open(StoreComponent::KEYS_TAB);
+    journey.calls.clear();
+    journey.tapTile(QStringLiteral("keysTabComponent"), 3);
+    // No popup: the payment sheet of the smallest coin package that covers 500 waits.
+    EXPECT_EQ(journey.billing().pendingProduct(), QStringLiteral("coins-2500"));
+    EXPECT_TRUE(PopupLayer::layer()->childItems().isEmpty() || !journey.driver.find(QStringLiteral("convertButton")));
+    EXPECT_TRUE(journey.calls.isEmpty()) << "the keys are not bought";
+    journey.billing().confirm();
+    journey.driver.advance(3000);
+    EXPECT_EQ(journey.profile()->coin(), 499 + 2500) << "the profile is reloaded";
+    EXPECT_EQ(journey.profile()->keys(), 3);
+    journey.expectNoProblems();
+}
+
+TEST(Store, TheShortfallBuysTheFewestCoinsThatCoverTheWholeAmount) {
+    StoreJourney journey;
+    struct Row {
+        qint32 amount;
+        const char* product;  // none: no package covers it, and the sender hears of it
+    };
+    for (const Row& row : {Row{0, "coins-2500"}, Row{2500, "coins-2500"}, Row{2501, "coins-6000"},
+                           Row{80000, "coins-80000"}, Row{80001, nullptr}}) {
+        int results = 0;
+        int faults = 0;
+        journey.bus().dispatch(std::make_shared<StoreEvent>(
+            StoreEvent::NOT_ENOUGH_COINS, row.amount, QString(), [&](const Json&) { ++results; },
+            [&](const ServiceFault&) {
+                ++faults;
+                return QString();
+            }));
+        journey.driver.advance(200);
+        EXPECT_EQ(journey.billing().pendingProduct(), QString::fromLatin1(row.product)) << row.amount;
+        if (row.product) {
+            journey.billing().cancel();
+            journey.driver.advance(1000);
+        }
+        // A cancel is a failure too.
+        EXPECT_EQ(results, 0) << row.amount;
+        EXPECT_EQ(faults, 1) << row.amount;
+    }
+}
+
+TEST(Store, TokensBecomeCoinsOnlyAfterTheQuestionAndTheServersYes) {
+    StoreJourney journey;
+    journey.setBalances(1000, 12);
+    journey.open(StoreComponent::COINS_TAB);
+    auto* tab = qobject_cast<CoinsTabComponent*>(journey.item(QStringLiteral("coinsTabComponent")));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->tokenCount(), 1);
+    EXPECT_EQ(tab->coinCount(), 100);
+    tab->convertSlider()->setValue(3);
+    tab->convertSliderChangeHandler();
+    EXPECT_EQ(tab->coinCount(), 300);
+
+    // Cancelled: nothing is sent.
+    journey.calls.clear();
+    journey.driver.tap(QStringLiteral("convertTokensButton"));
+    journey.driver.advance(1000);
+    journey.driver.tap(QStringLiteral("cancelButton"));
+    journey.driver.advance(1000);
+    EXPECT_TRUE(journey.calls.isEmpty());
+    EXPECT_EQ(journey.profile()->token(), 12);
+
+    // Confirmed: the amounts move once the server has answered, and the strip starts again. Two
+    // tokens granted meanwhile and not yet shown stay the player's.
+    journey.profile()->setLockedTokens(2);
+    journey.driver.tap(QStringLiteral("convertTokensButton"));
+    journey.driver.advance(1000);
+    journey.driver.tap(QStringLiteral("convertButton"));
+    journey.driver.advance(1000);
+    EXPECT_EQ(journey.calls, QStringList({"convertTokenToCoin"}));
+    EXPECT_EQ(journey.profile()->token(), 9 - 2);
+    journey.profile()->setLockedTokens(0);
+    EXPECT_EQ(journey.profile()->token(), 9);
+    EXPECT_EQ(journey.profile()->coin(), 1300);
+    EXPECT_EQ(journey.driver.server().store().account(PLAYER)->tokens, 9);
+    EXPECT_EQ(tab->tokenCount(), 1);
+
+    // The server refuses (its tokens are gone meanwhile): nothing converts here either.
+    auto account = *journey.driver.server().store().account(PLAYER);
+    account.tokens = 0;
+    journey.driver.server().store().save(account);
+    journey.driver.tap(QStringLiteral("convertTokensButton"));
+    journey.driver.advance(1000);
+    journey.driver.tap(QStringLiteral("convertButton"));
+    journey.driver.advance(2000);
+    EXPECT_EQ(journey.profile()->token(), 9);
+    EXPECT_EQ(journey.profile()->coin(), 1300);
+    journey.expectNoProblems();
+}
+
+TEST(Store, ARefusedCoinPurchaseRunsOnlyTheFaultHandler) {
+    StoreJourney journey;
+    // The client believes in coins the server no longer holds.
+    auto account = *journey.driver.server().store().account(PLAYER);
+    account.coins = 10;
+    journey.driver.server().store().save(account);
+    const qint32 coins = journey.profile()->coin();
+    const qint32 keys = journey.profile()->keys();
+    int results = 0;
+    QList<qint32> faults;
+    journey.bus().dispatch(std::make_shared<StoreEvent>(
+        StoreEvent::PURCHASE_KEYS, 1, QStringLiteral("201"), [&](const Json&) { ++results; },
+        [&](const ServiceFault& fault) {
+            faults.append(fault.errorId);
+            return QStringLiteral("Silent fail.");
+        }));
+    journey.driver.advance(3000);
+    EXPECT_EQ(results, 0);
+    EXPECT_EQ(faults, QList<qint32>({-401}));
+    EXPECT_EQ(journey.profile()->coin(), coins);
+    EXPECT_EQ(journey.profile()->keys(), keys);
+}
+
+TEST(Store, ACollectionItemIsRetriedNineTimesAndAlwaysForTheItemFirstChosen) {
+    StoreJourney journey;
+    auto chosen = std::make_shared<ChosenItem>();
+    chosen->selected = makeDTO<CollectionItemDTO>(Json{{"itemId", 3}, {"realCityId", "101"}, {"price", 100}});
+    journey.driver.app().context().injector().mapValue<IPostcardModel>(chosen);
+    int results = 0;
+    int faults = 0;
+    journey.bus().dispatch(std::make_shared<StoreEvent>(
+        StoreEvent::PURCHASE_COLLECTION_ITEM, -1, QStringLiteral("N/A"), [&](const Json&) { ++results; },
+        [&](const ServiceFault&) {
+            ++faults;
+            return QString();
+        }));
+    // The player looks at another item while the purchase is being tried again.
+    chosen->selected = makeDTO<CollectionItemDTO>(Json{{"itemId", 7}, {"realCityId", "102"}, {"price", 100}});
+    // This server sells no collection items: every attempt fails.
+    journey.driver.advance(10000);
+    EXPECT_EQ(journey.bodies.size(), 9);
+    for (const QByteArray& body : journey.bodies) EXPECT_TRUE(body.contains("\"101\",3]")) << body.toStdString();
+    EXPECT_EQ(results, 0);
+    EXPECT_EQ(faults, 1);
+}
+
+TEST(Store, APackageReloadEmptiesTheTabsAndTheNextShowingRefillsThem) {
+    StoreJourney journey;
+    journey.open(StoreComponent::COINS_TAB);
+    EXPECT_EQ(journey.tiles(QStringLiteral("coinsTabComponent")).size(), 5u);
+    auto* tab = qobject_cast<CoinsTabComponent*>(journey.item(QStringLiteral("coinsTabComponent")));
+    ASSERT_NE(tab, nullptr);
+
+    // A reload that brings one package fewer, while the tab shows.
+    auto packageModel = journey.driver.app().context().injector().get<IPackageModel>();
+    auto coins = packageModel->coinPackages();
+    coins.pop_back();
+    packageModel->setCoinPackages(coins);
+    packageModel->dispatchModelUpdated();
+    journey.driver.advance(200);
+    EXPECT_FALSE(tab->hasPackages());
+
+    journey.store()->setVisible(false);
+    journey.open(StoreComponent::COINS_TAB);
+    EXPECT_EQ(tab->packageCount(), 4);
+    EXPECT_EQ(journey.tiles(QStringLiteral("coinsTabComponent")).size(), 4u);
+    journey.expectNoProblems();
+}
+
+TEST(Store, TheStoreOpensOnTheNamedTabAndTheCloseButtonHidesIt) {
+    StoreJourney journey;
+    journey.open(StoreComponent::KEYS_TAB);
+    ASSERT_TRUE(journey.store()->isVisible());
+    EXPECT_EQ(journey.store()->selectedTab(), StoreComponent::KEYS_TAB);
+    auto* background = qobject_cast<SymbolVisualElement*>(journey.item(QStringLiteral("backgroundElement")));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->frame().toInt(), 4);
+    auto* keysButton = qobject_cast<BTabButton*>(journey.item(QStringLiteral("keysTabButton")));
+    auto* coinsButton = qobject_cast<BTabButton*>(journey.item(QStringLiteral("coinsTabButton")));
+    EXPECT_TRUE(keysButton->selected());
+    EXPECT_FALSE(coinsButton->selected());
+    EXPECT_FALSE(journey.item(QStringLiteral("coinsTabComponent"))->isVisible());
+
+    // A name that is no tab changes nothing; two in one frame end on the last.
+    journey.bus().dispatchNew<BGameEvent>(BGameEvent::DISPLAY_STORE_POPUP, QStringLiteral("noSuchTab"));
+    journey.driver.advance(200);
+    EXPECT_EQ(journey.store()->selectedTab(), StoreComponent::KEYS_TAB);
+    journey.store()->openTab(StoreComponent::TOKENS_TAB);
+    journey.store()->openTab(StoreComponent::COINS_TAB);
+    journey.driver.advance(200);
+    EXPECT_EQ(journey.store()->selectedTab(), StoreComponent::COINS_TAB);
+
+    journey.driver.tap(QStringLiteral("closeButton"));
+    journey.driver.advance(200);
+    EXPECT_FALSE(journey.store()->isVisible());
+    journey.bus().dispatchNew<BGameEvent>(BGameEvent::DISPLAY_STORE_POPUP);
+    journey.driver.advance(200);
+    EXPECT_TRUE(journey.store()->isVisible());
+    EXPECT_EQ(journey.store()->selectedTab(), StoreComponent::COINS_TAB);
+    journey.expectNoProblems();
+}
+
+}  // namespace

@@ -1,0 +1,418 @@
+#!/usr/bin/env python3
+"""The client's benchmark, run by ./dev bench once the release build and the dev server are up.
+
+The client (build/release/caldmere) and a bare Qt Quick window (caldmere-bare-window) run in the same real
+window system (a private Xvfb when there is no display), on the same renderer, one after the other. Both log
+their frames with the system's monotonic clock (CALDMERE_BENCH_LOG, see src/platform/BenchProbe.h); the dev
+server logs each call as it leaves for the broker. Every figure is read from those logs:
+
+  first_frame_ratio    process start to first frame, over the bare window's
+  login_screen_ratio   process start to the first frame of the login screen (a new device), over the same
+  lobby_ratio          process start to the first frame of the lobby (a stored guest), less the fixed
+                       pauses, over the same
+  room_memory_ratio    resident memory in a four-card round, over the bare window's
+  round_frame_p99      the main thread's work in each 1/24 s of that round (its run time from the kernel's
+                       schedstat, sampled every 1/24 s), as a share of 1/24 s: what one frame may spend
+  ball_latency_p99     broker publish of a call to the first frame after the ball strip has taken it, in 1/24 s;
+                       a call the strip did not show, or with no frame before the next call, was never shown
+                       (balls_unshown), and more than 1 % of those leaves the figure empty
+  daub_latency_p99     the press on a called square to the first frame after its daub, in 1/24 s
+  idle_cpu             share of one core the client takes in the lobby
+
+A benchmark, not a test: it judges nothing, and the figures of a busy machine are busy figures.
+"""
+import argparse
+import json
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import threading
+import time
+
+FRAME = 1 / 24
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def now_ns():
+    return time.monotonic_ns()
+
+
+def say(text):
+    print("bench: " + text, flush=True)
+
+
+class Log:
+    """A probe's log file, read as it grows: frames, presses, marks and answers."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.frames = []  # (t, cpu)
+        self.presses = []  # (t, x, y)
+        self.marks = []  # (t, name, value)
+        self.answers = []  # (t, question, answer)
+
+    def read(self):
+        if not os.path.exists(self.path):
+            return
+        with open(self.path, "rb") as f:
+            f.seek(self.offset)
+            data = f.read()
+        end = data.rfind(b"\n")
+        if end < 0:
+            return
+        self.offset += end + 1
+        for line in data[: end + 1].decode("utf-8", "replace").splitlines():
+            words = line.split(" ")
+            kind, t = words[0], int(words[1])
+            if kind == "frame":
+                self.frames.append((t, int(words[2])))
+            elif kind == "press":
+                self.presses.append((t, int(words[2]), int(words[3])))
+            elif kind == "mark":
+                self.marks.append((t, words[2], int(words[3])))
+            elif kind == "answer":
+                question, _, answer = " ".join(words[2:]).partition(" -> ")
+                self.answers.append((t, question, answer))
+
+    def first_mark(self, name):
+        return next((m for m in self.marks if m[1] == name), None)
+
+    def frame_after(self, t):
+        return next((f[0] for f in self.frames if f[0] >= t), None)
+
+
+class Program:
+    """One run of the client or of the bare window, its start taken just before it is made."""
+
+    def __init__(self, argv, log_path, env):
+        if os.path.exists(log_path):
+            os.remove(log_path)
+        self.log = Log(log_path)
+        env = dict(env, CALDMERE_BENCH_LOG=log_path)
+        self.started = now_ns()
+        self.process = subprocess.Popen(argv, env=env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                        stderr=open(log_path + ".err", "w"))
+
+    def wait_for(self, test, limit_s, what):
+        deadline = time.monotonic() + limit_s
+        while time.monotonic() < deadline:
+            self.log.read()
+            found = test()
+            if found:
+                return found
+            if self.process.poll() is not None:
+                raise RuntimeError("%s: the program ended (see %s.err)" % (what, self.log.path))
+            time.sleep(0.01)
+        raise RuntimeError("%s: not within %d s" % (what, limit_s))
+
+    def shown(self, name, limit_s=60):
+        """The first frame after the mark, waited for."""
+        def test():
+            mark = self.log.first_mark(name)
+            return mark and self.log.frame_after(mark[0])
+        return self.wait_for(test, limit_s, name)
+
+    def ask(self, question, limit_s=10):
+        count = len(self.log.answers)
+        self.process.stdin.write((question + "\n").encode())
+        self.process.stdin.flush()
+        found = self.wait_for(lambda: next((a[2] for a in self.log.answers[count:] if a[1] == question), None),
+                              limit_s, question)
+        return found
+
+    def place(self, question):
+        """The screen point of a shown item and whether it is enabled, or None."""
+        answer = self.ask(question)
+        if answer == "none":
+            return None
+        x, y, enabled = answer.split()
+        return int(x), int(y), enabled == "1"
+
+    def cpu_s(self):
+        with open("/proc/%d/stat" % self.process.pid) as f:
+            fields = f.read().rpartition(")")[2].split()
+        return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+    def rss_kb(self):
+        with open("/proc/%d/status" % self.process.pid) as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        return 0
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+class Sampler(threading.Thread):
+    """The main thread's run time every 1/24 s, from the kernel; the client is not disturbed."""
+
+    def __init__(self, pid):
+        super().__init__(daemon=True)
+        self.path = "/proc/%d/task/%d/schedstat" % (pid, pid)
+        self.samples = []  # (t, run time), both in ns
+        self.running = True
+
+    def run(self):
+        while self.running:
+            try:
+                with open(self.path) as f:
+                    self.samples.append((now_ns(), int(f.read().split()[0])))
+            except OSError:
+                return
+            time.sleep(FRAME)
+
+    def shares(self, start, end):
+        inside = [s for s in self.samples if start <= s[0] <= end]
+        return [(b[1] - a[1]) / (b[0] - a[0]) for a, b in zip(inside, inside[1:]) if b[0] > a[0]]
+
+
+def wait_state(program, test, limit_s, what):
+    def check():
+        time.sleep(0.25)
+        return test(program.ask("state")) or None
+    return program.wait_for(check, limit_s, what)
+
+
+def tap(x, y):
+    # No --sync: it waits for good when the pointer is already there.
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "1"], check=True)
+
+
+def tap_item(program, name, limit_s=30):
+    place = program.wait_for(lambda: (lambda p: p if p and p[2] else None)(program.place("where " + name)),
+                             limit_s, "the " + name)
+    tap(place[0], place[1])
+
+
+def percentile(values, share):
+    if not values:
+        return None
+    ordered = sorted(values)
+    index = min(len(ordered) - 1, max(0, int(round(share * (len(ordered) - 1)))))
+    return ordered[index]
+
+
+def start_display(work):
+    """A private X server when there is no display; its process, or None."""
+    if os.environ.get("DISPLAY"):
+        return None
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
+                               "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                              stderr=open(os.path.join(work, "xvfb.log"), "w"))
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start (see %s/xvfb.log)" % work)
+        number += chunk
+    os.close(read_end)
+    os.environ["DISPLAY"] = ":" + number.decode().strip()
+    return server
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--settings", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--server-log", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--runs", type=int, default=3, help="start-ups of each kind; their medians count")
+    args = parser.parse_args()
+
+    display = start_display(args.work)
+    # The same renderer for both: Qt Quick's software renderer, which everything of the game draws on.
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_QUICK_BACKEND="software")
+    client = os.path.join(args.build, "caldmere")
+    bare = os.path.join(args.build, "caldmere-bare-window")
+    figures = {}
+    programs = []
+
+    def run(argv, name):
+        program = Program(argv, os.path.join(args.work, name + ".log"), env)
+        programs.append(program)
+        return program
+
+    try:
+        # The yardstick: first frame and resident memory of the bare window.
+        bare_first, bare_rss = [], []
+        for i in range(args.runs):
+            program = run([bare], "bare-%d" % i)
+            first = program.wait_for(lambda: program.log.frames and program.log.frames[0][0], 30, "bare frame")
+            bare_first.append(first - program.started)
+            say("bare window: first frame %.0f ms" % (bare_first[-1] / 1e6))
+            time.sleep(1)
+            bare_rss.append(program.rss_kb())
+            program.stop()
+        yardstick = statistics.median(bare_first)
+        say("bare window: first frame %.0f ms, %d kB resident" % (yardstick / 1e6, statistics.median(bare_rss)))
+
+        # A new device: the first frame and the login screen.
+        first_frames, login_screens = [], []
+        for i in range(args.runs):
+            data = os.path.join(args.work, "new-%d" % i)
+            program = run([client, "--settings", args.settings, "--data-dir", data], "login-%d" % i)
+            login_screens.append(program.shown("login_screen") - program.started)
+            first_frames.append(program.log.frames[0][0] - program.started)
+            say("client: first frame %.0f ms, login screen %.0f ms" % (first_frames[-1] / 1e6, login_screens[-1] / 1e6))
+            if i < args.runs - 1:
+                program.stop()
+        figures["first_frame_ratio"] = statistics.median(first_frames) / yardstick
+        figures["login_screen_ratio"] = statistics.median(login_screens) / yardstick
+
+        # The last of them becomes the stored guest: a guest name, as a new player gives it.
+        guest_data = os.path.join(args.work, "new-%d" % (args.runs - 1))
+        tap_item(program, "guestButton")
+        tap_item(program, "userName")
+        subprocess.run(["xdotool", "type", "--delay", "30", "Bench_%d" % (os.getpid() % 10000)], check=True)
+        tap_item(program, "loginButton")
+        program.shown("lobby", 120)
+        time.sleep(2)  # the local store is written after each change
+        program.stop()
+
+        # A stored guest: start to lobby, less the pauses the start-up prescribes.
+        lobbies, paused = [], []
+        for i in range(args.runs):
+            program = run([client, "--settings", args.settings, "--data-dir", guest_data], "lobby-%d" % i)
+            shown = program.shown("lobby", 120)
+            # The fixed pauses on that road: the start-up packages load one at a time, each started 200 ms
+            # after the one before (the probe marks each such wait); no other timer of the start-up or the
+            # lobby lies between the start and the lobby for a stored guest.
+            pauses = sum(m[2] for m in program.log.marks if m[1] == "pause" and m[0] <= shown) * 1_000_000
+            lobbies.append(shown - program.started - pauses)
+            paused.append(pauses)
+            if i < args.runs - 1:
+                program.stop()
+        figures["lobby_ratio"] = statistics.median(lobbies) / yardstick
+        say("lobby: %.0f ms less %.0f ms of pauses" % ((statistics.median(lobbies) + statistics.median(paused)) / 1e6,
+                                                       statistics.median(paused) / 1e6))
+
+        # Idle in the lobby, once its first moments are over.
+        time.sleep(5)
+        cpu, start = program.cpu_s(), time.monotonic()
+        time.sleep(10)
+        figures["idle_cpu"] = (program.cpu_s() - cpu) / (time.monotonic() - start)
+
+        round_figures(program, figures, bare_rss, args.server_log)
+    finally:
+        for program in programs:
+            program.stop()
+        if display:
+            display.terminate()
+            display.wait()
+
+    for name, value in figures.items():
+        print("%-20s %s" % (name, "n/a" if value is None else "%.3f" % value if isinstance(value, float) else value))
+    with open(args.out, "w") as f:
+        json.dump(figures, f, indent=1)
+        f.write("\n")
+    say("figures in " + args.out)
+    return 0
+
+
+def round_figures(program, figures, bare_rss, server_log_path):
+    """PLAY, four cards, and a round with a daub on every call that lands on a card."""
+    log = program.log
+    # A bonus that was ready at login opens over the lobby.
+    bonus = program.place("where collectButton")
+    if bonus and bonus[2]:
+        tap(bonus[0], bonus[1])
+        time.sleep(3)
+    tap_item(program, "playButton")
+    wait_state(program, lambda state: state != "enteredLobbyState", 30, "the room")
+    bought_by = None
+    deadline = time.monotonic() + 240
+    while time.monotonic() < deadline and bought_by is None:
+        state = program.ask("state")
+        if state in ("waitingForRoundWithoutCardsState", "countdownWithoutCardsState",
+                     "roundRunningWithoutCardsNoBingosState", "roundRunningWithoutCardsWithBingosState"):
+            button = program.place("buy 4")
+            if button and button[2]:
+                tap(button[0], button[1])
+                bought_by = "tap"
+            elif button is None:
+                # No buy buttons on the round screen yet: the request they lead to.
+                program.ask("purchase 4")
+                bought_by = "request"
+        time.sleep(0.5)
+    figures["cards_bought_by"] = bought_by or "none"
+    if not bought_by:
+        return
+    wait_state(program, lambda state: state == "roundRunningWithCards", 300, "a round with cards")
+    say("in a round with four cards")
+
+    sampler = Sampler(program.process.pid)
+    sampler.start()
+    round_start = now_ns()
+    rss, daubed = [], set()
+    while program.ask("state") == "roundRunningWithCards":
+        rss.append(program.rss_kb())
+        if rss[-1] == max(rss):
+            # Where the memory lies at the round's peak, for whoever looks into the figure.
+            shutil.copyfile("/proc/%d/smaps" % program.process.pid, log.path + ".smaps")
+        for t, name, number in list(log.marks):
+            if name in ("ball", "ball_unseen") and t >= round_start and number not in daubed:
+                daubed.add(number)
+                place = program.place("cell %d" % number)
+                if place:
+                    tap(place[0], place[1])
+        time.sleep(0.2)
+    round_end = now_ns()
+    sampler.running = False
+    log.read()
+    figures["room_memory_ratio"] = max(rss) / statistics.median(bare_rss) if rss else None
+
+    frames = [f for f in log.frames if round_start <= f[0] <= round_end]
+    figures["round_frame_p99"] = percentile(sampler.shares(round_start, round_end), 0.99)
+    figures["round_frames"] = len(frames)
+
+    server = Log(server_log_path)
+    server.read()
+    # A call the ball strip did not show (none on screen) is unseen; a shown one counts to the first frame
+    # after it, as long as that comes before the next call.
+    calls = [m for m in log.marks if m[1] in ("ball", "ball_unseen") and round_start <= m[0] <= round_end]
+    latencies, unshown = [], 0
+    for i, (t, name, number) in enumerate(calls):
+        published = [p[0] for p in server.marks if p[1] == "publish" and p[2] == number and p[0] <= t]
+        if not published:
+            continue
+        shown = log.frame_after(t) if name == "ball" else None
+        following = calls[i + 1][0] if i + 1 < len(calls) else round_end
+        if shown is None or shown > following:
+            unshown += 1
+        else:
+            latencies.append((shown - max(published)) / 1e9 / FRAME)
+    counted = len(latencies) + unshown
+    figures["ball_latency_p99"] = percentile(latencies, 0.99) if counted and unshown <= 0.01 * counted else None
+    figures["balls"] = counted
+    figures["balls_unshown"] = unshown
+
+    daubs = []
+    for t, _, number in (m for m in log.marks if m[1] == "daub" and round_start <= m[0] <= round_end):
+        pressed = [p[0] for p in log.presses if p[0] <= t]
+        shown = log.frame_after(t)
+        if pressed and shown:
+            daubs.append((shown - max(pressed)) / 1e9 / FRAME)
+    figures["daub_latency_p99"] = percentile(daubs, 0.99)
+    figures["daubs"] = len(daubs)
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except RuntimeError as error:
+        print("bench: " + str(error), file=sys.stderr)
+        sys.exit(1)
