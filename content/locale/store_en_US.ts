@@ -115,5 +115,69 @@
         <source>convert_popup_confirm</source>
         <translation>Convert</translation>
     </message>
+    <message>
+        <source>power_ups_header</source>
+        <translation>Power-ups for coins</translation>
+    </message>
+    <message>
+        <source>power_ups_note</source>
+        <translation>Power-ups help you win faster!</translation>
+    </message>
+    <message>
+        <source>power_ups_request_button</source>
+        <translation>Ask friends</translation>
+    </message>
+    <message>
+        <source>power_ups_tile_unit</source>
+        <translation>Power-ups</translation>
+    </message>
+    <message>
+        <source>boosts_header</source>
+        <translation>Boosts</translation>
+    </message>
+    <message>
+        <source>boosts_money_note</source>
+        <translation>Boosts run for a while in every room</translation>
+    </message>
+    <message>
+        <source>boosts_no_ads_note</source>
+        <translation>Any purchase removes the adverts</translation>
+    </message>
+    <message>
+        <source>boosts_daub_alert_title</source>
+        <translation>Daub alert: we point out the numbers you missed</translation>
+    </message>
+    <message>
+        <source>boosts_auto_bingo_title</source>
+        <translation>Auto bingo: we call bingo for you</translation>
+    </message>
+    <message>
+        <source>boost_package_ir_in_use</source>
+        <translation>In use: </translation>
+    </message>
+    <message>
+        <source>different_boost_confirmation_popup</source>
+        <translation>A daub alert is running already. The new one replaces it from now on. Continue?</translation>
+    </message>
+    <message>
+        <source>purchase_success_ribbon</source>
+        <translation>Thank you!</translation>
+    </message>
+    <message>
+        <source>purchase_success_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>not_enough_get_more</source>
+        <translation>Get more</translation>
+    </message>
+    <message>
+        <source>not_enough_tokens_title</source>
+        <translation>Not enough tokens</translation>
+    </message>
+    <message>
+        <source>not_enough_tokens_body</source>
+        <translation>You need more tokens for that. Get some in the store!</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,69 @@
         <source>convert_popup_confirm</source>
         <translation>Cambiar</translation>
     </message>
+    <message>
+        <source>power_ups_header</source>
+        <translation>Potenciadores por monedas</translation>
+    </message>
+    <message>
+        <source>power_ups_note</source>
+        <translation>¡Los potenciadores te ayudan a ganar más rápido!</translation>
+    </message>
+    <message>
+        <source>power_ups_request_button</source>
+        <translation>Pedir a amigos</translation>
+    </message>
+    <message>
+        <source>power_ups_tile_unit</source>
+        <translation>Potenciadores</translation>
+    </message>
+    <message>
+        <source>boosts_header</source>
+        <translation>Impulsos</translation>
+    </message>
+    <message>
+        <source>boosts_money_note</source>
+        <translation>Los impulsos duran un tiempo en todas las salas</translation>
+    </message>
+    <message>
+        <source>boosts_no_ads_note</source>
+        <translation>Cualquier compra quita los anuncios</translation>
+    </message>
+    <message>
+        <source>boosts_daub_alert_title</source>
+        <translation>Alerta de marcado: te señalamos los números que se te pasaron</translation>
+    </message>
+    <message>
+        <source>boosts_auto_bingo_title</source>
+        <translation>Bingo automático: cantamos bingo por ti</translation>
+    </message>
+    <message>
+        <source>boost_package_ir_in_use</source>
+        <translation>En uso: </translation>
+    </message>
+    <message>
+        <source>different_boost_confirmation_popup</source>
+        <translation>Ya hay una alerta de marcado activa. La nueva la reemplaza desde ahora. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>purchase_success_ribbon</source>
+        <translation>¡Gracias!</translation>
+    </message>
+    <message>
+        <source>purchase_success_ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>not_enough_get_more</source>
+        <translation>Conseguir más</translation>
+    </message>
+    <message>
+        <source>not_enough_tokens_title</source>
+        <translation>No tienes suficientes fichas</translation>
+    </message>
+    <message>
+        <source>not_enough_tokens_body</source>
+        <translation>Necesitas más fichas. ¡Consigue algunas en la tienda!</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,69 @@
         <source>convert_popup_confirm</source>
         <translation>Convertir</translation>
     </message>
+    <message>
+        <source>power_ups_header</source>
+        <translation>Bonus contre des pièces</translation>
+    </message>
+    <message>
+        <source>power_ups_note</source>
+        <translation>Les bonus vous aident à gagner plus vite !</translation>
+    </message>
+    <message>
+        <source>power_ups_request_button</source>
+        <translation>Demander à des amis</translation>
+    </message>
+    <message>
+        <source>power_ups_tile_unit</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>boosts_header</source>
+        <translation>Boosts</translation>
+    </message>
+    <message>
+        <source>boosts_money_note</source>
+        <translation>Les boosts agissent un moment dans chaque salle</translation>
+    </message>
+    <message>
+        <source>boosts_no_ads_note</source>
+        <translation>Tout achat supprime les publicités</translation>
+    </message>
+    <message>
+        <source>boosts_daub_alert_title</source>
+        <translation>Alerte de marquage : nous montrons les numéros oubliés</translation>
+    </message>
+    <message>
+        <source>boosts_auto_bingo_title</source>
+        <translation>Bingo auto : nous crions bingo pour vous</translation>
+    </message>
+    <message>
+        <source>boost_package_ir_in_use</source>
+        <translation>Actif : </translation>
+    </message>
+    <message>
+        <source>different_boost_confirmation_popup</source>
+        <translation>Une alerte de marquage est déjà active. La nouvelle la remplace dès maintenant. Continuer ?</translation>
+    </message>
+    <message>
+        <source>purchase_success_ribbon</source>
+        <translation>Merci !</translation>
+    </message>
+    <message>
+        <source>purchase_success_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>not_enough_get_more</source>
+        <translation>En obtenir</translation>
+    </message>
+    <message>
+        <source>not_enough_tokens_title</source>
+        <translation>Pas assez de jetons</translation>
+    </message>
+    <message>
+        <source>not_enough_tokens_body</source>
+        <translation>Il vous faut plus de jetons. Procurez-vous-en dans la boutique !</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,69 @@
         <source>convert_popup_confirm</source>
         <translation>Converter</translation>
     </message>
+    <message>
+        <source>power_ups_header</source>
+        <translation>Power-ups por moedas</translation>
+    </message>
+    <message>
+        <source>power_ups_note</source>
+        <translation>Power-ups ajudam você a ganhar mais rápido!</translation>
+    </message>
+    <message>
+        <source>power_ups_request_button</source>
+        <translation>Pedir aos amigos</translation>
+    </message>
+    <message>
+        <source>power_ups_tile_unit</source>
+        <translation>Power-ups</translation>
+    </message>
+    <message>
+        <source>boosts_header</source>
+        <translation>Turbos</translation>
+    </message>
+    <message>
+        <source>boosts_money_note</source>
+        <translation>Os turbos valem por um tempo em todas as salas</translation>
+    </message>
+    <message>
+        <source>boosts_no_ads_note</source>
+        <translation>Qualquer compra remove os anúncios</translation>
+    </message>
+    <message>
+        <source>boosts_daub_alert_title</source>
+        <translation>Alerta de marcação: mostramos os números que você perdeu</translation>
+    </message>
+    <message>
+        <source>boosts_auto_bingo_title</source>
+        <translation>Bingo automático: gritamos bingo por você</translation>
+    </message>
+    <message>
+        <source>boost_package_ir_in_use</source>
+        <translation>Em uso: </translation>
+    </message>
+    <message>
+        <source>different_boost_confirmation_popup</source>
+        <translation>Já há um alerta de marcação ativo. O novo o substitui a partir de agora. Continuar?</translation>
+    </message>
+    <message>
+        <source>purchase_success_ribbon</source>
+        <translation>Obrigado!</translation>
+    </message>
+    <message>
+        <source>purchase_success_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>not_enough_get_more</source>
+        <translation>Obter mais</translation>
+    </message>
+    <message>
+        <source>not_enough_tokens_title</source>
+        <translation>Fichas insuficientes</translation>
+    </message>
+    <message>
+        <source>not_enough_tokens_body</source>
+        <translation>Você precisa de mais fichas. Consiga algumas na loja!</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,69 @@
         <source>convert_popup_confirm</source>
         <translation>Обменять</translation>
     </message>
+    <message>
+        <source>power_ups_header</source>
+        <translation>Усилители за монеты</translation>
+    </message>
+    <message>
+        <source>power_ups_note</source>
+        <translation>Усилители помогают выигрывать быстрее!</translation>
+    </message>
+    <message>
+        <source>power_ups_request_button</source>
+        <translation>Попросить друзей</translation>
+    </message>
+    <message>
+        <source>power_ups_tile_unit</source>
+        <translation>Усилители</translation>
+    </message>
+    <message>
+        <source>boosts_header</source>
+        <translation>Бусты</translation>
+    </message>
+    <message>
+        <source>boosts_money_note</source>
+        <translation>Бусты действуют какое-то время во всех комнатах</translation>
+    </message>
+    <message>
+        <source>boosts_no_ads_note</source>
+        <translation>Любая покупка отключает рекламу</translation>
+    </message>
+    <message>
+        <source>boosts_daub_alert_title</source>
+        <translation>Подсказка: покажем пропущенные числа</translation>
+    </message>
+    <message>
+        <source>boosts_auto_bingo_title</source>
+        <translation>Автобинго: мы крикнем «бинго» за вас</translation>
+    </message>
+    <message>
+        <source>boost_package_ir_in_use</source>
+        <translation>Действует: </translation>
+    </message>
+    <message>
+        <source>different_boost_confirmation_popup</source>
+        <translation>Подсказка уже действует. Новая заменит её с этого момента. Продолжить?</translation>
+    </message>
+    <message>
+        <source>purchase_success_ribbon</source>
+        <translation>Спасибо!</translation>
+    </message>
+    <message>
+        <source>purchase_success_ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>not_enough_get_more</source>
+        <translation>Получить ещё</translation>
+    </message>
+    <message>
+        <source>not_enough_tokens_title</source>
+        <translation>Недостаточно жетонов</translation>
+    </message>
+    <message>
+        <source>not_enough_tokens_body</source>
+        <translation>Для этого нужно больше жетонов. Загляните в магазин!</translation>
+    </message>
 </context>
 </TS>

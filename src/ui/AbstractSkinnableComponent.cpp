@@ -52,10 +52,22 @@ void AbstractSkinnableComponent::changeSkinState(const QString& state) {
     Q_EMIT skinStateChanged();
 }
 
+namespace {
+// Parts a Loader or a Repeater made hang from the skin by their parent item only.
+QQuickItem* partInItems(QQuickItem* item, const QString& name) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name) return child;
+        if (QQuickItem* found = partInItems(child, name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
 QQuickItem* AbstractSkinnableComponent::part(const QString& name) const {
     if (!skin_) return nullptr;
     if (skin_->objectName() == name) return skin_;
-    return skin_->findChild<QQuickItem*>(name);
+    if (auto* found = skin_->findChild<QQuickItem*>(name)) return found;
+    return partInItems(skin_, name);
 }
 
 void AbstractSkinnableComponent::postConstruct() {

@@ -129,6 +129,7 @@ void CommandConfig::mapStartupEvent() {
 void CommandConfig::mapPopupEvent() {
     lobby::mapPopupEvent(*commandMap);
     store::mapPopupEvent(*commandMap);
+    store::mapPurchaseResultEvent(*commandMap);
 }
 
 void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }

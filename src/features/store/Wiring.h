@@ -14,6 +14,8 @@ namespace store {
 void mapStore(MediatorMap& mediatorMap);
 // "BGameEvent::displayStorePopup".
 void mapPopupEvent(CommandMap& commandMap);
+// "PurchaseResultEvent::success": the success popup.
+void mapPurchaseResultEvent(CommandMap& commandMap);
 // The conversion and the coin shortfall.
 void mapStoreEvent(CommandMap& commandMap);
 

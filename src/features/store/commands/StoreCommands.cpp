@@ -128,4 +128,8 @@ void NotEnoughCoinsPopupCommand::onAnswer(const Json& answer) {
     storeEvent->onResult()(answer);
 }
 
+void NotEnoughCoinsPopupCommand::onConfirm() {
+    if (AppStore::current().hasFixedPackages()) dispatch(std::make_shared<BGameEvent>(BGameEvent::DISPLAY_STORE_POPUP));
+}
+
 }  // namespace caldmere

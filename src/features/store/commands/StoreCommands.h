@@ -55,6 +55,8 @@ public:
 protected:
     AbstractSkinnablePopupComponent* makePopup() override { return nullptr; }
     void onAnswer(const Json& answer);
+    // The not-enough-currency popup's get-more, were it shown: the store on its coins tab.
+    void onConfirm() override;
 
     InjectEvent<StoreEvent> storeEvent;
     Inject<ICurrencyModel> currencyModel;

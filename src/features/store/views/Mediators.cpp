@@ -37,4 +37,44 @@ void KeysTabMediator::initializeViewListeners() {
     });
 }
 
+void PowerupsTabComponentMediator::initializeContextListeners() {
+    PackageTabMediator::initializeContextListeners();
+    friendsModel_ = findMapped<IFriendsModel>(injector.get());
+    if (view && friendsModel_) view->setFriendsModel(friendsModel_);
+    addContextListener(ModelUpdateEvent::POWERUP_MODEL, [this](const EventPtr&) {
+        if (view) view->onPowerUpModelUpdate(*powerupModel);
+    });
+}
+
+void PowerupsTabComponentMediator::initializeViewListeners() {
+    addViewListener(FriendsEvent::REQUEST_POWER_UP_GIFT, [this](const EventPtr&) {
+        const auto gifts = friendsModel_ ? friendsModel_->giftsCollection() : nullptr;
+        const auto gift = gifts ? gifts->requestablePowerUp() : nullptr;
+        if (!gift) return;
+        dispatch(std::make_shared<ServiceEvent>(
+            ServiceEvent::REQUEST_GIFT, gift->requestFeedpostKey, [](const Json&) {},
+            [](const ServiceFault&) { return QString(); }));
+    });
+}
+
+void PowerUpIRMediator::initializeContextListeners() {
+    addContextListener(ModelUpdateEvent::CONFIGURATION_MODEL, [this](const EventPtr&) {
+        if (initialized_ || !view) return;
+        initialized_ = true;
+        view->init();
+    });
+}
+
+BoostsPackageIRMediator::BoostsPackageIRMediator() {
+    if (!view) return;
+    view->setBoostsModel(boostsModel.shared());
+    view->setClock(clock.shared());
+}
+
+void BoostsPackageIRMediator::initializeContextListeners() {
+    addContextListener(ModelUpdateEvent::BOOSTS_MODEL, [this](const EventPtr&) {
+        if (view) view->onBoostsModelUpdate();
+    });
+}
+
 }  // namespace caldmere

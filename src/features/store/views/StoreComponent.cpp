@@ -13,7 +13,8 @@ const std::vector<StoreComponent::Tab>& StoreComponent::tabs() {
          QStringLiteral("StoreComponent::openKeysTab()"), QStringLiteral("store_tab_keys"),
          QStringLiteral("KeysTabPage.qml")},
         {POWER_UPS_TAB, QStringLiteral("powerUpsTabButton"), QStringLiteral("powerUpTabComponent"), 1,
-         QStringLiteral("StoreComponent::openPowerUpsTab()"), QStringLiteral("store_tab_power_ups"), QString()},
+         QStringLiteral("StoreComponent::openPowerUpsTab()"), QStringLiteral("store_tab_power_ups"),
+         QStringLiteral("PowerUpsTabPage.qml")},
         {COINS_TAB, QStringLiteral("coinsTabButton"), QStringLiteral("coinsTabComponent"), 3,
          QStringLiteral("StoreComponent::openCoinsTab()"), QStringLiteral("store_tab_coins"),
          QStringLiteral("CoinsTabPage.qml")},
@@ -23,7 +24,8 @@ const std::vector<StoreComponent::Tab>& StoreComponent::tabs() {
          QStringLiteral("StoreComponent::openTokensTab()"), QStringLiteral("store_tab_tokens"),
          QStringLiteral("TokensTabPage.qml")},
         {BOOSTS_TAB, QStringLiteral("boostsTabButton"), QStringLiteral("boostsTabComponent"), 6,
-         QStringLiteral("StoreComponent::openBoostsTab()"), QStringLiteral("store_tab_boosts"), QString()},
+         QStringLiteral("StoreComponent::openBoostsTab()"), QStringLiteral("store_tab_boosts"),
+         QStringLiteral("BoostsTabPage.qml")},
     };
     return rows;
 }

@@ -1,0 +1,5 @@
+import QtQuick
+import Caldmere
+
+// The badge of power-up kind 1016.
+PowerupBadge { width: 52; height: 52; kind: 1016 }

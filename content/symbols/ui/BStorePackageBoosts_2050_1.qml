@@ -1,0 +1,4 @@
+import QtQuick
+
+// The daub-alert package at position 1 of its list.
+StoreBoostArt { effect: 2050; level: 2 }

@@ -1,0 +1,4 @@
+import QtQuick
+
+// The auto-bingo package at position 0 of its list.
+StoreBoostArt { effect: 2052; level: 1 }

@@ -1,0 +1,4 @@
+import QtQuick
+
+// The power-up package at position 0 of the store's list: position 0 is the largest.
+StorePowerUpsArt { pieces: 5 }

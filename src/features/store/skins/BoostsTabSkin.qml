@@ -1,0 +1,106 @@
+import QtQuick
+import Caldmere
+
+// The boosts tab: the header and two notes, then one row per boost, the daub alert's packages
+// above auto-bingo's, each row under its own title.
+Item {
+    id: skin
+    property var hostComponent
+    readonly property bool compact: height < 450
+    readonly property real rowHeight: (height - rows.y - 6) / 2 - 24
+    implicitWidth: 832; implicitHeight: 554
+
+    GlowLabel {
+        objectName: "purchaseHeaderLabel"
+        x: 8; y: 6
+        width: parent.width * 0.5; height: skin.compact ? 24 : 30
+        fit: true
+        fontFamily: Theme.heavy
+        fontSize: skin.compact ? 19 : 24
+        color: Theme.white
+        styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 4 })
+        text: qsTranslate("store", "boosts_header")
+    }
+    GlowLabel {
+        objectName: "coinsCanLabel"
+        x: parent.width * 0.5; y: 4
+        width: parent.width * 0.5 - 8; height: 18
+        fit: true
+        minimumFontSize: 9
+        fontFamily: Theme.extraBold
+        fontSize: 14
+        color: Theme.gold
+        horizontalAlignment: Text.AlignRight
+        styles: ({ glowColor: Theme.ink, glowBlurXY: 2, glowStrength: 3 })
+        text: qsTranslate("store", "boosts_money_note")
+    }
+    GlowLabel {
+        objectName: "noAdsLabel"
+        x: parent.width * 0.5; y: 22
+        width: parent.width * 0.5 - 8; height: 16
+        fit: true
+        minimumFontSize: 8
+        fontFamily: Theme.extraBold
+        fontSize: 12
+        color: Theme.white
+        horizontalAlignment: Text.AlignRight
+        styles: ({ glowColor: Theme.ink, glowBlurXY: 2, glowStrength: 3 })
+        text: qsTranslate("store", "boosts_no_ads_note")
+    }
+    Column {
+        id: rows
+        y: skin.compact ? 38 : 46
+        width: parent.width
+        spacing: 4
+        BLabel {
+            x: 12
+            width: parent.width - 24; height: 20
+            fit: true
+            fontFamily: Theme.heavy
+            fontSize: 16
+            color: "#BFD2FF"
+            text: qsTranslate("store", "boosts_daub_alert_title")
+        }
+        ListView {
+            objectName: "daubAlertList"
+            width: Math.min(parent.width, count * 258)
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: skin.rowHeight
+            orientation: ListView.Horizontal
+            spacing: 8
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: skin.hostComponent && skin.hostComponent.daubAlertPackages ? skin.hostComponent.daubAlertPackages : []
+            delegate: DaubAlertIR {
+                width: 250; height: ListView.view.height
+                itemIndex: index
+                data: modelData
+            }
+        }
+        BLabel {
+            x: 12
+            width: parent.width - 24; height: 20
+            fit: true
+            fontFamily: Theme.heavy
+            fontSize: 16
+            color: "#BFD2FF"
+            text: qsTranslate("store", "boosts_auto_bingo_title")
+        }
+        ListView {
+            objectName: "autoBingoList"
+            width: Math.min(parent.width, count * 258)
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: skin.rowHeight
+            orientation: ListView.Horizontal
+            spacing: 8
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: skin.hostComponent && skin.hostComponent.autoBingoPackages ? skin.hostComponent.autoBingoPackages : []
+            delegate: AutoBingoIR {
+                width: 250; height: ListView.view.height
+                itemIndex: index
+                data: modelData
+            }
+        }
+    }
+}
