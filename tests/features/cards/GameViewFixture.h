@@ -18,12 +18,15 @@
 #include "features/lobby/LobbyDrive.h"
 #include "features/room/views/CardPurchaseComponent.h"
 #include "features/round/RoundFixture.h"
+#include "support/OutboxChannel.h"
 
 namespace caldmere::testing {
 
 struct GameView {
     explicit GameView(FormFactor formFactor) : drive(formFactor), driver(drive.driver) {
         drive.login(QStringLiteral("Mina"));
+        // The in-memory dev server has no broker: the room's channel is the test's.
+        channel = OutboxChannel::install(driver);
         drive.showCity(3);  // Paris
         if (auto* lobby = drive.lobby()) lobby->setVisible(false);
         auto& injector = driver.app().context().injector();
@@ -67,6 +70,8 @@ struct GameView {
         states = drive.get<IBingoStateModel>();
         driver.advance(100);
     }
+
+    std::shared_ptr<OutboxChannel> channel;
 
     Bus& bus() { return driver.app().context().bus(); }
     void state(const QString& name) {
