@@ -17,6 +17,7 @@
 #include "features/rewards/views/EOGPopupComponent.h"
 #include "features/rewards/views/EOGTreasureChestFrameComponent.h"
 #include "features/rewards/views/TreasureChestIR.h"
+#include "journeys/ServerRound.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
@@ -27,50 +28,6 @@ using namespace caldmere::testing;
 namespace {
 
 const QString ROOM = QStringLiteral("city:101:room:0");
-
-class Round {
-public:
-    Round(Driver& driver, QString session, QString userId)
-        : driver_(driver), session_(std::move(session)), userId_(std::move(userId)) {}
-
-    Json call(const char* method, Json parameters) {
-        devserver::Headers headers{{QStringLiteral("X-TOLLEMAR-VERSION"), QStringLiteral("2.13.0")},
-                                   {QStringLiteral("sessionId"), session_}};
-        const Json body = {{"id", ++id_},
-                           {"serviceName", "GameRoomService"},
-                           {"methodName", method},
-                           {"parameters", std::move(parameters)}};
-        return driver_.server().call(headers, body);
-    }
-    devserver::Room& room() { return *driver_.server().rooms().room(ROOM); }
-    void runUntil(const QString& state) {
-        for (int i = 0; i < 2400 && room().round.state != state; ++i) driver_.advance(250);
-        ASSERT_EQ(room().round.state, state);
-    }
-    Json daubsOf(const Json& card) {
-        const auto numbers = room().round.calledNumbers();
-        const std::set<int> called(numbers.begin(), numbers.end());
-        Json daubs = Json::object();
-        for (const Json& column : card["numbers"])
-            for (const Json& number : column)
-                if (called.count(number.get<int>())) daubs[std::to_string(number.get<int>())] = 1798416000;
-        return daubs;
-    }
-    bool wins(const Json& card) {
-        devserver::Card judged;
-        for (int c = 0; c < 5; ++c)
-            for (int r = 0; r < 5; ++r) judged.columns[c][r] = card["numbers"][c][r].get<int>();
-        const auto numbers = room().round.calledNumbers();
-        std::set<int> valid(numbers.begin(), numbers.end());
-        valid.insert(-1);
-        return devserver::Rooms::wins(judged, valid, false);
-    }
-
-private:
-    Driver& driver_;
-    QString session_, userId_;
-    int id_ = 1000;
-};
 
 TEST(EndOfRound, AWonRoundsPopupShowsItsFramesInOrderOpensTheChestsAndContinues) {
     Driver driver;
@@ -99,7 +56,7 @@ TEST(EndOfRound, AWonRoundsPopupShowsItsFramesInOrderOpensTheChestsAndContinues)
     driver.server().store().save(account);
     profile->setKeys(2);
 
-    Round round(driver, session->sessionId, userId);
+    ServerRound round(driver, ROOM, session->sessionId, userId);
     ASSERT_EQ(round.call("joinCity", {101, toStd(userId)})["_returnCode"], 0);
     round.runUntil(devserver::round::Countdown);
     const Json bought = round.call("buyCards", {toStd(ROOM), 4, toStd(userId)});
