@@ -1,4 +1,4 @@
-// Pictures of the room before a round: the buy-cards row over the city, offering ("room-buy") and
+// Pictures of the room before a round: the buy-cards row over the city, offering ("buy-row") and
 // after three cards were bought ("room-bought"), and the status
 // panel, the round message and a tip ("room-status"). The room view that places them belongs to the
 // game view; here they sit in the game area's room place as that view lays them out.
@@ -60,7 +60,7 @@ TEST_P(ShotsRoom, Buy) {
     room.get<IBingoStateModel>()->changeState(BingoStateEvent::COUNTDOWN_WITHOUT_CARDS);
     room.driver.advance(2000);
     EXPECT_FALSE(message->messageText().isEmpty());
-    EXPECT_FALSE(room.driver.shot(QStringLiteral("room-buy")).isNull());
+    EXPECT_FALSE(room.driver.shot(QStringLiteral("buy-row")).isNull());
     // Three cards bought: the third looks bought, the others disabled.
     buttons[2]->setPurchased();
     for (int i : {0, 1, 3}) buttons[i]->disable();
