@@ -18,6 +18,7 @@
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/GameComponent.h"
 #include "features/cards/views/OverlayEvent.h"
+#include "features/round/views/PowerupBarComponent.h"
 #include "core/records/CardNumberVO.h"
 #include "core/records/GameNumberCalledDTO.h"
 #include "core/events/AMQPEvent.h"
@@ -30,6 +31,8 @@
 #include "devserver/lib/Store.h"
 #include "core/records/GameRoomVO.h"
 #include "support/OutboxChannel.h"
+#include "support/Symbols.h"
+#include "core/util/SymbolRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +48,22 @@ constexpr qint64 kXpForRio = 100000;
 struct RoundJourney {
     explicit RoundJourney(FormFactor formFactor) : drive(formFactor), driver(drive.driver) {
         channel = OutboxChannel::install(driver);
+        // The stand-in login skips the start-up's package loading: the art packages are defined
+        // as it would define them, so the round's effects and power-up squares draw.
+        auto& injector = driver.app().context().injector();
+        defineCompiledSymbols(*std::static_pointer_cast<SymbolRegistryImpl>(injector.get<SymbolRegistry>()),
+                              driver.app().engine());
         drive.login(QStringLiteral("Rosa_7"), kXpForRio);
         userId = drive.get<IProfileModel>()->userId();
+        fetchProfile();
         drive.showCity(kCity);
+    }
+
+    // Asks the server for the profile as the start-up does: balance, level, power-ups and boosts.
+    void fetchProfile() {
+        drive.bus().dispatch(std::make_shared<ServiceEvent>(
+            ServiceEvent::GET_PROFILE, Json::object(), [](const Json&) {}, [](const ServiceFault&) { return QString(); }));
+        step(500);
     }
 
     void step(qint64 ms = 250) { driver.advance(ms); }
@@ -366,9 +382,7 @@ TEST_P(RoundJourneyTest, WithBothBoostsAMissedNumberBlinksAndTheCardCallsItsOwnB
     const qint64 now = j.driver.clock().now();
     store.grantBoost(j.userId.toLongLong(), BoostsModel::DAUB_ALERT, 2, 3600 * 1000, now);
     store.grantBoost(j.userId.toLongLong(), BoostsModel::AUTO_BINGO, 1, 3600 * 1000, now);
-    j.drive.bus().dispatch(std::make_shared<ServiceEvent>(
-        ServiceEvent::GET_PROFILE, Json::object(), [](const Json&) {}, [](const ServiceFault&) { return QString(); }));
-    j.step(500);
+    j.fetchProfile();
     auto boosts = j.drive.get<IBoostsModel>();
     ASSERT_TRUE(boosts->isDaubAlertActive() && boosts->isAutoBingoActive());
 
@@ -429,22 +443,35 @@ TEST_P(ShotsRound, OneCardAndABadCall) {
 TEST_P(ShotsRound, FourCardsThePowerUpBarAndAWin) {
     RoundJourney j(GetParam());
     ASSERT_TRUE(j.enterAndBuy(4)) << j.state().toStdString();
-    j.daubCalled();
-    j.step(500);
+    j.step(1500);
     EXPECT_FALSE(j.driver.shot(QStringLiteral("round-4-cards")).isNull());
-    // Daubs charge the bar.
+    // Daubs charge the bar; once it is ready a tap uses the power-up on the cards.
+    auto* bar = qobject_cast<PowerupBarComponent*>(j.driver.find(QStringLiteral("powerupBarComponent")));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(j.runUntil([&] {
+        j.daubCalled();
+        return bar->powerUpState() == PowerupBarComponent::READY ||
+               j.state() != BingoStateEvent::ROUND_RUNNING_WITH_CARDS;
+    })) << bar->powerUpState().toStdString();
+    ASSERT_EQ(bar->powerUpState(), PowerupBarComponent::READY);
+    j.step(600);
+    EXPECT_FALSE(j.driver.shot(QStringLiteral("power-up")).isNull());
+    const size_t beforeUse = j.driver.http().requests().size();
+    j.tapItem(bar);
+    ASSERT_TRUE(j.runUntil([&] { return bar->powerUpState() == PowerupBarComponent::COOLDOWN; }, 20))
+        << bar->powerUpState().toStdString();
+    EXPECT_EQ(j.posted("usePowerUp", beforeUse).size(), 1u);
     CardComponent* winner = nullptr;
     ASSERT_TRUE(j.runUntil([&] {
         j.daubCalled();
         winner = j.winningCard();
         return winner != nullptr || j.state() != BingoStateEvent::ROUND_RUNNING_WITH_CARDS;
     }));
-    EXPECT_FALSE(j.driver.shot(QStringLiteral("power-up")).isNull());
     ASSERT_NE(winner, nullptr);
     j.tapItem(winner->part(QStringLiteral("bingoButton")));
     ASSERT_TRUE(j.runUntil([&] { return !winner->cardVO()->isActive(); }, 40));
     EXPECT_EQ(winner->cardVO()->state(), CardVO::GOOD_CALL_STATE);
-    j.step(800);
+    j.step(1000);
     EXPECT_FALSE(j.driver.shot(QStringLiteral("bingo-win")).isNull());
     EXPECT_TRUE(j.driver.problems().isEmpty()) << j.driver.problems().join('\n').toStdString();
 }
