@@ -6,33 +6,33 @@
 
 #include "features/lobby/LobbyDrive.h"
 
+#include "assets/sound/EncodedSoundPlayer.h"
+#include "assets/sound/SoundSingleton.h"
 #include "core/contracts/IBingoStateModel.h"
+#include "core/contracts/IBoostsModel.h"
 #include "core/contracts/ICalledNumbersModel.h"
 #include "core/contracts/IGameCardsModel.h"
 #include "core/contracts/IGameRoomModel.h"
+#include "core/contracts/ILobbyModel.h"
+#include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
+#include "core/events/ServiceEvent.h"
+#include "core/models/BoostsModel.h"
+#include "core/records/CardNumberVO.h"
 #include "core/records/CardVO.h"
+#include "core/records/GameNumberCalledDTO.h"
+#include "core/records/GameRoomVO.h"
+#include "core/util/SymbolRegistry.h"
+#include "devserver/lib/Store.h"
 #include "devserver/lib/rooms/Rooms.h"
 #include "features/cards/views/CardComponent.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/GameComponent.h"
 #include "features/cards/views/OverlayEvent.h"
 #include "features/round/views/PowerupBarComponent.h"
-#include "core/records/CardNumberVO.h"
-#include "core/records/GameNumberCalledDTO.h"
-#include "core/events/AMQPEvent.h"
-#include "core/contracts/IBoostsModel.h"
-#include "core/contracts/ILobbyModel.h"
-#include "core/events/ServiceEvent.h"
-#include "core/models/BoostsModel.h"
-#include "assets/sound/EncodedSoundPlayer.h"
-#include "assets/sound/SoundSingleton.h"
-#include "devserver/lib/Store.h"
-#include "core/records/GameRoomVO.h"
 #include "support/OutboxChannel.h"
 #include "support/Symbols.h"
-#include "core/util/SymbolRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,8 @@ struct RoundJourney {
     // Asks the server for the profile as the start-up does: balance, level, power-ups and boosts.
     void fetchProfile() {
         drive.bus().dispatch(std::make_shared<ServiceEvent>(
-            ServiceEvent::GET_PROFILE, Json::object(), [](const Json&) {}, [](const ServiceFault&) { return QString(); }));
+            ServiceEvent::GET_PROFILE, Json::object(), [](const Json&) {},
+            [](const ServiceFault&) { return QString(); }));
         step(500);
     }
 
@@ -196,7 +197,8 @@ TEST_P(RoundJourneyTest, JoinsBuysThreeCardsDaubsWinsSendsTheEvaluationAndLeaves
 
     // A daub on a number not yet called comes off at a second tap; one on a called number is final.
     auto called = j.drive.get<ICalledNumbersModel>();
-    CardNumberItemRenderer* early = j.square([&](const CardNumberVO& cell) { return !called->isCalled(cell.number()); });
+    CardNumberItemRenderer* early =
+        j.square([&](const CardNumberVO& cell) { return !called->isCalled(cell.number()); });
     ASSERT_NE(early, nullptr);
     const auto earlyCell = early->cardNumberVO();
     j.tapItem(early);
@@ -318,6 +320,10 @@ TEST_P(RoundJourneyTest, ABingoWithoutDaubsIsABadCallThatPlaysAgainAndOneAfterTh
               (std::vector<Json>{Json{toStd(room->roundId()), toStd(dealt->id()), toStd(j.userId)}}));
     EXPECT_EQ(j.serverTokens(), tokens - price);
     EXPECT_EQ(j.drive.get<IProfileModel>()->token(), tokens - price);
+    for (const auto& entry : j.drive.get<ICalledNumbersModel>()->calledNumbers())
+        if (auto cell = dealt->getCardNumberByNumber(entry->number())) {
+            EXPECT_TRUE(cell->daubed()) << entry->number();
+        }
 
     // A call that reaches the server after the others took the round's last bingo, while the
     // status that says so is still on its way, is game over, and the card stays as it was. The
@@ -394,12 +400,14 @@ TEST_P(RoundJourneyTest, WithBothBoostsAMissedNumberBlinksAndTheCardCallsItsOwnB
     ASSERT_TRUE(j.enterAndBuy(2)) << j.state().toStdString();
     auto called = j.drive.get<ICalledNumbersModel>();
     CardNumberItemRenderer* blinking = nullptr;
-    ASSERT_TRUE(j.runUntil([&] {
-        for (CardComponent* card : j.shownCards())
-            for (CardNumberItemRenderer* square : card->itemRenderers())
-                if (square->alertVisible()) blinking = square;
-        return blinking != nullptr;
-    }, 80));
+    ASSERT_TRUE(j.runUntil(
+        [&] {
+            for (CardComponent* card : j.shownCards())
+                for (CardNumberItemRenderer* square : card->itemRenderers())
+                    if (square->alertVisible()) blinking = square;
+            return blinking != nullptr;
+        },
+        80));
     const qint32 number = blinking->cardNumberVO()->number();
     EXPECT_TRUE(alerted.count(number)) << number;
     EXPECT_TRUE(called->isCalled(number));
