@@ -185,7 +185,6 @@ public:
     T* operator->() const { return object_.get(); }
     T& operator*() const { return *object_; }
     T* get() const { return object_.get(); }
-    const std::shared_ptr<T>& shared() const { return object_; }
     explicit operator bool() const { return static_cast<bool>(object_); }
 
 private:

@@ -1,6 +1,7 @@
 #include "features/popups/views/MessagePopups.h"
 
 #include "core/contracts/IScriptBridge.h"
+#include "framework/Injector.h"
 #include "platform/Clock.h"
 
 namespace caldmere {
@@ -38,8 +39,9 @@ void AlertPopupComponent::setBodyText(const QString& text) {
 }
 
 void AlertPopupComponent::reload() {
-    std::shared_ptr<IScriptBridge> bridge = scriptBridge.shared();
-    if (!bridge) return;
+    // Only a browser build maps the bridge.
+    if (!injector->hasMapping<IScriptBridge>()) return;
+    std::shared_ptr<IScriptBridge> bridge = injector->get<IScriptBridge>();
     clock->defer(RELOAD_DELAY_MS, [bridge] { bridge->call(RELOAD_FUNCTION, Json::array({true}), {}); });
 }
 

@@ -8,7 +8,7 @@
 namespace caldmere {
 
 class Clock;
-class IScriptBridge;
+class Injector;
 
 class ErrorPopupComponent : public AbstractSkinnablePopupComponent {
     Q_OBJECT
@@ -51,7 +51,7 @@ Q_SIGNALS:
     void textsChanged();
 
 private:
-    InjectOptional<IScriptBridge> scriptBridge;
+    Inject<Injector> injector;
     Inject<Clock> clock;
     QString titleText_, bodyText_;
 };
