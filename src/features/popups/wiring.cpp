@@ -8,6 +8,7 @@
 #include "features/popups/views/Mediators.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/popups/PopupQueue.h"
 
 namespace caldmere::popups {
 

@@ -8,6 +8,7 @@
 #include "features/settings/views/SettingsToggleButtonComponent.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/popups/PopupQueue.h"
 
 #include <QQmlEngine>
 

@@ -2,6 +2,7 @@
 
 #include "assets/PlatformInfo.h"
 #include "assets/ResourceManager.h"
+#include "assets/sound/EncodedSoundPlayer.h"
 #include "assets/sound/SoundSingleton.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IStartupSequenceModel.h"

@@ -1,6 +1,5 @@
 #include "features/settings/views/SettingsToggleButtonComponent.h"
 
-#include "ui/buttons/UIToggleButtonComponent.h"
 
 #include <QMouseEvent>
 

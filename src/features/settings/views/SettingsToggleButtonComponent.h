@@ -6,12 +6,11 @@
 // toggle's symbol keeps its grey look in frames 3 and 4).
 
 #include "ui/AbstractSkinnableComponent.h"
+#include "ui/buttons/UIToggleButtonComponent.h"
 
 #include <QColor>
 
 namespace caldmere {
-
-class UIToggleButtonComponent;
 
 class SettingsToggleButtonComponent : public AbstractSkinnableComponent {
     Q_OBJECT
