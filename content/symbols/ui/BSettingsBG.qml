@@ -10,7 +10,7 @@ Item {
     Item {
         x: parent.width - 170; y: 24
         width: 150; height: 150
-        opacity: 0.12
+        opacity: 0.07
         Repeater {
             model: 8
             Rectangle {

@@ -2,8 +2,8 @@
 
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
-#include "features/popups/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/popups/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"

@@ -17,14 +17,10 @@ void mapPopupEvent(CommandMap& commandMap) {
     commandMap.map<LearnMorePopupCommand>(LobbyEvent::SHOW_LEARN_MORE);
 }
 
-void mapMobileEvent(CommandMap& commandMap) {
-    commandMap.map<WelcomePopupCommand>(StartupEvent::SHOW_WELCOME_POPUP);
-}
+void mapMobileEvent(CommandMap& commandMap) { commandMap.map<WelcomePopupCommand>(StartupEvent::SHOW_WELCOME_POPUP); }
 
 void mapAlert(MediatorMap& mediatorMap) { mediatorMap.map<AlertPopupComponent, AlertPopupComponentMediator>(); }
 
-void mapLobby(MediatorMap& mediatorMap) {
-    mediatorMap.map<LearnMorePopupComponent, LearnMorePopupComponentMediator>();
-}
+void mapLobby(MediatorMap& mediatorMap) { mediatorMap.map<LearnMorePopupComponent, LearnMorePopupComponentMediator>(); }
 
 }  // namespace caldmere::popups

@@ -107,7 +107,8 @@ TEST_P(Welcome, TheErrorPopupShowsTheErrorsTextAndOnlyOnce) {
     f.login();
     f.closeFirstPopups();
     const auto ask = [&f](const QString& text) {
-        f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::SHOW_ERROR_POPUP, UncaughtError{QString(), text, nullptr}));
+        f.bus().dispatch(
+            std::make_shared<BGameEvent>(BGameEvent::SHOW_ERROR_POPUP, UncaughtError{QString(), text, nullptr}));
     };
     ask(QStringLiteral("The game server could not save your choice. Please try again."));
     ask(QStringLiteral("A second failure"));

@@ -48,7 +48,8 @@ TEST_P(ShotsSettings, ADisabledSwitchIsDimmedAndGrey) {
     music->setEnabled(false);
     f.driver.advance(100);
     EXPECT_DOUBLE_EQ(music->opacity(), 0.7);
-    EXPECT_EQ(music->toggleButton()->backgroundElement()->assetItem()->property("currentFrame").toInt(), 3) << "grey and on";
+    EXPECT_EQ(music->toggleButton()->backgroundElement()->assetItem()->property("currentFrame").toInt(), 3)
+        << "grey and on";
     music->setEnabled(true);
     f.driver.advance(100);
     EXPECT_DOUBLE_EQ(music->opacity(), 1.0);

@@ -20,7 +20,7 @@ Item {
         x: 30; y: 52
         width: parent.width - 60; height: 44
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 32
         outlineWidth: 3
         color: Theme.white
@@ -34,7 +34,7 @@ Item {
         fit: true
         wordWrap: true
         minimumFontSize: 11
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 20
         color: "#BFD2FF"
         horizontalAlignment: Text.AlignHCenter

@@ -20,8 +20,8 @@ Item {
         SymbolVisualElement {
             objectName: "welcomeBalls"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: -50
-            width: 220; height: 110
+            y: -26
+            width: 180; height: 90
             linkageName: "BWelcomeBalls"
         }
         OutlinedLabel {
@@ -29,7 +29,7 @@ Item {
             x: 30; y: 62
             width: parent.width - 60; height: 54
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 40
             outlineWidth: 3
             color: Theme.white
@@ -41,7 +41,7 @@ Item {
             x: 40; y: 118
             width: parent.width - 80; height: 34
             fit: true
-            fontFamily: Theme.extraBold
+            fontFamily: "extraBold"
             fontSize: 26
             color: "#BFD2FF"
             horizontalAlignment: Text.AlignHCenter
@@ -68,7 +68,7 @@ Item {
             }
             WelcomeAmount {
                 width: 140
-                symbol: "StoreKeyArt"; amountName: "keysLabel"
+                symbol: "StoreKeyArt"; iconHeight: 30; amountName: "keysLabel"
                 amount: skin.host ? skin.host.keys : 0
             }
         }

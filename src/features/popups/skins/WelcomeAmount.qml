@@ -10,6 +10,8 @@ Item {
     property string caption
     property string amountName
     property string captionName
+    // The key lies across: it is half as high as the round pictures.
+    property int iconHeight: 60
     width: 130; height: caption === "" ? 118 : 146
 
     Rectangle {
@@ -20,8 +22,8 @@ Item {
         border.width: 2
         SymbolVisualElement {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 10
-            width: 60; height: 60
+            y: 10 + (60 - tile.iconHeight) / 2
+            width: 60; height: tile.iconHeight
             linkageName: tile.symbol
         }
         OutlinedLabel {
@@ -29,7 +31,7 @@ Item {
             x: 6; y: 74
             width: parent.width - 12; height: 36
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 28
             outlineWidth: 2.5
             color: Theme.gold
@@ -44,7 +46,7 @@ Item {
         width: parent.width; height: 24
         fit: true
         minimumFontSize: 10
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 17
         color: "#BFD2FF"
         horizontalAlignment: Text.AlignHCenter

@@ -27,7 +27,7 @@ Item {
         x: 30; y: 58
         width: parent.width - 60; height: 46
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 34
         outlineWidth: 3
         color: Theme.white
@@ -39,7 +39,7 @@ Item {
         x: 40; y: 106
         width: parent.width - 80; height: 28
         fit: true
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 20
         color: "#BFD2FF"
         horizontalAlignment: Text.AlignHCenter
@@ -65,7 +65,7 @@ Item {
             caption: qsTranslate("popups", "welcome_powerups")
         }
         WelcomeAmount {
-            symbol: "StoreKeyArt"; amountName: "keysLabel"; captionName: "keysCaption"
+            symbol: "StoreKeyArt"; iconHeight: 30; amountName: "keysLabel"; captionName: "keysCaption"
             amount: skin.host ? skin.host.keys : 0
             caption: qsTranslate("popups", "welcome_keys")
         }

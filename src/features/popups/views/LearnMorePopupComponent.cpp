@@ -11,9 +11,8 @@ namespace {
 // A page without its text shows an empty body, quietly.
 QString textOf(const QString& key) {
     const ResourceManager& texts = ResourceManager::getInstance();
-    return texts.hasString(LearnMorePopupComponent::BUNDLE, key)
-               ? texts.getString(LearnMorePopupComponent::BUNDLE, key)
-               : QString();
+    return texts.hasString(LearnMorePopupComponent::BUNDLE, key) ? texts.getString(LearnMorePopupComponent::BUNDLE, key)
+                                                                 : QString();
 }
 }  // namespace
 
@@ -32,7 +31,8 @@ void LearnMorePopupComponent::skinAttached() {
     leftArrow_ = part<UIButton>(QStringLiteral("leftArrow"));
     rightArrow_ = part<UIButton>(QStringLiteral("rightArrow"));
     if (leftArrow_)
-        arrowHooks_.push_back(leftArrow_->viewEvents().on(UIButton::UI_CLICK, [this](const EventPtr&) { leftArrowClick(); }));
+        arrowHooks_.push_back(
+            leftArrow_->viewEvents().on(UIButton::UI_CLICK, [this](const EventPtr&) { leftArrowClick(); }));
     if (rightArrow_)
         arrowHooks_.push_back(
             rightArrow_->viewEvents().on(UIButton::UI_CLICK, [this](const EventPtr&) { rightArrowClick(); }));

@@ -12,7 +12,8 @@ void SettingsPopupCommand::configurePopup() {
 void SettingsPopupCommand::onClose() {
     PopupCommand::onClose();
     // The save's outcome changes nothing here: its command retries and logs a failure itself.
-    dispatchServiceEvent(ServiceEvent::SAVE_SETTINGS, {}, [](const Json&) {}, [](const ServiceFault&) { return QString(); });
+    dispatchServiceEvent(
+        ServiceEvent::SAVE_SETTINGS, {}, [](const Json&) {}, [](const ServiceFault&) { return QString(); });
 }
 
 }  // namespace caldmere

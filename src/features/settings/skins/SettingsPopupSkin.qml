@@ -62,7 +62,7 @@ Item {
         x: 40; y: 218
         width: parent.width - 80; height: 26
         fit: true
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 18
         color: "#BFD2FF"
         horizontalAlignment: Text.AlignHCenter

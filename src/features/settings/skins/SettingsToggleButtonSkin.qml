@@ -24,10 +24,11 @@ Item {
         height: parent.height
         fit: true
         minimumFontSize: 10
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 20
         outlineWidth: 2
         outlineColor: Theme.ink
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         text: skin.hostComponent ? skin.hostComponent.text : ""
     }

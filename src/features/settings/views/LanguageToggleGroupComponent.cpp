@@ -22,8 +22,8 @@ void LanguageToggleGroupComponent::skinAttached() {
     toggleMap_.clear();
     clicks_.clear();
     // In this order; a later switch with the same code takes the place of an earlier one.
-    for (const char* name : {"englishToggle", "germanToggle", "russianToggle", "spanishToggle", "portugueseToggle",
-                             "frenchToggle"}) {
+    for (const char* name :
+         {"englishToggle", "germanToggle", "russianToggle", "spanishToggle", "portugueseToggle", "frenchToggle"}) {
         auto* toggle = part<SettingsToggleButtonComponent>(QString::fromLatin1(name));
         if (!toggle) continue;
         toggleMap_[toggle->value().toString()] = toggle;
@@ -61,7 +61,8 @@ void LanguageToggleGroupComponent::onToggleClick(SettingsToggleButtonComponent* 
     // change goes ahead when the popup closes meanwhile.
     std::weak_ptr<LocaleManager> manager = sharedLocaleManager_;
     clock->defer(CHANGE_DELAY_MS, [manager, language] {
-        if (auto target = manager.lock()) target->onLocaleChange(std::make_shared<LocaleEvent>(LocaleEvent::CHANGE, language));
+        if (auto target = manager.lock())
+            target->onLocaleChange(std::make_shared<LocaleEvent>(LocaleEvent::CHANGE, language));
     });
 }
 

@@ -1,6 +1,5 @@
 #include "features/settings/views/SettingsToggleButtonComponent.h"
 
-
 #include <QMouseEvent>
 
 namespace caldmere {
@@ -55,8 +54,8 @@ void SettingsToggleButtonComponent::skinAttached() {
             viewEvents().dispatch(std::make_shared<Event>(UIButton::UI_CLICK));
         }));
         // The symbol comes later than the skin and shows its resting frame: give it ours again.
-        toggleHooks_.push_back(toggle_->viewEvents().on(UIButton::BUTTON_ASSET_LOADED,
-                                                        [this](const EventPtr&) { showToggleFrame(); }));
+        toggleHooks_.push_back(
+            toggle_->viewEvents().on(UIButton::BUTTON_ASSET_LOADED, [this](const EventPtr&) { showToggleFrame(); }));
     }
     applyLook();
 }
