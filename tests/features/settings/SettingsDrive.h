@@ -5,10 +5,10 @@
 
 #include "app/Main.h"
 #include "devserver/lib/DevServer.h"
-#include "features/popups/views/WelcomePopupComponent.h"
 #include "features/settings/views/SettingsToggleButtonComponent.h"
 #include "support/Driver.h"
 #include "support/ServerHttp.h"
+#include "support/Welcome.h"
 
 #include <gtest/gtest.h>
 #include <QQuickItem>
@@ -54,14 +54,7 @@ public:
             driver.tap(QStringLiteral("collectButton"));
             driver.advance(3000);
         }
-        for (QQuickItem* item = driver.find(QStringLiteral("BWelcomeDialog")); item; item = item->parentItem()) {
-            auto* welcome = qobject_cast<WelcomePopupComponent*>(item);
-            if (!welcome) continue;
-            QQuickItem* play = welcome->part(QStringLiteral("playButton"));
-            if (play) driver.tapAt(play->mapToScene(QPointF(play->width() / 2, play->height() / 2)));
-            driver.advance(1000);
-            break;
-        }
+        closeWelcome(driver);
     }
     void openSettings() {
         driver.tap(QStringLiteral("settingButton"));

@@ -61,6 +61,14 @@ TEST_F(SettingsPopup, MutingAndClosingSendsOneSaveWithTheSession) {
     auto config = f.get<IConfigurationModel>();
     f.openSettings();
     ASSERT_TRUE(settingsShown());
+    SettingsPopupComponent* popup = nullptr;
+    for (QQuickItem* item = toggle("musicToggle"); item && !popup; item = item->parentItem())
+        popup = qobject_cast<SettingsPopupComponent*>(item);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->currentSkinState(), QStringLiteral("settings"));
+    EXPECT_TRUE(popup->inSettings());
+    EXPECT_TRUE(popup->showLogoutToggle()) << "the device is a phone or tablet";
+    EXPECT_TRUE(popup->hasInjected()) << "the language row was set up by the popup";
     EXPECT_TRUE(toggle("musicToggle")->selected()) << "a switch shows its sound on";
     EXPECT_TRUE(toggle("effectsToggle")->selected());
     EXPECT_TRUE(toggle("voiceToggle")->selected());

@@ -19,6 +19,7 @@ namespace caldmere {
 
 SettingsPopupComponent::SettingsPopupComponent(QQuickItem* parent) : AbstractSkinnablePopupComponent(parent) {
     setSkinName(QStringLiteral("SettingsPopupSkin"));
+    changeSkinState(SETTINGS_STATE);
 }
 
 void SettingsPopupComponent::open(QQuickItem* parent) {

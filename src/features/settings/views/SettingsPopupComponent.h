@@ -23,6 +23,9 @@ class SettingsPopupComponent : public AbstractSkinnablePopupComponent {
 public:
     // From the logout press to the logout.
     static constexpr qint64 LOGOUT_DELAY_MS = 800;
+    // The skin's two views; it opens on the settings.
+    static inline const QString SETTINGS_STATE = QStringLiteral("settings");
+    static inline const QString ABOUT_STATE = QStringLiteral("about");
 
     explicit SettingsPopupComponent(QQuickItem* parent = nullptr);
 
