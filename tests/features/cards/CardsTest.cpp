@@ -191,6 +191,11 @@ TEST(CardRules, TheBingoCallCarriesEveryDaubAndOneCallIsInFlight) {
     EXPECT_TRUE(sent["numberArray"].contains("66"));
     EXPECT_FALSE(sent["numberArray"].contains("-1"));
     EXPECT_EQ(sent["numberArray"]["5"], driver.clock().now() / 1000 - 3);
+    // The card's 25 squares go along, column by column, for a winner's bingo story.
+    ASSERT_EQ(sent["cardVO"].size(), 25u);
+    EXPECT_EQ(sent["cardVO"][0], 5);
+    EXPECT_EQ(sent["cardVO"][12], -1);
+    EXPECT_EQ(sent["cardVO"][24], 63);
     EXPECT_FALSE(card->bingoEnabled());
 }
 

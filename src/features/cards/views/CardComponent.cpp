@@ -342,6 +342,11 @@ void CardComponent::onBingoButtonClick() {
               {"cardId", toStd(card->id())},
               {"numberArray", daubs},
               {"userId", toStd(profileModel() ? profileModel()->userId() : QString())}};
+    // The card's own squares, column by column, for the bingo story of a winning call.
+    Json squares = Json::array();
+    for (const auto& square : card->toArray())
+        if (square) squares.push_back(square->number());
+    data["cardVO"] = squares;
     QPointer<CardComponent> self(this);
     auto event = std::make_shared<ServiceEvent>(
         ServiceEvent::CALL_BINGO, data,
