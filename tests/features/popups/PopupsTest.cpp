@@ -6,6 +6,7 @@
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IPowerupModel.h"
 #include "core/contracts/IProfileModel.h"
+#include "core/contracts/IScriptBridge.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/TrackingEvent.h"
 #include "core/events/TutorialEvent.h"
@@ -154,6 +155,38 @@ TEST(LearnMore, PagesStayWithinTheCountAndTheSamePageAnnouncesNothing) {
     EXPECT_FALSE(page->isFirstPage());
     EXPECT_EQ(page->bodyText(), QString()) << "a page without its text is empty";
     EXPECT_TRUE(page->imageAssetName().endsWith(QStringLiteral("_2")));
+}
+
+}  // namespace
+
+namespace {
+
+// The page's bridge of a browser build, recording its calls.
+class RecordingBridge : public IScriptBridge {
+public:
+    void addCallback(const QString&, Callback) override {}
+    void call(const QString& function, const Json& arguments, Callback) override {
+        calls.push_back({function, arguments});
+    }
+    std::vector<std::pair<QString, Json>> calls;
+};
+
+TEST(Alert, ReloadCallsThePagesReloadAMomentLaterAndNothingWithoutAPage) {
+    Driver driver;
+    driver.start();
+    auto alert = std::make_unique<AlertPopupComponent>();
+    alert->reload();
+    driver.advance(100);
+
+    auto bridge = std::make_shared<RecordingBridge>();
+    driver.app().context().injector().mapValue<IScriptBridge>(bridge);
+    alert->reload();
+    driver.advance(20);
+    EXPECT_TRUE(bridge->calls.empty());
+    driver.advance(20);
+    ASSERT_EQ(bridge->calls.size(), 1u);
+    EXPECT_EQ(bridge->calls[0].first, QStringLiteral("document.location.reload"));
+    EXPECT_EQ(bridge->calls[0].second, Json::array({true}));
 }
 
 }  // namespace
