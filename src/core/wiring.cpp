@@ -6,9 +6,11 @@
 #include "core/models/ApplicationStateModel.h"
 #include "core/models/BingoStateModel.h"
 #include "core/models/BoostsModel.h"
+#include "core/models/DPGModel.h"
 #include "core/models/FlashVarsModel.h"
 #include "core/models/LevelModel.h"
 #include "core/models/LobbyModel.h"
+#include "core/models/PostcardModel.h"
 #include "core/models/PowerupModel.h"
 #include "core/models/ProfileModel.h"
 #include "core/statemachine/StateMachine.h"
@@ -25,6 +27,8 @@ void mapModels(Injector& injector) {
     injector.mapSingleton<IPowerupModel, PowerupModel>();
     injector.mapSingleton<IProfileModel, ProfileModel>();
     injector.mapSingleton<IBoostsModel, BoostsModel>();
+    injector.mapSingleton<IDPGModel, DPGModel>();
+    injector.mapSingleton<IPostcardModel, PostcardModel>();
 }
 
 void mapSingletons(Injector& injector) {

@@ -39,22 +39,6 @@ namespace {
 
 constexpr qint64 PLAYER = 100001;
 
-// The postcard view's choice of item, which no feature of this build keeps yet.
-class ChosenItem : public AbstractModel, public IPostcardModel {
-public:
-    std::shared_ptr<CollectionItemDTO> selectedCollectionItem() const override { return selected; }
-    void setSelectedCollectionItem(const std::shared_ptr<CollectionItemDTO>& item) override { selected = item; }
-    std::shared_ptr<CollectionItemDTO> purchasedCollectionItem() const override { return purchased; }
-    void setPurchasedCollectionItem(const std::shared_ptr<CollectionItemDTO>& item) override { purchased = item; }
-    QImage bitmapData() const override { return {}; }
-    void setBitmapData(const QImage&) override {}
-    bool isOpenedFromFriendProfile() const override { return false; }
-    void setIsOpenedFromFriendProfile(bool) override {}
-
-    std::shared_ptr<CollectionItemDTO> selected;
-    std::shared_ptr<CollectionItemDTO> purchased;
-};
-
 class StoreJourney {
 public:
     explicit StoreJourney(FormFactor formFactor = FormFactor::Tablet) : driver(formFactor) {
@@ -349,9 +333,10 @@ TEST(Store, ARefusedCoinPurchaseRunsOnlyTheFaultHandler) {
 
 TEST(Store, ACollectionItemIsRetriedNineTimesAndAlwaysForTheItemFirstChosen) {
     StoreJourney journey;
-    auto chosen = std::make_shared<ChosenItem>();
-    chosen->selected = makeDTO<CollectionItemDTO>(Json{{"itemId", 3}, {"realCityId", "101"}, {"price", 100}});
-    journey.driver.app().context().injector().mapValue<IPostcardModel>(chosen);
+    // The postcard view's choice of item.
+    const auto postcard = journey.driver.app().context().injector().get<IPostcardModel>();
+    postcard->setSelectedCollectionItem(
+        makeDTO<CollectionItemDTO>(Json{{"itemId", 3}, {"realCityId", "101"}, {"price", 100}}));
     int results = 0;
     int faults = 0;
     journey.bus().dispatch(std::make_shared<StoreEvent>(
@@ -361,7 +346,8 @@ TEST(Store, ACollectionItemIsRetriedNineTimesAndAlwaysForTheItemFirstChosen) {
             return QString();
         }));
     // The player looks at another item while the purchase is being tried again.
-    chosen->selected = makeDTO<CollectionItemDTO>(Json{{"itemId", 7}, {"realCityId", "102"}, {"price", 100}});
+    postcard->setSelectedCollectionItem(
+        makeDTO<CollectionItemDTO>(Json{{"itemId", 7}, {"realCityId", "102"}, {"price", 100}}));
     // This server sells no collection items: every attempt fails.
     journey.driver.advance(10000);
     EXPECT_EQ(journey.bodies.size(), 9);
