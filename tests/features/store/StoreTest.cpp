@@ -157,6 +157,42 @@ TEST_P(ShotsStore, CoinsTokensKeysAndTheConversionQuestion) {
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsStore, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 
+// A popup that lifts the navigation bar above its cover keeps out of sight the bar's lower row,
+// which the store covers, on both layouts and whichever of the two came first.
+class StoreUnderLentBar : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(StoreUnderLentBar, TheBarsLowerRowStaysUnderTheStore) {
+    Driver driver(GetParam());
+    driver.useDevServer();
+    driver.start();
+    driver.advance(2000);
+    driver.tap(QStringLiteral("guestButton"));
+    driver.advance(100);
+    driver.find(QStringLiteral("userName"))->setProperty("text", QStringLiteral("Ann_1"));
+    driver.advance(0);
+    driver.tap(QStringLiteral("loginButton"));
+    driver.advance(10000);
+    // The new player's daily bonus holds the bar; the store opens behind it.
+    ASSERT_NE(driver.find(QStringLiteral("collectButton")), nullptr);
+    QQuickItem* timer = driver.find(QStringLiteral("dailyTimerComponent"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->opacity(), 1);
+    driver.app().context().bus().dispatchNew<BGameEvent>(BGameEvent::DISPLAY_STORE_POPUP, StoreComponent::KEYS_TAB);
+    driver.advance(500);
+    EXPECT_EQ(timer->opacity(), 0) << "the lent bar's timer would stand on the store's tab row";
+    QQuickItem* coins = driver.find(QStringLiteral("coinsButton"));
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->opacity(), 1) << "the bar's strip stays in sight";
+    // Closing the popup gives the bar back whole.
+    driver.tap(QStringLiteral("collectButton"));
+    driver.advance(2000);
+    EXPECT_EQ(timer->opacity(), 1);
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StoreUnderLentBar, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
 TEST(Store, ACoinPurchasePostsItsReceiptThenConsumesThenReloadsTheProfile) {
     StoreJourney journey;
     journey.open(StoreComponent::COINS_TAB);
