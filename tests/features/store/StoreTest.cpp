@@ -240,7 +240,17 @@ TEST(Store, KeysAreBoughtForCoinsAndTheServersCountsWin) {
     EXPECT_EQ(tiles[0]->costText(), QStringLiteral("2,250"));
     const qint32 keys = journey.profile()->keys();
     journey.calls.clear();
+    std::shared_ptr<StoreEvent> raised;
+    Subscription hearing = journey.bus().on(StoreEvent::PURCHASE_KEYS, [&](const EventPtr& event) {
+        raised = std::dynamic_pointer_cast<StoreEvent>(event);
+    });
     journey.tapTile(QStringLiteral("keysTabComponent"), 0);
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->amount, 10);
+    EXPECT_EQ(raised->source, QStringLiteral("Store - Buy Keys"));
+    const auto* data = std::any_cast<Json>(&raised->data());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(*data, Json::object());
     EXPECT_EQ(journey.calls, QStringList({"buyKeys"})) << "no profile reload follows";
     EXPECT_EQ(journey.profile()->coin(), 3150);
     EXPECT_EQ(journey.profile()->keys(), keys + 10);
