@@ -498,4 +498,29 @@ TEST(Store, TheStoresOwnModelStartsEmptyAndIsMappedOnce) {
     EXPECT_EQ(model->updateEventConstant(), ModelUpdateEvent::STORE_MODEL);
 }
 
+// Power-ups paid with money go through the promotion of that id; only a purchase that went
+// through reaches the caller's result handler.
+TEST(Store, PowerUpsPaidWithMoneyAnswerTheCallerOnlyWhenBought) {
+    StoreJourney journey;
+    int results = 0;
+    const auto buy = [&] {
+        auto event = std::make_shared<StoreEvent>(
+            StoreEvent::PURCHASE_POWERUPS, 1, QStringLiteral("promo-city-pack"), [&](const Json&) { ++results; },
+            [](const ServiceFault&) { return QString(); });
+        event->useCurrency = true;
+        journey.bus().dispatch(event);
+        journey.driver.advance(100);
+        EXPECT_EQ(journey.billing().pendingProduct(), QStringLiteral("promo-city-pack"));
+    };
+    buy();
+    journey.driver.tap(QStringLiteral("sheetCancelButton"));
+    journey.driver.advance(2000);
+    EXPECT_EQ(results, 0) << "a cancelled purchase is no success";
+    buy();
+    journey.billing().confirm();
+    journey.driver.advance(3000);
+    EXPECT_EQ(results, 1);
+    journey.expectNoProblems();
+}
+
 }  // namespace
