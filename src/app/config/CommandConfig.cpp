@@ -3,6 +3,7 @@
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/profile/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
@@ -64,6 +65,7 @@ void CommandConfig::mapAMQPNotifications() {
     net::mapAMQPNotifications(*commandMap);
     round::mapAMQPNotifications(*commandMap);
     cards::mapAMQPNotifications(*commandMap);
+    profile::mapAMQPNotifications(*commandMap);
     rewards::mapAMQPNotifications(*commandMap);
     if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }

@@ -1,4 +1,4 @@
-#include "features/rewards/commands/AchievementReceivedCommand.h"
+#include "features/profile/commands/AchievementReceivedCommand.h"
 
 #include "core/events/BGameEvent.h"
 #include "core/records/AchievementReceivedDTO.h"

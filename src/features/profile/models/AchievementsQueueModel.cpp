@@ -1,4 +1,4 @@
-#include "features/rewards/models/AchievementsQueueModel.h"
+#include "features/profile/models/AchievementsQueueModel.h"
 
 #include "core/events/AMQPEvent.h"
 #include "core/records/AchievementReceivedDTO.h"
