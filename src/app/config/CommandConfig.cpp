@@ -76,6 +76,7 @@ void CommandConfig::mapGameEvent() {
     round::mapGameEvent(*commandMap);
     cards::mapGameEvent(*commandMap);
     rewards::mapGameEvent(*commandMap);
+    profile::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
 }
 
@@ -113,6 +114,7 @@ void CommandConfig::mapServiceEvent() {
 void CommandConfig::mapServiceResultEvent() {
     net::mapServiceResultEvent(*commandMap);
     rewards::mapServiceResultEvent(*commandMap);
+    profile::mapServiceResultEvent(*commandMap);
     purchasing::mapPackageResults(*commandMap);
 }
 

@@ -13,6 +13,7 @@ void AchievementReceivedCommand::execute() {
         return;
     }
     log(QStringLiteral("Achievement Earned: ") + achievement->name);
+    sequence->arrived(achievement);
     if (achievementsQueue->isActivated())
         achievementsQueue->add(achievement);
     else
