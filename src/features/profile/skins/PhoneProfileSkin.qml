@@ -1,8 +1,8 @@
 import QtQuick
 import Caldmere
 
-// The phone profile: shorter, with larger tab captions for the scaled-down screen and the standard
-// close button.
+// The phone profile: shorter, its pages shrunk to fit, with larger tab buttons for the scaled-down
+// screen and the standard close button.
 Item {
     id: skin
     property var hostComponent
@@ -13,10 +13,14 @@ Item {
         anchors.fill: parent
         linkageName: "BProfileBackground"
     }
+    // The tablet's pages, shrunk as a whole into the shorter frame.
     ProfilePages {
         objectName: "tabPages"
-        x: 14; y: 66
-        width: parent.width - 28; height: parent.height - 80
+        readonly property real fit: (skin.implicitHeight - 80) / 480
+        x: 14 + (772 - 772 * fit) / 2; y: 66
+        width: 772; height: 480
+        scale: fit
+        transformOrigin: Item.TopLeft
     }
     ProfileTabRow {
         objectName: "tabButtons"
