@@ -181,8 +181,7 @@ std::set<qint64> Store::collectionItems(qint64 accountId) const {
 
 bool Store::addCollectionItem(qint64 accountId, qint64 realItemId) {
     QSqlQuery query(QSqlDatabase::database(connection_));
-    query.prepare(
-        QStringLiteral("INSERT OR IGNORE INTO collectionItems (accountId, realItemId) VALUES (:id, :item)"));
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO collectionItems (accountId, realItemId) VALUES (:id, :item)"));
     query.bindValue(QStringLiteral(":id"), accountId);
     query.bindValue(QStringLiteral(":item"), realItemId);
     return query.exec() && query.numRowsAffected() == 1;

@@ -35,9 +35,7 @@ void registerQmlTypes() {
 }
 }  // namespace
 
-void mapModels(Injector& injector) {
-    injector.mapSingleton<ILevelUpQueueModel, LevelUpQueueModel>();
-}
+void mapModels(Injector& injector) { injector.mapSingleton<ILevelUpQueueModel, LevelUpQueueModel>(); }
 
 void mapServiceResultEvent(CommandMap& commandMap) {
     commandMap.map<ProcessGetLevelsResultCommand>(ServiceResultEvent::LEVELS_LOADED);

@@ -4,8 +4,8 @@
 
 #include "ProfileFixture.h"
 
-#include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/ICollectionModel.h"
+#include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IFriendCollectionModel.h"
 #include "core/contracts/ILobbyModel.h"
 #include "core/events/ServiceResultEvent.h"
@@ -19,12 +19,20 @@ using namespace caldmere::testing;
 namespace {
 
 Json item(int index, bool own = false, qint64 realItemId = 0) {
-    return {{"itemId", index + 40},      {"index", index},   {"imageUrl", "http://pictures/item.png"},
-            {"realItemId", realItemId ? realItemId : 1200 + index}, {"coinsPrice", 100 * index},
-            {"name", "Item " + std::to_string(index)}, {"description", "A souvenir"}, {"inShop", true}, {"own", own}};
+    return {{"itemId", index + 40},
+            {"index", index},
+            {"imageUrl", "http://pictures/item.png"},
+            {"realItemId", realItemId ? realItemId : 1200 + index},
+            {"coinsPrice", 100 * index},
+            {"name", "Item " + std::to_string(index)},
+            {"description", "A souvenir"},
+            {"inShop", true},
+            {"own", own}};
 }
 Json city(qint64 realCityId, Json items, int bonus = 3) {
-    return {{"cityId", realCityId + 1000}, {"realCityId", realCityId}, {"dailyBonusTokens", bonus},
+    return {{"cityId", realCityId + 1000},
+            {"realCityId", realCityId},
+            {"dailyBonusTokens", bonus},
             {"items", std::move(items)}};
 }
 

@@ -70,7 +70,8 @@ TEST(ProfileEarnedInARound, HeldWithItsTokensLockedAndShownAfterwards) {
     ASSERT_TRUE(held.contains(QStringLiteral("Bingo!"))) << held.join(", ").toStdString();
     EXPECT_EQ(f.driver.find(QStringLiteral("achievementPopup")), nullptr) << "nothing interrupts the round";
     qint32 locked = 0;
-    for (const auto& achievement : queue->achievements()) locked += jsonread::wholeNumber(achievement->oneTimeAward, "tokens");
+    for (const auto& achievement : queue->achievements())
+        locked += jsonread::wholeNumber(achievement->oneTimeAward, "tokens");
     EXPECT_GT(locked, 0);
     EXPECT_EQ(profile->token(), tokensBefore - locked) << "the one-time tokens are out of the balance";
 

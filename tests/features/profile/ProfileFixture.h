@@ -73,9 +73,7 @@ public:
     void arrive(const std::shared_ptr<AchievementReceivedDTO>& achievement) {
         bus().dispatch(std::make_shared<AMQPEvent>(AMQPEvent::ACHIEVEMENT_RECEIVED, achievement));
     }
-    void expectNoProblems() {
-        EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
-    }
+    void expectNoProblems() { EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString(); }
 
     Driver driver;
 };

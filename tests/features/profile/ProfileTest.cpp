@@ -117,9 +117,9 @@ TEST(ProfilePopup, TheAccountTabShowsTheBalanceLessTheLockedTokensAndEveryPowerU
 TEST(ProfilePopup, AGraphPictureIsAskedForAt92AndOtherAddressesAreKept) {
     // The Graph API's host is the one its setting names.
     const QString host = QUrl(FBSupport::FACEBOOK_API_URL()).host();
-    const QString graph = AccountTabComponent::avatarAddress(
-        QStringLiteral("https://%1/123/picture?type=large&width=50&height=50")
-            .arg(host.isEmpty() ? QStringLiteral("graph.facebook.com") : host));
+    const QString graph =
+        AccountTabComponent::avatarAddress(QStringLiteral("https://%1/123/picture?type=large&width=50&height=50")
+                                               .arg(host.isEmpty() ? QStringLiteral("graph.facebook.com") : host));
     const QUrlQuery query{QUrl(graph)};
     EXPECT_EQ(query.queryItemValue(QStringLiteral("width")), "92");
     EXPECT_EQ(query.queryItemValue(QStringLiteral("height")), "92");

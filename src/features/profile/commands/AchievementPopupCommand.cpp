@@ -1,9 +1,9 @@
 #include "features/profile/commands/AchievementPopupCommand.h"
 
 #include "core/events/ThirdPartyEvent.h"
-#include "ui/popups/PopupQueue.h"
 #include "core/records/AchievementReceivedDTO.h"
 #include "core/records/UserVO.h"
+#include "ui/popups/PopupQueue.h"
 
 #include <cmath>
 

@@ -8,8 +8,8 @@
 // touches the friend's model alone. A result that comes before the lobbies is held until they come.
 
 #include "core/commands/AbstractServiceResultCommand.h"
-#include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/ICollectionModel.h"
+#include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IFriendCollectionModel.h"
 #include "core/contracts/ILobbyModel.h"
 #include "core/contracts/IProfileModel.h"

@@ -21,7 +21,8 @@ void ProcessGetAchievementsResultCommand::execute() {
         const Json* own = jsonread::present(entry, "own");
         if (!own || !loose::toBoolean(*own)) continue;
         ++owned;
-        if (const Json* image = jsonread::present(entry, "image"); image && image->is_string()) ownedPictures.push_back(*image);
+        if (const Json* image = jsonread::present(entry, "image"); image && image->is_string())
+            ownedPictures.push_back(*image);
     }
     log(QStringLiteral("execute() owned pictures"), QString::fromStdString(ownedPictures.dump()));
     achievementModel->setAchievementCount(count);

@@ -25,8 +25,7 @@ void AchievementSequence::postConstruct() {
 bool AchievementSequence::open(const std::shared_ptr<AchievementReceivedDTO>& achievement) {
     if (isRunning() || !achievement) return false;
     firstSequenceAchievement_ = achievement;
-    queueEmptied_ =
-        eventDispatcher->on(PopupQueueEvent::QUEUE_EMPTIED, [this](const EventPtr&) { onQueueEmptied(); });
+    queueEmptied_ = eventDispatcher->on(PopupQueueEvent::QUEUE_EMPTIED, [this](const EventPtr&) { onQueueEmptied(); });
     return true;
 }
 
@@ -51,9 +50,8 @@ void AchievementSequence::arrived(const std::shared_ptr<AchievementReceivedDTO>&
 
 void AchievementSequence::storeBalanceOf(const std::shared_ptr<AchievementReceivedDTO>& achievement) {
     if (!achievement || !achievement->user || achievement->user->tokens == 0) return;
-    const auto found = std::find_if(arrivals_.begin(), arrivals_.end(), [&](const Arrival& arrival) {
-        return arrival.achievement.lock() == achievement;
-    });
+    const auto found = std::find_if(arrivals_.begin(), arrivals_.end(),
+                                    [&](const Arrival& arrival) { return arrival.achievement.lock() == achievement; });
     // A popup raised without the message (none arrived for it) has no moment to compare with.
     const bool current = found == arrivals_.end() || found->writes == outsideWrites_;
     if (found != arrivals_.end()) arrivals_.erase(found);

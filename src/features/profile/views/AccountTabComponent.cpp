@@ -50,9 +50,9 @@ void AccountTabComponent::setData(const std::shared_ptr<UserVO>& user) {
     user_ = user ? user : std::make_shared<UserVO>();
     counts_ = {};
     if (const auto& powerups = user_->powerups) {
-        counts_ = {powerups->singleDaubCount,     powerups->doubleDaubCount, powerups->instantWinCount,
-                   powerups->coinCount,           powerups->treasureChestCount, powerups->doubleXPCount,
-                   powerups->doublePayoutCount,   powerups->nextThreeBallsCount, powerups->superChargedCount};
+        counts_ = {powerups->singleDaubCount,   powerups->doubleDaubCount,     powerups->instantWinCount,
+                   powerups->coinCount,         powerups->treasureChestCount,  powerups->doubleXPCount,
+                   powerups->doublePayoutCount, powerups->nextThreeBallsCount, powerups->superChargedCount};
     }
     showAvatar();
     showBalances();
@@ -83,9 +83,9 @@ void AccountTabComponent::showAvatar() {
 
 void AccountTabComponent::showBalances() {
     const std::pair<const char*, qint32> balances[] = {{"coinCurrencyButton", user_->coins},
-                                                        {"keyCurrencyButton", user_->keys},
-                                                        {"tokenCurrencyButton", user_->tokens},
-                                                        {"powerupCurrencyButton", powerupTotal()}};
+                                                       {"keyCurrencyButton", user_->keys},
+                                                       {"tokenCurrencyButton", user_->tokens},
+                                                       {"powerupCurrencyButton", powerupTotal()}};
     for (const auto& [partName, amount] : balances)
         if (auto* button = dynamic_cast<INavigationCurrencyButton*>(part(QString::fromLatin1(partName))))
             button->setCurrency(amount);

@@ -93,7 +93,8 @@ void ProfileComponent::setData(const std::shared_ptr<UserVO>& user) {
 
 void ProfileComponent::setIsAllDataLoaded(bool loaded) {
     if (!loaded) return;
-    const auto row = std::find_if(tabs().begin(), tabs().end(), [&](const Tab& tab) { return tab.name == selectedTab_; });
+    const auto row =
+        std::find_if(tabs().begin(), tabs().end(), [&](const Tab& tab) { return tab.name == selectedTab_; });
     if (row == tabs().end()) return;
     if (QQuickItem* view = tabPart(row->view)) view->setVisible(true);
 }

@@ -1,7 +1,7 @@
 #include "features/startup/commands/MobileLogoutCommand.h"
 
-#include "core/contracts/IBillboardModel.h"
 #include "core/contracts/IAchievementsQueueModel.h"
+#include "core/contracts/IBillboardModel.h"
 #include "core/contracts/ICollectionModel.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IGameRoomModel.h"
