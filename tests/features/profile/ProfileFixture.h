@@ -12,6 +12,7 @@
 #include "core/records/SessionDTO.h"
 #include "devserver/lib/DevServer.h"
 #include "support/Driver.h"
+#include "support/Welcome.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -36,6 +37,7 @@ public:
             driver.tap(QStringLiteral("collectButton"));
             driver.advance(3000);
         }
+        closeWelcome(driver);
     }
 
     // A part by name, shown or not.
