@@ -3,10 +3,13 @@
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/popups/Wiring.h"
+#include "features/profile/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
+#include "features/settings/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "features/store/Wiring.h"
 #include "net/Wiring.h"
@@ -64,6 +67,7 @@ void CommandConfig::mapAMQPNotifications() {
     net::mapAMQPNotifications(*commandMap);
     round::mapAMQPNotifications(*commandMap);
     cards::mapAMQPNotifications(*commandMap);
+    profile::mapAMQPNotifications(*commandMap);
     rewards::mapAMQPNotifications(*commandMap);
     if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }
@@ -74,6 +78,7 @@ void CommandConfig::mapGameEvent() {
     round::mapGameEvent(*commandMap);
     cards::mapGameEvent(*commandMap);
     rewards::mapGameEvent(*commandMap);
+    profile::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
 }
 
@@ -81,6 +86,7 @@ void CommandConfig::mapGameEvent() {
 void CommandConfig::mapMobileEvent() {
     startup::mapLogout(*commandMap);
     startup::mapLoginMobileEvent(*commandMap);
+    popups::mapMobileEvent(*commandMap);
 }
 
 void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
@@ -111,6 +117,7 @@ void CommandConfig::mapServiceEvent() {
 void CommandConfig::mapServiceResultEvent() {
     net::mapServiceResultEvent(*commandMap);
     rewards::mapServiceResultEvent(*commandMap);
+    profile::mapServiceResultEvent(*commandMap);
     purchasing::mapPackageResults(*commandMap);
 }
 
@@ -130,6 +137,8 @@ void CommandConfig::mapPopupEvent() {
     lobby::mapPopupEvent(*commandMap);
     store::mapPopupEvent(*commandMap);
     store::mapPurchaseResultEvent(*commandMap);
+    settings::mapPopupEvent(*commandMap);
+    popups::mapPopupEvent(*commandMap);
 }
 
 void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }
