@@ -10,7 +10,6 @@
 #include "core/models/FlashVarsModel.h"
 #include "core/models/LevelModel.h"
 #include "core/models/LobbyModel.h"
-#include "core/models/PostcardModel.h"
 #include "core/models/PowerupModel.h"
 #include "core/models/ProfileModel.h"
 #include "core/statemachine/StateMachine.h"
@@ -28,7 +27,6 @@ void mapModels(Injector& injector) {
     injector.mapSingleton<IProfileModel, ProfileModel>();
     injector.mapSingleton<IBoostsModel, BoostsModel>();
     injector.mapSingleton<IDPGModel, DPGModel>();
-    injector.mapSingleton<IPostcardModel, PostcardModel>();
 }
 
 void mapSingletons(Injector& injector) {
