@@ -4,6 +4,7 @@
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/popups/Wiring.h"
+#include "features/profile/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
@@ -66,6 +67,7 @@ void CommandConfig::mapAMQPNotifications() {
     net::mapAMQPNotifications(*commandMap);
     round::mapAMQPNotifications(*commandMap);
     cards::mapAMQPNotifications(*commandMap);
+    profile::mapAMQPNotifications(*commandMap);
     rewards::mapAMQPNotifications(*commandMap);
     if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }
@@ -76,6 +78,7 @@ void CommandConfig::mapGameEvent() {
     round::mapGameEvent(*commandMap);
     cards::mapGameEvent(*commandMap);
     rewards::mapGameEvent(*commandMap);
+    profile::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
 }
 
@@ -114,6 +117,7 @@ void CommandConfig::mapServiceEvent() {
 void CommandConfig::mapServiceResultEvent() {
     net::mapServiceResultEvent(*commandMap);
     rewards::mapServiceResultEvent(*commandMap);
+    profile::mapServiceResultEvent(*commandMap);
     purchasing::mapPackageResults(*commandMap);
 }
 

@@ -3,6 +3,7 @@
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/popups/Wiring.h"
+#include "features/profile/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
@@ -37,7 +38,7 @@ void MediatorConfig::configure() {
 // In each group, a feature's rows join with one call, `FEATURE::mapGROUP(*mediatorMap);`.
 
 void MediatorConfig::mapApplicationAndLogin() { startup::mapLoginMediators(*mediatorMap); }
-void MediatorConfig::mapAccount() {}
+void MediatorConfig::mapAccount() { profile::mapAccount(*mediatorMap); }
 void MediatorConfig::mapDailyPrizeGame() {}
 void MediatorConfig::mapEndOfGame() { rewards::mapEndOfGame(*mediatorMap); }
 void MediatorConfig::mapFriends() {}

@@ -4,6 +4,7 @@
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/profile/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
@@ -28,6 +29,7 @@ void ModelConfig::mapModels() {
     round::mapModels(*injector);
     cards::mapModels(*injector);
     rewards::mapModels(*injector);
+    profile::mapModels(*injector);
     room::mapTournamentModel(*injector);
 }
 
