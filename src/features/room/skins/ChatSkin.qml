@@ -7,6 +7,9 @@ Item {
     property var hostComponent
     implicitWidth: 220; implicitHeight: 260
 
+    // Puts the chat back where it stood before the soft keyboard moved it.
+    function explicitRequestReposition() { hostComponent.keyboardHidden() }
+
     Panel {
         objectName: "BChatWindow"
         anchors.fill: parent
