@@ -18,7 +18,7 @@ Item {
         x: 8; y: 6
         width: parent.width - 16; height: 26
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 20
         outlineWidth: 2
         outlineColor: Theme.ink
@@ -82,7 +82,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 4
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 16
             outlineWidth: 1.5
             outlineColor: "#1E5B10"
