@@ -83,6 +83,11 @@ TEST_P(RoomPanels, TheListEmptiesOnConnectingAndAtEachCountdownAndThePhoneStripF
         driver->advance(50);
         driver->tap(QStringLiteral("winnerStripTap"));
         EXPECT_EQ(panels->winners->skin()->state(), QStringLiteral("expanded"));
+        // Presses on the wide strip, on a row or on the panel below the rows, keep it wide.
+        QQuickItem* strip = panels->winners->part(QStringLiteral("background"));
+        driver->tapAt(strip->mapToScene(QPointF(strip->width() - 20, 20)));
+        driver->tapAt(strip->mapToScene(QPointF(strip->width() / 2, strip->height() - 10)));
+        EXPECT_EQ(panels->winners->skin()->state(), QStringLiteral("expanded"));
         // A press elsewhere folds it.
         driver->tapAt(QPointF(600, 300));
         EXPECT_EQ(panels->winners->skin()->state(), QStringLiteral("small"));
