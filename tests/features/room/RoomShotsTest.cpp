@@ -63,8 +63,7 @@ TEST_P(ShotsRoom, Buy) {
     room.driver.advance(200);
     std::vector<CardPurchaseComponent*> buttons;
     for (int i = 1; i <= 4; ++i) {
-        buttons.push_back(
-            part<CardPurchaseComponent>(room, QStringLiteral("cardPurchase%1").arg(i)));
+        buttons.push_back(part<CardPurchaseComponent>(room, QStringLiteral("cardPurchase%1").arg(i)));
         ASSERT_NE(buttons.back(), nullptr) << i;
         EXPECT_EQ(buttons.back()->cost(), 2 * i);
     }
