@@ -59,11 +59,11 @@ void DesktopFacebook::logout() {
     });
 }
 
-// The stand-in's user grants whatever is asked while logged in.
+// The stand-in's user grants whatever is asked while logged in, unless told to refuse.
 void DesktopFacebook::requestReadPermission(const QString& name) {
     clock_->defer(0, [self = QPointer<DesktopFacebook>(this), name] {
         if (!self) return;
-        if (!self->isAuthenticated()) {
+        if (!self->isAuthenticated() || !self->grantsPermissions_) {
             Q_EMIT self->permissionsRefused({name});
             return;
         }
@@ -102,6 +102,64 @@ void DesktopFacebook::graphRequest(const QString& graphPath, const QString& meth
         }
         Q_EMIT self->requestAnswered(0, QString(), reply.body);
     });
+}
+
+void DesktopFacebook::refreshPermissions() {
+    clock_->defer(0, [self = QPointer<DesktopFacebook>(this)] {
+        if (!self) return;
+        if (!self->isAuthenticated()) {
+            Q_EMIT self->permissionsRefreshFailed(QStringLiteral("No session."));
+            return;
+        }
+        Q_EMIT self->permissionsRefreshed(self->granted_);
+    });
+}
+
+// A dialog opened while another waits replaces it, as Facebook's own would cover it; the first
+// one then never answers.
+void DesktopFacebook::showRequestDialog(const FacebookRequestDialog& dialog) {
+    open_ = Dialog{QStringLiteral("request"), dialog, QString()};
+    shown_.push_back(*open_);
+    Q_EMIT dialogChanged();
+}
+
+void DesktopFacebook::showShareDialog(const QString& title, const QString& description, const QString& link) {
+    Q_UNUSED(title);
+    Q_UNUSED(description);
+    open_ = Dialog{QStringLiteral("share"), {}, link};
+    shown_.push_back(*open_);
+    Q_EMIT dialogChanged();
+}
+
+void DesktopFacebook::acceptDialog() {
+    if (!open_) return;
+    const Dialog dialog = *open_;
+    open_.reset();
+    Q_EMIT dialogChanged();
+    if (dialog.kind == QLatin1String("share")) {
+        Q_EMIT shareDialogFinished({{QStringLiteral("postId"), QString::number(nextRequestId_++)}});
+        return;
+    }
+    QVariantList to;
+    for (const QString& id : dialog.request.recipients.split(u',', Qt::SkipEmptyParts)) to.append(id.trimmed());
+    Q_EMIT requestDialogFinished({{QStringLiteral("request"), QString::number(nextRequestId_++)},
+                                  {QStringLiteral("to"), to}});
+}
+
+void DesktopFacebook::cancelDialog() {
+    failDialog(USER_CLOSED_DIALOG, QStringLiteral("User canceled the Dialog flow"));
+}
+
+void DesktopFacebook::failDialog(int errorCode, const QString& message) {
+    if (!open_) return;
+    const bool share = open_->kind == QLatin1String("share");
+    const bool closed = errorCode == USER_CLOSED_DIALOG;
+    open_.reset();
+    Q_EMIT dialogChanged();
+    if (share)
+        closed ? Q_EMIT shareDialogCancelled(errorCode, message) : Q_EMIT shareDialogFailed(errorCode, message);
+    else
+        closed ? Q_EMIT requestDialogCancelled(errorCode, message) : Q_EMIT requestDialogFailed(errorCode, message);
 }
 
 }  // namespace caldmere
