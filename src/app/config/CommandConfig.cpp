@@ -2,6 +2,7 @@
 
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
+#include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
@@ -65,6 +66,7 @@ void CommandConfig::mapAMQPNotifications() {
     round::mapAMQPNotifications(*commandMap);
     cards::mapAMQPNotifications(*commandMap);
     rewards::mapAMQPNotifications(*commandMap);
+    friends::mapAMQPNotifications(*commandMap);
     if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }
 
@@ -75,6 +77,7 @@ void CommandConfig::mapGameEvent() {
     cards::mapGameEvent(*commandMap);
     rewards::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
+    friends::mapGameEvent(*commandMap);
 }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
@@ -104,6 +107,7 @@ void CommandConfig::mapServiceEvent() {
     rewards::mapServiceEvent(*commandMap);
     room::mapChatServiceEvent(*commandMap);
     purchasing::mapStoreServiceEvent(*commandMap);
+    friends::mapServiceEvent(*commandMap);
     if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
 }
 
@@ -112,6 +116,7 @@ void CommandConfig::mapServiceResultEvent() {
     net::mapServiceResultEvent(*commandMap);
     rewards::mapServiceResultEvent(*commandMap);
     purchasing::mapPackageResults(*commandMap);
+    friends::mapServiceResultEvent(*commandMap);
 }
 
 // The tutorial's step and skip always; between them either the first-round tutorial's steps or,
@@ -130,13 +135,14 @@ void CommandConfig::mapPopupEvent() {
     lobby::mapPopupEvent(*commandMap);
     store::mapPopupEvent(*commandMap);
     store::mapPurchaseResultEvent(*commandMap);
+    friends::mapPopupEvent(*commandMap);
 }
 
 void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }
 
 void CommandConfig::mapAdvertisingEvents() { log(QStringLiteral("mapAdvertisingEvents()")); }
 
-void CommandConfig::mapFriendsEvents() {}
+void CommandConfig::mapFriendsEvents() { friends::mapFriendsEvents(*commandMap); }
 
 void CommandConfig::mapNavigationAndPreloads() { lobby::mapNavigationAndPreloads(*commandMap); }
 

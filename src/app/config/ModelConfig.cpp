@@ -3,6 +3,7 @@
 #include "assets/Wiring.h"
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
+#include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
@@ -28,6 +29,7 @@ void ModelConfig::mapModels() {
     round::mapModels(*injector);
     cards::mapModels(*injector);
     rewards::mapModels(*injector);
+    friends::mapModels(*injector);
     room::mapTournamentModel(*injector);
 }
 

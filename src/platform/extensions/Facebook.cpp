@@ -142,8 +142,8 @@ void DesktopFacebook::acceptDialog() {
     }
     QVariantList to;
     for (const QString& id : dialog.request.recipients.split(u',', Qt::SkipEmptyParts)) to.append(id.trimmed());
-    Q_EMIT requestDialogFinished({{QStringLiteral("request"), QString::number(nextRequestId_++)},
-                                  {QStringLiteral("to"), to}});
+    Q_EMIT requestDialogFinished(
+        {{QStringLiteral("request"), QString::number(nextRequestId_++)}, {QStringLiteral("to"), to}});
 }
 
 void DesktopFacebook::cancelDialog() {
