@@ -3,7 +3,7 @@ import Caldmere
 
 // One inbox card: a light blue tile with a white rim and a darker lower edge.
 Item {
-    width: 360; height: 112
+    width: 700; height: 96
     Rectangle {
         anchors.fill: parent
         radius: 12

@@ -54,8 +54,17 @@ QString MobileFacebookService::invitationMessage() {
 
 // Open Graph actions --------------------------------------------------------------------------
 
+// Only a Facebook player posts: after a Facebook player's logout the launch globals still hold
+// that player's token, and a guest's post would go out under it.
+bool MobileFacebookService::mayPost() const {
+    if (profileModel->isFacebookUser()) return true;
+    log(QStringLiteral("not a Facebook player: nothing posted"));
+    return false;
+}
+
 void MobileFacebookService::postAction(const QString& action, const QString& objectType, const QString& objectPath,
                                        Handler handler) {
+    if (!mayPost()) return;
     const auto answer = [this, handler](const Json& reply) { (this->*handler)(reply); };
     const Json parameters{{toStd(objectType), toStd(FBSupport::getAbsoluteObjectLink(objectPath))}};
     dispatch(std::make_shared<WebServiceEvent>(
@@ -128,6 +137,7 @@ void MobileFacebookService::onEarnCollectionItemOG(const Json& reply) {
 }
 
 void MobileFacebookService::reportScore(qint32 score) {
+    if (!mayPost()) return;
     graphQueue->addQueuedRequest(QStringLiteral("me/scores"), QStringLiteral("POST"),
                                  {{QStringLiteral("score"), score}}, PUBLISH_PERMISSION,
                                  [this](const Json& answer) { onReportScore(answer); });
@@ -173,6 +183,7 @@ void MobileFacebookService::winnerFeedPost(qint32 place) {
 }
 
 void MobileFacebookService::queueFeedPost(const QVariantMap& fields, Handler handler) {
+    if (!mayPost()) return;
     graphQueue->addQueuedRequest(FBSupport::getFeedPostGraphPath(), QStringLiteral("POST"), fields, PUBLISH_PERMISSION,
                                  [this, handler](const Json& answer) { (this->*handler)(answer); });
 }
@@ -224,6 +235,11 @@ void MobileFacebookService::sendGift(const QString& recipientIds, const QString&
 }
 
 void MobileFacebookService::requestGift(const std::shared_ptr<FacebookFeedpostDTO>& feedpost, ResultHandler handler) {
+    if (!mayPost()) {
+        // An answer without a post id: the request is a fault.
+        if (handler) handler(Json::object());
+        return;
+    }
     giftRequestSlot_ = std::move(handler);
     const FacebookFeedpostDTO empty;
     const FacebookFeedpostDTO& post = feedpost ? *feedpost : empty;

@@ -3,7 +3,8 @@
 // them on the bus for the Open Graph poster, queues feed posts and the score on the Graph request
 // queue, opens the extension's request and share dialogs and hands each answer back, and refreshes
 // or asks for the friends permission. It never asks whether the player is a Facebook player: the
-// callers decide. One pending answer per kind of dialog; a second call of a kind replaces it.
+// callers decide, except that nothing is posted for a player who is not a Facebook player. One
+// pending answer per kind of dialog; a second call of a kind replaces it.
 
 #include "core/contracts/IFacebookService.h"
 #include "core/util/Actor.h"
@@ -64,6 +65,7 @@ public:
 
 private:
     using Handler = void (MobileFacebookService::*)(const Json&);
+    bool mayPost() const;
     void postAction(const QString& action, const QString& objectType, const QString& objectPath, Handler handler);
     void queueFeedPost(const QVariantMap& fields, Handler handler);
     // Opens the request dialog; its answer goes to the callback in `slot`.

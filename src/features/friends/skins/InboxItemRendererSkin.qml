@@ -7,7 +7,7 @@ Item {
     id: skin
     property var hostComponent
     readonly property var host: hostComponent
-    implicitWidth: 360; implicitHeight: 112
+    implicitWidth: 700; implicitHeight: 96
 
     SymbolVisualElement {
         objectName: "BFriendsInboxContainer"
@@ -16,8 +16,8 @@ Item {
     }
     Rectangle {
         id: avatarFrame
-        x: 10; y: 12
-        width: 62; height: 62
+        x: 12; y: 14
+        width: 64; height: 64
         radius: 12
         color: Theme.white
         Rectangle {
@@ -45,62 +45,70 @@ Item {
     }
     BLabel {
         objectName: "messageLabel"
-        x: 82; y: 8
-        width: 190; height: 56
+        x: 90; y: 10
+        width: 290; height: 72
         wordWrap: true
         fit: true
-        minimumFontSize: 10
+        minimumFontSize: 11
         fontFamily: Theme.extraBold
-        fontSize: 15
+        fontSize: 19
         color: Theme.white
         verticalAlignment: Text.AlignVCenter
         text: skin.host ? skin.host.notificationMessage : ""
     }
-    InboxRewardArt {
-        objectName: "rewardPicture"
-        x: 284; y: 4
-        width: 54; height: 54
-        frame: skin.host ? skin.host.rewardAssetFrame : 0
+    Rectangle {
+        x: 392; y: 10
+        width: 84; height: 74
+        radius: 10
+        color: Qt.rgba(0, 0.1, 0.3, 0.35)
+        InboxRewardArt {
+            objectName: "rewardPicture"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 2
+            width: 48; height: 48
+            frame: skin.host ? skin.host.rewardAssetFrame : 0
+        }
+        OutlinedLabel {
+            objectName: "rewardAmountLabel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 48
+            width: 76; height: 24
+            fit: true
+            fontSize: 20
+            outlineWidth: 2
+            color: Theme.gold
+            horizontalAlignment: Text.AlignHCenter
+            text: skin.host && skin.host.rewardAmount !== "" ? "\u00D7" + skin.host.rewardAmount : ""
+        }
     }
-    OutlinedLabel {
-        objectName: "rewardAmountLabel"
-        x: 276; y: 56
-        width: 74; height: 22
-        fit: true
-        fontSize: 18
-        outlineWidth: 2
-        color: Theme.gold
-        horizontalAlignment: Text.AlignHCenter
-        text: skin.host ? skin.host.rewardAmount : ""
-    }
-    Row {
-        x: 82; y: 72
-        spacing: 8
+    Column {
+        x: 490; y: 8
+        spacing: 6
         visible: skin.host ? skin.host.showBothButtons : false
         LabelButton {
             objectName: "acceptAndSendBackButton"
-            width: 150; height: 34
+            width: 196; height: 38
             buttonStyle: "primary"
-            fontSize: 14
+            fontSize: 16
             label: qsTranslate("friends", "inbox_accept_and_send_back")
             onUiClick: skin.host.acceptAndSendClick()
         }
         LabelButton {
             objectName: "acceptButton"
-            width: 110; height: 34
+            width: 196; height: 38
             buttonStyle: "secondary"
-            fontSize: 14
+            fontSize: 16
             label: qsTranslate("friends", "inbox_accept")
             onUiClick: skin.host.acceptClick()
         }
     }
     LabelButton {
         objectName: "secondAcceptButton"
-        x: 82; y: 72
-        width: 150; height: 34
+        x: 490; y: (parent.height - height) / 2 - 2
+        width: 196; height: 42
         visible: skin.host ? !skin.host.showBothButtons : false
         buttonStyle: "primary"
-        fontSize: 14
+        fontSize: 17
         label: qsTranslate("friends", "inbox_accept")
         onUiClick: skin.host.acceptClick()
     }

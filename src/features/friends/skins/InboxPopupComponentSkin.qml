@@ -24,8 +24,8 @@ Item {
     Flickable {
         id: list
         objectName: "messageScroller"
-        x: 34; y: 78
-        width: parent.width - 88; height: parent.height - 114
+        x: 34; y: 80
+        width: 712; height: parent.height - 112
         clip: true
         contentWidth: width
         contentHeight: grid.height
@@ -34,9 +34,8 @@ Item {
         Grid {
             id: grid
             objectName: "messageList"
-            columns: 2
-            columnSpacing: 12
-            rowSpacing: 12
+            columns: 1
+            rowSpacing: 10
         }
     }
     InboxVSlider {

@@ -109,19 +109,13 @@ void InboxPopupComponent::update(const IFriendsModel& friends, const std::any& c
     if (more && *more > 0 && !messages_.empty()) SoundSingleton::instance().effectPlayer->play(INBOX_ALERT);
 }
 
-// One row per message, reused from one update to the next; the list part lays them out.
+// One row per message. Rows are kept and reused from one update to the next, and the spare ones
+// hidden: an update comes from a row's own button, while the press is still being delivered to it.
 void InboxPopupComponent::layoutRows() {
     QQuickItem* list = part(QStringLiteral("messageList"));
     if (!list) return;
-    while (rows_.size() > messages_.size()) {
-        if (InboxItemRenderer* row = rows_.back()) {
-            row->setParentItem(nullptr);
-            row->deleteLater();
-        }
-        rows_.pop_back();
-    }
-    for (std::size_t i = 0; i < messages_.size(); ++i) {
-        if (i == rows_.size() || !rows_[i]) {
+    for (std::size_t i = 0; i < std::max(rows_.size(), messages_.size()); ++i) {
+        if (i == rows_.size()) {
             auto* row = new InboxItemRenderer();
             // Made as QML would make it, so that its skin is there at once.
             auto* status = static_cast<QQmlParserStatus*>(row);
@@ -130,13 +124,21 @@ void InboxPopupComponent::layoutRows() {
             if (QQuickItem* skin = row->skin()) row->setSize(QSizeF(skin->implicitWidth(), skin->implicitHeight()));
             row->setObjectName(QStringLiteral("inboxRow%1").arg(i));
             row->setParentItem(list);
-            if (i == rows_.size())
-                rows_.emplace_back(row);
-            else
-                rows_[i] = row;
+            rows_.emplace_back(row);
         }
-        rows_[i]->setMessage(messages_[i]);
+        InboxItemRenderer* row = rows_[i];
+        if (!row) continue;
+        const bool shown = i < messages_.size();
+        row->setMessage(shown ? messages_[i] : nullptr);
+        row->setVisible(shown);
     }
+}
+
+std::vector<InboxItemRenderer*> InboxPopupComponent::rows() const {
+    std::vector<InboxItemRenderer*> shown;
+    for (std::size_t i = 0; i < messages_.size() && i < rows_.size(); ++i)
+        if (rows_[i]) shown.push_back(rows_[i]);
+    return shown;
 }
 
 }  // namespace caldmere

@@ -101,7 +101,8 @@ public:
     int messageCount() const { return int(messages_.size()); }
     bool hasFriends() const { return hasFriends_; }
     bool showSystemMessage() const { return showSystemMessage_; }
-    const std::vector<QPointer<InboxItemRenderer>>& rows() const { return rows_; }
+    // The rows that show a message, in order.
+    std::vector<InboxItemRenderer*> rows() const;
 
     // A count update: the inbox's messages as the list, whether friends can be gifted, the
     // empty-inbox message exactly when the inbox is empty, and the alert for a load that brought

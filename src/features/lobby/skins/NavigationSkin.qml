@@ -366,8 +366,8 @@ Item {
         // The friends feature's inbox icon; the bar decides when it shows on phones.
         InboxIconComponent {
             objectName: "inboxIconComponent"
-            x: skin.phone ? 2 : 716
-            y: skin.phone ? 376 : 9
+            x: skin.phone ? 2 : 572
+            y: skin.phone ? 376 : 70
             width: skin.phone ? 58 : 42; height: width
         }
         NavIconButton {
