@@ -59,6 +59,34 @@
         <source>permission_give_up</source>
         <translation>No Thanks</translation>
     </message>
+    <message>
+        <source>dialog_request_header</source>
+        <translation>Facebook request</translation>
+    </message>
+    <message>
+        <source>dialog_share_header</source>
+        <translation>Share on Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_recipients</source>
+        <translation>Recipients: %1</translation>
+    </message>
+    <message>
+        <source>dialog_test_note</source>
+        <translation>Test dialog of the desktop build</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>dialog_send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>dialog_share</source>
+        <translation>Share</translation>
+    </message>
 </context>
 <context>
     <name>social</name>

@@ -59,6 +59,34 @@
         <source>permission_give_up</source>
         <translation>No, gracias</translation>
     </message>
+    <message>
+        <source>dialog_request_header</source>
+        <translation>Solicitud de Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_share_header</source>
+        <translation>Compartir en Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_recipients</source>
+        <translation>Destinatarios: %1</translation>
+    </message>
+    <message>
+        <source>dialog_test_note</source>
+        <translation>Ventana de prueba de la versión de escritorio</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>dialog_send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>dialog_share</source>
+        <translation>Compartir</translation>
+    </message>
 </context>
 <context>
     <name>social</name>

@@ -59,6 +59,34 @@
         <source>permission_give_up</source>
         <translation>Non merci</translation>
     </message>
+    <message>
+        <source>dialog_request_header</source>
+        <translation>Demande Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_share_header</source>
+        <translation>Partager sur Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_recipients</source>
+        <translation>Destinataires : %1</translation>
+    </message>
+    <message>
+        <source>dialog_test_note</source>
+        <translation>Fenêtre de test de la version de bureau</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>dialog_send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>dialog_share</source>
+        <translation>Partager</translation>
+    </message>
 </context>
 <context>
     <name>social</name>

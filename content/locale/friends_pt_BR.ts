@@ -59,6 +59,34 @@
         <source>permission_give_up</source>
         <translation>Agora não</translation>
     </message>
+    <message>
+        <source>dialog_request_header</source>
+        <translation>Pedido do Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_share_header</source>
+        <translation>Compartilhar no Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_recipients</source>
+        <translation>Destinatários: %1</translation>
+    </message>
+    <message>
+        <source>dialog_test_note</source>
+        <translation>Janela de teste da versão para computador</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>dialog_send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>dialog_share</source>
+        <translation>Compartilhar</translation>
+    </message>
 </context>
 <context>
     <name>social</name>

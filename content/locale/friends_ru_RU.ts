@@ -59,6 +59,34 @@
         <source>permission_give_up</source>
         <translation>Не сейчас</translation>
     </message>
+    <message>
+        <source>dialog_request_header</source>
+        <translation>Запрос Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_share_header</source>
+        <translation>Поделиться в Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_recipients</source>
+        <translation>Получатели: %1</translation>
+    </message>
+    <message>
+        <source>dialog_test_note</source>
+        <translation>Тестовое окно настольной версии</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>dialog_send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>dialog_share</source>
+        <translation>Поделиться</translation>
+    </message>
 </context>
 <context>
     <name>social</name>

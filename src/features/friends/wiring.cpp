@@ -15,6 +15,8 @@
 #include "features/friends/services/GiftService.h"
 #include "features/friends/services/MobileFacebookService.h"
 #include "features/friends/services/OpenGraphService.h"
+#include "features/friends/views/FacebookDialogSheet.h"
+#include "features/friends/views/FacebookDialogSheetMediator.h"
 #include "features/friends/views/FriendsPermissionsPopup.h"
 #include "features/friends/views/InboxMediators.h"
 #include "features/startup/util/FBGraphQueue.h"
@@ -101,6 +103,8 @@ void mapInbox(MediatorMap& mediatorMap) {
     mediatorMap.map<InboxIconComponent, InboxIconComponentMediator>();
     mediatorMap.map<InboxPopupComponent, InboxPopupComponentMediator>();
     mediatorMap.map<InboxSystemMessage, InboxSystemMessageMediator>();
+    // The mediator owns the stand-in's dialog sheet, which joins the window only while a dialog waits.
+    mediatorMap.mediate<FacebookDialogSheetMediator>(new FacebookDialogSheet());
 }
 
 }  // namespace caldmere::friends

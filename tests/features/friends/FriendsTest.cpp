@@ -104,8 +104,13 @@ TEST(Friends, AGiftArrivesLiveIsCountedOnTheIconAndIsAcceptedAndThanked) {
     EXPECT_EQ(dialog->request.message, QStringLiteral("Thanks for the tokens! Here are some for you too."));
     EXPECT_EQ(robin.count(QStringLiteral("acceptAndThank")), 0);
 
-    robin.facebook().acceptDialog();
+    // The stand-in shows its dialog; the player sends it there.
+    ASSERT_NE(robin.driver.find(QStringLiteral("dialogSendButton")), nullptr);
+    robin.driver.shot(QStringLiteral("facebook-dialog"));
+    robin.driver.tap(QStringLiteral("dialogSendButton"));
     robin.driver.advance(1000);
+    EXPECT_EQ(robin.facebook().openDialog(), nullptr);
+    EXPECT_EQ(robin.driver.find(QStringLiteral("dialogSendButton")), nullptr);
     EXPECT_EQ(robin.count(QStringLiteral("acceptAndThank")), 1);
     // The server's record says what the gift was worth.
     EXPECT_EQ(profile->token(), tokens + 5);
