@@ -76,6 +76,18 @@
         <translation>Test dialog of the desktop build</translation>
     </message>
     <message>
+        <source>dialog_permission_header</source>
+        <translation>Facebook permission</translation>
+    </message>
+    <message>
+        <source>dialog_permission_body</source>
+        <translation>Caldmere Bingo asks for the permission “%1”.</translation>
+    </message>
+    <message>
+        <source>dialog_allow</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
         <source>dialog_cancel</source>
         <translation>Cancel</translation>
     </message>

@@ -76,6 +76,18 @@
         <translation>Ventana de prueba de la versión de escritorio</translation>
     </message>
     <message>
+        <source>dialog_permission_header</source>
+        <translation>Permiso de Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_permission_body</source>
+        <translation>Caldmere Bingo pide el permiso “%1”.</translation>
+    </message>
+    <message>
+        <source>dialog_allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
         <source>dialog_cancel</source>
         <translation>Cancelar</translation>
     </message>

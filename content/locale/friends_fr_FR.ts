@@ -76,6 +76,18 @@
         <translation>Fenêtre de test de la version de bureau</translation>
     </message>
     <message>
+        <source>dialog_permission_header</source>
+        <translation>Autorisation Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_permission_body</source>
+        <translation>Caldmere Bingo demande l’autorisation « %1 ».</translation>
+    </message>
+    <message>
+        <source>dialog_allow</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
         <source>dialog_cancel</source>
         <translation>Annuler</translation>
     </message>

@@ -76,6 +76,18 @@
         <translation>Janela de teste da versão para computador</translation>
     </message>
     <message>
+        <source>dialog_permission_header</source>
+        <translation>Permissão do Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_permission_body</source>
+        <translation>O Caldmere Bingo pede a permissão “%1”.</translation>
+    </message>
+    <message>
+        <source>dialog_allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
         <source>dialog_cancel</source>
         <translation>Cancelar</translation>
     </message>

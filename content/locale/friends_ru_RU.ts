@@ -76,6 +76,18 @@
         <translation>Тестовое окно настольной версии</translation>
     </message>
     <message>
+        <source>dialog_permission_header</source>
+        <translation>Разрешение Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_permission_body</source>
+        <translation>Caldmere Bingo запрашивает разрешение «%1».</translation>
+    </message>
+    <message>
+        <source>dialog_allow</source>
+        <translation>Разрешить</translation>
+    </message>
+    <message>
         <source>dialog_cancel</source>
         <translation>Отмена</translation>
     </message>

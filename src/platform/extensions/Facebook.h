@@ -44,7 +44,7 @@ public:
     // Milliseconds since 1970; 0 without a session.
     virtual qint64 expiry() const = 0;
     virtual bool isPermissionGranted(const QString& name) const = 0;
-    // permissionsUpdated or permissionsRefused follows.
+    // permissionsUpdated or permissionsRefused follows (the stand-in asks on its dialog first).
     virtual void requestReadPermission(const QString& name) = 0;
     // One Graph request; requestAnswered or requestFailed follows, in the order asked.
     virtual void graphRequest(const QString& graphPath, const QString& method, const QVariantMap& params,
@@ -105,20 +105,20 @@ public:
     // The stand-in's dialogs wait for an answer, which its sheet (or a test) gives. What each
     // dialog was opened with is kept, in order, for whoever wants to read it back.
     struct Dialog {
-        QString kind;  // "request" or "share"
+        QString kind;  // "request", "share" or "permission"
         FacebookRequestDialog request;
         QString link;
+        QString permission;
     };
     // The dialog waiting for an answer, if any.
     const Dialog* openDialog() const { return open_ ? &*open_ : nullptr; }
     const std::vector<Dialog>& dialogsShown() const { return shown_; }
-    // Sends the open dialog: a request answers with a new request id and its recipients.
+    // Sends the open dialog: a request answers with a new request id and its recipients, a
+    // permission dialog grants the permission.
     void acceptDialog();
-    // The player closes the open dialog (4201, as Facebook answers).
+    // The player closes the open dialog (4201, as Facebook answers); a permission is refused.
     void cancelDialog();
     void failDialog(int errorCode, const QString& message);
-    // Whether the stand-in's user grants the permissions asked for; on at first.
-    void setGrantsPermissions(bool grants) { grantsPermissions_ = grants; }
     // Takes a granted permission back, as a player may in Facebook's settings.
     void revokePermission(const QString& name) { granted_.removeAll(name); }
 
@@ -137,7 +137,6 @@ private:
     qint64 expiry_ = 0;
     QStringList granted_;
     bool authenticating_ = false;
-    bool grantsPermissions_ = true;
     std::optional<Dialog> open_;
     std::vector<Dialog> shown_;
     qint64 nextRequestId_ = 1000000000001LL;

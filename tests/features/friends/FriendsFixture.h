@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <functional>
+#include <optional>
 
 namespace caldmere::testing {
 
@@ -49,7 +50,11 @@ public:
                 const qsizetype start = from + 14;
                 calls.append(QString::fromUtf8(body.mid(start, body.indexOf('"', start) - start)));
             }
-            if (request.url.path().startsWith(QLatin1String("/graph/"))) graphPaths.append(request.url.path());
+            if (request.url.path().startsWith(QLatin1String("/graph/"))) {
+                graphPaths.append(request.url.path());
+                graphBodies.append(QUrl::fromPercentEncoding(request.body));
+                if (graphAnswer) return *graphAnswer;
+            }
             return answerFromServer(server, request);
         });
         mina = serverLogin(MINA_FB, QStringLiteral("Mina Okafor"));
@@ -139,6 +144,10 @@ public:
     ServerPlayer mina;
     QStringList calls;
     QStringList graphPaths;
+    // The form of each Graph request, decoded.
+    QStringList graphBodies;
+    // What the Graph paths answer instead of the dev server, when set.
+    std::optional<HttpReply> graphAnswer;
     int serverCallId = 1000;
 };
 

@@ -257,29 +257,44 @@ TEST(Friends, ARefusedPermissionShowsThePopupThatAsksAgainOrGivesUp) {
                                             BGameEvent::FriendsPermissionCheck{[&] { ++granted; }, [&] { ++refused; }});
         robin.driver.advance(500);
     };
+    const auto askedForFriends = [&] {
+        return facebook.openDialog() && facebook.openDialog()->kind == QLatin1String("permission") &&
+               facebook.openDialog()->permission == QLatin1String("user_friends");
+    };
+    // Granted at login: no dialog and no popup.
     check();
     EXPECT_EQ(granted, 1);
+    EXPECT_EQ(facebook.openDialog(), nullptr);
     EXPECT_EQ(robin.driver.find(QStringLiteral("okButton")), nullptr);
 
     facebook.revokePermission(QStringLiteral("user_friends"));
-    facebook.setGrantsPermissions(false);
     check();
+    ASSERT_TRUE(askedForFriends());
+    facebook.cancelDialog();
+    robin.driver.advance(500);
     ASSERT_NE(robin.driver.find(QStringLiteral("okButton")), nullptr);
     // Refused again: the popup stays and nobody hears.
     robin.driver.tap(QStringLiteral("okButton"));
     robin.driver.advance(500);
+    ASSERT_TRUE(askedForFriends());
+    facebook.cancelDialog();
+    robin.driver.advance(500);
     EXPECT_NE(robin.driver.find(QStringLiteral("okButton")), nullptr);
     EXPECT_EQ(granted + refused, 1);
-    facebook.setGrantsPermissions(true);
+    // Allowed on the stand-in's own sheet: one success, and the popup goes.
     robin.driver.tap(QStringLiteral("okButton"));
+    robin.driver.advance(500);
+    ASSERT_TRUE(askedForFriends());
+    robin.driver.tap(QStringLiteral("dialogSendButton"));
     robin.driver.advance(500);
     EXPECT_EQ(granted, 2);
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(robin.driver.find(QStringLiteral("okButton")), nullptr);
 
     facebook.revokePermission(QStringLiteral("user_friends"));
-    facebook.setGrantsPermissions(false);
     check();
+    facebook.cancelDialog();
+    robin.driver.advance(500);
     robin.driver.tap(QStringLiteral("noThanksButton"));
     robin.driver.advance(500);
     EXPECT_EQ(refused, 1);

@@ -2,12 +2,14 @@ import QtQuick
 import Caldmere
 import "qrc:/ui/popups/skins"
 
-// The stand-in's Facebook dialog: a plain white card with a blue header that says it is a test,
-// the request's title and message and how many friends it goes to, and send or cancel.
+// The stand-in's Facebook dialog: a plain white card with a blue header, the request's title and
+// message and how many friends it goes to (or the permission asked for), a line that says it is a
+// test, and send, share or allow, or cancel.
 Item {
     id: skin
     property var hostComponent
     readonly property var host: hostComponent
+    readonly property string kind: host ? host.kind : "request"
     implicitWidth: 460; implicitHeight: 300
 
     Rectangle {
@@ -34,7 +36,9 @@ Item {
             fontSize: 19
             color: Theme.white
             verticalAlignment: Text.AlignVCenter
-            text: qsTranslate("friends", skin.host && skin.host.isShare ? "dialog_share_header" : "dialog_request_header")
+            text: qsTranslate("friends", skin.kind === "share" ? "dialog_share_header"
+                                         : skin.kind === "permission" ? "dialog_permission_header"
+                                         : "dialog_request_header")
         }
     }
     BLabel {
@@ -57,13 +61,15 @@ Item {
         fontFamily: Theme.bold
         fontSize: 17
         color: "#33405C"
-        text: skin.host ? skin.host.messageText : ""
+        text: !skin.host ? ""
+              : skin.kind === "permission" ? qsTranslate("friends", "dialog_permission_body").arg(skin.host.messageText)
+              : skin.host.messageText
     }
     BLabel {
         objectName: "dialogRecipients"
         x: 22; y: 184
         width: parent.width - 44; height: 24
-        visible: skin.host ? !skin.host.isShare : false
+        visible: skin.kind === "request"
         fit: true
         fontFamily: Theme.extraBold
         fontSize: 16
@@ -98,7 +104,8 @@ Item {
             width: 140; height: 42
             buttonStyle: "primary"
             fontSize: 17
-            label: qsTranslate("friends", skin.host && skin.host.isShare ? "dialog_share" : "dialog_send")
+            label: qsTranslate("friends", skin.kind === "share" ? "dialog_share"
+                                          : skin.kind === "permission" ? "dialog_allow" : "dialog_send")
             onUiClick: skin.host.sendClick()
         }
     }

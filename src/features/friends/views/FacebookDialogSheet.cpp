@@ -7,8 +7,8 @@ FacebookDialogSheet::FacebookDialogSheet(QQuickItem* parent)
     setSkinName(QStringLiteral("FacebookDialogSheetSkin"));
 }
 
-void FacebookDialogSheet::setDialog(bool share, const QString& title, const QString& message, int recipients) {
-    share_ = share;
+void FacebookDialogSheet::setDialog(const QString& kind, const QString& title, const QString& message, int recipients) {
+    kind_ = kind;
     title_ = title;
     message_ = message;
     recipients_ = recipients;

@@ -48,9 +48,11 @@ void FacebookDialogSheetMediator::onDialogChanged() {
         status->classBegin();
         status->componentComplete();
     }
-    const bool share = dialog->kind == QLatin1String("share");
     const int recipients = int(dialog->request.recipients.split(u',', Qt::SkipEmptyParts).size());
-    view->setDialog(share, dialog->request.title, share ? dialog->link : dialog->request.message, recipients);
+    const QString message = dialog->kind == QLatin1String("share")        ? dialog->link
+                            : dialog->kind == QLatin1String("permission") ? dialog->permission
+                                                                          : dialog->request.message;
+    view->setDialog(dialog->kind, dialog->request.title, message, recipients);
     log(QStringLiteral("Facebook dialog"), dialog->kind);
     if (!view->isOpen()) view->open(stage);
 }
