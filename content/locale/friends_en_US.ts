@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>permission_note</source>
-        <translation>We never post without asking you.</translation>
+        <translation>You can change this any time in your Facebook settings.</translation>
     </message>
     <message>
         <source>permission_ask_again</source>

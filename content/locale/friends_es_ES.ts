@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>permission_note</source>
-        <translation>Nunca publicamos nada sin preguntarte.</translation>
+        <translation>Puedes cambiarlo cuando quieras en tus ajustes de Facebook.</translation>
     </message>
     <message>
         <source>permission_ask_again</source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>permission_note</source>
-        <translation>Nous ne publions jamais sans te demander.</translation>
+        <translation>Tu peux changer cela à tout moment dans tes réglages Facebook.</translation>
     </message>
     <message>
         <source>permission_ask_again</source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>permission_note</source>
-        <translation>Nunca publicamos nada sem perguntar.</translation>
+        <translation>Você pode mudar isso quando quiser nas configurações do Facebook.</translation>
     </message>
     <message>
         <source>permission_ask_again</source>

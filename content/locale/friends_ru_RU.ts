@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>permission_note</source>
-        <translation>Мы ничего не публикуем без твоего согласия.</translation>
+        <translation>Это можно изменить в любой момент в настройках Facebook.</translation>
     </message>
     <message>
         <source>permission_ask_again</source>

@@ -273,6 +273,7 @@ TEST(Friends, ARefusedPermissionShowsThePopupThatAsksAgainOrGivesUp) {
     facebook.cancelDialog();
     robin.driver.advance(500);
     ASSERT_NE(robin.driver.find(QStringLiteral("okButton")), nullptr);
+    robin.driver.shot(QStringLiteral("friends-permission"));
     // Refused again: the popup stays and nobody hears.
     robin.driver.tap(QStringLiteral("okButton"));
     robin.driver.advance(500);
