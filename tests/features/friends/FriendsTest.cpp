@@ -303,3 +303,67 @@ TEST(Friends, ARefusedPermissionShowsThePopupThatAsksAgainOrGivesUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Friends, TheModelOrdersByLevelAroundThePlayerAndMarksWhoIsOnline) {
+    FriendsJourney robin;
+    auto model = robin.get<IFriendsModel>();
+    const qint32 inboxBefore = model->inboxMessages()->length();
+    const qint32 giftsBefore = model->giftsCollection()->length();
+    const qint32 me = robin.get<IProfileModel>()->level();
+    model->parse(Json{{"inAppFriends",
+                       {{{"id", "7"}, {"name", "Low"}, {"level", me - 1}, {"canGift", false}, {"isMe", false}},
+                        {{"id", "8"}, {"name", "High"}, {"level", me + 10}, {"canGift", true}, {"facebookId", "fb8"}}}},
+                      {"socialNetworkFriends",
+                       {{{"id", "sn1"}, {"name", "Invited"}, {"invited", true}, {"canGift", true}},
+                        {{"id", "sn2"}, {"name", "Fresh"}, {"invited", false}, {"canGift", false}}}}});
+    const auto friends = model->friends();
+    ASSERT_EQ(friends.size(), 3u);
+    EXPECT_EQ(friends[0]->name, QStringLiteral("High"));
+    EXPECT_TRUE(friends[1]->isMe);
+    EXPECT_EQ(friends[2]->name, QStringLiteral("Low"));
+    // Only High among the players, then the invited friend who can still be gifted.
+    ASSERT_EQ(model->giftableFriends()->length(), 2);
+    EXPECT_EQ(model->giftableFriends()->friends()[0].get(), friends[0].get());
+    EXPECT_FALSE(model->giftableFriends()->friends()[1]->inAppFriend);
+    ASSERT_EQ(model->invitableFriends()->length(), 1);
+    EXPECT_EQ(model->invitableFriends()->friends()[0]->id, QStringLiteral("sn2"));
+    EXPECT_EQ(model->socialNetworkFriends().size(), 2u);
+    EXPECT_EQ(model->getFriendByFBID(QStringLiteral("fb8")).get(), friends[0].get());
+    EXPECT_EQ(model->getFriendByFBID(QStringLiteral("7")).get(), friends[2].get());
+    EXPECT_EQ(model->getFriendByName(QStringLiteral("High")), nullptr);
+    // A friends answer leaves the inbox and the gifts alone.
+    EXPECT_EQ(model->inboxMessages()->length(), inboxBefore);
+    EXPECT_EQ(model->giftsCollection()->length(), giftsBefore);
+
+    model->updateOnlineStatuses({QStringLiteral("8"), QStringLiteral("nobody")});
+    EXPECT_TRUE(friends[0]->online);
+    EXPECT_FALSE(friends[1]->online);
+    EXPECT_FALSE(friends[2]->online);
+
+    // An answer of empty lists keeps only the player.
+    model->parse(Json{{"inAppFriends", Json::array()}, {"socialNetworkFriends", Json::array()}});
+    ASSERT_EQ(model->friends().size(), 1u);
+    EXPECT_TRUE(model->friends()[0]->isMe);
+    EXPECT_EQ(model->giftableFriends()->length(), 0);
+    EXPECT_EQ(model->invitableFriends()->length(), 0);
+}
+
+TEST(Friends, AFullListIsAskedWithoutALimitAndAShortOneWithTen) {
+    FriendsJourney robin;
+    QList<QByteArray> bodies;
+    robin.driver.http().setHandler([&](const HttpRequest& request) {
+        if (request.body.contains("\"getFriends\"")) bodies.append(request.body);
+        return answerFromServer(robin.driver.server(), request);
+    });
+    robin.request(ServiceEvent::GET_FRIENDS, std::any());
+    robin.request(ServiceEvent::GET_FRIENDS, Json{{"isShortened", true}});
+    robin.driver.advance(1000);
+    ASSERT_EQ(bodies.size(), 2);
+    const QString id = robin.get<IProfileModel>()->userId();
+    EXPECT_TRUE(bodies[0].contains(("\"parameters\":[\"" + id + "\"]").toUtf8())) << bodies[0].toStdString();
+    EXPECT_TRUE(bodies[1].contains(("\"parameters\":[\"" + id + "\",10]").toUtf8())) << bodies[1].toStdString();
+}
+
+}  // namespace
