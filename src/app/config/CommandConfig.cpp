@@ -4,10 +4,12 @@
 #include "features/cards/Wiring.h"
 #include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/popups/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
+#include "features/settings/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "features/store/Wiring.h"
 #include "net/Wiring.h"
@@ -84,6 +86,7 @@ void CommandConfig::mapGameEvent() {
 void CommandConfig::mapMobileEvent() {
     startup::mapLogout(*commandMap);
     startup::mapLoginMobileEvent(*commandMap);
+    popups::mapMobileEvent(*commandMap);
 }
 
 void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
@@ -135,6 +138,8 @@ void CommandConfig::mapPopupEvent() {
     lobby::mapPopupEvent(*commandMap);
     store::mapPopupEvent(*commandMap);
     store::mapPurchaseResultEvent(*commandMap);
+    settings::mapPopupEvent(*commandMap);
+    popups::mapPopupEvent(*commandMap);
     friends::mapPopupEvent(*commandMap);
 }
 
