@@ -5,6 +5,7 @@
 
 #include "support/Driver.h"
 #include "support/ServerHttp.h"
+#include "support/Welcome.h"
 
 #include "core/contracts/IFriendsModel.h"
 #include "core/contracts/IProfileModel.h"
@@ -76,6 +77,7 @@ public:
             driver.tap(QStringLiteral("collectButton"));
             driver.advance(2000);
         }
+        closeWelcome(driver);
     }
 
     struct ServerPlayer {
