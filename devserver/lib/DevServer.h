@@ -20,6 +20,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -90,6 +91,10 @@ public:
     };
     std::vector<FacebookShare>& facebookShares() { return facebookShares_; }
 
+    // A message for one player that rides in the notifications of that player's next call, wherever
+    // the player is (a gift that arrived, for instance).
+    void notifyPlayer(qint64 accountId, Json message) { pending_[accountId].push_back(std::move(message)); }
+
 private:
     DevServer(DevServerOptions options, std::shared_ptr<Clock> clock, std::unique_ptr<Store> store, GameData data,
               RoomData rooms);
@@ -103,6 +108,7 @@ private:
     HandlerTable handlers_;
     Faults faults_;
     std::vector<FacebookShare> facebookShares_;
+    std::map<qint64, std::vector<Json>> pending_;
     ReplayCache replies_;
     LogCollector logs_;
     std::vector<SupportMessage> supportMessages_;

@@ -58,6 +58,21 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
             return std::nullopt;
         }
     }
+    // A data folder without gifts registers none.
+    const QString giftsFile = folder + QStringLiteral("/gifts.json");
+    if (QFileInfo::exists(giftsFile)) {
+        const auto gifts = readFile(giftsFile, error);
+        if (!gifts) return std::nullopt;
+        data.gifts = gifts->value("gifts", Json::array());
+        data.powerUpGifts = gifts->value("powerUpGifts", Json::array());
+        data.feedposts = gifts->value("feedposts", Json::object());
+        data.facebookFriends = gifts->value("facebookFriends", Json::array());
+        if (!data.gifts.is_array() || !data.powerUpGifts.is_array() || !data.feedposts.is_object() ||
+            !data.facebookFriends.is_array()) {
+            if (error) *error = QStringLiteral("gifts.json: a list is not a list");
+            return std::nullopt;
+        }
+    }
     data.storePackages = packages->value("store", Json::object());
     data.paymentPackages = packages->value("payment", Json::object());
     data.boostPackages = packages->value("boosts", Json::array());

@@ -2,6 +2,7 @@
 
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
+#include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/popups/Wiring.h"
 #include "features/profile/Wiring.h"
@@ -69,6 +70,7 @@ void CommandConfig::mapAMQPNotifications() {
     cards::mapAMQPNotifications(*commandMap);
     profile::mapAMQPNotifications(*commandMap);
     rewards::mapAMQPNotifications(*commandMap);
+    friends::mapAMQPNotifications(*commandMap);
     if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }
 
@@ -80,6 +82,7 @@ void CommandConfig::mapGameEvent() {
     rewards::mapGameEvent(*commandMap);
     profile::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
+    friends::mapGameEvent(*commandMap);
 }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
@@ -110,6 +113,7 @@ void CommandConfig::mapServiceEvent() {
     rewards::mapServiceEvent(*commandMap);
     room::mapChatServiceEvent(*commandMap);
     purchasing::mapStoreServiceEvent(*commandMap);
+    friends::mapServiceEvent(*commandMap);
     if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
 }
 
@@ -119,6 +123,7 @@ void CommandConfig::mapServiceResultEvent() {
     rewards::mapServiceResultEvent(*commandMap);
     profile::mapServiceResultEvent(*commandMap);
     purchasing::mapPackageResults(*commandMap);
+    friends::mapServiceResultEvent(*commandMap);
 }
 
 // The tutorial's step and skip always; between them either the first-round tutorial's steps or,
@@ -139,13 +144,14 @@ void CommandConfig::mapPopupEvent() {
     store::mapPurchaseResultEvent(*commandMap);
     settings::mapPopupEvent(*commandMap);
     popups::mapPopupEvent(*commandMap);
+    friends::mapPopupEvent(*commandMap);
 }
 
 void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }
 
 void CommandConfig::mapAdvertisingEvents() { log(QStringLiteral("mapAdvertisingEvents()")); }
 
-void CommandConfig::mapFriendsEvents() {}
+void CommandConfig::mapFriendsEvents() { friends::mapFriendsEvents(*commandMap); }
 
 void CommandConfig::mapNavigationAndPreloads() { lobby::mapNavigationAndPreloads(*commandMap); }
 

@@ -1,6 +1,7 @@
 #include "app/config/MediatorConfig.h"
 
 #include "features/cards/Wiring.h"
+#include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/popups/Wiring.h"
 #include "features/profile/Wiring.h"
@@ -41,7 +42,7 @@ void MediatorConfig::mapApplicationAndLogin() { startup::mapLoginMediators(*medi
 void MediatorConfig::mapAccount() { profile::mapAccount(*mediatorMap); }
 void MediatorConfig::mapDailyPrizeGame() {}
 void MediatorConfig::mapEndOfGame() { rewards::mapEndOfGame(*mediatorMap); }
-void MediatorConfig::mapFriends() {}
+void MediatorConfig::mapFriends() { friends::mapInbox(*mediatorMap); }
 void MediatorConfig::mapGame() {
     cards::mapGame(*mediatorMap);
     round::mapGame(*mediatorMap);

@@ -3,6 +3,7 @@
 #include "assets/Wiring.h"
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
+#include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/profile/Wiring.h"
 #include "features/rewards/Wiring.h"
@@ -30,6 +31,7 @@ void ModelConfig::mapModels() {
     cards::mapModels(*injector);
     rewards::mapModels(*injector);
     profile::mapModels(*injector);
+    friends::mapModels(*injector);
     room::mapTournamentModel(*injector);
 }
 
