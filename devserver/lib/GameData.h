@@ -47,10 +47,15 @@ struct GameData {
     // picture (below the pictures folder), rule {kind, count}, one-time and daily awards.
     Json achievements = Json::array();
 
+    // The surveys as surveys.json has them: id, title, description, an optional reward {id, name,
+    // picture, items} and the questions in order, each with its answers.
+    Json surveys = Json::array();
+
     int guestNameMaxLength = 16;
     QStringList refusedWords;  // lower case; a guest name holding one is refused
 
-    // Reads levels.json, player.json, lobbies.json, packages.json and, when there, achievements.json from the folder;
+    // Reads levels.json, player.json, lobbies.json, packages.json and, when there, achievements.json and
+    // surveys.json from the folder;
     // on failure says which file and why.
     static std::optional<GameData> load(const QString& folder, QString* error);
 

@@ -11,6 +11,7 @@ void addAllServices(HandlerTable& table) {
     addPaymentService(table);
     addProfileService(table);
     addStoreService(table);
+    addSurveyService(table);
     addSystemService(table);
     addTournamentService(table);
 }

@@ -65,7 +65,7 @@ void MediatorConfig::mapStore() {
 }
 void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}
-void MediatorConfig::mapSurvey() {}
+void MediatorConfig::mapSurvey() { popups::mapSurvey(*mediatorMap); }
 void MediatorConfig::mapSlots() {}
 void MediatorConfig::mapDebugAndAlert() {
     cards::mapDebugAndAlert(*mediatorMap);
