@@ -1,6 +1,7 @@
 #include "features/popups/commands/SurveyPopupCommand.h"
 
 #include "core/events/ServiceEvent.h"
+#include "ui/popups/PopupQueue.h"
 
 #include <QPointer>
 
