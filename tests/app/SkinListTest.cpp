@@ -163,8 +163,6 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"SendGiftPopupComponentSkin", "gifts"},
     {"GiftsSelectorComponentSkin", "gifts"},
     {"BillboardDisplayPopupSkin", "billboards"},
-    {"SurveyPopupSkin", "surveys"},
-    {"SurveyAnswerIRSkin", "surveys"},
     {"CollectionItemPopupSkin", "collections"},
     {"TournamentResultsPopupSkin", "tournaments"},
     {"FriendsPermissionsPopupSkin", "friends"},

@@ -56,8 +56,8 @@ TEST_F(DevServerSurvey, UnknownSurveysAnswersAndOtherPlayersAreRefused) {
               code::InvalidParameter);
     EXPECT_EQ(answer(ann, "1", "999")["_returnCode"], code::InvalidParameter);
     EXPECT_EQ(answer(ann, "1", "211")["_returnCode"], code::InvalidParameter) << "an answer of another survey";
-    EXPECT_NE(call(QStringLiteral("Survey"), QStringLiteral("saveAnswer"), {"1", "111", jsonText(cy.id)}, ann.session)
-                  ["_returnCode"],
+    EXPECT_NE(call(QStringLiteral("Survey"), QStringLiteral("saveAnswer"), {"1", "111", jsonText(cy.id)},
+                   ann.session)["_returnCode"],
               0);
 }
 

@@ -268,7 +268,8 @@ void SurveyAnswerIRComponent::fill() {
     const QPointer<SurveyAnswerIRComponent> first = rowsByNumber().value(1);
     if (!first || first == this) return;
     auto* firstLabel = first->part<PaintedLabel>(QStringLiteral("answerLabel"));
-    if (firstLabel && firstLabel->implicitWidth() < label->implicitWidth()) firstLabel->setWidth(label->implicitWidth());
+    if (firstLabel && firstLabel->implicitWidth() < label->implicitWidth())
+        firstLabel->setWidth(label->implicitWidth());
 }
 
 void SurveyAnswerIRComponent::setSelected(bool selected) {
