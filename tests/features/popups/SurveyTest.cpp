@@ -86,7 +86,9 @@ TEST_P(Survey, ThreeQuestionsRunToTheRewardThatTheClosePays) {
     EXPECT_EQ(survey->rewardText(), QStringLiteral("Thank you! You earned 500 Coins."));
     EXPECT_EQ(survey->actionButtonLabel(), QStringLiteral("Continue"));
     EXPECT_EQ(profile->coin(), coins) << "the reward waits for the close";
-    if (GetParam() == FormFactor::Tablet) EXPECT_FALSE(f.driver.shot(QStringLiteral("survey-reward")).isNull());
+    if (GetParam() == FormFactor::Tablet) {
+        EXPECT_FALSE(f.driver.shot(QStringLiteral("survey-reward")).isNull());
+    }
 
     f.driver.tap(QStringLiteral("actionButton"));
     f.driver.advance(1000);
