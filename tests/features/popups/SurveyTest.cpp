@@ -129,7 +129,7 @@ TEST_P(Survey, AnAnswerWhoseReplyComesAfterTheCloseChangesNothing) {
     f.driver.advance(100);
     f.driver.tap(QStringLiteral("actionButton"));
     // Closed with the answer still on its way.
-    f.driver.key(Qt::Key_Back);
+    f.driver.key(Qt::Key_Escape);
     f.driver.advance(2000);
     EXPECT_EQ(popup(f), nullptr);
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
@@ -144,7 +144,7 @@ TEST_P(Survey, AnUnknownSurveyLeavesThePopupEmptyToBeClosed) {
     ASSERT_NE(survey, nullptr);
     EXPECT_EQ(survey->survey(), nullptr);
     EXPECT_TRUE(survey->answers().empty());
-    f.driver.key(Qt::Key_Back);
+    f.driver.key(Qt::Key_Escape);
     f.driver.advance(1000);
     EXPECT_EQ(popup(f), nullptr);
 }
