@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace caldmere::devserver {
@@ -82,6 +83,9 @@ public:
     };
     std::vector<SupportMessage>& supportMessages() { return supportMessages_; }
 
+    // The surveys each player finished, by player id: a survey pays its reward once.
+    std::map<qint64, std::set<qint64>>& finishedSurveys() { return finishedSurveys_; }
+
     // What players shared through the Facebook stand-in, oldest first: a wall post or an
     // open-graph story such as a won place ("win"), a level reached ("reach").
     struct FacebookShare {
@@ -112,6 +116,7 @@ private:
     ReplayCache replies_;
     LogCollector logs_;
     std::vector<SupportMessage> supportMessages_;
+    std::map<qint64, std::set<qint64>> finishedSurveys_;
     Outbox outbox_;
     std::unique_ptr<Rooms> rooms_;  // last, so that its timers go first
 };

@@ -73,6 +73,17 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
             return std::nullopt;
         }
     }
+    // Nor does one without surveys offer any.
+    const QString surveysFile = folder + QStringLiteral("/surveys.json");
+    if (QFileInfo::exists(surveysFile)) {
+        const auto surveys = readFile(surveysFile, error);
+        if (!surveys) return std::nullopt;
+        data.surveys = surveys->value("surveys", Json::array());
+        if (!data.surveys.is_array()) {
+            if (error) *error = QStringLiteral("surveys.json: no survey list");
+            return std::nullopt;
+        }
+    }
     data.storePackages = packages->value("store", Json::object());
     data.paymentPackages = packages->value("payment", Json::object());
     data.boostPackages = packages->value("boosts", Json::array());

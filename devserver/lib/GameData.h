@@ -55,11 +55,15 @@ struct GameData {
     Json feedposts = Json::object();
     Json facebookFriends = Json::array();
 
+    // The surveys as surveys.json has them: id, title, description, an optional reward {id, name,
+    // picture, items} and the questions in order, each with its answers.
+    Json surveys = Json::array();
+
     int guestNameMaxLength = 16;
     QStringList refusedWords;  // lower case; a guest name holding one is refused
 
     // Reads levels.json, player.json, lobbies.json, packages.json and, when there, achievements.json and
-    // gifts.json from the folder;
+    // gifts.json and surveys.json from the folder;
     // on failure says which file and why.
     static std::optional<GameData> load(const QString& folder, QString* error);
 

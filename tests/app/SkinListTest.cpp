@@ -162,8 +162,6 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"SendGiftPopupComponentSkin", "gifts"},
     {"GiftsSelectorComponentSkin", "gifts"},
     {"BillboardDisplayPopupSkin", "billboards"},
-    {"SurveyPopupSkin", "surveys"},
-    {"SurveyAnswerIRSkin", "surveys"},
     {"CollectionItemPopupSkin", "collections"},
     {"TournamentResultsPopupSkin", "tournaments"},
     {"LinkEmailPopupSkin", "the e-mail link popup"},

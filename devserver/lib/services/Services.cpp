@@ -12,6 +12,7 @@ void addAllServices(HandlerTable& table) {
     addPaymentService(table);
     addProfileService(table);
     addStoreService(table);
+    addSurveyService(table);
     addSystemService(table);
     addTournamentService(table);
 }

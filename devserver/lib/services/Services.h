@@ -15,6 +15,7 @@ void addLoginService(HandlerTable& table);
 void addPaymentService(HandlerTable& table);
 void addProfileService(HandlerTable& table);
 void addStoreService(HandlerTable& table);
+void addSurveyService(HandlerTable& table);
 void addSystemService(HandlerTable& table);
 void addTournamentService(HandlerTable& table);
 

@@ -67,7 +67,7 @@ void MediatorConfig::mapStore() {
 }
 void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}
-void MediatorConfig::mapSurvey() {}
+void MediatorConfig::mapSurvey() { popups::mapSurvey(*mediatorMap); }
 void MediatorConfig::mapSlots() {}
 void MediatorConfig::mapDebugAndAlert() {
     cards::mapDebugAndAlert(*mediatorMap);
