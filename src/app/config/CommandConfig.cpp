@@ -1,6 +1,7 @@
 #include "app/config/CommandConfig.h"
 
 #include "core/Wiring.h"
+#include "features/adverts/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/purchasing/Wiring.h"
@@ -9,6 +10,7 @@
 #include "features/round/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "features/store/Wiring.h"
+#include "features/tracking/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -49,8 +51,10 @@ void CommandConfig::mapCommands() {
 // cancelled before the background monitoring starts) and exit.
 void CommandConfig::mapApplicationEvent() {
     net::mapApplicationEvent(*commandMap);
+    adverts::mapApplicationInitialize(*commandMap);
     startup::mapBackgroundMonitoring(*commandMap);
     round::mapApplicationEvent(*commandMap);
+    adverts::mapApplicationExit(*commandMap);
 }
 
 void CommandConfig::mapUserEvents() { rewards::mapUserEvents(*commandMap); }
@@ -79,8 +83,10 @@ void CommandConfig::mapGameEvent() {
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
 void CommandConfig::mapMobileEvent() {
+    tracking::mapLogoutRating(*commandMap);
     startup::mapLogout(*commandMap);
     startup::mapLoginMobileEvent(*commandMap);
+    tracking::mapLoginRating(*commandMap);
 }
 
 void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
@@ -123,6 +129,7 @@ void CommandConfig::mapStartupEvent() {
     startup::mapStartupEvent(*commandMap);
     startup::mapLoginStartupEvent(*commandMap);
     purchasing::mapStartupEvent(*commandMap);
+    adverts::mapPushStartup(*commandMap);
 }
 
 // The popups; the level-up popup only while any slot machine is enabled.
@@ -132,7 +139,10 @@ void CommandConfig::mapPopupEvent() {
     store::mapPurchaseResultEvent(*commandMap);
 }
 
-void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }
+void CommandConfig::mapTrackingEvents() {
+    log(QStringLiteral("mapTrackingEvents()"));
+    tracking::mapTrackingEvents(*commandMap);
+}
 
 void CommandConfig::mapAdvertisingEvents() { log(QStringLiteral("mapAdvertisingEvents()")); }
 
@@ -140,8 +150,11 @@ void CommandConfig::mapFriendsEvents() {}
 
 void CommandConfig::mapNavigationAndPreloads() { lobby::mapNavigationAndPreloads(*commandMap); }
 
-void CommandConfig::mapRewardedActivityEvents() {}
+void CommandConfig::mapRewardedActivityEvents() { adverts::mapRewardedActivityEvents(*commandMap); }
 
-void CommandConfig::mapKochavaEvents() { net::mapKochavaEvents(*commandMap); }
+void CommandConfig::mapKochavaEvents() {
+    tracking::mapKochavaEvents(*commandMap);
+    net::mapKochavaEvents(*commandMap);
+}
 
 }  // namespace caldmere

@@ -1,5 +1,6 @@
 #include "app/config/MediatorConfig.h"
 
+#include "features/adverts/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/purchasing/Wiring.h"
@@ -61,7 +62,10 @@ void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}
 void MediatorConfig::mapSurvey() {}
 void MediatorConfig::mapSlots() {}
-void MediatorConfig::mapDebugAndAlert() { cards::mapDebugAndAlert(*mediatorMap); }
+void MediatorConfig::mapDebugAndAlert() {
+    cards::mapDebugAndAlert(*mediatorMap);
+    adverts::mapTestAdvert(*mediatorMap);
+}
 void MediatorConfig::mapConnectivityAlert() { net::mapConnectivityAlert(*mediatorMap); }
 
 }  // namespace caldmere

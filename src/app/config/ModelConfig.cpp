@@ -2,6 +2,7 @@
 
 #include "assets/Wiring.h"
 #include "core/Wiring.h"
+#include "features/adverts/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/rewards/Wiring.h"
@@ -29,6 +30,7 @@ void ModelConfig::mapModels() {
     cards::mapModels(*injector);
     rewards::mapModels(*injector);
     room::mapTournamentModel(*injector);
+    adverts::mapModels(*injector);
 }
 
 }  // namespace caldmere
