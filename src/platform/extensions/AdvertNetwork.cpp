@@ -41,7 +41,7 @@ QString DesktopAdvertNetwork::readyKey(AdType adType, const QString& location) c
 }
 
 void DesktopAdvertNetwork::start(const QVariantMap& keys) {
-    requests_ << QStringLiteral("start");
+    note(QStringLiteral("start"));
     keys_ = keys;
     started_ = true;
     std::erase_if(pending_, [](const Timer& timer) { return !timer.active(); });
@@ -59,7 +59,7 @@ void DesktopAdvertNetwork::start(const QVariantMap& keys) {
 }
 
 void DesktopAdvertNetwork::load(AdType adType, const QString& location) {
-    requests_ << (QStringLiteral("load ") + typeText(adType) + QLatin1Char(' ') + location).trimmed();
+    note((QStringLiteral("load ") + typeText(adType) + QLatin1Char(' ') + location).trimmed());
     const Answer answer = answers_.empty() ? Answer::Fill : answers_.front();
     if (!answers_.empty()) answers_.pop_front();
     std::erase_if(pending_, [](const Timer& timer) { return !timer.active(); });
@@ -68,8 +68,8 @@ void DesktopAdvertNetwork::load(AdType adType, const QString& location) {
         clock_->after(delayMs_, [this, adType, location, answer] { answerLoad(adType, location, answer); }));
 }
 
-void DesktopAdvertNetwork::makeReady(AdType adType, const QString& location) {
-    ready_[readyKey(adType, location)] = true;
+void DesktopAdvertNetwork::setReady(AdType adType, const QString& location, bool ready) {
+    ready_[readyKey(adType, location)] = ready;
 }
 
 void DesktopAdvertNetwork::answerLoad(AdType adType, const QString& location, Answer answer) {
@@ -92,7 +92,7 @@ bool DesktopAdvertNetwork::isReady(AdType adType, const QString& location) const
 }
 
 void DesktopAdvertNetwork::show(AdType adType, const QString& location, const QVariantMap& options) {
-    requests_ << (QStringLiteral("show ") + typeText(adType) + QLatin1Char(' ') + location).trimmed();
+    note((QStringLiteral("show ") + typeText(adType) + QLatin1Char(' ') + location).trimmed());
     lastShowOptions_ = options;
     if (!isReady(adType, location)) {
         if (dialect_ == Dialect::Supersonic) say(SHOW_FAILED, adType, location);
@@ -127,7 +127,7 @@ void DesktopAdvertNetwork::endShowing(bool watched, bool endNotice, bool clicked
     showing_ = false;
     const AdType adType = showingType_;
     const QString location = showingLocation_;
-    requests_ << QStringLiteral("closed");
+    note(QStringLiteral("closed"));
     Q_EMIT advertHidden();
     switch (dialect_) {
     case Dialect::AppLovin:
@@ -164,6 +164,11 @@ void DesktopAdvertNetwork::endShowing(bool watched, bool endNotice, bool clicked
         say(CLOSED, adType, location);
         break;
     }
+}
+
+void DesktopAdvertNetwork::note(const QString& request) {
+    requests_ << request;
+    Q_EMIT asked(request);
 }
 
 void DesktopAdvertNetwork::say(const QString& name, AdType adType, const QString& location) {

@@ -127,8 +127,8 @@ public:
     // Scripting: the answers of the next loads (or start), in order; Fill once they run out.
     void scriptAnswers(std::initializer_list<Answer> answers) { answers_.insert(answers_.end(), answers); }
     void setAnswerDelay(qint64 delayMs) { delayMs_ = delayMs; }
-    // Scripting: an advert is ready at once, without a load.
-    void makeReady(AdType adType, const QString& location = QString());
+    // Scripting: an advert is ready at once, without a load, or gone.
+    void setReady(AdType adType, const QString& location = QString(), bool ready = true);
 
     // The advert on screen: its end. finish() is watched to the end (the close button after the
     // countdown), skip() closed before, click() a tap on it (which ends it too), and
@@ -150,6 +150,8 @@ public:
     bool paused() const { return paused_; }
 
 Q_SIGNALS:
+    // Each request as it is written to requests(), for tests that follow several networks at once.
+    void asked(const QString& request);
     // The test advert goes on the screen, or comes off it.
     void advertShown();
     void advertHidden();
@@ -157,6 +159,7 @@ Q_SIGNALS:
 private:
     static QString typeText(AdType adType);
     QString readyKey(AdType adType, const QString& location) const;
+    void note(const QString& request);
     void answerLoad(AdType adType, const QString& location, Answer answer);
     void say(const QString& name, AdType adType, const QString& location = QString());
     void endShowing(bool watched, bool endNotice, bool clicked);

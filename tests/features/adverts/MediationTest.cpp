@@ -192,6 +192,6 @@ TEST(InterstitialMediation, SupersonicWaitsForTheDeviceIdAndNeedsItsOwnReadyFlag
     // The network says it is ready, the manager has not heard it: no show.
     network.setAnswerDelay(1000000);
     drive.driver.advance(10);
-    network.makeReady(AdType::Interstitial);
+    network.setReady(AdType::Interstitial);
     EXPECT_FALSE(supersonic->showInterstitial());
 }

@@ -76,7 +76,7 @@ TEST(RewardVideoManagers, AppLovinIsAvailableOnlyWhileCachedAndNeitherLoadingNor
     network.clearRequests();
 
     manager->preloadAd();
-    network.makeReady(AdType::RewardedVideo);  // the extension is ready, but the load has not reported
+    network.setReady(AdType::RewardedVideo);  // the extension is ready, but the load has not reported
     EXPECT_FALSE(manager->isAdAvailable());
     manager->preloadAd();  // one load at a time
     EXPECT_EQ(network.requests().count(QStringLiteral("load rewardedVideo")), 1);
