@@ -21,6 +21,7 @@
 #include "platform/Random.h"
 
 #include <memory>
+#include <set>
 #include <optional>
 #include <vector>
 
@@ -90,6 +91,9 @@ public:
     };
     std::vector<FacebookShare>& facebookShares() { return facebookShares_; }
 
+    // The rewarded-video events the networks' callback has paid, by event id.
+    std::set<QString>& rewardedVideoEvents() { return rewardedVideoEvents_; }
+
 private:
     DevServer(DevServerOptions options, std::shared_ptr<Clock> clock, std::unique_ptr<Store> store, GameData data,
               RoomData rooms);
@@ -103,6 +107,7 @@ private:
     HandlerTable handlers_;
     Faults faults_;
     std::vector<FacebookShare> facebookShares_;
+    std::set<QString> rewardedVideoEvents_;
     ReplayCache replies_;
     LogCollector logs_;
     std::vector<SupportMessage> supportMessages_;
