@@ -84,6 +84,25 @@ TEST_P(ShotsVideoReward, AWatchedVideoMutesTheMusicAndPaysThePlayersRate) {
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
+TEST(VideoMusic, AVideoGoneWithoutItsEndGivesTheMusicBack) {
+    Driver driver;
+    guestInLobby(driver, QStringLiteral("Mo_1"));
+    auto& networks = *driver.app().context().injector().get<AdvertExtensions>();
+    auto& applovin = dynamic_cast<DesktopAdvertNetwork&>(*networks.applovin);
+    auto mediation = RewardedVideoMediationService::instance();
+    ASSERT_TRUE(mediation->isCachedVideoAvailable());
+    mediation->showRewardAd(profile(driver)->userId());
+    driver.advance(100);
+    const auto& music = SoundSingleton::instance().musicPlayer;
+    ASSERT_TRUE(applovin.showing());
+    EXPECT_EQ(music->volumePercent(), 0u);
+    applovin.hideWithoutEnd();
+    driver.advance(100);
+    EXPECT_EQ(music->volumePercent(), 100u);
+    EXPECT_EQ(driver.find(QStringLiteral("testAdvertCloseButton")), nullptr);
+    EXPECT_FALSE(PopupComponent::instance()->isShowing()) << "no reward without the video's end";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsVideoReward, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 
