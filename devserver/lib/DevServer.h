@@ -21,8 +21,8 @@
 #include "platform/Random.h"
 
 #include <memory>
-#include <set>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace caldmere::devserver {

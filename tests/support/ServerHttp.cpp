@@ -1,7 +1,7 @@
 #include "support/ServerHttp.h"
 
-#include "devserver/lib/DevServer.h"
 #include "devserver/lib/AdvertReward.h"
+#include "devserver/lib/DevServer.h"
 #include "devserver/lib/Facebook.h"
 #include "devserver/lib/Reply.h"
 #include "support/FakeHttp.h"

@@ -49,9 +49,13 @@ void mapApplicationInitialize(CommandMap& commandMap) {
     commandMap.map<CancelLocalNotificationsCommand>(ApplicationEvent::INITIALIZE);
 }
 
-void mapApplicationExit(CommandMap& commandMap) { commandMap.map<SetupLocalNotificationsCommand>(ApplicationEvent::EXIT); }
+void mapApplicationExit(CommandMap& commandMap) {
+    commandMap.map<SetupLocalNotificationsCommand>(ApplicationEvent::EXIT);
+}
 
-void mapPushStartup(CommandMap& commandMap) { commandMap.map<InitializeGameThriveCommand>(StartupEvent::INIT_GAMETHRIVE); }
+void mapPushStartup(CommandMap& commandMap) {
+    commandMap.map<InitializeGameThriveCommand>(StartupEvent::INIT_GAMETHRIVE);
+}
 
 void mapRewardedActivityEvents(CommandMap& commandMap) {
     commandMap.map<RewardedVideoAvailabilityCommand>(RewardedActivityEvent::VIDEO_AVAILABILITY_UPDATE);

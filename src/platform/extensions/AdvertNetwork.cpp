@@ -18,10 +18,14 @@ AdvertExtensions DesktopAdvertNetwork::makeAll(const std::shared_ptr<Clock>& clo
 
 QString DesktopAdvertNetwork::networkName() const {
     switch (dialect_) {
-    case Dialect::AppLovin: return QStringLiteral("AppLovin");
-    case Dialect::Chartboost: return QStringLiteral("Chartboost");
-    case Dialect::Vungle: return QStringLiteral("Vungle");
-    case Dialect::Supersonic: return QStringLiteral("Supersonic");
+        case Dialect::AppLovin:
+            return QStringLiteral("AppLovin");
+        case Dialect::Chartboost:
+            return QStringLiteral("Chartboost");
+        case Dialect::Vungle:
+            return QStringLiteral("Vungle");
+        case Dialect::Supersonic:
+            return QStringLiteral("Supersonic");
     }
     return {};
 }
@@ -32,11 +36,14 @@ QString DesktopAdvertNetwork::typeText(AdType adType) {
 
 QString DesktopAdvertNetwork::readyKey(AdType adType, const QString& location) const {
     switch (dialect_) {
-    // One advert serves every kind of play.
-    case Dialect::Vungle: return QStringLiteral("ad");
-    // Adverts are cached by location.
-    case Dialect::Chartboost: return typeText(adType) + QLatin1Char(' ') + location;
-    default: return typeText(adType);
+        // One advert serves every kind of play.
+        case Dialect::Vungle:
+            return QStringLiteral("ad");
+        // Adverts are cached by location.
+        case Dialect::Chartboost:
+            return typeText(adType) + QLatin1Char(' ') + location;
+        default:
+            return typeText(adType);
     }
 }
 
@@ -104,16 +111,20 @@ void DesktopAdvertNetwork::show(AdType adType, const QString& location, const QV
     showingLocation_ = location;
     Q_EMIT advertShown();
     switch (dialect_) {
-    case Dialect::AppLovin:
-        say(DISPLAYED, adType, location);
-        if (adType == AdType::RewardedVideo) say(VIDEO_BEGAN, adType, location);
-        break;
-    case Dialect::Chartboost: say(DISPLAYED, adType, location); break;
-    case Dialect::Vungle: say(AD_STARTED, adType, location); break;
-    case Dialect::Supersonic:
-        say(SHOW_SUCCEEDED, adType, location);
-        say(OPENED, adType, location);
-        break;
+        case Dialect::AppLovin:
+            say(DISPLAYED, adType, location);
+            if (adType == AdType::RewardedVideo) say(VIDEO_BEGAN, adType, location);
+            break;
+        case Dialect::Chartboost:
+            say(DISPLAYED, adType, location);
+            break;
+        case Dialect::Vungle:
+            say(AD_STARTED, adType, location);
+            break;
+        case Dialect::Supersonic:
+            say(SHOW_SUCCEEDED, adType, location);
+            say(OPENED, adType, location);
+            break;
     }
 }
 
@@ -130,39 +141,39 @@ void DesktopAdvertNetwork::endShowing(bool watched, bool endNotice, bool clicked
     note(QStringLiteral("closed"));
     Q_EMIT advertHidden();
     switch (dialect_) {
-    case Dialect::AppLovin:
-        if (clicked) say(CLICKED, adType, location);
-        if (adType == AdType::RewardedVideo && endNotice) {
-            if (watched) {
-                say(VIDEO_ENDED, adType, location);
-                Notice reward{REWARD_VALIDATED, adType, location};
-                reward.amount = REWARD_AMOUNT;
-                reward.currency = QStringLiteral("Tokens");
-                Q_EMIT notice(reward);
-            } else {
-                say(USER_DECLINED, adType, location);
+        case Dialect::AppLovin:
+            if (clicked) say(CLICKED, adType, location);
+            if (adType == AdType::RewardedVideo && endNotice) {
+                if (watched) {
+                    say(VIDEO_ENDED, adType, location);
+                    Notice reward{REWARD_VALIDATED, adType, location};
+                    reward.amount = REWARD_AMOUNT;
+                    reward.currency = QStringLiteral("Tokens");
+                    Q_EMIT notice(reward);
+                } else {
+                    say(USER_DECLINED, adType, location);
+                }
             }
-        }
-        say(HIDDEN, adType, location);
-        break;
-    case Dialect::Chartboost:
-        if (!endNotice) break;
-        if (clicked) say(CLICKED, adType, location);
-        say(clicked ? DISMISSED : CLOSED, adType, location);
-        break;
-    case Dialect::Vungle:
-        if (endNotice) {
-            Notice finished{AD_FINISHED, adType, location};
-            finished.successfulView = watched;
-            Q_EMIT notice(finished);
-        }
-        load(AdType::Interstitial);
-        break;
-    case Dialect::Supersonic:
-        if (!endNotice) break;
-        if (clicked) say(CLICKED, adType, location);
-        say(CLOSED, adType, location);
-        break;
+            say(HIDDEN, adType, location);
+            break;
+        case Dialect::Chartboost:
+            if (!endNotice) break;
+            if (clicked) say(CLICKED, adType, location);
+            say(clicked ? DISMISSED : CLOSED, adType, location);
+            break;
+        case Dialect::Vungle:
+            if (endNotice) {
+                Notice finished{AD_FINISHED, adType, location};
+                finished.successfulView = watched;
+                Q_EMIT notice(finished);
+            }
+            load(AdType::Interstitial);
+            break;
+        case Dialect::Supersonic:
+            if (!endNotice) break;
+            if (clicked) say(CLICKED, adType, location);
+            say(CLOSED, adType, location);
+            break;
     }
 }
 

@@ -65,8 +65,8 @@ public:
         QString location;
         int errorCode = 0;
         QString errorText;
-        double amount = 0;          // a validated reward
-        QString currency;           // a validated reward
+        double amount = 0;            // a validated reward
+        QString currency;             // a validated reward
         bool successfulView = false;  // an advert's end (adFinished)
     };
 

@@ -86,7 +86,8 @@ TEST(RewardedVideoMediation, OrderedUsesOneNetworkPerRequestAndRandomByPriority)
     auto low = std::make_shared<ScriptedManager>(QStringLiteral("Low"), 1, true);
     mediation.addNetwork(high);
     mediation.addNetwork(low);
-    for (int i = 0; i < 3; ++i) mediation.showRewardAd(QStringLiteral("9"), RewardedVideoMediationService::MEDIATION_MODE_ORDERED);
+    for (int i = 0; i < 3; ++i)
+        mediation.showRewardAd(QStringLiteral("9"), RewardedVideoMediationService::MEDIATION_MODE_ORDERED);
     EXPECT_EQ(high->shows, 2);
     EXPECT_EQ(low->shows, 1);
     // A spent set still answers for a ready video.
@@ -94,7 +95,8 @@ TEST(RewardedVideoMediation, OrderedUsesOneNetworkPerRequestAndRandomByPriority)
     EXPECT_TRUE(mediation.isCachedVideoAvailable());
 
     high->shows = low->shows = 0;
-    for (int i = 0; i < 11; ++i) mediation.showRewardAd(QStringLiteral("9"), RewardedVideoMediationService::MEDIATION_MODE_RANDOM);
+    for (int i = 0; i < 11; ++i)
+        mediation.showRewardAd(QStringLiteral("9"), RewardedVideoMediationService::MEDIATION_MODE_RANDOM);
     EXPECT_EQ(high->shows, 10);
     EXPECT_EQ(low->shows, 1);
     EXPECT_TRUE(mediation.workingSet().empty());
@@ -104,8 +106,9 @@ TEST(RewardedVideoMediation, ReportsBecomeBusEventsAndNoNetworkPostsOneUpdate) {
     OwnRun run;
     RewardedVideoMediationService& mediation = *run.mediation;
     mediation.setFrameworkDispatcher(run.bus);
-    Heard heard(*run.bus, {RewardedActivityEvent::VIDEO_AVAILABILITY_UPDATE, RewardedActivityEvent::VIDEO_REWARD_RECEIVED,
-                              MusicEvent::MUTE_TEMPORARY, MusicEvent::UNMUTE_TEMPORARY});
+    Heard heard(*run.bus,
+                {RewardedActivityEvent::VIDEO_AVAILABILITY_UPDATE, RewardedActivityEvent::VIDEO_REWARD_RECEIVED,
+                 MusicEvent::MUTE_TEMPORARY, MusicEvent::UNMUTE_TEMPORARY});
     mediation.showRewardAd(QStringLiteral("9"));
     EXPECT_EQ(heard.seen, QStringList{RewardedActivityEvent::VIDEO_AVAILABILITY_UPDATE});
     heard.seen.clear();

@@ -43,9 +43,9 @@ TEST(RewardedActivityModel, WhileNoVideoIsReadyItAsksAgainEvery120Seconds) {
     AdvertDrive drive;
     auto model = drive.driver.app().context().injector().make<RewardedActivityModel>();
     QStringList notices;
-    Subscription listening = model->bindings().on(PropertyChangeEvent::PROPERTY_CHANGE, [&notices](const EventPtr& event) {
-        notices << static_cast<const PropertyChangeEvent&>(*event).property;
-    });
+    Subscription listening = model->bindings().on(
+        PropertyChangeEvent::PROPERTY_CHANGE,
+        [&notices](const EventPtr& event) { notices << static_cast<const PropertyChangeEvent&>(*event).property; });
     Heard checks(drive.bus(), {RewardedActivityEvent::CHECK_VIDEO_AVAILABILITY});
 
     // The first write takes effect even when it is the default.
@@ -94,8 +94,9 @@ TEST(RewardedVideoReward, TheRewardPaysTheRateOnTheStoredBalanceOnlyWhenTheServe
         profile->setLockedTokens(4);
         const qint32 shown = profile->token();
 
-        drive.bus().dispatch(std::make_shared<RewardedActivityEvent>(
-            RewardedActivityEvent::VIDEO_REWARD_RECEIVED, RewardVideoManagerPtr(std::make_shared<RewardingManager>(2))));
+        drive.bus().dispatch(
+            std::make_shared<RewardedActivityEvent>(RewardedActivityEvent::VIDEO_REWARD_RECEIVED,
+                                                    RewardVideoManagerPtr(std::make_shared<RewardingManager>(2))));
         drive.driver.advance(100);
         PopupComponent* dialog = PopupComponent::instance();
         ASSERT_TRUE(dialog->isShowing()) << c.name;
@@ -120,8 +121,10 @@ TEST(RewardedVideoReward, TheRewardPaysTheRateOnTheStoredBalanceOnlyWhenTheServe
 
 TEST(RewardedVideoReward, AnEventWithoutAManagerOrARewardDoesNothing) {
     AdvertDrive drive;
-    for (const RewardVideoManagerPtr& manager : {RewardVideoManagerPtr(), RewardVideoManagerPtr(std::make_shared<AbstractRewardVideoManager>())}) {
-        drive.bus().dispatch(std::make_shared<RewardedActivityEvent>(RewardedActivityEvent::VIDEO_REWARD_RECEIVED, manager));
+    for (const RewardVideoManagerPtr& manager :
+         {RewardVideoManagerPtr(), RewardVideoManagerPtr(std::make_shared<AbstractRewardVideoManager>())}) {
+        drive.bus().dispatch(
+            std::make_shared<RewardedActivityEvent>(RewardedActivityEvent::VIDEO_REWARD_RECEIVED, manager));
         drive.driver.advance(100);
         EXPECT_FALSE(PopupComponent::instance()->isShowing());
     }

@@ -26,9 +26,10 @@ public:
     explicit AllRequests(const AdvertExtensions& networks) {
         for (const auto& network : {networks.applovin, networks.chartboost, networks.vungle, networks.supersonic}) {
             auto* desktop = dynamic_cast<DesktopAdvertNetwork*>(network.get());
-            connections_ << QObject::connect(desktop, &DesktopAdvertNetwork::asked, [this, desktop](const QString& request) {
-                lines << desktop->networkName() + QLatin1Char(' ') + request;
-            });
+            connections_ << QObject::connect(desktop, &DesktopAdvertNetwork::asked,
+                                             [this, desktop](const QString& request) {
+                                                 lines << desktop->networkName() + QLatin1Char(' ') + request;
+                                             });
         }
     }
     ~AllRequests() {
@@ -51,7 +52,9 @@ TEST(AdvertJourney, PlayAsksTheNetworksByPriorityAndNoneForANewOrPremiumPlayer) 
     };
     const std::vector<Case> cases{
         {false, false, true, {"Chartboost show interstitial playClick"}},
-        {false, false, false,
+        {false,
+         false,
+         false,
          {"Chartboost load interstitial playClick", "AppLovin load interstitial", "Vungle show interstitial"}},
         {true, false, true, {}},
         {false, true, true, {}},
@@ -134,6 +137,7 @@ TEST(ComeBackNotifications, EachLandsInTheWakingHoursOfItsDay) {
         ASSERT_EQ(local->scheduled().size(), 1u);
         const QDateTime fire = local->scheduled().begin()->second.fireDate;
         EXPECT_EQ(fire.time(), c.expected) << c.offsetHours << " from " << c.from.toString().toStdString();
-        EXPECT_EQ(today.daysTo(fire.date()), c.dayShift) << c.offsetHours << " from " << c.from.toString().toStdString();
+        EXPECT_EQ(today.daysTo(fire.date()), c.dayShift)
+            << c.offsetHours << " from " << c.from.toString().toStdString();
     }
 }

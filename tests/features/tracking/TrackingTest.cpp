@@ -38,7 +38,8 @@ public:
     DesktopAnalytics& analytics() { return dynamic_cast<DesktopAnalytics&>(*get<Analytics>()); }
     DesktopRatingPrompt& prompt() { return dynamic_cast<DesktopRatingPrompt&>(*get<RatingPrompt>()); }
     bool checkMapped() {
-        return driver.app().context().commandMap().hasRow<CheckForLocalRatingPromptCommand>(BGameEvent::CHECK_FOR_RATING);
+        return driver.app().context().commandMap().hasRow<CheckForLocalRatingPromptCommand>(
+            BGameEvent::CHECK_FOR_RATING);
     }
     // A round the player won (or not), then the check that follows it.
     void endRound(bool won) {
@@ -76,8 +77,8 @@ TEST(Analytics, TheSessionRunsFromStartToExitAndEventsCarryTheirPayloadsAsText) 
     DesktopAnalytics& analytics = drive.analytics();
     EXPECT_EQ(analytics.sessionsStarted, 1);
     EXPECT_EQ(analytics.androidKey, QStringLiteral("K7QH2M9XW4TB8RZ3VN6C"));
-    drive.bus().dispatch(std::make_shared<TrackingEvent>(QStringLiteral("Bought Cards"),
-                                                         Json{{"city", "Paris"}, {"cardsBought", 5}}));
+    drive.bus().dispatch(
+        std::make_shared<TrackingEvent>(QStringLiteral("Bought Cards"), Json{{"city", "Paris"}, {"cardsBought", 5}}));
     drive.bus().dispatch(std::make_shared<TrackingEvent>(QStringLiteral("Chatted")));
     ASSERT_GE(analytics.events.size(), 2u);
     const auto& cards = analytics.events[analytics.events.size() - 2];
@@ -92,8 +93,9 @@ TEST(Analytics, TheSessionRunsFromStartToExitAndEventsCarryTheirPayloadsAsText) 
 TEST(Attribution, TheDataGoesToTheServerOnceARunHalfASecondAfterItIsThere) {
     TrackingDrive drive;
     std::vector<std::shared_ptr<ServiceEvent>> sent;
-    Subscription listening = drive.bus().on<ServiceEvent>(
-        ServiceEvent::ATTRIBUTION_TRACKING, [&sent](const std::shared_ptr<ServiceEvent>& event) { sent.push_back(event); });
+    Subscription listening =
+        drive.bus().on<ServiceEvent>(ServiceEvent::ATTRIBUTION_TRACKING,
+                                     [&sent](const std::shared_ptr<ServiceEvent>& event) { sent.push_back(event); });
     drive.driver.advance(DesktopAttributionExtension::DEFAULT_DELAY_MS + 400);
     EXPECT_TRUE(sent.empty());
     drive.driver.advance(200);

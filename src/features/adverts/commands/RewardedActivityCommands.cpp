@@ -20,16 +20,16 @@ void WatchRewardedVideoCommand::execute() {
     AbstractCommand::execute();
     PopupComponent* dialog = PopupComponent::instance();
     if (!dialog) return;
-    dialog->openGenericContinuePopup(
-        text(QStringLiteral("reward_title_free_tokens")),
-        text(QStringLiteral("reward_video_persuader"),
-             {QString::number(rewardedActivityModel->tokensPerCompletedVideo())}),
-        keep([this] {
-            // The video may have gone meanwhile: then nothing happens.
-            auto mediation = RewardedVideoMediationService::instance();
-            if (mediation->isCachedVideoAvailable()) mediation->showRewardAd(profileModel->userId());
-        }),
-        false, text(QStringLiteral("reward_video_button_text")), true);
+    dialog->openGenericContinuePopup(text(QStringLiteral("reward_title_free_tokens")),
+                                     text(QStringLiteral("reward_video_persuader"),
+                                          {QString::number(rewardedActivityModel->tokensPerCompletedVideo())}),
+                                     keep([this] {
+                                         // The video may have gone meanwhile: then nothing happens.
+                                         auto mediation = RewardedVideoMediationService::instance();
+                                         if (mediation->isCachedVideoAvailable())
+                                             mediation->showRewardAd(profileModel->userId());
+                                     }),
+                                     false, text(QStringLiteral("reward_video_button_text")), true);
 }
 
 void RewardedVideoAvailabilityCommand::execute() {

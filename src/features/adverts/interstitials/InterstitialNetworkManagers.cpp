@@ -48,7 +48,8 @@ void AbstractInterstitialNetworkManager::listen(const std::shared_ptr<AdvertNetw
 
 // ---- AppLovin
 
-ApplovinManager::ApplovinManager(qint32 priority) : AbstractInterstitialNetworkManager(priority, QStringLiteral("AppLovin")) {
+ApplovinManager::ApplovinManager(qint32 priority)
+    : AbstractInterstitialNetworkManager(priority, QStringLiteral("AppLovin")) {
     network_ = extensions->applovin;
 }
 
@@ -155,8 +156,8 @@ void VungleManager::init() {
         return;
     }
     const QString orientation = PlatformInfo::isIOS() ? QStringLiteral("landscape") : QStringLiteral("autoRotate");
-    network_->start({{QStringLiteral("appIds"), QStringList{VungleConstants::SDK_KEY}},
-                     {AdvertNetwork::ORIENTATION, orientation}});
+    network_->start(
+        {{QStringLiteral("appIds"), QStringList{VungleConstants::SDK_KEY}}, {AdvertNetwork::ORIENTATION, orientation}});
     listen(network_, [this](const AdvertNetwork::Notice& notice) { onNotice(notice); });
     intentLock_ = IntentLock::getLockFor(VungleRewardVideoManager::VUNGLE_LOCK_KEY);
 }
@@ -210,8 +211,8 @@ void SupersonicAdsManager::initInterStitial() {
         return;
     }
     awaitingInit_ = true;
-    network_->start({{QStringLiteral("appKey"), SuperSonicConstants::APP_KEY},
-                     {AdvertNetwork::USER_ID, Model::deviceId()}});
+    network_->start(
+        {{QStringLiteral("appKey"), SuperSonicConstants::APP_KEY}, {AdvertNetwork::USER_ID, Model::deviceId()}});
 }
 
 void SupersonicAdsManager::onNotice(const AdvertNetwork::Notice& notice) {

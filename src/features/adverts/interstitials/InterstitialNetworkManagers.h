@@ -60,7 +60,9 @@ public:
     void preloadNewInterstitial() override;
     bool showInterstitial(const QString&) override { return false; }
     void setAdLoaded(Callback callback) override { adLoaded_ = std::move(callback); }
-    Raiser adLoaded() override { return raiser(QStringLiteral("adLoaded"), &AbstractInterstitialNetworkManager::adLoaded_); }
+    Raiser adLoaded() override {
+        return raiser(QStringLiteral("adLoaded"), &AbstractInterstitialNetworkManager::adLoaded_);
+    }
     void setNoFill(Callback callback) override { noFill_ = std::move(callback); }
     Raiser noFill() override { return raiser(QStringLiteral("noFill"), &AbstractInterstitialNetworkManager::noFill_); }
     void setAdDisplayed(Callback callback) override { adDisplayed_ = std::move(callback); }

@@ -18,14 +18,19 @@ void MediationService::addNetwork(const std::shared_ptr<AbstractInterstitialNetw
     if (!manager) return;
     manager->init();
     // The managers live as long as the service; their callbacks must not keep it alive.
-    manager->setAdCompleted([this](const InterstitialManagerPtr& from) { onEvent(QStringLiteral("adCompleted"), from, true); });
-    manager->setAdDisplayed([this](const InterstitialManagerPtr& from) { onEvent(QStringLiteral("adDisplayed"), from, false); });
-    manager->setAdLoaded([this](const InterstitialManagerPtr& from) { onEvent(QStringLiteral("adLoaded"), from, false); });
+    manager->setAdCompleted(
+        [this](const InterstitialManagerPtr& from) { onEvent(QStringLiteral("adCompleted"), from, true); });
+    manager->setAdDisplayed(
+        [this](const InterstitialManagerPtr& from) { onEvent(QStringLiteral("adDisplayed"), from, false); });
+    manager->setAdLoaded(
+        [this](const InterstitialManagerPtr& from) { onEvent(QStringLiteral("adLoaded"), from, false); });
     manager->setNoFill([this](const InterstitialManagerPtr& from) { onEvent(QStringLiteral("noFill"), from, true); });
-    manager->setLoadError([this](const InterstitialManagerPtr& from) { onEvent(QStringLiteral("loadError"), from, true); });
+    manager->setLoadError(
+        [this](const InterstitialManagerPtr& from) { onEvent(QStringLiteral("loadError"), from, true); });
     manager->preloadNewInterstitial();
     networks_.push_back(manager);
-    if (manager->offersRewardVideo()) RewardedVideoMediationService::instance()->addNetwork(manager->rewardVideoManager());
+    if (manager->offersRewardVideo())
+        RewardedVideoMediationService::instance()->addNetwork(manager->rewardVideoManager());
 }
 
 void MediationService::showInterstitial(const QString& mode, const QString& location) {
@@ -59,7 +64,8 @@ void MediationService::showInterstitialWithSpecificFirstChoice(int index) {
     currentMode_ = MEDIATION_MODE_ORDERED;
     networksWorkingSet_ = networks_;
     if (networksWorkingSet_.empty()) return;
-    if (index < 0 || index >= static_cast<int>(networks_.size())) return showInterstitial(MEDIATION_MODE_ORDERED, location_);
+    if (index < 0 || index >= static_cast<int>(networks_.size()))
+        return showInterstitial(MEDIATION_MODE_ORDERED, location_);
     const InterstitialManagerPtr manager = networksWorkingSet_[index];
     networksWorkingSet_.erase(networksWorkingSet_.begin() + index);
     if (!manager->showInterstitial(location_)) {

@@ -17,8 +17,9 @@ public:
 LocalPushNotificationManager::LocalPushNotificationManager() {
     supported_ = extension->isSupported();
     if (supported_)
-        actions_ = QObject::connect(extension.get(), &LocalNotifications::notificationAction,
-                                    [this](const QString& id) { events_.dispatch(std::make_shared<NotificationActionEvent>(id)); });
+        actions_ = QObject::connect(
+            extension.get(), &LocalNotifications::notificationAction,
+            [this](const QString& id) { events_.dispatch(std::make_shared<NotificationActionEvent>(id)); });
 }
 
 LocalPushNotificationManager::~LocalPushNotificationManager() { QObject::disconnect(actions_); }
@@ -45,8 +46,7 @@ void LocalPushNotificationManager::updateNotifications() {
     const QString body = comeBackText();
     // One day, then four half-day steps, then every two days from 90 hours on.
     const int offsets[] = {24, 54, 66, 78, 90, 138, 186, 234, 282, 330};
-    for (int hours : offsets)
-        setupLocalPushBySec(0, 0, hours % 24, hours / 24, EARLIEST_HOUR, LATEST_HOUR, body);
+    for (int hours : offsets) setupLocalPushBySec(0, 0, hours % 24, hours / 24, EARLIEST_HOUR, LATEST_HOUR, body);
 }
 
 void LocalPushNotificationManager::setupLocalPushBySec(int seconds, int minutes, int hours, int days, int earliestHour,

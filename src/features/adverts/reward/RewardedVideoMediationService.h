@@ -4,9 +4,9 @@
 // the next when one cannot) and turns the managers' reports into events on the bus: availability
 // updates, the reward, and the music's temporary mute while a video plays.
 
+#include "core/util/Actor.h"
 #include "features/adverts/AdvertLayer.h"
 #include "features/adverts/reward/IRewardVideoManager.h"
-#include "core/util/Actor.h"
 #include "framework/Bus.h"
 #include "platform/Random.h"
 

@@ -40,9 +40,7 @@ void VungleRewardVideoManager::disposeListeners() {
     listening_ = false;
 }
 
-bool VungleRewardVideoManager::isAdAvailable() const {
-    return network_ && network_->isReady(AdType::RewardedVideo);
-}
+bool VungleRewardVideoManager::isAdAvailable() const { return network_ && network_->isReady(AdType::RewardedVideo); }
 
 bool VungleRewardVideoManager::showRewardVideo(const QString& userReference) {
     if (!isAdAvailable()) {

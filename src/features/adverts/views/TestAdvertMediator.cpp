@@ -23,7 +23,8 @@ void TestAdvertMediator::initialize() {
     initialized_ = true;
     view = qobject_cast<TestAdvertScreen*>(viewObject());
     if (!view || !extensions) return;
-    for (const auto& network : {extensions->applovin, extensions->chartboost, extensions->vungle, extensions->supersonic}) {
+    for (const auto& network :
+         {extensions->applovin, extensions->chartboost, extensions->vungle, extensions->supersonic}) {
         auto* desktop = dynamic_cast<DesktopAdvertNetwork*>(network.get());
         if (!desktop) continue;
         connections_ << QObject::connect(desktop, &DesktopAdvertNetwork::advertShown, view,
@@ -31,7 +32,8 @@ void TestAdvertMediator::initialize() {
         connections_ << QObject::connect(desktop, &DesktopAdvertNetwork::advertHidden, view,
                                          [this, desktop] { onHidden(desktop); });
     }
-    connections_ << QObject::connect(view, &TestAdvertScreen::closed, view, [this](bool watched) { onClosed(watched); });
+    connections_ << QObject::connect(view, &TestAdvertScreen::closed, view,
+                                     [this](bool watched) { onClosed(watched); });
 }
 
 void TestAdvertMediator::onShown(DesktopAdvertNetwork* network) {

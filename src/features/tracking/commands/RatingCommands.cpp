@@ -18,7 +18,9 @@ const QString VERSION = QStringLiteral("version");
 const QString HAS_RATED = QStringLiteral("hasRated");
 const QString RATING_REFUSED = QStringLiteral("ratingRefused");
 
-bool answered(const QVariantMap& record) { return record.value(HAS_RATED).toBool() || record.value(RATING_REFUSED).toBool(); }
+bool answered(const QVariantMap& record) {
+    return record.value(HAS_RATED).toBool() || record.value(RATING_REFUSED).toBool();
+}
 }  // namespace
 
 QVariantList RatingHistory::read() { return LSObject::instance().getObject(LSObject::RATINGS_HISTORY).toList(); }
@@ -107,13 +109,13 @@ void CheckForLocalRatingPromptCommand::show() {
     // Once the queue has emptied, and a little after, the history is read again.
     waiting_ = true;
     queueEmptied_ = eventDispatcher->on(PopupQueueEvent::QUEUE_EMPTIED, keep([this](const EventPtr&) {
-        if (!waiting_) return;
-        waiting_ = false;
-        delay_ = clock->after(QUEUE_EMPTIED_DELAY_MS, keep([this] {
-            queueEmptied_ = {};
-            historyStep();
-        }));
-    }));
+                                            if (!waiting_) return;
+                                            waiting_ = false;
+                                            delay_ = clock->after(QUEUE_EMPTIED_DELAY_MS, keep([this] {
+                                                                      queueEmptied_ = {};
+                                                                      historyStep();
+                                                                  }));
+                                        }));
 }
 
 void CheckForLocalRatingPromptCommand::onAnswer(const QString& answer) {

@@ -39,9 +39,9 @@ void LogFlurryEventCommand::execute() {
     const Json& payload = event->payload();
     if (payload.is_object())
         for (const auto& [key, value] : payload.items())
-            parameters.insert(QString::fromStdString(key),
-                              value.is_string() ? QString::fromStdString(value.get<std::string>())
-                                                : QString::fromStdString(value.dump()));
+            parameters.insert(QString::fromStdString(key), value.is_string()
+                                                               ? QString::fromStdString(value.get<std::string>())
+                                                               : QString::fromStdString(value.dump()));
     analytics->logEvent(event->loggingEventName(), parameters);
 }
 
@@ -52,12 +52,14 @@ void KochavaStartCommand::execute() {
     KochavaWrapper::getInstance()->setAttributionDataCallback([bus](const QString& attribution) {
         auto live = bus.lock();
         if (!live) return;
-        const auto ignore = [](const Json&) { LogUtil::info(QStringLiteral("ignoring outcome from kochava service call")); };
-        live->dispatch(std::make_shared<ServiceEvent>(
-            ServiceEvent::ATTRIBUTION_TRACKING, attribution, ignore, [ignore](const ServiceFault&) {
-                ignore(Json());
-                return QString();
-            }));
+        const auto ignore = [](const Json&) {
+            LogUtil::info(QStringLiteral("ignoring outcome from kochava service call"));
+        };
+        live->dispatch(std::make_shared<ServiceEvent>(ServiceEvent::ATTRIBUTION_TRACKING, attribution, ignore,
+                                                      [ignore](const ServiceFault&) {
+                                                          ignore(Json());
+                                                          return QString();
+                                                      }));
     });
 }
 

@@ -11,8 +11,16 @@ void RateBoxWrapper::setRateBoxParameters(const QString& iosAppId, const QString
                                           const QString& rateNowLabel, const QString& declineLabel,
                                           const QString& neverAgainLabel, int minLaunchesTilPrompt,
                                           int minEventsTilPrompt, int minDaysTilPrompt, int coolDownDays) {
-    params_ = {iosAppId,      title, message, rateNowLabel, declineLabel, neverAgainLabel, minLaunchesTilPrompt,
-               minEventsTilPrompt, minDaysTilPrompt, coolDownDays};
+    params_ = {iosAppId,
+               title,
+               message,
+               rateNowLabel,
+               declineLabel,
+               neverAgainLabel,
+               minLaunchesTilPrompt,
+               minEventsTilPrompt,
+               minDaysTilPrompt,
+               coolDownDays};
     parametersSet_ = true;
 }
 
