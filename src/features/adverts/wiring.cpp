@@ -27,8 +27,9 @@ void configureAdvertising(Injector& injector) {
         useAdvertSettings(*injector.get<Settings>());
         GameThriveSettings::useSettings(*injector.get<Settings>());
     }
-    RewardedVideoMediationService::instance()->setFrameworkDispatcher(injector.get<Bus>());
+    // A platform without the networks' extensions has no advert layer.
     if (!injector.hasMapping<AdvertExtensions>()) return;
+    RewardedVideoMediationService::instance()->setFrameworkDispatcher(injector.get<Bus>());
     const auto mediation = MediationService::getInstance();
     if (ApplovinConstants::IS_VALID_PLATFORM) {
         ApplovinRewardVideoManager::instance()->setPriority(10);
