@@ -102,4 +102,9 @@ TEST_F(ModelsPowerup, ServerRecordsReplaceTheCountsAndADecrementLowersOnlyTheTot
     EXPECT_EQ(counts->nextThreeBallsCount, 4);
     EXPECT_EQ(counts->data()["1017"], 4);
     EXPECT_EQ(counts->data()["1014"], 2);
+
+    // A decrement beyond the record's units leaves a total of none.
+    model->updateWith(makeDTO<PowerUpsDTO>(Json::parse(R"({"1013": 1})")), 3);
+    EXPECT_EQ(model->coinCount(), 1);
+    EXPECT_EQ(model->powerupCount(), 0);
 }

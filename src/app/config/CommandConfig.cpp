@@ -4,10 +4,12 @@
 #include "features/adverts/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/popups/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
+#include "features/settings/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "features/store/Wiring.h"
 #include "features/tracking/Wiring.h"
@@ -87,6 +89,7 @@ void CommandConfig::mapMobileEvent() {
     startup::mapLogout(*commandMap);
     startup::mapLoginMobileEvent(*commandMap);
     tracking::mapLoginRating(*commandMap);
+    popups::mapMobileEvent(*commandMap);
 }
 
 void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
@@ -137,6 +140,8 @@ void CommandConfig::mapPopupEvent() {
     lobby::mapPopupEvent(*commandMap);
     store::mapPopupEvent(*commandMap);
     store::mapPurchaseResultEvent(*commandMap);
+    settings::mapPopupEvent(*commandMap);
+    popups::mapPopupEvent(*commandMap);
 }
 
 void CommandConfig::mapTrackingEvents() {

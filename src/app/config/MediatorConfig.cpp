@@ -3,10 +3,12 @@
 #include "features/adverts/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/popups/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
+#include "features/settings/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "features/store/Wiring.h"
 #include "net/Wiring.h"
@@ -52,8 +54,12 @@ void MediatorConfig::mapGifting() {}
 void MediatorConfig::mapLobby() {
     room::mapGameArea(*mediatorMap);
     lobby::mapLobby(*mediatorMap);
+    popups::mapLobby(*mediatorMap);
 }
-void MediatorConfig::mapNavigation() { lobby::mapNavigation(*mediatorMap); }
+void MediatorConfig::mapNavigation() {
+    lobby::mapNavigation(*mediatorMap);
+    settings::mapSettings(*mediatorMap);
+}
 void MediatorConfig::mapStore() {
     store::mapStore(*mediatorMap);
     purchasing::mapPaymentSheet(*mediatorMap);
@@ -65,6 +71,7 @@ void MediatorConfig::mapSlots() {}
 void MediatorConfig::mapDebugAndAlert() {
     cards::mapDebugAndAlert(*mediatorMap);
     adverts::mapTestAdvert(*mediatorMap);
+    popups::mapAlert(*mediatorMap);
 }
 void MediatorConfig::mapConnectivityAlert() { net::mapConnectivityAlert(*mediatorMap); }
 

@@ -184,7 +184,8 @@ void PowerupModel::updateWith(const std::shared_ptr<PowerUpsDTO>& counts, qint32
     for (const Counter& counter : counters()) (this->*(counter.setCount))(0);
     addPowerUps(counts);
     updatePowerupCount();
-    setPowerupCount(powerupCount_ - decrement);
+    // A decrement larger than what the record holds shows none, never a negative total.
+    setPowerupCount(std::max(powerupCount_ - decrement, qint32(0)));
     // Announced as it stands: the decrement lasts until the next recount.
     AbstractModel::dispatchModelUpdated();
 }

@@ -5,11 +5,14 @@
 #include "assets/sound/EncodedSoundPlayer.h"
 #include "assets/sound/SoundSingleton.h"
 #include "core/contracts/IBingoStateModel.h"
+#include "core/contracts/IPowerupModel.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/CardEvent.h"
+#include "core/events/NumberDaubEvent.h"
 #include "core/records/BingoNumberVO.h"
 #include "core/records/CardNumberVO.h"
 #include "core/records/PowerupDTO.h"
+#include "core/records/PowerupVO.h"
 #include "features/cards/views/OverlayEvent.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +194,11 @@ TEST(CardRules, TheBingoCallCarriesEveryDaubAndOneCallIsInFlight) {
     EXPECT_TRUE(sent["numberArray"].contains("66"));
     EXPECT_FALSE(sent["numberArray"].contains("-1"));
     EXPECT_EQ(sent["numberArray"]["5"], driver.clock().now() / 1000 - 3);
+    // The card's 25 squares go along, column by column, for a winner's bingo story.
+    ASSERT_EQ(sent["cardVO"].size(), 25u);
+    EXPECT_EQ(sent["cardVO"][0], 5);
+    EXPECT_EQ(sent["cardVO"][12], -1);
+    EXPECT_EQ(sent["cardVO"][24], 63);
     EXPECT_FALSE(card->bingoEnabled());
 }
 
@@ -233,6 +241,45 @@ TEST(CardRules, AFaultShowsABadCallAndKeepsTheButtonClosed) {
     EXPECT_EQ(cards.calls[0].onFault(ServiceFault{}), QStringLiteral("Show bad call."));
     EXPECT_EQ(cards.model->getCardVoByIndex(0)->state(), CardVO::BAD_CALL_STATE);
     EXPECT_FALSE(cards.views[0]->bingoEnabled());
+}
+
+TEST(CardRules, TheFirstGameAndRaceRoomsHaveHooksOfTheirOwn) {
+    Driver driver;
+    driver.start();
+    Cards cards(driver);
+    cards.deal(dealOf(1, QStringLiteral("r1")));
+    CardComponent* card = cards.views[0];
+    // The first game's lesson turns a bad call into a good one, without an overlay.
+    cards.configuration->setTutorialEnabled(true);
+    card->onBingoButtonClick();
+    cards.calls[0].onResult(Json{{"_returnCode", -7}});
+    EXPECT_EQ(cards.model->getCardVoByIndex(0)->state(), CardVO::GOOD_CALL_STATE);
+    EXPECT_TRUE(card->shownOverlay().isEmpty());
+    cards.configuration->setTutorialEnabled(false);
+
+    cards.deal(dealOf(1, QStringLiteral("r2")));
+    auto& bus = driver.app().context().bus();
+    std::vector<Json> daubs;
+    auto heard = bus.on(NumberDaubEvent::CLICK, [&](const EventPtr& event) {
+        daubs.push_back(*std::static_pointer_cast<AbstractEvent>(event)->dataAs<Json>());
+    });
+    card->showOverlay(OverlayEvent::GAME_OVER_OVERLAY);
+    cards.press(0, 9);
+    bus.dispatch(std::make_shared<BGameEvent>(BGameEvent::POWER_UP_EXPIRED));
+    EXPECT_TRUE(daubs.empty());
+    EXPECT_EQ(card->shownOverlay(), OverlayEvent::GAME_OVER_OVERLAY);  // only race rooms end it
+
+    cards.room->race = true;
+    cards.press(0, 9);  // the early daub comes off: no news for the racers
+    cards.press(0, 13);
+    const std::vector<Json> news{Json{{"card-1", {13}}}};
+    EXPECT_EQ(daubs, news);
+    bus.dispatch(std::make_shared<BGameEvent>(BGameEvent::POWER_UP_EXPIRED));
+    EXPECT_TRUE(card->shownOverlay().isEmpty());
+    // While an opponent's power-up runs, each called number of the card falls under it.
+    driver.app().context().injector().get<IPowerupModel>()->setIsOstrelActive(true);
+    cards.call(2, QStringLiteral("r2"));
+    EXPECT_EQ(cards.cell(0, 2)->powerupKind(), PowerupVO::OSTREL);
 }
 
 TEST(CardRules, ALateReplyLeavesTheNextRoundsCardAlone) {

@@ -6,9 +6,11 @@
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IGameRulesModel.h"
 #include "core/contracts/IPowerupModel.h"
+#include "core/events/LogEvent.h"
 #include "core/records/PowerupDTO.h"
 #include "core/records/RoundResultDTO.h"
 #include "core/records/UserReceivedCardsDTO.h"
+#include "features/room/views/GameManagerComponent.h"
 #include "features/round/boosts/AutoBingoManager.h"
 #include "features/round/models/GameRoomModel.h"
 
@@ -121,12 +123,25 @@ TEST(RoundStatus, WithoutCardsTheRunningStateFollowsTheBingosCalled) {
 
 TEST(JoinRoom, AJoinThatFailsGoesBackToTheLobby) {
     RoundFixture f;
+    auto* screens = qobject_cast<GameManagerComponent*>(f.driver.find(GameManagerComponent::OBJECT_NAME));
+    ASSERT_NE(screens, nullptr);
     f.post(BGameEvent::CONNECT_TO_ROOM);
     EXPECT_EQ(f.state(), E::GAME_CONNECTING);
+    EXPECT_EQ(screens->currentSkinState(), GameManagerComponent::GAME_ROOM_STATE);
     ASSERT_EQ(f.service->last().method, "joinCity");
+    QStringList heard, reports;
+    auto exits = f.bus().on(E::EXITING_ROOM, [&](const EventPtr& event) { heard << event->type(); });
+    auto logs = f.bus().on<LogEvent>(LogEvent::LOG, [&](const std::shared_ptr<LogEvent>& event) {
+        if (event->value.startsWith(QStringLiteral("Invalid attempt"))) reports << event->value;
+    });
     f.failThrice();
     EXPECT_EQ(f.service->calls.size(), 3u);
+    // Out the way every room is left, so the room screen hands over to the lobby; every move is
+    // one the table knows.
+    EXPECT_EQ(heard, QStringList{E::EXITING_ROOM});
     EXPECT_EQ(f.state(), E::ENTERED_LOBBY);
+    EXPECT_EQ(screens->currentSkinState(), GameManagerComponent::LOBBY_STATE);
+    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
 }
 
 TEST(JoinRoom, TheRoomStateReplyIsReplayedUnlessALiveStatusCameFirst) {

@@ -4,6 +4,7 @@
 
 #include "support/Driver.h"
 #include "support/ServerHttp.h"
+#include "support/Welcome.h"
 
 #include "core/contracts/ICoinPurchaseService.h"
 #include "core/contracts/IMonitoredPurchaseService.h"
@@ -79,6 +80,7 @@ public:
             driver.tap(QStringLiteral("collectButton"));
             driver.advance(2000);
         }
+        closeWelcome(driver);
         QObject::connect(&billing(), &Billing::consumeSucceeded, [this](const QString&) { calls.append("consume"); });
     }
 

@@ -7,10 +7,12 @@
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IGameCardsModel.h"
 #include "core/contracts/IGameRoomModel.h"
+#include "core/contracts/IPowerupModel.h"
 #include "core/contracts/IProfileModel.h"
 #include "core/contracts/ISoundPlayer.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/CardEvent.h"
+#include "core/events/NumberDaubEvent.h"
 #include "core/events/PowerupEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "core/records/CardVO.h"
@@ -55,6 +57,7 @@ void CardComponent::postConstructDispatch() {
     cardsModel_ = injector.get<IGameCardsModel>();
     calledNumbersModel_ = injector.get<ICalledNumbersModel>();
     gameRoomModel_ = injector.find<IGameRoomModel>();
+    powerupModel_ = injector.find<IPowerupModel>();
     errorUtil_ = injector.get<ErrorUtil>();
     clock_ = injector.get<Clock>();
     random_ = injector.find<Random>();
@@ -252,6 +255,11 @@ void CardComponent::onCallNumber() {
             selected_ = cell;
             onCardNumberClick();
         }
+        // Race rooms: a called number lands under the opponent's power-up while it runs.
+        if (cell && powerupModel_ && powerupModel_->isOstrelActive()) {
+            cell->setPowerupKind(PowerupVO::OSTREL);
+            syncCell(cell);
+        }
     } catch (const std::exception& error) {
         fail(error, QStringLiteral("onCallNumber: AutoDaub click."), fields);
     }
@@ -298,6 +306,10 @@ void CardComponent::onCardNumberClick(const std::shared_ptr<CardNumberVO>& press
                                               Json{{"number", cell->number()}, {"valid", cell->called()}}));
         syncCell(cell);
         if (daubed || cell->daubed()) playDaubSound(cell);
+        // Race rooms tell the other racers of every new daub.
+        if (daubed && gameRoomModel_ && gameRoomModel_->isRace())
+            dispatch(std::make_shared<NumberDaubEvent>(NumberDaubEvent::CLICK,
+                                                       Json{{toStd(card->id()), Json::array({cell->number()})}}));
     } catch (const std::exception& error) {
         fail(error, QStringLiteral("onCardNumberClick: Sync view."), fields);
     }
@@ -342,6 +354,11 @@ void CardComponent::onBingoButtonClick() {
               {"cardId", toStd(card->id())},
               {"numberArray", daubs},
               {"userId", toStd(profileModel() ? profileModel()->userId() : QString())}};
+    // The card's own squares, column by column, for the bingo story of a winning call.
+    Json squares = Json::array();
+    for (const auto& square : card->toArray())
+        if (square) squares.push_back(square->number());
+    data["cardVO"] = squares;
     QPointer<CardComponent> self(this);
     auto event = std::make_shared<ServiceEvent>(
         ServiceEvent::CALL_BINGO, data,
@@ -362,6 +379,12 @@ void CardComponent::onBingoButtonClick() {
 
 void CardComponent::showBadCall() {
     log(QStringLiteral("Bad Bingo Call."));
+    // The first game's lesson never ends in a bad call.
+    if (configurationModel() && configurationModel()->tutorialEnabled()) {
+        if (auto card = cardVO()) card->setState(CardVO::GOOD_CALL_STATE);
+        SoundSingleton::instance().voicePlayer->play(QStringLiteral("BingoVoice"));
+        return;
+    }
     if (auto card = cardVO()) card->setState(CardVO::BAD_CALL_STATE);
     showOverlay(OverlayEvent::BAD_OVERLAY);
     playEffect(QStringLiteral("Bad_Call_8"));
@@ -570,6 +593,10 @@ Json CardComponent::getNumbersForPowerup(const PowerupVO& powerup) {
 }
 
 void CardComponent::onGameOver() { setBingoEnabled(false); }
+
+void CardComponent::onPowerUpTimerExpired() {
+    if (gameRoomModel_ && gameRoomModel_->isRace()) hideOverlay();
+}
 
 void CardComponent::showOverlay(const QString& name) {
     hideOverlay();

@@ -19,6 +19,7 @@ class CardNumberItemRenderer;
 class ICalledNumbersModel;
 class IGameCardsModel;
 class IGameRoomModel;
+class IPowerupModel;
 class ErrorUtil;
 class Random;
 
@@ -72,6 +73,8 @@ public:
     void autoBingoBoostCall(qint32 number);
     void onDaubAlert(qint32 number);
     void onGameOver();
+    // Race rooms: the power-up played on this card ran out.
+    void onPowerUpTimerExpired();
     void onGameCardsModelUpdate() { updateSkinState(); }
     // The skin state follows the card: none, in play, judged, big or small.
     void updateSkinState();
@@ -125,6 +128,7 @@ private:
     std::shared_ptr<IGameCardsModel> cardsModel_;
     std::shared_ptr<ICalledNumbersModel> calledNumbersModel_;
     std::shared_ptr<IGameRoomModel> gameRoomModel_;
+    std::shared_ptr<IPowerupModel> powerupModel_;
     std::shared_ptr<ErrorUtil> errorUtil_;
     std::shared_ptr<Clock> clock_;
     std::shared_ptr<Random> random_;

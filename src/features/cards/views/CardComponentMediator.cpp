@@ -21,6 +21,9 @@ void CardComponentMediator::initializeContextListeners() {
         if (view && number && !cardsModel->cards().empty() && view->shownOverlay().isEmpty())
             view->onDaubAlert(*number);
     });
+    addContextListener(BGameEvent::POWER_UP_EXPIRED, [this](const EventPtr&) {
+        if (view) view->onPowerUpTimerExpired();
+    });
     addContextListener(BGameEvent::AUTO_BINGO, [this](const EventPtr& event) {
         const auto* data = std::static_pointer_cast<AbstractEvent>(event)->dataAs<Json>();
         if (!view || !data || !view->cardVO()) return;

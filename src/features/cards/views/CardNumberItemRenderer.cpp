@@ -187,7 +187,7 @@ void CardNumberItemRenderer::startNextPop() {
     if (popQueue_.empty()) {
         popRunning_ = false;
         popOpacity_ = 0;
-        popY_ = 0;
+        popY_ = popRestY();
         Q_EMIT popChanged();
         return;
     }
@@ -196,7 +196,7 @@ void CardNumberItemRenderer::startNextPop() {
     popQueue_.erase(popQueue_.begin());
     popText_ = pop.text;
     popColor_ = pop.color;
-    popY_ = 0;
+    popY_ = popRestY();
     popOpacity_ = 0;
     Q_EMIT popChanged();
     // Fade in, rise, fade out; the next pop starts where this one ends.
@@ -210,8 +210,8 @@ void CardNumberItemRenderer::startNextPop() {
                                  },
                              .complete =
                                  [this] {
-                                     tweens().to(&popOwner_, {.from = 0,
-                                                              .to = POP_RISE,
+                                     tweens().to(&popOwner_, {.from = popRestY(),
+                                                              .to = popRestY() + POP_RISE,
                                                               .durationMs = POP_MOVE_MS,
                                                               .update =
                                                                   [this](double v) {

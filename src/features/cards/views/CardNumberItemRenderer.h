@@ -88,6 +88,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // Phones show pops as one label and rest every symbol; tablets animate.
     virtual bool animatesPowerups() const { return true; }
+    // Where a pop label waits, hidden, between pops.
+    virtual double popRestY() const { return 0; }
 
 private:
     struct Pop {
@@ -132,6 +134,8 @@ public:
 
 protected:
     bool animatesPowerups() const override { return false; }
+    // The phone's one pop label waits a little higher.
+    double popRestY() const override { return -10; }
 };
 
 }  // namespace caldmere

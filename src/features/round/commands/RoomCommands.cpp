@@ -50,9 +50,13 @@ void ConnectToRoomCommand::execute() {
     Json request = {{"userId", toStd(profileModel->userId())}, {"cityId", city ? city->id : 0}};
     dispatchServiceEvent(ServiceEvent::JOIN_CITY, request, keep(&ConnectToRoomCommand::onJoined),
                          keep([this](const ServiceFault&) {
-                             // A join that never succeeds takes the player back to the lobby rather
-                             // than leaving the room screen waiting for a channel.
-                             if (currentState() == E::GAME_CONNECTING) dispatchStateChange(E::ENTERING_LOBBY);
+                             // A join that never succeeds is a failed join, left the way every room
+                             // is left, so that the room screen goes back to the lobby rather than
+                             // waiting for a channel that never opens.
+                             if (currentState() == E::GAME_CONNECTING) {
+                                 bingoStateModel->changeState(E::CONNECT_FAILED);
+                                 dispatchStateChange(E::EXITING_ROOM);
+                             }
                              return JOIN_FAULT;
                          }));
 }

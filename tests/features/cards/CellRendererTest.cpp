@@ -1,0 +1,93 @@
+// The squares of a card as the player sees them: what each kind of square shows and takes, the
+// pops after a valid daub, the daub-alert blink, on the tablet's squares and the phone's.
+
+#include "CardsFixture.h"
+
+#include "core/records/PowerupDTO.h"
+#include "features/cards/views/CardNumberItemRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace caldmere::testing {
+namespace {
+
+class CellRenderer : public ::testing::TestWithParam<FormFactor> {
+protected:
+    CellRenderer() : driver(GetParam()) {
+        driver.start();
+        cards = std::make_unique<Cards>(driver, 1);
+        enterRoom(driver.app().context().injector(), Json{{"id", 101}, {"xpPerDaub", 10}, {"coinSlotLow", 5}});
+        cards->deal(dealOf(1, QStringLiteral("r1")));
+    }
+    CardNumberItemRenderer* square(qint32 number) { return cards->views[0]->getItemRenderer(cards->cell(0, number)); }
+    // The texts a square pops over the next three seconds, in order.
+    QStringList pops(CardNumberItemRenderer* renderer) {
+        QStringList seen;
+        for (int step = 0; step < 150; ++step) {
+            if (renderer->popOpacity() > 0 && (seen.isEmpty() || seen.last() != renderer->popText()))
+                seen << renderer->popText();
+            driver.advance(20);
+        }
+        return seen;
+    }
+    bool phone() const { return GetParam() == FormFactor::Phone; }
+
+    Driver driver;
+    std::unique_ptr<Cards> cards;
+};
+
+TEST_P(CellRenderer, EachKindOfSquareShowsAndTakesWhatItShould) {
+    auto* centre = square(-1);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_TRUE(centre->showCircle());
+    EXPECT_FALSE(centre->numberVisible());
+    EXPECT_FALSE(centre->tapEnabled());
+
+    // An early daub looks like a valid one but still takes the tap that removes it.
+    cards->press(0, 9);
+    auto* early = square(9);
+    EXPECT_TRUE(early->showCircle());
+    EXPECT_EQ(early->textColor(), CardNumberItemRenderer::DAUBED_COLOR);
+    EXPECT_TRUE(early->tapEnabled());
+    cards->call(5);
+    cards->press(0, 5);
+    EXPECT_FALSE(square(5)->tapEnabled());
+
+    // The same record again redraws nothing.
+    auto* plain = square(13);
+    plain->playDaubAlert();
+    plain->setCardNumberVO(cards->cell(0, 13));
+    EXPECT_TRUE(plain->alertVisible());
+    // A daub ends the blink at once.
+    cards->press(0, 13);
+    EXPECT_FALSE(plain->alertVisible());
+    EXPECT_EQ(plain->fadeCounter(), 0);
+}
+
+TEST_P(CellRenderer, AValidDaubPopsItsExperienceThenItsCoins) {
+    CardComponent* card = cards->views[0];
+    card->applyPowerUp(PowerupDTO::COIN_SQUARE, Json{{"13", "1"}, {"2", "3"}});
+    cards->call(13);
+    cards->press(0, 13);
+    EXPECT_EQ(pops(square(13)), (QStringList{"+10XP", "+1 Coin"}));
+    // Between pops the label waits, hidden; on a phone a little higher.
+    EXPECT_EQ(square(13)->popOpacity(), 0);
+    EXPECT_EQ(square(13)->popY(), phone() ? -10 : 0);
+    cards->call(2);
+    cards->press(0, 2);
+    EXPECT_EQ(pops(square(2)), (QStringList{"+10XP", "+3 Coins"}));
+
+    // A square that earns no experience pops nothing, not even its chest.
+    card->applyPowerUp(PowerupDTO::TREASURE_SQUARE, Json{6});
+    cards->cell(0, 6)->setXp(0);
+    cards->call(6);
+    cards->press(0, 6);
+    EXPECT_TRUE(pops(square(6)).isEmpty());
+    // The chest rests on frame 50 on phones and 60 elsewhere.
+    EXPECT_EQ(square(6)->powerupFrame(), phone() ? 50 : 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFormFactors, CellRenderer, ::testing::Values(FormFactor::Tablet, FormFactor::Phone));
+
+}  // namespace
+}  // namespace caldmere::testing
