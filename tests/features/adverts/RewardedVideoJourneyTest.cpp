@@ -10,7 +10,9 @@
 #include "core/contracts/IRewardedActivityModel.h"
 #include "devserver/lib/DevServer.h"
 #include "features/adverts/models/RewardedActivityModel.h"
+#include "platform/Lifecycle.h"
 #include "ui/popups/PopupComponent.h"
+#include "ui/popups/PopupUtil.h"
 
 #include <gtest/gtest.h>
 #include <QQuickItem>
@@ -31,8 +33,9 @@ void guestInLobby(Driver& driver, const QString& name) {
     driver.advance(0);
     driver.tap(QStringLiteral("loginButton"));
     driver.advance(10000);
-    for (int i = 0; i < 5 && driver.find(QStringLiteral("collectButton")); ++i) {
-        driver.tap(QStringLiteral("collectButton"));
+    // The back key closes what the login opened over the lobby (the welcome, the daily bonus).
+    for (int i = 0; i < 5 && !PopupUtil::getAllPopups(true).isEmpty(); ++i) {
+        driver.key(Lifecycle::BackKey);
         driver.advance(3000);
     }
 }
