@@ -99,6 +99,9 @@ public:
     // the player is (a gift that arrived, for instance).
     void notifyPlayer(qint64 accountId, Json message) { pending_[accountId].push_back(std::move(message)); }
 
+    // The rewarded-video events the networks' callback has paid, by event id.
+    std::set<QString>& rewardedVideoEvents() { return rewardedVideoEvents_; }
+
 private:
     DevServer(DevServerOptions options, std::shared_ptr<Clock> clock, std::unique_ptr<Store> store, GameData data,
               RoomData rooms);
@@ -113,6 +116,7 @@ private:
     Faults faults_;
     std::vector<FacebookShare> facebookShares_;
     std::map<qint64, std::vector<Json>> pending_;
+    std::set<QString> rewardedVideoEvents_;
     ReplayCache replies_;
     LogCollector logs_;
     std::vector<SupportMessage> supportMessages_;

@@ -1,6 +1,7 @@
 #include "app/config/CommandConfig.h"
 
 #include "core/Wiring.h"
+#include "features/adverts/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
@@ -13,6 +14,7 @@
 #include "features/settings/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "features/store/Wiring.h"
+#include "features/tracking/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -53,8 +55,10 @@ void CommandConfig::mapCommands() {
 // cancelled before the background monitoring starts) and exit.
 void CommandConfig::mapApplicationEvent() {
     net::mapApplicationEvent(*commandMap);
+    adverts::mapApplicationInitialize(*commandMap);
     startup::mapBackgroundMonitoring(*commandMap);
     round::mapApplicationEvent(*commandMap);
+    adverts::mapApplicationExit(*commandMap);
 }
 
 void CommandConfig::mapUserEvents() { rewards::mapUserEvents(*commandMap); }
@@ -87,8 +91,10 @@ void CommandConfig::mapGameEvent() {
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
 void CommandConfig::mapMobileEvent() {
+    tracking::mapLogoutRating(*commandMap);
     startup::mapLogout(*commandMap);
     startup::mapLoginMobileEvent(*commandMap);
+    tracking::mapLoginRating(*commandMap);
     popups::mapMobileEvent(*commandMap);
 }
 
@@ -135,6 +141,7 @@ void CommandConfig::mapStartupEvent() {
     startup::mapStartupEvent(*commandMap);
     startup::mapLoginStartupEvent(*commandMap);
     purchasing::mapStartupEvent(*commandMap);
+    adverts::mapPushStartup(*commandMap);
 }
 
 // The popups; the level-up popup only while any slot machine is enabled.
@@ -147,7 +154,10 @@ void CommandConfig::mapPopupEvent() {
     friends::mapPopupEvent(*commandMap);
 }
 
-void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }
+void CommandConfig::mapTrackingEvents() {
+    log(QStringLiteral("mapTrackingEvents()"));
+    tracking::mapTrackingEvents(*commandMap);
+}
 
 void CommandConfig::mapAdvertisingEvents() { log(QStringLiteral("mapAdvertisingEvents()")); }
 
@@ -155,8 +165,11 @@ void CommandConfig::mapFriendsEvents() { friends::mapFriendsEvents(*commandMap);
 
 void CommandConfig::mapNavigationAndPreloads() { lobby::mapNavigationAndPreloads(*commandMap); }
 
-void CommandConfig::mapRewardedActivityEvents() {}
+void CommandConfig::mapRewardedActivityEvents() { adverts::mapRewardedActivityEvents(*commandMap); }
 
-void CommandConfig::mapKochavaEvents() { net::mapKochavaEvents(*commandMap); }
+void CommandConfig::mapKochavaEvents() {
+    tracking::mapKochavaEvents(*commandMap);
+    net::mapKochavaEvents(*commandMap);
+}
 
 }  // namespace caldmere

@@ -2,6 +2,7 @@
 
 #include "assets/Wiring.h"
 #include "core/Wiring.h"
+#include "features/adverts/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
@@ -33,6 +34,7 @@ void ModelConfig::mapModels() {
     profile::mapModels(*injector);
     friends::mapModels(*injector);
     room::mapTournamentModel(*injector);
+    adverts::mapModels(*injector);
 }
 
 }  // namespace caldmere
