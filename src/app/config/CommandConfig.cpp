@@ -12,6 +12,7 @@
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/settings/Wiring.h"
+#include "features/slots/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "features/store/Wiring.h"
 #include "features/tracking/Wiring.h"
@@ -64,7 +65,10 @@ void CommandConfig::mapApplicationEvent() {
 void CommandConfig::mapUserEvents() { rewards::mapUserEvents(*commandMap); }
 
 // Only with the classic slot machine (see mapCommands).
-void CommandConfig::mapSlotsEvent() {}
+void CommandConfig::mapSlotsEvent() {
+    slots::mapSlotsEvent(*commandMap);
+    slots::mapRoomExit(*commandMap);
+}
 
 // The broadcast notice, then the message types it is turned into; the tournament's two only with
 // tournaments.
@@ -118,6 +122,7 @@ void CommandConfig::mapServiceEvent() {
     round::mapServiceEvent(*commandMap);
     rewards::mapServiceEvent(*commandMap);
     room::mapChatServiceEvent(*commandMap);
+    slots::mapServiceEvent(*commandMap);
     purchasing::mapStoreServiceEvent(*commandMap);
     friends::mapServiceEvent(*commandMap);
     if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);

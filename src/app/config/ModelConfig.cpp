@@ -10,6 +10,7 @@
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
+#include "features/slots/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "net/Wiring.h"
 
@@ -34,6 +35,7 @@ void ModelConfig::mapModels() {
     profile::mapModels(*injector);
     friends::mapModels(*injector);
     room::mapTournamentModel(*injector);
+    slots::mapModels(*injector);
     adverts::mapModels(*injector);
 }
 

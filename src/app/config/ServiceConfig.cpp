@@ -2,6 +2,7 @@
 
 #include "features/friends/Wiring.h"
 #include "features/purchasing/Wiring.h"
+#include "features/slots/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -31,6 +32,7 @@ void ServiceConfig::mapRemoteServices() {
     net::mapRemoteServices(*injector);
     purchasing::mapStoreService(*injector);
     friends::mapRemoteServices(*injector);
+    slots::mapRemoteServices(*injector);
     if (when_.tournaments) net::mapTournamentService(*injector);
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// The slot machine's rows of the context's tables: its model and what the spin cycle shares, the
+// slots service, and the commands that open a machine, spin it and settle a spin on leaving. The
+// configurations in app/ call these in their place among the other owners' rows.
+
+namespace caldmere {
+
+class CommandMap;
+class Injector;
+
+namespace slots {
+
+// The slot machine model and the spin ledger.
+void mapModels(Injector& injector);
+// "SlotsService" on the game server.
+void mapRemoteServices(Injector& injector);
+// Opening a machine, starting and ending a spin; only with the classic slot machine.
+void mapSlotsEvent(CommandMap& commandMap);
+// The "joinCity" and "spin" calls.
+void mapServiceEvent(CommandMap& commandMap);
+// Leaving the room settles a spin under way.
+void mapRoomExit(CommandMap& commandMap);
+
+}  // namespace slots
+}  // namespace caldmere
