@@ -84,6 +84,17 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
             return std::nullopt;
         }
     }
+    // Nor does one without slot machines offer any.
+    const QString slotsFile = folder + QStringLiteral("/slots.json");
+    if (QFileInfo::exists(slotsFile)) {
+        const auto slots = readFile(slotsFile, error);
+        if (!slots) return std::nullopt;
+        data.slots = *slots;
+        if (!data.slots.value("symbols", Json()).is_array() || !data.slots.value("machines", Json()).is_array()) {
+            if (error) *error = QStringLiteral("slots.json: no symbols or no machines");
+            return std::nullopt;
+        }
+    }
     data.storePackages = packages->value("store", Json::object());
     data.paymentPackages = packages->value("payment", Json::object());
     data.boostPackages = packages->value("boosts", Json::array());

@@ -59,11 +59,16 @@ struct GameData {
     // picture, items} and the questions in order, each with its answers.
     Json surveys = Json::array();
 
+    // The slot machines as slots.json has them: the symbols every machine draws from (name, what three
+    // in a line pay per line bet, effects), how deep free spins may nest, and per machine its city,
+    // name, per-line bets, default bet, experience per spin, pay lines and the three reel strips.
+    Json slots = Json::object();
+
     int guestNameMaxLength = 16;
     QStringList refusedWords;  // lower case; a guest name holding one is refused
 
-    // Reads levels.json, player.json, lobbies.json, packages.json and, when there, achievements.json and
-    // gifts.json and surveys.json from the folder;
+    // Reads levels.json, player.json, lobbies.json, packages.json and, when there, achievements.json,
+    // gifts.json, surveys.json and slots.json from the folder;
     // on failure says which file and why.
     static std::optional<GameData> load(const QString& folder, QString* error);
 

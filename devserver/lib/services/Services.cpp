@@ -11,6 +11,7 @@ void addAllServices(HandlerTable& table) {
     addLoginService(table);
     addPaymentService(table);
     addProfileService(table);
+    addSlotsService(table);
     addStoreService(table);
     addSurveyService(table);
     addSystemService(table);

@@ -14,6 +14,7 @@ void addKochavaService(HandlerTable& table);
 void addLoginService(HandlerTable& table);
 void addPaymentService(HandlerTable& table);
 void addProfileService(HandlerTable& table);
+void addSlotsService(HandlerTable& table);
 void addStoreService(HandlerTable& table);
 void addSurveyService(HandlerTable& table);
 void addSystemService(HandlerTable& table);
