@@ -211,8 +211,14 @@ void AbstractNavigationAscenderPopupComponent::returnBar() {
         if (INavigationBar* navigation = INavigationBar::instance())
             if (QQuickItem* dpg = navigation->dpgGroup()) dpg->setVisible(savedDpgVisible_);
     }
-    delete placeholder_;
-    delete shield_;
+    // A close from a press is still being delivered: the items go once it is over.
+    for (QQuickItem* item : {placeholder_.data(), shield_.data()})
+        if (item) {
+            item->setParentItem(nullptr);
+            item->deleteLater();
+        }
+    placeholder_ = nullptr;
+    shield_ = nullptr;
     bar_ = nullptr;
 }
 
