@@ -4,6 +4,7 @@ namespace caldmere::devserver {
 
 void addAllServices(HandlerTable& table) {
     addBatchService(table);
+    addBillboardService(table);
     addGameRoomService(table);
     addHeartBeatService(table);
     addKochavaService(table);

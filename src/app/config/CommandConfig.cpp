@@ -3,6 +3,7 @@
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/promotions/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
@@ -65,6 +66,7 @@ void CommandConfig::mapAMQPNotifications() {
     round::mapAMQPNotifications(*commandMap);
     cards::mapAMQPNotifications(*commandMap);
     rewards::mapAMQPNotifications(*commandMap);
+    promotions::mapBillboardNotifications(*commandMap);
     if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }
 
@@ -112,6 +114,7 @@ void CommandConfig::mapServiceResultEvent() {
     net::mapServiceResultEvent(*commandMap);
     rewards::mapServiceResultEvent(*commandMap);
     purchasing::mapPackageResults(*commandMap);
+    promotions::mapBillboardResults(*commandMap);
 }
 
 // The tutorial's step and skip always; between them either the first-round tutorial's steps or,
@@ -130,6 +133,7 @@ void CommandConfig::mapPopupEvent() {
     lobby::mapPopupEvent(*commandMap);
     store::mapPopupEvent(*commandMap);
     store::mapPurchaseResultEvent(*commandMap);
+    promotions::mapBillboardEvent(*commandMap);
 }
 
 void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }
