@@ -58,8 +58,8 @@ struct GameData {
     int guestNameMaxLength = 16;
     QStringList refusedWords;  // lower case; a guest name holding one is refused
 
-    // Reads levels.json, player.json, lobbies.json, packages.json and, when there, achievements.json and billboards.json from the folder;
-    // on failure says which file and why.
+    // Reads levels.json, player.json, lobbies.json, packages.json and, when there, achievements.json and
+    // billboards.json from the folder; on failure says which file and why.
     static std::optional<GameData> load(const QString& folder, QString* error);
 
     // The level of a total experience: the last level whose threshold it reaches.

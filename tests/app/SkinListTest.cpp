@@ -155,7 +155,7 @@ const char* const kSkins[] = {
 // Not built yet: the name and what brings it.
 const QHash<QString, QString> kNotYetBuilt = {
     {"PayoutPanel", "the bingo room (the lobby draws a PayoutPanel part of its own, not looked up by name)"},
-    
+
     {"WelcomePopupSkin", "popups"},
     {"WelcomeOfferPopupSkin", "popups"},
     {"AchievementPopupSkin", "popups"},
@@ -165,7 +165,7 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"SendGiftPopupComponentSkin", "gifts"},
     {"GiftsSelectorComponentSkin", "gifts"},
     {"ErrorPopupComponentSkin", "popups"},
-    
+
     {"SurveyPopupSkin", "surveys"},
     {"SurveyAnswerIRSkin", "surveys"},
     {"CollectionItemPopupSkin", "collections"},

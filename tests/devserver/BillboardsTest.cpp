@@ -51,10 +51,11 @@ TEST_F(DevServerBillboards, EachListHoldsTheBoundOnesAndTheNextShowcaseUntilEver
         }
     }
     EXPECT_EQ(showcase.size(), rounds) << "one new showcase billboard per list";
-    const std::set<std::string> every{"close", "purchase", "purchase_retry", "purchase_retry_until_purchase",
-                                      "open_url", "play_city", "open_shop", "invite_friends", "gift", "show_badges",
-                                      "show_items", "play_dpg", "link_email", "take_survey", "classicslots_lobby",
-                                      "giveaway"};
+    const std::set<std::string> every{
+        "close",      "purchase",    "purchase_retry",     "purchase_retry_until_purchase",
+        "open_url",   "play_city",   "open_shop",          "invite_friends",
+        "gift",       "show_badges", "show_items",         "play_dpg",
+        "link_email", "take_survey", "classicslots_lobby", "giveaway"};
     EXPECT_EQ(actions, every);
 
     // The page a billboard opens is the server's own, over http.

@@ -1,11 +1,11 @@
 // Server messages reach the room's features as typed events carrying their records.
 
 #include "core/events/AMQPEvent.h"
-#include "core/records/BillboardDisplayDTO.h"
 #include "core/models/ApplicationStateModel.h"
 #include "core/models/BingoStateModel.h"
 #include "core/models/LobbyModel.h"
 #include "core/records/AchievementReceivedDTO.h"
+#include "core/records/BillboardDisplayDTO.h"
 #include "core/records/GameChatDTO.h"
 #include "core/records/GameNumberCalledDTO.h"
 #include "core/records/StatusDTO.h"

@@ -5,6 +5,17 @@
 
 namespace caldmere::testing {
 
+void BillboardJourney::tapBillboard(const QString& name) {
+    BillboardDisplayPopupComponent* popup = billboard();
+    QQuickItem* part = popup ? popup->part(name) : nullptr;
+    if (!part) {
+        ADD_FAILURE() << "the billboard has no " << name.toStdString();
+        return;
+    }
+    driver.window()->grabWindow();
+    driver.tapAt(part->mapToScene(QPointF(part->width() / 2, part->height() / 2)));
+}
+
 void BillboardJourney::load(const Json& list) {
     bus().dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::BILLBOARDS_LIST_LOADED, list));
     driver.advance(300);

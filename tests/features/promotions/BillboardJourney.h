@@ -52,6 +52,8 @@ public:
         bus().dispatch(std::make_shared<AMQPEvent>(AMQPEvent::NOTIFICATION_RECEIVED, std::any(message)));
         driver.advance(300);
     }
+    // Taps the named part of the billboard on screen; other views may have parts of that name.
+    void tapBillboard(const QString& name);
     // The login list, as the static-data batch hands it over.
     void load(const Json& list);
     // Fires a client-side trigger as its firers do and hands the notice back.

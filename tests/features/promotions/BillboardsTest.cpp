@@ -54,7 +54,7 @@ TEST(Billboards, ACancelledPurchaseShowsTheRepromptWhoseButtonBuysTheSamePackage
     EXPECT_EQ(journey.billboard()->getButtonLabel(), QStringLiteral("Get it now!"));
     EXPECT_EQ(purchase.results, 0);
     journey.driver.advance(2000);
-    journey.driver.tap(QStringLiteral("actionButton"));
+    journey.tapBillboard(QStringLiteral("actionButton"));
     journey.driver.advance(500);
     EXPECT_EQ(journey.billboard(), nullptr);
     EXPECT_EQ(journey.billing().pendingProduct(), QStringLiteral("coins-6000"));
@@ -70,7 +70,7 @@ TEST(Billboards, ACancelledPurchaseShowsTheRepromptWhoseButtonBuysTheSamePackage
     journey.billing().cancel();
     journey.driver.advance(1000);
     ASSERT_NE(journey.billboard(), nullptr);
-    journey.driver.tap(QStringLiteral("actionButton"));
+    journey.tapBillboard(QStringLiteral("actionButton"));
     journey.driver.advance(500);
     ASSERT_EQ(heard->events.size(), 3u);
     EXPECT_EQ(dynamic_cast<const StoreEvent*>(heard->events[2].get())->source, QStringLiteral("IAP reprompt:Store"));
@@ -140,7 +140,7 @@ TEST(Billboards, ATriggerShowsEveryBillboardBoundToItAndCountsAsHandledOnlyWhenO
     for (int i = 0; i < 2; ++i) {
         ASSERT_NE(journey.billboard(), nullptr);
         shown << journey.billboard()->getButtonLabel();
-        journey.driver.tap(QStringLiteral("closeButton"));
+        journey.tapBillboard(QStringLiteral("closeButton"));
         journey.driver.advance(800);
     }
     EXPECT_EQ(shown, (QStringList{"One", "Two"}));
@@ -177,7 +177,7 @@ TEST(Billboards, RetryBillboardsJumpTheQueueAndALowOnCoinsBillboardShowsOneAtATi
             EXPECT_TRUE(model->isLowOnCoinsOpened());
             EXPECT_FALSE(journey.fire(LOW_ON_COINS)->wasHandled) << "one is open already";
         }
-        journey.driver.tap(QStringLiteral("closeButton"));
+        journey.tapBillboard(QStringLiteral("closeButton"));
         journey.driver.advance(800);
         if (shown.size() > 8) break;
     }
@@ -191,18 +191,18 @@ TEST(Billboards, TheCloseButtonOfALowOnCoinsBillboardOpensTheStoreAndItsActionBu
     auto heard = journey.listen({BGameEvent::DISPLAY_STORE_POPUP});
     journey.fire(LOW_ON_COINS);
     journey.driver.advance(500);
-    journey.driver.tap(QStringLiteral("closeButton"));
+    journey.tapBillboard(QStringLiteral("closeButton"));
     journey.driver.advance(800);
     journey.fire(LOW_ON_COINS);
     journey.driver.advance(500);
-    journey.driver.tap(QStringLiteral("actionButton"));
+    journey.tapBillboard(QStringLiteral("actionButton"));
     journey.driver.advance(800);
     EXPECT_EQ(heard->lines, (QStringList{"BGameEvent::displayStorePopup", "BGameEvent::displayStorePopup keysTab"}));
 
     // A pushed billboard has no client event: never a low-on-coins one, whatever its action.
     heard->lines.clear();
     journey.push(billboardJson("pushed", "open_shop", {{"value", "coins"}}));
-    journey.driver.tap(QStringLiteral("closeButton"));
+    journey.tapBillboard(QStringLiteral("closeButton"));
     journey.driver.advance(800);
     EXPECT_TRUE(heard->lines.isEmpty());
 }
@@ -211,11 +211,11 @@ TEST(Billboards, EachActionSendsItsRequestAndClosesThePopup) {
     BillboardJourney journey(FormFactor::Tablet, false);
     QList<QUrl> opened;
     Browser::setOpener([&](const QUrl& url) { opened << url; });
-    const QStringList types{BGameEvent::DISPLAY_STORE_POPUP, BGameEvent::DISPLAY_PROFILE_POPUP,
-                            BGameEvent::DISPLAY_LINK_EMAIL_POPUP, BGameEvent::DISPLAY_SURVEY_POPUP,
-                            FriendsEvent::SHOW_INVITE_FRIENDS_POPUP, FriendsEvent::SHOW_SEND_GIFT_POPUP,
-                            DPGEvent::DISPLAY_POPUP, BillboardEvent::PURCHASE_PRODUCT, BillboardEvent::GIVEAWAY_PRODUCT,
-                            StoreEvent::PURCHASE_COINS};
+    const QStringList types{
+        BGameEvent::DISPLAY_STORE_POPUP,  BGameEvent::DISPLAY_PROFILE_POPUP,       BGameEvent::DISPLAY_LINK_EMAIL_POPUP,
+        BGameEvent::DISPLAY_SURVEY_POPUP, FriendsEvent::SHOW_INVITE_FRIENDS_POPUP, FriendsEvent::SHOW_SEND_GIFT_POPUP,
+        DPGEvent::DISPLAY_POPUP,          BillboardEvent::PURCHASE_PRODUCT,        BillboardEvent::GIVEAWAY_PRODUCT,
+        StoreEvent::PURCHASE_COINS};
     struct Row {
         const char* type;
         Json item;
@@ -246,7 +246,7 @@ TEST(Billboards, EachActionSendsItsRequestAndClosesThePopup) {
         journey.push(billboardJson(QStringLiteral("b"), QString::fromLatin1(row.type), row.item));
         ASSERT_NE(journey.billboard(), nullptr) << row.type;
         auto heard = journey.listen(types);
-        journey.driver.tap(QStringLiteral("actionButton"));
+        journey.tapBillboard(QStringLiteral("actionButton"));
         journey.driver.advance(800);
         EXPECT_EQ(heard->lines, row.expected) << row.type << " " << row.item.dump();
         // Nothing stays open but what the action itself opened.
@@ -262,8 +262,9 @@ TEST(Billboards, PlayCityGoesToTheRoomAndTheSlotsLobbyActionWaitsForThePopupToGo
     BillboardJourney journey(FormFactor::Tablet, false);
     auto heard = journey.listen({BGameEvent::GO_TO_ROOM, BGameEvent::EXIT_ROOM, LobbyEvent::LOBBY_CHANGE});
     journey.push(billboardJson("slots", "classicslots_lobby"));
-    journey.driver.tap(QStringLiteral("actionButton"));
-    journey.driver.advance(200);
+    // The button acts on the press, 50 ms before the tap's release.
+    journey.tapBillboard(QStringLiteral("actionButton"));
+    journey.driver.advance(150);
     EXPECT_TRUE(heard->lines.isEmpty());
     journey.driver.advance(100);
     EXPECT_EQ(heard->lines, QStringList{"LobbyEvent::lobbyChange LobbyEvent::classicSlots"});
@@ -272,15 +273,16 @@ TEST(Billboards, PlayCityGoesToTheRoomAndTheSlotsLobbyActionWaitsForThePopupToGo
     // Already in the classic-slots lobby, outside any room: nothing to do.
     heard->lines.clear();
     journey.push(billboardJson("slots", "classicslots_lobby"));
-    journey.driver.tap(QStringLiteral("actionButton"));
+    journey.tapBillboard(QStringLiteral("actionButton"));
     journey.driver.advance(1000);
     EXPECT_TRUE(heard->lines.isEmpty()) << heard->lines.join(',').toStdString();
 
     journey.push(billboardJson("paris", "play_city", {{"value", "104"}}));
-    journey.driver.tap(QStringLiteral("actionButton"));
+    journey.tapBillboard(QStringLiteral("actionButton"));
     journey.driver.advance(100);
     // The room's own command runs first and changes the lobby on the way.
-    EXPECT_TRUE(heard->lines.contains(QStringLiteral("BGameEvent::goToRoom 104"))) << heard->lines.join(',').toStdString();
+    EXPECT_TRUE(heard->lines.contains(QStringLiteral("BGameEvent::goToRoom 104")))
+        << heard->lines.join(',').toStdString();
 }
 
 // Packages the tests know, in place of the store's lists.
@@ -320,8 +322,8 @@ TEST(Billboards, APurchaseItemFindsItsPackageByPriceKindAndTheCoinsAtHand) {
         QStringList sent;
         std::vector<Subscription> hooks;
         for (const QString& type : {StoreEvent::PURCHASE_PROMO, StoreEvent::PURCHASE_COINS, StoreEvent::PURCHASE_TOKENS,
-                                    StoreEvent::PURCHASE_BOOSTS, StoreEvent::PURCHASE_KEYS, StoreEvent::PURCHASE_POWERUPS,
-                                    StoreEvent::NOT_ENOUGH_COINS})
+                                    StoreEvent::PURCHASE_BOOSTS, StoreEvent::PURCHASE_KEYS,
+                                    StoreEvent::PURCHASE_POWERUPS, StoreEvent::NOT_ENOUGH_COINS})
             hooks.push_back(journey.bus().on(type, [&](const EventPtr& event) {
                 const auto* store = dynamic_cast<const StoreEvent*>(event.get());
                 if (!store || store->source != QStringLiteral("Billboard Display Action")) return;
@@ -345,8 +347,8 @@ TEST(Billboards, APurchaseItemFindsItsPackageByPriceKindAndTheCoinsAtHand) {
     journey.get<IProfileModel>()->setCoin(400);
     QStringList sent;
     auto hook = journey.bus().on(StoreEvent::PURCHASE_POWERUPS, [&](const EventPtr&) { sent << "powerups"; });
-    journey.bus().dispatch(std::make_shared<BillboardEvent>(
-        BillboardEvent::PURCHASE_PRODUCT, makeDTO<BillboardActionItemDTO>(Json{{"value", "301"}})));
+    journey.bus().dispatch(std::make_shared<BillboardEvent>(BillboardEvent::PURCHASE_PRODUCT,
+                                                            makeDTO<BillboardActionItemDTO>(Json{{"value", "301"}})));
     EXPECT_EQ(sent, QStringList{"powerups"});
     journey.driver.advance(2000);
 }
@@ -356,7 +358,7 @@ TEST(Billboards, AGiveawayIsClaimedFromTheServerOnce) {
     const int tokens = journey.get<IProfileModel>()->token();
     for (int i = 0; i < 2; ++i) {
         journey.push(billboardJson("free", "giveaway", {{"product", {{"id", "501"}}}}));
-        journey.driver.tap(QStringLiteral("actionButton"));
+        journey.tapBillboard(QStringLiteral("actionButton"));
         journey.driver.advance(2000);
     }
     EXPECT_EQ(journey.get<IProfileModel>()->token(), tokens + 5);
@@ -385,7 +387,7 @@ TEST_P(ShotsBillboard, TheComeBackOffer) {
     journey.driver.advance(3000);
     EXPECT_TRUE(journey.billboard()->pictureShown());
     journey.driver.shot(QStringLiteral("billboard"));
-    journey.driver.tap(QStringLiteral("closeButton"));
+    journey.tapBillboard(QStringLiteral("closeButton"));
     journey.driver.advance(800);
     EXPECT_EQ(journey.billboard(), nullptr);
     EXPECT_TRUE(journey.driver.problems().isEmpty()) << journey.driver.problems().join('\n').toStdString();

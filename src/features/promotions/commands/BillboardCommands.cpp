@@ -42,8 +42,8 @@ void ClientSideBillboardCommand::execute() {
     const auto* name = std::any_cast<QString>(&event->data());
     if (!name) return;
     // Taken before any display: a billboard's action may change the stored list meanwhile.
-    const auto matches = billboardModel->clientsideBillboards()->filter(
-        [&](const std::shared_ptr<BillboardDisplayDTO>& billboard) {
+    const auto matches =
+        billboardModel->clientsideBillboards()->filter([&](const std::shared_ptr<BillboardDisplayDTO>& billboard) {
             return billboard && eventNameOf(*billboard) == *name;
         });
     for (const auto& billboard : matches) {

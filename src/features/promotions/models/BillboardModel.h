@@ -14,9 +14,7 @@ public:
     std::shared_ptr<BillboardCollection> clientsideBillboards() const override { return clientsideBillboards_; }
     std::shared_ptr<SymbolLibrary> billboardLib() const override;
     std::shared_ptr<BillboardDTO> currentBillboard() const override { return currentBillboard_; }
-    void setCurrentBillboard(const std::shared_ptr<BillboardDTO>& billboard) override {
-        currentBillboard_ = billboard;
-    }
+    void setCurrentBillboard(const std::shared_ptr<BillboardDTO>& billboard) override { currentBillboard_ = billboard; }
     bool isLowOnCoinsOpened() const override { return isLowOnCoinsOpened_; }
     void setIsLowOnCoinsOpened(bool opened) override { isLowOnCoinsOpened_ = opened; }
     // The low-on-coins flag belongs to the popup on screen, so it outlives a logout.

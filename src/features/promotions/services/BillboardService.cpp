@@ -10,16 +10,15 @@ BillboardService::BillboardService() : AbstractRPCService(BillboardServiceAPI::S
 
 void BillboardService::getClientsideBillboards(RequestId requestId, const QString& userId, ResultHandler onResult,
                                                FaultHandler onFault) {
-    _call(requestId, BillboardServiceAPI::GET_CLIENTSIDE_BILLBOARDS, Json::array({toStd(userId)}),
-          std::move(onResult), std::move(onFault));
+    _call(requestId, BillboardServiceAPI::GET_CLIENTSIDE_BILLBOARDS, Json::array({toStd(userId)}), std::move(onResult),
+          std::move(onFault));
 }
 
 void BillboardService::instrument(int action) {
     if (!scriptBridge) return;
     const auto billboard = billboardModel->currentBillboard();
     const Json arguments = Json::array({action, billboard ? Json(toStd(billboard->billboard_id)) : Json(nullptr)});
-    scriptBridge->call(JavascriptAPI::VELKA_APP_FLASH_CALL,
-                                         Json::array({toStd(INSTRUMENTATION), arguments}), {});
+    scriptBridge->call(JavascriptAPI::VELKA_APP_FLASH_CALL, Json::array({toStd(INSTRUMENTATION), arguments}), {});
 }
 
 void BillboardService::checkForAvailableBillboard(ResultHandler onResult, FaultHandler onFault) {

@@ -193,7 +193,8 @@ void BillboardDisplayPopupComponent::openClassicSlotsLobby() {
 }
 
 void BillboardDisplayPopupComponent::openShop(const QString& value) {
-    if (value == QStringLiteral("coins")) return dispatch(std::make_shared<BGameEvent>(BGameEvent::DISPLAY_STORE_POPUP));
+    if (value == QStringLiteral("coins"))
+        return dispatch(std::make_shared<BGameEvent>(BGameEvent::DISPLAY_STORE_POPUP));
     QString tab = QStringLiteral("tokensTab");
     if (value == QStringLiteral("keys"))
         tab = QStringLiteral("keysTab");

@@ -8,8 +8,8 @@
 // there, closing takes the topmost away instead of the popup.
 
 #include "core/contracts/IGameRoomModel.h"
-#include "core/contracts/ServiceHandlers.h"
 #include "core/contracts/IPackageModel.h"
+#include "core/contracts/ServiceHandlers.h"
 #include "core/events/BillboardEvent.h"
 #include "platform/Clock.h"
 #include "ui/popups/AbstractNavigationAscenderPopupComponent.h"

@@ -66,11 +66,11 @@ void BillboardPopupComponent::onPurchase() {
         // there is nothing to buy either.
         const auto package = CurrencyPackageDTOUtil::getDTOforProductID(packageId_, &promos);
         if (!package) return;
-        dispatch(std::make_shared<FacebookAppEvent>(
-            FacebookAppEvent::INITIATE_PURCHASE, Json{{"name", toStd(package->name)},
-                                                      {"cost", toStd(package->usdPrice)},
-                                                      {"event", "BillboardPopupComponent::onPurchase"},
-                                                      {"source", "Billboard Purchase"}}));
+        dispatch(std::make_shared<FacebookAppEvent>(FacebookAppEvent::INITIATE_PURCHASE,
+                                                    Json{{"name", toStd(package->name)},
+                                                         {"cost", toStd(package->usdPrice)},
+                                                         {"event", "BillboardPopupComponent::onPurchase"},
+                                                         {"source", "Billboard Purchase"}}));
         promoPurchaseService->purchasePromo(packageId_, onResult, onFault);
     } else if (packageKind_ == PackageModel::TOKEN_PREFIX) {
         tokenPurchaseService->purchaseTokens(packageId_, onResult, onFault);
