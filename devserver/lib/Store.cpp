@@ -129,6 +129,8 @@ bool Store::migrate(QString* error) {
         "rate INTEGER NOT NULL, endsAt INTEGER NOT NULL, PRIMARY KEY (accountId, effect))",
         "CREATE TABLE IF NOT EXISTS achievements (accountId INTEGER NOT NULL, number INTEGER NOT NULL, "
         "PRIMARY KEY (accountId, number))",
+        "CREATE TABLE IF NOT EXISTS collectionItems (accountId INTEGER NOT NULL, realItemId INTEGER NOT NULL, "
+        "PRIMARY KEY (accountId, realItemId))",
         // Player ids look like ids, not like small counts.
         "INSERT INTO sqlite_sequence (name, seq) SELECT 'accounts', 100000 "
         "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')",
@@ -164,6 +166,24 @@ bool Store::addAchievement(qint64 accountId, int number) {
     query.prepare(QStringLiteral("INSERT OR IGNORE INTO achievements (accountId, number) VALUES (:id, :number)"));
     query.bindValue(QStringLiteral(":id"), accountId);
     query.bindValue(QStringLiteral(":number"), number);
+    return query.exec() && query.numRowsAffected() == 1;
+}
+
+std::set<qint64> Store::collectionItems(qint64 accountId) const {
+    std::set<qint64> items;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("SELECT realItemId FROM collectionItems WHERE accountId = :id"));
+    query.bindValue(QStringLiteral(":id"), accountId);
+    if (query.exec())
+        while (query.next()) items.insert(query.value(0).toLongLong());
+    return items;
+}
+
+bool Store::addCollectionItem(qint64 accountId, qint64 realItemId) {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO collectionItems (accountId, realItemId) VALUES (:id, :item)"));
+    query.bindValue(QStringLiteral(":id"), accountId);
+    query.bindValue(QStringLiteral(":item"), realItemId);
     return query.exec() && query.numRowsAffected() == 1;
 }
 

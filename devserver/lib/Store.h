@@ -43,6 +43,9 @@ public:
     // The numbers of the achievements the account has earned; adding one already earned is false.
     std::set<int> achievements(qint64 accountId) const;
     bool addAchievement(qint64 accountId, int number);
+    // The collection items (by real item id) the account owns; adding one already owned is false.
+    std::set<qint64> collectionItems(qint64 accountId) const;
+    bool addCollectionItem(qint64 accountId, qint64 realItemId);
 
     // Marks a store order as credited; false when it was credited before.
     bool claimOrder(const QString& orderId, qint64 accountId, qint64 now);

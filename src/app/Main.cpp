@@ -7,6 +7,7 @@
 #include "core/util/SymbolSingleton.h"
 #include "features/cards/views/MockCardWindowComponent.h"
 #include "features/lobby/views/NavigationComponent.h"
+#include "features/profile/views/ProfileComponent.h"
 #include "features/startup/assets/SwfAssetNames.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "features/store/views/StoreComponent.h"
@@ -48,6 +49,8 @@ QQuickItem* Main::navigationBar() const { return navigationBar_; }
 
 QQuickItem* Main::storeComponent() const { return storeComponent_; }
 
+QQuickItem* Main::profileComponent() const { return profileComponent_; }
+
 void Main::onPreinitialize() {
     addStartupProgressIndicator();
     // Skins are the "*Skin.qml" files of the resources, indexed when the engine is made.
@@ -58,6 +61,7 @@ void Main::onCreationComplete() {
     log(QStringLiteral("Main::creationCompleteHandler()"));
     placeNavigationBar();
     placeStore();
+    placeProfile();
     placeDeveloperCardPanel();
 }
 
@@ -78,6 +82,27 @@ void Main::placeStore() {
     QObject::connect(screens, &QQuickItem::widthChanged, store, fit);
     QObject::connect(screens, &QQuickItem::heightChanged, store, fit);
     storeComponent_ = store;
+}
+
+void Main::placeProfile() {
+    QQuickItem* screens = stage_ ? stage_->screens() : nullptr;
+    if (!screens || profileComponent_) return;
+    auto* profile = makeComponent<ProfileComponent>(screens, QStringLiteral("ProfileSkin"));
+    profile->setObjectName(MainViewManager::PROFILE);
+    // With the store, over the lobby and the rooms.
+    profile->setZ(20);
+    if (formFactor_ == FormFactor::Phone) {
+        profile->setPosition(QPointF(90, 68));
+        profile->setTransformOrigin(QQuickItem::TopLeft);
+        profile->setScale(0.82);
+    } else {
+        const auto centre = [profile, screens] {
+            profile->setPosition(QPointF((screens->width() - ProfileComponent::WIDTH) / 2, 70));
+        };
+        centre();
+        QObject::connect(screens, &QQuickItem::widthChanged, profile, centre);
+    }
+    profileComponent_ = profile;
 }
 
 void Main::placeDeveloperCardPanel() {

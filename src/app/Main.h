@@ -47,6 +47,7 @@ public:
     QQuickItem* navigationBar() const;
     // The one store view, shown and hidden by the main-view manager.
     QQuickItem* storeComponent() const;
+    QQuickItem* profileComponent() const;
 
 protected:
     void postConstruct() override;
@@ -61,6 +62,7 @@ private:
     void placeNavigationBar();
     // The store, hidden, below the navigation bar's strip.
     void placeStore();
+    void placeProfile();
     // Only in a build whose switch carries the developer card panel.
     void placeDeveloperCardPanel();
 
@@ -74,6 +76,7 @@ private:
     QPointer<startup::BingoPreloader> preloader_;
     QPointer<QQuickItem> navigationBar_;
     QPointer<QQuickItem> storeComponent_;
+    QPointer<QQuickItem> profileComponent_;
     std::shared_ptr<IStartupManager> startupManager_;
     std::shared_ptr<IStartupSequenceModel> startupSequenceModel_;
     std::shared_ptr<ISwfAssets> swfAssets_;

@@ -6,6 +6,7 @@
 #include "core/models/ApplicationStateModel.h"
 #include "core/models/BingoStateModel.h"
 #include "core/models/BoostsModel.h"
+#include "core/models/DPGModel.h"
 #include "core/models/FlashVarsModel.h"
 #include "core/models/LevelModel.h"
 #include "core/models/LobbyModel.h"
@@ -25,6 +26,7 @@ void mapModels(Injector& injector) {
     injector.mapSingleton<IPowerupModel, PowerupModel>();
     injector.mapSingleton<IProfileModel, ProfileModel>();
     injector.mapSingleton<IBoostsModel, BoostsModel>();
+    injector.mapSingleton<IDPGModel, DPGModel>();
 }
 
 void mapSingletons(Injector& injector) {

@@ -35,6 +35,7 @@
 #include "net/commands/HeartbeatServiceCommand.h"
 #include "net/commands/LogCommand.h"
 #include "net/commands/NotifyAttributionDataServiceCommand.h"
+#include "net/commands/ProcessGetDPGGameResultCommand.h"
 #include "net/commands/ProcessGetProfileResultCommand.h"
 #include "net/commands/ProcessGetSettingsResultCommand.h"
 #include "net/commands/SaveSettingsServiceCommand.h"
@@ -118,6 +119,7 @@ void mapKochavaEvents(CommandMap& commandMap) {
 void mapServiceResultEvent(CommandMap& commandMap) {
     commandMap.map<ProcessGetProfileResultCommand>(ServiceResultEvent::PROFILE_LOADED);
     commandMap.map<ProcessGetSettingsResultCommand>(ServiceResultEvent::SETTINGS_LOADED);
+    commandMap.map<ProcessGetDPGGameResultCommand>(ServiceResultEvent::DPG_GAME_LOADED);
 }
 
 void mapConnectivityAlert(MediatorMap& mediatorMap) {

@@ -104,6 +104,19 @@ void MainViewManager::hideMainViewComponents() {
     hideProfileComponent();
 }
 
+QList<QQuickItem*> MainViewManager::views() {
+    QList<QQuickItem*> found;
+    for (const QString& name : {STORE, PROFILE, FRIENDS_PROFILE})
+        if (QQuickItem* each = view(name)) found.append(each);
+    return found;
+}
+
+QQuickItem* MainViewManager::showingView() {
+    for (const QString& name : {STORE, PROFILE, FRIENDS_PROFILE})
+        if (QQuickItem* shown = view(name); shown && shown->isVisible()) return shown;
+    return nullptr;
+}
+
 bool MainViewManager::isShowingStoreComponent() {
     QQuickItem* store = view(STORE);
     return store && store->isVisible();

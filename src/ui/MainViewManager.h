@@ -3,6 +3,7 @@
 // They stand on the stage, found by name; at most one shows, since every show hides all three
 // first. Hiding is not removal. A view that is absent makes its operations do nothing.
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -29,6 +30,9 @@ public:
     static bool isShowingStoreComponent();
     static bool isShowingProfileComponent();
     static bool isShowingFriendsProfileComponent();
+    // The one of the three views that shows, or none; and those of them that stand on the stage.
+    static QQuickItem* showingView();
+    static QList<QQuickItem*> views();
 
     // The names the views stand under.
     static inline const QString STORE = QStringLiteral("storeComponent");

@@ -3,6 +3,8 @@
 
 #include "RoomFixture.h"
 
+#include <set>
+
 using namespace caldmere;
 using namespace caldmere::devserver;
 using namespace caldmere::devserver::testing;
@@ -61,6 +63,34 @@ TEST_F(DevServerAchievements, TheFirstRoundEarnsItsAchievementOncePaidAndTold) {
     const Json second = playAndEvaluate(player, 2);
     ASSERT_EQ(second["_returnCode"], 0) << second.dump();
     for (const Json& again : achievementsIn(second)) EXPECT_NE(again["achievement"]["number"], 1) << again.dump();
+}
+
+TEST_F(DevServerAchievements, TheCatalogueMarksWhatEachPlayerHasEarnedAndAFriendCanReadIt) {
+    const Player ada = newGuest(QStringLiteral("Ada"), QStringLiteral("device-1"));
+    const Player bo = newGuest(QStringLiteral("Bo"), QStringLiteral("device-2"));
+    const auto catalogue = [&](const Player& reader, const Player& owner) {
+        return profileCall(QStringLiteral("getAchievements"), {jsonText(owner.id)}, reader.session);
+    };
+    const Json before = catalogue(ada, ada);
+    ASSERT_EQ(before["_returnCode"], 0) << before.dump();
+    ASSERT_EQ(before["result"].size(), server->data().achievements.size());
+    for (const Json& entry : before["result"]) EXPECT_FALSE(entry["own"].get<bool>()) << entry.dump();
+    EXPECT_TRUE(before["result"][0]["image"].get<std::string>().find("achievements/first-steps.svg") !=
+                std::string::npos);
+
+    joinCity(ada);
+    ASSERT_EQ(playAndEvaluate(ada, 1)["_returnCode"], 0);
+    const auto owned = [](const Json& reply) {
+        std::set<int> numbers;
+        for (const Json& entry : reply["result"])
+            if (entry["own"].get<bool>()) numbers.insert(entry["number"].get<int>());
+        return numbers;
+    };
+    const std::set<int> earned = owned(catalogue(ada, ada));
+    EXPECT_EQ(earned.count(1), 1u);
+    EXPECT_EQ(owned(catalogue(bo, ada)), earned) << "a friend's profile reads the same";
+    EXPECT_TRUE(owned(catalogue(bo, bo)).empty());
+    EXPECT_NE(profileCall(QStringLiteral("getAchievements"), {"999999"}, bo.session)["_returnCode"], 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "features/rewards/views/TreasureChestIR.h"
 #include "journeys/ServerRound.h"
 #include "support/Driver.h"
+#include "support/Welcome.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ TEST(EndOfRound, AWonRoundsPopupShowsItsFramesInOrderOpensTheChestsAndContinues)
         driver.tap(QStringLiteral("collectButton"));
         driver.advance(3000);
     }
+    closeWelcome(driver);
     auto& injector = driver.app().context().injector();
     const auto session = injector.get<ISessionModel>()->session();
     ASSERT_TRUE(session);

@@ -11,6 +11,7 @@
 #include "support/Driver.h"
 #include "support/FakeHttp.h"
 #include "support/ServerHttp.h"
+#include "support/Welcome.h"
 
 #include <gtest/gtest.h>
 #include <QQuickItem>
@@ -73,6 +74,7 @@ TEST_P(ShotsFirstLobby, AReadyBonusIsHeldBackOnTheBarUntilItsPopupCloses) {
     driver.tap(QStringLiteral("collectButton"));
     driver.advance(3000);
     EXPECT_EQ(driver.find(QStringLiteral("collectButton")), nullptr);
+    closeWelcome(driver);
     EXPECT_EQ(tokensShown(driver), 500u);
     ASSERT_NE(driver.find(QStringLiteral("lobbyComponent")), nullptr);
     driver.shot(QStringLiteral("lobby"));

@@ -24,6 +24,7 @@
 #include "features/rewards/views/EOGPopupComponent.h"
 #include "journeys/ServerRound.h"
 #include "support/Driver.h"
+#include "support/Welcome.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ TEST(LevelUpJourney, AFirstRoundThatLevelsUpShowsItsAchievementsThenTheLevelUpAn
         driver.tap(QStringLiteral("collectButton"));
         driver.advance(3000);
     }
+    closeWelcome(driver);
     auto& injector = driver.app().context().injector();
     const auto session = injector.get<ISessionModel>()->session();
     ASSERT_TRUE(session);

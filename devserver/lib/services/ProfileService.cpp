@@ -2,6 +2,7 @@
 // tutorial progress. Calls that change the account must name the session's own player.
 
 #include "devserver/lib/CallContext.h"
+#include "devserver/lib/Collections.h"
 #include "devserver/lib/Players.h"
 #include "devserver/lib/Reply.h"
 #include "devserver/lib/services/Services.h"
@@ -30,6 +31,41 @@ Json getProfile(CallContext& context) {
     const auto account = id > 0 ? context.store().account(id) : std::nullopt;
     if (!account) return reply::failure(code::UserNotExists, QStringLiteral("No such player."));
     return reply::ok(withUser(context, *account));
+}
+
+// The account a read names: the session's own player, or any other player (a friend's profile).
+std::optional<Account> accountNamed(CallContext& context, const Json& id) {
+    if (context.isOwnId(id)) return context.player();
+    const qint64 number = integerOf(id);
+    return number > 0 ? context.store().account(number) : std::nullopt;
+}
+
+// [user id]: the whole achievement catalogue in its order, each marked with whether that player
+// owns it.
+Json getAchievements(CallContext& context) {
+    const auto account = accountNamed(context, context.parameter(0));
+    if (!account) return reply::failure(code::UserNotExists, QStringLiteral("No such player."));
+    const std::set<int> owned = context.store().achievements(account->id);
+    Json list = Json::array();
+    for (const Json& row : context.data().achievements) {
+        const int number = int(integerOf(row.value("number", Json(0))));
+        list.push_back({{"number", number},
+                        {"name", row.value("name", Json(""))},
+                        {"description", row.value("description", Json(""))},
+                        {"image", jsonText(context.server().pictureUrl(qText(row.value("picture", std::string()))))},
+                        {"own", owned.count(number) > 0},
+                        {"oneTimeAward", row.value("oneTimeAward", Json::object())},
+                        {"dailyAward", row.value("dailyAward", Json::object())}});
+    }
+    return reply::ok(std::move(list));
+}
+
+// [user id]: every city's collection, each item marked with whether that player owns it.
+Json getCityCollections(CallContext& context) {
+    const auto account = accountNamed(context, context.parameter(0));
+    if (!account) return reply::failure(code::UserNotExists, QStringLiteral("No such player."));
+    return reply::ok(
+        collections::citiesFor(context.server(), context.data(), context.store().collectionItems(account->id)));
 }
 
 // [user id]: the level table, in level order.
@@ -116,6 +152,8 @@ Json endTutorial(CallContext& context) {
 void addProfileService(HandlerTable& table) {
     table.add(Service, QStringLiteral("getProfile"), getProfile);
     table.add(Service, QStringLiteral("getLevels"), getLevels);
+    table.add(Service, QStringLiteral("getAchievements"), getAchievements);
+    table.add(Service, QStringLiteral("getCityCollections"), getCityCollections);
     table.add(Service, QStringLiteral("getClientSettings"), getClientSettings);
     table.add(Service, QStringLiteral("saveClientSettings"), saveClientSettings);
     table.add(Service, QStringLiteral("getDailyBonusStatus"), getDailyBonusStatus);

@@ -3,11 +3,14 @@
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/popups/Wiring.h"
+#include "features/profile/Wiring.h"
 #include "features/promotions/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
+#include "features/settings/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "features/store/Wiring.h"
 #include "net/Wiring.h"
@@ -65,6 +68,7 @@ void CommandConfig::mapAMQPNotifications() {
     net::mapAMQPNotifications(*commandMap);
     round::mapAMQPNotifications(*commandMap);
     cards::mapAMQPNotifications(*commandMap);
+    profile::mapAMQPNotifications(*commandMap);
     rewards::mapAMQPNotifications(*commandMap);
     promotions::mapBillboardNotifications(*commandMap);
     if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
@@ -76,6 +80,7 @@ void CommandConfig::mapGameEvent() {
     round::mapGameEvent(*commandMap);
     cards::mapGameEvent(*commandMap);
     rewards::mapGameEvent(*commandMap);
+    profile::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
 }
 
@@ -83,6 +88,7 @@ void CommandConfig::mapGameEvent() {
 void CommandConfig::mapMobileEvent() {
     startup::mapLogout(*commandMap);
     startup::mapLoginMobileEvent(*commandMap);
+    popups::mapMobileEvent(*commandMap);
 }
 
 void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
@@ -113,6 +119,7 @@ void CommandConfig::mapServiceEvent() {
 void CommandConfig::mapServiceResultEvent() {
     net::mapServiceResultEvent(*commandMap);
     rewards::mapServiceResultEvent(*commandMap);
+    profile::mapServiceResultEvent(*commandMap);
     purchasing::mapPackageResults(*commandMap);
     promotions::mapBillboardResults(*commandMap);
 }
@@ -133,6 +140,8 @@ void CommandConfig::mapPopupEvent() {
     lobby::mapPopupEvent(*commandMap);
     store::mapPopupEvent(*commandMap);
     store::mapPurchaseResultEvent(*commandMap);
+    settings::mapPopupEvent(*commandMap);
+    popups::mapPopupEvent(*commandMap);
     promotions::mapBillboardEvent(*commandMap);
 }
 

@@ -2,10 +2,13 @@
 
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/popups/Wiring.h"
+#include "features/profile/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
+#include "features/settings/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "features/store/Wiring.h"
 #include "net/Wiring.h"
@@ -35,7 +38,7 @@ void MediatorConfig::configure() {
 // In each group, a feature's rows join with one call, `FEATURE::mapGROUP(*mediatorMap);`.
 
 void MediatorConfig::mapApplicationAndLogin() { startup::mapLoginMediators(*mediatorMap); }
-void MediatorConfig::mapAccount() {}
+void MediatorConfig::mapAccount() { profile::mapAccount(*mediatorMap); }
 void MediatorConfig::mapDailyPrizeGame() {}
 void MediatorConfig::mapEndOfGame() { rewards::mapEndOfGame(*mediatorMap); }
 void MediatorConfig::mapFriends() {}
@@ -51,8 +54,12 @@ void MediatorConfig::mapGifting() {}
 void MediatorConfig::mapLobby() {
     room::mapGameArea(*mediatorMap);
     lobby::mapLobby(*mediatorMap);
+    popups::mapLobby(*mediatorMap);
 }
-void MediatorConfig::mapNavigation() { lobby::mapNavigation(*mediatorMap); }
+void MediatorConfig::mapNavigation() {
+    lobby::mapNavigation(*mediatorMap);
+    settings::mapSettings(*mediatorMap);
+}
 void MediatorConfig::mapStore() {
     store::mapStore(*mediatorMap);
     purchasing::mapPaymentSheet(*mediatorMap);
@@ -61,7 +68,10 @@ void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}
 void MediatorConfig::mapSurvey() {}
 void MediatorConfig::mapSlots() {}
-void MediatorConfig::mapDebugAndAlert() { cards::mapDebugAndAlert(*mediatorMap); }
+void MediatorConfig::mapDebugAndAlert() {
+    cards::mapDebugAndAlert(*mediatorMap);
+    popups::mapAlert(*mediatorMap);
+}
 void MediatorConfig::mapConnectivityAlert() { net::mapConnectivityAlert(*mediatorMap); }
 
 }  // namespace caldmere

@@ -4,6 +4,7 @@
 #include "core/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/profile/Wiring.h"
 #include "features/promotions/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
@@ -29,6 +30,7 @@ void ModelConfig::mapModels() {
     round::mapModels(*injector);
     cards::mapModels(*injector);
     rewards::mapModels(*injector);
+    profile::mapModels(*injector);
     room::mapTournamentModel(*injector);
     promotions::mapBillboardModel(*injector);
 }

@@ -18,7 +18,7 @@
 //   AUTO_BINGO                         Json {id, number}
 //   CHECK_IF_HAVE_FRIENDS_PERMISSION   FriendsPermissionCheck
 //   DISPLAY_FRIENDS_PERMISSIONS_POPUP, FACEBOOK_ASK_FRIENDS_PERMISSION   FriendsPermissionRequest
-//   PRELOAD_COLLECTION_ITEMS           Json collection item with cityId, realCityId, price, cityKey
+//   PRELOAD_COLLECTION_ITEMS           QString, a real city id
 
 #include "core/events/AbstractEvent.h"
 

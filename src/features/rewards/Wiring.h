@@ -10,11 +10,11 @@ class MediatorMap;
 
 namespace rewards {
 
-// The level-up queue and the achievements held for the end of a round.
+// The level-up queue.
 void mapModels(Injector& injector);
 // The level table that the login batch brings.
 void mapServiceResultEvent(CommandMap& commandMap);
-// Level-ups and achievements from the room's channel.
+// Level-ups from the room's channel.
 void mapAMQPNotifications(CommandMap& commandMap);
 // The end-of-game, level-up and ways-to-win popups, and the payout synchronisation.
 void mapGameEvent(CommandMap& commandMap);

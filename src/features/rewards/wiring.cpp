@@ -5,7 +5,6 @@
 #include "core/events/ServiceEvent.h"
 #include "core/events/ServiceResultEvent.h"
 #include "core/events/UserEvent.h"
-#include "features/rewards/commands/AchievementReceivedCommand.h"
 #include "features/rewards/commands/EOGPopupCommand.h"
 #include "features/rewards/commands/LevelUpPopupCommand.h"
 #include "features/rewards/commands/LevelUpReceivedCommand.h"
@@ -13,7 +12,6 @@
 #include "features/rewards/commands/PayoutCommands.h"
 #include "features/rewards/commands/ProcessGetLevelsResultCommand.h"
 #include "features/rewards/commands/WaysToWinPopupCommand.h"
-#include "features/rewards/models/AchievementsQueueModel.h"
 #include "features/rewards/models/LevelUpQueueModel.h"
 #include "features/rewards/views/Mediators.h"
 #include "features/rewards/views/ShareWinItemRenderer.h"
@@ -37,17 +35,13 @@ void registerQmlTypes() {
 }
 }  // namespace
 
-void mapModels(Injector& injector) {
-    injector.mapSingleton<ILevelUpQueueModel, LevelUpQueueModel>();
-    injector.mapSingleton<IAchievementsQueueModel, AchievementsQueueModel>();
-}
+void mapModels(Injector& injector) { injector.mapSingleton<ILevelUpQueueModel, LevelUpQueueModel>(); }
 
 void mapServiceResultEvent(CommandMap& commandMap) {
     commandMap.map<ProcessGetLevelsResultCommand>(ServiceResultEvent::LEVELS_LOADED);
 }
 
 void mapAMQPNotifications(CommandMap& commandMap) {
-    commandMap.map<AchievementReceivedCommand>(AMQPEvent::ACHIEVEMENT_RECEIVED);
     commandMap.map<LevelUpReceivedCommand>(AMQPEvent::USER_LEVELED_UP);
 }
 

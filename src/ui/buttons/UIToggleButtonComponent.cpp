@@ -29,14 +29,15 @@ void UIToggleButtonComponent::gotoSelectedFrame() {
     shownFrame_ = frame;
 }
 
+// Without the automatic frames the owner of the toggle draws them, and nothing here moves them.
 void UIToggleButtonComponent::removedFromStage() {
     UIButton::removedFromStage();
-    gotoSelectedFrame();
+    if (autoFrameChange_) gotoSelectedFrame();
 }
 
 void UIToggleButtonComponent::updatePolish() {
     UIButton::updatePolish();
-    gotoSelectedFrame();
+    if (autoFrameChange_) gotoSelectedFrame();
 }
 
 }  // namespace caldmere

@@ -1,6 +1,7 @@
 #include "ui/popups/AbstractNavigationAscenderPopupComponent.h"
 
 #include "framework/Injector.h"
+#include "ui/MainViewManager.h"
 #include "ui/NavigationBar.h"
 #include "ui/Stage.h"
 #include "ui/popups/PopupLayer.h"
@@ -143,7 +144,36 @@ void AbstractNavigationAscenderPopupComponent::lendBar() {
     }
     watch(true);
     layoutHere();
+    coverParts();
     if (auto clock = lookUpClock()) alignLater_ = clock->after(ALIGN_DELAY_MS, [this] { layoutHere(); });
+}
+
+void AbstractNavigationAscenderPopupComponent::coverParts() {
+    showCoveredParts();
+    if (!holdsNavigationBar()) return;
+    // Lifted above the cover, the bar would draw its lower row over the view that hides it.
+    if (QQuickItem* shown = MainViewManager::showingView())
+        hideCoveredParts(bar_, shown->mapRectToScene(QRectF(QPointF(0, 0), shown->size())));
+}
+
+void AbstractNavigationAscenderPopupComponent::showCoveredParts() {
+    for (const auto& [part, opacity] : coveredParts_)
+        if (part) part->setOpacity(opacity);
+    coveredParts_.clear();
+}
+
+void AbstractNavigationAscenderPopupComponent::hideCoveredParts(QQuickItem* item, const QRectF& cover) {
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible() || child->opacity() == 0) continue;
+        const QRectF area = child->mapRectToScene(child->boundingRect());
+        if (area.isEmpty() || !area.intersects(cover)) continue;
+        if (cover.contains(area)) {
+            coveredParts_.emplace_back(child, child->opacity());
+            child->setOpacity(0);
+        } else {
+            hideCoveredParts(child, cover);
+        }
+    }
 }
 
 void AbstractNavigationAscenderPopupComponent::layoutHere() {
@@ -191,6 +221,8 @@ void AbstractNavigationAscenderPopupComponent::watch(bool on) {
     watches_.push_back(connect(bar_, &QQuickItem::heightChanged, this, [this] { monitorBounds(); }));
     watches_.push_back(connect(this, &QQuickItem::xChanged, this, [this] { layoutHere(); }));
     watches_.push_back(connect(this, &QQuickItem::yChanged, this, [this] { layoutHere(); }));
+    for (QQuickItem* view : MainViewManager::views())
+        watches_.push_back(connect(view, &QQuickItem::visibleChanged, this, [this] { coverParts(); }));
     if (QQuickWindow* shown = window()) {
         watches_.push_back(connect(shown, &QWindow::widthChanged, this, [this] { onAppResize(); }));
         watches_.push_back(connect(shown, &QWindow::heightChanged, this, [this] { onAppResize(); }));
@@ -211,6 +243,7 @@ void AbstractNavigationAscenderPopupComponent::returnBar() {
         if (INavigationBar* navigation = INavigationBar::instance())
             if (QQuickItem* dpg = navigation->dpgGroup()) dpg->setVisible(savedDpgVisible_);
     }
+    showCoveredParts();
     // A close from a press is still being delivered: the items go once it is over.
     for (QQuickItem* item : {placeholder_.data(), shield_.data()})
         if (item) {

@@ -45,6 +45,10 @@ private:
     void lendBar();
     void returnBar();
     void watch(bool on);
+    // The bar's parts that a showing store or profile covers stay out of sight while lent.
+    void coverParts();
+    void hideCoveredParts(QQuickItem* item, const QRectF& cover);
+    void showCoveredParts();
 
     QPointer<QQuickItem> holder_;
     QPointer<QQuickItem> shield_;
@@ -57,6 +61,7 @@ private:
     bool savedAutoDetach_ = true;
     bool savedDpgVisible_ = true;
     std::vector<QMetaObject::Connection> watches_;
+    std::vector<std::pair<QPointer<QQuickItem>, qreal>> coveredParts_;
     Timer alignLater_;
     Timer hiddenRetry_;
 };

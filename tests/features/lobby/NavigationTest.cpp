@@ -86,11 +86,12 @@ TEST(Navigation, PressesBecomeBusEvents) {
          {BGameEvent::NAVIGATION_BACK, BGameEvent::DISPLAY_PROFILE_POPUP, BGameEvent::DISPLAY_STORE_POPUP,
           QStringLiteral("SettingsEvent::open"), QStringLiteral("DPGEvent::displayPopup")})
         hooks.push_back(bus.on(type, [&seen](const EventPtr& event) { seen << event->type(); }));
-    for (const char* name : {"lobbyButton", "BProfileAvatar", "coinsButton", "settingButton", "dpgButton"})
+    // The settings button last: its popup covers the bar.
+    for (const char* name : {"lobbyButton", "BProfileAvatar", "coinsButton", "dpgButton", "settingButton"})
         driver.tap(QString::fromLatin1(name));
     EXPECT_EQ(seen, (QStringList{BGameEvent::NAVIGATION_BACK, BGameEvent::DISPLAY_PROFILE_POPUP,
-                                 BGameEvent::DISPLAY_STORE_POPUP, QStringLiteral("SettingsEvent::open"),
-                                 QStringLiteral("DPGEvent::displayPopup")}));
+                                 BGameEvent::DISPLAY_STORE_POPUP, QStringLiteral("DPGEvent::displayPopup"),
+                                 QStringLiteral("SettingsEvent::open")}));
     // A logout, or the back key's request for the lobby, goes back once and enables the bar.
     NavigationComponent::instance()->setEnabled(false);
     seen.clear();

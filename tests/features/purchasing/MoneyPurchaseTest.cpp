@@ -10,7 +10,9 @@
 #include "support/ServerHttp.h"
 
 #include "assets/LSObject.h"
+#include "core/contracts/ICoinPurchaseService.h"
 #include "core/contracts/IDPGPurchaseService.h"
+#include "core/contracts/IMonitoredPurchaseService.h"
 #include "core/events/StoreEvent.h"
 #include "core/records/TransactionProcessingRecord.h"
 #include "features/purchasing/services/TransactionMonitor.h"
@@ -140,9 +142,9 @@ TEST_P(MoneyPurchase, WhatWasChargedIsCreditedOnce) {
         return answerFromServer(server, request);
     });
     LogCapture logs;
-    givePaidSpin(driver);
     driver.start();
     loginAsGuest(driver);
+    givePaidSpin(driver);
     const devserver::Account before = *server.store().account(kGuestId);
 
     if (row.stop == Stop::ReceiptUnanswered) hang = "processGoogleInAppBillingReceipt";
@@ -213,5 +215,45 @@ TEST_P(MoneyPurchase, WhatWasChargedIsCreditedOnce) {
 INSTANTIATE_TEST_SUITE_P(Steps, MoneyPurchase, ::testing::ValuesIn(allRows()), [](const auto& info) {
     return std::string(info.param.service->name) + "_" + stopName(info.param.stop) + "_" + thenName(info.param.then);
 });
+
+}  // namespace
+
+namespace {
+
+// A second purchase on the same service, started as soon as the first one answers: the first
+// one's profile check closes its own record and leaves the second one's alone.
+TEST(MoneyPurchaseOverlap, APurchaseStartedBeforeTheProfileAnswerKeepsItsOwnRecord) {
+    Driver driver;
+    driver.useDevServer();
+    driver.start();
+    loginAsGuest(driver);
+    auto& bus = driver.app().context().bus();
+    Json second;
+    auto buySecond = [&] {
+        bus.dispatch(std::make_shared<StoreEvent>(
+            StoreEvent::PURCHASE_COINS, 6000, QStringLiteral("coins-6000"), [&](const Json& reply) { second = reply; },
+            [](const ServiceFault&) { return QString(); }));
+    };
+    bus.dispatch(std::make_shared<StoreEvent>(
+        StoreEvent::PURCHASE_COINS, 2500, QStringLiteral("coins-2500"), [&](const Json&) { buySecond(); },
+        [](const ServiceFault&) { return QString(); }));
+    driver.advance(100);
+    billingOf(driver).confirm();
+    driver.advance(3000);
+    ASSERT_EQ(billingOf(driver).pendingProduct(), QStringLiteral("coins-6000")) << "the second sheet waits";
+
+    auto monitor =
+        std::dynamic_pointer_cast<TransactionMonitor>(driver.app().context().injector().get<ITransactionMonitor>());
+    QStringList states;
+    for (const auto& record : monitor->existingRecords()) states << record->productId + "=" + record->getCurrentState();
+    EXPECT_EQ(states, QStringList({"coins-2500=FINALIZED:VELKA_POST_TRANSACTION_PROFILE_DIFFERENCE_SUCCESS"}))
+        << "the second record is not written before its billing answer";
+    EXPECT_TRUE(second.is_null());
+    const auto current = driver.app().context().injector().get<ICoinPurchaseService>();
+    const auto record = std::dynamic_pointer_cast<IMonitoredPurchaseService>(current)->purchasingTransactionRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->productId, QStringLiteral("coins-6000"));
+    EXPECT_EQ(record->getCurrentState(), TransactionProcessingRecord::IAP_REQUEST_COMMENCED);
+}
 
 }  // namespace

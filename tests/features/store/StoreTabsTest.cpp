@@ -4,6 +4,7 @@
 // coin shortfall goes straight to billing; the purchase success popup.
 
 #include "support/Driver.h"
+#include "support/Welcome.h"
 
 #include "core/contracts/IBoostsModel.h"
 #include "core/contracts/IProfileModel.h"
@@ -71,6 +72,7 @@ protected:
         // The day's bonus greets a new player first.
         driver.tap(QStringLiteral("collectButton"));
         driver.advance(3000);
+        closeWelcome(driver);
     }
     template <class T>
     std::shared_ptr<T> get() {

@@ -4,6 +4,7 @@
 
 #include "support/Driver.h"
 #include "support/ServerHttp.h"
+#include "support/Welcome.h"
 
 #include "core/contracts/ICoinPurchaseService.h"
 #include "core/contracts/IMonitoredPurchaseService.h"
@@ -39,22 +40,6 @@ namespace {
 
 constexpr qint64 PLAYER = 100001;
 
-// The postcard view's choice of item, which no feature of this build keeps yet.
-class ChosenItem : public AbstractModel, public IPostcardModel {
-public:
-    std::shared_ptr<CollectionItemDTO> selectedCollectionItem() const override { return selected; }
-    void setSelectedCollectionItem(const std::shared_ptr<CollectionItemDTO>& item) override { selected = item; }
-    std::shared_ptr<CollectionItemDTO> purchasedCollectionItem() const override { return purchased; }
-    void setPurchasedCollectionItem(const std::shared_ptr<CollectionItemDTO>& item) override { purchased = item; }
-    QImage bitmapData() const override { return {}; }
-    void setBitmapData(const QImage&) override {}
-    bool isOpenedFromFriendProfile() const override { return false; }
-    void setIsOpenedFromFriendProfile(bool) override {}
-
-    std::shared_ptr<CollectionItemDTO> selected;
-    std::shared_ptr<CollectionItemDTO> purchased;
-};
-
 class StoreJourney {
 public:
     explicit StoreJourney(FormFactor formFactor = FormFactor::Tablet) : driver(formFactor) {
@@ -79,6 +64,7 @@ public:
             driver.tap(QStringLiteral("collectButton"));
             driver.advance(2000);
         }
+        closeWelcome(driver);
         QObject::connect(&billing(), &Billing::consumeSucceeded, [this](const QString&) { calls.append("consume"); });
     }
 
@@ -173,6 +159,42 @@ TEST_P(ShotsStore, CoinsTokensKeysAndTheConversionQuestion) {
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsStore, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 
+// A popup that lifts the navigation bar above its cover keeps out of sight the bar's lower row,
+// which the store covers, on both layouts and whichever of the two came first.
+class StoreUnderLentBar : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(StoreUnderLentBar, TheBarsLowerRowStaysUnderTheStore) {
+    Driver driver(GetParam());
+    driver.useDevServer();
+    driver.start();
+    driver.advance(2000);
+    driver.tap(QStringLiteral("guestButton"));
+    driver.advance(100);
+    driver.find(QStringLiteral("userName"))->setProperty("text", QStringLiteral("Ann_1"));
+    driver.advance(0);
+    driver.tap(QStringLiteral("loginButton"));
+    driver.advance(10000);
+    // The new player's daily bonus holds the bar; the store opens behind it.
+    ASSERT_NE(driver.find(QStringLiteral("collectButton")), nullptr);
+    QQuickItem* timer = driver.find(QStringLiteral("dailyTimerComponent"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->opacity(), 1);
+    driver.app().context().bus().dispatchNew<BGameEvent>(BGameEvent::DISPLAY_STORE_POPUP, StoreComponent::KEYS_TAB);
+    driver.advance(500);
+    EXPECT_EQ(timer->opacity(), 0) << "the lent bar's timer would stand on the store's tab row";
+    QQuickItem* coins = driver.find(QStringLiteral("coinsButton"));
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->opacity(), 1) << "the bar's strip stays in sight";
+    // Closing the popup gives the bar back whole.
+    driver.tap(QStringLiteral("collectButton"));
+    driver.advance(2000);
+    EXPECT_EQ(timer->opacity(), 1);
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StoreUnderLentBar, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
 TEST(Store, ACoinPurchasePostsItsReceiptThenConsumesThenReloadsTheProfile) {
     StoreJourney journey;
     journey.open(StoreComponent::COINS_TAB);
@@ -220,7 +242,17 @@ TEST(Store, KeysAreBoughtForCoinsAndTheServersCountsWin) {
     EXPECT_EQ(tiles[0]->costText(), QStringLiteral("2,250"));
     const qint32 keys = journey.profile()->keys();
     journey.calls.clear();
+    std::shared_ptr<StoreEvent> raised;
+    Subscription hearing = journey.bus().on(StoreEvent::PURCHASE_KEYS, [&](const EventPtr& event) {
+        raised = std::dynamic_pointer_cast<StoreEvent>(event);
+    });
     journey.tapTile(QStringLiteral("keysTabComponent"), 0);
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->amount, 10);
+    EXPECT_EQ(raised->source, QStringLiteral("Store - Buy Keys"));
+    const auto* data = std::any_cast<Json>(&raised->data());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(*data, Json::object());
     EXPECT_EQ(journey.calls, QStringList({"buyKeys"})) << "no profile reload follows";
     EXPECT_EQ(journey.profile()->coin(), 3150);
     EXPECT_EQ(journey.profile()->keys(), keys + 10);
@@ -349,9 +381,10 @@ TEST(Store, ARefusedCoinPurchaseRunsOnlyTheFaultHandler) {
 
 TEST(Store, ACollectionItemIsRetriedNineTimesAndAlwaysForTheItemFirstChosen) {
     StoreJourney journey;
-    auto chosen = std::make_shared<ChosenItem>();
-    chosen->selected = makeDTO<CollectionItemDTO>(Json{{"itemId", 3}, {"realCityId", "101"}, {"price", 100}});
-    journey.driver.app().context().injector().mapValue<IPostcardModel>(chosen);
+    // The postcard view's choice of item.
+    const auto postcard = journey.driver.app().context().injector().get<IPostcardModel>();
+    postcard->setSelectedCollectionItem(
+        makeDTO<CollectionItemDTO>(Json{{"itemId", 3}, {"realCityId", "101"}, {"price", 100}}));
     int results = 0;
     int faults = 0;
     journey.bus().dispatch(std::make_shared<StoreEvent>(
@@ -361,7 +394,8 @@ TEST(Store, ACollectionItemIsRetriedNineTimesAndAlwaysForTheItemFirstChosen) {
             return QString();
         }));
     // The player looks at another item while the purchase is being tried again.
-    chosen->selected = makeDTO<CollectionItemDTO>(Json{{"itemId", 7}, {"realCityId", "102"}, {"price", 100}});
+    postcard->setSelectedCollectionItem(
+        makeDTO<CollectionItemDTO>(Json{{"itemId", 7}, {"realCityId", "102"}, {"price", 100}}));
     // This server sells no collection items: every attempt fails.
     journey.driver.advance(10000);
     EXPECT_EQ(journey.bodies.size(), 9);
@@ -464,6 +498,31 @@ TEST(Store, TheStoresOwnModelStartsEmptyAndIsMappedOnce) {
     EXPECT_TRUE(model->coinPackages().empty());
     EXPECT_TRUE(model->tokenPackages().empty());
     EXPECT_EQ(model->updateEventConstant(), ModelUpdateEvent::STORE_MODEL);
+}
+
+// Power-ups paid with money go through the promotion of that id; only a purchase that went
+// through reaches the caller's result handler.
+TEST(Store, PowerUpsPaidWithMoneyAnswerTheCallerOnlyWhenBought) {
+    StoreJourney journey;
+    int results = 0;
+    const auto buy = [&] {
+        auto event = std::make_shared<StoreEvent>(
+            StoreEvent::PURCHASE_POWERUPS, 1, QStringLiteral("promo-city-pack"), [&](const Json&) { ++results; },
+            [](const ServiceFault&) { return QString(); });
+        event->useCurrency = true;
+        journey.bus().dispatch(event);
+        journey.driver.advance(100);
+        EXPECT_EQ(journey.billing().pendingProduct(), QStringLiteral("promo-city-pack"));
+    };
+    buy();
+    journey.driver.tap(QStringLiteral("sheetCancelButton"));
+    journey.driver.advance(2000);
+    EXPECT_EQ(results, 0) << "a cancelled purchase is no success";
+    buy();
+    journey.billing().confirm();
+    journey.driver.advance(3000);
+    EXPECT_EQ(results, 1);
+    journey.expectNoProblems();
 }
 
 }  // namespace

@@ -13,10 +13,10 @@ ResizableAbstractPopupSkin {
     closeButtonX: implicitWidth - 6
     closeButtonY: 6
 
-    PopupPanel {
+    SymbolVisualElement {
         objectName: "BSettingsBG"
         anchors.fill: parent
-        autoDisplayClose: false
+        linkageName: "BSettingsBG"
     }
 
     // The frame keeps the picture's place while it loads.

@@ -101,6 +101,8 @@ void PurchasePowerupsCommand::purchaseWithMoney() {
     }
     auto promo = std::make_shared<StoreEvent>(
         StoreEvent::PURCHASE_PROMO, 1, package->id, keep([this, event](const Json& answer) {
+            // A failed money purchase bought nothing: the caller's success handler does not run.
+            if (refusalOf(answer, StoreServiceAPI::BUY_POWER_UPS)) return;
             event->onResult()(answer);
             resetSellingBar(BAR_RESET_AFTER_MONEY_MS);
         }),

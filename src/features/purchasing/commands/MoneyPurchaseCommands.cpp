@@ -127,6 +127,7 @@ void MonitoredPurchaseCommand::onResult(const Json& answer) {
         requestProfileUpdateOnResult = false;
     } else if (monitored) {
         const auto record = monitored->purchasingTransactionRecord();
+        record_ = record;
         const auto journal = monitored->monitor();
         Json snapshot = Json::object();
         if (kind_ == Kind::Coins)
@@ -165,7 +166,7 @@ void MonitoredPurchaseCommand::onResult(const Json& answer) {
 void MonitoredPurchaseCommand::onGetProfileResult(const Json&) {
     const auto monitored = service();
     if (!monitored) return;
-    const auto record = monitored->purchasingTransactionRecord();
+    const auto record = record_;
     const auto journal = monitored->monitor();
     if (!record) return;
     if (record->isFinalized()) {
@@ -230,8 +231,8 @@ void MonitoredPurchaseCommand::finishPromo(const std::shared_ptr<Record>& record
 
 QString MonitoredPurchaseCommand::onGetProfileFault(const ServiceFault&) {
     const auto monitored = service();
-    if (monitored && monitored->purchasingTransactionRecord()) {
-        const auto record = monitored->purchasingTransactionRecord();
+    if (monitored && record_) {
+        const auto record = record_;
         if (kind_ == Kind::Coins || kind_ == Kind::Tokens) {
             record->updateState(Record::VELKA_POST_TRANSACTION_PROFILE_DIFFERENCE_FAILURE,
                                 toStd(Record::DESCRIPTION_USER_BALANCE_UPDATE_NOT_AS_EXPECTED));

@@ -49,6 +49,9 @@ private:
 
     Kind kind_;
     InjectOptional<IPowerupModel> powerupModel;
+    // This purchase's own record, taken with its answer: a purchase started on the same service
+    // before the profile answer has a record of its own.
+    std::shared_ptr<TransactionProcessingRecord> record_;
 };
 
 class MonitoredPurchaseCoinsCommand : public MonitoredPurchaseCommand {

@@ -1,5 +1,6 @@
 #include "features/startup/commands/MobileLogoutCommand.h"
 
+#include "core/contracts/IAchievementsQueueModel.h"
 #include "core/contracts/IBillboardModel.h"
 #include "core/contracts/ICollectionModel.h"
 #include "core/contracts/IConfigurationModel.h"
@@ -43,8 +44,12 @@ void MobileLogoutCommand::execute() {
         level->setNextLevelPercent(0);
         level->setTotalXP(0);
     }
-    // Level-ups held for the leaving player must not reach the next one's profile.
+    // Level-ups and achievements held for the leaving player must not reach the next one's profile.
     if (auto queue = optional<ILevelUpQueueModel>()) {
+        queue->clear();
+        queue->setIsActivated(false);
+    }
+    if (auto queue = optional<IAchievementsQueueModel>()) {
         queue->clear();
         queue->setIsActivated(false);
     }

@@ -39,8 +39,10 @@ Item {
         objectName: "icon"
         x: 8; y: 34
         width: parent.width - 16
-        // Taller tiles give the picture the room; the texts stay under it.
-        height: Math.max(84, Math.min(150, tile.height - 190))
+        // Taller tiles give the picture the room; on a short tile the picture gives way, so that
+        // the texts under it stay clear of the buy button.
+        readonly property real textRoom: 30 + (tile.unitText !== "" ? 18 : 0) + (tile.extraText !== "" ? 18 : 0)
+        height: Math.max(36, Math.min(Math.max(84, Math.min(150, tile.height - 190)), tile.height - y - textRoom - 56))
         linkageName: tile.host ? tile.host.iconLinkageName : ""
     }
     OutlinedLabel {

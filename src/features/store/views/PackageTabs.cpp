@@ -304,12 +304,14 @@ void KeysPackageIR::buyClick() {
         dispatch(event);
         return;
     }
-    dispatch(std::make_shared<StoreEvent>(
+    auto event = std::make_shared<StoreEvent>(
         StoreEvent::PURCHASE_KEYS, package_->keys(), package_->id,
         [self](const Json& result) {
             if (self) self->onPurchaseResult(result);
         },
-        [](const ServiceFault&) { return SILENT_FAIL; }, QStringLiteral("Store - Buy Keys")));
+        [](const ServiceFault&) { return SILENT_FAIL; }, QStringLiteral("Store - Buy Keys"));
+    event->setData(Json::object());
+    dispatch(event);
 }
 
 }  // namespace caldmere

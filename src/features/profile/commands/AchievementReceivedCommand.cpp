@@ -1,4 +1,4 @@
-#include "features/rewards/commands/AchievementReceivedCommand.h"
+#include "features/profile/commands/AchievementReceivedCommand.h"
 
 #include "core/events/BGameEvent.h"
 #include "core/records/AchievementReceivedDTO.h"
@@ -13,6 +13,7 @@ void AchievementReceivedCommand::execute() {
         return;
     }
     log(QStringLiteral("Achievement Earned: ") + achievement->name);
+    sequence->arrived(achievement);
     if (achievementsQueue->isActivated())
         achievementsQueue->add(achievement);
     else

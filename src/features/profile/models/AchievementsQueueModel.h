@@ -1,10 +1,8 @@
 #pragma once
 // Achievements earned while a bingo round or a slot spin must not be interrupted wait here, their
 // one-time tokens held out of the player's balance until the end-of-game popup has shown them. It
-// announces nothing; writing false to the flag hands every held achievement back to the bus.
-//
-// Only what the end of a round needs: the catalogue and the earned popup come with the profile's
-// achievements.
+// announces nothing; writing false to the flag hands every held achievement back to the bus, each
+// to be shown by itself, and releases the locked tokens.
 
 #include "core/contracts/IAchievementsQueueModel.h"
 #include "core/contracts/IProfileModel.h"

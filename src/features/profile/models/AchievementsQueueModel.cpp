@@ -1,4 +1,4 @@
-#include "features/rewards/models/AchievementsQueueModel.h"
+#include "features/profile/models/AchievementsQueueModel.h"
 
 #include "core/events/AMQPEvent.h"
 #include "core/records/AchievementReceivedDTO.h"
@@ -13,6 +13,10 @@ void AchievementsQueueModel::setIsActivated(bool activated) {
     const auto released = std::exchange(achievements_, {});
     for (const auto& achievement : released)
         dispatch(std::make_shared<AMQPEvent>(AMQPEvent::ACHIEVEMENT_RECEIVED, achievement));
+    // Play is over: what is still locked would otherwise stay out of the balance until the next
+    // end-of-game popup, which a spin or an early exit never brings.
+    profileModel->setLockedTokens(0);
+    if (!released.empty()) profileModel->dispatchModelUpdated();
 }
 
 void AchievementsQueueModel::add(const std::shared_ptr<AchievementReceivedDTO>& achievement) {

@@ -5,6 +5,7 @@
 #include "core/commands/AbstractCommand.h"
 #include "core/contracts/IAchievementsQueueModel.h"
 #include "core/events/AMQPEvent.h"
+#include "features/profile/models/AchievementSequence.h"
 
 namespace caldmere {
 
@@ -15,6 +16,7 @@ public:
 private:
     InjectEvent<AMQPEvent> event;
     Inject<IAchievementsQueueModel> achievementsQueue;
+    Inject<AchievementSequence> sequence;
 };
 
 }  // namespace caldmere

@@ -1,0 +1,127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>profile</name>
+    <message>
+        <source>achievement_popup_title</source>
+        <translation>Achievement Earned!</translation>
+    </message>
+    <message>
+        <source>achievement_popup_continue</source>
+        <translation>Great!</translation>
+    </message>
+    <message>
+        <source>achievement_daily_sign</source>
+        <translation>daily</translation>
+    </message>
+    <message>
+        <source>profile_title</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>profile_tab_account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>profile_tab_collections</source>
+        <translation>Collections</translation>
+    </message>
+    <message>
+        <source>profile_tab_achievements</source>
+        <translation>Achievements</translation>
+    </message>
+    <message>
+        <source>profile_tab_subscription</source>
+        <translation>Platinum Club</translation>
+    </message>
+    <message>
+        <source>account_level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>account_bingos</source>
+        <translation>Bingos</translation>
+    </message>
+    <message>
+        <source>account_daily_rate</source>
+        <translation>Daily token bonus</translation>
+    </message>
+    <message>
+        <source>account_coins</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>account_tokens</source>
+        <translation>Tokens</translation>
+    </message>
+    <message>
+        <source>account_keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>account_powerups</source>
+        <translation>Power-ups</translation>
+    </message>
+    <message>
+        <source>account_powerups_title</source>
+        <translation>My power-ups</translation>
+    </message>
+    <message>
+        <source>account_boosts</source>
+        <translation>Boosts</translation>
+    </message>
+    <message>
+        <source>account_boosts_idle</source>
+        <translation>Get a boost!</translation>
+    </message>
+    <message>
+        <source>account_boosts_active</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>account_get_more</source>
+        <translation>Get more</translation>
+    </message>
+    <message>
+        <source>account_join_club</source>
+        <translation>Join the club</translation>
+    </message>
+    <message>
+        <source>subscription_title</source>
+        <translation>Platinum Club</translation>
+    </message>
+    <message>
+        <source>subscription_subtitle</source>
+        <translation>You are a member. Enjoy every perk!</translation>
+    </message>
+    <message>
+        <source>subscription_perk_tokens</source>
+        <translation>Extra tokens in every daily bonus</translation>
+    </message>
+    <message>
+        <source>subscription_perk_coins</source>
+        <translation>Bigger coin rewards</translation>
+    </message>
+    <message>
+        <source>subscription_perk_cities</source>
+        <translation>Every city open to you</translation>
+    </message>
+    <message>
+        <source>subscription_perk_powerups</source>
+        <translation>Free power-ups every week</translation>
+    </message>
+    <message>
+        <source>subscription_perk_boosts</source>
+        <translation>Longer boosts</translation>
+    </message>
+    <message>
+        <source>subscription_perk_support</source>
+        <translation>Priority help from our team</translation>
+    </message>
+    <message>
+        <source>subscription_thanks</source>
+        <translation>Thank you for being a member!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en_US">
+<context>
+    <name>profile</name>
+    <message>
+        <source>achievement_popup_title</source>
+        <translation>¡Logro conseguido!</translation>
+    </message>
+    <message>
+        <source>achievement_popup_continue</source>
+        <translation>¡Genial!</translation>
+    </message>
+    <message>
+        <source>achievement_daily_sign</source>
+        <translation>al día</translation>
+    </message>
+    <message>
+        <source>profile_title</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>profile_tab_account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>profile_tab_collections</source>
+        <translation>Colecciones</translation>
+    </message>
+    <message>
+        <source>profile_tab_achievements</source>
+        <translation>Logros</translation>
+    </message>
+    <message>
+        <source>profile_tab_subscription</source>
+        <translation>Club Platino</translation>
+    </message>
+    <message>
+        <source>account_level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>account_bingos</source>
+        <translation>Bingos</translation>
+    </message>
+    <message>
+        <source>account_daily_rate</source>
+        <translation>Bono diario de fichas</translation>
+    </message>
+    <message>
+        <source>account_coins</source>
+        <translation>Monedas</translation>
+    </message>
+    <message>
+        <source>account_tokens</source>
+        <translation>Fichas</translation>
+    </message>
+    <message>
+        <source>account_keys</source>
+        <translation>Llaves</translation>
+    </message>
+    <message>
+        <source>account_powerups</source>
+        <translation>Potenciadores</translation>
+    </message>
+    <message>
+        <source>account_powerups_title</source>
+        <translation>Mis potenciadores</translation>
+    </message>
+    <message>
+        <source>account_boosts</source>
+        <translation>Impulsos</translation>
+    </message>
+    <message>
+        <source>account_boosts_idle</source>
+        <translation>¡Consigue un impulso!</translation>
+    </message>
+    <message>
+        <source>account_boosts_active</source>
+        <translation>Quedan %1</translation>
+    </message>
+    <message>
+        <source>account_get_more</source>
+        <translation>Conseguir más</translation>
+    </message>
+    <message>
+        <source>account_join_club</source>
+        <translation>Unirse al club</translation>
+    </message>
+    <message>
+        <source>subscription_title</source>
+        <translation>Club Platino</translation>
+    </message>
+    <message>
+        <source>subscription_subtitle</source>
+        <translation>Eres miembro. ¡Disfruta de todas las ventajas!</translation>
+    </message>
+    <message>
+        <source>subscription_perk_tokens</source>
+        <translation>Fichas extra en cada bono diario</translation>
+    </message>
+    <message>
+        <source>subscription_perk_coins</source>
+        <translation>Premios en monedas más grandes</translation>
+    </message>
+    <message>
+        <source>subscription_perk_cities</source>
+        <translation>Todas las ciudades abiertas</translation>
+    </message>
+    <message>
+        <source>subscription_perk_powerups</source>
+        <translation>Potenciadores gratis cada semana</translation>
+    </message>
+    <message>
+        <source>subscription_perk_boosts</source>
+        <translation>Impulsos más largos</translation>
+    </message>
+    <message>
+        <source>subscription_perk_support</source>
+        <translation>Ayuda prioritaria de nuestro equipo</translation>
+    </message>
+    <message>
+        <source>subscription_thanks</source>
+        <translation>¡Gracias por ser miembro!</translation>
+    </message>
+</context>
+</TS>

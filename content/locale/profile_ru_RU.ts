@@ -1,0 +1,127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en_US">
+<context>
+    <name>profile</name>
+    <message>
+        <source>achievement_popup_title</source>
+        <translation>Достижение получено!</translation>
+    </message>
+    <message>
+        <source>achievement_popup_continue</source>
+        <translation>Отлично!</translation>
+    </message>
+    <message>
+        <source>achievement_daily_sign</source>
+        <translation>в день</translation>
+    </message>
+    <message>
+        <source>profile_title</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>profile_tab_account</source>
+        <translation>Аккаунт</translation>
+    </message>
+    <message>
+        <source>profile_tab_collections</source>
+        <translation>Коллекции</translation>
+    </message>
+    <message>
+        <source>profile_tab_achievements</source>
+        <translation>Достижения</translation>
+    </message>
+    <message>
+        <source>profile_tab_subscription</source>
+        <translation>Платиновый клуб</translation>
+    </message>
+    <message>
+        <source>account_level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>account_bingos</source>
+        <translation>Бинго</translation>
+    </message>
+    <message>
+        <source>account_daily_rate</source>
+        <translation>Ежедневный бонус жетонов</translation>
+    </message>
+    <message>
+        <source>account_coins</source>
+        <translation>Монеты</translation>
+    </message>
+    <message>
+        <source>account_tokens</source>
+        <translation>Жетоны</translation>
+    </message>
+    <message>
+        <source>account_keys</source>
+        <translation>Ключи</translation>
+    </message>
+    <message>
+        <source>account_powerups</source>
+        <translation>Бонусы</translation>
+    </message>
+    <message>
+        <source>account_powerups_title</source>
+        <translation>Мои бонусы</translation>
+    </message>
+    <message>
+        <source>account_boosts</source>
+        <translation>Ускорители</translation>
+    </message>
+    <message>
+        <source>account_boosts_idle</source>
+        <translation>Возьми ускоритель!</translation>
+    </message>
+    <message>
+        <source>account_boosts_active</source>
+        <translation>Осталось %1</translation>
+    </message>
+    <message>
+        <source>account_get_more</source>
+        <translation>Получить ещё</translation>
+    </message>
+    <message>
+        <source>account_join_club</source>
+        <translation>Вступить в клуб</translation>
+    </message>
+    <message>
+        <source>subscription_title</source>
+        <translation>Платиновый клуб</translation>
+    </message>
+    <message>
+        <source>subscription_subtitle</source>
+        <translation>Вы в клубе. Наслаждайтесь всеми привилегиями!</translation>
+    </message>
+    <message>
+        <source>subscription_perk_tokens</source>
+        <translation>Больше жетонов в каждом ежедневном бонусе</translation>
+    </message>
+    <message>
+        <source>subscription_perk_coins</source>
+        <translation>Больше монет в наградах</translation>
+    </message>
+    <message>
+        <source>subscription_perk_cities</source>
+        <translation>Все города открыты</translation>
+    </message>
+    <message>
+        <source>subscription_perk_powerups</source>
+        <translation>Бесплатные бонусы каждую неделю</translation>
+    </message>
+    <message>
+        <source>subscription_perk_boosts</source>
+        <translation>Более долгие ускорители</translation>
+    </message>
+    <message>
+        <source>subscription_perk_support</source>
+        <translation>Приоритетная помощь нашей команды</translation>
+    </message>
+    <message>
+        <source>subscription_thanks</source>
+        <translation>Спасибо, что вы с нами!</translation>
+    </message>
+</context>
+</TS>

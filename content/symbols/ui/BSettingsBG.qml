@@ -1,0 +1,46 @@
+import QtQuick
+import Caldmere
+
+// The settings popup's ground: the deep blue panel with a soft gear shape behind the switches and
+// a darker band where the languages sit.
+Item {
+    width: 600; height: 375
+    Panel { anchors.fill: parent }
+    // A gear: a ring of teeth around a hub, faint, in the top right corner.
+    Item {
+        x: parent.width - 170; y: 24
+        width: 150; height: 150
+        opacity: 0.07
+        Repeater {
+            model: 8
+            Rectangle {
+                x: 75 - width / 2; y: 0
+                width: 26; height: 150
+                radius: 6
+                color: Theme.white
+                rotation: index * 22.5
+                transformOrigin: Item.Center
+            }
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 110; height: 110
+            radius: 55
+            color: Theme.white
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 44; height: 44
+            radius: 22
+            color: "#0C1F57"
+        }
+    }
+    Rectangle {
+        x: 20; y: 212
+        width: parent.width - 40; height: 84
+        radius: 14
+        color: "#66001040"
+        border.color: "#446F9BF0"
+        border.width: 2
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The general popups' rows of the context's tables: the welcome popup of a new player, the error
+// popup, the alert and the learn-more pages. The configurations in app/ call these in their place
+// among the other owners' rows.
+
+namespace caldmere {
+
+class CommandMap;
+class MediatorMap;
+
+namespace popups {
+
+// "BGameEvent::showErrorPopup" and "LobbyEvent::showLearnMore".
+void mapPopupEvent(CommandMap& commandMap);
+// "StartupEvent::showWelcomePopup".
+void mapMobileEvent(CommandMap& commandMap);
+// The alert popup's mediator.
+void mapAlert(MediatorMap& mediatorMap);
+// The learn-more popup's mediator.
+void mapLobby(MediatorMap& mediatorMap);
+
+}  // namespace popups
+}  // namespace caldmere

@@ -1,0 +1,59 @@
+import QtQuick
+import Caldmere
+
+// A failure: the warning sign over the title and the message, a close button below and the small
+// close button on the corner.
+Item {
+    id: skin
+    property var hostComponent
+    readonly property var host: hostComponent
+    implicitWidth: 520
+    implicitHeight: 320
+
+    SymbolVisualElement {
+        objectName: "BConnectIssues"
+        anchors.fill: parent
+        linkageName: "BConnectIssues"
+    }
+    OutlinedLabel {
+        objectName: "titleLabel"
+        x: 30; y: 52
+        width: parent.width - 60; height: 44
+        fit: true
+        fontFamily: "heavy"
+        fontSize: 32
+        outlineWidth: 3
+        color: Theme.white
+        horizontalAlignment: Text.AlignHCenter
+        text: skin.host ? skin.host.titleText : ""
+    }
+    BLabel {
+        objectName: "bodyLabel"
+        x: 40; y: 104
+        width: parent.width - 80; height: 120
+        fit: true
+        wordWrap: true
+        minimumFontSize: 11
+        fontFamily: "extraBold"
+        fontSize: 20
+        color: "#BFD2FF"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: skin.host ? skin.host.bodyText : ""
+    }
+    LabelButton {
+        objectName: "closeButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - height - 22
+        width: 180; height: 50
+        buttonStyle: "primary"
+        fontSize: 22
+        label: qsTranslate("popups", "error_popup_close")
+    }
+    ClosePopupButton {
+        objectName: "BSettingsX"
+        x: parent.width - 18; y: -13
+        width: 35; height: 35
+        onUiClick: skin.host.close()
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The profile feature's rows of the context's tables: the achievements and their queue, the city
+// collections, the player's profile with its tabs. The configurations in app/ call these in their
+// place among the other owners' rows.
+
+namespace caldmere {
+
+class CommandMap;
+class Injector;
+class MediatorMap;
+
+namespace profile {
+
+// The achievement catalogue, the queue of achievements held during play, the player's and the
+// friend's city collections and the postcard.
+void mapModels(Injector& injector);
+// Achievements from the room's channel.
+void mapAMQPNotifications(CommandMap& commandMap);
+// The earned achievement's popup and the profile's opening.
+void mapGameEvent(CommandMap& commandMap);
+// The city collections and the achievement catalogue of the batches.
+void mapServiceResultEvent(CommandMap& commandMap);
+// The profile and its tabs; their QML types too.
+void mapAccount(MediatorMap& mediatorMap);
+
+}  // namespace profile
+}  // namespace caldmere

@@ -1,0 +1,96 @@
+import QtQuick
+import Caldmere
+
+// The boosts of the account tab: the running boost's picture and its time left, or an invitation
+// when none runs. Only the plus opens the store's boosts tab.
+Item {
+    id: skin
+    property var hostComponent
+    readonly property string frameName: hostComponent ? String(hostComponent.iconFrame) : "1"
+    readonly property bool daubAlert: frameName.indexOf("daubAlert_") === 0
+    implicitWidth: 210
+    implicitHeight: 56
+
+    Rectangle {
+        objectName: "background"
+        x: 20; y: 8
+        width: parent.width - 20; height: parent.height - 16
+        radius: height / 2
+        color: Theme.panelEdge
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: height / 2
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#3A1466" }
+                GradientStop { position: 1.0; color: "#1A0840" }
+            }
+        }
+    }
+    Item {
+        objectName: "icon"
+        width: 48; height: parent.height
+        Rectangle {
+            anchors.centerIn: parent
+            width: 44; height: 44
+            radius: 22
+            color: skin.daubAlert ? Theme.columns[3] : Theme.columns[4]
+            border.color: Theme.white; border.width: 2
+        }
+        KitShape {
+            visible: !skin.daubAlert
+            anchors.centerIn: parent
+            width: 30; height: 30
+            kind: KitShape.Star
+            color: Theme.gold
+        }
+        Badge {
+            visible: skin.daubAlert
+            anchors.centerIn: parent
+            implicitHeight: 26
+            fill: Theme.columns[3]
+            text: skin.daubAlert ? skin.frameName.substring(10) : ""
+        }
+    }
+    OutlinedLabel {
+        id: label
+        objectName: "label"
+        x: 54; y: 16
+        width: parent.width - 104; height: 24
+        fit: true
+        fontSize: 16
+        outlineWidth: 1.5
+        text: qsTranslate("profile", "account_boosts_idle")
+    }
+    MouseArea {
+        objectName: "buyButton"
+        x: parent.width - 44; y: 10
+        width: 36; height: 36
+        onClicked: if (skin.hostComponent) skin.hostComponent.clickHandler()
+        GlossButton {
+            anchors.fill: parent
+            color: Theme.goGreen
+            pressed: parent.pressed
+        }
+        OutlinedLabel {
+            anchors.fill: parent
+            anchors.bottomMargin: 4
+            fit: true
+            fontSize: 24
+            outlineWidth: 2
+            horizontalAlignment: Text.AlignHCenter
+            text: "+"
+        }
+    }
+
+    states: [
+        State { name: "idle" },
+        State {
+            name: "active"
+            PropertyChanges {
+                target: label
+                text: qsTranslate("profile", "account_boosts_active").arg(skin.hostComponent ? skin.hostComponent.timeLeftText : "")
+            }
+        }
+    ]
+}

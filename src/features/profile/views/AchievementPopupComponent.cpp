@@ -1,0 +1,63 @@
+#include "features/profile/views/AchievementPopupComponent.h"
+
+#include "assets/ResourceManager.h"
+#include "assets/sound/SoundConst.h"
+#include "assets/sound/SoundSingleton.h"
+#include "core/records/AchievementReceivedDTO.h"
+#include "core/records/UserVO.h"
+#include "features/profile/models/AchievementAward.h"
+
+#include <cmath>
+
+namespace caldmere {
+
+AchievementPopupComponent::AchievementPopupComponent() {
+    setSkinName(QStringLiteral("AchievementPopupSkin"));
+    setObjectName(QStringLiteral("achievementPopup"));
+}
+
+void AchievementPopupComponent::setData(const std::shared_ptr<AchievementReceivedDTO>& achievement) {
+    achievement_ = achievement;
+    if (!achievement) return;
+    achievementName_ = achievement->name;
+    achievementDescription_ = achievement->description;
+    imageUrl_ = achievement->image;
+    const AchievementAward award = AchievementAward::of(*achievement);
+    awardWeight_ = award.awardWeight;
+    isTokensAwarded_ = award.isTokensAwarded;
+    isDailyBonus_ = award.isDailyBonus;
+    const double rank = achievement->user ? achievement->user->achievementRank : 0;
+    const qint32 percent = std::isfinite(rank) ? qint32(std::trunc(rank * 100)) : 0;
+    pictureReady_ = imageUrl_.isEmpty();
+    topMessage_ = ResourceManager::getInstance().getString(
+        QStringLiteral("popup"), QStringLiteral("achievement_tab_top_message"), {QString::number(percent)});
+    Q_EMIT dataChanged();
+    Q_EMIT contentVisibleChanged();
+}
+
+void AchievementPopupComponent::setSoundEffectEnabled(bool enabled) {
+    if (soundEffectEnabled_ == enabled) return;
+    soundEffectEnabled_ = enabled;
+    Q_EMIT dataChanged();
+}
+
+void AchievementPopupComponent::pictureReady() {
+    if (pictureReady_) return;
+    pictureReady_ = true;
+    Q_EMIT contentVisibleChanged();
+    if (shown_) playSoundEffect();
+}
+
+void AchievementPopupComponent::shown() {
+    shown_ = true;
+    // A picture that came while the popup waited in the queue is heard only now.
+    if (pictureReady_) playSoundEffect();
+}
+
+void AchievementPopupComponent::playSoundEffect() {
+    if (!soundEffectEnabled_ || soundPlayed_) return;
+    soundPlayed_ = true;
+    SoundSingleton::instance().effectPlayer->play(SoundConst::ACHIEVEMENTS_EARNED);
+}
+
+}  // namespace caldmere

@@ -1,0 +1,36 @@
+#pragma once
+// The profile's mediators. They add no listeners of their own: attaching them gives their views the
+// bus and the models.
+
+#include "core/commands/AbstractMediator.h"
+#include "features/profile/views/AccountTabComponent.h"
+#include "features/profile/views/AchievementTabComponent.h"
+#include "features/profile/views/ProfileComponent.h"
+#include "platform/Clock.h"
+
+namespace caldmere {
+
+class ProfileComponentMediator : public AbstractMediator {
+public:
+    void initializeContextListeners() override {
+        if (view) view->setClock(clock.shared());
+    }
+
+private:
+    InjectView<ProfileComponent> view;
+    Inject<Clock> clock;
+};
+
+class AccountTabComponentMediator : public AbstractMediator {
+    InjectView<AccountTabComponent> view;
+};
+
+class AchievementTabComponentMediator : public AbstractMediator {
+    InjectView<AchievementTabComponent> view;
+};
+
+class AchievementItemRendererMediator : public AbstractMediator {
+    InjectView<AchievementItemRenderer> view;
+};
+
+}  // namespace caldmere

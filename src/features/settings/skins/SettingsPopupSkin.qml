@@ -1,0 +1,119 @@
+import QtQuick
+import Caldmere
+
+// The settings: the three sound switches on the left, the logout on a device at the right, the
+// languages in their band below and OK at the foot. The about state shows the credits instead.
+Item {
+    id: skin
+    property var hostComponent
+    implicitWidth: 600
+    implicitHeight: 375
+    readonly property Item closeButton: close
+
+    SymbolVisualElement {
+        id: background
+        objectName: "BSettingsBG"
+        anchors.fill: parent
+        linkageName: "BSettingsBG"
+    }
+    Ribbon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -22
+        width: 300
+        text: qsTranslate("settings", "settings_title")
+    }
+
+    Column {
+        id: sounds
+        x: 44; y: 46
+        spacing: 10
+        SettingsToggleButtonComponent {
+            objectName: "musicToggle"
+            width: 280; height: 44
+            linkageName: "BSettingsToggle"
+            text: qsTranslate("settings", "settings_music")
+        }
+        SettingsToggleButtonComponent {
+            objectName: "effectsToggle"
+            width: 280; height: 44
+            linkageName: "BSettingsToggle"
+            text: qsTranslate("settings", "settings_effects")
+        }
+        SettingsToggleButtonComponent {
+            objectName: "voiceToggle"
+            width: 280; height: 44
+            linkageName: "BSettingsToggle"
+            text: qsTranslate("settings", "settings_voice")
+        }
+    }
+    SettingsToggleButtonComponent {
+        id: logout
+        objectName: "logoutButton"
+        x: 372; y: 100
+        width: 190; height: 48
+        visible: skin.hostComponent ? skin.hostComponent.showLogoutToggle : false
+        linkageName: "BLogoutToggle"
+        text: qsTranslate("settings", "settings_logout")
+    }
+
+    BLabel {
+        id: languageLabel
+        objectName: "languageLabel"
+        x: 40; y: 218
+        width: parent.width - 80; height: 26
+        fit: true
+        fontFamily: "extraBold"
+        fontSize: 18
+        color: "#BFD2FF"
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTranslate("settings", "settings_language")
+    }
+    LanguageToggleGroupComponent {
+        id: languages
+        objectName: "languageToggleGroupComponent"
+        x: 30; y: 244
+        width: 540; height: 44
+    }
+
+    HtmlLabel {
+        id: credits
+        objectName: "aboutLabel"
+        visible: false
+        x: 40; y: 40
+        width: parent.width - 80; height: 250
+        fontSize: 16
+        color: Theme.white
+        text: skin.hostComponent ? skin.hostComponent.aboutText : ""
+    }
+
+    LabelButton {
+        objectName: "okButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - height - 18
+        width: 170; height: 48
+        buttonStyle: "primary"
+        fontSize: 22
+        label: qsTranslate("settings", "settings_ok")
+        onUiClick: skin.hostComponent.okClick()
+    }
+    ClosePopupButton {
+        id: close
+        objectName: "closeButton"
+        x: parent.width - width + 8; y: -8
+        width: 44; height: 44
+        // Shown once the ground has been drawn, so that it never floats on nothing.
+        visible: background.hasLoaded
+    }
+
+    states: [
+        State { name: "settings" },
+        State {
+            name: "about"
+            PropertyChanges { target: sounds; visible: false }
+            PropertyChanges { target: logout; visible: false }
+            PropertyChanges { target: languageLabel; visible: false }
+            PropertyChanges { target: languages; visible: false }
+            PropertyChanges { target: credits; visible: true }
+        }
+    ]
+}

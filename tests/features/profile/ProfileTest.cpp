@@ -1,0 +1,207 @@
+// The player's profile: opened by its event on a tab, its tabs switched on the press, the account
+// tab's figures and the achievements list taken at each opening, closed by its button and hidden
+// at logout; and its pictures beside the earned popup's.
+
+#include "ProfileFixture.h"
+
+#include "core/contracts/IBoostsModel.h"
+#include "core/events/BillboardEvent.h"
+#include "core/events/StartupEvent.h"
+#include "core/records/AchievementDTO.h"
+#include "core/records/UserVO.h"
+#include "features/profile/views/AccountTabComponent.h"
+#include "features/profile/views/AchievementPopupComponent.h"
+#include "features/profile/views/AchievementTabComponent.h"
+#include "features/profile/views/ProfileComponent.h"
+#include "features/startup/util/FBSupport.h"
+#include "ui/buttons/BTabButton.h"
+
+#include <QUrlQuery>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+class Profile : public SignedIn {
+public:
+    using SignedIn::SignedIn;
+    ProfileComponent* profile() const {
+        return qobject_cast<ProfileComponent*>(findAny(QStringLiteral("profileComponent")));
+    }
+    void open(Json data = Json()) {
+        if (data.is_null())
+            bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::DISPLAY_PROFILE_POPUP));
+        else
+            bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::DISPLAY_PROFILE_POPUP, std::move(data)));
+        driver.advance(500);
+    }
+    bool showing(const char* view) const {
+        QQuickItem* item = findAny(QString::fromLatin1(view));
+        return item && item->isVisible();
+    }
+    AccountTabComponent* account() const {
+        return qobject_cast<AccountTabComponent*>(findAny(QStringLiteral("accountTabComponent")));
+    }
+    AchievementTabComponent* achievements() const {
+        return qobject_cast<AchievementTabComponent*>(findAny(QStringLiteral("achievementTabComponent")));
+    }
+};
+
+TEST(ProfilePopup, OpensOnTheAskedTabSwitchesOnThePressAndClosesOnTheButton) {
+    Profile f;
+    ASSERT_NE(f.profile(), nullptr);
+    EXPECT_FALSE(f.profile()->isVisible());
+    f.open();
+    EXPECT_TRUE(f.profile()->isVisible());
+    EXPECT_EQ(f.profile()->selectedTab(), "accountTab");
+    EXPECT_TRUE(f.showing("accountTabComponent"));
+    EXPECT_FALSE(f.showing("achievementTabComponent"));
+
+    f.driver.tap(QStringLiteral("achievementTabButton"));
+    f.driver.advance(100);
+    EXPECT_TRUE(f.showing("achievementTabComponent"));
+    EXPECT_FALSE(f.showing("accountTabComponent"));
+    EXPECT_TRUE(qobject_cast<BTabButton*>(f.driver.find(QStringLiteral("achievementTabButton")))->selected());
+
+    // A tab that is none of the four selects nothing.
+    f.open({{"tabName", "nowhere"}});
+    EXPECT_TRUE(f.showing("achievementTabComponent"));
+
+    // A non-subscriber asking for the subscription raises the purchase and stays where it is.
+    int asked = 0;
+    auto hook = f.bus().on(BillboardEvent::PURCHASE_SUBSCRIPTION, [&](const EventPtr&) { ++asked; });
+    f.profile()->selectTab(QStringLiteral("subscriptionTab"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(f.showing("achievementTabComponent"));
+    EXPECT_FALSE(f.showing("subscriptionTabComponent"));
+    f.get<IProfileModel>()->setIsPlatinumSubscriber(true);
+    f.profile()->selectTab(QStringLiteral("subscriptionTab"));
+    EXPECT_TRUE(f.showing("subscriptionTabComponent"));
+
+    f.driver.tap(QStringLiteral("closeButton"));
+    f.driver.advance(100);
+    EXPECT_FALSE(f.profile()->isVisible());
+    f.expectNoProblems();
+}
+
+TEST(ProfilePopup, TheCollectionsRequestCarriesItsCityAndLogoutHidesTheProfile) {
+    Profile f;
+    f.open({{"tabName", "collectionsTab"}, {"cityId", 103}});
+    EXPECT_TRUE(f.profile()->isVisible());
+    EXPECT_EQ(f.profile()->selectedTab(), "collectionsTab");
+    EXPECT_FALSE(f.showing("accountTabComponent"));
+
+    f.bus().dispatchNew<StartupEvent>(StartupEvent::LOGOUT_AND_RESET);
+    f.driver.advance(1000);
+    EXPECT_FALSE(f.profile()->isVisible()) << "the profile belongs to the player who left";
+}
+
+TEST(ProfilePopup, TheAccountTabShowsTheBalanceLessTheLockedTokensAndEveryPowerUp) {
+    Profile f;
+    auto profile = f.get<IProfileModel>();
+    profile->setToken(40);
+    f.get<IAchievementsQueueModel>()->setIsActivated(true);
+    f.arrive(Profile::earned(1, {{"tokens", 6}}));
+    f.open();
+    ASSERT_NE(f.account(), nullptr);
+    EXPECT_EQ(f.account()->userVO()->tokens, 34);
+    EXPECT_EQ(f.driver.find(QStringLiteral("tokenCurrencyButton"))->property("text").toString(), "34");
+    EXPECT_EQ(f.driver.find(QStringLiteral("coinCurrencyButton"))->property("text").toString(),
+              QLocale(QLocale::English).toString(profile->coin()));
+    EXPECT_EQ(f.account()->name(), profile->name());
+    ASSERT_NE(f.account()->avatar(), nullptr);
+    f.expectNoProblems();
+}
+
+TEST(ProfilePopup, AGraphPictureIsAskedForAt92AndOtherAddressesAreKept) {
+    // The Graph API's host is the one its setting names.
+    const QString host = QUrl(FBSupport::FACEBOOK_API_URL()).host();
+    const QString graph =
+        AccountTabComponent::avatarAddress(QStringLiteral("https://%1/123/picture?type=large&width=50&height=50")
+                                               .arg(host.isEmpty() ? QStringLiteral("graph.facebook.com") : host));
+    const QUrlQuery query{QUrl(graph)};
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("width")), "92");
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("height")), "92");
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("type")), "large");
+    const QString other = QStringLiteral("https://pictures.example/avatar.png?width=50");
+    EXPECT_EQ(AccountTabComponent::avatarAddress(other), other);
+}
+
+TEST(ProfilePopup, EachAchievementRowShowsItsAwardAsTheRulesSay) {
+    struct Case {
+        Json oneTime, daily;
+        bool own;
+        bool shown, daily_;
+        QString amount;
+        int frame;
+    };
+    const Case cases[] = {
+        {{{"tokens", 5}}, {{"coins", 100}}, true, true, false, "5", 1},
+        {{{"tokens", 0}, {"coins", 0}}, {{"tokens", 0}, {"coins", 30}}, true, true, true, "30", 3},
+        {{{"tokens", 0}, {"coins", 0}}, {{"coins", "30"}}, false, true, true, "30", 4},
+        {{{"tokens", 2}}, Json::object(), false, true, false, "2", 2},
+        {Json::object(), Json::object(), false, false, false, "", 4},
+    };
+    AchievementItemRenderer row;
+    for (const Case& c : cases) {
+        auto achievement = makeDTO<AchievementDTO>(
+            {{"number", 1}, {"name", "A"}, {"own", c.own}, {"oneTimeAward", c.oneTime}, {"dailyAward", c.daily}});
+        row.setData(achievement);
+        EXPECT_EQ(row.rewardShown(), c.shown) << c.oneTime.dump() << c.daily.dump();
+        EXPECT_EQ(row.isDailyBonus(), c.daily_) << c.oneTime.dump() << c.daily.dump();
+        EXPECT_EQ(row.awardWeight(), c.amount) << c.oneTime.dump() << c.daily.dump();
+        if (c.shown) {
+            EXPECT_EQ(row.rewardIconFrame(), c.frame) << c.oneTime.dump() << c.daily.dump();
+        }
+    }
+}
+
+TEST(ProfilePopup, TheAchievementsTabListsTheCatalogueAsItStandsAtEachOpening) {
+    Profile f;
+    auto catalogue = f.get<IAchievementModel>();
+    f.get<IProfileModel>()->setAchievementRank(0.257);
+    f.open({{"tabName", "achievementTab"}});
+    ASSERT_NE(f.achievements(), nullptr);
+    EXPECT_EQ(f.achievements()->rowCount(), catalogue->achievementCount());
+    EXPECT_EQ(f.achievements()->topMessage(), "You have more achievements than 25% of all players!");
+    EXPECT_FALSE(f.achievements()->rowAt(0)->own);
+    catalogue->addAchievement(f.achievements()->rowAt(0));
+    f.open({{"tabName", "achievementTab"}});
+    EXPECT_TRUE(f.achievements()->rowAt(0)->own);
+    f.expectNoProblems();
+}
+
+class ShotsProfile : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(ShotsProfile, AccountAchievementsAndTheEarnedPopup) {
+    Profile f(GetParam());
+    auto profile = f.get<IProfileModel>();
+    profile->setAchievementRank(0.42);
+    auto catalogue = f.get<IAchievementModel>();
+    for (int number : {1, 2, 5})
+        if (auto entry = catalogue->getAchievementByNumber(number)) catalogue->addAchievement(entry);
+    f.open();
+    f.driver.advance(1500);
+    f.driver.shot(QStringLiteral("profile-account"));
+    f.driver.tap(QStringLiteral("achievementTabButton"));
+    f.driver.advance(1500);
+    f.driver.shot(QStringLiteral("profile-achievements"));
+    f.driver.tap(QStringLiteral("closeButton"));
+    f.driver.advance(300);
+
+    const QString picture = f.driver.server().pictureUrl(QStringLiteral("achievements/treasure.svg"));
+    f.arrive(Profile::earned(5, {{"tokens", 2}}, Json::object(), {{"tokens", 0}, {"achievementRank", 0.42}},
+                             picture.toUtf8().constData()));
+    f.driver.advance(1500);
+    auto* popup = qobject_cast<AchievementPopupComponent*>(f.driver.find(QStringLiteral("achievementPopup")));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->contentVisible());
+    f.driver.shot(QStringLiteral("achievement-earned"));
+    f.expectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsProfile, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+}  // namespace

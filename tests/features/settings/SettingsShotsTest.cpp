@@ -1,0 +1,63 @@
+// Pictures of the settings popup over the lobby, in English and after a switch to Russian, and of
+// a switch drawn disabled.
+
+#include "SettingsDrive.h"
+
+#include "assets/EmbeddedFonts.h"
+#include "assets/ResourceManager.h"
+#include "features/settings/views/SettingsToggleButtonComponent.h"
+#include "ui/buttons/UIToggleButtonComponent.h"
+
+#include <gtest/gtest.h>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+class ShotsSettings : public ::testing::TestWithParam<FormFactor> {
+protected:
+    void TearDown() override {
+        EmbeddedFonts::resetForTesting();
+        ResourceManager::getInstance().setLocaleChain({QStringLiteral("en_US")});
+    }
+};
+
+TEST_P(ShotsSettings, EnglishThenRussian) {
+    SettingsDrive f(GetParam());
+    f.login();
+    f.closeFirstPopups();
+    f.openSettings();
+    f.tapToggle(QStringLiteral("voiceToggle"));
+    f.driver.advance(300);
+    EXPECT_FALSE(f.driver.shot(QStringLiteral("settings")).isNull());
+
+    f.tapToggle(QStringLiteral("russianToggle"));
+    f.driver.advance(600);
+    EXPECT_FALSE(f.driver.shot(QStringLiteral("settings-russian")).isNull());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+TEST_P(ShotsSettings, ADisabledSwitchIsDimmedAndGrey) {
+    SettingsDrive f(GetParam());
+    f.login();
+    f.closeFirstPopups();
+    f.openSettings();
+    auto* music = qobject_cast<SettingsToggleButtonComponent*>(f.driver.find(QStringLiteral("musicToggle")));
+    ASSERT_NE(music, nullptr);
+    music->setEnabled(false);
+    f.driver.advance(100);
+    EXPECT_DOUBLE_EQ(music->opacity(), 0.7);
+    EXPECT_EQ(music->toggleButton()->backgroundElement()->assetItem()->property("currentFrame").toInt(), 3)
+        << "grey and on";
+    music->setEnabled(true);
+    f.driver.advance(100);
+    EXPECT_DOUBLE_EQ(music->opacity(), 1.0);
+    EXPECT_EQ(music->toggleButton()->backgroundElement()->assetItem()->property("currentFrame").toInt(), 1);
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsSettings, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+}  // namespace
