@@ -29,11 +29,11 @@ public:
         driver.advance(0);
         driver.tap(QStringLiteral("loginButton"));
         driver.advance(10000);
-        // A new player's daily bonus greets them first.
-        if (driver.find(QStringLiteral("collectButton"))) {
-            driver.tap(QStringLiteral("collectButton"));
-            driver.advance(2000);
-        }
+        // A new player is greeted first (the welcome, the daily bonus): none of that here.
+        get<PopupQueue>()->closeActivePopupAndEmptyQueue();
+        driver.advance(2000);
+        get<PopupQueue>()->closeActivePopupAndEmptyQueue();
+        driver.advance(1000);
     }
 
     Bus& bus() { return driver.app().context().bus(); }
