@@ -1,6 +1,7 @@
 #include "app/config/ServiceConfig.h"
 
 #include "features/friends/Wiring.h"
+#include "features/promotions/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/slots/Wiring.h"
 #include "net/Wiring.h"
@@ -33,6 +34,7 @@ void ServiceConfig::mapRemoteServices() {
     purchasing::mapStoreService(*injector);
     friends::mapRemoteServices(*injector);
     slots::mapRemoteServices(*injector);
+    promotions::mapBillboardService(*injector);
     if (when_.tournaments) net::mapTournamentService(*injector);
 }
 
