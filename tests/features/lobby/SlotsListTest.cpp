@@ -83,8 +83,9 @@ TEST(SlotsList, AMachineShowsItsPictureAndLockAndOneTapConnectsOnce) {
     drive.driver.tap(QStringLiteral("item0"));
     EXPECT_EQ(connected, QStringList{open->room()->realCityId});
     EXPECT_EQ(drive.get<ILobbyModel>()->currentCasinoGame(), open->room());
+    // The machine opens over the lobby, so the press after the 3 s goes to the item itself.
     drive.driver.advance(3000);
-    drive.driver.tap(QStringLiteral("item0"));
+    open->click();
     EXPECT_EQ(connected.size(), 2);
 
     // A machine given its data before its picture part exists still shows the picture.
