@@ -30,7 +30,7 @@ Item {
     LabelButton {
         objectName: "rightArrow"
         visible: pages.host ? !pages.host.isLastPage : false
-        x: parent.width - 40; y: 135
+        x: parent.width - width; y: 135
         width: 40; height: 60
         buttonStyle: "secondary"
         fontSize: 30

@@ -8,8 +8,8 @@ Item {
     id: art
     property string kind: ""
     property bool dark: false
-    readonly property real shade: dark ? 0.25 : 1
-    function ink(c) { return Qt.rgba(c.r * shade, c.g * shade, c.b * shade, c.a) }
+    // A quarter of the value keeps hue and saturation: red, green and blue each times 0.25.
+    function ink(c) { return dark ? Qt.darker(c, 4) : c }
     readonly property real u: Math.min(width, height) / 100
 
     // Postcard: a sunny view with a stamp in the corner.

@@ -94,8 +94,13 @@ void FriendsProfileComponent::setIsAllDataLoaded(bool loaded) {
         Q_EMIT isAllDataLoadedChanged();
     }
     if (!loaded) return;
-    for (const Tab& row : tabs())
-        if (QQuickItem* button = tabPart(row.button)) button->setEnabled(true);
+    // The selected button stays inert, as a selected tab button is.
+    for (const Tab& row : tabs()) {
+        if (auto* tabButton = qobject_cast<BTabButton*>(tabPart(row.button)))
+            tabButton->setEnabled(!tabButton->selected());
+        else if (QQuickItem* button = tabPart(row.button))
+            button->setEnabled(true);
+    }
     fillTabs();
     for (const Tab& row : tabs())
         if (row.name == selectedTab_)
@@ -117,6 +122,9 @@ void FriendsProfileComponent::selectTab(const QString& tab) {
     for (const Tab& other : tabs()) {
         if (auto* button = qobject_cast<BTabButton*>(tabPart(other.button))) button->setSelected(other.name == tab);
         if (QQuickItem* view = tabPart(other.view)) view->setVisible(other.name == tab && isAllDataLoaded_);
+        // While the data comes no tab button takes input.
+        if (!isAllDataLoaded_)
+            if (QQuickItem* button = tabPart(other.button)) button->setEnabled(false);
     }
     if (clock_) {
         const int frame = row->frame;
