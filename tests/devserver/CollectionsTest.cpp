@@ -24,7 +24,8 @@ protected:
                     buyer.session);
     }
     bool owns(const Player& player, qint64 realCityId, int index) {
-        for (const Json& city : collectionsOf(player, player)["result"])
+        const Json reply = collectionsOf(player, player);
+        for (const Json& city : reply["result"])
             if (city["realCityId"] == realCityId) return city["items"][size_t(index - 1)]["own"].get<bool>();
         return false;
     }
