@@ -4,6 +4,8 @@ namespace caldmere::devserver {
 
 void addAllServices(HandlerTable& table) {
     addBatchService(table);
+    addFriendsService(table);
+    addBillboardService(table);
     addGameRoomService(table);
     addHeartBeatService(table);
     addKochavaService(table);
@@ -11,6 +13,7 @@ void addAllServices(HandlerTable& table) {
     addPaymentService(table);
     addProfileService(table);
     addStoreService(table);
+    addSurveyService(table);
     addSystemService(table);
     addTournamentService(table);
 }

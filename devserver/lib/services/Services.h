@@ -7,6 +7,8 @@ namespace caldmere::devserver {
 class HandlerTable;
 
 void addBatchService(HandlerTable& table);
+void addFriendsService(HandlerTable& table);
+void addBillboardService(HandlerTable& table);
 void addGameRoomService(HandlerTable& table);
 void addHeartBeatService(HandlerTable& table);
 void addKochavaService(HandlerTable& table);
@@ -14,6 +16,7 @@ void addLoginService(HandlerTable& table);
 void addPaymentService(HandlerTable& table);
 void addProfileService(HandlerTable& table);
 void addStoreService(HandlerTable& table);
+void addSurveyService(HandlerTable& table);
 void addSystemService(HandlerTable& table);
 void addTournamentService(HandlerTable& table);
 
