@@ -21,6 +21,7 @@
 #include "features/startup/commands/BootstrapConfigurationCommand.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "platform/ClockAnimationDriver.h"
+#include "platform/extensions/AndroidUtility.h"
 #include "platform/extensions/AttributionExtension.h"
 #include "platform/extensions/ParentalConsent.h"
 #include "platform/extensions/ProtectedStorage.h"
@@ -68,6 +69,7 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<Settings>(std::make_shared<Settings>(platform_.settings));
     injector.mapValue<AttributionExtension>(std::make_shared<DesktopAttributionExtension>(platform_.clock));
     injector.mapValue<ParentalConsent>(std::make_shared<DesktopParentalConsent>(platform_.clock));
+    injector.mapValue<AndroidUtility>(std::make_shared<DesktopAndroidUtility>());
     injector.mapValue<ProtectedStorage>(std::make_shared<DesktopProtectedStorage>());
     // The one registry of symbol libraries, where every symbol viewer asks for its symbols.
     injector.mapValue<SymbolRegistry>(std::make_shared<SymbolRegistryImpl>());
