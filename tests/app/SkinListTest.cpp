@@ -181,7 +181,6 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"FriendsCitiesListSkin", "a friend's profile"},
     {"FriendsCityItemRendererSkin", "a friend's profile"},
     {"WelcomeLoginPopup", "the login screen"},
-    {"MobileFeedbackPopupSkin", "the rating prompt"},
     {"PhoneCardNumberItemRenderer", "the bingo card (built under the name PhoneCardNumberItemRendererSkin)"},
     {"PhoneWinnerItemRenderer", "the winner list (built under the name PhoneWinnerItemRendererSkin)"},
     {"PhoneFriendsDockSkin", "friends"},

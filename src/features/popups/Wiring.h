@@ -13,7 +13,8 @@ namespace popups {
 // "BGameEvent::showErrorPopup", "BGameEvent::displaySurveyPopup", "BGameEvent::displayLinkEmailPopup"
 // and "LobbyEvent::showLearnMore".
 void mapPopupEvent(CommandMap& commandMap);
-// "StartupEvent::showWelcomePopup" and the rating prompt's "RatingEvent::showLocalRatingPrompt".
+// "StartupEvent::showWelcomePopup", and the rating prompt's "RatingEvent::showLocalRatingPrompt" and
+// "RatingEvent::showLocalFeedbackPrompt".
 void mapMobileEvent(CommandMap& commandMap);
 // The alert popup's mediator.
 void mapAlert(MediatorMap& mediatorMap);

@@ -6,6 +6,7 @@
 #include "core/events/StartupEvent.h"
 #include "features/popups/commands/LinkEmailPopupCommand.h"
 #include "features/popups/commands/MessagePopupCommands.h"
+#include "features/popups/commands/MobileFeedbackPopupCommand.h"
 #include "features/popups/commands/MobileReviewPopupCommands.h"
 #include "features/popups/commands/SurveyPopupCommand.h"
 #include "features/popups/commands/WelcomePopupCommand.h"
@@ -39,6 +40,7 @@ void mapPopupEvent(CommandMap& commandMap) {
 void mapMobileEvent(CommandMap& commandMap) {
     commandMap.map<WelcomePopupCommand>(StartupEvent::SHOW_WELCOME_POPUP);
     commandMap.map<MobileReviewPopupCommand>(RatingEvent::SHOW_LOCAL_RATING_PROMPT);
+    commandMap.map<MobileFeedbackPopupCommand>(RatingEvent::SHOW_LOCAL_FEEDBACK_PROMPT);
 }
 
 void mapAlert(MediatorMap& mediatorMap) { mediatorMap.map<AlertPopupComponent, AlertPopupComponentMediator>(); }
