@@ -4,7 +4,7 @@ import Caldmere
 // The pop-over of one friend: the friend's tile and name, the friend's profile and a gift of
 // tokens, on a panel with a point towards the dock.
 Item {
-    id: skin
+    id: view
     property var hostComponent
     readonly property var host: hostComponent
     implicitWidth: 300; implicitHeight: 128
@@ -32,15 +32,16 @@ Item {
         fontSize: 20
         color: Theme.white
         verticalAlignment: Text.AlignVCenter
-        text: skin.host ? skin.host.friendName : ""
+        text: view.host ? view.host.friendName : ""
     }
     LabelButton {
         objectName: "inventoryButton"
         x: 100; y: 44
         width: parent.width - 112; height: 34
         fontSize: 16
+        buttonStyle: "secondary"
         label: qsTranslate("friends", "dock_profile")
-        onUiClick: skin.host.openInventory()
+        onUiClick: view.host.openInventory()
     }
     LabelButton {
         objectName: "sendGiftButton"
@@ -48,9 +49,9 @@ Item {
         width: parent.width - 150; height: 34
         buttonStyle: "primary"
         fontSize: 15
-        enabled: skin.host ? skin.host.canGift : false
+        enabled: view.host ? view.host.canGift : false
         label: qsTranslate("friends", "dock_send_tokens")
-        onUiClick: skin.host.sendGift()
+        onUiClick: view.host.sendGift()
     }
     // A token: a red ticket with a notch each side.
     Item {

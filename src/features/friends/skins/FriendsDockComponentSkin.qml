@@ -4,7 +4,7 @@ import Caldmere
 // The friends dock: four tiles between two arrows on a glossy strip, the gift button at its end,
 // a caption above it and the pop-over of the chosen friend. Tablets and phones alike.
 Item {
-    id: skin
+    id: view
     property var hostComponent
     readonly property var host: hostComponent
     implicitWidth: 500; implicitHeight: 104
@@ -12,13 +12,13 @@ Item {
     Panel {
         objectName: "background"
         anchors.fill: parent
-        visible: skin.host ? skin.host.showBackground : true
+        visible: view.host ? view.host.showBackground : true
     }
     Pill {
         objectName: "statusLabel"
         x: 14; y: -20
         width: 190; height: 28
-        visible: skin.host ? skin.host.showBackground : true
+        visible: view.host ? view.host.showBackground : true
         text: qsTranslate("friends", "dock_status")
     }
     Item {

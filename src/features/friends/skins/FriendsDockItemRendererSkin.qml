@@ -4,7 +4,7 @@ import Caldmere
 // One tile of the friends dock: the friend's face with the level below and the online light, the
 // player's own tile in gold, a friend to invite with a plus, and the empty invite slot.
 Item {
-    id: skin
+    id: view
     property var hostComponent
     readonly property var host: hostComponent
     implicitWidth: 76; implicitHeight: 92
@@ -13,7 +13,7 @@ Item {
         id: background
         objectName: "backgroundVisualElement"
         anchors.fill: parent
-        readonly property int frame: skin.host ? skin.host.backgroundFrame : 1
+        readonly property int frame: view.host ? view.host.backgroundFrame : 1
         Rectangle {
             anchors.fill: parent
             radius: 12
@@ -44,7 +44,7 @@ Item {
         width: 55; height: 55
         radius: 5
         color: "#DCE8FF"
-        visible: skin.host ? skin.host.backgroundFrame !== 2 : false
+        visible: view.host ? view.host.backgroundFrame !== 2 : false
         Text {
             anchors.centerIn: parent
             text: "\uD83D\uDE42"
@@ -57,15 +57,15 @@ Item {
             objectName: "friendPicture"
             anchors.fill: parent
             ellipseWidth: 10; ellipseHeight: 10
-            visible: skin.host ? skin.host.pictureUrl !== "" : false
-            url: skin.host ? skin.host.pictureUrl : ""
+            visible: view.host ? view.host.pictureUrl !== "" : false
+            url: view.host ? view.host.pictureUrl : ""
         }
     }
     Item {
         objectName: "levelGroup"
         x: 4; y: parent.height - 27
         width: parent.width - 8; height: 22
-        visible: skin.host ? skin.host.levelVisible : false
+        visible: view.host ? view.host.levelVisible : false
         OutlinedLabel {
             anchors.fill: parent
             fit: true
@@ -76,7 +76,7 @@ Item {
             outlineColor: Theme.ink
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            text: qsTranslate("friends", "dock_level").arg(skin.host ? skin.host.level : 0)
+            text: qsTranslate("friends", "dock_level").arg(view.host ? view.host.level : 0)
         }
     }
     // Green online, grey offline.
@@ -85,12 +85,12 @@ Item {
         x: parent.width - 20; y: 3
         width: 16; height: 16; radius: 8
         color: Theme.ink
-        visible: skin.host ? skin.host.onlineVisible : false
+        visible: view.host ? view.host.onlineVisible : false
         Rectangle {
             anchors.fill: parent
             anchors.margins: 2
             radius: width / 2
-            color: skin.host && skin.host.onlineFrame === 1 ? Theme.goGreen : "#9AA3B5"
+            color: view.host && view.host.onlineFrame === 1 ? Theme.goGreen : "#9AA3B5"
         }
     }
     DropShadowLabel {
@@ -103,7 +103,7 @@ Item {
         color: Theme.white
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        visible: skin.host ? skin.host.captionVisible : false
+        visible: view.host ? view.host.captionVisible : false
         text: qsTranslate("friends", "dock_invite")
     }
     // The plus mark.
@@ -111,7 +111,7 @@ Item {
         objectName: "plusLabel"
         x: parent.width - 26; y: 40
         width: 24; height: 24
-        visible: skin.host ? skin.host.captionVisible : false
+        visible: view.host ? view.host.captionVisible : false
         Rectangle { anchors.fill: parent; radius: 12; color: "#1D5A10" }
         Rectangle { anchors.fill: parent; anchors.margins: 2; radius: 10; color: Theme.goGreen }
         Rectangle { anchors.centerIn: parent; width: 12; height: 4; radius: 2; color: Theme.white }
@@ -120,6 +120,6 @@ Item {
     UIButton {
         objectName: "tileButton"
         anchors.fill: parent
-        onUiClick: skin.host.click()
+        onUiClick: view.host.click()
     }
 }

@@ -4,7 +4,7 @@ import Caldmere
 // The three gifts side by side: tokens, keys and power-ups, each with its amount; the chosen one
 // lit in gold and no longer a button.
 Item {
-    id: skin
+    id: view
     property var hostComponent
     readonly property var host: hostComponent
     implicitWidth: 360; implicitHeight: 112
@@ -20,7 +20,7 @@ Item {
             Item {
                 id: tile
                 objectName: modelData.name
-                readonly property int frame: skin.host && skin.host.selectedType === modelData.type ? 2 : 1
+                readonly property int frame: view.host && view.host.selectedType === modelData.type ? 2 : 1
                 width: 112; height: 112
                 Rectangle {
                     anchors.fill: parent
@@ -79,8 +79,8 @@ Item {
                     outlineColor: Theme.ink
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    text: skin.host ? (modelData.type === "tokens" ? skin.host.tokensAmount
-                                      : modelData.type === "keys" ? skin.host.keysAmount : skin.host.powerUpsAmount) : 0
+                    text: view.host ? (modelData.type === "tokens" ? view.host.tokensAmount
+                                      : modelData.type === "keys" ? view.host.keysAmount : view.host.powerUpsAmount) : 0
                 }
                 DropShadowLabel {
                     x: 4; y: 84
@@ -96,7 +96,7 @@ Item {
                     objectName: modelData.name + "Button"
                     anchors.fill: parent
                     visible: tile.frame === 1
-                    onUiClick: skin.host.onClickHandler(modelData.type)
+                    onUiClick: view.host.onClickHandler(modelData.type)
                 }
             }
         }

@@ -3,7 +3,7 @@ import Caldmere
 
 // One friend of the invite and send-gift grids: the check box, the face and the name on a tile.
 Item {
-    id: skin
+    id: view
     property var hostComponent
     readonly property var host: hostComponent
     implicitWidth: 170; implicitHeight: 66
@@ -18,8 +18,8 @@ Item {
             anchors.margins: 2
             radius: 10
             gradient: Gradient {
-                GradientStop { position: 0.0; color: skin.host && skin.host.checkFrame === 1 ? "#6FD14A" : "#3F6FC8" }
-                GradientStop { position: 1.0; color: skin.host && skin.host.checkFrame === 1 ? "#2F8A1C" : "#1D3F94" }
+                GradientStop { position: 0.0; color: view.host && view.host.checkFrame === 1 ? "#6FD14A" : "#3F6FC8" }
+                GradientStop { position: 1.0; color: view.host && view.host.checkFrame === 1 ? "#2F8A1C" : "#1D3F94" }
             }
         }
     }
@@ -38,7 +38,7 @@ Item {
             font.family: Theme.heavy
             font.pixelSize: 20
             color: "#2F8A1C"
-            visible: skin.host ? skin.host.checkFrame === 1 : false
+            visible: view.host ? view.host.checkFrame === 1 : false
         }
     }
     Rectangle {
@@ -58,8 +58,8 @@ Item {
             objectName: "avatar"
             anchors.fill: parent
             ellipseWidth: 14; ellipseHeight: 14
-            visible: skin.host ? skin.host.pictureUrl !== "" : false
-            url: skin.host ? skin.host.pictureUrl : ""
+            visible: view.host ? view.host.pictureUrl !== "" : false
+            url: view.host ? view.host.pictureUrl : ""
         }
     }
     BLabel {
@@ -73,11 +73,11 @@ Item {
         fontSize: 15
         color: Theme.white
         verticalAlignment: Text.AlignVCenter
-        text: skin.host ? skin.host.friendName : ""
+        text: view.host ? view.host.friendName : ""
     }
     UIButton {
         objectName: "tileButton"
         anchors.fill: parent
-        onUiClick: skin.host.click()
+        onUiClick: view.host.click()
     }
 }

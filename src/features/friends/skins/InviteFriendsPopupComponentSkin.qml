@@ -5,7 +5,7 @@ import "qrc:/ui/popups/skins"
 // The invite popup: the friends who do not play yet as ticked tiles in four columns, with the
 // search, select-all, the count of the chosen and the invite button.
 Item {
-    id: skin
+    id: view
     property var hostComponent
     readonly property var host: hostComponent
     implicitWidth: 800; implicitHeight: 500
@@ -31,15 +31,16 @@ Item {
     FriendSearchField {
         x: 30; y: 74
         width: 330; height: 42
-        popup: skin.host
+        popup: view.host
     }
     LabelButton {
         objectName: "selectMaxButton"
         x: 374; y: 74
         width: 170; height: 42
         fontSize: 16
+        buttonStyle: "secondary"
         label: qsTranslate("friends", "select_all")
-        onUiClick: skin.host.onSelectMaxButtonClick()
+        onUiClick: view.host.onSelectMaxButtonClick()
     }
     BLabel {
         objectName: "countLabel"
@@ -51,8 +52,8 @@ Item {
         color: Theme.gold
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
-        text: qsTranslate("friends", "invite_selected").arg(skin.host ? skin.host.selectedCount : 0)
-                                                         .arg(skin.host ? skin.host.totalCount : 0)
+        text: qsTranslate("friends", "invite_selected").arg(view.host ? view.host.selectedCount : 0)
+                                                         .arg(view.host ? view.host.totalCount : 0)
     }
     Rectangle {
         x: 24; y: 126
@@ -93,7 +94,7 @@ Item {
         fontSize: 20
         color: "#BFD2FF"
         horizontalAlignment: Text.AlignHCenter
-        visible: skin.host ? skin.host.ready && skin.host.totalCount === 0 : false
+        visible: view.host ? view.host.ready && view.host.totalCount === 0 : false
         text: qsTranslate("friends", "invite_none")
     }
     BLabel {
@@ -105,23 +106,23 @@ Item {
         fontSize: 20
         color: "#BFD2FF"
         horizontalAlignment: Text.AlignHCenter
-        visible: skin.host ? !skin.host.ready : true
+        visible: view.host ? !view.host.ready : true
         text: qsTranslate("friends", "friends_loading")
     }
     Meter {
         objectName: "tokensProgressMeter"
         x: 40; y: 426
         width: 300; height: 24
-        value: skin.host && skin.host.totalCount > 0 ? skin.host.selectedCount / skin.host.totalCount : 0
+        value: view.host && view.host.totalCount > 0 ? view.host.selectedCount / view.host.totalCount : 0
     }
     LabelButton {
         objectName: "inviteButton"
         x: parent.width - 270; y: 416
         width: 230; height: 54
         buttonStyle: "primary"
-        enabled: skin.host ? skin.host.selectedCount > 0 : false
+        enabled: view.host ? view.host.selectedCount > 0 : false
         label: qsTranslate("friends", "invite_send")
-        onUiClick: skin.host.onInviteClick()
+        onUiClick: view.host.onInviteClick()
     }
     ClosePopupButton {
         objectName: "closeButton"

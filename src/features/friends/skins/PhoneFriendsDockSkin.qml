@@ -4,7 +4,7 @@ import Caldmere
 // The phone's drawer: a tab with two faces on the right edge, and the group that holds the dock
 // beyond the edge until the tab slides it in.
 Item {
-    id: skin
+    id: view
     property var hostComponent
     readonly property var host: hostComponent
 
@@ -22,10 +22,10 @@ Item {
     Item {
         id: tab
         objectName: "activateTab"
-        x: skin.host ? skin.host.tabX : -48
+        x: view.host ? view.host.tabX : -48
         y: 8
         width: 48; height: 88
-        visible: skin.host ? !skin.host.open : true
+        visible: view.host ? !view.host.open : true
         Rectangle {
             anchors.fill: parent
             anchors.rightMargin: -12
@@ -69,7 +69,7 @@ Item {
         UIButton {
             objectName: "activateButton"
             anchors.fill: parent
-            onUiClick: skin.host.activate()
+            onUiClick: view.host.activate()
         }
     }
 }

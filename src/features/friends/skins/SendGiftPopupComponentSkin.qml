@@ -5,7 +5,7 @@ import "qrc:/ui/popups/skins"
 // The send-gift popup: the gift to send above, the friends who can receive one as ticked tiles
 // below, with the search, select-all, the count and the send button.
 Item {
-    id: skin
+    id: view
     property var hostComponent
     readonly property var host: hostComponent
     implicitWidth: 800; implicitHeight: 500
@@ -46,17 +46,18 @@ Item {
     FriendSearchField {
         x: 420; y: 74
         width: 350; height: 42
-        popup: skin.host
+        popup: view.host
     }
     LabelButton {
         objectName: "selectMaxButton"
         x: 420; y: 128
         width: 170; height: 42
         fontSize: 16
-        enabled: skin.host ? skin.host.ready : false
+        enabled: view.host ? view.host.ready : false
         opacity: enabled ? 1 : 0.5
+        buttonStyle: "secondary"
         label: qsTranslate("friends", "select_all")
-        onUiClick: skin.host.onSelectMaxButtonClick()
+        onUiClick: view.host.onSelectMaxButtonClick()
     }
     BLabel {
         objectName: "countLabel"
@@ -68,7 +69,7 @@ Item {
         color: Theme.gold
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
-        text: qsTranslate("friends", "gift_selected").arg(skin.host ? skin.host.selectedCount : 0)
+        text: qsTranslate("friends", "gift_selected").arg(view.host ? view.host.selectedCount : 0)
     }
     Rectangle {
         x: 24; y: 190
@@ -109,7 +110,7 @@ Item {
         fontSize: 20
         color: "#BFD2FF"
         horizontalAlignment: Text.AlignHCenter
-        visible: skin.host ? skin.host.ready && skin.host.shownCount === 0 : false
+        visible: view.host ? view.host.ready && view.host.shownCount === 0 : false
         text: qsTranslate("friends", "gift_none")
     }
     BLabel {
@@ -121,7 +122,7 @@ Item {
         fontSize: 20
         color: "#BFD2FF"
         horizontalAlignment: Text.AlignHCenter
-        visible: skin.host ? !skin.host.ready : true
+        visible: view.host ? !view.host.ready : true
         text: qsTranslate("friends", "friends_loading")
     }
     LabelButton {
@@ -130,7 +131,7 @@ Item {
         width: 230; height: 54
         buttonStyle: "primary"
         label: qsTranslate("friends", "gift_send")
-        onUiClick: skin.host.onSendClick()
+        onUiClick: view.host.onSendClick()
     }
     ClosePopupButton {
         objectName: "closeButton"
