@@ -155,11 +155,9 @@ const char* const kSkins[] = {
 // Not built yet: the name and what brings it.
 const QHash<QString, QString> kNotYetBuilt = {
     {"PayoutPanel", "the bingo room (the lobby draws a PayoutPanel part of its own, not looked up by name)"},
-    {"BillboardPopupSkin", "billboards"},
     {"WelcomeOfferPopupSkin", "popups"},
     {"DPGPopupComponentSkin", "the daily prize game"},
     {"DPGSpinnerComponentSkin", "the daily prize game"},
-    {"BillboardDisplayPopupSkin", "billboards"},
     {"CollectionItemPopupSkin", "collections"},
     {"TournamentResultsPopupSkin", "tournaments"},
     {"LinkEmailPopupSkin", "the e-mail link popup"},

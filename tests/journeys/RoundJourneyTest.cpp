@@ -31,6 +31,7 @@
 #include "features/cards/views/GameComponent.h"
 #include "features/cards/views/OverlayEvent.h"
 #include "features/round/views/PowerupBarComponent.h"
+#include "support/Adverts.h"
 #include "support/OutboxChannel.h"
 #include "support/Symbols.h"
 
@@ -67,7 +68,10 @@ struct RoundJourney {
         step(500);
     }
 
-    void step(qint64 ms = 250) { driver.advance(ms); }
+    void step(qint64 ms = 250) {
+        driver.advance(ms);
+        closeAdverts(driver);
+    }
     QString state() { return drive.get<IBingoStateModel>()->currentState(); }
     bool runUntil(const std::function<bool()>& done, int steps = 2400) {
         for (int i = 0; i < steps && !done(); ++i) step();

@@ -1,11 +1,13 @@
 #include "app/config/CommandConfig.h"
 
 #include "core/Wiring.h"
+#include "features/adverts/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/popups/Wiring.h"
 #include "features/profile/Wiring.h"
+#include "features/promotions/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
@@ -13,6 +15,7 @@
 #include "features/settings/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "features/store/Wiring.h"
+#include "features/tracking/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -53,8 +56,10 @@ void CommandConfig::mapCommands() {
 // cancelled before the background monitoring starts) and exit.
 void CommandConfig::mapApplicationEvent() {
     net::mapApplicationEvent(*commandMap);
+    adverts::mapApplicationInitialize(*commandMap);
     startup::mapBackgroundMonitoring(*commandMap);
     round::mapApplicationEvent(*commandMap);
+    adverts::mapApplicationExit(*commandMap);
 }
 
 void CommandConfig::mapUserEvents() { rewards::mapUserEvents(*commandMap); }
@@ -71,6 +76,7 @@ void CommandConfig::mapAMQPNotifications() {
     profile::mapAMQPNotifications(*commandMap);
     rewards::mapAMQPNotifications(*commandMap);
     friends::mapAMQPNotifications(*commandMap);
+    promotions::mapBillboardNotifications(*commandMap);
     if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }
 
@@ -87,8 +93,10 @@ void CommandConfig::mapGameEvent() {
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
 void CommandConfig::mapMobileEvent() {
+    tracking::mapLogoutRating(*commandMap);
     startup::mapLogout(*commandMap);
     startup::mapLoginMobileEvent(*commandMap);
+    tracking::mapLoginRating(*commandMap);
     popups::mapMobileEvent(*commandMap);
 }
 
@@ -124,6 +132,7 @@ void CommandConfig::mapServiceResultEvent() {
     profile::mapServiceResultEvent(*commandMap);
     purchasing::mapPackageResults(*commandMap);
     friends::mapServiceResultEvent(*commandMap);
+    promotions::mapBillboardResults(*commandMap);
 }
 
 // The tutorial's step and skip always; between them either the first-round tutorial's steps or,
@@ -135,6 +144,7 @@ void CommandConfig::mapStartupEvent() {
     startup::mapStartupEvent(*commandMap);
     startup::mapLoginStartupEvent(*commandMap);
     purchasing::mapStartupEvent(*commandMap);
+    adverts::mapPushStartup(*commandMap);
 }
 
 // The popups; the level-up popup only while any slot machine is enabled.
@@ -145,9 +155,13 @@ void CommandConfig::mapPopupEvent() {
     settings::mapPopupEvent(*commandMap);
     popups::mapPopupEvent(*commandMap);
     friends::mapPopupEvent(*commandMap);
+    promotions::mapBillboardEvent(*commandMap);
 }
 
-void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }
+void CommandConfig::mapTrackingEvents() {
+    log(QStringLiteral("mapTrackingEvents()"));
+    tracking::mapTrackingEvents(*commandMap);
+}
 
 void CommandConfig::mapAdvertisingEvents() { log(QStringLiteral("mapAdvertisingEvents()")); }
 
@@ -155,8 +169,11 @@ void CommandConfig::mapFriendsEvents() { friends::mapFriendsEvents(*commandMap);
 
 void CommandConfig::mapNavigationAndPreloads() { lobby::mapNavigationAndPreloads(*commandMap); }
 
-void CommandConfig::mapRewardedActivityEvents() {}
+void CommandConfig::mapRewardedActivityEvents() { adverts::mapRewardedActivityEvents(*commandMap); }
 
-void CommandConfig::mapKochavaEvents() { net::mapKochavaEvents(*commandMap); }
+void CommandConfig::mapKochavaEvents() {
+    tracking::mapKochavaEvents(*commandMap);
+    net::mapKochavaEvents(*commandMap);
+}
 
 }  // namespace caldmere

@@ -1,5 +1,6 @@
 #include "app/config/MediatorConfig.h"
 
+#include "features/adverts/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
@@ -74,6 +75,7 @@ void MediatorConfig::mapSurvey() { popups::mapSurvey(*mediatorMap); }
 void MediatorConfig::mapSlots() {}
 void MediatorConfig::mapDebugAndAlert() {
     cards::mapDebugAndAlert(*mediatorMap);
+    adverts::mapTestAdvert(*mediatorMap);
     popups::mapAlert(*mediatorMap);
 }
 void MediatorConfig::mapConnectivityAlert() { net::mapConnectivityAlert(*mediatorMap); }

@@ -9,6 +9,8 @@ public:
     virtual ~IClosablePopup() = default;
 
     virtual void close() = 0;
+    // The back key's way out; most popups just close.
+    virtual void closeByBackKey() { close(); }
 };
 
 }  // namespace caldmere
