@@ -235,6 +235,9 @@ TEST(FriendsDock, AGuestAsksForNoFriendsAndSeesNoDock) {
 }
 
 TEST(FriendsDock, AGraphPictureIsAskedFor55By55) {
+    // The Graph API's address is a setting, read as the application starts.
+    Driver driver;
+    driver.start();
     const QString graph = FBSupport::FACEBOOK_API_URL();
     EXPECT_EQ(FriendsDockItemRenderer::pictureAddress(graph + QStringLiteral("42/picture?type=square&width=10")),
               graph + QStringLiteral("42/picture?type=square&width=55&height=55"));
