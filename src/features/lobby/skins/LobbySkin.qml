@@ -341,9 +341,25 @@ Item {
         }
     }
 
+    // The friends dock, shown while friends features are on: along the bottom on a tablet, the
+    // tabs making room for it; in a drawer off the right edge on a phone.
+    FriendsDockComponent {
+        id: dock
+        objectName: "friendsDockComponent"
+        x: 8; y: 596
+        width: 500; height: 104
+        visible: false
+        phoneXOffset: 292
+    }
+    Loader {
+        z: 10
+        active: skin.phone
+        sourceComponent: PhoneFriendsDockComponent { wrappedDock: dock }
+    }
+
     LobbySelectorComponent {
         objectName: "lobbySelectorComponent"
-        x: skin.phone ? 640 : 241 + hostComponent.tabsXOffset
+        x: skin.phone ? 640 : (dock.visible ? 580 : 241 + hostComponent.tabsXOffset)
         y: skin.phone ? 62 : 602
         width: skin.phone ? 160 : 272
         height: skin.phone ? 200 : 96
