@@ -46,16 +46,23 @@ Item {
             y: 48
             height: 26
             spacing: 6
-            SymbolVisualElement {
-                objectName: "BTokensIcon"
-                width: 30; height: 22
+            // The token is drawn on a 58-unit square: shown at half size, it stays within the row
+            // instead of reaching over the tournament below.
+            Item {
+                width: 30; height: 26
                 anchors.verticalCenter: parent.verticalCenter
-                linkageName: "BTokensIcon"
+                SymbolVisualElement {
+                    objectName: "BTokensIcon"
+                    anchors.centerIn: parent
+                    width: 58; height: 58
+                    scale: 0.5
+                    linkageName: "BTokensIcon"
+                }
             }
             GlowLabel {
                 objectName: "fixPriceLabel"
                 width: Math.max(24, implicitWidth); height: 26
-                fontFamily: Theme.heavy
+                fontFamily: "heavy"
                 fontSize: 20
                 color: Theme.gold
                 verticalAlignment: Text.AlignVCenter
