@@ -86,7 +86,7 @@ Item {
             OutlinedLabel {
                 width: parent.width; height: 26
                 fit: true
-                fontFamily: Theme.heavy
+                fontFamily: "heavy"
                 fontSize: 19
                 outlineWidth: 2
                 color: Theme.gold
@@ -97,7 +97,7 @@ Item {
                 width: parent.width; height: 46
                 wordWrap: true
                 fit: true
-                fontFamily: Theme.bold
+                fontFamily: "bold"
                 fontSize: 15
                 color: Theme.white
                 styles: ({ glowColor: Theme.ink, glowBlurXY: 2, glowStrength: 2 })
@@ -217,7 +217,7 @@ Item {
             x: 122; y: 250
             width: 460; height: 40
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 30
             outlineWidth: 4
             color: Theme.white
@@ -420,7 +420,7 @@ Item {
             x: 122; y: 420
             width: 460; height: 40
             fit: true
-            fontFamily: Theme.extraBold
+            fontFamily: "extraBold"
             fontSize: 24
             color: Theme.white
             horizontalAlignment: Text.AlignHCenter
