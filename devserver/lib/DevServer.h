@@ -37,6 +37,9 @@ struct DevServerOptions {
     QString publicUrl = QStringLiteral("http://127.0.0.1:8470");  // base of the addresses handed out
     // The private broker that room messages go to; without one they are kept in memory (outbox()).
     std::optional<amqp::ConnectionParameters> broker;
+    // Whether players get their client-side billboards at login. The program offers them; in
+    // memory a test asks for them, so that a journey meets no billboard it did not ask for.
+    bool offerBillboards = false;
 };
 
 class DevServer {
@@ -101,6 +104,14 @@ public:
 
     // The rewarded-video events the networks' callback has paid, by event id.
     std::set<QString>& rewardedVideoEvents() { return rewardedVideoEvents_; }
+    // The billboards' state of this run: how many lists each player has had (the showcase
+    // billboard moves on by one with each), and the giveaways each has claimed.
+    struct BillboardState {
+        std::map<qint64, int> listsServed;
+        std::set<std::pair<qint64, QString>> giveawaysClaimed;
+    };
+    BillboardState& billboards() { return billboards_; }
+    void setOfferBillboards(bool offer) { options_.offerBillboards = offer; }
 
 private:
     DevServer(DevServerOptions options, std::shared_ptr<Clock> clock, std::unique_ptr<Store> store, GameData data,
@@ -121,6 +132,7 @@ private:
     LogCollector logs_;
     std::vector<SupportMessage> supportMessages_;
     std::map<qint64, std::set<qint64>> finishedSurveys_;
+    BillboardState billboards_;
     Outbox outbox_;
     std::unique_ptr<Rooms> rooms_;  // last, so that its timers go first
 };

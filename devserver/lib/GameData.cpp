@@ -84,6 +84,20 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
             return std::nullopt;
         }
     }
+    // A data folder without billboards shows none.
+    const QString billboardsFile = folder + QStringLiteral("/billboards.json");
+    if (QFileInfo::exists(billboardsFile)) {
+        const auto billboards = readFile(billboardsFile, error);
+        if (!billboards) return std::nullopt;
+        data.billboards = billboards->value("billboards", Json::array());
+        data.showcase = billboards->value("showcase", Json::array());
+        data.showcaseTrigger = QString::fromStdString(billboards->value("showcaseTrigger", std::string()));
+        data.giveaways = billboards->value("giveaways", Json::array());
+        if (!data.billboards.is_array() || !data.showcase.is_array() || !data.giveaways.is_array()) {
+            if (error) *error = QStringLiteral("billboards.json: no billboard lists");
+            return std::nullopt;
+        }
+    }
     data.storePackages = packages->value("store", Json::object());
     data.paymentPackages = packages->value("payment", Json::object());
     data.boostPackages = packages->value("boosts", Json::array());

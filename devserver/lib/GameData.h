@@ -59,11 +59,19 @@ struct GameData {
     // picture, items} and the questions in order, each with its answers.
     Json surveys = Json::array();
 
+    // The billboards as billboards.json has them: the client-side ones, each bound to the trigger
+    // that shows it; the showcase, one of which joins each list in turn, bound to the showcase
+    // trigger, so that a player meets every action; and the packages the giveaways hand out.
+    Json billboards = Json::array();
+    Json showcase = Json::array();
+    QString showcaseTrigger;
+    Json giveaways = Json::array();
+
     int guestNameMaxLength = 16;
     QStringList refusedWords;  // lower case; a guest name holding one is refused
 
     // Reads levels.json, player.json, lobbies.json, packages.json and, when there, achievements.json and
-    // gifts.json and surveys.json from the folder;
+    // gifts.json, surveys.json and billboards.json from the folder;
     // on failure says which file and why.
     static std::optional<GameData> load(const QString& folder, QString* error);
 

@@ -5,6 +5,7 @@ namespace caldmere::devserver {
 void addAllServices(HandlerTable& table) {
     addBatchService(table);
     addFriendsService(table);
+    addBillboardService(table);
     addGameRoomService(table);
     addHeartBeatService(table);
     addKochavaService(table);

@@ -8,6 +8,7 @@ class HandlerTable;
 
 void addBatchService(HandlerTable& table);
 void addFriendsService(HandlerTable& table);
+void addBillboardService(HandlerTable& table);
 void addGameRoomService(HandlerTable& table);
 void addHeartBeatService(HandlerTable& table);
 void addKochavaService(HandlerTable& table);

@@ -7,6 +7,7 @@
 #include "features/lobby/Wiring.h"
 #include "features/popups/Wiring.h"
 #include "features/profile/Wiring.h"
+#include "features/promotions/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
@@ -75,6 +76,7 @@ void CommandConfig::mapAMQPNotifications() {
     profile::mapAMQPNotifications(*commandMap);
     rewards::mapAMQPNotifications(*commandMap);
     friends::mapAMQPNotifications(*commandMap);
+    promotions::mapBillboardNotifications(*commandMap);
     if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }
 
@@ -130,6 +132,7 @@ void CommandConfig::mapServiceResultEvent() {
     profile::mapServiceResultEvent(*commandMap);
     purchasing::mapPackageResults(*commandMap);
     friends::mapServiceResultEvent(*commandMap);
+    promotions::mapBillboardResults(*commandMap);
 }
 
 // The tutorial's step and skip always; between them either the first-round tutorial's steps or,
@@ -152,6 +155,7 @@ void CommandConfig::mapPopupEvent() {
     settings::mapPopupEvent(*commandMap);
     popups::mapPopupEvent(*commandMap);
     friends::mapPopupEvent(*commandMap);
+    promotions::mapBillboardEvent(*commandMap);
 }
 
 void CommandConfig::mapTrackingEvents() {

@@ -7,6 +7,7 @@
 #include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/profile/Wiring.h"
+#include "features/promotions/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
@@ -35,6 +36,7 @@ void ModelConfig::mapModels() {
     friends::mapModels(*injector);
     room::mapTournamentModel(*injector);
     adverts::mapModels(*injector);
+    promotions::mapBillboardModel(*injector);
 }
 
 }  // namespace caldmere

@@ -1,6 +1,7 @@
 #include "app/config/ServiceConfig.h"
 
 #include "features/friends/Wiring.h"
+#include "features/promotions/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "net/Wiring.h"
 
@@ -31,6 +32,7 @@ void ServiceConfig::mapRemoteServices() {
     net::mapRemoteServices(*injector);
     purchasing::mapStoreService(*injector);
     friends::mapRemoteServices(*injector);
+    promotions::mapBillboardService(*injector);
     if (when_.tournaments) net::mapTournamentService(*injector);
 }
 
