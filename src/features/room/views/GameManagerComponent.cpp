@@ -1,5 +1,6 @@
 #include "features/room/views/GameManagerComponent.h"
 
+#include "core/contracts/IClassicSlotsHost.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IGameComponent.h"
 #include "core/contracts/IGameRoomModel.h"
@@ -46,6 +47,7 @@ void GameManagerComponent::postConstructDispatch() {
 
 void GameManagerComponent::skinAttached() {
     if (gameShown_) makeGameComponent();
+    if (classicSlotsShown_) makeClassicSlotsHost();
 }
 
 QString GameManagerComponent::currentRoomName() const {
@@ -92,6 +94,13 @@ void GameManagerComponent::makeGameComponent() {
     if (gameComponent_) gameComponent_->setObjectName(QStringLiteral("gameComponent"));
 }
 
+void GameManagerComponent::makeClassicSlotsHost() {
+    if (classicSlotsHost_ || !IClassicSlotsHost::maker()) return;
+    QQuickItem* area = part(QStringLiteral("classicSlotsArea"));
+    if (!area) return;
+    classicSlotsHost_ = IClassicSlotsHost::maker()(area);
+}
+
 void GameManagerComponent::enterGameRoom() {
     // Still in the room, as when the player goes back to buying cards after the exit prompt.
     if (gameRoomModel_ && gameRoomModel_->inGameRoom()) return;
@@ -124,6 +133,7 @@ void GameManagerComponent::enterClassicSlotsRoom() {
         classicSlotsShown_ = true;
         Q_EMIT classicSlotsShownChanged();
     }
+    makeClassicSlotsHost();
     changeSkinState(CLASSIC_SLOTS_STATE);
 }
 

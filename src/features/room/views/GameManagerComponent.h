@@ -64,6 +64,8 @@ private:
     void changeBackground();
     void applyBackground();
     void makeGameComponent();
+    // The slot machine's view, made once in its place the first time a machine is entered.
+    void makeClassicSlotsHost();
     QString currentRoomName() const;
 
     std::shared_ptr<IGameRoomModel> gameRoomModel_;
@@ -72,6 +74,7 @@ private:
     bool gameShown_ = false;
     bool classicSlotsShown_ = false;
     QPointer<QQuickItem> gameComponent_;
+    QPointer<QQuickItem> classicSlotsHost_;
 };
 
 }  // namespace caldmere
