@@ -167,7 +167,7 @@ def cabinet():
 <rect x="52" y="554" width="756" height="26" rx="13" fill="#FFFFFF" fill-opacity="0.12"/>'''
     defs = (grad('body', '#3D6FD8', '#0C1F57') + grad('gold', '#FFE16A', '#B07A00')
             + grad('deck', '#1D3F94', '#081542')
-            + '<radialGradient id="bulb"><stop offset="0" stop-color="#FFFFFF"/>'
+            + '<radialGradient id="bulb" cx="0.5" cy="0.5" r="0.5" fx="0.4" fy="0.4"><stop offset="0" stop-color="#FFFFFF"/>'
               '<stop offset="0.45" stop-color="#FFE16A"/><stop offset="1" stop-color="#D08A00"/></radialGradient>')
     write('FrameAssetPackage.svg', svg(860, 700, body, defs))
 
@@ -186,13 +186,13 @@ def big_win():
                                                  grad('b', '#D03CCD', '#3B0A6E')))
     write('star_trail_particle.svg', svg(32, 32, '''
 <path d="M16 1 L19.5 12.5 L31 16 L19.5 19.5 L16 31 L12.5 19.5 L1 16 L12.5 12.5 Z" fill="url(#s)"/>''',
-                                         '<radialGradient id="s"><stop offset="0" stop-color="#FFFFFF"/>'
+                                         '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5" fx="0.5" fy="0.5"><stop offset="0" stop-color="#FFFFFF"/>'
                                          '<stop offset="0.5" stop-color="#FFF1A0"/>'
                                          '<stop offset="1" stop-color="#FFC629"/></radialGradient>'))
     write('star_trail_config.xml', '''<particleEmitterConfig>
   <!-- A bright trail of stars left behind as the emitter sweeps across the title. -->
   <maxParticles value="160"/>
-  <emissionRate value="110"/>
+  <emissionRate value="140"/>
   <particleLifeSpan value="0.9"/>
   <particleLifespanVariance value="0.35"/>
   <speed value="60"/>
@@ -201,7 +201,7 @@ def big_win():
   <angleVariance value="180"/>
   <gravity x="0" y="40"/>
   <sourcePositionVariance x="10" y="34"/>
-  <startParticleSize value="26"/>
+  <startParticleSize value="34"/>
   <startParticleSizeVariance value="10"/>
   <finishParticleSize value="4"/>
   <rotationStart value="0"/>
@@ -229,7 +229,7 @@ def coins():
     # bottom centre, spin and fall; the second clip throws wider and lower.
     rnd = random.Random(7)
     cw, ch, frames = 120, 160, 12
-    defs = '<radialGradient id="c" cx="0.35" cy="0.3"><stop offset="0" stop-color="#FFF7B0"/>' \
+    defs = '<radialGradient id="c" cx="0.35" cy="0.3" r="0.7" fx="0.35" fy="0.3"><stop offset="0" stop-color="#FFF7B0"/>' \
            '<stop offset="0.6" stop-color="#FFC629"/><stop offset="1" stop-color="#D08A00"/></radialGradient>'
     body, subs = [], []
     for clip, (spread, lift, count) in enumerate([(40, 140, 7), (60, 100, 9)], start=1):

@@ -53,6 +53,19 @@ TEST(SlotsButtonAssets, EveryFaceIsInTheAtlas) {
     EXPECT_NE(atlas().texture("spin_button_up").image(), atlas().texture("spin_button_down").image());
 }
 
+TEST(SlotsBigWinAssets, TheCoinClipsFramesComeInNameOrder) {
+    const TextureAtlas atlas(GpuTexture::load(BigWinAssets::coins_explode_animations, 1),
+                             BigWinAssets::coins_explode_animationsXml);
+    const QStringList names = atlas.names(BigWinAssets::ANIM1_PREFIX);
+    ASSERT_EQ(names.size(), 12);
+    EXPECT_EQ(names.first(), "coins_1_00");
+    EXPECT_EQ(names.last(), "coins_1_11");
+    EXPECT_EQ(atlas.textures(BigWinAssets::ANIM2_PREFIX).size(), 12);
+    EXPECT_EQ(atlas.texture("coins_1_03").width(), 120);
+    EXPECT_TRUE(atlas.texture("nothing").isNull());
+    EXPECT_TRUE(GpuTexture::load(":/no/such.svg", 2).isNull());
+}
+
 TEST(SlotsSpinButton, WritesOfTheStateAndTapsWithAndWithoutAutoToggle) {
     auto button = spinButton();
     QSignalSpy taps(button.get(), &TextureButton::triggered);

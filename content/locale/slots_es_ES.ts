@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en_US">
+<context>
+    <name>slots</name>
+    <message>
+        <source>free_spin_animation_1_free_spin</source>
+        <translation>%1 TIRADA GRATIS</translation>
+    </message>
+    <message>
+        <source>free_spin_animation_free_spins</source>
+        <translation>%1 TIRADAS GRATIS</translation>
+    </message>
+</context>
+</TS>
