@@ -21,7 +21,10 @@ int intOf(const Json& rules, const char* key, int fallback) {
 }  // namespace
 
 const Json* SlotTournaments::rulesOf(qint64 cityId) const {
-    for (const Json& machine : server_.data().slots.value("machines", Json::array()))
+    const Json& slots = server_.data().slots;
+    const auto machines = slots.find("machines");
+    if (machines == slots.end() || !machines->is_array()) return nullptr;
+    for (const Json& machine : *machines)
         if (machine.value("cityId", qint64(0)) == cityId && machine.contains("tournament") &&
             machine["tournament"].is_object())
             return &machine["tournament"];
