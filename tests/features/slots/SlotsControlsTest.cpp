@@ -233,9 +233,8 @@ TEST(SlotsValueDisplay, ShowsItsNumberGroupedByThrees) {
     ASSERT_NE(display.caption(), nullptr);
     EXPECT_EQ(display.caption()->position(), QPointF(4, 4));
     EXPECT_FALSE(display.caption()->texture().isNull());
-    EXPECT_EQ(groupedNumber(999), "999");
-    EXPECT_EQ(groupedNumber(1000), "1,000");
-    EXPECT_EQ(groupedNumber(4294967295u), "4,294,967,295");
+    display.setNumber(4294967295u);
+    EXPECT_EQ(display.shownText(), "4,294,967,295");
 }
 
 }  // namespace

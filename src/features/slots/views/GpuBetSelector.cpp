@@ -1,6 +1,7 @@
 #include "features/slots/views/GpuBetSelector.h"
 
 #include "assets/PlatformInfo.h"
+#include "assets/util/NumberFormatter.h"
 #include "core/contracts/ISlotsGameModel.h"
 #include "features/slots/views/ClassicSlotsAssets.h"
 #include "features/slots/views/GpuValueDisplay.h"
@@ -80,7 +81,7 @@ GpuBetSelector::GpuBetSelector(QQuickItem* parent) : PickerList(parent) {
 
 QString GpuBetSelector::itemLabel(const QVariantMap& item) const {
     if (item.isEmpty()) return {};
-    return groupedNumber(quint64(std::max<qint64>(0, item.value(QStringLiteral("value")).toLongLong())));
+    return NumberFormatter::format(double(std::max<qint64>(0, item.value(QStringLiteral("value")).toLongLong())));
 }
 
 void GpuBetSelector::setImageDescriptionTexture(const GpuTexture& texture) {

@@ -1,18 +1,12 @@
 #include "features/slots/views/GpuValueDisplay.h"
 
+#include "assets/util/NumberFormatter.h"
 #include "features/slots/views/ClassicSlotsAssets.h"
 #include "ui/gpu/kit/GpuText.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace caldmere {
-
-QString groupedNumber(quint64 number) {
-    QString digits = QString::number(number);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
-    return digits;
-}
 
 BTextBG::BTextBG(QQuickItem* parent) : NineSliceImage(texture(), sliceGrid(), parent) {}
 
@@ -60,7 +54,7 @@ QString GpuValueDisplay::shownText() const { return text_->text(); }
 
 void GpuValueDisplay::setNumber(quint32 number) {
     number_ = number;
-    text_->setText(groupedNumber(number));
+    text_->setText(NumberFormatter::format(double(number)));
 }
 
 void GpuValueDisplay::setVAlign(Qt::Alignment align) { text_->setVAlign(align); }

@@ -14,9 +14,6 @@ namespace caldmere {
 
 class GpuText;
 
-// Digits grouped by threes with "," and no fraction: 1234567 shows as 1,234,567.
-QString groupedNumber(quint64 number);
-
 class BTextBG : public NineSliceImage {
     Q_OBJECT
 public:
