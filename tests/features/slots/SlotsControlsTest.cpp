@@ -203,6 +203,26 @@ TEST_F(BetSelectorTest, ATapOpensTheListAndOnlyAnAffordableRowCanBeChosen) {
     EXPECT_EQ(selector->labelField()->text(), "100");
 }
 
+TEST_F(BetSelectorTest, ALongListKeepsSixRowsInViewAndScrollsToTheRest) {
+    model->parseGameRoomVO(
+        makeVO<GameRoomVO>(cityRecord({{"bets", {1, 2, 5, 10, 20, 50, 100, 200, 500}}, {"defaultBet", 1}})));
+    selector->updateBetAccessibility(100000, true);
+    tapItem(selector);
+    ASSERT_TRUE(selector->isListOpen());
+    QQuickItem* popup = selector->findChild<QQuickItem*>("pickerListPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->height(), 6 * 40 + 5 * 4 + 8);
+    EXPECT_TRUE(popup->clip());
+    // The default, the lowest bet, is the last row: the list opens scrolled to it, and it can be picked.
+    const auto shown = selector->rows();
+    ASSERT_EQ(shown.size(), 9);
+    const QRectF last = shown[8]->mapRectToItem(popup, shown[8]->boundingRect());
+    EXPECT_GE(last.top(), 0);
+    EXPECT_LE(last.bottom(), popup->height());
+    tapItem(shown[7]);
+    EXPECT_EQ(model->currentBetAmount(), 10u);
+}
+
 TEST_F(BetSelectorTest, LabelsGroupTheirDigitsAndRebuildingWritesNothing) {
     model->parseGameRoomVO(makeVO<GameRoomVO>(cityRecord({{"bets", {500, 200000}}, {"defaultBet", 500}})));
     selector->updateBetAccessibility(2000000, true);

@@ -1,6 +1,7 @@
 #pragma once
 // The controls kit's picker list: a button that shows the selected item and, on a tap, opens a list
-// of all items above itself; picking a row selects it and closes the list. Items are plain objects
+// of all items above itself (at most maxVisibleRows() in view, the rest by scrolling); picking a row
+// selects it and closes the list. Items are plain objects
 // (QVariantMap); an item whose "enabled" is false shows but cannot be picked. Rows are list item
 // renderers made by the picker's factory; subclasses give the button its skin and the rows their
 // look. The change handler runs on every change of the selected index while it is attached.
@@ -98,6 +99,8 @@ protected:
     virtual QSizeF rowSize() const { return {width(), 40}; }
     virtual double rowGap() const { return 4; }
     virtual double listPadding() const { return 4; }
+    // Beyond this many rows the list scrolls.
+    virtual int maxVisibleRows() const { return 6; }
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
