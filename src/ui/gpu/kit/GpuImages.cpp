@@ -1,6 +1,9 @@
 #include "ui/gpu/kit/GpuImages.h"
 
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 #include <algorithm>
 
 namespace caldmere {
@@ -56,7 +59,46 @@ void GpuFilteredItem::drawFiltered(QPainter* painter, const QRectF& target, cons
     painter->drawImage(target, layer);
 }
 
-GpuImage::GpuImage(const GpuTexture& texture, QQuickItem* parent) : GpuFilteredItem(parent) { setTexture(texture); }
+namespace {
+
+// The window's textures, one per picture, made on first use and dropped with the scene graph.
+class WindowTextures : public QObject {
+public:
+    static QSGTexture* of(QQuickWindow* window, const QImage& image) {
+        WindowTextures* cache = nullptr;
+        for (QObject* child : window->children())
+            if ((cache = dynamic_cast<WindowTextures*>(child))) break;
+        if (!cache) {
+            cache = new WindowTextures(window);
+            connect(window, &QQuickWindow::sceneGraphInvalidated, cache, &WindowTextures::clear, Qt::DirectConnection);
+        }
+        QSGTexture*& texture = cache->textures_[image.cacheKey()];
+        if (!texture) {
+            texture = window->createTextureFromImage(image);
+            cache->images_.push_back(image);  // keeps the key's picture alive as long as its texture
+        }
+        return texture;
+    }
+    ~WindowTextures() override { clear(); }
+
+private:
+    explicit WindowTextures(QQuickWindow* window) : QObject(window) {}
+    void clear() {
+        qDeleteAll(textures_);
+        textures_.clear();
+        images_.clear();
+    }
+    QHash<qint64, QSGTexture*> textures_;
+    std::vector<QImage> images_;
+};
+
+}  // namespace
+
+GpuImage::GpuImage(const GpuTexture& texture, QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    setAcceptedMouseButtons(Qt::NoButton);
+    setTexture(texture);
+}
 
 void GpuImage::setTexture(const GpuTexture& texture) {
     const bool followed = (width() == 0 && height() == 0) ||
@@ -72,12 +114,27 @@ void GpuImage::setMirrored(bool mirrored) {
     update();
 }
 
-void GpuImage::paint(QPainter* painter) {
-    if (mirrored_) {
-        painter->translate(width(), 0);
-        painter->scale(-1, 1);
+void GpuImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) update();
+}
+
+QSGNode* GpuImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (texture_.isNull() || width() <= 0 || height() <= 0 || !window()) {
+        delete node;
+        return nullptr;
     }
-    drawFiltered(painter, boundingRect(), texture_.image(), texture_.image().rect());
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(false);
+        node->setFiltering(QSGTexture::Linear);
+    }
+    node->setTexture(WindowTextures::of(window(), texture_.image()));
+    node->setRect(boundingRect());
+    node->setSourceRect(QRectF(QPointF(0, 0), texture_.image().size()));
+    node->setTextureCoordinatesTransform(mirrored_ ? QSGImageNode::MirrorHorizontally : QSGImageNode::NoTransform);
+    return node;
 }
 
 GpuQuad::GpuQuad(QColor colour, QQuickItem* parent) : QQuickPaintedItem(parent), colour_(colour) {

@@ -1,8 +1,10 @@
 #pragma once
 // The GPU layer's picture items: a sprite image that shows one texture over its size, and the
-// nine-slice image whose corners keep their size while its edges and centre stretch. Both take an
-// optional colour-matrix filter: a brightness lift (0 none, 1 white) and a tint toward black
-// (0 none, 1 black). They take no touches.
+// nine-slice image whose corners keep their size while its edges and centre stretch and which takes
+// an optional colour-matrix filter: a brightness lift (0 none, 1 white) and a tint toward black
+// (0 none, 1 black). They take no touches. A sprite is a scene-graph image of a texture that every
+// sprite of the same picture in the window shares, so a hundred coin clips changing frame cost no
+// painting at all.
 
 #include "ui/gpu/kit/GpuTexture.h"
 
@@ -35,7 +37,7 @@ private:
     double darkness_ = 0;
 };
 
-class GpuImage : public GpuFilteredItem {
+class GpuImage : public QQuickItem {
     Q_OBJECT
 public:
     explicit GpuImage(const GpuTexture& texture = {}, QQuickItem* parent = nullptr);
@@ -45,7 +47,10 @@ public:
     // Drawn flipped left to right within its box.
     bool mirrored() const { return mirrored_; }
     void setMirrored(bool mirrored);
-    void paint(QPainter* painter) override;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     GpuTexture texture_;

@@ -5,7 +5,26 @@
 
 namespace caldmere {
 
-VectorShape::VectorShape(QQuickItem* parent) : QQuickPaintedItem(parent) {
+// The glow beneath the strokes, drawn once at the full radius; the blur sets how strongly it shows,
+// so a pulsing glow costs no painting.
+class VectorShape::Glow : public QQuickPaintedItem {
+public:
+    explicit Glow(VectorShape* shape) : QQuickPaintedItem(shape), shape_(shape) {
+        setAntialiasing(true);
+        setAcceptedMouseButtons(Qt::NoButton);
+        setZ(-1);
+        setOpacity(0);
+    }
+    void paint(QPainter* painter) override {
+        painter->setRenderHint(QPainter::Antialiasing);
+        for (int step = 3; step >= 1; --step) shape_->drawPrimitives(painter, FULL_GLOW * 2.5 * step, 0.22);
+    }
+
+private:
+    VectorShape* shape_;
+};
+
+VectorShape::VectorShape(QQuickItem* parent) : QQuickPaintedItem(parent), glow_(new Glow(this)) {
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::NoButton);
 }
@@ -23,6 +42,7 @@ void VectorShape::addLine(const QLineF& line, double lineWidth, QColor colour) {
 void VectorShape::clear() {
     primitives_.clear();
     update();
+    glow_->update();
 }
 
 QRectF VectorShape::bounds() const {
@@ -37,39 +57,39 @@ QRectF VectorShape::bounds() const {
 void VectorShape::grow() {
     // Drawn from the origin; the item covers what it holds plus room for the glow.
     const QRectF b = bounds();
-    setSize({std::max(width(), b.right() + 8), std::max(height(), b.bottom() + 8)});
+    const double room = FULL_GLOW * 4 + 8;
+    setSize({std::max(width(), b.right() + room), std::max(height(), b.bottom() + room)});
+    glow_->setSize(size());
     update();
+    glow_->update();
 }
 
 void VectorShape::setBlurX(double blur) {
     blurX_ = std::max(0.0, blur);
-    update();
+    glow_->setOpacity(std::min(1.0, (blurX_ + blurY_) / 2 / FULL_GLOW));
 }
 
 void VectorShape::setBlurY(double blur) {
     blurY_ = std::max(0.0, blur);
-    update();
+    glow_->setOpacity(std::min(1.0, (blurX_ + blurY_) / 2 / FULL_GLOW));
+}
+
+void VectorShape::drawPrimitives(QPainter* painter, double extra, double alpha) const {
+    for (const auto& p : primitives_) {
+        QColor c = p.colour;
+        c.setAlphaF(c.alphaF() * alpha);
+        painter->setPen(QPen(c, p.width + extra, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(Qt::NoBrush);
+        if (p.isRect)
+            painter->drawRect(p.rect);
+        else
+            painter->drawLine(p.line);
+    }
 }
 
 void VectorShape::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
-    const double blur = (blurX_ + blurY_) / 2;
-    auto draw = [&](double extra, double alpha) {
-        for (const auto& p : primitives_) {
-            QColor c = p.colour;
-            c.setAlphaF(c.alphaF() * alpha);
-            painter->setPen(QPen(c, p.width + extra, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter->setBrush(Qt::NoBrush);
-            if (p.isRect)
-                painter->drawRect(p.rect);
-            else
-                painter->drawLine(p.line);
-        }
-    };
-    // The glow: wider, fainter strokes under the line, as far out as the blur reaches.
-    if (blur > 0.05)
-        for (int step = 3; step >= 1; --step) draw(blur * 2.5 * step, 0.22);
-    draw(0, 1);
+    drawPrimitives(painter, 0, 1);
 }
 
 }  // namespace caldmere

@@ -1,6 +1,7 @@
 #pragma once
 // A vector shape of the GPU layer: outlined rectangles and straight lines, with a blur filter that
-// spreads each stroke into a soft glow of the given radius (0 none). It takes no touches.
+// spreads each stroke into a soft glow, fuller as the blur grows to FULL_GLOW (0 none). It takes no
+// touches.
 
 #include <QColor>
 #include <QLineF>
@@ -15,6 +16,8 @@ class VectorShape : public QQuickPaintedItem {
     Q_PROPERTY(double blurX READ blurX WRITE setBlurX)
     Q_PROPERTY(double blurY READ blurY WRITE setBlurY)
 public:
+    static constexpr double FULL_GLOW = 3;
+
     explicit VectorShape(QQuickItem* parent = nullptr);
 
     void addRect(const QRectF& rect, double lineWidth, QColor colour);
@@ -41,10 +44,13 @@ public:
     void paint(QPainter* painter) override;
 
 private:
+    class Glow;
     void grow();
+    void drawPrimitives(QPainter* painter, double extra, double alpha) const;
 
     std::vector<Primitive> primitives_;
     double blurX_ = 0, blurY_ = 0;
+    Glow* glow_;
 };
 
 }  // namespace caldmere
