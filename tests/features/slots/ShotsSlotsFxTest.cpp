@@ -131,6 +131,11 @@ TEST_P(ShotsSlotsFx, TheControlsStrip) {
     spin->setCurrentState(ClassicSlotsSpinButton::STOP);
     autoSpin->trigger();
     driver.tapAt(bets->mapToScene({bets->width() / 2, bets->height() / 2}));
+    // Free spins left, their counter between the marquee and the reels, caught mid-pulse.
+    auto* counter = new FreeSpinAnimation(machine);
+    counter->setPosition({430, 84});
+    counter->setZ(40);
+    counter->setSpinsAmount(7);
     driver.advance(100);
     ASSERT_TRUE(bets->isListOpen());
     EXPECT_EQ(bets->rows().size(), 5);

@@ -3,6 +3,7 @@
 #include "core/records/PayLineDTO.h"
 #include "features/slots/views/ClassicSlotsAssets.h"
 #include "ui/gpu/kit/GpuText.h"
+#include "ui/labels/Labels.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -33,9 +34,6 @@ private:
     QColor colour_;
 };
 
-// The glow of the game's labels.
-const QColor kShadow = QColor(0x00194C);
-
 }  // namespace
 
 QRgb SlotPayLineConstants::colourOf(const QString& type) {
@@ -59,7 +57,7 @@ void PayLineIndicator::draw(int number, QRgb colour) {
     new MarkerBox(QColor::fromRgb(colour), this);
     auto* text =
         new GpuText(16, 20, QString::number(number), ClassicSlotsAssets::DEFAULT_FONT_NAME, 20, Qt::white, this);
-    text->setGlow(kShadow, 2.5);
+    text->setGlow(BLabel::shadowColor(), 2.5);
     text->setPosition({2, 2});
     text->setSize({16, 20});
     text->setHAlign(Qt::AlignHCenter);
