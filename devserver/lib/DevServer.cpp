@@ -30,7 +30,8 @@ DevServer::DevServer(DevServerOptions options, std::shared_ptr<Clock> clock, std
       pictures_(QDir(options_.dataFiles).filePath(QStringLiteral("pictures"))),
       random_(options_.seed ? Random(*options_.seed) : Random()),
       outbox_(clock_),
-      rooms_(std::make_unique<Rooms>(*this, std::move(rooms))) {
+      rooms_(std::make_unique<Rooms>(*this, std::move(rooms))),
+      slotTournaments_(std::make_unique<SlotTournaments>(*this)) {
     addAllServices(handlers_);
     if (options_.broker) outbox_.connect(*options_.broker);
 }

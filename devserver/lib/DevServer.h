@@ -17,6 +17,7 @@
 #include "devserver/lib/Store.h"
 #include "devserver/lib/rooms/Outbox.h"
 #include "devserver/lib/rooms/Rooms.h"
+#include "devserver/lib/rooms/SlotTournaments.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
@@ -69,6 +70,7 @@ public:
     Clock& clock() { return *clock_; }
     Random& random() { return random_; }
     Rooms& rooms() { return *rooms_; }
+    SlotTournaments& slotTournaments() { return *slotTournaments_; }
     Outbox& outbox() { return outbox_; }
     const DevServerOptions& options() const { return options_; }
 
@@ -143,6 +145,7 @@ private:
     BillboardState billboards_;
     Outbox outbox_;
     std::unique_ptr<Rooms> rooms_;  // last, so that its timers go first
+    std::unique_ptr<SlotTournaments> slotTournaments_;
 };
 
 }  // namespace caldmere::devserver

@@ -21,10 +21,13 @@ Account newAccount(const GameData& data, qint64 now) {
     return account;
 }
 
-Json userRecord(CallContext& context, const Account& account) {
-    const GameData& data = context.data();
-    const qint64 seen = context.store().lastSeen(account.id);
-    const bool online = seen > 0 && context.now() - seen < OnlineWindowMs;
+Json userRecord(CallContext& context, const Account& account) { return userRecord(context.server(), account); }
+
+Json userRecord(DevServer& server, const Account& account) {
+    const GameData& data = server.data();
+    const qint64 now = server.clock().now();
+    const qint64 seen = server.store().lastSeen(account.id);
+    const bool online = seen > 0 && now - seen < OnlineWindowMs;
     Json powerUps = Json::object();
     for (int kind = 1010; kind <= 1018; ++kind) {
         const std::string key = std::to_string(kind);
@@ -39,7 +42,7 @@ Json userRecord(CallContext& context, const Account& account) {
     user["avatarId"] = account.avatarId;
     user["avatarTemplateId"] = account.avatarId;
     user["avatar"] = jsonText(QString::number(account.avatarId));
-    user["avatarUrl"] = jsonText(context.server().pictureUrl(avatarPicture(account.avatarId)));
+    user["avatarUrl"] = jsonText(server.pictureUrl(avatarPicture(account.avatarId)));
     user["token"] = account.tokens;
     user["tokens"] = account.tokens;
     user["coin"] = account.coins;
@@ -66,7 +69,7 @@ Json userRecord(CallContext& context, const Account& account) {
     user["classicSlotGamesPlayed"] = 0;
     user["classicSlotBigWins"] = 0;
     user["achievementRank"] = 0.0;
-    user["boosts"] = context.store().runningBoosts(account.id, context.now());
+    user["boosts"] = server.store().runningBoosts(account.id, now);
     user["powerUps"] = powerUps;
     return user;
 }

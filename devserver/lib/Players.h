@@ -7,6 +7,7 @@
 namespace caldmere::devserver {
 
 class CallContext;
+class DevServer;
 struct GameData;
 
 // How long after its last heartbeat a player still counts as online.
@@ -16,6 +17,8 @@ inline constexpr qint64 OnlineWindowMs = 10 * 60 * 1000;
 // with the twin spellings of balances. Keys whose mere presence means something to the client (the
 // partner networks' ids) are left out.
 Json userRecord(CallContext& context, const Account& account);
+// The same outside a call, for messages the server sends by itself.
+Json userRecord(DevServer& server, const Account& account);
 
 // The address of one of the 18 built-in avatars: 1 to 9 "avatar_m1" to "avatar_m9", 10 to 18
 // "avatar_w1" to "avatar_w9".

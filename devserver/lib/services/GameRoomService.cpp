@@ -41,6 +41,10 @@ Json cityRecord(CallContext& context, const Json& row, const QString& lobbyKey, 
     for (const auto& [key, value] : rules.items()) city[key] = value;
     if (const Json tournament = context.server().rooms().tournamentRecord(row.value("id", 0)); !tournament.is_null())
         city["tournament"] = tournament;
+    if (const Json tournament = context.server().slotTournaments().record(row.value("id", 0)); !tournament.is_null())
+        city["tournament"] = tournament;
+    if (row.contains("paytable") && row["paytable"].is_string())
+        city["paytableImageUrl"] = jsonText(context.server().pictureUrl(qText(row["paytable"].get<std::string>())));
     if (row.contains("picture") && row["picture"].is_string())
         city["imageUrl"] = jsonText(context.server().pictureUrl(qText(row["picture"].get<std::string>())));
     return city;

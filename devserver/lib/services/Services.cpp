@@ -8,6 +8,7 @@ void addAllServices(HandlerTable& table) {
     addBillboardService(table);
     addGameRoomService(table);
     addHeartBeatService(table);
+    addJackpotService(table);
     addKochavaService(table);
     addLoginService(table);
     addPaymentService(table);

@@ -11,6 +11,7 @@ void addFriendsService(HandlerTable& table);
 void addBillboardService(HandlerTable& table);
 void addGameRoomService(HandlerTable& table);
 void addHeartBeatService(HandlerTable& table);
+void addJackpotService(HandlerTable& table);
 void addKochavaService(HandlerTable& table);
 void addLoginService(HandlerTable& table);
 void addPaymentService(HandlerTable& table);

@@ -221,24 +221,29 @@ Json cityRecord(CallContext& context, const Machine& found) {
     Json lines = Json::array();
     for (const Json& positions : machine["payLines"]) lines.push_back({{"positions", positions}});
     const qint64 id = city.value("id", qint64(0));
-    return {{"id", id},
-            {"realId", city.value("realId", qint64(0))},
-            {"realCityId", std::to_string(city.value("realId", qint64(0)))},
-            {"key", city.value("key", std::string())},
-            {"name", city.value("name", std::string())},
-            {"type", "slot"},
-            {"lobbyType", "classic-slots"},
-            {"level", city.value("level", 1)},
-            {"bets", machine["bets"]},
-            {"defaultBet", machine.value("defaultBet", 1)},
-            {"slotBigWinRate", machine.value("slotBigWinRate", 10)},
-            {"chatRoom", "slots:" + std::to_string(id)},
-            {"slotMachine",
-             {{"name", machine.value("name", std::string())},
-              {"symbols", symbols},
-              {"payLines", lines},
-              {"reels", reels},
-              {"currentState", shown}}}};
+    Json record = {{"id", id},
+                   {"realId", city.value("realId", qint64(0))},
+                   {"realCityId", std::to_string(city.value("realId", qint64(0)))},
+                   {"key", city.value("key", std::string())},
+                   {"name", city.value("name", std::string())},
+                   {"type", "slot"},
+                   {"lobbyType", "classic-slots"},
+                   {"level", city.value("level", 1)},
+                   {"bets", machine["bets"]},
+                   {"defaultBet", machine.value("defaultBet", 1)},
+                   {"slotBigWinRate", machine.value("slotBigWinRate", 10)},
+                   {"chatRoom", "slots:" + std::to_string(id)},
+                   {"slotMachine",
+                    {{"name", machine.value("name", std::string())},
+                     {"symbols", symbols},
+                     {"payLines", lines},
+                     {"reels", reels},
+                     {"currentState", shown}}}};
+    if (const Json tournament = context.server().slotTournaments().record(id); !tournament.is_null())
+        record["tournament"] = tournament;
+    if (city.contains("paytable") && city["paytable"].is_string())
+        record["paytableImageUrl"] = jsonText(context.server().pictureUrl(qText(city["paytable"].get<std::string>())));
+    return record;
 }
 
 Json refuseClosed(CallContext& context, const Machine& found) {
@@ -259,6 +264,9 @@ Json joinCity(CallContext& context) {
     const auto found = number ? machineOf(context.data(), realId) : std::nullopt;
     if (!found) return reply::failure(code::InvalidParameter, QStringLiteral("No such slot machine."));
     if (Json refused = refuseClosed(context, *found); !refused.is_null()) return refused;
+    const Account& account = context.player();
+    context.server().slotTournaments().join(found->city.value("id", qint64(0)), account.idText(), account.name,
+                                            context.server().pictureUrl(avatarPicture(account.avatarId)));
     return reply::ok({{"city", cityRecord(context, *found)}});
 }
 
@@ -290,6 +298,8 @@ Json spin(CallContext& context) {
     account.xp += machine.value("xpPerSpin", 1) * int(lines.get<qint64>());
     if (!context.store().save(account))
         return reply::failure(code::Failed, QStringLiteral("The account could not be saved."));
+    // The coins a spin wins, its free spins' included, are the player's tournament points.
+    context.server().slotTournaments().score(found->city.value("id", qint64(0)), account.idText(), play.coinsWon());
     return reply::ok({{"spinResult", std::move(result)}, {"user", userRecord(context, account)}});
 }
 

@@ -1,4 +1,4 @@
-// The tournament service: the leaderboard of a room's running tournament.
+// The tournament service: the leaderboard of a room's or a slot machine's running tournament.
 
 #include "devserver/lib/CallContext.h"
 #include "devserver/lib/DevServer.h"
@@ -14,7 +14,10 @@ const QString Service = QStringLiteral("TournamentService");
 
 // [tournament id]: every player of the tournament with place and points, best first.
 Json getLeaderboard(CallContext& context) {
-    Room* room = context.server().rooms().roomOfTournament(textOf(context.parameter(0)));
+    const QString id = textOf(context.parameter(0));
+    if (const Tournament* machine = context.server().slotTournaments().find(id))
+        return reply::ok({{"leaderboard", machine->leaderboard()}});
+    Room* room = context.server().rooms().roomOfTournament(id);
     if (!room || !room->tournament)
         return reply::failure(code::InvalidParameter, QStringLiteral("No such tournament."));
     return reply::ok({{"leaderboard", room->tournament->leaderboard()}});

@@ -69,6 +69,7 @@ void CommandConfig::mapUserEvents() { rewards::mapUserEvents(*commandMap); }
 void CommandConfig::mapSlotsEvent() {
     slots::mapSlotsEvent(*commandMap);
     slots::mapRoomExit(*commandMap);
+    slots::mapPayTablePopup(*commandMap);
 }
 
 // The broadcast notice, then the message types it is turned into; the tournament's two only with
@@ -81,7 +82,10 @@ void CommandConfig::mapAMQPNotifications() {
     rewards::mapAMQPNotifications(*commandMap);
     friends::mapAMQPNotifications(*commandMap);
     promotions::mapBillboardNotifications(*commandMap);
-    if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
+    if (when_.tournaments) {
+        room::mapTournamentNotifications(*commandMap);
+        slots::mapTournamentResults(*commandMap);
+    }
 }
 
 void CommandConfig::mapGameEvent() {

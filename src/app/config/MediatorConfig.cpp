@@ -11,6 +11,7 @@
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
 #include "features/settings/Wiring.h"
+#include "features/slots/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "features/store/Wiring.h"
 #include "net/Wiring.h"
@@ -73,6 +74,7 @@ void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}
 void MediatorConfig::mapSurvey() { popups::mapSurvey(*mediatorMap); }
 void MediatorConfig::mapSlots() {}
+void MediatorConfig::mapJackPot() { slots::mapJackPot(*mediatorMap); }
 void MediatorConfig::mapDebugAndAlert() {
     cards::mapDebugAndAlert(*mediatorMap);
     adverts::mapTestAdvert(*mediatorMap);

@@ -29,6 +29,8 @@ private:
     void mapTutorial();
     void mapSurvey();
     void mapSlots();
+    // The jackpot ticker's row; configure() leaves it out, as no screen shows the ticker.
+    void mapJackPot();
     // The debug card window's skin and the alert popup.
     void mapDebugAndAlert();
     void mapConnectivityAlert();

@@ -7,6 +7,7 @@ namespace caldmere {
 
 class CommandMap;
 class Injector;
+class MediatorMap;
 
 namespace slots {
 
@@ -20,6 +21,12 @@ void mapSlotsEvent(CommandMap& commandMap);
 void mapServiceEvent(CommandMap& commandMap);
 // Leaving the room settles a spin under way.
 void mapRoomExit(CommandMap& commandMap);
+// The pay table popup of the open machine; only with the classic slot machine.
+void mapPayTablePopup(CommandMap& commandMap);
+// The results popup of a finished tournament; only with tournaments.
+void mapTournamentResults(CommandMap& commandMap);
+// The jackpot ticker's mediator (a step the mediator configuration does not run).
+void mapJackPot(MediatorMap& mediatorMap);
 
 }  // namespace slots
 }  // namespace caldmere

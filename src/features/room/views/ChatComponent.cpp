@@ -7,6 +7,7 @@
 #include "core/events/ServiceEvent.h"
 #include "core/records/JsonRead.h"
 #include "core/util/Model.h"
+#include "platform/extensions/AndroidUtility.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopupLayer.h"
 #include "ui/popups/PopupUtil.h"
@@ -136,7 +137,7 @@ void ChatComponent::addLine(const QString& markup) {
     ++messageCount_;
     if (textArea_) {
         currentTextFlow_ = chatHistory_;
-        textArea_->setProperty("text", currentTextFlow_);
+        if (!skinRoutesText()) textArea_->setProperty("text", currentTextFlow_);
     }
     Q_EMIT chatHistoryChanged();
     scrollToEnd();
@@ -157,7 +158,8 @@ void ChatComponent::clearChatMessages() {
     if (!textArea_) return;
     chatHistory_.clear();
     messageCount_ = 0;
-    textArea_->setProperty("text", QString());
+    currentTextFlow_.clear();
+    if (!skinRoutesText()) textArea_->setProperty("text", QString());
     Q_EMIT chatHistoryChanged();
 }
 
@@ -234,6 +236,8 @@ void ChatComponent::openPanel() {
     panel_->setVisible(true);
     panelOpen_ = true;
     Q_EMIT panelOpenChanged();
+    // The panel shows the history from its newest line.
+    scrollToEnd();
     // The input takes the focus once the panel is on screen.
     if (clock_) {
         QPointer<QQuickItem> input = input_;
@@ -266,7 +270,7 @@ void ChatComponent::skinAttached() {
     if (panel_) panel_->setVisible(false);
     if (textArea_) {
         currentTextFlow_ = chatHistory_;
-        textArea_->setProperty("text", currentTextFlow_);
+        if (!skinRoutesText()) textArea_->setProperty("text", currentTextFlow_);
     }
     // The tablet input rests on its invitation; the phone panel opens with the input focused.
     if (input_ && !panel_ && inputText().isEmpty()) setInputText(placeholderText());
@@ -284,10 +288,14 @@ void ChatComponent::skinAttached() {
         connections_.push_back(connect(openButton, &UIButton::uiClick, this, [this] { setClosed(false); }));
     }
     if (closeButton) connections_.push_back(connect(closeButton, &UIButton::uiClick, this, &ChatComponent::closePanel));
-    // Only the tablet room's chat makes way for the soft keyboard; the phone panel fills the screen.
-    if (!panel_ && !isSlots() && !isPhone())
+    // The tablet chats (room and slot machine) make way for the soft keyboard; the phone panel fills
+    // the screen, and in a slot room it keeps the keyboard up while it is open.
+    if (!panel_ && !isPhone())
         connections_.push_back(
             connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, &ChatComponent::onInputPanel));
+    if (panel_ && skinRoutesText())
+        connections_.push_back(connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
+                                       &ChatComponent::onPanelKeyboard));
 }
 
 void ChatComponent::onInputPanel() {
@@ -300,6 +308,20 @@ void ChatComponent::onInputPanel() {
     // The keyboard's rectangle is given in the input item's frame.
     const QRectF keyboard = panel->inputItemTransform().inverted().mapRect(panel->keyboardRectangle());
     keyboardShown(input_->mapRectToScene(keyboard));
+}
+
+bool ChatComponent::skinRoutesText() const { return isSlots() && isPhone(); }
+
+void ChatComponent::onPanelKeyboard() {
+    if (QGuiApplication::inputMethod()->isVisible() || !panelOpen_ || !input_) return;
+    // Sending clears the focus on a device; the keyboard comes back while the panel stays open,
+    // except with Google's keyboard, which would flicker.
+    const auto utility = findMapped<AndroidUtility>();
+    if (utility &&
+        utility->currentKeyboard().value(AndroidUtility::PACKAGE_NAME).toString() == AndroidUtility::GOOGLE_KEYBOARD)
+        return;
+    input_->forceActiveFocus();
+    QGuiApplication::inputMethod()->show();
 }
 
 void ChatComponent::keyboardShown(QRectF keyboard) {

@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en_US">
+<context>
+    <name>slots</name>
+    <message>
+        <source>slots_tournament_title</source>
+        <translation>TORNEIO</translation>
+    </message>
+    <message>
+        <source>slots_tournament_starts_soon</source>
+        <translation>NOVO TORNEIO 
+ EM BREVE!</translation>
+    </message>
+    <message>
+        <source>slots_tournament_starts_in</source>
+        <translation>NOVO TORNEIO 
+ COMEÇA EM %1 SEGUNDOS!</translation>
+    </message>
+    <message>
+        <source>slots_tournament_pot</source>
+        <translation>PRÊMIO: %1</translation>
+    </message>
+    <message>
+        <source>slots_paytable_title</source>
+        <translation>Tabela de prêmios</translation>
+    </message>
+    <message>
+        <source>slots_paytable_ok</source>
+        <translation>Entendi</translation>
+    </message>
+    <message>
+        <source>free_spin_animation_1_free_spin</source>
+        <translation>%1 GIRO GRÁTIS</translation>
+    </message>
+    <message>
+        <source>free_spin_animation_free_spins</source>
+        <translation>%1 GIROS GRÁTIS</translation>
+    </message>
+</context>
+<context>
+    <name>popup</name>
+    <message>
+        <source>tournament_result_popup_title</source>
+        <translation>Torneio encerrado!</translation>
+    </message>
+    <message>
+        <source>tournament_result_popup_place</source>
+        <translation>Sua colocação</translation>
+    </message>
+    <message>
+        <source>tournament_result_popup_collect</source>
+        <translation>Coletar</translation>
+    </message>
+    <message>
+        <source>tournament_result_popup_footer</source>
+        <translation>Jogue mais torneios de %1 e ganhe prêmios maiores!</translation>
+    </message>
+</context>
+<context>
+    <name>global</name>
+    <message>
+        <source>global_slots</source>
+        <translation>Caça-níqueis</translation>
+    </message>
+    <message>
+        <source>global_game_name</source>
+        <translation>Caldmere Bingo</translation>
+    </message>
+</context>
+</TS>

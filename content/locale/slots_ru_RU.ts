@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en_US">
+<context>
+    <name>slots</name>
+    <message>
+        <source>slots_tournament_title</source>
+        <translation>ТУРНИР</translation>
+    </message>
+    <message>
+        <source>slots_tournament_starts_soon</source>
+        <translation>НОВЫЙ ТУРНИР 
+ СКОРО!</translation>
+    </message>
+    <message>
+        <source>slots_tournament_starts_in</source>
+        <translation>НОВЫЙ ТУРНИР 
+ ЧЕРЕЗ %1 СЕК.!</translation>
+    </message>
+    <message>
+        <source>slots_tournament_pot</source>
+        <translation>БАНК: %1</translation>
+    </message>
+    <message>
+        <source>slots_paytable_title</source>
+        <translation>Таблица выплат</translation>
+    </message>
+    <message>
+        <source>slots_paytable_ok</source>
+        <translation>Понятно</translation>
+    </message>
+    <message>
+        <source>free_spin_animation_1_free_spin</source>
+        <translation>%1 БЕСПЛАТНОЕ ВРАЩЕНИЕ</translation>
+    </message>
+    <message>
+        <source>free_spin_animation_free_spins</source>
+        <translation>БЕСПЛАТНЫХ ВРАЩЕНИЙ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>popup</name>
+    <message>
+        <source>tournament_result_popup_title</source>
+        <translation>Турнир окончен!</translation>
+    </message>
+    <message>
+        <source>tournament_result_popup_place</source>
+        <translation>Ваше место</translation>
+    </message>
+    <message>
+        <source>tournament_result_popup_collect</source>
+        <translation>Забрать</translation>
+    </message>
+    <message>
+        <source>tournament_result_popup_footer</source>
+        <translation>Играйте в турниры %1 и выигрывайте больше!</translation>
+    </message>
+</context>
+<context>
+    <name>global</name>
+    <message>
+        <source>global_slots</source>
+        <translation>Слоты</translation>
+    </message>
+    <message>
+        <source>global_game_name</source>
+        <translation>Caldmere Bingo</translation>
+    </message>
+</context>
+</TS>

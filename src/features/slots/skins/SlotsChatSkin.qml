@@ -1,0 +1,107 @@
+import QtQuick
+import Caldmere
+
+// The chat beside the slot machine on a tablet: a window in the cabinet's red and gold with the
+// room's lines on a cream card, the input and its send button. It moves out of the soft keyboard's
+// way and goes back when the keyboard hides.
+Item {
+    id: skin
+    property var hostComponent
+    implicitWidth: 220; implicitHeight: 300
+
+    // Puts the chat back where it stood before the soft keyboard moved it.
+    function explicitRequestReposition() { hostComponent.keyboardHidden() }
+
+    Panel {
+        objectName: "BChatWindow"
+        anchors.fill: parent
+        topColor: "#B3172F"
+        bottomColor: "#5E0817"
+        edgeColor: Theme.gold
+    }
+    OutlinedLabel {
+        objectName: "titleLabel"
+        x: 8; y: 6
+        width: parent.width - 16; height: 26
+        fit: true
+        fontFamily: "heavy"
+        fontSize: 20
+        outlineWidth: 2
+        outlineColor: "#3A0A10"
+        color: Theme.gold
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: qsTranslate("game", "chat_skin_title")
+    }
+    // A light card under the lines, so that every name colour reads.
+    Rectangle {
+        x: 6; y: 34
+        width: parent.width - 12; height: parent.height - 34 - 52
+        radius: 8
+        color: Theme.cardCream
+        border.color: "#C9A64A"; border.width: 1
+    }
+    Flickable {
+        objectName: "chatScroller"
+        x: 12; y: 38
+        width: parent.width - 24; height: parent.height - 38 - 58
+        clip: true
+        contentWidth: width
+        contentHeight: area.height
+        boundsBehavior: Flickable.StopAtBounds
+        HtmlLabel {
+            id: area
+            objectName: "chatTextArea"
+            width: parent.width
+            height: implicitHeight
+            fontSize: 13
+            color: Theme.ink
+        }
+    }
+    Rectangle {
+        x: 8; y: parent.height - 46
+        width: parent.width - 16 - 64; height: 38
+        radius: 10
+        color: Theme.cardCream
+        border.color: input.activeFocus ? Theme.gold : "#C9A64A"
+        border.width: 2
+        TextInput {
+            id: input
+            objectName: "chatTextInput"
+            anchors.fill: parent
+            anchors.leftMargin: 8; anchors.rightMargin: 8
+            verticalAlignment: TextInput.AlignVCenter
+            font.family: Theme.bold
+            font.weight: Theme.boldWeight
+            font.pixelSize: 14
+            color: text === skin.hostComponent.placeholderText ? "#8A93A8" : Theme.ink
+            clip: true
+            maximumLength: 200
+            // No auto-correction, no capitals by itself.
+            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+            onActiveFocusChanged: activeFocus ? skin.hostComponent.onFocusIn() : skin.hostComponent.onFocusOut()
+        }
+    }
+    Item {
+        x: parent.width - 8 - 60; y: parent.height - 48
+        width: 60; height: 42
+        GlossButton { anchors.fill: parent; color: Theme.goGreen; radius: 10 }
+        OutlinedLabel {
+            anchors.fill: parent
+            anchors.margins: 4
+            fit: true
+            fontFamily: "heavy"
+            fontSize: 16
+            outlineWidth: 1.5
+            outlineColor: "#1E5B10"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: qsTranslate("game", "chat_skin_send")
+        }
+        UIButton {
+            objectName: "chatSendButton"
+            anchors.fill: parent
+            clickSound: "Button_Click_3"
+        }
+    }
+}

@@ -1,0 +1,119 @@
+#include "features/slots/views/TournamentStatusDisplay.h"
+
+#include "assets/ResourceManager.h"
+#include "assets/util/NumberFormatter.h"
+#include "assets/util/TimerHelper.h"
+#include "core/contracts/ITournamentModel.h"
+#include "core/records/TournamentPlayerDTO.h"
+#include "core/records/TournamentStatusDTO.h"
+#include "ui/Skins.h"
+
+#include <QtQml>
+
+namespace caldmere {
+
+namespace {
+const QUrl kArt(QStringLiteral("qrc:/features/slots/gpu/TournamentStatusDisplayArt.qml"));
+
+QString text(const char* key, const QStringList& parameters = {}) {
+    return ResourceManager::getInstance().getString(QStringLiteral("slots"), QString::fromLatin1(key), parameters);
+}
+
+QVariant toVariant(const Json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_string()) return toQString(value.get<std::string>());
+    return {};
+}
+}  // namespace
+
+void TournamentLeaderboard::setData(const std::vector<std::shared_ptr<TournamentPlayerDTO>>& players) {
+    items_.clear();
+    for (std::size_t i = 0; i < players.size() && i < std::size_t(SHOWN_ROWS); ++i) {
+        if (!players[i]) continue;
+        QVariantMap row;
+        for (const auto& [key, value] : players[i]->toListItem().items()) row.insert(toQString(key), toVariant(value));
+        items_.push_back(row);
+    }
+}
+
+TournamentStatusDisplay::TournamentStatusDisplay(QQuickItem* parent) : QQuickItem(parent) {
+    setObjectName(QStringLiteral("tournamentStatusDisplay"));
+    setSize({WIDTH, HEIGHT});
+    // Touches pass through to whatever lies beneath.
+    setAcceptedMouseButtons(Qt::NoButton);
+    setAcceptTouchEvents(false);
+    setFlag(ItemHasContents, false);
+    takeState(TournamentStatusDTO::COUNTDOWN_STATE);
+}
+
+QString TournamentStatusDisplay::titleTxt() const { return text("slots_tournament_title"); }
+
+QString TournamentStatusDisplay::timerText(qint32 seconds) {
+    return seconds <= 0 ? NO_TIME : TimerHelper::formatTournamentTimer(seconds);
+}
+
+void TournamentStatusDisplay::reset() {
+    timerTxt_ = NO_TIME;
+    statusTxt_ = text("slots_tournament_starts_soon");
+    leaderboard_.setData({});
+    Q_EMIT textsChanged();
+    Q_EMIT leaderboardChanged();
+}
+
+void TournamentStatusDisplay::takeState(const QString& state) {
+    if (state == state_) return;
+    state_ = state;
+    if (state == TournamentStatusDTO::COUNTDOWN_STATE) reset();
+}
+
+void TournamentStatusDisplay::setData(const ITournamentModel& model) {
+    takeState(model.state());
+    const qint32 timeLeft = model.timeLeft();
+    if (state_ == TournamentStatusDTO::RUNNING_STATE) {
+        timerTxt_ = timerText(timeLeft);
+        statusTxt_ = text("slots_tournament_pot", {NumberFormatter::format(double(model.coinsPot()))});
+    } else if (timeLeft != 0) {
+        statusTxt_ = text("slots_tournament_starts_in", {QString::number(timeLeft)});
+    }
+    Q_EMIT textsChanged();
+    leaderboard_.setData(model.leaderboard());
+    Q_EMIT leaderboardChanged();
+}
+
+void TournamentStatusDisplay::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window) makeArt();
+}
+
+void TournamentStatusDisplay::makeArt() {
+    if (art_) return;
+    // The drawing makes its rows by this name.
+    static const int rowType = qmlRegisterType<TournamentLeaderboardIR>("Caldmere", 1, 0, "TournamentLeaderboardIR");
+    Q_UNUSED(rowType);
+    art_ = Skins::make(kArt, this);
+    if (!art_) return;
+    art_->setParent(this);
+    art_->setParentItem(this);
+    art_->setSize(size());
+}
+
+TournamentLeaderboardIR::TournamentLeaderboardIR(QQuickItem* parent) : QQuickItem(parent) {
+    setSize({WIDTH, HEIGHT});
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void TournamentLeaderboardIR::setRowData(const QVariant& item) {
+    row_ = item;
+    if (!item.isValid() || item.isNull()) {
+        labelTxt_.clear();
+    } else {
+        const QVariantMap row = item.toMap();
+        highlighted_ = row.value(QStringLiteral("isMe")).toBool();
+        labelColor_ = highlighted_ ? OWN_COLOR : OTHER_COLOR;
+        labelTxt_ = row.value(QStringLiteral("label")).toString();
+        avatarUrl_ = row.value(QStringLiteral("icon")).toString();
+    }
+    Q_EMIT rowDataChanged();
+}
+
+}  // namespace caldmere
