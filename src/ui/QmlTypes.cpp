@@ -9,6 +9,7 @@
 #include "ui/buttons/ClosePopupButton.h"
 #include "ui/buttons/LabelButton.h"
 #include "ui/buttons/UIToggleButtonComponent.h"
+#include "ui/gpu/GpuLayer.h"
 #include "ui/kit/KitShape.h"
 #include "ui/labels/Labels.h"
 #include "ui/popups/ModalCoverSprite.h"
@@ -25,6 +26,7 @@ void registerQmlTypes() {
     done = true;
     const char* const uri = "Caldmere";
     qmlRegisterType<Clip>(uri, 1, 0, "Clip");
+    qmlRegisterType<GpuLayer>(uri, 1, 0, "GpuLayer");
     qmlRegisterType<AbstractSkinnableComponent>(uri, 1, 0, "Component");
     qmlRegisterType<SymbolVisualElement>(uri, 1, 0, "SymbolVisualElement");
     qmlRegisterType<BitmapLoaderVisualElement>(uri, 1, 0, "BitmapLoaderVisualElement");

@@ -1,6 +1,8 @@
 import QtQuick
+import Caldmere
 
-// The display's layers. Screens lie at the bottom, popups above them, and the overlay on top.
+// The display's layers. The GPU-drawn screens (the slot machine) lie at the bottom, the component
+// screens above them, then popups, and the overlay on top.
 Item {
     id: skin
     property var hostComponent
@@ -12,6 +14,7 @@ Item {
             GradientStop { position: 1.0; color: "#00194C" }
         }
     }
+    GpuLayer { objectName: "gpuLayer"; anchors.fill: parent }
     Item { objectName: "screens"; anchors.fill: parent }
     Item { objectName: "popups"; anchors.fill: parent }
     Item { objectName: "overlay"; anchors.fill: parent }

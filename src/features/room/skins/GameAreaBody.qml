@@ -13,13 +13,14 @@ Item {
     readonly property bool inRoom: shown === "game"
     clip: true
 
-    // Behind the lobby and the slot machine: the evening sky of the travel postcard.
+    // Behind the lobby: the evening sky of the travel postcard. The slot machine brings its own
+    // cabinet on the GPU layer beneath, which shows only where this area is left clear.
     FixSizeContainer {
         objectName: "lobbyBackground"
         anchors.horizontalCenter: parent.horizontalCenter
         originalWidth: body.designWidth; originalHeight: body.designHeight
         width: fixedWidth; height: parent.height
-        visible: !body.inRoom
+        visible: body.shown === "lobby"
         content: Rectangle {
             width: body.designWidth; height: body.height
             gradient: Gradient {
