@@ -165,12 +165,10 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"WelcomeLoginPopup", "the login screen"},
     {"PhoneCardNumberItemRenderer", "the bingo card (built under the name PhoneCardNumberItemRendererSkin)"},
     {"PhoneWinnerItemRenderer", "the winner list (built under the name PhoneWinnerItemRendererSkin)"},
-    {"PhoneClassicSlotsSkin", "classic slots"},
     {"PhoneSlotsChatSkin", "classic slots"},
     {"PhoneSlotsTutorialOverlaySkin", "the slots tutorial"},
     {"SlotsTutorialOverlaySkin", "the slots tutorial"},
     {"SlotsTutorialPromptSkin", "the slots tutorial"},
-    {"ClassicSlotsSkin", "classic slots"},
     {"SlotsPayTablePopupSkin", "classic slots"},
     {"SlotsChatSkin", "classic slots"},
 };

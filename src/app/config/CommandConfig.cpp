@@ -97,6 +97,7 @@ void CommandConfig::mapGameEvent() {
     profile::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
     friends::mapGameEvent(*commandMap);
+    slots::mapPreload(*commandMap);
 }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.

@@ -73,7 +73,7 @@ void MediatorConfig::mapStore() {
 void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}
 void MediatorConfig::mapSurvey() { popups::mapSurvey(*mediatorMap); }
-void MediatorConfig::mapSlots() {}
+void MediatorConfig::mapSlots() { slots::mapSlotsGame(*mediatorMap); }
 void MediatorConfig::mapJackPot() { slots::mapJackPot(*mediatorMap); }
 void MediatorConfig::mapDebugAndAlert() {
     cards::mapDebugAndAlert(*mediatorMap);

@@ -28,5 +28,10 @@ void mapTournamentResults(CommandMap& commandMap);
 // The jackpot ticker's mediator (a step the mediator configuration does not run).
 void mapJackPot(MediatorMap& mediatorMap);
 
+// Fetching a machine's pictures ahead of its opening.
+void mapPreload(CommandMap& commandMap);
+// The slot machine's view and its mediator; the game area makes the view through its maker.
+void mapSlotsGame(MediatorMap& mediatorMap);
+
 }  // namespace slots
 }  // namespace caldmere

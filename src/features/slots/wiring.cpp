@@ -1,15 +1,19 @@
 #include "features/slots/Wiring.h"
 
+#include "core/contracts/IClassicSlotsHost.h"
 #include "core/events/AMQPEvent.h"
+#include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "features/slots/commands/SlotsCommands.h"
 #include "features/slots/commands/SlotsPopupCommands.h"
 #include "features/slots/models/SlotsGameModel.h"
 #include "features/slots/services/SlotsService.h"
+#include "features/slots/views/ClassicSlotsGpuComponent.h"
 #include "features/slots/views/JackpotTickerComponent.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/Stage.h"
 
 #include <QtQml>
 
@@ -50,6 +54,28 @@ void mapJackPot(MediatorMap& mediatorMap) {
     }();
     Q_UNUSED(registered);
     mediatorMap.map<JackpotTickerComponent, JackpotTickerMediator>();
+}
+
+void mapPreload(CommandMap& commandMap) {
+    commandMap.map<PreloadClassicSlotAssetsCommand>(BGameEvent::PRELOAD_CLASSIC_SLOT_ASSETS);
+}
+
+void mapSlotsGame(MediatorMap& mediatorMap) {
+    static const bool registered = [] {
+        qmlRegisterType<ClassicSlotsGpuComponent>("Caldmere", 1, 0, "ClassicSlotsGpuComponent");
+        return true;
+    }();
+    Q_UNUSED(registered);
+    // The game area makes the one slot machine view of the run through this, filling its place.
+    IClassicSlotsHost::maker() = [](QQuickItem* parent) -> QQuickItem* {
+        auto* view = makeComponent<ClassicSlotsGpuComponent>(parent, QStringLiteral("ClassicSlotsSkin"));
+        view->setSize(parent->size());
+        QObject::connect(parent, &QQuickItem::widthChanged, view, [view, parent] { view->setWidth(parent->width()); });
+        QObject::connect(parent, &QQuickItem::heightChanged, view,
+                         [view, parent] { view->setHeight(parent->height()); });
+        return view;
+    };
+    mediatorMap.map<ClassicSlotsGpuComponent, ClassicSlotsGpuComponentMediator>();
 }
 
 }  // namespace caldmere::slots

@@ -1,5 +1,6 @@
 #include "features/slots/commands/SlotsCommands.h"
 
+#include "assets/util/TextureUtil.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/StoreEvent.h"
@@ -13,6 +14,7 @@
 #include "core/util/LogUtil.h"
 #include "core/util/Model.h"
 #include "features/slots/models/ClassicSlotsConstants.h"
+#include "features/slots/views/SlotsAssetLoader.h"
 #include "net/ReturnCode.h"
 
 #include <cmath>
@@ -338,6 +340,23 @@ void LeaveClassicSlotsCommand::execute() {
     achievementsQueue->setIsActivated(false);
     levelUpQueue->setIsActivated(false);
     if (user) dispatch(std::make_shared<BGameEvent>(BGameEvent::UPDATE_PROFILE_WITH_USER_VO, user));
+}
+
+// Preloading.
+
+void PreloadClassicSlotAssetsCommand::execute() {
+    AbstractCommand::execute();
+    const qint32 realId = event ? realIdOf(event->data()) : 0;
+    const GameRoomPtr city = lobbyModel.get() ? lobbyModel->getRoomByRealCityId(realId) : nullptr;
+    const auto machine = city ? city->slotMachineDTO : nullptr;
+    if (!machine || SlotsAssetLoader::existsFor(machine)) return;
+    SlotsAssetLoader* loader = SlotsAssetLoader::getInstanceFor(machine);
+    loader->setImagePreprocessor([](const QImage& picture) {
+        const int side = SlotsAssetLoader::SYMBOL_SIZE;
+        return picture.width() <= side && picture.height() <= side ? TextureUtil::simpleCenter160xHeight(picture, side)
+                                                                   : TextureUtil::enforce160xHeight(picture, side);
+    });
+    loader->processDeferred(PRELOAD_DELAY_MS);
 }
 
 }  // namespace caldmere

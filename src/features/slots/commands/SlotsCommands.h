@@ -12,6 +12,7 @@
 #include "core/contracts/IProfileModel.h"
 #include "core/contracts/ISlotsGameModel.h"
 #include "core/contracts/ISlotsService.h"
+#include "core/events/BGameEvent.h"
 #include "core/events/SlotsEvent.h"
 #include "features/slots/models/SpinLedger.h"
 #include "net/commands/AbstractServiceCommand.h"
@@ -128,6 +129,18 @@ private:
     Inject<IAchievementsQueueModel> achievementsQueue;
     Inject<ILevelUpQueueModel> levelUpQueue;
     Inject<SpinLedger> ledger;
+};
+
+// Starts fetching a machine's pictures ahead of its opening: the city's machine gets its loader,
+// which fits each picture into the 160 x 160 symbol cell and starts 5 s later. A machine that has a
+// loader already is left alone.
+class PreloadClassicSlotAssetsCommand : public AbstractCommand {
+public:
+    static constexpr qint64 PRELOAD_DELAY_MS = 5000;
+    void execute() override;
+
+private:
+    InjectEvent<BGameEvent> event;
 };
 
 }  // namespace caldmere
