@@ -46,7 +46,7 @@ Item {
             color: "#66FFFFFF"
         }
         Repeater {
-            model: [Qt.point(10, 10), Qt.point(146, 10), Qt.point(10, 179), Qt.point(146, 179)]
+            model: [Qt.point(10, 30), Qt.point(146, 30), Qt.point(10, 179), Qt.point(146, 179)]
             Rectangle {
                 x: modelData.x; y: modelData.y
                 width: 6; height: 6; radius: 3
@@ -160,6 +160,7 @@ Item {
                     fontSize: 13
                     outlineWidth: 0
                     color: row.labelColor
+                    horizontalAlignment: Text.AlignLeft
                     verticalAlignment: Text.AlignVCenter
                     text: row.labelTxt
                 }

@@ -30,8 +30,9 @@ void TournamentLeaderboard::setData(const std::vector<std::shared_ptr<Tournament
     items_.clear();
     for (std::size_t i = 0; i < players.size() && i < std::size_t(SHOWN_ROWS); ++i) {
         if (!players[i]) continue;
+        const Json item = players[i]->toListItem();
         QVariantMap row;
-        for (const auto& [key, value] : players[i]->toListItem().items()) row.insert(toQString(key), toVariant(value));
+        for (const auto& [key, value] : item.items()) row.insert(toQString(key), toVariant(value));
         items_.push_back(row);
     }
 }
@@ -44,6 +45,8 @@ TournamentStatusDisplay::TournamentStatusDisplay(QQuickItem* parent) : QQuickIte
     setAcceptTouchEvents(false);
     setFlag(ItemHasContents, false);
     takeState(TournamentStatusDTO::COUNTDOWN_STATE);
+    // Made inside a window already, it hears no scene change.
+    if (window()) makeArt();
 }
 
 QString TournamentStatusDisplay::titleTxt() const { return text("slots_tournament_title"); }
