@@ -24,7 +24,8 @@ target_link_libraries(caldmere_pch PUBLIC caldmere_common)
 target_precompile_headers(caldmere_pch PUBLIC ${PROJECT_SOURCE_DIR}/cmake/pch.h)
 
 # caldmere_library(NAME DIR <folder> [EXCLUDE regex] [DEPS targets...] [LIBS external...])
-# Sources are every .cpp/.h below the folder; QML files there become resources under qrc:/<folder>/.
+# Sources are every .cpp/.h below the folder; QML, SVG and XML files there become resources under
+# qrc:/<folder>/.
 function(caldmere_library name)
   cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
@@ -34,7 +35,7 @@ function(caldmere_library name)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC caldmere_common ${ARG_DEPS} ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM caldmere_pch)
-  file(GLOB_RECURSE qml CONFIGURE_DEPENDS ${ARG_DIR}/*.qml ${ARG_DIR}/*.svg)
+  file(GLOB_RECURSE qml CONFIGURE_DEPENDS ${ARG_DIR}/*.qml ${ARG_DIR}/*.svg ${ARG_DIR}/*.xml)
   if(qml)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${ARG_DIR})
     qt_add_resources(${name} "${name}_qml" PREFIX "/${rel}" BASE ${ARG_DIR} FILES ${qml})

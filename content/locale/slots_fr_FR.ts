@@ -29,6 +29,14 @@
         <source>slots_paytable_ok</source>
         <translation>Compris</translation>
     </message>
+    <message>
+        <source>free_spin_animation_1_free_spin</source>
+        <translation>%1 TOUR GRATUIT</translation>
+    </message>
+    <message>
+        <source>free_spin_animation_free_spins</source>
+        <translation>%1 TOURS GRATUITS</translation>
+    </message>
 </context>
 <context>
     <name>popup</name>

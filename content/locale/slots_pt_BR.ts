@@ -29,6 +29,14 @@
         <source>slots_paytable_ok</source>
         <translation>Entendi</translation>
     </message>
+    <message>
+        <source>free_spin_animation_1_free_spin</source>
+        <translation>%1 GIRO GRÁTIS</translation>
+    </message>
+    <message>
+        <source>free_spin_animation_free_spins</source>
+        <translation>%1 GIROS GRÁTIS</translation>
+    </message>
 </context>
 <context>
     <name>popup</name>

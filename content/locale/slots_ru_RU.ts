@@ -29,6 +29,14 @@
         <source>slots_paytable_ok</source>
         <translation>Понятно</translation>
     </message>
+    <message>
+        <source>free_spin_animation_1_free_spin</source>
+        <translation>%1 БЕСПЛАТНОЕ ВРАЩЕНИЕ</translation>
+    </message>
+    <message>
+        <source>free_spin_animation_free_spins</source>
+        <translation>БЕСПЛАТНЫХ ВРАЩЕНИЙ: %1</translation>
+    </message>
 </context>
 <context>
     <name>popup</name>

@@ -42,8 +42,8 @@ protected:
 
 TEST_F(DevServerSlotTournament, AMachineNamesItsTournamentAndOnlyThoseWithOneDo) {
     const Player player = newGuest(QStringLiteral("Ada"), QStringLiteral("device-1"));
-    const Json lobbies = call(QStringLiteral("GameRoomService"), QStringLiteral("getLobbies"), {jsonText(player.id)},
-                              player.session);
+    const Json lobbies =
+        call(QStringLiteral("GameRoomService"), QStringLiteral("getLobbies"), {jsonText(player.id)}, player.session);
     std::map<int, Json> slotCities;
     for (const Json& lobby : lobbies["result"])
         for (const Json& city : lobby["cities"])

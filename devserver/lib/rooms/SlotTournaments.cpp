@@ -10,8 +10,8 @@ namespace caldmere::devserver {
 
 namespace {
 
-const char* const BotNames[] = {"Reel Rosa", "Lucky Lev", "Cherry Chen", "Bar Baptiste", "Seven Sofia",
-                                "Jackpot Jo", "Spin Sami",  "Golden Gus",  "Wild Wanda",   "Bell Bruno"};
+const char* const BotNames[] = {"Reel Rosa",  "Lucky Lev", "Cherry Chen", "Bar Baptiste", "Seven Sofia",
+                                "Jackpot Jo", "Spin Sami", "Golden Gus",  "Wild Wanda",   "Bell Bruno"};
 
 int intOf(const Json& rules, const char* key, int fallback) {
     const auto it = rules.find(key);
@@ -98,7 +98,8 @@ void SlotTournaments::enter(Machine& machine, const QString& state) {
         t.fresh.clear();
         for (const Bot& bot : machine.bots) add(machine, bot.id, bot.name, bot.avatarUrl);
         for (const TournamentPlayer& player : players)
-            if (!player.id.startsWith(QStringLiteral("slot-bot:"))) add(machine, player.id, player.name, player.avatarUrl);
+            if (!player.id.startsWith(QStringLiteral("slot-bot:")))
+                add(machine, player.id, player.name, player.avatarUrl);
     }
     t.state = state;
     t.endsAt = server_.clock().now() + phaseMs(machine, state);

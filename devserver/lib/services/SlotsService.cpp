@@ -222,23 +222,23 @@ Json cityRecord(CallContext& context, const Machine& found) {
     for (const Json& positions : machine["payLines"]) lines.push_back({{"positions", positions}});
     const qint64 id = city.value("id", qint64(0));
     Json record = {{"id", id},
-            {"realId", city.value("realId", qint64(0))},
-            {"realCityId", std::to_string(city.value("realId", qint64(0)))},
-            {"key", city.value("key", std::string())},
-            {"name", city.value("name", std::string())},
-            {"type", "slot"},
-            {"lobbyType", "classic-slots"},
-            {"level", city.value("level", 1)},
-            {"bets", machine["bets"]},
-            {"defaultBet", machine.value("defaultBet", 1)},
-            {"slotBigWinRate", machine.value("slotBigWinRate", 10)},
-            {"chatRoom", "slots:" + std::to_string(id)},
-            {"slotMachine",
-             {{"name", machine.value("name", std::string())},
-              {"symbols", symbols},
-              {"payLines", lines},
-              {"reels", reels},
-              {"currentState", shown}}}};
+                   {"realId", city.value("realId", qint64(0))},
+                   {"realCityId", std::to_string(city.value("realId", qint64(0)))},
+                   {"key", city.value("key", std::string())},
+                   {"name", city.value("name", std::string())},
+                   {"type", "slot"},
+                   {"lobbyType", "classic-slots"},
+                   {"level", city.value("level", 1)},
+                   {"bets", machine["bets"]},
+                   {"defaultBet", machine.value("defaultBet", 1)},
+                   {"slotBigWinRate", machine.value("slotBigWinRate", 10)},
+                   {"chatRoom", "slots:" + std::to_string(id)},
+                   {"slotMachine",
+                    {{"name", machine.value("name", std::string())},
+                     {"symbols", symbols},
+                     {"payLines", lines},
+                     {"reels", reels},
+                     {"currentState", shown}}}};
     if (const Json tournament = context.server().slotTournaments().record(id); !tournament.is_null())
         record["tournament"] = tournament;
     if (city.contains("paytable") && city["paytable"].is_string())

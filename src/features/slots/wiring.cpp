@@ -1,13 +1,13 @@
 #include "features/slots/Wiring.h"
 
+#include "core/events/AMQPEvent.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/ServiceEvent.h"
-#include "core/events/AMQPEvent.h"
 #include "features/slots/commands/SlotsCommands.h"
 #include "features/slots/commands/SlotsPopupCommands.h"
-#include "features/slots/views/JackpotTickerComponent.h"
 #include "features/slots/models/SlotsGameModel.h"
 #include "features/slots/services/SlotsService.h"
+#include "features/slots/views/JackpotTickerComponent.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
 

@@ -25,15 +25,15 @@ void TournamentResultsPopup::setData(const std::shared_ptr<UserFinishedTournamen
     showPowerUps_ = record->powerUps && !record->powerUps->empty();
     powerUpLinkage_.clear();
     if (showPowerUps_ && record->powerUps->front())
-        powerUpLinkage_ = PowerupVO::getAssetNameForType(record->powerUps->front()->value())
-                              .value_or(QString());
+        powerUpLinkage_ = PowerupVO::getAssetNameForType(record->powerUps->front()->value()).value_or(QString());
     Q_EMIT dataChanged();
 }
 
 void TournamentResultsPopup::setFooter(bool inClassicSlotsLobby) {
     auto& texts = ResourceManager::getInstance();
-    const QString game = inClassicSlotsLobby ? texts.getString(QStringLiteral("global"), QStringLiteral("global_slots"))
-                                             : texts.getString(QStringLiteral("global"), QStringLiteral("global_game_name"));
+    const QString game = inClassicSlotsLobby
+                             ? texts.getString(QStringLiteral("global"), QStringLiteral("global_slots"))
+                             : texts.getString(QStringLiteral("global"), QStringLiteral("global_game_name"));
     footerTxt_ = texts.getString(QStringLiteral("popup"), QStringLiteral("tournament_result_popup_footer"), {game});
     Q_EMIT footerChanged();
 }

@@ -1,0 +1,257 @@
+#include "features/slots/views/BigWinAnimation.h"
+
+#include "assets/ResourceManager.h"
+#include "assets/sound/SoundConst.h"
+#include "assets/sound/SoundSingleton.h"
+#include "features/slots/models/ClassicSlotsConstants.h"
+#include "features/slots/views/ClassicSlotsAssets.h"
+#include "features/slots/views/GpuValueDisplay.h"
+#include "ui/gpu/kit/FrameClip.h"
+#include "ui/gpu/kit/GpuClock.h"
+#include "ui/gpu/kit/GpuImages.h"
+#include "ui/gpu/kit/GpuText.h"
+#include "ui/gpu/kit/ParticleEmitter.h"
+#include "ui/gpu/kit/Pulse.h"
+#include "ui/labels/Labels.h"
+
+#include <algorithm>
+
+namespace caldmere {
+namespace {
+
+TweenSpec linear(double from, double to, qint64 ms, std::function<void(double)> update,
+                 std::function<void()> complete = {}) {
+    TweenSpec spec;
+    spec.from = from;
+    spec.to = to;
+    spec.durationMs = ms;
+    spec.easing = QEasingCurve::Linear;
+    spec.update = std::move(update);
+    spec.complete = std::move(complete);
+    return spec;
+}
+
+}  // namespace
+
+BigWinAnimation::BigWinAnimation(QQuickItem* parent)
+    : QQuickItem(parent), clock_(gpuClock()), tweens_(std::make_unique<Tweens>(clock_)) {
+    setAcceptedMouseButtons(Qt::NoButton);
+    setObjectName(QStringLiteral("bigWinAnimation"));
+}
+
+BigWinAnimation::~BigWinAnimation() {
+    onComplete_ = nullptr;  // nobody waits for a show that is being taken down
+    stop();
+    for (FrameClip* clip : pool1_) delete clip;
+    for (FrameClip* clip : pool2_) delete clip;
+}
+
+int BigWinAnimation::coinCount() const { return coinLayer_ ? int(coinLayer_->childItems().size()) : 0; }
+
+void BigWinAnimation::build() {
+    if (built_) return;
+    built_ = true;
+    ClassicSlotsAssets::registerFonts();
+    coins_ = TextureAtlas(GpuTexture::load(BigWinAssets::coins_explode_animations, 1),
+                          BigWinAssets::coins_explode_animationsXml);
+    frames1_ = coins_.textures(BigWinAssets::ANIM1_PREFIX);
+    frames2_ = coins_.textures(BigWinAssets::ANIM2_PREFIX);
+    titleBackground_ = new GpuImage(GpuTexture::load(BigWinAssets::big_win_text_background, 1), this);
+    titleBackground_->setObjectName(QStringLiteral("bigWinBackground"));
+    titleBackground_->setPosition({-titleBackground_->width() / 2, -50 - titleBackground_->height() / 2});
+    titleBackground_->setVisible(false);
+    coinLayer_ = new QQuickItem(this);
+    coinLayer_->setObjectName(QStringLiteral("bigWinCoins"));
+    title_ = new GpuImage(GpuTexture::load(BigWinAssets::big_win_text, 1), this);
+    title_->setObjectName(QStringLiteral("bigWinTitle"));
+    title_->setVisible(false);
+    amountBox_ =
+        new GpuValueDisplay(200, 50, QStringLiteral("0"), ClassicSlotsAssets::LED_FONT_NAME, 40, 0xE21017, false, this);
+    amountBox_->setObjectName(QStringLiteral("bigWinAmount"));
+    amountBox_->setHAlign(Qt::AlignHCenter);
+    amountBox_->setVAlign(Qt::AlignVCenter);
+    amountBox_->setPosition({-100, -60});
+    amountBox_->setVisible(false);
+    emitter_ = new ParticleEmitter(ParticleConfig::read(BigWinAssets::star_trail_config),
+                                   GpuTexture::load(BigWinAssets::star_trail_particle, 1));
+    emitter_->setObjectName(QStringLiteral("bigWinStars"));
+    emitter_->setParent(this);  // owned here while it is off the display
+    emissionRate_ = emitter_->emissionRate();
+}
+
+void BigWinAnimation::play(quint32 amount, quint32 seconds, std::function<void()> onComplete) {
+    if (playing_) return;
+    playing_ = true;
+    onComplete_ = std::move(onComplete);
+    build();
+    spawner_ = clock_->onFrame([this](qint64) { spawnCoin(); });
+    titleBackground_->setVisible(true);
+    runTitleIn();
+    timer_ = clock_->after(qint64(seconds) * 1000, [this] { stop(); });
+    SoundSingleton::instance().effectPlayer->play(SoundConst::CLASSIC_SLOTS_BIGWIN_PAYOUT);
+    amountBox_->setVisible(true);
+    TweenSpec count;
+    count.from = amountBox_->number();
+    count.to = amount;
+    count.durationMs = qint64(ClassicSlotsConstants::AWARD_USER_ANIMATION_DURATION * 1000);
+    count.update = [this](double v) { amountBox_->setNumber(quint32(std::max(0.0, v + 0.5))); };
+    tweens_->to(amountBox_, std::move(count));
+}
+
+void BigWinAnimation::runTitleIn() {
+    const double tw = title_->width(), th = title_->height();
+    title_->setPosition({-800, -74 - th});
+    tweens_->to(title_,
+                linear(
+                    -800, -tw / 2, 500, [this](double x) { title_->setX(x); }, [this] { coinsUnleashed_ = true; }));
+    title_->setVisible(true);
+    emitter_->setEmissionRate(emissionRate_);
+    emitter_->setEmitterX(-800);
+    emitter_->setEmitterY(-74 - th / 2);
+    tweens_->to(emitter_, linear(
+                              -800, 800, 1000, [this](double x) { emitter_->setEmitterX(x); },
+                              [this] {
+                                  tweens_->to(emitter_, linear(
+                                                            emissionRate_, 0, 250,
+                                                            [this](double r) { emitter_->setEmissionRate(r); },
+                                                            [this] { emitter_->stop(); }));
+                              }));
+    emitter_->setParentItem(this);
+    emitter_->setZ(10);
+    emitter_->play(clock_);
+    emitter_->start();
+}
+
+void BigWinAnimation::spawnCoin() {
+    const int n = coinCount();
+    if (!coinsUnleashed_ || n >= NUM_ANIMATIONS) return;
+    // Refilling slows as the layer fills again.
+    if (recycling_ && random_.next() * (NUM_ANIMATIONS - n) < 3) return;
+    const double r = n < 50 ? 0.5 + random_.next() * 0.5 : random_.next();
+    const bool first = r > 0.5;
+    auto& pool = first ? pool1_ : pool2_;
+    FrameClip* clip = nullptr;
+    if (!pool.empty()) {
+        clip = pool.back();
+        pool.pop_back();
+    } else {
+        clip = new FrameClip(first ? frames1_ : frames2_, ANIMATION_FRAME_RATE);
+        clip->setObjectName(first ? BigWinAssets::ANIM1_PREFIX : BigWinAssets::ANIM2_PREFIX);
+        clip->setTransformOrigin(QQuickItem::TopLeft);
+    }
+    const bool mirrored = r < 0.25 || r > 0.75;
+    const double scaleX = mirrored ? -0.8 : 0.8;
+    clip->setScale(0.8);
+    clip->setMirrored(mirrored);
+    double x, y;
+    if (r < 0.5) {
+        x = -12 + scaleX * (60 + (r + 0.4) * 150);
+        y = random_.next() * 200;
+    } else {
+        x = 8 + scaleX * (40 + r * 60);
+        y = -random_.next() * 100;
+    }
+    y -= 60;
+    // A mirrored clip reaches to the left of its point, as a negative scale would draw it.
+    clip->setPosition({mirrored ? x - clip->width() * 0.8 : x, y});
+    clip->setParentItem(coinLayer_);
+    clip->onCycleComplete = [this](FrameClip* ended) { cycleEnded(ended); };
+    clip->play(clock_);
+}
+
+void BigWinAnimation::cycleEnded(FrameClip* clip) {
+    if (!recycling_) {
+        if (coinCount() == NUM_ANIMATIONS) recycling_ = true;
+        return;
+    }
+    (clip->objectName() == BigWinAssets::ANIM1_PREFIX ? pool1_ : pool2_).push_back(clip);
+    clip->setCurrentFrame(1);
+    clip->stop();
+    clip->onCycleComplete = nullptr;
+    clip->setParentItem(nullptr);
+}
+
+void BigWinAnimation::stop() {
+    if (!playing_) return;
+    spawner_.reset();
+    if (coinLayer_)
+        for (QQuickItem* child : coinLayer_->childItems()) {
+            auto* clip = static_cast<FrameClip*>(child);
+            clip->stop();
+            clip->setParentItem(nullptr);
+            clip->deleteLater();
+        }
+    timer_.cancel();
+    playing_ = false;
+    recycling_ = false;
+    for (FrameClip* clip : pool1_) clip->deleteLater();
+    for (FrameClip* clip : pool2_) clip->deleteLater();
+    pool1_.clear();
+    pool2_.clear();
+    emitter_->stop();
+    emitter_->pause();
+    tweens_->killTweensOf(emitter_);
+    emitter_->setParentItem(nullptr);
+    emitter_->clear();
+    tweens_->killTweensOf(title_);
+    title_->setVisible(false);
+    titleBackground_->setVisible(false);
+    coinsUnleashed_ = false;
+    tweens_->killTweensOf(amountBox_);
+    amountBox_->setNumber(0);
+    amountBox_->setVisible(false);
+    SoundSingleton::instance().effectPlayer->stop(SoundConst::CLASSIC_SLOTS_BIGWIN_PAYOUT);
+    if (auto callback = std::exchange(onComplete_, nullptr)) callback();
+}
+
+void BigWinAnimation::itemChange(ItemChange change, const ItemChangeData& value) {
+    if (change == ItemSceneChange && !value.window) stop();
+    QQuickItem::itemChange(change, value);
+}
+
+FreeSpinAnimation::FreeSpinAnimation(QQuickItem* parent)
+    : QQuickItem(parent), tweens_(std::make_unique<Tweens>(gpuClock())) {
+    ClassicSlotsAssets::registerFonts();
+    setAcceptedMouseButtons(Qt::NoButton);
+    setObjectName(QStringLiteral("freeSpinAnimation"));
+    text_ = new GpuText(0, 0, {}, ClassicSlotsAssets::DEFAULT_FONT_NAME, 34, QColor(0xFFE600), this);
+    text_->setGlow(BLabel::shadowColor(), 4);
+    text_->setAutoSize(true);
+    setVisible(false);
+}
+
+FreeSpinAnimation::~FreeSpinAnimation() {
+    tweens_->killTweensOf(this);
+    tweens_->killTweensOf(text_);
+}
+
+bool FreeSpinAnimation::isPulsing() const { return tweens_->isTweening(this) || tweens_->isTweening(text_); }
+
+void FreeSpinAnimation::setSpinsAmount(quint32 count) {
+    if (count == count_) return;
+    // A new count while the last still pulses starts from the resting size, not from mid-swell.
+    if (isPulsing())
+        setScale(restScale_);
+    else
+        restScale_ = scale();
+    tweens_->killTweensOf(this);
+    tweens_->killTweensOf(text_);
+    count_ = count;
+    if (count == 0) {
+        text_->setText({});
+        setOpacity(1);
+        setVisible(false);
+        return;
+    }
+    const QString key = count == 1 ? QStringLiteral("free_spin_animation_1_free_spin")
+                                   : QStringLiteral("free_spin_animation_free_spins");
+    text_->setText(ResourceManager::getInstance().getString(QStringLiteral("slots"), key, {QString::number(count)}));
+    text_->setPosition({-text_->width() / 2, -text_->height() / 2});
+    setTransformOrigin(QQuickItem::Center);
+    setOpacity(1);
+    setVisible(true);
+    pulse(*tweens_, text_, 1, 0.5, FADE_HALF_MS, FADE_HALVES, [this](double v) { setOpacity(v); });
+    pulse(*tweens_, this, scale(), 1.2, SWELL_HALF_MS, SWELL_HALVES, [this](double v) { setScale(v); });
+}
+
+}  // namespace caldmere

@@ -1,0 +1,112 @@
+#pragma once
+// The big-win show: the title slides in from the left, a trail of stars sweeps across it, bursts of
+// coins fill the area around it, and the amount counts up to the win in LED digits under the sound
+// "BigWin_Payout". It ends by itself after the given time, or at stop(), and calls back at each end.
+//
+// The screen makes one, places its origin at the centre of the reel window and plays it:
+//   bigWin->play(amount, 5, [this] { /* the next free or auto spin may start */ });
+// It calls bigWin->stop() at the start of a spin and at a reset; taking it off the stage stops it
+// too. It takes no touches.
+
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/Tweens.h"
+#include "ui/gpu/kit/GpuTexture.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <functional>
+#include <memory>
+
+namespace caldmere {
+
+class FrameClip;
+class GpuImage;
+class GpuValueDisplay;
+class ParticleEmitter;
+
+class BigWinAnimation : public QQuickItem {
+    Q_OBJECT
+public:
+    static constexpr int NUM_ANIMATIONS = 100;
+    static constexpr int ANIMATION_FRAME_RATE = 24;
+
+    explicit BigWinAnimation(QQuickItem* parent = nullptr);
+    ~BigWinAnimation() override;
+
+    bool isPlaying() const { return playing_; }
+    // Ignored while playing: its amount and its callback are dropped.
+    void play(quint32 amount, quint32 seconds, std::function<void()> onComplete = {});
+    void stop();
+
+    // What the show is made of, for the screen's tests and pictures; null before the first play.
+    GpuValueDisplay* amountBox() const { return amountBox_; }
+    GpuImage* title() const { return title_; }
+    GpuImage* titleBackground() const { return titleBackground_; }
+    ParticleEmitter* emitter() const { return emitter_; }
+    QQuickItem* coinLayer() const { return coinLayer_; }
+    int coinCount() const;
+    int pooledCoins() const { return int(pool1_.size() + pool2_.size()); }
+    bool coinsUnleashed() const { return coinsUnleashed_; }
+    bool recycling() const { return recycling_; }
+    Random& random() { return random_; }
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    void build();
+    void spawnCoin();
+    void cycleEnded(FrameClip* clip);
+    void runTitleIn();
+
+    std::shared_ptr<Clock> clock_;
+    std::unique_ptr<Tweens> tweens_;
+    bool built_ = false;
+    bool playing_ = false;
+    bool coinsUnleashed_ = false;
+    bool recycling_ = false;
+    std::function<void()> onComplete_;
+    Timer timer_;
+    FrameListener spawner_;
+    TextureAtlas coins_;
+    QList<GpuTexture> frames1_, frames2_;
+    std::vector<FrameClip*> pool1_, pool2_;
+    GpuImage* titleBackground_ = nullptr;
+    GpuImage* title_ = nullptr;
+    GpuValueDisplay* amountBox_ = nullptr;
+    ParticleEmitter* emitter_ = nullptr;
+    double emissionRate_ = 0;
+    QQuickItem* coinLayer_ = nullptr;
+    Random random_;
+};
+
+class GpuText;
+
+// The free-spin counter: the count of free spins left, pulsing each time it changes; hidden at 0.
+// The screen places its origin where the counter shows and writes setSpinsAmount(model->freeSpinAmount())
+// after every spin and 0 when it prepares a machine.
+class FreeSpinAnimation : public QQuickItem {
+    Q_OBJECT
+public:
+    static constexpr qint64 FADE_HALF_MS = 200;
+    static constexpr int FADE_HALVES = 6;
+    static constexpr qint64 SWELL_HALF_MS = 300;
+    static constexpr int SWELL_HALVES = 4;
+
+    explicit FreeSpinAnimation(QQuickItem* parent = nullptr);
+    ~FreeSpinAnimation() override;
+
+    quint32 spinsAmount() const { return count_; }
+    void setSpinsAmount(quint32 count);
+    GpuText* textField() const { return text_; }
+    bool isPulsing() const;
+
+private:
+    GpuText* text_;
+    quint32 count_ = 0;
+    double restScale_ = 1;
+    std::unique_ptr<Tweens> tweens_;
+};
+
+}  // namespace caldmere

@@ -1,0 +1,81 @@
+#pragma once
+// The GPU layer's picture items: a sprite image that shows one texture over its size, and the
+// nine-slice image whose corners keep their size while its edges and centre stretch. Both take an
+// optional colour-matrix filter: a brightness lift (0 none, 1 white) and a tint toward black
+// (0 none, 1 black). They take no touches.
+
+#include "ui/gpu/kit/GpuTexture.h"
+
+#include <QQuickPaintedItem>
+
+namespace caldmere {
+
+class GpuFilteredItem : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(double brightness READ brightness WRITE setBrightness NOTIFY filterChanged)
+    Q_PROPERTY(double darkness READ darkness WRITE setDarkness NOTIFY filterChanged)
+public:
+    explicit GpuFilteredItem(QQuickItem* parent = nullptr);
+    double brightness() const { return brightness_; }
+    void setBrightness(double amount);
+    double darkness() const { return darkness_; }
+    void setDarkness(double amount);
+    // No filter at all.
+    void resetFilter();
+
+Q_SIGNALS:
+    void filterChanged();
+
+protected:
+    // Draws the picture through the filter into the target rectangle.
+    void drawFiltered(QPainter* painter, const QRectF& target, const QImage& source, const QRectF& from) const;
+
+private:
+    double brightness_ = 0;
+    double darkness_ = 0;
+};
+
+class GpuImage : public GpuFilteredItem {
+    Q_OBJECT
+public:
+    explicit GpuImage(const GpuTexture& texture = {}, QQuickItem* parent = nullptr);
+    const GpuTexture& texture() const { return texture_; }
+    // Changes the picture; the item takes the texture's size when it had none or followed the last one.
+    void setTexture(const GpuTexture& texture);
+    // Drawn flipped left to right within its box.
+    bool mirrored() const { return mirrored_; }
+    void setMirrored(bool mirrored);
+    void paint(QPainter* painter) override;
+
+private:
+    GpuTexture texture_;
+    bool mirrored_ = false;
+};
+
+// A plain quad of one colour.
+class GpuQuad : public QQuickPaintedItem {
+    Q_OBJECT
+public:
+    explicit GpuQuad(QColor colour, QQuickItem* parent = nullptr);
+    QColor colour() const { return colour_; }
+    void paint(QPainter* painter) override;
+
+private:
+    QColor colour_;
+};
+
+class NineSliceImage : public GpuFilteredItem {
+    Q_OBJECT
+public:
+    // `grid` is the stretching centre in the texture's points.
+    NineSliceImage(const GpuTexture& texture, const QRectF& grid, QQuickItem* parent = nullptr);
+    const GpuTexture& texture() const { return texture_; }
+    QRectF grid() const { return grid_; }
+    void paint(QPainter* painter) override;
+
+private:
+    GpuTexture texture_;
+    QRectF grid_;
+};
+
+}  // namespace caldmere

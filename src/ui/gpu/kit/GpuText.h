@@ -1,0 +1,58 @@
+#pragma once
+// Text of the GPU layer. Fonts are asked for by face name; a face is registered from its
+// description (<font><info face= size=/><glyphs source=/></font>), whose glyphs come from one of
+// the game's embedded faces or theme roles, so the Russian texts follow the theme's swap. A name
+// nobody registered is taken as a theme role, alias or family.
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QQuickPaintedItem>
+
+namespace caldmere {
+
+class BitmapFonts {
+public:
+    // Reads the description and registers its face; gives the face name, or empty when unreadable.
+    static QString registerFont(const QString& descriptionPath);
+    static bool isRegistered(const QString& face);
+    static QFont font(const QString& face, int pixelSize);
+};
+
+class GpuText : public QQuickPaintedItem {
+    Q_OBJECT
+public:
+    GpuText(double width, double height, const QString& text, const QString& face, int size, QColor colour,
+            QQuickItem* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    QString face() const { return face_; }
+    int fontSize() const { return size_; }
+    QColor colour() const { return colour_; }
+    void setColour(QColor colour);
+    Qt::Alignment hAlign() const { return hAlign_; }
+    void setHAlign(Qt::Alignment align);
+    Qt::Alignment vAlign() const { return vAlign_; }
+    void setVAlign(Qt::Alignment align);
+    // A soft halo around the glyphs; invalid for none.
+    void setGlow(QColor colour, double radius = 4);
+    // The field takes the size of its text in both directions.
+    void setAutoSize(bool on);
+    QSizeF textSize() const;
+
+    void paint(QPainter* painter) override;
+
+private:
+    void fit();
+
+    QString text_, face_;
+    int size_ = 12;
+    QColor colour_;
+    Qt::Alignment hAlign_ = Qt::AlignLeft, vAlign_ = Qt::AlignTop;
+    QColor glow_;
+    double glowRadius_ = 4;
+    bool autoSize_ = false;
+};
+
+}  // namespace caldmere

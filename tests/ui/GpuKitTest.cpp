@@ -1,0 +1,76 @@
+// The GPU kit's clock-driven pieces on a fake clock of their own: the particle emitter and the
+// frame clip.
+
+#include "ui/gpu/kit/FrameClip.h"
+#include "ui/gpu/kit/ParticleEmitter.h"
+
+#include <gtest/gtest.h>
+
+using namespace caldmere;
+
+namespace {
+
+TEST(GpuParticleEmitter, ParticlesAreBoundedAndDieOnceEmittingStops) {
+    auto clock = Clock::fake();
+    ParticleConfig config;
+    config.maxParticles = 40;
+    config.emissionRate = 200;
+    config.lifespan = 0.5;
+    config.lifespanVariance = 0.2;
+    QImage dot(8, 8, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::white);
+    ParticleEmitter emitter(config, GpuTexture(dot, 1));
+    emitter.random().reseed(1);
+    emitter.play(clock);
+    emitter.advanceTime(1);
+    EXPECT_EQ(emitter.particleCount(), 0);  // not emitting yet
+    emitter.start();
+    int most = 0;
+    for (int i = 0; i < 60; ++i) {
+        clock->advance(1000 / 30);
+        most = std::max(most, emitter.particleCount());
+    }
+    EXPECT_EQ(most, 40);
+    // Moving the source leaves the particles where they are.
+    emitter.setEmitterX(500);
+    emitter.stop();
+    clock->advance(100);
+    EXPECT_GT(emitter.particleCount(), 0);
+    EXPECT_LT(emitter.x(), 400);
+    clock->advance(700);  // the longest life is 0.7 s
+    EXPECT_EQ(emitter.particleCount(), 0);
+    EXPECT_EQ(emitter.width(), 0);
+    // A halted rate emits nothing even while on.
+    emitter.start();
+    emitter.setEmissionRate(0);
+    clock->advance(500);
+    EXPECT_EQ(emitter.particleCount(), 0);
+    emitter.pause();
+    EXPECT_FALSE(clock->ticking());
+}
+
+TEST(GpuFrameClip, ShowsEachFrameInTurnAndReportsEveryCycle) {
+    auto clock = Clock::fake();
+    QList<GpuTexture> frames;
+    for (int i = 0; i < 4; ++i) {
+        QImage image(4 + i, 4, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::red);
+        frames << GpuTexture(image, 1);
+    }
+    FrameClip clip(frames, 20);
+    int cycles = 0;
+    clip.onCycleComplete = [&](FrameClip*) { ++cycles; };
+    clip.play(clock);
+    clock->advance(50);
+    EXPECT_EQ(clip.currentFrame(), 1);
+    clock->advance(150);
+    EXPECT_EQ(cycles, 1);
+    EXPECT_EQ(clip.currentFrame(), 0);
+    clock->advance(400);
+    EXPECT_EQ(cycles, 3);
+    clip.stop();
+    clock->advance(1000);
+    EXPECT_EQ(cycles, 3);
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+#!/usr/bin/env python3
+"""Draws the slot machine's embedded pictures and atlas descriptions into src/features/slots/gpu/.
+
+Run it again after changing a drawing here; its output is committed, so the build needs nothing of it.
+Every picture is plain SVG; sizes are in design points, and the client renders each at its texture scale.
+"""
+import math
+import os
+import random
+
+OUT = os.path.join(os.path.dirname(__file__), '..', 'src', 'features', 'slots', 'gpu')
+FONT = "font-family=\"M PLUS 2\" font-weight=\"900\""
+
+
+def write(name, text):
+    with open(os.path.join(OUT, name), 'w') as f:
+        f.write(text)
+
+
+def svg(w, h, body, defs=''):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+            f'<defs>{defs}</defs>\n{body}\n</svg>\n')
+
+
+def stop(offset, colour):
+    # "rgba(r,g,b,a)" becomes a colour with its own opacity, which every SVG reader takes.
+    if colour.startswith('rgba('):
+        r, g, b, a = colour[5:-1].split(',')
+        return f'<stop offset="{offset}" stop-color="rgb({r},{g},{b})" stop-opacity="{a}"/>'
+    return f'<stop offset="{offset}" stop-color="{colour}"/>'
+
+
+def grad(gid, top, bottom, x2=0, y2=1):
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="{x2}" y2="{y2}">'
+            f'{stop(0, top)}{stop(1, bottom)}</linearGradient>')
+
+
+# Buttons: one face per state, glossy with a lip; down sinks by 3 points, hover is lighter.
+BUTTONS = [
+    # name, width, height, label lines, top colour, bottom colour, edge
+    ('spin', 150, 96, ['SPIN'], '#7BE34F', '#2E8F1B', '#1D5E10'),
+    ('stop', 150, 96, ['STOP'], '#FF6B6B', '#C0172B', '#7A0E1B'),
+    ('auto_spin', 150, 64, ['AUTO', 'SPIN'], '#5FA8FF', '#1E5FC8', '#123C85'),
+    ('auto_spin_button_stop', 150, 64, ['STOP', 'AUTO'], '#FFB04A', '#D0610E', '#813C08'),
+    ('max_bet', 130, 64, ['MAX', 'BET'], '#FFE16A', '#E0A000', '#8A5E00'),
+    ('pays', 110, 64, ['PAYS'], '#D98BFF', '#8C2FC4', '#561A7A'),
+    ('plus', 64, 64, ['+'], '#7BE34F', '#2E8F1B', '#1D5E10'),
+    ('chat', 110, 64, ['CHAT'], '#5FA8FF', '#1E5FC8', '#123C85'),
+]
+STATES = [('up', 0, 0.0), ('down', 3, -0.12), ('hover', 0, 0.12)]
+
+
+def shade(colour, amount):
+    c = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    if amount >= 0:
+        c = [round(v + (255 - v) * amount) for v in c]
+    else:
+        c = [round(v * (1 + amount)) for v in c]
+    return '#%02X%02X%02X' % tuple(c)
+
+
+def button_face(x, y, w, h, lines, top, bottom, edge, sink, light, gid):
+    defs = grad(gid, shade(top, light), shade(bottom, light))
+    r = min(18, h / 3)
+    body = [f'<g transform="translate({x},{y})">',
+            f'<rect x="2" y="{6}" width="{w - 4}" height="{h - 8}" rx="{r}" fill="{edge}"/>',
+            f'<rect x="2" y="{2 + sink}" width="{w - 4}" height="{h - 10}" rx="{r}" fill="url(#{gid})" '
+            f'stroke="{edge}" stroke-width="2.5"/>',
+            f'<rect x="10" y="{6 + sink}" width="{w - 20}" height="{(h - 10) * 0.38}" rx="{r * 0.7}" '
+            f'fill="#FFFFFF" fill-opacity="0.28"/>']
+    size = 30 if len(lines) == 1 else 22
+    if lines == ['+']:
+        size = 40
+    total = size * len(lines) * 0.95
+    first = 2 + sink + (h - 10) / 2 - total / 2 + size * 0.8
+    for i, line in enumerate(lines):
+        ty = first + i * size * 0.95
+        body.append(f'<text x="{w / 2}" y="{ty}" text-anchor="middle" {FONT} font-size="{size}" fill="#FFFFFF" '
+                    f'stroke="#00194C" stroke-width="4" stroke-linejoin="round" paint-order="stroke">{line}</text>')
+        body.append(f'<text x="{w / 2}" y="{ty}" text-anchor="middle" {FONT} font-size="{size}" '
+                    f'fill="#FFFFFF">{line}</text>')
+    body.append('</g>')
+    return defs, '\n'.join(body)
+
+
+def buttons():
+    defs, body, subs = [], [], []
+    y = 0
+    for name, w, h, lines, top, bottom, edge in BUTTONS:
+        x = 0
+        for state, sink, light in STATES:
+            sub = (name if name.endswith('_stop') else name + '_button') + '_' + state
+            d, b = button_face(x, y, w, h, lines, top, bottom, edge, sink, light, f'g_{name}_{state}')
+            defs.append(d)
+            body.append(b)
+            subs.append((sub, x, y, w, h))
+            x += w + 4
+        y += h + 4
+    width = max(3 * (b[1] + 4) for b in BUTTONS)
+    write('Buttons.svg', svg(width, y, '\n'.join(body), ''.join(defs)))
+    atlas = ['<TextureAtlas imagePath="Buttons.svg">']
+    for sub, x, yy, w, h in subs:
+        atlas.append(f'  <SubTexture name="{sub}" x="{x}" y="{yy}" width="{w}" height="{h}"/>')
+    atlas.append('</TextureAtlas>')
+    write('Buttons.xml', '\n'.join(atlas) + '\n')
+
+
+def small_pictures():
+    # The LED box: dark glass in a bevelled bezel; its slice grid keeps the 8-point corners.
+    write('text_bg.svg', svg(100, 44, '''
+<rect x="0.5" y="0.5" width="99" height="43" rx="8" fill="url(#bezel)" stroke="#0C1F57"/>
+<rect x="4" y="4" width="92" height="36" rx="5" fill="url(#glass)"/>
+<rect x="6" y="5" width="88" height="10" rx="4" fill="#FFFFFF" fill-opacity="0.06"/>''',
+                             grad('bezel', '#9DB7F2', '#1D3F94') + grad('glass', '#0B0B10', '#1B1414')))
+    caption = lambda text, w: svg(w, 14, f'<text x="0" y="11" {FONT} font-size="12" fill="#FFC629" '
+                                          f'letter-spacing="1">{text}</text>')
+    write('BET_text.svg', caption('BET', 34))
+    write('PAYOUT_text.svg', caption('PAYOUT', 62))
+    write('CREDITS_text.svg', caption('CREDITS', 70))
+    write('picker_list_icon.svg', svg(18, 14, '<path d="M1 2 L17 2 L9 13 Z" fill="#E21017" stroke="#5A0A0A" '
+                                              'stroke-width="1.2" stroke-linejoin="round"/>'))
+    write('tournament_bg.svg', svg(200, 150, '''
+<rect x="1" y="1" width="198" height="148" rx="14" fill="url(#p)" stroke="#6F9BF0" stroke-width="2"/>
+<rect x="8" y="6" width="184" height="30" rx="10" fill="#FFFFFF" fill-opacity="0.10"/>''',
+                                     grad('p', '#1D3F94', '#0C1F57')))
+    write('current_user_bg.svg', svg(180, 24, '<rect x="0.5" y="0.5" width="179" height="23" rx="8" fill="#FFC629" '
+                                             'fill-opacity="0.35" stroke="#FFC629"/>'))
+
+
+# The reel window: three columns 202 wide with 12 between them (the first 2 wider), gold trim.
+REEL_W, REEL_H = 630, 396
+
+
+def reel_overlay():
+    cols = [(0, 204), (214, 202), (428, 202)]
+    body = []
+    for x, w in cols:
+        body.append(f'<rect x="{x + 1}" y="1" width="{w - 2}" height="{REEL_H - 2}" rx="6" fill="none" '
+                    f'stroke="#8A5E00" stroke-width="3"/>')
+        body.append(f'<rect x="{x + 3}" y="3" width="{w - 6}" height="40" fill="url(#shadeTop)"/>')
+        body.append(f'<rect x="{x + 3}" y="{REEL_H - 43}" width="{w - 6}" height="40" fill="url(#shadeBottom)"/>')
+    for x in (204, 416):
+        body.append(f'<rect x="{x}" y="0" width="{10 + (x == 416) * 2}" height="{REEL_H}" fill="url(#gold)"/>')
+    defs = (grad('shadeTop', 'rgba(0,0,0,0.45)', 'rgba(0,0,0,0)')
+            + grad('shadeBottom', 'rgba(0,0,0,0)', 'rgba(0,0,0,0.45)')
+            + grad('gold', '#FFE16A', '#B07A00', 1, 0))
+    write('reelOverlay.svg', svg(REEL_W, REEL_H, '\n'.join(body), defs))
+
+
+def cabinet():
+    # The cabinet around the reels: a rounded gold-trimmed body on the design's 860 x 700, with a marquee
+    # of bulbs; the reel window sits at (115, 120).
+    bulbs = []
+    for i in range(17):
+        bulbs.append(f'<circle cx="{110 + i * 40}" cy="44" r="7" fill="url(#bulb)"/>')
+    for i in range(9):
+        bulbs.append(f'<circle cx="60" cy="{120 + i * 48}" r="6" fill="url(#bulb)"/>')
+        bulbs.append(f'<circle cx="800" cy="{120 + i * 48}" r="6" fill="url(#bulb)"/>')
+    body = f'''
+<rect x="20" y="14" width="820" height="672" rx="44" fill="url(#body)" stroke="#00194C" stroke-width="6"/>
+<rect x="34" y="26" width="792" height="648" rx="36" fill="none" stroke="#FFC629" stroke-width="5"/>
+<rect x="90" y="28" width="680" height="34" rx="17" fill="#0C1F57" stroke="#6F9BF0" stroke-width="2"/>
+{''.join(bulbs)}
+<rect x="101" y="106" width="658" height="424" rx="18" fill="url(#gold)" stroke="#5A3A00" stroke-width="3"/>
+<rect x="113" y="118" width="634" height="400" rx="8" fill="#FFF8E3"/>
+<rect x="40" y="548" width="780" height="120" rx="26" fill="url(#deck)" stroke="#00194C" stroke-width="3"/>
+<rect x="52" y="554" width="756" height="26" rx="13" fill="#FFFFFF" fill-opacity="0.12"/>'''
+    defs = (grad('body', '#3D6FD8', '#0C1F57') + grad('gold', '#FFE16A', '#B07A00')
+            + grad('deck', '#1D3F94', '#081542')
+            + '<radialGradient id="bulb" cx="0.5" cy="0.5" r="0.5" fx="0.4" fy="0.4"><stop offset="0" stop-color="#FFFFFF"/>'
+              '<stop offset="0.45" stop-color="#FFE16A"/><stop offset="1" stop-color="#D08A00"/></radialGradient>')
+    write('FrameAssetPackage.svg', svg(860, 700, body, defs))
+
+
+def big_win():
+    write('big_win_text.svg', svg(420, 110, f'''
+<text x="210" y="88" text-anchor="middle" {FONT} font-size="92" fill="url(#t)" stroke="#00194C" stroke-width="12"
+ stroke-linejoin="round" paint-order="stroke">BIG WIN!</text>
+<text x="210" y="88" text-anchor="middle" {FONT} font-size="92" fill="url(#t)">BIG WIN!</text>
+<text x="210" y="88" text-anchor="middle" {FONT} font-size="92" fill="none" stroke="#FFFFFF" stroke-opacity="0.5"
+ stroke-width="1.5">BIG WIN!</text>''', grad('t', '#FFF7B0', '#FF9E00')))
+    write('big_win_text_background.svg', svg(560, 240, '''
+<rect x="6" y="6" width="548" height="228" rx="40" fill="url(#b)" stroke="#FFC629" stroke-width="8"/>
+<rect x="22" y="18" width="516" height="70" rx="30" fill="#FFFFFF" fill-opacity="0.12"/>
+<rect x="6" y="6" width="548" height="228" rx="40" fill="none" stroke="#00194C" stroke-width="3"/>''',
+                                                 grad('b', '#D03CCD', '#3B0A6E')))
+    write('star_trail_particle.svg', svg(32, 32, '''
+<path d="M16 1 L19.5 12.5 L31 16 L19.5 19.5 L16 31 L12.5 19.5 L1 16 L12.5 12.5 Z" fill="url(#s)"/>''',
+                                         '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5" fx="0.5" fy="0.5"><stop offset="0" stop-color="#FFFFFF"/>'
+                                         '<stop offset="0.5" stop-color="#FFF1A0"/>'
+                                         '<stop offset="1" stop-color="#FFC629"/></radialGradient>'))
+    write('star_trail_config.xml', '''<particleEmitterConfig>
+  <!-- A bright trail of stars left behind as the emitter sweeps across the title. -->
+  <maxParticles value="160"/>
+  <emissionRate value="140"/>
+  <particleLifeSpan value="0.9"/>
+  <particleLifespanVariance value="0.35"/>
+  <speed value="60"/>
+  <speedVariance value="40"/>
+  <angle value="90"/>
+  <angleVariance value="180"/>
+  <gravity x="0" y="40"/>
+  <sourcePositionVariance x="10" y="34"/>
+  <startParticleSize value="34"/>
+  <startParticleSizeVariance value="10"/>
+  <finishParticleSize value="4"/>
+  <rotationStart value="0"/>
+  <rotationStartVariance value="180"/>
+  <rotatePerSecond value="180"/>
+  <startColor red="1" green="1" blue="0.85" alpha="1"/>
+  <finishColor red="1" green="0.7" blue="0.1" alpha="0"/>
+</particleEmitterConfig>
+''')
+    coins()
+
+
+def coin(cx, cy, r, turn, gid):
+    # A gold coin seen turning: its width follows the cosine of the turn.
+    rx = max(1.5, abs(math.cos(turn)) * r)
+    return (f'<g transform="translate({cx:.1f},{cy:.1f})">'
+            f'<ellipse rx="{rx:.1f}" ry="{r}" fill="#A86A00"/>'
+            f'<ellipse rx="{max(1, rx - 2.2):.1f}" ry="{r - 2.2}" fill="url(#{gid})"/>'
+            f'<ellipse rx="{max(0.5, rx * 0.5):.1f}" ry="{r * 0.5}" fill="none" stroke="#FFF1A0" '
+            f'stroke-width="1.4"/></g>')
+
+
+def coins():
+    # Two clips of a coin fountain, 12 frames each, in cells of 120 x 160: coins fly up from the
+    # bottom centre, spin and fall; the second clip throws wider and lower.
+    rnd = random.Random(7)
+    cw, ch, frames = 120, 160, 12
+    defs = '<radialGradient id="c" cx="0.35" cy="0.3" r="0.7" fx="0.35" fy="0.3"><stop offset="0" stop-color="#FFF7B0"/>' \
+           '<stop offset="0.6" stop-color="#FFC629"/><stop offset="1" stop-color="#D08A00"/></radialGradient>'
+    body, subs = [], []
+    for clip, (spread, lift, count) in enumerate([(40, 140, 7), (60, 100, 9)], start=1):
+        paths = [(rnd.uniform(-spread, spread), rnd.uniform(0.7, 1.0) * lift, rnd.uniform(0, 6.28),
+                  rnd.uniform(7, 11), rnd.uniform(0, 1)) for _ in range(count)]
+        for f in range(frames):
+            x0, y0 = (f % 6) * cw, ((clip - 1) * 2 + f // 6) * ch
+            items = []
+            for vx, vy, phase, r, delay in paths:
+                t = (f / frames + delay) % 1.0
+                x = cw / 2 + vx * t
+                y = ch - 12 - (vy * 2 * t - vy * 2 * t * t) * 1.0
+                items.append(coin(x, y, r, phase + t * 9, 'c'))
+            body.append(f'<g transform="translate({x0},{y0})">{"".join(items)}</g>')
+            subs.append((f'coins_{clip}_{f:02d}', x0, y0))
+    write('coins_explode_animations.svg', svg(6 * cw, 4 * ch, '\n'.join(body), defs))
+    atlas = ['<TextureAtlas imagePath="coins_explode_animations.svg">']
+    for name, x, y in subs:
+        atlas.append(f'  <SubTexture name="{name}" x="{x}" y="{y}" width="{cw}" height="{ch}"/>')
+    atlas.append('</TextureAtlas>')
+    write('coins_explode_animations.xml', '\n'.join(atlas) + '\n')
+
+
+def fonts():
+    # The two faces the machine's texts ask for, drawn from the game's own embedded faces.
+    write('HelveticaFont.xml', '<font>\n  <info face="HelveticaNeueLT Std Blk" size="34"/>\n'
+                               '  <glyphs source="heavy"/>\n</font>\n')
+    write('LEDFont.xml', '<font>\n  <info face="DS-Digital" size="30"/>\n  <glyphs source="LedDigits"/>\n</font>\n')
+
+
+if __name__ == '__main__':
+    os.makedirs(OUT, exist_ok=True)
+    buttons()
+    small_pictures()
+    reel_overlay()
+    cabinet()
+    big_win()
+    fonts()
