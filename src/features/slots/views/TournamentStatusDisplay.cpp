@@ -6,7 +6,9 @@
 #include "core/contracts/ITournamentModel.h"
 #include "core/records/TournamentPlayerDTO.h"
 #include "core/records/TournamentStatusDTO.h"
+#include "features/slots/views/ClassicSlotsAssets.h"
 #include "ui/Skins.h"
+#include "ui/gpu/kit/GpuImages.h"
 
 #include <QtQml>
 
@@ -44,6 +46,11 @@ TournamentStatusDisplay::TournamentStatusDisplay(QQuickItem* parent) : QQuickIte
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptTouchEvents(false);
     setFlag(ItemHasContents, false);
+    // The cabinet's embedded plate, beneath the drawn parts.
+    auto* background = new GpuImage(GpuTexture::load(ClassicSlotsAssets::tournament_bg_png, TEXTURE_SCALE), this);
+    background->setObjectName(QStringLiteral("background"));
+    background->setSize({WIDTH, HEIGHT});
+    background->setZ(-1);
     takeState(TournamentStatusDTO::COUNTDOWN_STATE);
     // Made inside a window already, it hears no scene change.
     if (window()) makeArt();
@@ -103,6 +110,12 @@ void TournamentStatusDisplay::makeArt() {
 TournamentLeaderboardIR::TournamentLeaderboardIR(QQuickItem* parent) : QQuickItem(parent) {
     setSize({WIDTH, HEIGHT});
     setAcceptedMouseButtons(Qt::NoButton);
+    highlight_ = new GpuImage(
+        GpuTexture::load(ClassicSlotsAssets::current_user_bg_png, TournamentStatusDisplay::TEXTURE_SCALE), this);
+    highlight_->setObjectName(QStringLiteral("playerHighlight"));
+    highlight_->setPosition({28, 4});
+    highlight_->setSize({108, 24});
+    highlight_->setVisible(false);
 }
 
 void TournamentLeaderboardIR::setRowData(const QVariant& item) {
@@ -112,6 +125,7 @@ void TournamentLeaderboardIR::setRowData(const QVariant& item) {
     } else {
         const QVariantMap row = item.toMap();
         highlighted_ = row.value(QStringLiteral("isMe")).toBool();
+        highlight_->setVisible(highlighted_);
         labelColor_ = highlighted_ ? OWN_COLOR : OTHER_COLOR;
         labelTxt_ = row.value(QStringLiteral("label")).toString();
         avatarUrl_ = row.value(QStringLiteral("icon")).toString();
