@@ -31,8 +31,8 @@
 #include "ui/labels/Labels.h"
 #include "ui/popups/PopupQueue.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -98,7 +98,8 @@ struct Panel {
     ~Panel() { delete display; }
     std::vector<std::pair<QString, bool>> rows() const {
         std::vector<std::pair<QString, bool>> shown;
-        for (auto* row : itemsOf<TournamentLeaderboardIR>(display)) shown.emplace_back(row->labelTxt(), row->highlighted());
+        for (auto* row : itemsOf<TournamentLeaderboardIR>(display))
+            shown.emplace_back(row->labelTxt(), row->highlighted());
         return shown;
     }
 
@@ -248,10 +249,18 @@ TEST(SlotTournamentResults, ValuesForTheSkin) {
         {{{"place", 3}, {"rewards", {{"coins", 0}, {"tokens", 0}}}}, "3rd", false, false, false, ""},
         {{{"place", 4}}, "4th", false, false, false, ""},
         {Json::object(), "0th", false, false, false, ""},
-        {{{"place", 12}, {"rewards", {{"coins", 1000}, {"products", {{{"name", "x"}}}}}}}, "12th", true, false, false,
+        {{{"place", 12}, {"rewards", {{"coins", 1000}, {"products", {{{"name", "x"}}}}}}},
+         "12th",
+         true,
+         false,
+         false,
          ""},
-        {{{"place", 13}, {"rewards", {{"products", {{{"effect", 1010}}, {{"effect", 1018}}}}}}}, "13th", false, false,
-         true, "BPowerupDaub"},
+        {{{"place", 13}, {"rewards", {{"products", {{{"effect", 1010}}, {{"effect", 1018}}}}}}},
+         "13th",
+         false,
+         false,
+         true,
+         "BPowerupDaub"},
         {{{"place", 21}, {"rewards", {{"products", {{{"effect", 4242}}}}}}}, "21st", false, false, true, ""},
         {{{"place", 112}}, "112th", false, false, false, ""},
         {{{"place", 102}}, "102nd", false, false, false, ""},
@@ -433,8 +442,8 @@ TEST_P(ShotsSlotPopups, TournamentPanel) {
     Slots slots(GetParam());
     Panel panel(slots);
     panel.model->setIsInitialized(true);
-    panel.model->addPlayers({player("a", "Mina", 1250), player("b", "Otto", 980), player("c", "Lucie", 640),
-                             player("me", "Me", 120)});
+    panel.model->addPlayers(
+        {player("a", "Mina", 1250), player("b", "Otto", 980), player("c", "Lucie", 640), player("me", "Me", 120)});
     slots.status({{"round", {{"state", "running"}, {"timeLeft", 754}}},
                   {"rewards", {{{"coins", 5000}, {"tokens", 20}}, {{"coins", 2500}}}}});
     slots.driver.advance(300);
