@@ -400,6 +400,37 @@ TEST(SlotChat, ThePhoneHistoryShowsInThePreviewOrInThePanel) {
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 
+// The tablet chat of a slot room makes way for the soft keyboard and goes back exactly.
+TEST(SlotChat, TheTabletWindowMovesOutOfTheKeyboardsWayAndBack) {
+    Slots slots(FormFactor::Tablet);
+    QQuickItem* screens = slots.driver.app().stage()->screens();
+    auto* chat = makeComponent<ChatComponent>(screens, QStringLiteral("ChatSkin"));
+    chat->setType(QStringLiteral("slot"));
+    chat->setZ(1000);
+    chat->setPosition({600, 300});
+    chat->setSize({220, 300});
+    slots.driver.advance(100);
+    ASSERT_NE(chat->skin(), nullptr);
+    ASSERT_EQ(chat->skinName(), QStringLiteral("SlotsChatSkin"));
+    const QPointF resting = chat->skin()->position();
+    const double windowWidth = chat->part(QStringLiteral("BChatWindow"))->width();
+
+    // A keyboard far below: nothing moves.
+    const QRectF window = chat->skin()->mapRectToScene(chat->skin()->boundingRect());
+    chat->keyboardShown(QRectF(0, window.bottom() + 40, 1000, 200));
+    EXPECT_EQ(chat->skin()->position(), resting);
+    chat->keyboardHidden();
+
+    // Covering it: up to the vertical place, and beside itself, as there is room on the left.
+    chat->setVerticalReposition(100);
+    chat->keyboardShown(QRectF(0, window.bottom() - 50, 1000, 200));
+    EXPECT_EQ(chat->skin()->position(), QPointF(resting.x() - windowWidth - 5, 100 - chat->y()));
+    chat->keyboardHidden();
+    EXPECT_EQ(chat->skin()->position(), resting);
+    delete chat;
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
 // Pictures of the results popup and the pay table, with the dev server's pay table picture.
 class ShotsSlotPopups : public ::testing::TestWithParam<FormFactor> {};
 
@@ -448,6 +479,33 @@ TEST_P(ShotsSlotPopups, TournamentPanel) {
                   {"rewards", {{{"coins", 5000}, {"tokens", 20}}, {{"coins", 2500}}}}});
     slots.driver.advance(300);
     EXPECT_FALSE(slots.driver.shot(QStringLiteral("slots-tournament-panel")).isNull());
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
+// The slot room's chat skins standalone, on the cabinet's red, until the machine's host shows them.
+TEST_P(ShotsSlotPopups, SlotsChat) {
+    Slots slots(GetParam());
+    const bool phone = GetParam() == FormFactor::Phone;
+    QQuickItem* screens = slots.driver.app().stage()->screens();
+    auto* chat = makeComponent<ChatComponent>(screens, QStringLiteral("ChatSkin"));
+    chat->setType(QStringLiteral("slot"));
+    chat->setZ(1000);
+    chat->setPosition(phone ? QPointF(20, 400) : QPointF(620, 80));
+    chat->setSize(phone ? QSizeF(190, 64) : QSizeF(220, 300));
+    slots.driver.advance(100);
+    chat->showChatMessage(QStringLiteral("good luck all!"), QStringLiteral("Mina"), QStringLiteral("11"));
+    chat->showChatMessage(QStringLiteral("three sevens!!"), QStringLiteral("Otto"), QStringLiteral("12"));
+    chat->showChatMessage(QStringLiteral("nice one"), QStringLiteral("Lucie"), QStringLiteral("13"));
+    slots.driver.advance(200);
+    EXPECT_FALSE(slots.driver.shot(QStringLiteral("slots-chat")).isNull());
+    if (phone) {
+        slots.driver.tap(QStringLiteral("chatLaunchButton"));
+        slots.driver.advance(300);
+        EXPECT_FALSE(slots.driver.shot(QStringLiteral("slots-chat-panel")).isNull());
+        slots.driver.tap(QStringLiteral("closeButton"));
+        slots.driver.advance(100);
+    }
+    delete chat;
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 
