@@ -158,19 +158,15 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"WelcomeOfferPopupSkin", "popups"},
     {"DPGPopupComponentSkin", "the daily prize game"},
     {"DPGSpinnerComponentSkin", "the daily prize game"},
-    {"TournamentResultsPopupSkin", "tournaments"},
     {"FriendsAchievementTabSkin", "a friend's profile"},
     {"FriendsAchievementItemRendererSkin", "a friend's profile"},
     {"FriendsAccountTabSkin", "a friend's profile"},
     {"WelcomeLoginPopup", "the login screen"},
     {"PhoneCardNumberItemRenderer", "the bingo card (built under the name PhoneCardNumberItemRendererSkin)"},
     {"PhoneWinnerItemRenderer", "the winner list (built under the name PhoneWinnerItemRendererSkin)"},
-    {"PhoneSlotsChatSkin", "classic slots"},
     {"PhoneSlotsTutorialOverlaySkin", "the slots tutorial"},
     {"SlotsTutorialOverlaySkin", "the slots tutorial"},
     {"SlotsTutorialPromptSkin", "the slots tutorial"},
-    {"SlotsPayTablePopupSkin", "classic slots"},
-    {"SlotsChatSkin", "classic slots"},
 };
 
 }  // namespace
