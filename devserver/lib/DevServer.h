@@ -66,6 +66,8 @@ public:
     LogCollector& logs() { return logs_; }
     Store& store() { return *store_; }
     const GameData& data() const { return data_; }
+    // The tables in place, for a test that needs a game of its own (a machine with fixed reels).
+    GameData& editableData() { return data_; }
     const Pictures& pictures() const { return pictures_; }
     Clock& clock() { return *clock_; }
     Random& random() { return random_; }
