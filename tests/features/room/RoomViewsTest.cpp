@@ -89,7 +89,9 @@ TEST(GameArea, EnteringShowsTheRoomOverItsCityAndReportsItOnce) {
 
     room.bus().dispatch(std::make_shared<BingoStateEvent>(BingoStateEvent::ENTERED_CLASSIC_SLOTS));
     EXPECT_EQ(area->currentSkinState(), GameManagerComponent::CLASSIC_SLOTS_STATE);
-    EXPECT_TRUE(area->part(QStringLiteral("lobbyBackground"))->isVisible());
+    // The slot machine draws its own cabinet on the GPU layer beneath: the area leaves it clear.
+    EXPECT_FALSE(area->part(QStringLiteral("lobbyBackground"))->isVisible());
+    EXPECT_TRUE(area->part(QStringLiteral("classicSlotsArea"))->isVisible());
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 

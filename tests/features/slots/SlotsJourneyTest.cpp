@@ -5,13 +5,19 @@
 #include "SlotsFixture.h"
 #include "features/lobby/LobbyDrive.h"
 
+#include "core/contracts/IGameRoomModel.h"
 #include "core/contracts/ISlotsGameModel.h"
+#include "core/events/ApplicationEvent.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/SlotsEvent.h"
 #include "core/records/SlotSymbolDTO.h"
+#include "features/slots/views/BigWinAnimation.h"
 #include "features/slots/views/ClassicSlotsGpuComponent.h"
 #include "features/slots/views/ClassicSlotsScreen.h"
+#include "features/slots/views/GpuValueDisplay.h"
 #include "features/slots/views/SlotsAssetLoader.h"
+#include "features/slots/views/WinAnimation.h"
+#include "ui/gpu/kit/TextureButton.h"
 #include "ui/gpu/reels/ReelEngine.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +43,8 @@ protected:
 
     // Opens the first machine of the slots lobby and waits for its reels.
     ClassicSlotsScreen* openMachine() {
-        drive.driver.tap(QStringLiteral("classicSlotsLobbyButton"));
+        if (drive.driver.find(QStringLiteral("classicSlotsLobbyButton")))
+            drive.driver.tap(QStringLiteral("classicSlotsLobbyButton"));
         drive.driver.tap(QStringLiteral("item0"));
         for (int i = 0; i < 40 && !(screen() && screen()->hasFullView()); ++i) drive.driver.advance(250);
         return screen();
@@ -85,6 +92,10 @@ TEST_P(SlotsJourney, ASpinLandsOnTheServersGridAndTheBalanceIsTheServers) {
 }
 
 TEST_P(SlotsJourney, LeavingDuringASpinLosesNothingAndStartsNothing) {
+    QStringList statuses;
+    std::vector<Subscription> watching;
+    for (const QString& type : {SlotsEvent::VIEW_INITIALIZING, SlotsEvent::FULL_VIEW_READY, SlotsEvent::VIEW_NOT_READY})
+        watching.push_back(drive.bus().on(type, [&statuses, type](const EventPtr&) { statuses << type; }));
     ClassicSlotsScreen* machine = openMachine();
     ASSERT_TRUE(machine && machine->hasFullView());
     // Auto spin running, then back to the lobby in the middle of a spin.
@@ -97,7 +108,155 @@ TEST_P(SlotsJourney, LeavingDuringASpinLosesNothingAndStartsNothing) {
     EXPECT_FALSE(machine->isVisible());
     EXPECT_FALSE(drive.get<ISlotsGameModel>()->isAutoSpinRunning());
     EXPECT_EQ(drive.get<IProfileModel>()->coin(), serverCoins());
+    EXPECT_EQ(statuses,
+              (QStringList{SlotsEvent::VIEW_INITIALIZING, SlotsEvent::FULL_VIEW_READY, SlotsEvent::VIEW_NOT_READY}));
+    EXPECT_FALSE(drive.get<IGameRoomModel>()->slotsViewReady());
+    // Back in the machine, its reels stand again and it plays.
+    // The lobby comes back behind an interstitial advert.
+    if (drive.driver.find(QStringLiteral("testAdvertCloseButton")))
+        drive.driver.tap(QStringLiteral("testAdvertCloseButton"));
+    drive.driver.advance(500);
+    EXPECT_EQ(openMachine(), machine);
+    EXPECT_TRUE(machine->hasFullView());
+    EXPECT_TRUE(drive.get<IGameRoomModel>()->slotsViewReady());
+    drive.driver.tap(QStringLiteral("spinButton"));
+    EXPECT_EQ(started, 2);
+    // The lobby's items stay locked for 3 s after a tap, also for the next application of the run.
+    drive.driver.advance(3500);
 }
+
+// The first machine with every reel showing one symbol only, so that each spin's outcome is known.
+class SlotsOutcomes : public SlotsJourney {
+protected:
+    void rig(const char* symbol) {
+        for (Json& machine : drive.driver.server().editableData().slots["machines"])
+            if (machine.value("cityId", 0) == 301)
+                for (Json& reel : machine["reels"]) reel = Json(std::vector<std::string>(22, symbol));
+    }
+    int& count(const QString& type) {
+        int& counter = counts[type];
+        hooks.push_back(drive.bus().on(type, [&counter](const EventPtr&) { ++counter; }));
+        return counter;
+    }
+    std::map<QString, int> counts;
+    std::vector<Subscription> hooks;
+};
+
+TEST_P(SlotsOutcomes, AWinCountsUpAndTheNextSpinWaitsForItsLines) {
+    rig("Cherry");
+    ClassicSlotsScreen* machine = openMachine();
+    ASSERT_TRUE(machine && machine->hasFullView());
+    int& bigWins = count(SlotsEvent::SHOW_BIG_WIN);
+    int& ratings = count(BGameEvent::CHECK_FOR_RATING);
+    drive.driver.tap(QStringLiteral("spinButton"));
+    for (int i = 0; i < 40 && machine->isSpinning(); ++i) drive.driver.advance(100);
+    ASSERT_FALSE(machine->isSpinning());
+    // Five lines of cherries at 2 a line: 50, under ten bets.
+    drive.driver.advance(600);
+    EXPECT_EQ(machine->winDisplay()->number(), 50u);
+    EXPECT_TRUE(machine->winAnimation()->isPulsing());
+    drive.driver.shot("slots-win");
+    EXPECT_EQ(bigWins, 0);
+    drive.driver.advance(1000);
+    EXPECT_EQ(ratings, 1);
+    EXPECT_TRUE(machine->paysButton()->isEnabled());
+    EXPECT_EQ(drive.get<IProfileModel>()->coin(), serverCoins());
+}
+
+TEST_P(SlotsOutcomes, TenBetsAreABigWinWithTheControlsOn) {
+    rig("Seven");
+    ClassicSlotsScreen* machine = openMachine();
+    ASSERT_TRUE(machine && machine->hasFullView());
+    int& bigWins = count(SlotsEvent::SHOW_BIG_WIN);
+    int& ratings = count(BGameEvent::CHECK_FOR_RATING);
+    drive.driver.tap(QStringLiteral("spinButton"));
+    for (int i = 0; i < 40 && machine->isSpinning(); ++i) drive.driver.advance(100);
+    EXPECT_EQ(bigWins, 1);
+    EXPECT_TRUE(machine->bigWinAnimation()->isPlaying());
+    // The controls come back at the end of the spin, while the big win still plays.
+    EXPECT_TRUE(machine->controlsEnabled());
+    drive.driver.advance(3000);
+    drive.driver.shot("slots-big-win");
+    EXPECT_EQ(ratings, 0);
+    drive.driver.advance(2500);
+    EXPECT_FALSE(machine->bigWinAnimation()->isPlaying());
+    EXPECT_EQ(ratings, 1);
+    EXPECT_EQ(drive.get<IProfileModel>()->coin(), serverCoins());
+}
+
+TEST_P(SlotsOutcomes, FreeSpinsPlayByThemselvesAndTheBalanceTakesTheServersOnce) {
+    rig("Hold");
+    ClassicSlotsScreen* machine = openMachine();
+    ASSERT_TRUE(machine && machine->hasFullView());
+    int& syncs = count(BGameEvent::UPDATE_PROFILE_WITH_USER_VO);
+    drive.driver.tap(QStringLiteral("spinButton"));
+    EXPECT_EQ(started, 1);
+    for (int i = 0; i < 40 && machine->isSpinning(); ++i) drive.driver.advance(100);
+    // The paid spin won a free spin, which won another: the counter shows what is left.
+    EXPECT_GE(drive.get<ISlotsGameModel>()->freeSpinAmount(), 1);
+    EXPECT_FALSE(machine->controlsEnabled());
+    drive.driver.advance(300);
+    drive.driver.shot("slots-free-spins");
+    EXPECT_EQ(syncs, 0);
+    drive.driver.advance(15000);
+    EXPECT_EQ(started, 3);
+    EXPECT_EQ(drive.get<ISlotsGameModel>()->freeSpinAmount(), 0);
+    EXPECT_EQ(syncs, 1);
+    EXPECT_TRUE(machine->controlsEnabled());
+    EXPECT_EQ(drive.get<IProfileModel>()->coin(), serverCoins());
+}
+
+TEST_P(SlotsOutcomes, AutoSpinLowersTheBetThenStopsAtTheStore) {
+    rig("Blank");
+    ClassicSlotsScreen* machine = openMachine();
+    ASSERT_TRUE(machine && machine->hasFullView());
+    // 60 coins at a bet of 25 (5 a line): two spins, then the bet drops to 10, then to 5.
+    auto account = drive.driver.server().store().account(drive.get<IProfileModel>()->userId().toLongLong());
+    account->coins = 60;
+    drive.driver.server().store().save(*account);
+    drive.get<IProfileModel>()->setCoin(60);
+    drive.get<IProfileModel>()->dispatchModelUpdated();
+    auto model = drive.get<ISlotsGameModel>();
+    model->setCurrentBetAmount(25);
+    int& stores = count(BGameEvent::DISPLAY_STORE_POPUP);
+    int& wakeLocks = count(ApplicationEvent::REQUEST_WAKE_LOCK);
+    std::vector<quint32> bets;
+    auto betOf =
+        drive.bus().on(SlotsEvent::START_SPIN, [&](const EventPtr&) { bets.push_back(model->currentBetAmount()); });
+    drive.driver.tap(QStringLiteral("autoSpinButton"));
+    EXPECT_TRUE(model->isAutoSpinRunning());
+    EXPECT_EQ(wakeLocks, 1);
+    for (int i = 0; i < 120 && stores == 0; ++i) drive.driver.advance(250);
+    EXPECT_EQ(bets, (std::vector<quint32>{25, 25, 10}));
+    EXPECT_EQ(stores, 1);
+    EXPECT_FALSE(model->isAutoSpinRunning());
+    EXPECT_EQ(drive.get<IProfileModel>()->coin(), 0);
+    EXPECT_EQ(serverCoins(), 0);
+}
+
+TEST_P(SlotsOutcomes, AFailedSpinEndsAutoSpinAndItsWakeLock) {
+    rig("Blank");
+    ClassicSlotsScreen* machine = openMachine();
+    ASSERT_TRUE(machine && machine->hasFullView());
+    auto model = drive.get<ISlotsGameModel>();
+    int& faults = count(SlotsEvent::SPIN_FAULT);
+    int& releases = count(ApplicationEvent::REMOVE_WAKE_LOCK);
+    // The server goes away for good.
+    drive.driver.http().setHandler([](const HttpRequest&) {
+        return HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("down")};
+    });
+    drive.driver.tap(QStringLiteral("autoSpinButton"));
+    for (int i = 0; i < 40 && faults == 0; ++i) drive.driver.advance(250);
+    drive.driver.advance(3000);
+    EXPECT_EQ(faults, 1);
+    EXPECT_FALSE(model->isAutoSpinRunning());
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(machine->isSpinning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, SlotsOutcomes, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 
 INSTANTIATE_TEST_SUITE_P(Shots, SlotsJourney, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });

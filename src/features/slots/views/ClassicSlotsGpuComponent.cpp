@@ -83,7 +83,8 @@ void ClassicSlotsGpuComponent::addGpuDisplay() {
     AbstractGpuProxyComponent::addGpuDisplay();
     ScreenNavigator* navigator = ensureScreenNavigator();
     if (!navigator) return;
-    if (!navigator->hasScreen(SCREEN_ID)) {
+    const bool made = navigator->hasScreen(SCREEN_ID);
+    if (!made) {
         const bool phone = isPhone();
         const double width = phone ? 800 : 860;
         const double height = phone ? 480 : 700;
@@ -92,14 +93,19 @@ void ClassicSlotsGpuComponent::addGpuDisplay() {
         auto* screen = new ClassicSlotsScreen(width, height, componentLayout());
         sharedScreen() = screen;
         navigator->addScreen(SCREEN_ID, screen);
-        if (slotsGameModel.get()) initScreen();
-        dispatchViewEvent(std::make_shared<Event>(SCREEN_MADE));
     }
-    if (ClassicSlotsScreen* screen = gpuScreen()) {
+    if (ClassicSlotsScreen* screen = gpuScreen(); screen && !fullView_) {
         QPointer<ClassicSlotsGpuComponent> self = this;
         fullView_ = screen->hostDispatcher().on(GpuUIEvent::FULL_VIEW_CHANGE, [self](const EventPtr&) {
             if (self) self->onFullViewChange();
         });
+    }
+    if (!made) {
+        if (slotsGameModel.get()) initScreen();
+        dispatchViewEvent(std::make_shared<Event>(SCREEN_MADE));
+    } else if (ClassicSlotsScreen* screen = gpuScreen(); screen && !screen->hasFullView()) {
+        // Shown again for the machine now open: its reels are built anew.
+        initScreen();
     }
     navigator->showScreen(SCREEN_ID);
     if (isMobile()) CurrencyButton::suspendAnimations = true;

@@ -358,7 +358,8 @@ void ClassicSlotsScreen::layout() {
     place(winDisplay_, 276, rowY + 50);
     place(autoSpinButton_, 542, rowY + 22);
     place(spinButton_, 678, rowY);
-    place(tournamentPanel_, 4, 6, phone_ ? 29.0 / 30.0 : 1);
+    // The cabinet leaves a narrow margin left of the reel window: the panel stands there, smaller.
+    place(tournamentPanel_, 2, 70, TOURNAMENT_PANEL_SCALE * (phone_ ? 29.0 / 30.0 : 1));
     place(winAnimation_, overlayX, overlayY);
     place(payLines_, overlayX - 2, overlayY);
     // The big win's origin is the centre of the reel window; the free-spin count stands in the

@@ -67,6 +67,7 @@ public:
     static constexpr double ICON_SIZE = 110;
     static constexpr double PHONE_SCALE = 160.0 / 213.0;
     static constexpr double PHONE_SHIFT = 106;
+    static constexpr double TOURNAMENT_PANEL_SCALE = 0.68;
     static inline const QStringList REEL_NAMES{QStringLiteral("reelOne"), QStringLiteral("reelTwo"),
                                                QStringLiteral("reelThree")};
     static constexpr double REEL_X[REELS] = {20, 235, 450};
