@@ -27,6 +27,7 @@
 #include "support/Driver.h"
 #include "support/GameRoomFake.h"
 #include "ui/BitmapLoaderVisualElement.h"
+#include "ui/MainViewManager.h"
 #include "ui/Stage.h"
 
 #include <gtest/gtest.h>
@@ -87,8 +88,12 @@ TEST(Navigation, PressesBecomeBusEvents) {
           QStringLiteral("SettingsEvent::open"), QStringLiteral("DPGEvent::displayPopup")})
         hooks.push_back(bus.on(type, [&seen](const EventPtr& event) { seen << event->type(); }));
     // The settings button last: its popup covers the bar.
-    for (const char* name : {"lobbyButton", "BProfileAvatar", "coinsButton", "dpgButton", "settingButton"})
+    for (const char* name : {"lobbyButton", "BProfileAvatar", "coinsButton", "dpgButton", "settingButton"}) {
+        // The store that the coins opened covers the top right, its tab row reaching under the free
+        // spin: put away first, as the player would.
+        if (QLatin1String(name) == QLatin1String("dpgButton")) MainViewManager::hideAllComponents();
         driver.tap(QString::fromLatin1(name));
+    }
     EXPECT_EQ(seen, (QStringList{BGameEvent::NAVIGATION_BACK, BGameEvent::DISPLAY_PROFILE_POPUP,
                                  BGameEvent::DISPLAY_STORE_POPUP, QStringLiteral("DPGEvent::displayPopup"),
                                  QStringLiteral("SettingsEvent::open")}));
