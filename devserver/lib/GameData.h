@@ -47,11 +47,16 @@ struct GameData {
     // picture (below the pictures folder), rule {kind, count}, one-time and daily awards.
     Json achievements = Json::array();
 
+    // The daily prize wheel as dailyprize.json has it: its eight prizes in slice order (id, name,
+    // picture below the pictures folder, level, items, weight) and how many days a run has.
+    Json prizes = Json::array();
+    int prizeDays = 5;
+
     int guestNameMaxLength = 16;
     QStringList refusedWords;  // lower case; a guest name holding one is refused
 
-    // Reads levels.json, player.json, lobbies.json, packages.json and, when there, achievements.json from the folder;
-    // on failure says which file and why.
+    // Reads levels.json, player.json, lobbies.json, packages.json and, when there, achievements.json and
+    // dailyprize.json from the folder; on failure says which file and why.
     static std::optional<GameData> load(const QString& folder, QString* error);
 
     // The level of a total experience: the last level whose threshold it reaches.

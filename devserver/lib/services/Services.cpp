@@ -4,6 +4,7 @@ namespace caldmere::devserver {
 
 void addAllServices(HandlerTable& table) {
     addBatchService(table);
+    addDailyPrizeGameService(table);
     addGameRoomService(table);
     addHeartBeatService(table);
     addKochavaService(table);
