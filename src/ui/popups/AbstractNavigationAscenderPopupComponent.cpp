@@ -244,8 +244,15 @@ void AbstractNavigationAscenderPopupComponent::returnBar() {
             if (QQuickItem* dpg = navigation->dpgGroup()) dpg->setVisible(savedDpgVisible_);
     }
     showCoveredParts();
-    delete placeholder_;
-    delete shield_;
+    // Taken away now but deleted later: a close on a press may run while that press is still
+    // being delivered to the items under it, the shield among them.
+    for (QPointer<QQuickItem>* item : {&placeholder_, &shield_}) {
+        if (!*item) continue;
+        (*item)->setVisible(false);
+        (*item)->setParentItem(nullptr);
+        (*item)->deleteLater();
+        *item = nullptr;
+    }
     bar_ = nullptr;
 }
 
