@@ -157,8 +157,6 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"PayoutPanel", "the bingo room (the lobby draws a PayoutPanel part of its own, not looked up by name)"},
     {"BillboardPopupSkin", "billboards"},
     {"WelcomeOfferPopupSkin", "popups"},
-    {"DPGPopupComponentSkin", "the daily prize game"},
-    {"DPGSpinnerComponentSkin", "the daily prize game"},
     {"SendGiftPopupComponentSkin", "gifts"},
     {"GiftsSelectorComponentSkin", "gifts"},
     {"BillboardDisplayPopupSkin", "billboards"},

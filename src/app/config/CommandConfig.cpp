@@ -5,6 +5,7 @@
 #include "features/lobby/Wiring.h"
 #include "features/popups/Wiring.h"
 #include "features/profile/Wiring.h"
+#include "features/promotions/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
@@ -80,6 +81,7 @@ void CommandConfig::mapGameEvent() {
     rewards::mapGameEvent(*commandMap);
     profile::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
+    promotions::mapGameEvent(*commandMap, when_.storeMoney());
 }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
@@ -110,6 +112,7 @@ void CommandConfig::mapServiceEvent() {
     rewards::mapServiceEvent(*commandMap);
     room::mapChatServiceEvent(*commandMap);
     purchasing::mapStoreServiceEvent(*commandMap);
+    promotions::mapServiceEvent(*commandMap);
     if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
 }
 
@@ -130,6 +133,7 @@ void CommandConfig::mapStartupEvent() {
     startup::mapStartupEvent(*commandMap);
     startup::mapLoginStartupEvent(*commandMap);
     purchasing::mapStartupEvent(*commandMap);
+    promotions::mapStartupEvent(*commandMap);
 }
 
 // The popups; the level-up popup only while any slot machine is enabled.
@@ -139,6 +143,7 @@ void CommandConfig::mapPopupEvent() {
     store::mapPurchaseResultEvent(*commandMap);
     settings::mapPopupEvent(*commandMap);
     popups::mapPopupEvent(*commandMap);
+    promotions::mapPopupEvent(*commandMap);
 }
 
 void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }

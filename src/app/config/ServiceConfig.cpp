@@ -1,5 +1,6 @@
 #include "app/config/ServiceConfig.h"
 
+#include "features/promotions/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "net/Wiring.h"
 
@@ -29,6 +30,7 @@ void ServiceConfig::mapPlatformServices() {
 void ServiceConfig::mapRemoteServices() {
     net::mapRemoteServices(*injector);
     purchasing::mapStoreService(*injector);
+    promotions::mapRemoteServices(*injector);
     if (when_.tournaments) net::mapTournamentService(*injector);
 }
 
