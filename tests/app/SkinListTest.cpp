@@ -156,7 +156,6 @@ const char* const kSkins[] = {
 const QHash<QString, QString> kNotYetBuilt = {
     {"PayoutPanel", "the bingo room (the lobby draws a PayoutPanel part of its own, not looked up by name)"},
     {"BillboardPopupSkin", "billboards"},
-    {"WelcomeOfferPopupSkin", "popups"},
     {"SendGiftPopupComponentSkin", "gifts"},
     {"GiftsSelectorComponentSkin", "gifts"},
     {"BillboardDisplayPopupSkin", "billboards"},

@@ -5,6 +5,7 @@
 #include "core/events/StartupEvent.h"
 #include "features/promotions/commands/DPGCommands.h"
 #include "features/promotions/commands/DPGPopupCommand.h"
+#include "features/promotions/commands/WelcomeOfferCommand.h"
 #include "features/promotions/services/DPGService.h"
 #include "features/promotions/views/DPGPopupComponentMediator.h"
 #include "features/promotions/views/DPGSpinnerComponentMediator.h"
@@ -45,7 +46,7 @@ void mapGameEvent(CommandMap& commandMap, bool storeMoney) {
 
 void mapPopupEvent(CommandMap& commandMap) { commandMap.map<DPGPopupCommand>(DPGEvent::DISPLAY_POPUP); }
 
-void mapStartupEvent(CommandMap& commandMap) { Q_UNUSED(commandMap); }
+void mapStartupEvent(CommandMap& commandMap) { commandMap.map<WelcomeOfferCommand>(StartupEvent::SHOW_WELCOME_OFFER); }
 
 void mapDailyPrizeGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
