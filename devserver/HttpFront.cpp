@@ -1,5 +1,6 @@
 #include "devserver/HttpFront.h"
 
+#include "devserver/lib/AdvertReward.h"
 #include "devserver/lib/Reply.h"
 
 #include <QFile>
@@ -45,6 +46,8 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
                        facebook::graph(server_, path.mid(facebook::GraphPrefix.size()),
                                        method == Method::Post ? QStringLiteral("POST") : QStringLiteral("GET"),
                                        request.url(), request.body()));
+    } else if (path == adverts::RewardPath && method == Method::Get) {
+        answerFacebook(request, socket, adverts::reward(server_, QUrlQuery(request.url())));
     } else {
         makeResponder(request, socket).write(Status::NotFound);
     }

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     if (!ok || portNumber > 65535) return refuse(QStringLiteral("--port wants a number from 0 to 65535"));
 
     DevServerOptions options;
+    options.offerBillboards = true;
     options.dataDir = parser.isSet(data) ? parser.value(data)
                                          : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                                                QStringLiteral("/caldmere-devserver");

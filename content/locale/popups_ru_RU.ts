@@ -44,4 +44,97 @@
         <translation>Перезагрузить</translation>
     </message>
 </context>
+<context>
+    <name>popup</name>
+    <message>
+        <source>survey_popup_title</source>
+        <translation>Вопрос %1 из %2</translation>
+    </message>
+    <message>
+        <source>survey_popup_reward</source>
+        <translation>Спасибо! Ваша награда: %1.</translation>
+    </message>
+    <message>
+        <source>survey_popup_thx_no_reward</source>
+        <translation>Спасибо за участие в опросе!</translation>
+    </message>
+    <message>
+        <source>survey_popup_back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>link_email_popup_description</source>
+        <translation>Привяжите адрес e-mail к аккаунту Facebook и не пропускайте бонусы.</translation>
+    </message>
+    <message>
+        <source>link_email_popup_description_non_fb</source>
+        <translation>Добавьте адрес e-mail, чтобы сохранить прогресс и не пропускать бонусы.</translation>
+    </message>
+    <message>
+        <source>link_email_popup_description_thx</source>
+        <translation>Спасибо! Адрес e-mail привязан к вашему аккаунту Facebook.</translation>
+    </message>
+    <message>
+        <source>link_email_popup_description_thx_non_fb</source>
+        <translation>Спасибо! Адрес e-mail сохранён в вашем аккаунте.</translation>
+    </message>
+    <message>
+        <source>link_email_popup_email_pattern</source>
+        <translation>vash@email.com</translation>
+    </message>
+    <message>
+        <source>link_email_popup_title</source>
+        <translation>Будьте на связи</translation>
+    </message>
+    <message>
+        <source>link_email_popup_title_thx</source>
+        <translation>Готово!</translation>
+    </message>
+    <message>
+        <source>link_email_popup_hint</source>
+        <translation>Мы никому не передаём ваш адрес.</translation>
+    </message>
+    <message>
+        <source>link_email_popup_send</source>
+        <translation>Отправить</translation>
+    </message>
+</context>
+<context>
+    <name>global</name>
+    <message>
+        <source>global_continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>global_finish</source>
+        <translation>Завершить</translation>
+    </message>
+</context>
+<context>
+    <name>mobile</name>
+    <message>
+        <source>apprater_feedback_email_prompt</source>
+        <translation>Ваш адрес e-mail</translation>
+    </message>
+    <message>
+        <source>apprater_feedback_entry_prompt</source>
+        <translation>Расскажите, как нам улучшить игру...</translation>
+    </message>
+    <message>
+        <source>apprater_feedback_title</source>
+        <translation>Ваши предложения</translation>
+    </message>
+    <message>
+        <source>apprater_feedback_send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>apprater_not_now</source>
+        <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>apprater_feedback</source>
+        <translation>Оставить отзыв</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>promotions</name>
+    <message>
+        <source>billboard_loading</source>
+        <translation>Уже в пути…</translation>
+    </message>
+</context>
+<context>
     <name>dpg</name>
     <message>
         <source>dpg_popup_title</source>

@@ -100,6 +100,13 @@ DevServer::Outcome DevServer::dispatch(const Call& call, std::vector<Json>& noti
         if (!player) return {reply::failure(code::InvalidSession, QStringLiteral("Invalid session."))};
     }
 
+    if (player) {
+        const auto waiting = pending_.find(player->id);
+        if (waiting != pending_.end()) {
+            for (Json& message : waiting->second) notifications.push_back(std::move(message));
+            pending_.erase(waiting);
+        }
+    }
     CallContext context(*this, call, notifications, std::move(player));
     try {
         return {entry->handler(context), true};

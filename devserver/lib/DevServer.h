@@ -20,8 +20,10 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace caldmere::devserver {
@@ -35,6 +37,9 @@ struct DevServerOptions {
     QString publicUrl = QStringLiteral("http://127.0.0.1:8470");  // base of the addresses handed out
     // The private broker that room messages go to; without one they are kept in memory (outbox()).
     std::optional<amqp::ConnectionParameters> broker;
+    // Whether players get their client-side billboards at login. The program offers them; in
+    // memory a test asks for them, so that a journey meets no billboard it did not ask for.
+    bool offerBillboards = false;
 };
 
 class DevServer {
@@ -81,6 +86,9 @@ public:
     };
     std::vector<SupportMessage>& supportMessages() { return supportMessages_; }
 
+    // The surveys each player finished, by player id: a survey pays its reward once.
+    std::map<qint64, std::set<qint64>>& finishedSurveys() { return finishedSurveys_; }
+
     // What players shared through the Facebook stand-in, oldest first: a wall post or an
     // open-graph story such as a won place ("win"), a level reached ("reach").
     struct FacebookShare {
@@ -89,6 +97,21 @@ public:
         Json fields;   // the post's form fields, the access token left out
     };
     std::vector<FacebookShare>& facebookShares() { return facebookShares_; }
+
+    // A message for one player that rides in the notifications of that player's next call, wherever
+    // the player is (a gift that arrived, for instance).
+    void notifyPlayer(qint64 accountId, Json message) { pending_[accountId].push_back(std::move(message)); }
+
+    // The rewarded-video events the networks' callback has paid, by event id.
+    std::set<QString>& rewardedVideoEvents() { return rewardedVideoEvents_; }
+    // The billboards' state of this run: how many lists each player has had (the showcase
+    // billboard moves on by one with each), and the giveaways each has claimed.
+    struct BillboardState {
+        std::map<qint64, int> listsServed;
+        std::set<std::pair<qint64, QString>> giveawaysClaimed;
+    };
+    BillboardState& billboards() { return billboards_; }
+    void setOfferBillboards(bool offer) { options_.offerBillboards = offer; }
 
 private:
     DevServer(DevServerOptions options, std::shared_ptr<Clock> clock, std::unique_ptr<Store> store, GameData data,
@@ -103,9 +126,13 @@ private:
     HandlerTable handlers_;
     Faults faults_;
     std::vector<FacebookShare> facebookShares_;
+    std::map<qint64, std::vector<Json>> pending_;
+    std::set<QString> rewardedVideoEvents_;
     ReplayCache replies_;
     LogCollector logs_;
     std::vector<SupportMessage> supportMessages_;
+    std::map<qint64, std::set<qint64>> finishedSurveys_;
+    BillboardState billboards_;
     Outbox outbox_;
     std::unique_ptr<Rooms> rooms_;  // last, so that its timers go first
 };

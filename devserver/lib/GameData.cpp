@@ -70,6 +70,46 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
             return std::nullopt;
         }
     }
+    // A data folder without gifts registers none.
+    const QString giftsFile = folder + QStringLiteral("/gifts.json");
+    if (QFileInfo::exists(giftsFile)) {
+        const auto gifts = readFile(giftsFile, error);
+        if (!gifts) return std::nullopt;
+        data.gifts = gifts->value("gifts", Json::array());
+        data.powerUpGifts = gifts->value("powerUpGifts", Json::array());
+        data.feedposts = gifts->value("feedposts", Json::object());
+        data.facebookFriends = gifts->value("facebookFriends", Json::array());
+        if (!data.gifts.is_array() || !data.powerUpGifts.is_array() || !data.feedposts.is_object() ||
+            !data.facebookFriends.is_array()) {
+            if (error) *error = QStringLiteral("gifts.json: a list is not a list");
+            return std::nullopt;
+        }
+    }
+    // Nor does one without surveys offer any.
+    const QString surveysFile = folder + QStringLiteral("/surveys.json");
+    if (QFileInfo::exists(surveysFile)) {
+        const auto surveys = readFile(surveysFile, error);
+        if (!surveys) return std::nullopt;
+        data.surveys = surveys->value("surveys", Json::array());
+        if (!data.surveys.is_array()) {
+            if (error) *error = QStringLiteral("surveys.json: no survey list");
+            return std::nullopt;
+        }
+    }
+    // A data folder without billboards shows none.
+    const QString billboardsFile = folder + QStringLiteral("/billboards.json");
+    if (QFileInfo::exists(billboardsFile)) {
+        const auto billboards = readFile(billboardsFile, error);
+        if (!billboards) return std::nullopt;
+        data.billboards = billboards->value("billboards", Json::array());
+        data.showcase = billboards->value("showcase", Json::array());
+        data.showcaseTrigger = QString::fromStdString(billboards->value("showcaseTrigger", std::string()));
+        data.giveaways = billboards->value("giveaways", Json::array());
+        if (!data.billboards.is_array() || !data.showcase.is_array() || !data.giveaways.is_array()) {
+            if (error) *error = QStringLiteral("billboards.json: no billboard lists");
+            return std::nullopt;
+        }
+    }
     data.storePackages = packages->value("store", Json::object());
     data.paymentPackages = packages->value("payment", Json::object());
     data.boostPackages = packages->value("boosts", Json::array());

@@ -52,11 +52,32 @@ struct GameData {
     Json prizes = Json::array();
     int prizeDays = 5;
 
+    // The gifts players send each other, as gifts.json has them: the registered gifts, the giftable
+    // power-ups, the feed-post templates by key and the Facebook friends of every Facebook player who
+    // do not play.
+    Json gifts = Json::array();
+    Json powerUpGifts = Json::array();
+    Json feedposts = Json::object();
+    Json facebookFriends = Json::array();
+
+    // The surveys as surveys.json has them: id, title, description, an optional reward {id, name,
+    // picture, items} and the questions in order, each with its answers.
+    Json surveys = Json::array();
+
+    // The billboards as billboards.json has them: the client-side ones, each bound to the trigger
+    // that shows it; the showcase, one of which joins each list in turn, bound to the showcase
+    // trigger, so that a player meets every action; and the packages the giveaways hand out.
+    Json billboards = Json::array();
+    Json showcase = Json::array();
+    QString showcaseTrigger;
+    Json giveaways = Json::array();
+
     int guestNameMaxLength = 16;
     QStringList refusedWords;  // lower case; a guest name holding one is refused
 
     // Reads levels.json, player.json, lobbies.json, packages.json and, when there, achievements.json and
-    // dailyprize.json from the folder; on failure says which file and why.
+    // gifts.json, surveys.json, billboards.json and dailyprize.json from the folder;
+    // on failure says which file and why.
     static std::optional<GameData> load(const QString& folder, QString* error);
 
     // The level of a total experience: the last level whose threshold it reaches.

@@ -133,6 +133,13 @@ bool Store::migrate(QString* error) {
         "freeSpinAt INTEGER NOT NULL, paidSpins INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS collectionItems (accountId INTEGER NOT NULL, realItemId INTEGER NOT NULL, "
         "PRIMARY KEY (accountId, realItemId))",
+        "CREATE TABLE IF NOT EXISTS inbox (id INTEGER PRIMARY KEY AUTOINCREMENT, recipientId INTEGER NOT NULL, "
+        "senderId INTEGER NOT NULL, giftId TEXT NOT NULL, type TEXT NOT NULL, createdAt INTEGER NOT NULL)",
+        "CREATE INDEX IF NOT EXISTS inboxByRecipient ON inbox (recipientId)",
+        "CREATE TABLE IF NOT EXISTS giftsSent (senderId INTEGER NOT NULL, recipientFacebookId TEXT NOT NULL, "
+        "sentAt INTEGER NOT NULL, PRIMARY KEY (senderId, recipientFacebookId))",
+        "CREATE TABLE IF NOT EXISTS invites (accountId INTEGER NOT NULL, facebookId TEXT NOT NULL, "
+        "PRIMARY KEY (accountId, facebookId))",
         // Player ids look like ids, not like small counts.
         "INSERT INTO sqlite_sequence (name, seq) SELECT 'accounts', 100000 "
         "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')",
@@ -212,6 +219,112 @@ bool Store::addCollectionItem(qint64 accountId, qint64 realItemId) {
     query.bindValue(QStringLiteral(":id"), accountId);
     query.bindValue(QStringLiteral(":item"), realItemId);
     return query.exec() && query.numRowsAffected() == 1;
+}
+
+std::optional<qint64> Store::addMessage(const InboxEntry& entry) {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(
+        QStringLiteral("INSERT INTO inbox (recipientId, senderId, giftId, type, createdAt) "
+                       "VALUES (:recipient, :sender, :gift, :type, :at)"));
+    query.bindValue(QStringLiteral(":recipient"), entry.recipientId);
+    query.bindValue(QStringLiteral(":sender"), entry.senderId);
+    query.bindValue(QStringLiteral(":gift"), entry.giftId);
+    query.bindValue(QStringLiteral(":type"), entry.type);
+    query.bindValue(QStringLiteral(":at"), entry.createdAt);
+    if (!query.exec()) return std::nullopt;
+    return query.lastInsertId().toLongLong();
+}
+
+namespace {
+InboxEntry inboxEntryFrom(const QSqlQuery& query) {
+    InboxEntry entry;
+    entry.id = query.value(0).toLongLong();
+    entry.recipientId = query.value(1).toLongLong();
+    entry.senderId = query.value(2).toLongLong();
+    entry.giftId = query.value(3).toString();
+    entry.type = query.value(4).toString();
+    entry.createdAt = query.value(5).toLongLong();
+    return entry;
+}
+}  // namespace
+
+std::vector<InboxEntry> Store::messages(qint64 recipientId) const {
+    std::vector<InboxEntry> entries;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(
+        QStringLiteral("SELECT id, recipientId, senderId, giftId, type, createdAt FROM inbox "
+                       "WHERE recipientId = :id ORDER BY id"));
+    query.bindValue(QStringLiteral(":id"), recipientId);
+    if (query.exec())
+        while (query.next()) entries.push_back(inboxEntryFrom(query));
+    return entries;
+}
+
+std::optional<InboxEntry> Store::takeMessage(qint64 id, qint64 recipientId) {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(
+        QStringLiteral("SELECT id, recipientId, senderId, giftId, type, createdAt FROM inbox "
+                       "WHERE id = :id AND recipientId = :recipient"));
+    query.bindValue(QStringLiteral(":id"), id);
+    query.bindValue(QStringLiteral(":recipient"), recipientId);
+    if (!query.exec() || !query.next()) return std::nullopt;
+    const InboxEntry entry = inboxEntryFrom(query);
+    QSqlQuery remove(QSqlDatabase::database(connection_));
+    remove.prepare(QStringLiteral("DELETE FROM inbox WHERE id = :id"));
+    remove.bindValue(QStringLiteral(":id"), id);
+    if (!remove.exec() || remove.numRowsAffected() != 1) return std::nullopt;
+    return entry;
+}
+
+void Store::recordGift(qint64 senderId, const QString& recipientFacebookId, qint64 now) {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO giftsSent (senderId, recipientFacebookId, sentAt) "
+                       "VALUES (:sender, :recipient, :at)"));
+    query.bindValue(QStringLiteral(":sender"), senderId);
+    query.bindValue(QStringLiteral(":recipient"), recipientFacebookId);
+    query.bindValue(QStringLiteral(":at"), now);
+    query.exec();
+}
+
+bool Store::giftedSince(qint64 senderId, const QString& recipientFacebookId, qint64 since) const {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(
+        QStringLiteral("SELECT 1 FROM giftsSent WHERE senderId = :sender AND recipientFacebookId = "
+                       ":recipient AND sentAt >= :since"));
+    query.bindValue(QStringLiteral(":sender"), senderId);
+    query.bindValue(QStringLiteral(":recipient"), recipientFacebookId);
+    query.bindValue(QStringLiteral(":since"), since);
+    return query.exec() && query.next();
+}
+
+void Store::recordInvite(qint64 accountId, const QString& facebookId) {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO invites (accountId, facebookId) VALUES (:id, :fb)"));
+    query.bindValue(QStringLiteral(":id"), accountId);
+    query.bindValue(QStringLiteral(":fb"), facebookId);
+    query.exec();
+}
+
+QStringList Store::invites(qint64 accountId) const {
+    QStringList ids;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("SELECT facebookId FROM invites WHERE accountId = :id"));
+    query.bindValue(QStringLiteral(":id"), accountId);
+    if (query.exec())
+        while (query.next()) ids << query.value(0).toString();
+    return ids;
+}
+
+std::vector<Account> Store::facebookAccounts() const {
+    std::vector<Account> accounts;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    if (!query.exec(QStringLiteral("SELECT %1 FROM accounts WHERE facebookId IS NOT NULL AND facebookId != '' "
+                                   "ORDER BY id")
+                        .arg(QLatin1String(AccountColumns))))
+        return accounts;
+    while (query.next()) accounts.push_back(accountFrom(query));
+    return accounts;
 }
 
 std::optional<Account> Store::account(qint64 id) const {

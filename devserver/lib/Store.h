@@ -17,6 +17,16 @@ struct FacebookIdentity {
     QString name;
 };
 
+// A message in a player's inbox: a gift received from another player.
+struct InboxEntry {
+    qint64 id = 0;
+    qint64 recipientId = 0;
+    qint64 senderId = 0;
+    QString giftId;  // the registered gift, or the thank-you gift, that it brings
+    QString type;    // "received-gift", "received-thank-you-gift", ...
+    qint64 createdAt = 0;
+};
+
 class Store {
 public:
     // The database under dataDir (made when missing); an empty dataDir keeps it in memory.
@@ -67,6 +77,19 @@ public:
     };
     PrizeGame prizeGame(qint64 accountId) const;
     bool savePrizeGame(qint64 accountId, const PrizeGame& game);
+    // The inbox, oldest first; taking a message removes it.
+    std::optional<qint64> addMessage(const InboxEntry& entry);
+    std::vector<InboxEntry> messages(qint64 recipientId) const;
+    std::optional<InboxEntry> takeMessage(qint64 id, qint64 recipientId);
+
+    // Gifts sent, by the recipient's Facebook id, so that a friend is gifted once a day.
+    void recordGift(qint64 senderId, const QString& recipientFacebookId, qint64 now);
+    bool giftedSince(qint64 senderId, const QString& recipientFacebookId, qint64 since) const;
+    // Facebook friends a player invited.
+    void recordInvite(qint64 accountId, const QString& facebookId);
+    QStringList invites(qint64 accountId) const;
+    // Every Facebook player, in id order.
+    std::vector<Account> facebookAccounts() const;
 
     void addFacebookToken(const QString& token, const FacebookIdentity& identity, qint64 now);
     std::optional<FacebookIdentity> facebookToken(const QString& token) const;

@@ -21,9 +21,12 @@
 #include "features/startup/commands/BootstrapConfigurationCommand.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "platform/ClockAnimationDriver.h"
+#include "platform/extensions/AdvertNetwork.h"
 #include "platform/extensions/AttributionExtension.h"
+#include "platform/extensions/Notifications.h"
 #include "platform/extensions/ParentalConsent.h"
 #include "platform/extensions/ProtectedStorage.h"
+#include "platform/extensions/Tracking.h"
 #include "ui/MainViewManager.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
@@ -69,6 +72,14 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<AttributionExtension>(std::make_shared<DesktopAttributionExtension>(platform_.clock));
     injector.mapValue<ParentalConsent>(std::make_shared<DesktopParentalConsent>(platform_.clock));
     injector.mapValue<ProtectedStorage>(std::make_shared<DesktopProtectedStorage>());
+    // The advert networks, notifications, push, the rating prompt and analytics: stand-ins that
+    // keep what they are asked.
+    injector.mapValue<AdvertExtensions>(
+        std::make_shared<AdvertExtensions>(DesktopAdvertNetwork::makeAll(platform_.clock)));
+    injector.mapValue<LocalNotifications>(std::make_shared<DesktopLocalNotifications>());
+    injector.mapValue<PushNotifications>(std::make_shared<DesktopPushNotifications>(platform_.clock));
+    injector.mapValue<RatingPrompt>(std::make_shared<DesktopRatingPrompt>());
+    injector.mapValue<Analytics>(std::make_shared<DesktopAnalytics>());
     // The one registry of symbol libraries, where every symbol viewer asks for its symbols.
     injector.mapValue<SymbolRegistry>(std::make_shared<SymbolRegistryImpl>());
     PlatformInfo::install(platform_.device);

@@ -47,9 +47,23 @@ void AbstractSkinnableComponent::setUseRaceSkin(bool on) {
 void AbstractSkinnableComponent::changeSkinState(const QString& state) {
     if (state == skinState_ || !enableSkinStateChange_) return;
     skinState_ = state;
-    // An unknown state is the base look.
-    if (skin_) skin_->setState(state);
+    applySkinState();
     Q_EMIT skinStateChanged();
+}
+
+void AbstractSkinnableComponent::setSkinStateWaitsForScreen(bool on) {
+    if (on == skinStateWaitsForScreen_) return;
+    skinStateWaitsForScreen_ = on;
+    disconnect(shownWatch_);
+    if (on) shownWatch_ = connect(this, &QQuickItem::visibleChanged, this, [this] { applySkinState(); });
+    applySkinState();
+}
+
+void AbstractSkinnableComponent::applySkinState() {
+    if (!skin_ || skin_->state() == skinState_) return;
+    if (skinStateWaitsForScreen_ && !isVisible()) return;
+    // An unknown state is the base look.
+    skin_->setState(skinState_);
 }
 
 namespace {
@@ -138,7 +152,7 @@ void AbstractSkinnableComponent::attachSkin() {
     if (!skin_) return;
     skin_->setParentItem(this);
     skin_->setSize(size());
-    skin_->setState(skinState_);
+    applySkinState();
     Q_EMIT skinChanged();
     skinAttached();
     notice(SKIN_ATTACHED);

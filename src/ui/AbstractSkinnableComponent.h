@@ -72,6 +72,10 @@ public:
     void setAutoDetachSkin(bool on) { autoDetachSkin_ = on; }
     bool enableSkinStateChange() const { return enableSkinStateChange_; }
     void setEnableSkinStateChange(bool on) { enableSkinStateChange_ = on; }
+    // The skin takes a new state only while it is on the screen, and the latest one as it comes
+    // back. A state that hides a part remembers, for its leaving, what the part showed as it came;
+    // entered off the screen, that is "hidden", and the part would stay hidden for good.
+    void setSkinStateWaitsForScreen(bool on);
 
     const QString& currentSkinState() const { return skinState_; }
     // Ignored when the state is the current one or state changes are switched off.
@@ -152,6 +156,7 @@ protected:
 private:
     void notice(const QString& type);
     void announceToMediators(bool added);
+    void applySkinState();
 
     QString skinName_;
     QString skinState_;
@@ -162,6 +167,8 @@ private:
     bool useRaceSkin_ = false;
     bool autoDetachSkin_ = true;
     bool enableSkinStateChange_ = true;
+    bool skinStateWaitsForScreen_ = false;
+    QMetaObject::Connection shownWatch_;
 
     std::shared_ptr<Bus> eventDispatcher_;
     std::shared_ptr<IProfileModel> profileModel_;

@@ -1,26 +1,39 @@
-// A player's round on the dev server through the room screen itself: PLAY on a city joins the room,
-// a tap on the third buy button buys three cards, every called number is daubed with a tap on its
-// square, the BINGO! of a winning card claims a good bingo, the round's end sends the evaluation, and
-// the navigation bar's lobby button leaves the room. The room's messages reach the client as its
-// channel would hand them over: the server's outbox is read between frames and every message for the
-// room's exchange and this player (or everyone) is raised as a received notification.
+// A player's rounds on the dev server through the room screen itself: PLAY on a city joins the room,
+// a tap on a buy button buys cards, called numbers are daubed with taps on their squares, BINGO!
+// claims the card, the round's end sends the evaluation, and the navigation bar's lobby button leaves
+// the room. The room's messages reach the client as its channel would hand them over (the shared
+// outbox channel of the tests).
 
 #include "features/lobby/LobbyDrive.h"
 
+#include "assets/sound/EncodedSoundPlayer.h"
+#include "assets/sound/SoundSingleton.h"
 #include "core/contracts/IBingoStateModel.h"
-#include "core/contracts/IBroadcastServer.h"
+#include "core/contracts/IBoostsModel.h"
 #include "core/contracts/ICalledNumbersModel.h"
 #include "core/contracts/IGameCardsModel.h"
 #include "core/contracts/IGameRoomModel.h"
+#include "core/contracts/ILobbyModel.h"
 #include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
+#include "core/events/ServiceEvent.h"
+#include "core/models/BoostsModel.h"
+#include "core/records/CardNumberVO.h"
 #include "core/records/CardVO.h"
-#include "devserver/lib/rooms/Outbox.h"
+#include "core/records/GameNumberCalledDTO.h"
+#include "core/records/GameRoomVO.h"
+#include "core/util/SymbolRegistry.h"
+#include "devserver/lib/Store.h"
 #include "devserver/lib/rooms/Rooms.h"
 #include "features/cards/views/CardComponent.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/GameComponent.h"
+#include "features/cards/views/OverlayEvent.h"
+#include "features/round/views/PowerupBarComponent.h"
+#include "support/Adverts.h"
+#include "support/OutboxChannel.h"
+#include "support/Symbols.h"
 
 #include <gtest/gtest.h>
 
@@ -29,80 +42,49 @@ using namespace caldmere::testing;
 
 namespace {
 
-// The room channel as the journey sees it: joining "connects" at once and the outbox is the broker.
-class OutboxChannel : public IBroadcastServer {
-public:
-    explicit OutboxChannel(Bus& bus) : bus_(bus) {}
-
-    bool isConnected() const override { return !channels.isEmpty(); }
-    void setSuccessConnectHandler(Handler handler) override { onConnected_ = std::move(handler); }
-    void setConnectionFailureHandler(Handler handler) override { onFailure_ = std::move(handler); }
-    bool isReconnecting() const override { return false; }
-    void setIsReconnecting(bool) override {}
-    bool hasGivenUp() const override { return false; }
-    void closeAMQPConnection(const QString& channel) override {
-        if (channel.isEmpty())
-            channels.clear();
-        else
-            channels.removeAll(channel);
-    }
-    void connect(const QString& channel) override {
-        channels << channel;
-        auto connected = std::make_shared<AMQPEvent>(AMQPEvent::CONNECTED);
-        if (onConnected_) onConnected_(connected);
-        bus_.dispatch(connected);
-    }
-    void send(const QString& routingKey, const Json& message) override { sent.emplace_back(routingKey, message); }
-    void ping() override {}
-    void closeAndReconnect() override {}
-
-    // Hands the client what the server published for it since the last call.
-    void deliver(devserver::Outbox& outbox, const QString& userId) {
-        for (const devserver::OutgoingMessage& message : outbox.take()) {
-            if (!channels.contains(message.exchange)) continue;
-            if (!message.routingKey.startsWith(QStringLiteral("bingo.broadcast.")) &&
-                !message.routingKey.startsWith(QStringLiteral("bingo.%1.").arg(userId)))
-                continue;
-            types << message.type();
-            bus_.dispatch(std::make_shared<AMQPEvent>(
-                AMQPEvent::NOTIFICATION_RECEIVED,
-                std::any(Json{{"type", message.message["type"]}, {"data", message.message["data"]}})));
-        }
-    }
-
-    QStringList channels;
-    QStringList types;
-    std::vector<std::pair<QString, Json>> sent;
-
-private:
-    Bus& bus_;
-    Handler onConnected_, onFailure_;
-};
-
 // Three cards at 2 tokens: Rio, the third city, opens at level 4.
 constexpr int kCity = 2;
 constexpr qint64 kXpForRio = 100000;
 
 struct RoundJourney {
     explicit RoundJourney(FormFactor formFactor) : drive(formFactor), driver(drive.driver) {
+        channel = OutboxChannel::install(driver);
+        // The stand-in login skips the start-up's package loading: the art packages are defined
+        // as it would define them, so the round's effects and power-up squares draw.
+        auto& injector = driver.app().context().injector();
+        defineCompiledSymbols(*std::static_pointer_cast<SymbolRegistryImpl>(injector.get<SymbolRegistry>()),
+                              driver.app().engine());
         drive.login(QStringLiteral("Rosa_7"), kXpForRio);
         userId = drive.get<IProfileModel>()->userId();
-        channel = std::make_shared<OutboxChannel>(drive.bus());
-        driver.app().context().injector().mapValue<IBroadcastServer>(channel);
+        fetchProfile();
         drive.showCity(kCity);
-        driver.server().outbox().take();
     }
 
-    // Moves the clock a step and hands over the room's messages.
+    // Asks the server for the profile as the start-up does: balance, level, power-ups and boosts.
+    void fetchProfile() {
+        drive.bus().dispatch(std::make_shared<ServiceEvent>(
+            ServiceEvent::GET_PROFILE, Json::object(), [](const Json&) {},
+            [](const ServiceFault&) { return QString(); }));
+        step(500);
+    }
+
     void step(qint64 ms = 250) {
         driver.advance(ms);
-        channel->deliver(driver.server().outbox(), userId);
-        driver.advance(0);
+        closeAdverts(driver);
     }
     QString state() { return drive.get<IBingoStateModel>()->currentState(); }
     bool runUntil(const std::function<bool()>& done, int steps = 2400) {
         for (int i = 0; i < steps && !done(); ++i) step();
         return done();
+    }
+    // The cards dealt to the game view's slots, shown or in the phone's other zone.
+    std::vector<CardComponent*> dealtCards() {
+        std::vector<CardComponent*> cards;
+        if (auto* view = GameComponent::instance())
+            for (int n = 1; n <= 4; ++n)
+                if (auto* card = view->part<CardComponent>(QStringLiteral("card%1").arg(n)); card && card->cardVO())
+                    cards.push_back(card);
+        return cards;
     }
     std::vector<CardComponent*> shownCards() {
         std::vector<CardComponent*> cards;
@@ -146,6 +128,28 @@ struct RoundJourney {
         return nullptr;
     }
 
+    // The first square of a shown card that is free to daub and passes the test.
+    CardNumberItemRenderer* square(const std::function<bool(const CardNumberVO&)>& test) {
+        for (CardComponent* card : shownCards())
+            for (CardNumberItemRenderer* square : card->itemRenderers())
+                if (auto cell = square->cardNumberVO(); cell && !cell->blank() && !cell->daubed() && test(*cell))
+                    return square;
+        return nullptr;
+    }
+    // The parameters of every call of that method the client posted since request `from`.
+    std::vector<Json> posted(const char* method, size_t from = 0) {
+        std::vector<Json> found;
+        const auto& requests = driver.http().requests();
+        for (size_t i = from; i < requests.size(); ++i) {
+            const Json body = Json::parse(requests[i].body.toStdString(), nullptr, false);
+            for (const Json& call : body.is_array() ? body : Json::array({body}))
+                if (call.is_object() && call.value("methodName", Json("")) == method)
+                    found.push_back(call.value("parameters", Json::array()));
+        }
+        return found;
+    }
+    qint32 serverTokens() { return driver.server().store().account(userId.toLongLong())->tokens; }
+
     // PLAY on the city, then a tap on buy button N once the room sells cards; true once the round
     // runs with the cards shown.
     bool enterAndBuy(int count, const QString& picture = {}) {
@@ -157,7 +161,7 @@ struct RoundJourney {
         driver.tap(button);
         return runUntil([&] {
             return state() == BingoStateEvent::ROUND_RUNNING_WITH_CARDS &&
-                   shownCards().size() == static_cast<size_t>(count) && drive.get<ICalledNumbersModel>()->length() >= 3;
+                   dealtCards().size() == static_cast<size_t>(count) && drive.get<ICalledNumbersModel>()->length() >= 3;
         });
     }
 
@@ -167,44 +171,58 @@ struct RoundJourney {
     std::shared_ptr<OutboxChannel> channel;
 };
 
-// Off for now: in this journey the tap on the buy button posts no "buyCards" (the room journey's
-// tap on its own button does), so the round never starts with the player's cards.
 class RoundJourneyTest : public ::testing::TestWithParam<FormFactor> {};
 
-TEST_P(RoundJourneyTest, DISABLED_JoinsBuysThreeCardsDaubsWinsSendsTheEvaluationAndLeaves) {
+TEST_P(RoundJourneyTest, JoinsBuysThreeCardsDaubsWinsSendsTheEvaluationAndLeaves) {
     RoundJourney j(GetParam());
     auto profile = j.drive.get<IProfileModel>();
     auto room = j.drive.get<IGameRoomModel>();
 
     j.driver.tap(QStringLiteral("playButton"));
     ASSERT_TRUE(j.runUntil([&] { return room->inGameRoom() && !room->roomId().isEmpty(); }, 200));
-    ASSERT_TRUE(j.channel->channels.contains(room->roomId())) << j.channel->channels.join(',').toStdString();
+    ASSERT_TRUE(j.channel->channels().contains(room->roomId())) << j.channel->channels().join(',').toStdString();
 
     // The buttons take purchases once the room is open; three cards at 2 tokens cost 6.
     ASSERT_TRUE(j.runUntil([&] { return j.driver.find(QStringLiteral("cardPurchase3")) && room->isOpenToJoin(); }))
         << j.state().toStdString();
-    const auto tokens = [&] { return j.driver.server().store().account(j.userId.toLongLong())->tokens; };
-    const int tokensBefore = tokens();
+    const int tokensBefore = j.serverTokens();
     const size_t requestsBefore = j.driver.http().requests().size();
     j.driver.tap(QStringLiteral("cardPurchase3"));
     j.step(500);
-    EXPECT_EQ(tokens(), tokensBefore - 6);
+    EXPECT_EQ(j.serverTokens(), tokensBefore - 6);
     EXPECT_EQ(profile->token(), tokensBefore - 6);
-    bool posted = false;
-    for (size_t i = requestsBefore; i < j.driver.http().requests().size(); ++i) {
-        const Json body = Json::parse(j.driver.http().requests()[i].body.toStdString(), nullptr, false);
-        for (const Json& call : body.is_array() ? body : Json::array({body})) {
-            if (!call.is_object() || call.value("methodName", Json("")) != "buyCards") continue;
-            EXPECT_EQ(call["parameters"], (Json{toStd(room->roomId()), 3, toStd(j.userId)}));
-            posted = true;
-        }
-    }
-    EXPECT_TRUE(posted) << "the buy button posts the purchase";
+    EXPECT_EQ(j.posted("buyCards", requestsBefore),
+              (std::vector<Json>{Json{toStd(room->roomId()), 3, toStd(j.userId)}}));
+
+    ASSERT_TRUE(j.runUntil([&] {
+        return j.state() == BingoStateEvent::ROUND_RUNNING_WITH_CARDS && j.dealtCards().size() == 3u &&
+               j.drive.get<ICalledNumbersModel>()->length() >= 1;
+    })) << j.state().toStdString();
+
+    // A daub on a number not yet called comes off at a second tap; one on a called number is final.
+    auto called = j.drive.get<ICalledNumbersModel>();
+    CardNumberItemRenderer* early =
+        j.square([&](const CardNumberVO& cell) { return !called->isCalled(cell.number()); });
+    ASSERT_NE(early, nullptr);
+    const auto earlyCell = early->cardNumberVO();
+    j.tapItem(early);
+    EXPECT_TRUE(earlyCell->daubed());
+    EXPECT_FALSE(earlyCell->validDaub());
+    j.tapItem(early);
+    EXPECT_FALSE(earlyCell->daubed());
+    CardNumberItemRenderer* due = nullptr;
+    ASSERT_TRUE(j.runUntil([&] {
+        due = j.square([&](const CardNumberVO& cell) { return called->isCalled(cell.number()); });
+        return due != nullptr;
+    }));
+    const auto dueCell = due->cardNumberVO();
+    j.tapItem(due);
+    EXPECT_TRUE(dueCell->daubed());
+    EXPECT_TRUE(dueCell->validDaub());
+    j.tapItem(due);
+    EXPECT_TRUE(dueCell->daubed());
 
     // The round: each called number is daubed, and the first card with a bingo calls it.
-    ASSERT_TRUE(j.runUntil([&] { return j.state() == BingoStateEvent::ROUND_RUNNING_WITH_CARDS; }))
-        << j.state().toStdString() << " " << j.channel->types.join(',').toStdString();
-    EXPECT_EQ(j.shownCards().size(), 3u);
     CardComponent* winner = nullptr;
     ASSERT_TRUE(j.runUntil([&] {
         j.daubCalled();
@@ -212,35 +230,212 @@ TEST_P(RoundJourneyTest, DISABLED_JoinsBuysThreeCardsDaubsWinsSendsTheEvaluation
         return winner != nullptr || j.state() != BingoStateEvent::ROUND_RUNNING_WITH_CARDS;
     }));
     ASSERT_NE(winner, nullptr) << "a card came to a bingo before the round ended";
+    // On a slow line a second tap while the call is out sends nothing; the call carries every daub
+    // of the card with the second it was made.
+    const size_t beforeBingo = j.driver.http().requests().size();
+    j.driver.http().setLatency(400);
     j.tapItem(winner->part(QStringLiteral("bingoButton")));
+    j.tapItem(winner->part(QStringLiteral("bingoButton")));
+    j.driver.http().setLatency(20);
+    const std::vector<Json> calls = j.posted("bingo", beforeBingo);
+    ASSERT_EQ(calls.size(), 1u);
+    const Json& call = calls[0];
+    EXPECT_EQ(call[0], toStd(room->roundId()));
+    EXPECT_EQ(call[1], toStd(winner->cardVO()->id()));
+    EXPECT_EQ(call[3], toStd(j.userId));
+    std::set<std::string> daubed;
+    for (const auto& cell : winner->cardVO()->toArray())
+        if (!cell->blank() && cell->daubed()) daubed.insert(std::to_string(cell->number()));
+    std::set<std::string> sent;
+    for (const auto& [number, second] : call[2].items()) {
+        sent.insert(number);
+        EXPECT_TRUE(second.is_number_integer()) << number;
+        EXPECT_GT(second.get<qint64>(), 0);
+        EXPECT_LE(second.get<qint64>(), j.driver.clock().now() / 1000);
+    }
+    EXPECT_EQ(sent, daubed);
     ASSERT_TRUE(j.runUntil([&] { return !winner->cardVO() || !winner->cardVO()->isActive(); }, 40));
     EXPECT_EQ(winner->cardVO()->state(), CardVO::GOOD_CALL_STATE);
+    EXPECT_EQ(winner->shownOverlay(), OverlayEvent::WIN_OVERLAY);
 
-    // The round ends; the cards without a bingo go to the evaluation.
+    // The round ends; the cards without a bingo go to the evaluation with their daubs.
+    std::map<std::string, Json> open;
+    for (CardComponent* card : j.dealtCards())
+        if (card != winner) open[toStd(card->cardVO()->id())] = card->cardVO()->daubs();
+    const size_t beforeEnd = j.driver.http().requests().size();
     bool evaluated = false;
     auto hook = j.drive.bus().on(BGameEvent::EVALUATE_RESULTS, [&](const EventPtr&) { evaluated = true; });
     ASSERT_TRUE(j.runUntil([&] { return evaluated; })) << j.state().toStdString();
     EXPECT_TRUE(room->roundResultDTO());
+    const std::vector<Json> evaluation = j.posted("evaluateResult", beforeEnd);
+    ASSERT_EQ(evaluation.size(), 1u);
+    EXPECT_EQ(evaluation[0][0], toStd(j.userId));
+    EXPECT_EQ(evaluation[0][1], toStd(room->roomId()));
+    EXPECT_EQ(evaluation[0][3].size(), open.size());
+    for (const auto& [id, daubs] : open) EXPECT_EQ(evaluation[0][3][id], daubs) << id;
     j.step(3000);
-    for (const QString& close : {QStringLiteral("continueButton"), QStringLiteral("closeButton")})
-        if (j.driver.find(close)) {
-            j.driver.tap(close);
-            j.step(1000);
-        }
+    // The end-of-game popup and whatever the round earned close one by one.
+    for (int i = 0; i < 12; ++i) {
+        bool closed = false;
+        for (const QString& close : {QStringLiteral("continueButton"), QStringLiteral("closeButton")})
+            if (!closed && j.driver.find(close)) {
+                j.driver.tap(close);
+                j.step(1000);
+                closed = true;
+            }
+        if (!closed) break;
+    }
 
     j.driver.tap(QStringLiteral("lobbyButton"));
     j.step(500);
     if (j.driver.find(QStringLiteral("submitButton"))) j.driver.tap(QStringLiteral("submitButton"));
     j.step(2000);
     EXPECT_FALSE(room->inGameRoom());
-    EXPECT_TRUE(j.channel->channels.isEmpty());
+    EXPECT_TRUE(j.channel->channels().isEmpty());
+    EXPECT_TRUE(j.driver.problems().isEmpty()) << j.driver.problems().join('\n').toStdString();
+}
+
+TEST_P(RoundJourneyTest, ABingoWithoutDaubsIsABadCallThatPlaysAgainAndOneAfterTheLastBingoIsGameOver) {
+    RoundJourney j(GetParam());
+    auto room = j.drive.get<IGameRoomModel>();
+    ASSERT_TRUE(j.enterAndBuy(1)) << j.state().toStdString();
+    CardComponent* card = j.shownCards().front();
+    const auto dealt = card->cardVO();
+
+    // BINGO! before any daub: the server answers -7 and the card offers to play again.
+    const size_t beforeCall = j.driver.http().requests().size();
+    j.tapItem(card->part(QStringLiteral("bingoButton")));
+    ASSERT_TRUE(j.runUntil([&] { return !dealt->isActive(); }, 40));
+    ASSERT_EQ(j.posted("bingo", beforeCall).size(), 1u);
+    EXPECT_EQ(j.posted("bingo", beforeCall)[0][2], Json::object()) << "no daubs";
+    EXPECT_EQ(dealt->state(), CardVO::BAD_CALL_STATE);
+    EXPECT_EQ(card->shownOverlay(), OverlayEvent::BAD_OVERLAY);
+    j.step(500);
+    QQuickItem* again = card->part(QStringLiteral("playAgainButton"));
+    ASSERT_TRUE(again && again->isVisible());
+
+    // Play again restores the card for the room's price, with the called numbers daubed for it.
+    const int tokens = j.serverTokens();
+    const qint32 price = j.drive.get<ILobbyModel>()->currentGameRoom()->restoreCardPrice;
+    const size_t beforeFix = j.driver.http().requests().size();
+    j.tapItem(again);
+    ASSERT_TRUE(j.runUntil([&] { return dealt->isActive() && card->shownOverlay().isEmpty(); }, 40));
+    EXPECT_EQ(j.posted("fixCard", beforeFix),
+              (std::vector<Json>{Json{toStd(room->roundId()), toStd(dealt->id()), toStd(j.userId)}}));
+    EXPECT_EQ(j.serverTokens(), tokens - price);
+    EXPECT_EQ(j.drive.get<IProfileModel>()->token(), tokens - price);
+    for (const auto& entry : j.drive.get<ICalledNumbersModel>()->calledNumbers())
+        if (auto cell = dealt->getCardNumberByNumber(entry->number())) {
+            EXPECT_TRUE(cell->daubed()) << entry->number();
+        }
+
+    // A call that reaches the server after the others took the round's last bingo, while the
+    // status that says so is still on its way, is game over, and the card stays as it was. The
+    // server's count is set to none for the call and put back after it.
+    devserver::Round& round = j.driver.server().rooms().room(room->roomId())->round;
+    ASSERT_GT(round.leftBingo, 0);
+    const int left = round.leftBingo;
+    round.leftBingo = 0;
+    j.tapItem(card->part(QStringLiteral("bingoButton")));
+    ASSERT_TRUE(j.runUntil([&] { return !card->shownOverlay().isEmpty(); }, 8));
+    round.leftBingo = left;
+    EXPECT_EQ(card->shownOverlay(), OverlayEvent::GAME_OVER_OVERLAY);
+    EXPECT_EQ(dealt->state(), CardVO::ACTIVE_STATE);
+    EXPECT_TRUE(j.driver.problems().isEmpty()) << j.driver.problems().join('\n').toStdString();
+}
+
+TEST_P(RoundJourneyTest, CardsBoughtInMidRoundCatchUpWithTheCalledNumbersSilently) {
+    RoundJourney j(GetParam());
+    auto room = j.drive.get<IGameRoomModel>();
+    auto called = j.drive.get<ICalledNumbersModel>();
+    j.driver.tap(QStringLiteral("playButton"));
+    // The round is calling and nobody has a bingo yet: cards bought now are dealt at once.
+    ASSERT_TRUE(j.runUntil([&] {
+        return j.state() == BingoStateEvent::ROUND_RUNNING_WITHOUT_CARDS_NO_BINGOS && called->length() >= 4 &&
+               room->bingosCalled() == 0 && j.driver.find(QStringLiteral("cardPurchase1"));
+    })) << j.state().toStdString();
+    std::vector<qint32> before;
+    for (const auto& entry : called->calledNumbers()) before.push_back(entry->number());
+    // Each call as it reaches the cards, and whether the voice was muted for it.
+    auto& voice = *SoundSingleton::instance().voicePlayer;
+    std::vector<std::pair<qint32, bool>> calls;
+    auto callHook = j.drive.bus().on(AMQPEvent::GAME_NUMBER_CALLED, [&](const EventPtr& event) {
+        if (auto dto = recordIn<GameNumberCalledDTO>(std::static_pointer_cast<AbstractEvent>(event)->data()))
+            calls.emplace_back(dto->type, voice.muted());
+    });
+    j.driver.tap(QStringLiteral("cardPurchase1"));
+    ASSERT_TRUE(j.runUntil([&] { return j.dealtCards().size() == 1u; }, 40));
+    CardComponent* card = j.dealtCards().front();
+    EXPECT_TRUE(card->cardVO()->joinedMidGame());
+    // The numbers called so far came with the deal as one batch, replayed with the voice muted.
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), std::make_pair(GameNumberCalledDTO::TYPE_BATCHED, true));
+    EXPECT_FALSE(voice.muted());
+    // At the next call, spoken as usual, the card has every number called before the deal, without a tap.
+    const qint32 length = called->length();
+    ASSERT_TRUE(j.runUntil([&] { return called->length() > length; }, 80));
+    EXPECT_EQ(calls.back(), std::make_pair(GameNumberCalledDTO::TYPE_NORMAL, false));
+    j.step(100);
+    for (qint32 number : before)
+        if (auto cell = card->cardVO()->getCardNumberByNumber(number)) {
+            EXPECT_TRUE(cell->daubed()) << number;
+            EXPECT_TRUE(cell->validDaub()) << number;
+        }
+    EXPECT_FALSE(card->cardVO()->joinedMidGame());
+    EXPECT_TRUE(j.driver.problems().isEmpty()) << j.driver.problems().join('\n').toStdString();
+}
+
+TEST_P(RoundJourneyTest, WithBothBoostsAMissedNumberBlinksAndTheCardCallsItsOwnBingo) {
+    RoundJourney j(GetParam());
+    // The player holds both boosts at the server; the profile brings them.
+    auto& store = j.driver.server().store();
+    const qint64 now = j.driver.clock().now();
+    store.grantBoost(j.userId.toLongLong(), BoostsModel::DAUB_ALERT, 2, 3600 * 1000, now);
+    store.grantBoost(j.userId.toLongLong(), BoostsModel::AUTO_BINGO, 1, 3600 * 1000, now);
+    j.fetchProfile();
+    auto boosts = j.drive.get<IBoostsModel>();
+    ASSERT_TRUE(boosts->isDaubAlertActive() && boosts->isAutoBingoActive());
+
+    // A called number left undaubed for a while blinks on its square.
+    std::set<qint32> alerted;
+    auto alertHook = j.drive.bus().on(BGameEvent::DAUB_ALERT, [&](const EventPtr& event) {
+        alerted.insert(*std::static_pointer_cast<AbstractEvent>(event)->dataAs<qint32>());
+    });
+    ASSERT_TRUE(j.enterAndBuy(2)) << j.state().toStdString();
+    auto called = j.drive.get<ICalledNumbersModel>();
+    CardNumberItemRenderer* blinking = nullptr;
+    ASSERT_TRUE(j.runUntil(
+        [&] {
+            for (CardComponent* card : j.shownCards())
+                for (CardNumberItemRenderer* square : card->itemRenderers())
+                    if (square->alertVisible()) blinking = square;
+            return blinking != nullptr;
+        },
+        80));
+    const qint32 number = blinking->cardNumberVO()->number();
+    EXPECT_TRUE(alerted.count(number)) << number;
+    EXPECT_TRUE(called->isCalled(number));
+    EXPECT_FALSE(blinking->cardNumberVO()->daubed());
+
+    // Daubing the rest by tap and never pressing BINGO!: the number that completes a line calls it.
+    const size_t from = j.driver.http().requests().size();
+    CardComponent* winner = nullptr;
+    ASSERT_TRUE(j.runUntil([&] {
+        j.daubCalled();
+        for (CardComponent* card : j.shownCards())
+            if (card->cardVO()->state() == CardVO::GOOD_CALL_STATE) winner = card;
+        return winner != nullptr || j.state() != BingoStateEvent::ROUND_RUNNING_WITH_CARDS;
+    }));
+    ASSERT_NE(winner, nullptr);
+    EXPECT_EQ(winner->shownOverlay(), OverlayEvent::AUTO_BINGO_OVERLAY);
+    EXPECT_EQ(j.posted("bingo", from).size(), 1u);
     EXPECT_TRUE(j.driver.problems().isEmpty()) << j.driver.problems().join('\n').toStdString();
 }
 
 // Pictures of the round screen as the journey meets it, on both layouts.
 class ShotsRound : public ::testing::TestWithParam<FormFactor> {};
 
-TEST_P(ShotsRound, DISABLED_OneCardAndABadCall) {
+TEST_P(ShotsRound, OneCardAndABadCall) {
     RoundJourney j(GetParam());
     ASSERT_TRUE(j.enterAndBuy(1, QStringLiteral("room-buy"))) << j.state().toStdString();
     j.daubCalled();
@@ -257,25 +452,38 @@ TEST_P(ShotsRound, DISABLED_OneCardAndABadCall) {
     EXPECT_TRUE(j.driver.problems().isEmpty()) << j.driver.problems().join('\n').toStdString();
 }
 
-TEST_P(ShotsRound, DISABLED_FourCardsThePowerUpBarAndAWin) {
+TEST_P(ShotsRound, FourCardsThePowerUpBarAndAWin) {
     RoundJourney j(GetParam());
     ASSERT_TRUE(j.enterAndBuy(4)) << j.state().toStdString();
-    j.daubCalled();
-    j.step(500);
+    j.step(1500);
     EXPECT_FALSE(j.driver.shot(QStringLiteral("round-4-cards")).isNull());
-    // Daubs charge the bar.
+    // Daubs charge the bar; once it is ready a tap uses the power-up on the cards.
+    auto* bar = qobject_cast<PowerupBarComponent*>(j.driver.find(QStringLiteral("powerupBarComponent")));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(j.runUntil([&] {
+        j.daubCalled();
+        return bar->powerUpState() == PowerupBarComponent::READY ||
+               j.state() != BingoStateEvent::ROUND_RUNNING_WITH_CARDS;
+    })) << bar->powerUpState().toStdString();
+    ASSERT_EQ(bar->powerUpState(), PowerupBarComponent::READY);
+    j.step(600);
+    EXPECT_FALSE(j.driver.shot(QStringLiteral("power-up")).isNull());
+    const size_t beforeUse = j.driver.http().requests().size();
+    j.tapItem(bar);
+    ASSERT_TRUE(j.runUntil([&] { return bar->powerUpState() == PowerupBarComponent::COOLDOWN; }, 20))
+        << bar->powerUpState().toStdString();
+    EXPECT_EQ(j.posted("usePowerUp", beforeUse).size(), 1u);
     CardComponent* winner = nullptr;
     ASSERT_TRUE(j.runUntil([&] {
         j.daubCalled();
         winner = j.winningCard();
         return winner != nullptr || j.state() != BingoStateEvent::ROUND_RUNNING_WITH_CARDS;
     }));
-    EXPECT_FALSE(j.driver.shot(QStringLiteral("power-up")).isNull());
     ASSERT_NE(winner, nullptr);
     j.tapItem(winner->part(QStringLiteral("bingoButton")));
     ASSERT_TRUE(j.runUntil([&] { return !winner->cardVO()->isActive(); }, 40));
     EXPECT_EQ(winner->cardVO()->state(), CardVO::GOOD_CALL_STATE);
-    j.step(800);
+    j.step(1000);
     EXPECT_FALSE(j.driver.shot(QStringLiteral("bingo-win")).isNull());
     EXPECT_TRUE(j.driver.problems().isEmpty()) << j.driver.problems().join('\n').toStdString();
 }

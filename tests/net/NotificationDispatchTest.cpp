@@ -5,6 +5,7 @@
 #include "core/models/BingoStateModel.h"
 #include "core/models/LobbyModel.h"
 #include "core/records/AchievementReceivedDTO.h"
+#include "core/records/BillboardDisplayDTO.h"
 #include "core/records/GameChatDTO.h"
 #include "core/records/GameNumberCalledDTO.h"
 #include "core/records/StatusDTO.h"
@@ -122,6 +123,13 @@ TEST(NotificationsParserTest, EachTypeOfTheTableHasARecordAndTheTextIsComparedEx
     for (const QString& type : known)
         EXPECT_TRUE(NotificationsParser::parse(type, Json::object())) << type.toStdString();
     EXPECT_FALSE(NotificationsParser::parse(QStringLiteral("Game-Status"), Json::object()));
+    // A pushed billboard comes wrapped under "billboard".
+    const auto billboard = std::dynamic_pointer_cast<BillboardDisplayDTO>(NotificationsParser::parse(
+        AMQPEvent::DISPLAY_BILLBOARD, Json{{"billboard", {{"name", "spring"}, {"action", {{"type", "close"}}}}}}));
+    ASSERT_TRUE(billboard);
+    EXPECT_EQ(billboard->name, QStringLiteral("spring"));
+    ASSERT_TRUE(billboard->action);
+    EXPECT_EQ(billboard->action->type, QStringLiteral("close"));
     EXPECT_FALSE(NotificationsParser::parse(QStringLiteral("game-status "), Json::object()));
     auto inbox = NotificationsParser::parse(AMQPEvent::NEW_INBOX_MESSAGE, Json{{"count", 3}});
     EXPECT_EQ(inbox->data(), (Json{{"count", 3}}));

@@ -1,5 +1,6 @@
 #include "support/ServerHttp.h"
 
+#include "devserver/lib/AdvertReward.h"
 #include "devserver/lib/DevServer.h"
 #include "devserver/lib/Facebook.h"
 #include "devserver/lib/Reply.h"
@@ -63,6 +64,8 @@ HttpReply answerFromServer(devserver::DevServer& server, const HttpRequest& requ
         return facebook(devserver::facebook::graph(server, path.mid(devserver::facebook::GraphPrefix.size()),
                                                    post ? QStringLiteral("POST") : QStringLiteral("GET"), request.url,
                                                    request.body));
+    if (path == devserver::adverts::RewardPath && !post)
+        return facebook(devserver::adverts::reward(server, QUrlQuery(request.url)));
     return status(404);
 }
 

@@ -129,6 +129,26 @@ TEST_F(ComponentBase, SkinStateChangesOnlyWhenNewAndAllowed) {
     EXPECT_EQ(view->currentSkinState(), QStringLiteral("open"));
 }
 
+TEST_F(ComponentBase, ASkinThatWaitsForTheScreenTakesTheLatestStateAsItComesBack) {
+    view->setSkinStateWaitsForScreen(true);
+    view->changeSkinState(QStringLiteral("open"));
+    EXPECT_EQ(view->skin()->state(), QStringLiteral("open"));
+    // Off the screen, by its own flag or by a parent's, the skin keeps the look it had.
+    view->setVisible(false);
+    view->changeSkinState(QStringLiteral("closed"));
+    EXPECT_EQ(view->currentSkinState(), QStringLiteral("closed"));
+    EXPECT_EQ(view->skin()->state(), QStringLiteral("open"));
+    view->setVisible(true);
+    EXPECT_EQ(view->skin()->state(), QStringLiteral("closed"));
+    QQuickItem* screens = view->parentItem();
+    screens->setVisible(false);
+    view->changeSkinState(QStringLiteral("ajar"));
+    view->changeSkinState(QStringLiteral("wide"));
+    EXPECT_EQ(view->skin()->state(), QStringLiteral("closed"));
+    screens->setVisible(true);
+    EXPECT_EQ(view->skin()->state(), QStringLiteral("wide"));
+}
+
 TEST_F(ComponentBase, BusShortHandsWaitForTheInjection) {
     Bus& bus = *driver.app().context().injector().get<Bus>();
     QStringList sent;

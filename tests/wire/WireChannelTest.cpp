@@ -1,5 +1,6 @@
 // The room channel against a real private broker: typed messages, the ping's echo, bad bodies, a broker
-// that is down, a ping that goes unanswered and a link cut in mid-stream.
+// that is down, a ping that goes unanswered, a link cut in mid-stream, and a whole round of the dev
+// server over the broker and loopback HTTP through such a cut.
 
 #include "core/events/AMQPEvent.h"
 #include "core/events/LogEvent.h"
@@ -8,14 +9,17 @@
 #include "core/models/ConfigurationModel.h"
 #include "core/models/LobbyModel.h"
 #include "core/records/GameNumberCalledDTO.h"
+#include "core/records/UserReceivedCardsDTO.h"
 #include "core/statemachine/StateMachine.h"
 #include "core/util/Model.h"
+#include "devserver/lib/rooms/Rooms.h"
 #include "framework/Context.h"
 #include "net/channel/AMQPConnectionVerifier.h"
 #include "net/channel/AMQPConstants.h"
 #include "net/channel/BroadcastServer.h"
 #include "net/channel/ChannelCommands.h"
 #include "net/channel/NotificationReceivedCommand.h"
+#include "platform/Http.h"
 #include "platform/amqp/Connection.h"
 #include "support/GameRoomFake.h"
 #include "support/LogCapture.h"
@@ -23,9 +27,14 @@
 #include "wire/LinkProxy.h"
 
 #include <gtest/gtest.h>
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <set>
 
 using namespace caldmere;
 using caldmere::testing::Broker;
@@ -281,3 +290,125 @@ TEST_F(WireChannel, ALinkCutInMidStreamIsNoticedByTheWatchdogAndEveryChannelReop
     EXPECT_EQ(room.count(AMQPEvent::PING_LOST), 1);
     EXPECT_EQ(room.count(AMQPEvent::CONNECTION_FAILURE), 0);
 }
+
+namespace {
+
+// The dev server program on loopback HTTP, sending its rooms' messages to the test's broker.
+struct DevServerProgram {
+    DevServerProgram(const amqp::ConnectionParameters& broker, double pace) {
+        QFile password(dir.filePath(QStringLiteral("broker-password")));
+        if (!password.open(QIODevice::WriteOnly)) return;
+        password.write(broker.password.toUtf8());
+        password.close();
+        program.start(QStringLiteral(CALDMERE_BINARY_DIR "/caldmere-devserver"),
+                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), dir.path(),
+                       QStringLiteral("--seed"), QStringLiteral("3"), QStringLiteral("--pace"), QString::number(pace),
+                       QStringLiteral("--broker-port"), QString::number(broker.port),
+                       QStringLiteral("--broker-password-file"), password.fileName()});
+        if (!program.waitForStarted(10000) || !program.waitForReadyRead(10000)) return;
+        const int port = program.readLine().trimmed().toInt();
+        if (port > 0) base = QStringLiteral("http://127.0.0.1:%1/call").arg(port);
+    }
+    ~DevServerProgram() {
+        program.terminate();
+        program.waitForFinished(5000);
+    }
+
+    // One call over HTTP, as the client's transport posts it; null when no reply came.
+    Json call(const char* service, const char* method, Json parameters) {
+        HttpRequest request;
+        request.url = QUrl(base);
+        request.contentType = "application/json";
+        request.headers = {{"X-TOLLEMAR-VERSION", "2.13.0"}};
+        if (!session.isEmpty()) request.headers.append({"sessionId", session.toUtf8()});
+        request.body = QByteArray::fromStdString(Json{
+            {"id", ++id},
+            {"serviceName", service},
+            {"methodName", method},
+            {"parameters", std::move(parameters)}}.dump());
+        bool done = false;
+        Json reply;
+        http.send(request, [&](const HttpReply& answer) {
+            done = true;
+            reply = Json::parse(answer.body.toStdString(), nullptr, false);
+        });
+        if (!QTest::qWaitFor([&] { return done; }, 10000)) return Json();
+        return reply;
+    }
+
+    QTemporaryDir dir;
+    QProcess program;
+    QString base;
+    QString session;
+    NetworkHttp http;
+    int id = 0;
+};
+
+// One round of the dev server program over the broker and loopback HTTP: the player signs in, joins
+// and buys over HTTP; the channel hears the deal and the calls through a link that is cut midway; the
+// watchdog notices, the channel opens again and the round goes on to its bingos.
+TEST_F(WireChannel, ARoundOverTheBrokerAndHttpOutlivesACutLinkAndGoesOnToItsBingos) {
+    DevServerProgram server(broker.parameters(), 3);
+    ASSERT_FALSE(server.base.isEmpty()) << server.program.readAllStandardError().toStdString();
+    const Json login = server.call("LoginService", "loginAsGuest", {"Wira", "wire-round", 1});
+    ASSERT_TRUE(login.is_object() && login["result"].is_object()) << login.dump();
+    server.session = QString::fromStdString(login["result"]["sessionId"].get<std::string>());
+    const QString userId = QString::fromStdString(login["result"]["user"]["id"].get<std::string>());
+
+    const Json joined = server.call("GameRoomService", "joinCity", {101, toStd(userId)});
+    ASSERT_EQ(joined["_returnCode"], 0) << joined.dump();
+    const QString roomId = QString::fromStdString(joined["result"]["room"]["id"].get<std::string>());
+
+    caldmere::testing::LinkProxy link(broker.parameters().host, broker.parameters().port);
+    Room room(broker.parameters(), link.port(), closedPort(), userId);
+    std::vector<Json> cards;
+    QString dealRound;
+    int calls = 0;
+    std::vector<QString> bingoRounds;
+    auto dealt = room.context.bus().on(AMQPEvent::USER_RECEIVED_CARDS, [&](const EventPtr& event) {
+        if (auto deal = recordIn<UserReceivedCardsDTO>(std::static_pointer_cast<AMQPEvent>(event)->data())) {
+            cards = deal->cards.items;
+            dealRound = deal->round ? deal->round->id : QString();
+        }
+    });
+    // As the number-called command does for every number the server calls.
+    auto numbers = room.context.bus().on(AMQPEvent::GAME_NUMBER_CALLED, [&](const EventPtr& event) {
+        room.verifier->bingoNumberCalled();
+        if (auto call = recordIn<GameNumberCalledDTO>(std::static_pointer_cast<AMQPEvent>(event)->data()))
+            if (!dealRound.isEmpty() && call->roundId == dealRound) ++calls;
+    });
+    auto bingos = room.context.bus().on(AMQPEvent::BINGO_CALLED,
+                                        [&](const EventPtr&) { bingoRounds.push_back(room.room->round); });
+    room.server->connect(roomId);
+    ASSERT_TRUE(room.waitFor(AMQPEvent::CONNECTED));
+
+    // The cards come over the channel, dealt for the round with the first numbers.
+    const Json bought = server.call("GameRoomService", "buyCards", {toStd(roomId), 4, toStd(userId)});
+    ASSERT_EQ(bought["_returnCode"], 0) << bought.dump();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cards.size() == 4u && calls >= 1; }, 60000)) << cards.size();
+
+    link.cut();
+    ASSERT_TRUE(room.waitFor(AMQPEvent::PING_LOST, 1, 30000));
+    ASSERT_TRUE(room.waitFor(AMQPEvent::CONNECTED, 2, 15000));
+    EXPECT_EQ(link.links(), 2);
+    EXPECT_EQ(room.server->channels(), QStringList{roomId});
+    const int heardAtReopen = calls;
+    const std::size_t bingosAtReopen = bingoRounds.size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls >= heardAtReopen + 2; }, 30000))
+        << "the round's calls come again over the new link";
+
+    // The round goes on to its bingos, heard over the new link; the server still counts the player's
+    // cards in it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::count(bingoRounds.begin() + std::ptrdiff_t(bingosAtReopen), bingoRounds.end(), dealRound) > 0;
+        },
+        120000))
+        << dealRound.toStdString();
+    const Json state = server.call("GameRoomService", "getRoomState", {toStd(roomId)});
+    ASSERT_TRUE(state["result"].is_object()) << state.dump();
+    EXPECT_EQ(state["result"]["round"]["id"], toStd(dealRound));
+    EXPECT_GT(state["result"]["round"].value("calledBingo", 0), 0);
+}
+
+}  // namespace

@@ -5,6 +5,8 @@ namespace caldmere::devserver {
 void addAllServices(HandlerTable& table) {
     addBatchService(table);
     addDailyPrizeGameService(table);
+    addFriendsService(table);
+    addBillboardService(table);
     addGameRoomService(table);
     addHeartBeatService(table);
     addKochavaService(table);
@@ -12,6 +14,7 @@ void addAllServices(HandlerTable& table) {
     addPaymentService(table);
     addProfileService(table);
     addStoreService(table);
+    addSurveyService(table);
     addSystemService(table);
     addTournamentService(table);
 }

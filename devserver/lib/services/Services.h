@@ -8,6 +8,8 @@ class HandlerTable;
 
 void addBatchService(HandlerTable& table);
 void addDailyPrizeGameService(HandlerTable& table);
+void addFriendsService(HandlerTable& table);
+void addBillboardService(HandlerTable& table);
 void addGameRoomService(HandlerTable& table);
 void addHeartBeatService(HandlerTable& table);
 void addKochavaService(HandlerTable& table);
@@ -15,6 +17,7 @@ void addLoginService(HandlerTable& table);
 void addPaymentService(HandlerTable& table);
 void addProfileService(HandlerTable& table);
 void addStoreService(HandlerTable& table);
+void addSurveyService(HandlerTable& table);
 void addSystemService(HandlerTable& table);
 void addTournamentService(HandlerTable& table);
 

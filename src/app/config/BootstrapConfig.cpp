@@ -6,7 +6,9 @@
 #include "core/models/ConfigurationModel.h"
 #include "core/util/BuildInfo.h"
 #include "core/util/Model.h"
+#include "features/adverts/Wiring.h"
 #include "features/purchasing/Wiring.h"
+#include "features/tracking/Wiring.h"
 #include "net/ConnectivityModel.h"
 #include "platform/Device.h"
 #include "platform/extensions/DeviceId.h"
@@ -50,6 +52,10 @@ void BootstrapConfig::configure() {
     log(QStringLiteral("app store"), store.appStoreName, QStringLiteral("in-app purchasing"),
         store.InAppPurchasingName);
 
+    // The advert networks (the rewarded videos' mediation first gets the bus), then the rating
+    // prompt's parameters and the analytics key.
+    adverts::configureAdvertising(*injector);
+    tracking::configureTracking(*injector);
     TrackingEvents::enabled = true;
     UIButton::MOBILE = true;
 

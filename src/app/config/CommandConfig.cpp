@@ -1,7 +1,9 @@
 #include "app/config/CommandConfig.h"
 
 #include "core/Wiring.h"
+#include "features/adverts/Wiring.h"
 #include "features/cards/Wiring.h"
+#include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/popups/Wiring.h"
 #include "features/profile/Wiring.h"
@@ -13,6 +15,7 @@
 #include "features/settings/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "features/store/Wiring.h"
+#include "features/tracking/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -53,8 +56,10 @@ void CommandConfig::mapCommands() {
 // cancelled before the background monitoring starts) and exit.
 void CommandConfig::mapApplicationEvent() {
     net::mapApplicationEvent(*commandMap);
+    adverts::mapApplicationInitialize(*commandMap);
     startup::mapBackgroundMonitoring(*commandMap);
     round::mapApplicationEvent(*commandMap);
+    adverts::mapApplicationExit(*commandMap);
 }
 
 void CommandConfig::mapUserEvents() { rewards::mapUserEvents(*commandMap); }
@@ -70,6 +75,8 @@ void CommandConfig::mapAMQPNotifications() {
     cards::mapAMQPNotifications(*commandMap);
     profile::mapAMQPNotifications(*commandMap);
     rewards::mapAMQPNotifications(*commandMap);
+    friends::mapAMQPNotifications(*commandMap);
+    promotions::mapBillboardNotifications(*commandMap);
     if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }
 
@@ -82,12 +89,15 @@ void CommandConfig::mapGameEvent() {
     profile::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
     promotions::mapGameEvent(*commandMap, when_.storeMoney());
+    friends::mapGameEvent(*commandMap);
 }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
 void CommandConfig::mapMobileEvent() {
+    tracking::mapLogoutRating(*commandMap);
     startup::mapLogout(*commandMap);
     startup::mapLoginMobileEvent(*commandMap);
+    tracking::mapLoginRating(*commandMap);
     popups::mapMobileEvent(*commandMap);
 }
 
@@ -113,6 +123,7 @@ void CommandConfig::mapServiceEvent() {
     room::mapChatServiceEvent(*commandMap);
     purchasing::mapStoreServiceEvent(*commandMap);
     promotions::mapServiceEvent(*commandMap);
+    friends::mapServiceEvent(*commandMap);
     if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
 }
 
@@ -122,6 +133,8 @@ void CommandConfig::mapServiceResultEvent() {
     rewards::mapServiceResultEvent(*commandMap);
     profile::mapServiceResultEvent(*commandMap);
     purchasing::mapPackageResults(*commandMap);
+    friends::mapServiceResultEvent(*commandMap);
+    promotions::mapBillboardResults(*commandMap);
 }
 
 // The tutorial's step and skip always; between them either the first-round tutorial's steps or,
@@ -134,6 +147,7 @@ void CommandConfig::mapStartupEvent() {
     startup::mapLoginStartupEvent(*commandMap);
     purchasing::mapStartupEvent(*commandMap);
     promotions::mapStartupEvent(*commandMap);
+    adverts::mapPushStartup(*commandMap);
 }
 
 // The popups; the level-up popup only while any slot machine is enabled.
@@ -144,18 +158,26 @@ void CommandConfig::mapPopupEvent() {
     settings::mapPopupEvent(*commandMap);
     popups::mapPopupEvent(*commandMap);
     promotions::mapPopupEvent(*commandMap);
+    friends::mapPopupEvent(*commandMap);
+    promotions::mapBillboardEvent(*commandMap);
 }
 
-void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }
+void CommandConfig::mapTrackingEvents() {
+    log(QStringLiteral("mapTrackingEvents()"));
+    tracking::mapTrackingEvents(*commandMap);
+}
 
 void CommandConfig::mapAdvertisingEvents() { log(QStringLiteral("mapAdvertisingEvents()")); }
 
-void CommandConfig::mapFriendsEvents() {}
+void CommandConfig::mapFriendsEvents() { friends::mapFriendsEvents(*commandMap); }
 
 void CommandConfig::mapNavigationAndPreloads() { lobby::mapNavigationAndPreloads(*commandMap); }
 
-void CommandConfig::mapRewardedActivityEvents() {}
+void CommandConfig::mapRewardedActivityEvents() { adverts::mapRewardedActivityEvents(*commandMap); }
 
-void CommandConfig::mapKochavaEvents() { net::mapKochavaEvents(*commandMap); }
+void CommandConfig::mapKochavaEvents() {
+    tracking::mapKochavaEvents(*commandMap);
+    net::mapKochavaEvents(*commandMap);
+}
 
 }  // namespace caldmere

@@ -1,6 +1,8 @@
 #include "app/config/MediatorConfig.h"
 
+#include "features/adverts/Wiring.h"
 #include "features/cards/Wiring.h"
+#include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/popups/Wiring.h"
 #include "features/profile/Wiring.h"
@@ -42,7 +44,7 @@ void MediatorConfig::mapApplicationAndLogin() { startup::mapLoginMediators(*medi
 void MediatorConfig::mapAccount() { profile::mapAccount(*mediatorMap); }
 void MediatorConfig::mapDailyPrizeGame() { promotions::mapDailyPrizeGame(*mediatorMap); }
 void MediatorConfig::mapEndOfGame() { rewards::mapEndOfGame(*mediatorMap); }
-void MediatorConfig::mapFriends() {}
+void MediatorConfig::mapFriends() { friends::mapInbox(*mediatorMap); }
 void MediatorConfig::mapGame() {
     cards::mapGame(*mediatorMap);
     round::mapGame(*mediatorMap);
@@ -67,10 +69,11 @@ void MediatorConfig::mapStore() {
 }
 void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {}
-void MediatorConfig::mapSurvey() {}
+void MediatorConfig::mapSurvey() { popups::mapSurvey(*mediatorMap); }
 void MediatorConfig::mapSlots() {}
 void MediatorConfig::mapDebugAndAlert() {
     cards::mapDebugAndAlert(*mediatorMap);
+    adverts::mapTestAdvert(*mediatorMap);
     popups::mapAlert(*mediatorMap);
 }
 void MediatorConfig::mapConnectivityAlert() { net::mapConnectivityAlert(*mediatorMap); }

@@ -2,9 +2,12 @@
 
 #include "assets/Wiring.h"
 #include "core/Wiring.h"
+#include "features/adverts/Wiring.h"
 #include "features/cards/Wiring.h"
+#include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
 #include "features/profile/Wiring.h"
+#include "features/promotions/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
@@ -30,7 +33,10 @@ void ModelConfig::mapModels() {
     cards::mapModels(*injector);
     rewards::mapModels(*injector);
     profile::mapModels(*injector);
+    friends::mapModels(*injector);
     room::mapTournamentModel(*injector);
+    adverts::mapModels(*injector);
+    promotions::mapBillboardModel(*injector);
 }
 
 }  // namespace caldmere

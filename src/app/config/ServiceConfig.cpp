@@ -1,5 +1,6 @@
 #include "app/config/ServiceConfig.h"
 
+#include "features/friends/Wiring.h"
 #include "features/promotions/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "net/Wiring.h"
@@ -31,10 +32,12 @@ void ServiceConfig::mapRemoteServices() {
     net::mapRemoteServices(*injector);
     purchasing::mapStoreService(*injector);
     promotions::mapRemoteServices(*injector);
+    friends::mapRemoteServices(*injector);
+    promotions::mapBillboardService(*injector);
     if (when_.tournaments) net::mapTournamentService(*injector);
 }
 
-void ServiceConfig::mapFacebookService() {}
+void ServiceConfig::mapFacebookService() { friends::mapFacebookService(*injector); }
 
 void ServiceConfig::mapStorePurchaseServices() {
     purchasing::mapStorePurchaseServices(*injector, when_.boostPurchaseService());

@@ -9,9 +9,8 @@ public:
     virtual ~IClosablePopup() = default;
 
     virtual void close() = 0;
-    // The back key's close; a popup that refuses closing at times says so here, as its close
-    // button does. Closing it in code (a logout, the queue emptied) still goes through close().
-    virtual void backKeyClose() { close(); }
+    // The back key's way out; most popups just close.
+    virtual void closeByBackKey() { close(); }
 };
 
 }  // namespace caldmere

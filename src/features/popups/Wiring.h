@@ -10,7 +10,7 @@ class MediatorMap;
 
 namespace popups {
 
-// "BGameEvent::showErrorPopup" and "LobbyEvent::showLearnMore".
+// "BGameEvent::showErrorPopup", "BGameEvent::displaySurveyPopup" and "LobbyEvent::showLearnMore".
 void mapPopupEvent(CommandMap& commandMap);
 // "StartupEvent::showWelcomePopup".
 void mapMobileEvent(CommandMap& commandMap);
@@ -18,6 +18,8 @@ void mapMobileEvent(CommandMap& commandMap);
 void mapAlert(MediatorMap& mediatorMap);
 // The learn-more popup's mediator.
 void mapLobby(MediatorMap& mediatorMap);
+// The survey popup's and its answer rows' mediators.
+void mapSurvey(MediatorMap& mediatorMap);
 
 }  // namespace popups
 }  // namespace caldmere

@@ -4,17 +4,32 @@
 #include "core/events/LobbyEvent.h"
 #include "core/events/StartupEvent.h"
 #include "features/popups/commands/MessagePopupCommands.h"
+#include "features/popups/commands/SurveyPopupCommand.h"
 #include "features/popups/commands/WelcomePopupCommand.h"
 #include "features/popups/views/Mediators.h"
+#include "features/popups/views/SurveyMediators.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
 #include "ui/popups/PopupQueue.h"
 
+#include <QQmlEngine>
+
 namespace caldmere::popups {
+
+namespace {
+void registerQmlTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    qRegisterMetaType<std::shared_ptr<SurveyAnswerDTO>>();
+    qmlRegisterType<SurveyAnswerIRComponent>("Caldmere", 1, 0, "SurveyAnswerIRComponent");
+}
+}  // namespace
 
 void mapPopupEvent(CommandMap& commandMap) {
     commandMap.map<ErrorPopupCommand>(BGameEvent::SHOW_ERROR_POPUP);
     commandMap.map<LearnMorePopupCommand>(LobbyEvent::SHOW_LEARN_MORE);
+    commandMap.map<SurveyPopupCommand>(BGameEvent::DISPLAY_SURVEY_POPUP);
 }
 
 void mapMobileEvent(CommandMap& commandMap) { commandMap.map<WelcomePopupCommand>(StartupEvent::SHOW_WELCOME_POPUP); }
@@ -22,5 +37,11 @@ void mapMobileEvent(CommandMap& commandMap) { commandMap.map<WelcomePopupCommand
 void mapAlert(MediatorMap& mediatorMap) { mediatorMap.map<AlertPopupComponent, AlertPopupComponentMediator>(); }
 
 void mapLobby(MediatorMap& mediatorMap) { mediatorMap.map<LearnMorePopupComponent, LearnMorePopupComponentMediator>(); }
+
+void mapSurvey(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<SurveyPopup, SurveyPopupMediator>();
+    mediatorMap.map<SurveyAnswerIRComponent, SurveyAnswerIRMediator>();
+}
 
 }  // namespace caldmere::popups

@@ -1,5 +1,6 @@
 #pragma once
-// The promotions' rows of the context's tables: the daily prize game (its service, commands, popup
+// The promotions' rows of the context's tables: the billboards (their service, and the commands
+// that store, trigger, show and act on them), the daily prize game (its service, commands, popup
 // and wheel) and the welcome offer of a new player. The configurations in app/ call these in their
 // place among the other owners' rows.
 
@@ -10,6 +11,17 @@ class Injector;
 class MediatorMap;
 
 namespace promotions {
+
+// IBillboardModel.
+void mapBillboardModel(Injector& injector);
+// IBillboardService, among the real services.
+void mapBillboardService(Injector& injector);
+// "ServiceResultEvent::billboardsLoaded".
+void mapBillboardResults(CommandMap& commandMap);
+// "display-billboard", pushed or triggered.
+void mapBillboardNotifications(CommandMap& commandMap);
+// "BillboardEvent::trigger" and the two product actions.
+void mapBillboardEvent(CommandMap& commandMap);
 
 // The daily prize game on the game server.
 void mapRemoteServices(Injector& injector);

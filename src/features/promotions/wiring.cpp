@@ -2,10 +2,15 @@
 
 #include "core/events/DPGEvent.h"
 #include "core/events/ServiceEvent.h"
+#include "core/events/ServiceResultEvent.h"
 #include "core/events/StartupEvent.h"
+#include "features/promotions/commands/BillboardCommands.h"
+#include "features/promotions/commands/BillboardProductCommands.h"
 #include "features/promotions/commands/DPGCommands.h"
 #include "features/promotions/commands/DPGPopupCommand.h"
 #include "features/promotions/commands/WelcomeOfferCommand.h"
+#include "features/promotions/models/BillboardModel.h"
+#include "features/promotions/services/BillboardService.h"
 #include "features/promotions/services/DPGService.h"
 #include "features/promotions/views/DPGPopupComponentMediator.h"
 #include "features/promotions/views/DPGSpinnerComponentMediator.h"
@@ -52,6 +57,24 @@ void mapDailyPrizeGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<DPGPopupComponent, DPGPopupComponentMediator>();
     mediatorMap.map<DPGSpinnerComponent, DPGSpinnerComponentMediator>();
+}
+
+void mapBillboardModel(Injector& injector) { injector.mapSingleton<IBillboardModel, BillboardModel>(); }
+
+void mapBillboardService(Injector& injector) { injector.mapSingleton<IBillboardService, BillboardService>(); }
+
+void mapBillboardResults(CommandMap& commandMap) {
+    commandMap.map<ProcessGetBillboardsResultCommand>(ServiceResultEvent::BILLBOARDS_LIST_LOADED);
+}
+
+void mapBillboardNotifications(CommandMap& commandMap) {
+    commandMap.map<BillboardDisplayCommand>(AMQPEvent::DISPLAY_BILLBOARD);
+}
+
+void mapBillboardEvent(CommandMap& commandMap) {
+    commandMap.map<ClientSideBillboardCommand>(BillboardEvent::TRIGGER);
+    commandMap.map<BillboardPurchaseProductCommand>(BillboardEvent::PURCHASE_PRODUCT);
+    commandMap.map<BillboardGiveawayProductCommand>(BillboardEvent::GIVEAWAY_PRODUCT);
 }
 
 }  // namespace caldmere::promotions

@@ -441,7 +441,7 @@ void StartupManagerImpl::deferredBackkeyResponder() {
         if (PopupUtil::getExtraPopup()) return;
     }
     const auto popups = PopupUtil::getAllPopups(true);
-    if (!popups.isEmpty()) return popups.last()->backKeyClose();
+    if (!popups.isEmpty()) return popups.last()->closeByBackKey();
     if (MainViewManager::isShowingStoreComponent()) return MainViewManager::hideAllComponents();
     if (MainViewManager::isShowingProfileComponent()) return MainViewManager::hideProfileComponent();
     // A friend's profile is closed like the player's own, rather than leaving the game under it.

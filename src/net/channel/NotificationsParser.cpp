@@ -30,6 +30,8 @@ std::shared_ptr<DTO> make(const Json& data) {
 
 // The achievement is the message's "achievement" member, beside its award and user.
 std::shared_ptr<DTO> makeAchievement(const Json& data) { return AchievementReceivedDTO::fromMessage(data); }
+// The message's data wraps the billboard under "billboard".
+std::shared_ptr<DTO> makeBillboard(const Json& data) { return BillboardDisplayDTO::fromWrapper(data); }
 
 const std::map<QString, Maker>& table() {
     static const std::map<QString, Maker> makers{
@@ -43,7 +45,7 @@ const std::map<QString, Maker>& table() {
         {AMQPEvent::USER_BOUGHT_CARDS, &make<UserBoughtCardsDTO>},
         {AMQPEvent::USER_USED_NORMAL_POWER_UP, &make<UserUsedNormalPowerUpDTO>},
         {AMQPEvent::GAME_STATUS, &make<StatusDTO>},
-        {AMQPEvent::DISPLAY_BILLBOARD, &make<BillboardDisplayDTO>},
+        {AMQPEvent::DISPLAY_BILLBOARD, &makeBillboard},
         {AMQPEvent::TOURNAMENT_STATUS, &make<TournamentStatusDTO>},
         {AMQPEvent::USER_FINISHED_TOURNAMENT, &make<UserFinishedTournamentDTO>},
         {AMQPEvent::PING_RECEIVED, &make<AbstractDTO>},

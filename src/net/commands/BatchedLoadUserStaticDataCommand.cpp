@@ -17,6 +17,15 @@ const QString DPG_GAME = QStringLiteral("getDPGGame");
 const QString POWER_UPS = QStringLiteral("getPowerUps");
 const QString CITY_COLLECTIONS = QStringLiteral("getCityCollections");
 const QString FRIENDS = QStringLiteral("getFriends");
+
+// A sub-reply the server refused (a return code other than 0) carries no list: taken as one, it
+// would empty the inbox, the gifts or the friends. It is left out, as an absent one is.
+const Json* accepted(const Json* subReply) {
+    if (!subReply || !subReply->is_object()) return subReply;
+    const auto code = subReply->find("_returnCode");
+    if (code == subReply->end() || loose::toInt32(loose::toNumber(*code)) == 0) return subReply;
+    return nullptr;
+}
 }  // namespace
 
 void BatchedLoadUserStaticDataCommand::sendRequest() {
@@ -51,7 +60,7 @@ void BatchedLoadUserStaticDataCommand::onBatchResult(const Json& reply, const Js
     // The processor rebuilds the model from the same reply, so this pass leaves it as it was.
     dispatchResultEvent(ServiceResultEvent::DPG_GAME_LOADED, game);
 
-    if (const Json* messages = subReply(results, MESSAGES)) {
+    if (const Json* messages = accepted(subReply(results, MESSAGES))) {
         // The first load of the login is marked, so that only it may open the inbox.
         Json data;
         if (messages->is_object() && messages->contains("result"))
@@ -59,9 +68,9 @@ void BatchedLoadUserStaticDataCommand::onBatchResult(const Json& reply, const Js
         dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::MESSAGES_LOADED, data));
     }
 
-    dispatchResultEvent(ServiceResultEvent::GIFTS_LOADED, subReply(results, GIFTS));
-    dispatchResultEvent(ServiceResultEvent::FRIENDS_LOADED, subReply(results, FRIENDS));
-    dispatchResultEvent(ServiceResultEvent::POWER_UPS_LOADED, subReply(results, POWER_UPS));
+    dispatchResultEvent(ServiceResultEvent::GIFTS_LOADED, accepted(subReply(results, GIFTS)));
+    dispatchResultEvent(ServiceResultEvent::FRIENDS_LOADED, accepted(subReply(results, FRIENDS)));
+    dispatchResultEvent(ServiceResultEvent::POWER_UPS_LOADED, accepted(subReply(results, POWER_UPS)));
     dispatchResultEvent(ServiceResultEvent::CITY_COLLECTIONS_LOADED, subReply(results, CITY_COLLECTIONS));
     dispatchResultEvent(ServiceResultEvent::ACHIEVEMENTS_LOADED, subReply(results, ACHIEVEMENTS));
 }

@@ -59,17 +59,18 @@ void DesktopFacebook::logout() {
     });
 }
 
-// The stand-in's user grants whatever is asked while logged in.
+// The stand-in asks its user on its permission dialog; without a session it refuses at once.
 void DesktopFacebook::requestReadPermission(const QString& name) {
-    clock_->defer(0, [self = QPointer<DesktopFacebook>(this), name] {
-        if (!self) return;
-        if (!self->isAuthenticated()) {
-            Q_EMIT self->permissionsRefused({name});
-            return;
-        }
-        if (!self->granted_.contains(name)) self->granted_.append(name);
-        Q_EMIT self->permissionsUpdated({name});
-    });
+    if (!isAuthenticated()) {
+        clock_->defer(0, [self = QPointer<DesktopFacebook>(this), name] {
+            if (self) Q_EMIT self->permissionsRefused({name});
+        });
+        return;
+    }
+    open_ = Dialog{QStringLiteral("permission"), {}, QString()};
+    open_->permission = name;
+    shown_.push_back(*open_);
+    Q_EMIT dialogChanged();
 }
 
 void DesktopFacebook::graphRequest(const QString& graphPath, const QString& method, const QVariantMap& params,
@@ -77,7 +78,14 @@ void DesktopFacebook::graphRequest(const QString& graphPath, const QString& meth
     Q_UNUSED(permissions);
     QUrl url = graphUrl_.resolved(QUrl(graphPath));
     QUrlQuery query;
-    for (auto it = params.begin(); it != params.end(); ++it) query.addQueryItem(it.key(), it.value().toString());
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        // A list or record field (a post's actions) goes as its JSON text, as Graph reads it.
+        const int type = it.value().typeId();
+        const bool nested = type == QMetaType::QVariantList || type == QMetaType::QVariantMap;
+        query.addQueryItem(
+            it.key(), nested ? QString::fromUtf8(QJsonDocument::fromVariant(it.value()).toJson(QJsonDocument::Compact))
+                             : it.value().toString());
+    }
     query.addQueryItem(QStringLiteral("access_token"), token_);
     HttpRequest request;
     request.method = method.toUpper() == QLatin1String("POST") ? "POST" : "GET";
@@ -102,6 +110,74 @@ void DesktopFacebook::graphRequest(const QString& graphPath, const QString& meth
         }
         Q_EMIT self->requestAnswered(0, QString(), reply.body);
     });
+}
+
+void DesktopFacebook::refreshPermissions() {
+    clock_->defer(0, [self = QPointer<DesktopFacebook>(this)] {
+        if (!self) return;
+        if (!self->isAuthenticated()) {
+            Q_EMIT self->permissionsRefreshFailed(QStringLiteral("No session."));
+            return;
+        }
+        Q_EMIT self->permissionsRefreshed(self->granted_);
+    });
+}
+
+// A dialog opened while another waits replaces it, as Facebook's own would cover it; the first
+// one then never answers.
+void DesktopFacebook::showRequestDialog(const FacebookRequestDialog& dialog) {
+    open_ = Dialog{QStringLiteral("request"), dialog, QString()};
+    shown_.push_back(*open_);
+    Q_EMIT dialogChanged();
+}
+
+void DesktopFacebook::showShareDialog(const QString& title, const QString& description, const QString& link) {
+    Q_UNUSED(title);
+    Q_UNUSED(description);
+    open_ = Dialog{QStringLiteral("share"), {}, link};
+    shown_.push_back(*open_);
+    Q_EMIT dialogChanged();
+}
+
+void DesktopFacebook::acceptDialog() {
+    if (!open_) return;
+    const Dialog dialog = *open_;
+    open_.reset();
+    Q_EMIT dialogChanged();
+    if (dialog.kind == QLatin1String("permission")) {
+        if (!granted_.contains(dialog.permission)) granted_.append(dialog.permission);
+        Q_EMIT permissionsUpdated({dialog.permission});
+        return;
+    }
+    if (dialog.kind == QLatin1String("share")) {
+        Q_EMIT shareDialogFinished({{QStringLiteral("postId"), QString::number(nextRequestId_++)}});
+        return;
+    }
+    QVariantList to;
+    for (const QString& id : dialog.request.recipients.split(u',', Qt::SkipEmptyParts)) to.append(id.trimmed());
+    Q_EMIT requestDialogFinished(
+        {{QStringLiteral("request"), QString::number(nextRequestId_++)}, {QStringLiteral("to"), to}});
+}
+
+void DesktopFacebook::cancelDialog() {
+    failDialog(USER_CLOSED_DIALOG, QStringLiteral("User canceled the Dialog flow"));
+}
+
+void DesktopFacebook::failDialog(int errorCode, const QString& message) {
+    if (!open_) return;
+    const Dialog dialog = *open_;
+    const bool share = dialog.kind == QLatin1String("share");
+    const bool closed = errorCode == USER_CLOSED_DIALOG;
+    open_.reset();
+    Q_EMIT dialogChanged();
+    if (dialog.kind == QLatin1String("permission")) {
+        Q_EMIT permissionsRefused({dialog.permission});
+        return;
+    }
+    if (share)
+        closed ? Q_EMIT shareDialogCancelled(errorCode, message) : Q_EMIT shareDialogFailed(errorCode, message);
+    else
+        closed ? Q_EMIT requestDialogCancelled(errorCode, message) : Q_EMIT requestDialogFailed(errorCode, message);
 }
 
 }  // namespace caldmere

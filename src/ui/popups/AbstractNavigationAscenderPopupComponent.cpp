@@ -244,15 +244,15 @@ void AbstractNavigationAscenderPopupComponent::returnBar() {
             if (QQuickItem* dpg = navigation->dpgGroup()) dpg->setVisible(savedDpgVisible_);
     }
     showCoveredParts();
-    // Taken away now but deleted later: a close on a press may run while that press is still
-    // being delivered to the items under it, the shield among them.
-    for (QPointer<QQuickItem>* item : {&placeholder_, &shield_}) {
-        if (!*item) continue;
-        (*item)->setVisible(false);
-        (*item)->setParentItem(nullptr);
-        (*item)->deleteLater();
-        *item = nullptr;
+    // Closing may come from a press on the popup that is still being delivered, to the shield too:
+    // the two go once the delivery is over, hidden until then.
+    for (QQuickItem* item : {static_cast<QQuickItem*>(placeholder_), static_cast<QQuickItem*>(shield_)}) {
+        if (!item) continue;
+        item->setVisible(false);
+        item->deleteLater();
     }
+    placeholder_ = nullptr;
+    shield_ = nullptr;
     bar_ = nullptr;
 }
 

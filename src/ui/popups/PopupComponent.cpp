@@ -69,6 +69,7 @@ void PopupComponent::openCovertTokenToCoinsPopup(int tokens, int coins, Callback
 void PopupComponent::openWinningPatternsPopup() { showKind(WINNING_PATTERNS); }
 
 void PopupComponent::showKind(const QString& kind) {
+    backKeySubmits_ = false;
     Stage* stage = PopupLayer::stage();
     if (stage && parentItem() != PopupLayer::layer()) {
         // The popup base's open without its notice: the dialog is outside the queue.
@@ -122,8 +123,14 @@ void PopupComponent::submit() {
     close();
 }
 
+void PopupComponent::closeByBackKey() {
+    if (backKeySubmits_ && callback_) return submit();
+    close();
+}
+
 void PopupComponent::close() {
     callback_ = {};
+    backKeySubmits_ = false;
     tokens_ = coins_ = 0;
     title_.clear();
     body_.clear();

@@ -39,6 +39,10 @@ public:
     void openWinningPatternsPopup();
     // Drops the callback and texts and takes the dialog off the popup layer; no notice.
     void close() override;
+    // The back key closes the dialog, or, when the opener asked for it, presses its button (a
+    // dialog that offers no other way out); asked anew after each opening.
+    void setBackKeySubmits(bool submits) { backKeySubmits_ = submits; }
+    void closeByBackKey() override;
     // The dialog is open on the popup layer.
     bool isShowing() const;
     // What a press of the continue button does in the kind shown now.
@@ -74,6 +78,7 @@ private:
     QString title_, body_, submitLabel_, continueLabel_;
     int tokens_ = 0, coins_ = 0;
     bool showClose_ = true;
+    bool backKeySubmits_ = false;
     Callback callback_;
 };
 

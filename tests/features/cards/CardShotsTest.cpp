@@ -29,7 +29,7 @@ TEST_P(ShotsCards, OneCard) {
     for (qint32 number : {9, 27, 41, 59, 66}) press(game, 0, number);
     press(game, 0, 24);  // an early daub, not yet called
     game.driver.advance(2000);
-    const QImage picture = game.driver.shot(QStringLiteral("round-1-card"));
+    const QImage picture = game.driver.shot(QStringLiteral("card-one"));
     EXPECT_FALSE(picture.isNull());
     EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
 }
@@ -49,7 +49,7 @@ TEST_P(ShotsCards, FourCards) {
     ASSERT_EQ(game.service->last().method, QStringLiteral("bingo"));
     game.service->last().onResult(Json{{"_returnCode", 0}});
     game.driver.advance(2000);
-    const QImage picture = game.driver.shot(QStringLiteral("round-4-cards"));
+    const QImage picture = game.driver.shot(QStringLiteral("card-four"));
     EXPECT_FALSE(picture.isNull());
     EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
 }

@@ -69,6 +69,12 @@ TEST(CardDeal, OneCardIsBigAndAnEmptyDealShowsNothing) {
     cards.deal(dealOf(1, QStringLiteral("r1")));
     EXPECT_TRUE(cards.views[0]->big());
     EXPECT_EQ(cards.views[0]->currentSkinState(), QStringLiteral("big"));
+    // The deal's second filling, once the cards were hidden again, keeps the lone card big.
+    cards.model->setCardsShown(false);
+    driver.advance(2000);
+    EXPECT_TRUE(cards.model->cardsShown());
+    EXPECT_TRUE(cards.views[0]->big());
+    EXPECT_EQ(cards.views[0]->scale(), CardComponent::scaleBig());
     // The deal stops with its error, which the event loop's barrier reports; the old cards are gone.
     EXPECT_ANY_THROW(cards.deal(dealOf(0, QStringLiteral("r2"))));
     EXPECT_TRUE(cards.model->cards().empty());

@@ -12,6 +12,7 @@
 #include "core/events/CityEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "core/records/SessionDTO.h"
+#include "core/util/Model.h"
 #include "devserver/lib/DevServer.h"
 #include "features/lobby/views/LobbyComponent.h"
 #include "ui/Stage.h"
@@ -53,7 +54,11 @@ public:
             driver.server().store().save(*account);
         }
         auto profile = get<IProfileModel>();
+        // The player's id as the login leaves it for the calls that name their player.
+        Model::setUserId(session->userId);
         profile->setUserId(session->userId);
+        // The balance the login brings: without it every purchase would go to the token offer.
+        profile->setToken(result["user"].value("tokens", 0));
         profile->setLevel(driver.server().data().levelFor(xp));
         get<ILevelModel>()->setCurrentLevel(driver.server().data().levelFor(xp));
         get<ISessionModel>()->setSession(session);

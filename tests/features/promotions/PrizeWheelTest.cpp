@@ -49,7 +49,7 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
         f.driver.advance(3000);
     }
     EXPECT_EQ(shown<DPGPopupComponent>(f.driver, "spinner"), nullptr) << "the welcome comes first";
-    closeWelcome(f.driver);
+    closeWelcomeOnly(f.driver);
     QPointer<DPGPopupComponent> popup = shown<DPGPopupComponent>(f.driver, "spinner");
     ASSERT_NE(popup, nullptr) << "the free spin follows the welcome";
     EXPECT_EQ(dpg->state(), DPGStates::ELIGIBLE);

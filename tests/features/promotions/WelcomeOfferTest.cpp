@@ -55,7 +55,7 @@ TEST_P(WelcomeOffer, ANewGuestSeesTheWelcomeTheFreeSpinAndTheOfferInTurn) {
     }
     EXPECT_NE(f.driver.find(QStringLiteral("BWelcomeDialog")), nullptr) << "the welcome first";
     EXPECT_EQ(shown<WelcomeOfferPopupComponent>(f.driver, "BWelcomeBoostDialog"), nullptr);
-    closeWelcome(f.driver);
+    closeWelcomeOnly(f.driver);
     auto* wheel = shown<DPGPopupComponent>(f.driver, "spinner");
     ASSERT_NE(wheel, nullptr) << "the free spin second";
     EXPECT_EQ(shown<WelcomeOfferPopupComponent>(f.driver, "BWelcomeBoostDialog"), nullptr);

@@ -1,5 +1,5 @@
 // Pictures of the end-of-game popup: the celebration of a won round with its trophies and award,
-// and the chest frame with two of five chests opened.
+// and the chest frame with four of five chests opened, two of them power-ups.
 
 #include "EndOfGameFixture.h"
 
@@ -24,12 +24,13 @@ TEST_P(ShotsEndOfGame, Celebration) {
 
 TEST_P(ShotsEndOfGame, Chests) {
     EndOfGame f(GetParam());
-    f.profile()->setKeys(2);
+    f.profile()->setKeys(4);
     f.evaluate(wonRound(5));
     f.driver.advance(2500);
     f.driver.tap(QStringLiteral("openChestsButton"));
     f.driver.advance(1200);
-    f.answerChests({{{"0", 250}}, {{"1", 3}}});
+    // Each power-up prize shows its own badge.
+    f.answerChests({{{"0", 250}}, {{"1", 3}}, {{"2", 1012}}, {{"2", 1016}}});
     f.driver.advance(4000);
     const QImage picture = f.driver.shot(QStringLiteral("chests"));
     EXPECT_FALSE(picture.isNull());

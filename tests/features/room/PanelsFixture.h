@@ -64,8 +64,9 @@ struct Panels {
         chat = makeComponent<ChatComponent>(screens, QStringLiteral("ChatSkin"));
         chat->setObjectName(QStringLiteral("chatComponent"));
         if (phone) {
+            // As wide as the strip may grow, as the phone room places it.
             winners->setPosition({8, 70});
-            winners->setSize({58, 250});
+            winners->setSize({164, 250});
             chat->setPosition({8, 400});
             chat->setSize({56, 56});
         } else {

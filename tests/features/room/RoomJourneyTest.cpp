@@ -60,7 +60,12 @@ TEST(RoomJourney, PlayEntersTheRoomAndTheGameAreaFollowsTheRoomStates) {
     ASSERT_NE(gameView, nullptr) << "the room view is in the application, not only in pictures";
     auto* two = qobject_cast<CardPurchaseComponent*>(drive.driver.find(QStringLiteral("cardPurchase2")));
     ASSERT_NE(two, nullptr);
-    EXPECT_NE(itemOf<MessageWindowComponent>(gameView), nullptr);
+    // The round's news shows: the connecting look, put on while the room was off the screen,
+    // hides the message window only while it is on.
+    auto* message = itemOf<MessageWindowComponent>(gameView);
+    ASSERT_NE(message, nullptr);
+    EXPECT_FALSE(message->messageText().isEmpty());
+    EXPECT_TRUE(message->isVisible());
     EXPECT_NE(itemOf<GameStatusComponent>(gameView), nullptr);
     drive.driver.tap(QStringLiteral("cardPurchase2"));
     for (int i = 0; i < 240 && states.last() != BingoStateEvent::ROUND_RUNNING_WITH_CARDS; ++i)

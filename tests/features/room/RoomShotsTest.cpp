@@ -1,11 +1,11 @@
-// Pictures of the room before a round: the buy-cards row over the city, offering ("room-buy") and
+// Pictures of the room before a round: the buy-cards row over the city, offering ("buy-row") and
 // after three cards were bought ("room-bought"), and the status
-// panel, the round message and a tip ("room-status"). The room view that places them belongs to the
-// game view; here they sit in the game area's room place as that view lays them out.
+// panel, the round message and a tip ("room-status"), each where the game view places it.
 
 #include "RoomFixture.h"
 
 #include "app/Main.h"
+#include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/PowerupEvent.h"
 #include "core/records/PowerupDTO.h"
@@ -22,8 +22,23 @@ using namespace caldmere::testing;
 
 namespace {
 
+// A part of the game view by name, shown yet or not.
+template <class T>
+T* partNamed(QQuickItem* root, const QString& name) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name)
+            if (auto* found = qobject_cast<T*>(child)) return found;
+        if (T* below = partNamed<T>(child, name)) return below;
+    }
+    return nullptr;
+}
+
 class ShotsRoom : public ::testing::TestWithParam<FormFactor> {
 protected:
+    template <class T>
+    T* part(Room& room, const QString& name) {
+        return partNamed<T>(room.driver.window()->contentItem(), name);
+    }
     bool phone() const { return GetParam() == FormFactor::Phone; }
 
     QQuickItem* enter(Room& room) {
@@ -42,25 +57,23 @@ protected:
 
 TEST_P(ShotsRoom, Buy) {
     Room room(GetParam());
-    QQuickItem* area = enter(room);
-    ASSERT_NE(area, nullptr);
-    const double width = phone() ? 800 : 860;
-    const double step = phone() ? 112 : 138;
-    const double y = phone() ? 330 : 520;
-    const double left = (width - 4 * step) / 2;
+    ASSERT_NE(enter(room), nullptr);
+    // Joined: the game view prices its buttons by the room.
+    room.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::CONNECTED_TO_ROOM));
+    room.driver.advance(200);
     std::vector<CardPurchaseComponent*> buttons;
     for (int i = 1; i <= 4; ++i) {
-        auto* button = room.make<CardPurchaseComponent>(area, QPointF(left + step * (i - 1), y));
-        button->setIndex(i);
-        button->setCost(2 * i);
-        buttons.push_back(button);
+        buttons.push_back(part<CardPurchaseComponent>(room, QStringLiteral("cardPurchase%1").arg(i)));
+        ASSERT_NE(buttons.back(), nullptr) << i;
+        EXPECT_EQ(buttons.back()->cost(), 2 * i);
     }
-    auto* message = room.make<MessageWindowComponent>(area, QPointF((width - 400) / 2, phone() ? 230 : 410));
+    auto* message = part<MessageWindowComponent>(room, QStringLiteral("messageWindowComponent"));
+    ASSERT_NE(message, nullptr);
     room.get<IGameRoomModel>()->setCountDownSeconds(25);
-    room.get<IBingoStateModel>()->changeState(BingoStateEvent::COUNTDOWN_WITHOUT_CARDS);
+    room.bus().dispatch(std::make_shared<BingoStateEvent>(BingoStateEvent::COUNTDOWN_WITHOUT_CARDS));
     room.driver.advance(2000);
     EXPECT_FALSE(message->messageText().isEmpty());
-    EXPECT_FALSE(room.driver.shot(QStringLiteral("room-buy")).isNull());
+    EXPECT_FALSE(room.driver.shot(QStringLiteral("buy-row")).isNull());
     // Three cards bought: the third looks bought, the others disabled.
     buttons[2]->setPurchased();
     for (int i : {0, 1, 3}) buttons[i]->disable();
@@ -71,28 +84,27 @@ TEST_P(ShotsRoom, Buy) {
 
 TEST_P(ShotsRoom, Status) {
     Room room(GetParam());
-    QQuickItem* area = enter(room);
-    ASSERT_NE(area, nullptr);
-    // As the room view places them: the panel on the right below the daily spin, the message
-    // above the cards' place, the tip below it.
-    auto* status = room.make<GameStatusComponent>(area, phone() ? QPointF(616, 50) : QPointF(610, 256));
+    ASSERT_NE(enter(room), nullptr);
+    // The game view's own panel, message window and, on tablets, tip.
+    auto* status = part<GameStatusComponent>(room, QStringLiteral("gameStatusComponent"));
+    auto* message = part<MessageWindowComponent>(room, QStringLiteral("messageWindowComponent"));
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(message, nullptr);
     room.bus().dispatch(std::make_shared<BingoStateEvent>(BingoStateEvent::ENTERED_ROOM));
-    auto* message = room.make<MessageWindowComponent>(area, phone() ? QPointF(108, 62) : QPointF(142, 156),
-                                                      phone() ? QSizeF(450, 76) : QSizeF(420, 82));
-    if (!phone()) {
-        auto* tips = room.make<TipComponent>(area, QPointF(142, 420), QSizeF(420, 84));
-        tips->setVisible(false);
-        tips->setVisible(true);
-    }
     room.get<IGameRoomModel>()->setCardsPlaying(2);
     room.get<IGameRoomModel>()->setCountDownSeconds(12);
-    room.get<IBingoStateModel>()->changeState(BingoStateEvent::COUNTDOWN_WITH_CARDS);
+    room.bus().dispatch(std::make_shared<BingoStateEvent>(BingoStateEvent::COUNTDOWN_WITH_CARDS));
     room.driver.advance(500);
     for (qint32 kind : {PowerupDTO::TREASURE_SQUARE, PowerupDTO::DOUBLE_XP})
         room.bus().dispatch(std::make_shared<PowerupEvent>(std::make_shared<PowerupVO>(kind), true));
     room.driver.advance(1000);
     EXPECT_FALSE(message->messageText().isEmpty());
     EXPECT_EQ(status->chestCount(), phone() ? 0 : 1);
+    if (!phone()) {
+        auto* tips = part<TipComponent>(room, QStringLiteral("tipComponent"));
+        ASSERT_NE(tips, nullptr);
+        EXPECT_TRUE(tips->isVisible());
+    }
     EXPECT_FALSE(room.driver.shot(QStringLiteral("room-status")).isNull());
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }

@@ -83,6 +83,11 @@ TEST_P(RoomPanels, TheListEmptiesOnConnectingAndAtEachCountdownAndThePhoneStripF
         driver->advance(50);
         driver->tap(QStringLiteral("winnerStripTap"));
         EXPECT_EQ(panels->winners->skin()->state(), QStringLiteral("expanded"));
+        // Presses on the wide strip, on a row or on the panel below the rows, keep it wide.
+        QQuickItem* strip = panels->winners->part(QStringLiteral("background"));
+        driver->tapAt(strip->mapToScene(QPointF(strip->width() - 20, 20)));
+        driver->tapAt(strip->mapToScene(QPointF(strip->width() / 2, strip->height() - 10)));
+        EXPECT_EQ(panels->winners->skin()->state(), QStringLiteral("expanded"));
         // A press elsewhere folds it.
         driver->tapAt(QPointF(600, 300));
         EXPECT_EQ(panels->winners->skin()->state(), QStringLiteral("small"));
@@ -168,6 +173,42 @@ TEST_P(RoomPanels, TheOwnBigWinWaitsForTheAnimationAndAnothersShowsAtOnce) {
     EXPECT_TRUE(panels->chatText().contains(QStringLiteral("You won big!")));
     EXPECT_FALSE(panels->chatText().contains(QStringLiteral("first")));
     Model::setUserId(QString());
+}
+
+TEST_P(RoomPanels, TheTabletChatMakesWayForTheKeyboardAndComesBack) {
+    ChatComponent* chat = panels->chat;
+    QQuickItem* skin = chat->skin();
+    ASSERT_TRUE(skin);
+    const QRectF chatOnScreen = skin->mapRectToScene(skin->boundingRect());
+    const QRectF below(0, chatOnScreen.bottom() + 10, 2000, 400);
+    if (GetParam() == FormFactor::Phone) return;  // the phone panel fills the screen instead
+    // A keyboard well below misses the chat, even with its 20 of margin.
+    chat->keyboardShown(below.translated(0, 30));
+    EXPECT_FALSE(chat->keyboardCovers());
+    EXPECT_EQ(skin->position(), QPointF(0, 0));
+    chat->keyboardHidden();
+    // Never given a place, the chat keeps its height and moves left of itself, as there is room.
+    chat->keyboardShown(below);
+    EXPECT_TRUE(chat->keyboardCovers());
+    EXPECT_EQ(skin->position(), QPointF(-(chat->part(QStringLiteral("BChatWindow"))->width() + 5), 0));
+    // Shown again while marked, it stays put.
+    chat->keyboardShown(below);
+    EXPECT_EQ(skin->x(), -(chat->part(QStringLiteral("BChatWindow"))->width() + 5));
+    chat->keyboardHidden();
+    EXPECT_EQ(skin->position(), QPointF(0, 0));
+    // Given a place, its top lands there.
+    chat->setVerticalReposition(20);
+    chat->keyboardShown(below);
+    EXPECT_DOUBLE_EQ(skin->y(), 20 - chat->y());
+    // A press on the input keeps the focus; a press elsewhere lets it go.
+    QQuickItem* input = chat->part(QStringLiteral("chatTextInput"));
+    input->forceActiveFocus();
+    driver->tapAt(input->mapToScene(QPointF(input->width() / 2, input->height() / 2)));
+    EXPECT_TRUE(input->hasActiveFocus());
+    driver->tapAt(QPointF(5, 5));
+    EXPECT_FALSE(input->hasActiveFocus());
+    chat->keyboardHidden();
+    EXPECT_EQ(skin->position(), QPointF(0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RoomPanels, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

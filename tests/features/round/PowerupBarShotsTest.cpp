@@ -36,7 +36,7 @@ TEST_P(ShotsPowerUp, ChargingChargedAndCoolingDown) {
     EXPECT_NEAR(f.bar(2).progress(), 0.5, 0.02);
     EXPECT_EQ(f.bar(0).progress(), 2.0 / 3);
     EXPECT_EQ(f.bar(1).powerUpState(), PowerupBarComponent::READY);
-    const QImage picture = f.driver.shot(QStringLiteral("power-up"));
+    const QImage picture = f.driver.shot(QStringLiteral("power-up-bar"));
     EXPECT_FALSE(picture.isNull());
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }

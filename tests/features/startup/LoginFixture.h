@@ -116,6 +116,9 @@ public:
     void graphRequest(const QString& path, const QString&, const QVariantMap&, const QString&) override {
         graphPaths << path;
     }
+    void refreshPermissions() override {}
+    void showRequestDialog(const FacebookRequestDialog&) override {}
+    void showShareDialog(const QString&, const QString&, const QString&) override {}
 
     void succeed(const QString& newToken, const QStringList& permissions) {
         authenticated = true;

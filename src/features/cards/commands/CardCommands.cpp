@@ -31,9 +31,12 @@ qint32& lastDealCount() {
     return count;
 }
 
+// Filling a card resets its size, so a lone card is made big again each time.
 void applyCardData(qint32 count) {
     for (qint32 i = 0; i < count; ++i)
         if (auto card = CardComponent::instances().value(i)) card->setCardData();
+    if (count == 1)
+        if (auto card = CardComponent::instances().value(0)) card->setBig();
 }
 
 std::vector<qint32> toNumbers(const JsonList& list) {
@@ -82,8 +85,6 @@ void UserReceivedCardsCommand::execute() {
     }
 
     applyCardData(position);
-    if (position == 1)
-        if (auto card = CardComponent::instances().value(0)) card->setBig();
 
     replayCalledNumbers(dto, position);
 

@@ -131,10 +131,12 @@ Item {
         }
     }
 
+    // Rings the newest ball: the strip is drawn at about half size here, so the ring is sized to
+    // one ball and centred on the strip's first place rather than spanning its neighbours.
     Item {
         id: ballSelection
-        x: 588; y: 120
-        width: 72; height: 72
+        x: 605; y: 139
+        width: 34; height: 34
         visible: false
         SymbolVisualElement {
             objectName: "bingoBallSelection"

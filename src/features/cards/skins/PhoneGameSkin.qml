@@ -187,10 +187,11 @@ Item {
             scale: Math.min(parent.width / width, parent.height / height)
         }
     }
+    // Rings the newest ball, sized to one ball of the half-size strip and centred on its first place.
     Item {
         id: ballSelection
-        x: 222; y: 368
-        width: 72; height: 72
+        x: 247; y: 384
+        width: 40; height: 40
         visible: false
         SymbolVisualElement {
             objectName: "BBingoBallSelection"

@@ -45,7 +45,10 @@ GameComponent* GameComponent::instance() { return theInstance(); }
 GameComponent::GameComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
     setSkinName(QStringLiteral("GameSkin"));
     hasPhoneSkin = true;
-    // Both skins open on the connecting look.
+    // Both skins open on the connecting look. The room is off the screen when it is made and when
+    // the player leaves it, so its skin follows the room's states only while it shows: the
+    // connecting look must not keep the message window, the winners and the chat hidden.
+    setSkinStateWaitsForScreen(true);
     changeSkinState(BingoStateEvent::GAME_CONNECTING);
     theInstance() = this;
     IGameComponent::instance() = this;

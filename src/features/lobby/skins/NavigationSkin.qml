@@ -363,6 +363,13 @@ Item {
             color: "#5B7FD6"
             onClicked: skin.host.onFacebookInviteButtonClick()
         }
+        // The friends feature's inbox icon; the bar decides when it shows on phones.
+        InboxIconComponent {
+            objectName: "inboxIconComponent"
+            x: skin.phone ? 2 : 572
+            y: skin.phone ? 376 : 70
+            width: skin.phone ? 58 : 42; height: width
+        }
         NavIconButton {
             objectName: "thirdPartyButton"
             visible: false

@@ -70,6 +70,11 @@ void NavigationComponent::postConstructDispatch() {
         clock_ = injector->find<Clock>();
     }
     Component::postConstructDispatch();
+    if (auto model = std::dynamic_pointer_cast<AbstractModel>(rewardActivityModel_))
+        videoButtonNotice_ = model->bindings().on(PropertyChangeEvent::PROPERTY_CHANGE, [this](const EventPtr& event) {
+            const auto& notice = static_cast<const PropertyChangeEvent&>(*event);
+            if (notice.property == IRewardedActivityModel::VIDEO_LAUNCH_BUTTON_AVAILABLE_CHANGED) refreshVideoButton();
+        });
     if (isPhone()) changeSkinState(PHONE_STATE);
     addFrameworkListener(ModelUpdateEvent::PROFILE_MODEL, [this](const EventPtr&) {
         onProfileModelChange();

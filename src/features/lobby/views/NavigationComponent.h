@@ -109,6 +109,8 @@ private:
     void drawPhoneDupe(const QString& address);
 
     std::shared_ptr<IRewardedActivityModel> rewardActivityModel_;
+    // The video button follows the model's notice, also while the screen stays as it is.
+    Subscription videoButtonNotice_;
     std::shared_ptr<ISessionModel> sessionModel_;
     std::shared_ptr<IFriendsModel> friendsModel_;
     std::shared_ptr<IPowerupModel> powerupModel_;

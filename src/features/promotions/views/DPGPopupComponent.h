@@ -35,7 +35,7 @@ public:
     void open(QQuickItem* parent = nullptr) override;
     // With overlays over the popup only the top one goes; otherwise the popup closes.
     void close() override;
-    void backKeyClose() override { onCloseButtonClick(); }
+    void closeByBackKey() override { onCloseButtonClick(); }
     void onCloseButtonClick() override;
 
     Q_INVOKABLE void onContextButtonClick();

@@ -8,7 +8,8 @@ Item {
     id: skin
     property var hostComponent
     implicitWidth: 700
-    implicitHeight: 470
+    // Short enough that the title ribbon above the panel stays on a phone's screen.
+    implicitHeight: 432
 
     PopupPanel {
         id: panel

@@ -43,7 +43,7 @@ Item {
         x: parent.height + 20; width: parent.width - x - 6; height: parent.height
         fit: true
         minimumFontSize: 9
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 15
         outlineWidth: 0
         color: skin.hostComponent ? skin.hostComponent.labelColor : Theme.ink

@@ -24,7 +24,7 @@ Item {
             objectName: "titleLabel"
             width: parent.width; height: 20
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 20
             outlineWidth: 2
             outlineColor: Theme.ink
@@ -49,7 +49,7 @@ Item {
             width: parent.width; height: 18
             fit: true
             minimumFontSize: 9
-            fontFamily: Theme.extraBold
+            fontFamily: "extraBold"
             fontSize: 15
             outlineWidth: 0
             color: Theme.white
@@ -85,7 +85,7 @@ Item {
                 objectName: "potLabel"
                 width: 130; height: 26
                 fit: true
-                fontFamily: Theme.heavy
+                fontFamily: "heavy"
                 fontSize: 22
                 outlineWidth: 2
                 outlineColor: Theme.ink

@@ -22,7 +22,7 @@ Item {
         width: parent.width - 44; height: 44
         wordWrap: true
         fit: true
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 15
         color: Theme.white
         styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })
@@ -45,7 +45,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 17
             color: Theme.white
             text: qsTranslate("room", "buy_more_button").arg(hostComponent.packagePrice)

@@ -36,7 +36,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: body.phone ? 40 : 54
         horizontalAlignment: Text.AlignHCenter
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: body.phone ? 26 : 30
         color: Theme.white
         text: body.cards
@@ -52,7 +52,7 @@ Item {
         fit: true
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: body.phone ? 20 : 22
         color: Theme.gold
         text: body.cards === 1 ? qsTranslate("room", "card_purchase_one_card")
@@ -71,7 +71,7 @@ Item {
             width: body.width - 8; height: body.phone ? 18 : 20
             fit: true
             horizontalAlignment: Text.AlignHCenter
-            fontFamily: Theme.extraBold
+            fontFamily: "extraBold"
             fontSize: body.phone ? 15 : 16
             color: Theme.white
             styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })
@@ -89,7 +89,7 @@ Item {
             GlowLabel {
                 objectName: "costLabel"
                 width: implicitWidth; height: body.phone ? 20 : 22
-                fontFamily: Theme.heavy
+                fontFamily: "heavy"
                 fontSize: body.phone ? 16 : 18
                 color: Theme.gold
                 styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })

@@ -7,6 +7,9 @@ Item {
     property var hostComponent
     implicitWidth: 220; implicitHeight: 260
 
+    // Puts the chat back where it stood before the soft keyboard moved it.
+    function explicitRequestReposition() { hostComponent.keyboardHidden() }
+
     Panel {
         objectName: "BChatWindow"
         anchors.fill: parent
@@ -15,7 +18,7 @@ Item {
         x: 8; y: 6
         width: parent.width - 16; height: 26
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 20
         outlineWidth: 2
         outlineColor: Theme.ink
@@ -79,7 +82,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 4
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 16
             outlineWidth: 1.5
             outlineColor: "#1E5B10"

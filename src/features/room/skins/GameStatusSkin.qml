@@ -19,7 +19,7 @@ Item {
         width: parent.width - 16; height: 34
         fit: true
         horizontalAlignment: Text.AlignHCenter
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 28
         color: Theme.white
         styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 4 })
@@ -127,7 +127,7 @@ Item {
             fit: true
             minimumFontSize: 9
             verticalAlignment: Text.AlignVCenter
-            fontFamily: Theme.extraBold
+            fontFamily: "extraBold"
             fontSize: 11
             color: Theme.white
             styles: ({ glowColor: Theme.ink, glowBlurXY: 2, glowStrength: 3 })

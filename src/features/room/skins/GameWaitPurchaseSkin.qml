@@ -22,7 +22,7 @@ Item {
         wordWrap: true
         fit: true
         horizontalAlignment: Text.AlignHCenter
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 14
         color: Theme.white
         styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })
@@ -40,7 +40,7 @@ Item {
         y: 72
         width: parent.width; height: 20
         horizontalAlignment: Text.AlignHCenter
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 16
         color: Theme.gold
         text: qsTranslate("room", "wait_purchase_price").arg(hostComponent.powerupPrice)

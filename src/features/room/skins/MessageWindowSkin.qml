@@ -25,7 +25,7 @@ Item {
         fit: true
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 21
         color: Theme.white
         styles: ({ glowColor: Theme.ink, glowBlurXY: 4, glowStrength: 3 })

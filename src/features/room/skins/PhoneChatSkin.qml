@@ -66,7 +66,7 @@ Item {
             OutlinedLabel {
                 anchors.fill: parent
                 anchors.leftMargin: 16; anchors.rightMargin: 70
-                fontFamily: Theme.heavy
+                fontFamily: "heavy"
                 fontSize: 26
                 outlineWidth: 2
                 outlineColor: Theme.ink
@@ -135,7 +135,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 6
                 fit: true
-                fontFamily: Theme.heavy
+                fontFamily: "heavy"
                 fontSize: 22
                 outlineWidth: 2
                 outlineColor: "#1E5B10"

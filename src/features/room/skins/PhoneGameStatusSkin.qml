@@ -21,7 +21,7 @@ Item {
                 objectName: "cardCount"
                 width: parent.width; height: 36
                 horizontalAlignment: Text.AlignHCenter
-                fontFamily: Theme.heavy
+                fontFamily: "heavy"
                 fontSize: 30
                 color: Theme.gold
                 styles: ({ glowColor: Theme.ink, glowBlurXY: hostComponent.adjustFilterScale(3), glowStrength: 4 })
@@ -33,7 +33,7 @@ Item {
                 wordWrap: true
                 fit: true
                 horizontalAlignment: Text.AlignHCenter
-                fontFamily: Theme.extraBold
+                fontFamily: "extraBold"
                 fontSize: hostComponent.captionFontSize()
                 color: Theme.white
                 styles: ({ glowColor: Theme.ink, glowBlurXY: hostComponent.adjustFilterScale(2), glowStrength: 3 })
@@ -46,7 +46,7 @@ Item {
                 objectName: "bingoCount"
                 width: parent.width; height: 36
                 horizontalAlignment: Text.AlignHCenter
-                fontFamily: Theme.heavy
+                fontFamily: "heavy"
                 fontSize: 30
                 color: Theme.gold
                 styles: ({ glowColor: Theme.ink, glowBlurXY: hostComponent.adjustFilterScale(3), glowStrength: 4 })
@@ -58,7 +58,7 @@ Item {
                 wordWrap: true
                 fit: true
                 horizontalAlignment: Text.AlignHCenter
-                fontFamily: Theme.extraBold
+                fontFamily: "extraBold"
                 fontSize: hostComponent.captionFontSize()
                 color: Theme.white
                 styles: ({ glowColor: Theme.ink, glowBlurXY: hostComponent.adjustFilterScale(2), glowStrength: 3 })

@@ -25,7 +25,7 @@ Item {
         fit: true
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 19
         color: Theme.white
         styles: ({ glowColor: Theme.ink, glowBlurXY: hostComponent.adjustFilterScale(3), glowStrength: 3 })

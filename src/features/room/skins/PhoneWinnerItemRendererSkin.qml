@@ -24,7 +24,7 @@ Item {
         x: 32; y: 10
         width: 18; height: 18
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 13
         color: Theme.white
         horizontalAlignment: Text.AlignHCenter
@@ -55,7 +55,7 @@ Item {
         x: 90; width: 70; height: parent.height
         fit: true
         minimumFontSize: 9
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 14
         color: Theme.white
         horizontalAlignment: Text.AlignLeft

@@ -14,6 +14,10 @@ Item {
         width: 58; height: parent.height
         radius: 12
     }
+    // The strip is one surface: a press on it, between or below the rows, goes no further.
+    MouseArea {
+        anchors.fill: background
+    }
     ListView {
         id: list
         objectName: "winnerList"
@@ -25,7 +29,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: skin.hostComponent ? skin.hostComponent.winnerArray : []
         delegate: WinnerIRComponent {
-            width: ListView.view.width
+            // The rows end inside the panel, which is a little narrower than the wide list.
+            width: Math.min(ListView.view.width, background.width - 2 * list.x)
             height: 36
             itemIndex: index
             data: modelData

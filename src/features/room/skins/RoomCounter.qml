@@ -16,7 +16,7 @@ Column {
         id: number
         width: counter.columnWidth; height: counter.countSize + 6
         horizontalAlignment: Text.AlignHCenter
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: counter.countSize
         color: Theme.gold
         styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })
@@ -26,7 +26,7 @@ Column {
         width: counter.columnWidth; height: counter.captionSize + 6
         fit: true
         horizontalAlignment: Text.AlignHCenter
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: counter.captionSize
         color: Theme.white
         styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })

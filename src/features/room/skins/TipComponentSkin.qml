@@ -26,7 +26,7 @@ Item {
         wordWrap: true
         fit: true
         verticalAlignment: Text.AlignVCenter
-        fontFamily: Theme.bold
+        fontFamily: "bold"
         fontSize: 17
         color: Theme.white
         text: hostComponent.message

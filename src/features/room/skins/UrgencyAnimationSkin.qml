@@ -35,7 +35,7 @@ Item {
             fit: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 16
             color: Theme.white
             styles: ({ glowColor: Theme.ink, glowBlurXY: 2, glowStrength: 3 })

@@ -25,7 +25,7 @@ Item {
         x: 28; y: 0
         width: 16; height: 16
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 12
         color: Theme.white
         horizontalAlignment: Text.AlignHCenter
@@ -50,7 +50,7 @@ Item {
         x: 80; width: parent.width - 86; height: parent.height
         fit: true
         minimumFontSize: 10
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 17
         outlineWidth: 0
         color: Theme.white

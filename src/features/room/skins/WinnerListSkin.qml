@@ -19,7 +19,7 @@ Item {
             objectName: "winnersLabel"
             width: parent.width; height: 28
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 22
             outlineWidth: 2
             outlineColor: Theme.ink

@@ -12,6 +12,9 @@
 #include "ui/popups/PopupUtil.h"
 
 #include <QCryptographicHash>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QMouseEvent>
 #include <QQuickWindow>
 
 namespace caldmere {
@@ -281,10 +284,75 @@ void ChatComponent::skinAttached() {
         connections_.push_back(connect(openButton, &UIButton::uiClick, this, [this] { setClosed(false); }));
     }
     if (closeButton) connections_.push_back(connect(closeButton, &UIButton::uiClick, this, &ChatComponent::closePanel));
+    // Only the tablet room's chat makes way for the soft keyboard; the phone panel fills the screen.
+    if (!panel_ && !isSlots() && !isPhone())
+        connections_.push_back(
+            connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, &ChatComponent::onInputPanel));
+}
+
+void ChatComponent::onInputPanel() {
+    QInputMethod* panel = QGuiApplication::inputMethod();
+    if (!panel->isVisible()) {
+        keyboardHidden();
+        return;
+    }
+    if (!input_ || !window() || window()->activeFocusItem() != input_) return;
+    // The keyboard's rectangle is given in the input item's frame.
+    const QRectF keyboard = panel->inputItemTransform().inverted().mapRect(panel->keyboardRectangle());
+    keyboardShown(input_->mapRectToScene(keyboard));
+}
+
+void ChatComponent::keyboardShown(QRectF keyboard) {
+    QQuickItem* shown = skin();
+    if (!shown || !window()) return;
+    keyboard.setTop(keyboard.top() - 20);
+    const QRectF bounds = shown->mapRectToScene(shown->boundingRect());
+    if (!restingPlace_) restingPlace_ = shown->position();
+    if (bounds.intersects(keyboard) && !keyboardMarked_) {
+        keyboardMarked_ = true;
+        // The chat's top lands at `verticalReposition` in the room; unset, it keeps its height.
+        QPointF place(shown->x(), verticalReposition() - y());
+        if (bounds.left() - bounds.width() - 5 >= 0) {
+            QQuickItem* windowPart = part(QStringLiteral("BChatWindow"));
+            place.rx() -= (windowPart ? windowPart->width() : shown->width()) + 5;
+        }
+        shown->setPosition(place);
+    }
+    watchPresses(true);
+}
+
+void ChatComponent::keyboardHidden() {
+    watchPresses(false);
+    if (restingPlace_ && skin()) skin()->setPosition(*restingPlace_);
+    keyboardMarked_ = false;
+}
+
+void ChatComponent::watchPresses(bool on) {
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_.clear();
+    if (on && window()) {
+        watchedWindow_ = window();
+        window()->installEventFilter(this);
+    }
+}
+
+bool ChatComponent::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress) {
+        const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
+        // A press on the input keeps the keyboard (and goes on to place the cursor); any other
+        // press lets the keyboard go.
+        if (!input_ || !input_->contains(input_->mapFromScene(at))) {
+            watchPresses(false);
+            if (window() && window()->activeFocusItem()) window()->activeFocusItem()->setFocus(false);
+        }
+    }
+    return AbstractSkinnableComponent::eventFilter(watched, event);
 }
 
 void ChatComponent::skinDetached() {
     closePanel();
+    keyboardHidden();
+    restingPlace_.reset();
     for (const auto& connection : connections_) disconnect(connection);
     connections_.clear();
     input_ = nullptr;

@@ -72,6 +72,13 @@ public:
     // XML character data: &, < and > as entity references.
     static QString escape(const QString& text);
 
+    // The tablet chat and the soft keyboard (the rectangle is the keyboard's in the window): a chat
+    // it would cover moves to `verticalReposition`, and beside itself when there is room on the
+    // left; a press outside the chat closes the keyboard, whose going puts the chat back.
+    void keyboardShown(QRectF keyboard);
+    Q_INVOKABLE void keyboardHidden();
+    bool keyboardCovers() const { return keyboardMarked_; }
+
 Q_SIGNALS:
     void chatHistoryChanged();
     void closedChanged();
@@ -81,6 +88,7 @@ Q_SIGNALS:
     void panelOpenChanged();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void skinAttached() override;
     void skinDetached() override;
     void removedFromStage() override;
@@ -92,6 +100,8 @@ private:
     QString inputText() const;
     void setInputText(const QString& text);
     void setClosed(bool closed);
+    void onInputPanel();
+    void watchPresses(bool on);
 
     QString chatHistory_;
     QString currentTextFlow_;
@@ -114,6 +124,10 @@ private:
     QPointer<QQuickItem> panel_;
     QPointer<QQuickItem> panelHome_;
     std::vector<QMetaObject::Connection> connections_;
+    // Where the tablet skin stood before the keyboard first moved it.
+    std::optional<QPointF> restingPlace_;
+    bool keyboardMarked_ = false;
+    QPointer<QObject> watchedWindow_;
 };
 
 }  // namespace caldmere

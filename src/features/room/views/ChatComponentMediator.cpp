@@ -1,5 +1,6 @@
 #include "features/room/views/ChatComponentMediator.h"
 
+#include "assets/PlatformInfo.h"
 #include "core/config/TrackingEvents.h"
 #include "core/events/AMQPEvent.h"
 #include "core/events/BingoStateEvent.h"
@@ -34,8 +35,9 @@ void ChatComponentMediator::initializeContextListeners() {
 void ChatComponentMediator::initializeViewListeners() {
     addViewListener(ChatComponent::CHAT_ENTRY, [this](const EventPtr&) {
         if (!view) return;
-        // The soft keyboard goes once the line is sent.
-        if (QQuickWindow* window = view->window())
+        // The soft keyboard goes once the line is sent; on a desktop the input keeps the focus for
+        // the next line.
+        if (QQuickWindow* window = PlatformInfo::isMobile() ? view->window() : nullptr)
             if (QQuickItem* focused = window->activeFocusItem()) focused->setFocus(false);
         if (TrackingEvents::enabled) view->track(TrackingEvents::CHATTED);
     });

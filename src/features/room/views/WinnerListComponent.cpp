@@ -94,7 +94,9 @@ void WinnerListComponent::setExpanded(bool on) {
 bool WinnerListComponent::eventFilter(QObject* watched, QEvent* event) {
     if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress && expanded_) {
         const auto* press = static_cast<QMouseEvent*>(event);
-        QQuickItem* area = skin() ? skin() : this;
+        // The strip is its panel, which is narrower than the part the strip may widen into.
+        QQuickItem* area = part(QStringLiteral("background"));
+        if (!area) area = skin() ? skin() : this;
         if (!area->contains(area->mapFromScene(press->scenePosition()))) setExpanded(false);
     }
     return AbstractSkinnableComponent::eventFilter(watched, event);

@@ -1,0 +1,154 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name>friends</name>
+    <message>
+        <source>inbox_title</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>inbox_accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>inbox_accept_and_send_back</source>
+        <translation>Accepter et renvoyer</translation>
+    </message>
+    <message>
+        <source>inbox_empty_message</source>
+        <translation>Ta boîte est vide. Envoie un cadeau à tes amis ou invite d’autres amis à jouer !</translation>
+    </message>
+    <message>
+        <source>inbox_empty_no_friends_message</source>
+        <translation>Ta boîte est vide. Invite tes amis à jouer et envoyez-vous des cadeaux !</translation>
+    </message>
+    <message>
+        <source>inbox_send_label</source>
+        <translation>Offrir</translation>
+    </message>
+    <message>
+        <source>inbox_accept_label</source>
+        <translation>Inviter</translation>
+    </message>
+    <message>
+        <source>inbox_invite_label</source>
+        <translation>Inviter des amis</translation>
+    </message>
+    <message>
+        <source>permission_title</source>
+        <translation>Amis</translation>
+    </message>
+    <message>
+        <source>permission_header</source>
+        <translation>Joue avec tes amis !</translation>
+    </message>
+    <message>
+        <source>permission_body</source>
+        <translation>Autorise le jeu à voir ta liste d’amis pour les inviter et leur offrir des cadeaux.</translation>
+    </message>
+    <message>
+        <source>permission_note</source>
+        <translation>Tu peux changer cela à tout moment dans tes réglages Facebook.</translation>
+    </message>
+    <message>
+        <source>permission_ask_again</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>permission_give_up</source>
+        <translation>Non merci</translation>
+    </message>
+    <message>
+        <source>dialog_request_header</source>
+        <translation>Demande Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_share_header</source>
+        <translation>Partager sur Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_recipients</source>
+        <translation>Destinataires : %1</translation>
+    </message>
+    <message>
+        <source>dialog_test_note</source>
+        <translation>Fenêtre de test de la version de bureau</translation>
+    </message>
+    <message>
+        <source>dialog_permission_header</source>
+        <translation>Autorisation Facebook</translation>
+    </message>
+    <message>
+        <source>dialog_permission_body</source>
+        <translation>Caldmere Bingo demande l’autorisation « %1 ».</translation>
+    </message>
+    <message>
+        <source>dialog_allow</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>dialog_send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>dialog_share</source>
+        <translation>Partager</translation>
+    </message>
+</context>
+<context>
+    <name>social</name>
+    <message>
+        <source>send_token_message</source>
+        <translation>Voici des jetons pour toi. Viens jouer au bingo avec moi !</translation>
+    </message>
+    <message>
+        <source>send_coin_message</source>
+        <translation>Voici des pièces pour toi. Viens jouer au bingo avec moi !</translation>
+    </message>
+    <message>
+        <source>send_power_up_message</source>
+        <translation>Voici un bonus pour ta prochaine partie !</translation>
+    </message>
+    <message>
+        <source>send_chest_message</source>
+        <translation>Voici une clé pour ouvrir un coffre au trésor !</translation>
+    </message>
+    <message>
+        <source>send_back_token_gift</source>
+        <translation>Merci pour les jetons ! En voici pour toi aussi.</translation>
+    </message>
+    <message>
+        <source>send_back_coin_gift</source>
+        <translation>Merci pour les pièces ! En voici pour toi aussi.</translation>
+    </message>
+    <message>
+        <source>send_back_key_gift</source>
+        <translation>Merci pour la clé ! En voici une pour toi aussi.</translation>
+    </message>
+    <message>
+        <source>send_back_power_up_gift</source>
+        <translation>Merci pour le bonus ! En voici un pour toi aussi.</translation>
+    </message>
+    <message>
+        <source>send_back_requested_key</source>
+        <translation>Voici la clé que tu as demandée !</translation>
+    </message>
+    <message>
+        <source>send_back_requested_power_up</source>
+        <translation>Voici le bonus que tu as demandé !</translation>
+    </message>
+    <message>
+        <source>send_back_invitation_token_gift</source>
+        <translation>Merci de m’avoir invité ! Voici des jetons pour toi.</translation>
+    </message>
+    <message>
+        <source>send_back_invitation_coin_gift</source>
+        <translation>Merci de m’avoir invité ! Voici des pièces pour toi.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,38 @@
+#pragma once
+// The friends feature's rows of the context's tables: the friends model, the Facebook bridge and
+// the Open Graph poster, the gift and feed-post services, the friends, gift, inbox and permission
+// commands, and the inbox's views. The configurations in app/ call these in their place.
+
+namespace caldmere {
+
+class CommandMap;
+class Injector;
+class MediatorMap;
+
+namespace friends {
+
+// The friends model and the inbox notices' shared time.
+void mapModels(Injector& injector);
+// "GiftService" and "FeedpostService" (with the other game-server services).
+void mapRemoteServices(Injector& injector);
+// The Facebook bridge and the Open Graph poster.
+void mapFacebookService(Injector& injector);
+// "new-inbox-message".
+void mapAMQPNotifications(CommandMap& commandMap);
+// Friends on and off, and the friends-permission check and request.
+void mapGameEvent(CommandMap& commandMap);
+// Friends, gifts, messages, the story share and the Open Graph actions.
+void mapServiceEvent(CommandMap& commandMap);
+// The friends, gifts, power-ups and messages of batched loads.
+void mapServiceResultEvent(CommandMap& commandMap);
+// The friends-permission popup.
+void mapPopupEvent(CommandMap& commandMap);
+// The inbox popup.
+void mapFriendsEvents(CommandMap& commandMap);
+// The inbox's views; their QML types too.
+void mapInbox(MediatorMap& mediatorMap);
+// The QML types of the views that the navigation skins place.
+void registerQmlTypes();
+
+}  // namespace friends
+}  // namespace caldmere

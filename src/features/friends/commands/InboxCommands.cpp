@@ -1,0 +1,61 @@
+#include "features/friends/commands/InboxCommands.h"
+
+#include "assets/sound/SoundSingleton.h"
+#include "core/events/FriendsEvent.h"
+#include "core/events/ServiceResultEvent.h"
+#include "core/models/InboxCollection.h"
+#include "core/records/JsonRead.h"
+#include "features/friends/views/InboxViews.h"
+#include "platform/Clock.h"
+
+namespace caldmere {
+
+void GetMessagesServiceCommand::sendRequest() {
+    profileService->getMessages(requestId(), profileModel->userId(), resultHandler(), faultHandler());
+}
+
+void GetMessagesServiceCommand::onResult(const Json& reply) {
+    if (refused(reply, QStringLiteral("ProfileService"), QStringLiteral("getMessages"))) return;
+    const Json* result = jsonread::present(reply, "result");
+    dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::MESSAGES_LOADED, result ? *result : Json()));
+    FriendsServiceCommand::onResult(reply);
+}
+
+void ProcessGetMessagesResultCommand::execute() {
+    AbstractServiceResultCommand::execute();
+    const Json* payload = std::any_cast<Json>(&data());
+    Json list;
+    bool firstCall = false;
+    if (payload && payload->is_object()) {
+        const Json* flag = jsonread::present(*payload, "firstCall");
+        firstCall = flag && loose::toBoolean(*flag);
+        if (const Json* result = jsonread::present(*payload, "result")) list = *result;
+    } else if (payload) {
+        list = *payload;
+    }
+    auto inbox = friendsModel->inboxMessages();
+    const qint32 before = inbox->length();
+    inbox->removeAll();
+    if (list.is_array())
+        for (const Json& entry : list) inbox->addMessage(makeDTO<InboxMessageDTO>(entry));
+    dispatch(std::make_shared<FriendsEvent>(FriendsEvent::MESSAGES_COUNT_UPDATE, qint32(inbox->length() - before)));
+    if (firstCall && list.is_array() && !list.empty())
+        dispatch(std::make_shared<FriendsEvent>(FriendsEvent::INBOX_ICON_CLICK));
+}
+
+void InboxMessageReceivedCommand::execute() {
+    AbstractCommand::execute();
+    const qint64 now = clock->elapsed();
+    if (state->lastLoad && now - *state->lastLoad <= MIN_INTERVAL_MS) return;
+    state->lastLoad = now;
+    dispatchServiceEvent(ServiceEvent::GET_MESSAGES, {},
+                         keep([](const Json&) { SoundSingleton::instance().effectPlayer->play(INBOX_ALERT); }),
+                         [](const ServiceFault&) { return QString(); });
+}
+
+void InboxPopupCommand::configurePopup() {
+    AbstractPopupCommand::configurePopup();
+    popup()->setIsActive(true);
+}
+
+}  // namespace caldmere

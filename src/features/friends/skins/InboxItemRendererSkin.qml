@@ -1,0 +1,115 @@
+import QtQuick
+import Caldmere
+
+// One inbox message: the sender's face, the message, the reward with its amount, and accept, or
+// accept and send back, or the single accept when no thank-you gift can go back.
+Item {
+    id: skin
+    property var hostComponent
+    readonly property var host: hostComponent
+    implicitWidth: 700; implicitHeight: 96
+
+    SymbolVisualElement {
+        objectName: "BFriendsInboxContainer"
+        anchors.fill: parent
+        linkageName: "BFriendsInboxContainer"
+    }
+    Rectangle {
+        id: avatarFrame
+        x: 12; y: 14
+        width: 64; height: 64
+        radius: 12
+        color: Theme.white
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 3
+            radius: 9
+            color: "#9DB9F2"
+            Text {
+                anchors.centerIn: parent
+                text: "\uD83D\uDE42"
+                font.family: "Noto Color Emoji"
+                font.pixelSize: 34
+                visible: !avatar.visible
+            }
+        }
+        BitmapLoaderVisualElement {
+            id: avatar
+            objectName: "avatar"
+            anchors.fill: parent
+            anchors.margins: 3
+            ellipseWidth: 16; ellipseHeight: 16
+            visible: skin.host ? skin.host.avatarUrl !== "" : false
+            url: skin.host ? skin.host.avatarUrl : ""
+        }
+    }
+    BLabel {
+        objectName: "messageLabel"
+        x: 90; y: 10
+        width: 290; height: 72
+        wordWrap: true
+        fit: true
+        minimumFontSize: 11
+        fontFamily: Theme.extraBold
+        fontSize: 19
+        color: Theme.white
+        verticalAlignment: Text.AlignVCenter
+        text: skin.host ? skin.host.notificationMessage : ""
+    }
+    Rectangle {
+        x: 392; y: 10
+        width: 84; height: 74
+        radius: 10
+        color: Qt.rgba(0, 0.1, 0.3, 0.35)
+        InboxRewardArt {
+            objectName: "rewardPicture"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 2
+            width: 48; height: 48
+            frame: skin.host ? skin.host.rewardAssetFrame : 0
+        }
+        OutlinedLabel {
+            objectName: "rewardAmountLabel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 48
+            width: 76; height: 24
+            fit: true
+            fontSize: 20
+            outlineWidth: 2
+            color: Theme.gold
+            horizontalAlignment: Text.AlignHCenter
+            text: skin.host && skin.host.rewardAmount !== "" ? "\u00D7" + skin.host.rewardAmount : ""
+        }
+    }
+    Column {
+        x: 490; y: 8
+        spacing: 6
+        visible: skin.host ? skin.host.showBothButtons : false
+        LabelButton {
+            objectName: "acceptAndSendBackButton"
+            width: 196; height: 38
+            buttonStyle: "primary"
+            fontSize: 16
+            label: qsTranslate("friends", "inbox_accept_and_send_back")
+            onUiClick: skin.host.acceptAndSendClick()
+        }
+        LabelButton {
+            objectName: "acceptButton"
+            width: 196; height: 38
+            buttonStyle: "secondary"
+            fontSize: 16
+            label: qsTranslate("friends", "inbox_accept")
+            onUiClick: skin.host.acceptClick()
+        }
+    }
+    LabelButton {
+        objectName: "secondAcceptButton"
+        x: 490; y: (parent.height - height) / 2 - 2
+        width: 196; height: 42
+        visible: skin.host ? !skin.host.showBothButtons : false
+        buttonStyle: "primary"
+        fontSize: 17
+        label: qsTranslate("friends", "inbox_accept")
+        onUiClick: skin.host.acceptClick()
+    }
+}

@@ -1,0 +1,144 @@
+#include "features/friends/views/InboxViews.h"
+
+#include "assets/sound/SoundSingleton.h"
+#include "core/events/FriendsEvent.h"
+#include "core/models/FriendsCollection.h"
+#include "core/models/InboxCollection.h"
+#include "core/records/InboxMessageDTO.h"
+
+namespace caldmere {
+
+namespace {
+const QString INBOX_ALERT = QStringLiteral("Inbox_Alert");
+}
+
+// The icon -------------------------------------------------------------------------------------
+
+InboxIconComponent::InboxIconComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("InboxIconComponentSkin"));
+}
+
+void InboxIconComponent::setMessageCount(int count) {
+    if (count == messageCount_) return;
+    messageCount_ = count;
+    Q_EMIT countChanged();
+}
+
+void InboxIconComponent::click() { dispatchViewEvent(std::make_shared<FriendsEvent>(FriendsEvent::INBOX_ICON_CLICK)); }
+
+// A row ----------------------------------------------------------------------------------------
+
+InboxItemRenderer::InboxItemRenderer(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("InboxItemRendererSkin"));
+}
+
+int InboxItemRenderer::frameFor(const QString& giftType) {
+    if (giftType == GiftDTO::TOKEN_GIFT) return 1;
+    if (giftType == GiftDTO::POWERUP_GIFT) return 2;
+    if (giftType == GiftDTO::KEY_GIFT) return 3;
+    if (giftType == GiftDTO::COIN_GIFT) return 4;
+    return 0;
+}
+
+void InboxItemRenderer::setMessage(std::shared_ptr<InboxMessageDTO> message) {
+    message_ = std::move(message);
+    const auto& gift = message_ ? message_->giftDTO : nullptr;
+    // The avatar goes first, so that a reused row never shows the last sender's face.
+    avatarUrl_.clear();
+    Q_EMIT dataChanged();
+    avatarUrl_ = message_ && message_->senderDTO ? message_->senderDTO->avatarUrl : QString();
+    notificationMessage_ = message_ ? message_->text : QString();
+    rewardAssetFrame_ = gift ? frameFor(gift->giftType) : 0;
+    const Json amount = gift ? gift->amount() : Json();
+    rewardAmount_ = amount.is_null() ? QString() : loose::toText(amount);
+    showBothButtons_ = gift && gift->canGiftBack;
+    Q_EMIT dataChanged();
+}
+
+void InboxItemRenderer::acceptClick() {
+    if (message_) dispatchViewEvent(std::make_shared<FriendsEvent>(FriendsEvent::INBOX_ACCEPT_CLICK, message_));
+}
+
+void InboxItemRenderer::acceptAndSendClick() {
+    if (message_)
+        dispatchViewEvent(std::make_shared<FriendsEvent>(FriendsEvent::INBOX_ACCEPT_AND_SEND_CLICK, message_));
+}
+
+// The empty-inbox message ----------------------------------------------------------------------
+
+InboxSystemMessage::InboxSystemMessage(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("InboxSystemMessageSkin"));
+}
+
+void InboxSystemMessage::setHasFriends(bool value) {
+    if (value == hasFriends_) return;
+    hasFriends_ = value;
+    Q_EMIT hasFriendsChanged();
+}
+
+void InboxSystemMessage::sendClick() {
+    dispatchViewEvent(std::make_shared<FriendsEvent>(FriendsEvent::SHOW_SEND_GIFT_POPUP));
+}
+
+void InboxSystemMessage::inviteClick() {
+    dispatchViewEvent(std::make_shared<FriendsEvent>(FriendsEvent::SHOW_INVITE_FRIENDS_POPUP));
+}
+
+// The popup ------------------------------------------------------------------------------------
+
+InboxPopupComponent::InboxPopupComponent(QQuickItem* parent)
+    : AbstractNavigationAscenderPopupComponent(true, true, false, parent) {
+    setSkinName(QStringLiteral("InboxPopupComponentSkin"));
+}
+
+void InboxPopupComponent::skinAttached() {
+    AbstractNavigationAscenderPopupComponent::skinAttached();
+    rows_.clear();
+    layoutRows();
+}
+
+void InboxPopupComponent::update(const IFriendsModel& friends, const std::any& change) {
+    const auto inbox = friends.inboxMessages();
+    messages_ = inbox->messages();
+    hasFriends_ = friends.giftableFriends()->length() > 0;
+    showSystemMessage_ = messages_.empty();
+    if (auto* message = part<InboxSystemMessage>(QStringLiteral("systemMessage"))) message->setHasFriends(hasFriends_);
+    layoutRows();
+    Q_EMIT listChanged();
+    const auto* more = std::any_cast<qint32>(&change);
+    if (more && *more > 0 && !messages_.empty()) SoundSingleton::instance().effectPlayer->play(INBOX_ALERT);
+}
+
+// One row per message. Rows are kept and reused from one update to the next, and the spare ones
+// hidden: an update comes from a row's own button, while the press is still being delivered to it.
+void InboxPopupComponent::layoutRows() {
+    QQuickItem* list = part(QStringLiteral("messageList"));
+    if (!list) return;
+    for (std::size_t i = 0; i < std::max(rows_.size(), messages_.size()); ++i) {
+        if (i == rows_.size()) {
+            auto* row = new InboxItemRenderer();
+            // Made as QML would make it, so that its skin is there at once.
+            auto* status = static_cast<QQmlParserStatus*>(row);
+            status->classBegin();
+            status->componentComplete();
+            if (QQuickItem* skin = row->skin()) row->setSize(QSizeF(skin->implicitWidth(), skin->implicitHeight()));
+            row->setObjectName(QStringLiteral("inboxRow%1").arg(i));
+            row->setParentItem(list);
+            rows_.emplace_back(row);
+        }
+        InboxItemRenderer* row = rows_[i];
+        if (!row) continue;
+        const bool shown = i < messages_.size();
+        row->setMessage(shown ? messages_[i] : nullptr);
+        row->setVisible(shown);
+    }
+}
+
+std::vector<InboxItemRenderer*> InboxPopupComponent::rows() const {
+    std::vector<InboxItemRenderer*> shown;
+    for (std::size_t i = 0; i < messages_.size() && i < rows_.size(); ++i)
+        if (rows_[i]) shown.push_back(rows_[i]);
+    return shown;
+}
+
+}  // namespace caldmere

@@ -1,0 +1,53 @@
+// The inbox's pictures on both layouts: three gifts waiting after login, which open the inbox by
+// themselves, and the empty inbox once they are accepted.
+
+#include "FriendsFixture.h"
+
+#include "features/friends/views/InboxViews.h"
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+class ShotsInbox : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(ShotsInbox, GiftsWaitingAndTheEmptyInbox) {
+    FriendsJourney robin(true, GetParam(), [](FriendsJourney& journey) {
+        // Robin's account is there for the friends to find; the client logs in to it.
+        journey.serverLogin(ROBIN_FB, QStringLiteral("Robin Ashdown"));
+        journey.minaSends(QStringLiteral("gift-tokens"));
+        journey.sends(journey.serverLogin(QStringLiteral("100004000000003"), QStringLiteral("Otto Brandt")),
+                      QStringLiteral("gift-keys"));
+        journey.sends(journey.serverLogin(QStringLiteral("100004000000004"), QStringLiteral("Lucie Moreau")),
+                      QStringLiteral("gift-powerups"));
+    });
+    robin.driver.advance(2000);
+    auto* popup = findView<InboxPopupComponent>(robin.driver);
+    ASSERT_NE(popup, nullptr) << "the first load with messages opens the inbox";
+    ASSERT_EQ(popup->rows().size(), 3u);
+    EXPECT_FALSE(popup->rows()[2]->showBothButtons());
+    robin.driver.shot(QStringLiteral("inbox"));
+
+    robin.driver.tap(QStringLiteral("secondAcceptButton"));
+    robin.driver.advance(500);
+    for (int i = 0; i < 2; ++i) {
+        robin.driver.tap(QStringLiteral("acceptButton"));
+        robin.driver.advance(500);
+    }
+    robin.driver.advance(1000);
+    EXPECT_TRUE(popup->showSystemMessage());
+    EXPECT_TRUE(popup->hasFriends());
+    robin.driver.shot(QStringLiteral("inbox-empty"));
+
+    // Closed, the lobby's inbox icon shows no count.
+    robin.driver.tap(QStringLiteral("closeButton"));
+    robin.driver.advance(1000);
+    EXPECT_EQ(findView<InboxPopupComponent>(robin.driver), nullptr);
+    robin.driver.shot(QStringLiteral("inbox-icon"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsInbox, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+}  // namespace
