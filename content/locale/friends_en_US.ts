@@ -99,6 +99,98 @@
         <source>dialog_share</source>
         <translation>Share</translation>
     </message>
+    <message>
+        <source>dock_status</source>
+        <translation>Play with friends</translation>
+    </message>
+    <message>
+        <source>dock_invite</source>
+        <translation>Invite</translation>
+    </message>
+    <message>
+        <source>dock_level</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>dock_gift</source>
+        <translation>Gifts</translation>
+    </message>
+    <message>
+        <source>dock_profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>dock_send_tokens</source>
+        <translation>Send tokens</translation>
+    </message>
+    <message>
+        <source>dock_friends_tab</source>
+        <translation>Friends</translation>
+    </message>
+    <message>
+        <source>invite_title</source>
+        <translation>Invite friends</translation>
+    </message>
+    <message>
+        <source>invite_header</source>
+        <translation>Choose the friends to invite</translation>
+    </message>
+    <message>
+        <source>invite_selected</source>
+        <translation>Selected: %1 of %2</translation>
+    </message>
+    <message>
+        <source>select_all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>invite_send</source>
+        <translation>Send invites</translation>
+    </message>
+    <message>
+        <source>invite_none</source>
+        <translation>All your friends are playing already!</translation>
+    </message>
+    <message>
+        <source>friends_loading</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>gift_title</source>
+        <translation>Send a gift</translation>
+    </message>
+    <message>
+        <source>gift_choose</source>
+        <translation>1. Choose a gift</translation>
+    </message>
+    <message>
+        <source>gift_friends</source>
+        <translation>2. Choose friends</translation>
+    </message>
+    <message>
+        <source>gift_selected</source>
+        <translation>Selected: %1</translation>
+    </message>
+    <message>
+        <source>gift_send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>gift_tokens</source>
+        <translation>Tokens</translation>
+    </message>
+    <message>
+        <source>gift_keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>gift_powerups</source>
+        <translation>Power-ups</translation>
+    </message>
+    <message>
+        <source>gift_none</source>
+        <translation>No friend can receive a gift right now.</translation>
+    </message>
 </context>
 <context>
     <name>social</name>
@@ -149,6 +241,13 @@
     <message>
         <source>send_back_invitation_coin_gift</source>
         <translation>Thanks for inviting me! Here are some coins for you.</translation>
+    </message>
+</context>
+<context>
+    <name>popup</name>
+    <message>
+        <source>invite_friends_popup_skin_type_here</source>
+        <translation>Type a name here</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,98 @@
         <source>dialog_share</source>
         <translation>Compartir</translation>
     </message>
+    <message>
+        <source>dock_status</source>
+        <translation>Juega con tus amigos</translation>
+    </message>
+    <message>
+        <source>dock_invite</source>
+        <translation>Invitar</translation>
+    </message>
+    <message>
+        <source>dock_level</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>dock_gift</source>
+        <translation>Regalos</translation>
+    </message>
+    <message>
+        <source>dock_profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>dock_send_tokens</source>
+        <translation>Enviar fichas</translation>
+    </message>
+    <message>
+        <source>dock_friends_tab</source>
+        <translation>Amigos</translation>
+    </message>
+    <message>
+        <source>invite_title</source>
+        <translation>Invita a tus amigos</translation>
+    </message>
+    <message>
+        <source>invite_header</source>
+        <translation>Elige a quién invitar</translation>
+    </message>
+    <message>
+        <source>invite_selected</source>
+        <translation>Seleccionados: %1 de %2</translation>
+    </message>
+    <message>
+        <source>select_all</source>
+        <translation>Marcar todos</translation>
+    </message>
+    <message>
+        <source>invite_send</source>
+        <translation>Enviar invitaciones</translation>
+    </message>
+    <message>
+        <source>invite_none</source>
+        <translation>¡Todos tus amigos ya están jugando!</translation>
+    </message>
+    <message>
+        <source>friends_loading</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <source>gift_title</source>
+        <translation>Enviar un regalo</translation>
+    </message>
+    <message>
+        <source>gift_choose</source>
+        <translation>1. Elige un regalo</translation>
+    </message>
+    <message>
+        <source>gift_friends</source>
+        <translation>2. Elige a tus amigos</translation>
+    </message>
+    <message>
+        <source>gift_selected</source>
+        <translation>Seleccionados: %1</translation>
+    </message>
+    <message>
+        <source>gift_send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>gift_tokens</source>
+        <translation>Fichas</translation>
+    </message>
+    <message>
+        <source>gift_keys</source>
+        <translation>Llaves</translation>
+    </message>
+    <message>
+        <source>gift_powerups</source>
+        <translation>Potenciadores</translation>
+    </message>
+    <message>
+        <source>gift_none</source>
+        <translation>Ahora ningún amigo puede recibir un regalo.</translation>
+    </message>
 </context>
 <context>
     <name>social</name>
@@ -149,6 +241,13 @@
     <message>
         <source>send_back_invitation_coin_gift</source>
         <translation>¡Gracias por invitarme! Aquí tienes unas monedas.</translation>
+    </message>
+</context>
+<context>
+    <name>popup</name>
+    <message>
+        <source>invite_friends_popup_skin_type_here</source>
+        <translation>Escribe un nombre aquí</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,98 @@
         <source>dialog_share</source>
         <translation>Partager</translation>
     </message>
+    <message>
+        <source>dock_status</source>
+        <translation>Jouez avec vos amis</translation>
+    </message>
+    <message>
+        <source>dock_invite</source>
+        <translation>Inviter</translation>
+    </message>
+    <message>
+        <source>dock_level</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>dock_gift</source>
+        <translation>Cadeaux</translation>
+    </message>
+    <message>
+        <source>dock_profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>dock_send_tokens</source>
+        <translation>Offrir des jetons</translation>
+    </message>
+    <message>
+        <source>dock_friends_tab</source>
+        <translation>Amis</translation>
+    </message>
+    <message>
+        <source>invite_title</source>
+        <translation>Invitez vos amis</translation>
+    </message>
+    <message>
+        <source>invite_header</source>
+        <translation>Choisissez les amis à inviter</translation>
+    </message>
+    <message>
+        <source>invite_selected</source>
+        <translation>Sélectionnés : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>select_all</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message>
+        <source>invite_send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>invite_none</source>
+        <translation>Tous vos amis jouent déjà !</translation>
+    </message>
+    <message>
+        <source>friends_loading</source>
+        <translation>Chargement…</translation>
+    </message>
+    <message>
+        <source>gift_title</source>
+        <translation>Envoyer un cadeau</translation>
+    </message>
+    <message>
+        <source>gift_choose</source>
+        <translation>1. Choisissez un cadeau</translation>
+    </message>
+    <message>
+        <source>gift_friends</source>
+        <translation>2. Choisissez des amis</translation>
+    </message>
+    <message>
+        <source>gift_selected</source>
+        <translation>Sélectionnés : %1</translation>
+    </message>
+    <message>
+        <source>gift_send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>gift_tokens</source>
+        <translation>Jetons</translation>
+    </message>
+    <message>
+        <source>gift_keys</source>
+        <translation>Clés</translation>
+    </message>
+    <message>
+        <source>gift_powerups</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>gift_none</source>
+        <translation>Aucun ami ne peut recevoir de cadeau pour l’instant.</translation>
+    </message>
 </context>
 <context>
     <name>social</name>
@@ -149,6 +241,13 @@
     <message>
         <source>send_back_invitation_coin_gift</source>
         <translation>Merci de m’avoir invité ! Voici des pièces pour toi.</translation>
+    </message>
+</context>
+<context>
+    <name>popup</name>
+    <message>
+        <source>invite_friends_popup_skin_type_here</source>
+        <translation>Tapez un nom ici</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,98 @@
         <source>dialog_share</source>
         <translation>Compartilhar</translation>
     </message>
+    <message>
+        <source>dock_status</source>
+        <translation>Jogue com amigos</translation>
+    </message>
+    <message>
+        <source>dock_invite</source>
+        <translation>Convidar</translation>
+    </message>
+    <message>
+        <source>dock_level</source>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>dock_gift</source>
+        <translation>Presentes</translation>
+    </message>
+    <message>
+        <source>dock_profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>dock_send_tokens</source>
+        <translation>Enviar fichas</translation>
+    </message>
+    <message>
+        <source>dock_friends_tab</source>
+        <translation>Amigos</translation>
+    </message>
+    <message>
+        <source>invite_title</source>
+        <translation>Convide amigos</translation>
+    </message>
+    <message>
+        <source>invite_header</source>
+        <translation>Escolha os amigos para convidar</translation>
+    </message>
+    <message>
+        <source>invite_selected</source>
+        <translation>Selecionados: %1 de %2</translation>
+    </message>
+    <message>
+        <source>select_all</source>
+        <translation>Marcar todos</translation>
+    </message>
+    <message>
+        <source>invite_send</source>
+        <translation>Enviar convites</translation>
+    </message>
+    <message>
+        <source>invite_none</source>
+        <translation>Todos os seus amigos já estão jogando!</translation>
+    </message>
+    <message>
+        <source>friends_loading</source>
+        <translation>Carregando…</translation>
+    </message>
+    <message>
+        <source>gift_title</source>
+        <translation>Enviar um presente</translation>
+    </message>
+    <message>
+        <source>gift_choose</source>
+        <translation>1. Escolha um presente</translation>
+    </message>
+    <message>
+        <source>gift_friends</source>
+        <translation>2. Escolha os amigos</translation>
+    </message>
+    <message>
+        <source>gift_selected</source>
+        <translation>Selecionados: %1</translation>
+    </message>
+    <message>
+        <source>gift_send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>gift_tokens</source>
+        <translation>Fichas</translation>
+    </message>
+    <message>
+        <source>gift_keys</source>
+        <translation>Chaves</translation>
+    </message>
+    <message>
+        <source>gift_powerups</source>
+        <translation>Poderes</translation>
+    </message>
+    <message>
+        <source>gift_none</source>
+        <translation>Nenhum amigo pode receber presente agora.</translation>
+    </message>
 </context>
 <context>
     <name>social</name>
@@ -149,6 +241,13 @@
     <message>
         <source>send_back_invitation_coin_gift</source>
         <translation>Obrigado pelo convite! Aqui vão umas moedas para você.</translation>
+    </message>
+</context>
+<context>
+    <name>popup</name>
+    <message>
+        <source>invite_friends_popup_skin_type_here</source>
+        <translation>Digite um nome aqui</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,98 @@
         <source>dialog_share</source>
         <translation>Поделиться</translation>
     </message>
+    <message>
+        <source>dock_status</source>
+        <translation>Играйте с друзьями</translation>
+    </message>
+    <message>
+        <source>dock_invite</source>
+        <translation>Позвать</translation>
+    </message>
+    <message>
+        <source>dock_level</source>
+        <translation>Уровень %1</translation>
+    </message>
+    <message>
+        <source>dock_gift</source>
+        <translation>Подарки</translation>
+    </message>
+    <message>
+        <source>dock_profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>dock_send_tokens</source>
+        <translation>Подарить жетоны</translation>
+    </message>
+    <message>
+        <source>dock_friends_tab</source>
+        <translation>Друзья</translation>
+    </message>
+    <message>
+        <source>invite_title</source>
+        <translation>Пригласите друзей</translation>
+    </message>
+    <message>
+        <source>invite_header</source>
+        <translation>Выберите, кого пригласить</translation>
+    </message>
+    <message>
+        <source>invite_selected</source>
+        <translation>Выбрано: %1 из %2</translation>
+    </message>
+    <message>
+        <source>select_all</source>
+        <translation>Выбрать всех</translation>
+    </message>
+    <message>
+        <source>invite_send</source>
+        <translation>Пригласить</translation>
+    </message>
+    <message>
+        <source>invite_none</source>
+        <translation>Все ваши друзья уже играют!</translation>
+    </message>
+    <message>
+        <source>friends_loading</source>
+        <translation>Загрузка…</translation>
+    </message>
+    <message>
+        <source>gift_title</source>
+        <translation>Отправить подарок</translation>
+    </message>
+    <message>
+        <source>gift_choose</source>
+        <translation>1. Выберите подарок</translation>
+    </message>
+    <message>
+        <source>gift_friends</source>
+        <translation>2. Выберите друзей</translation>
+    </message>
+    <message>
+        <source>gift_selected</source>
+        <translation>Выбрано: %1</translation>
+    </message>
+    <message>
+        <source>gift_send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>gift_tokens</source>
+        <translation>Жетоны</translation>
+    </message>
+    <message>
+        <source>gift_keys</source>
+        <translation>Ключи</translation>
+    </message>
+    <message>
+        <source>gift_powerups</source>
+        <translation>Усилители</translation>
+    </message>
+    <message>
+        <source>gift_none</source>
+        <translation>Сейчас подарок некому отправить.</translation>
+    </message>
 </context>
 <context>
     <name>social</name>
@@ -149,6 +241,13 @@
     <message>
         <source>send_back_invitation_coin_gift</source>
         <translation>Спасибо за приглашение! Держи монеты.</translation>
+    </message>
+</context>
+<context>
+    <name>popup</name>
+    <message>
+        <source>invite_friends_popup_skin_type_here</source>
+        <translation>Введите имя</translation>
     </message>
 </context>
 </TS>

@@ -123,5 +123,48 @@
         <source>subscription_thanks</source>
         <translation>Thank you for being a member!</translation>
     </message>
+    <message>
+        <source>city_item_renderer_component_level</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>city_item_renderer_component_completed</source>
+        <translation>Completed!</translation>
+    </message>
+    <message>
+        <source>city_item_renderer_component_coming_soon</source>
+        <translation>Coming soon</translation>
+    </message>
+    <message>
+        <source>collections_completion_bonus</source>
+        <translation>Complete it for extra daily tokens</translation>
+    </message>
+    <message>
+        <source>collections_back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>collection_item_unlock_with</source>
+        <translation>Win it in bingo chests, or buy it now.</translation>
+    </message>
+    <message>
+        <source>collection_item_buy_with</source>
+        <translation>Buy with coins</translation>
+    </message>
+    <message>
+        <source>friends_profile_loading</source>
+        <translation>Loading…</translation>
+    </message>
+</context>
+<context>
+    <name>store</name>
+    <message>
+        <source>store_collections_tab_skin_complete</source>
+        <translation>Collection complete!</translation>
+    </message>
+    <message>
+        <source>store_collections_tab_skin_incomplete</source>
+        <translation>Collect every item to complete the city!</translation>
+    </message>
 </context>
 </TS>

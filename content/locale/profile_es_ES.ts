@@ -123,5 +123,48 @@
         <source>subscription_thanks</source>
         <translation>¡Gracias por ser miembro!</translation>
     </message>
+    <message>
+        <source>city_item_renderer_component_level</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>city_item_renderer_component_completed</source>
+        <translation>¡Completa!</translation>
+    </message>
+    <message>
+        <source>city_item_renderer_component_coming_soon</source>
+        <translation>Próximamente</translation>
+    </message>
+    <message>
+        <source>collections_completion_bonus</source>
+        <translation>Complétala y gana más fichas al día</translation>
+    </message>
+    <message>
+        <source>collections_back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>collection_item_unlock_with</source>
+        <translation>Gánalo en los cofres del bingo o cómpralo ya.</translation>
+    </message>
+    <message>
+        <source>collection_item_buy_with</source>
+        <translation>Comprar con monedas</translation>
+    </message>
+    <message>
+        <source>friends_profile_loading</source>
+        <translation>Cargando…</translation>
+    </message>
+</context>
+<context>
+    <name>store</name>
+    <message>
+        <source>store_collections_tab_skin_complete</source>
+        <translation>¡Colección completa!</translation>
+    </message>
+    <message>
+        <source>store_collections_tab_skin_incomplete</source>
+        <translation>¡Reúne todos los objetos para completar la ciudad!</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,48 @@
         <source>subscription_thanks</source>
         <translation>Merci d'être membre !</translation>
     </message>
+    <message>
+        <source>city_item_renderer_component_level</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>city_item_renderer_component_completed</source>
+        <translation>Terminée !</translation>
+    </message>
+    <message>
+        <source>city_item_renderer_component_coming_soon</source>
+        <translation>Bientôt</translation>
+    </message>
+    <message>
+        <source>collections_completion_bonus</source>
+        <translation>Complétez-la pour plus de jetons par jour</translation>
+    </message>
+    <message>
+        <source>collections_back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>collection_item_unlock_with</source>
+        <translation>Gagnez-le dans les coffres du bingo, ou achetez-le maintenant.</translation>
+    </message>
+    <message>
+        <source>collection_item_buy_with</source>
+        <translation>Acheter avec des pièces</translation>
+    </message>
+    <message>
+        <source>friends_profile_loading</source>
+        <translation>Chargement…</translation>
+    </message>
+</context>
+<context>
+    <name>store</name>
+    <message>
+        <source>store_collections_tab_skin_complete</source>
+        <translation>Collection terminée !</translation>
+    </message>
+    <message>
+        <source>store_collections_tab_skin_incomplete</source>
+        <translation>Réunissez tous les objets pour terminer la ville !</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,48 @@
         <source>subscription_thanks</source>
         <translation>Obrigado por ser membro!</translation>
     </message>
+    <message>
+        <source>city_item_renderer_component_level</source>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>city_item_renderer_component_completed</source>
+        <translation>Completa!</translation>
+    </message>
+    <message>
+        <source>city_item_renderer_component_coming_soon</source>
+        <translation>Em breve</translation>
+    </message>
+    <message>
+        <source>collections_completion_bonus</source>
+        <translation>Complete e ganhe mais fichas por dia</translation>
+    </message>
+    <message>
+        <source>collections_back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>collection_item_unlock_with</source>
+        <translation>Ganhe nos baús do bingo ou compre agora.</translation>
+    </message>
+    <message>
+        <source>collection_item_buy_with</source>
+        <translation>Comprar com moedas</translation>
+    </message>
+    <message>
+        <source>friends_profile_loading</source>
+        <translation>Carregando…</translation>
+    </message>
+</context>
+<context>
+    <name>store</name>
+    <message>
+        <source>store_collections_tab_skin_complete</source>
+        <translation>Coleção completa!</translation>
+    </message>
+    <message>
+        <source>store_collections_tab_skin_incomplete</source>
+        <translation>Junte todos os itens para completar a cidade!</translation>
+    </message>
 </context>
 </TS>

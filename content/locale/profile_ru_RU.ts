@@ -123,5 +123,48 @@
         <source>subscription_thanks</source>
         <translation>Спасибо, что вы с нами!</translation>
     </message>
+    <message>
+        <source>city_item_renderer_component_level</source>
+        <translation>Уровень %1</translation>
+    </message>
+    <message>
+        <source>city_item_renderer_component_completed</source>
+        <translation>Собрано!</translation>
+    </message>
+    <message>
+        <source>city_item_renderer_component_coming_soon</source>
+        <translation>Скоро</translation>
+    </message>
+    <message>
+        <source>collections_completion_bonus</source>
+        <translation>Соберите всё и получайте больше жетонов в день</translation>
+    </message>
+    <message>
+        <source>collections_back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>collection_item_unlock_with</source>
+        <translation>Выиграйте его в сундуках бинго или купите сейчас.</translation>
+    </message>
+    <message>
+        <source>collection_item_buy_with</source>
+        <translation>Купить за монеты</translation>
+    </message>
+    <message>
+        <source>friends_profile_loading</source>
+        <translation>Загрузка…</translation>
+    </message>
+</context>
+<context>
+    <name>store</name>
+    <message>
+        <source>store_collections_tab_skin_complete</source>
+        <translation>Коллекция собрана!</translation>
+    </message>
+    <message>
+        <source>store_collections_tab_skin_incomplete</source>
+        <translation>Соберите все предметы, чтобы завершить город!</translation>
+    </message>
 </context>
 </TS>

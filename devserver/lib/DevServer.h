@@ -97,6 +97,13 @@ public:
         Json fields;   // the post's form fields, the access token left out
     };
     std::vector<FacebookShare>& facebookShares() { return facebookShares_; }
+    // The photos players uploaded, oldest first: the file of each upload form.
+    struct FacebookPhoto {
+        QString facebookId;
+        QString fileName;
+        QByteArray bytes;
+    };
+    std::vector<FacebookPhoto>& photos() { return photos_; }
 
     // A message for one player that rides in the notifications of that player's next call, wherever
     // the player is (a gift that arrived, for instance).
@@ -126,6 +133,7 @@ private:
     HandlerTable handlers_;
     Faults faults_;
     std::vector<FacebookShare> facebookShares_;
+    std::vector<FacebookPhoto> photos_;
     std::map<qint64, std::vector<Json>> pending_;
     std::set<QString> rewardedVideoEvents_;
     ReplayCache replies_;

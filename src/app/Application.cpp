@@ -22,6 +22,7 @@
 #include "features/startup/views/BingoPreloader.h"
 #include "platform/ClockAnimationDriver.h"
 #include "platform/extensions/AdvertNetwork.h"
+#include "platform/extensions/AndroidUtility.h"
 #include "platform/extensions/AttributionExtension.h"
 #include "platform/extensions/Notifications.h"
 #include "platform/extensions/ParentalConsent.h"
@@ -71,6 +72,7 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     injector.mapValue<Settings>(std::make_shared<Settings>(platform_.settings));
     injector.mapValue<AttributionExtension>(std::make_shared<DesktopAttributionExtension>(platform_.clock));
     injector.mapValue<ParentalConsent>(std::make_shared<DesktopParentalConsent>(platform_.clock));
+    injector.mapValue<AndroidUtility>(std::make_shared<DesktopAndroidUtility>());
     injector.mapValue<ProtectedStorage>(std::make_shared<DesktopProtectedStorage>());
     // The advert networks, notifications, push, the rating prompt and analytics: stand-ins that
     // keep what they are asked.

@@ -7,6 +7,7 @@
 #include "core/util/SymbolSingleton.h"
 #include "features/cards/views/MockCardWindowComponent.h"
 #include "features/lobby/views/NavigationComponent.h"
+#include "features/profile/views/FriendsProfileComponent.h"
 #include "features/profile/views/ProfileComponent.h"
 #include "features/startup/assets/SwfAssetNames.h"
 #include "features/startup/views/BingoPreloader.h"
@@ -62,6 +63,7 @@ void Main::onCreationComplete() {
     placeNavigationBar();
     placeStore();
     placeProfile();
+    placeFriendsProfile();
     placeDeveloperCardPanel();
 }
 
@@ -103,6 +105,29 @@ void Main::placeProfile() {
         QObject::connect(screens, &QQuickItem::widthChanged, profile, centre);
     }
     profileComponent_ = profile;
+}
+
+void Main::placeFriendsProfile() {
+    QQuickItem* screens = stage_ ? stage_->screens() : nullptr;
+    if (!screens || friendsProfileComponent_) return;
+    const bool phone = formFactor_ == FormFactor::Phone;
+    auto* profile = makeComponent<FriendsProfileComponent>(
+        screens, phone ? QStringLiteral("FriendsPhoneProfileSkin") : QStringLiteral("FriendsProfileSkin"));
+    profile->setObjectName(MainViewManager::FRIENDS_PROFILE);
+    // Where the player's profile stands.
+    profile->setZ(20);
+    if (phone) {
+        profile->setPosition(QPointF(90, 68));
+        profile->setTransformOrigin(QQuickItem::TopLeft);
+        profile->setScale(0.82);
+    } else {
+        const auto centre = [profile, screens] {
+            profile->setPosition(QPointF((screens->width() - FriendsProfileComponent::WIDTH) / 2, 70));
+        };
+        centre();
+        QObject::connect(screens, &QQuickItem::widthChanged, profile, centre);
+    }
+    friendsProfileComponent_ = profile;
 }
 
 void Main::placeDeveloperCardPanel() {

@@ -63,6 +63,7 @@ private:
     // The store, hidden, below the navigation bar's strip.
     void placeStore();
     void placeProfile();
+    void placeFriendsProfile();
     // Only in a build whose switch carries the developer card panel.
     void placeDeveloperCardPanel();
 
@@ -77,6 +78,7 @@ private:
     QPointer<QQuickItem> navigationBar_;
     QPointer<QQuickItem> storeComponent_;
     QPointer<QQuickItem> profileComponent_;
+    QPointer<QQuickItem> friendsProfileComponent_;
     std::shared_ptr<IStartupManager> startupManager_;
     std::shared_ptr<IStartupSequenceModel> startupSequenceModel_;
     std::shared_ptr<ISwfAssets> swfAssets_;

@@ -19,6 +19,16 @@ protected:
     Json collectionsOf(const Player& owner, const Player& reader) {
         return profileCall(QStringLiteral("getCityCollections"), {jsonText(owner.id)}, reader.session);
     }
+    Json buy(const Player& buyer, const Json& userId, const Json& city, const Json& index) {
+        return call(QStringLiteral("StoreService"), QStringLiteral("buyCollection"), {userId, city, index},
+                    buyer.session);
+    }
+    bool owns(const Player& player, qint64 realCityId, int index) {
+        const Json reply = collectionsOf(player, player);
+        for (const Json& city : reply["result"])
+            if (city["realCityId"] == realCityId) return city["items"][size_t(index - 1)]["own"].get<bool>();
+        return false;
+    }
 };
 
 TEST_F(DevServerCollections, EveryBingoCityHasEightItemsAndOwnershipFollowsTheStore) {
@@ -58,6 +68,83 @@ TEST_F(DevServerCollections, EveryBingoCityHasEightItemsAndOwnershipFollowsTheSt
         for (const Json& item : city["items"]) EXPECT_FALSE(item["own"].get<bool>());
     EXPECT_FALSE(server->store().addCollectionItem(ada.id.toLongLong(), collections::realItemId(101, 3)))
         << "an item is owned once";
+}
+
+TEST_F(DevServerCollections, AnItemIsBoughtOnceForItsPriceAndTheAnswerCarriesThePlayer) {
+    const Player ada = newGuest(QStringLiteral("Ada"), QStringLiteral("device-1"));
+    const int coins = profile(ada)["coins"].get<int>();
+    const Json reply = buy(ada, jsonText(ada.id), "101", 2);
+    ASSERT_EQ(reply["_returnCode"], 0) << reply.dump();
+    EXPECT_EQ(reply["result"]["user"]["coins"].get<int>(), coins - collections::priceOf(2));
+    EXPECT_TRUE(owns(ada, 101, 2));
+    EXPECT_FALSE(owns(ada, 101, 3));
+
+    const Json again = buy(ada, jsonText(ada.id), "101", 2);
+    EXPECT_NE(again["_returnCode"], 0) << "an owned item is not sold twice";
+    EXPECT_EQ(profile(ada)["coins"].get<int>(), coins - collections::priceOf(2));
+}
+
+TEST_F(DevServerCollections, APurchaseThatCannotBeMadeChangesNothing) {
+    const Player ada = newGuest(QStringLiteral("Ada"), QStringLiteral("device-1"));
+    const Player bo = newGuest(QStringLiteral("Bo"), QStringLiteral("device-2"));
+    const int coins = profile(ada)["coins"].get<int>();
+    struct Case {
+        const char* what;
+        Json userId, city, index;
+    };
+    const std::vector<Case> cases = {
+        {"someone else's purchase", jsonText(bo.id), "101", 1},
+        {"an index past the eight", jsonText(ada.id), "101", collections::ItemsPerCity + 1},
+        {"index 0", jsonText(ada.id), "101", 0},
+        {"a city that has no collection", jsonText(ada.id), "999999", 1},
+        {"no index", jsonText(ada.id), "101", nullptr},
+    };
+    for (const Case& each : cases) {
+        const Json reply = buy(ada, each.userId, each.city, each.index);
+        EXPECT_NE(reply["_returnCode"], 0) << each.what << ": " << reply.dump();
+    }
+    EXPECT_EQ(profile(ada)["coins"].get<int>(), coins);
+    for (int index = 1; index <= collections::ItemsPerCity; ++index) EXPECT_FALSE(owns(ada, 101, index));
+
+    // Too few coins: refused, nothing owned.
+    Account poor = *server->store().account(ada.id.toLongLong());
+    poor.coins = collections::priceOf(8) - 1;
+    ASSERT_TRUE(server->store().save(poor));
+    const Json refused = buy(ada, jsonText(ada.id), "101", 8);
+    EXPECT_EQ(refused["_returnCode"], 0) << "a refusal is an answer";
+    EXPECT_TRUE(refused.contains("error")) << refused.dump();
+    EXPECT_FALSE(owns(ada, 101, 8));
+    EXPECT_EQ(profile(ada)["coins"].get<int>(), collections::priceOf(8) - 1);
+}
+
+TEST_F(DevServerCollections, AFriendsBatchAnswersTheFriendsAchievementsCollectionsAndProfile) {
+    const Player ada = newGuest(QStringLiteral("Ada"), QStringLiteral("device-1"));
+    const Player bo = newGuest(QStringLiteral("Bo"), QStringLiteral("device-2"));
+    server->store().addCollectionItem(bo.id.toLongLong(), collections::realItemId(101, 5));
+    const Json id = jsonText(bo.id);
+    const Json reply = call(QStringLiteral("BatchService"), QStringLiteral("request"),
+                            {{{"serviceName", "ProfileService"},
+                              {"methodName", "getAchievements"},
+                              {"parameters", {id}},
+                              {"id", "getFriendAchievements"}},
+                             {{"serviceName", "ProfileService"},
+                              {"methodName", "getCityCollections"},
+                              {"parameters", {id}},
+                              {"id", "getFriendCityCollections"}},
+                             {{"serviceName", "ProfileService"},
+                              {"methodName", "getProfile"},
+                              {"parameters", {id}},
+                              {"id", "getFriendProfile"}}},
+                            ada.session);
+    ASSERT_EQ(reply["_returnCode"], 0) << reply.dump();
+    const Json& results = reply["result"];
+    EXPECT_EQ(results["getFriendProfile"]["result"]["user"]["name"], "Bo");
+    EXPECT_TRUE(results["getFriendAchievements"]["result"].is_array());
+    bool found = false;
+    for (const Json& city : results["getFriendCityCollections"]["result"])
+        if (city["realCityId"] == 101) found = city["items"][4]["own"].get<bool>();
+    EXPECT_TRUE(found) << "the collections are Bo's";
+    EXPECT_EQ(profile(ada)["name"], "Ada") << "the reader's record is untouched";
 }
 
 TEST_F(DevServerCollections, EveryItemsPictureIsServed) {

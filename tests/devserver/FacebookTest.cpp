@@ -92,4 +92,28 @@ TEST_F(FacebookStandIn, AWinIsSharedAsAWallPostAndAStoryUnderTheTokensUser) {
     EXPECT_EQ(server->facebookShares().size(), 2u);
 }
 
+TEST_F(FacebookStandIn, APhotoUploadKeepsTheFormsFileUnderTheTokensUser) {
+    const QString token =
+        server->issueFacebookToken(QStringLiteral("100004000000001"), QStringLiteral("Robin Ashdown"));
+    const QUrl address("http://x/graph/me/photos?access_token=" + QUrl::toPercentEncoding(token));
+    const QByteArray file("\xff\xd8\r\n--not-the-boundary\r\n\xff\xd9", 26);
+    const QByteArray b = "qwertyuiopasdfghjklxcvbnmqwertyu";
+    const QByteArray body = "--" + b + "\r\nContent-Disposition: form-data; name=\"Filename\"\r\n\r\nimage.jpg\r\n--" +
+                            b + "\r\nContent-Disposition: form-data; name=\"image\"; filename=\"image.jpg\"\r\n" +
+                            "Content-Type: application/octet-stream\r\n\r\n" + file + "\r\n--" + b +
+                            "\r\nContent-Disposition: form-data; name=\"Upload\"\r\n\r\nSubmit Query\r\n--" + b + "--";
+    const auto upload = facebook::graph(*server, "me/photos", "POST", address, body);
+    ASSERT_EQ(upload.status, 200) << upload.body.dump();
+    ASSERT_EQ(server->photos().size(), 1u);
+    EXPECT_EQ(server->photos()[0].facebookId, "100004000000001");
+    EXPECT_EQ(server->photos()[0].fileName, "image.jpg");
+    EXPECT_EQ(server->photos()[0].bytes, file);
+
+    // Without a token, or without a file, nothing is kept.
+    EXPECT_EQ(facebook::graph(*server, "me/photos", "POST", QUrl("http://x/graph/me/photos"), body).status, 400);
+    EXPECT_EQ(facebook::graph(*server, "me/photos", "POST", address, "--" + b + "--").status, 400);
+    EXPECT_EQ(facebook::graph(*server, "me/photos", "POST", address, "image bytes").status, 400);
+    EXPECT_EQ(server->photos().size(), 1u);
+}
+
 }  // namespace

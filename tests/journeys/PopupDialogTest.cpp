@@ -80,6 +80,20 @@ TEST(PopupDialog, ButtonsOfTheKinds) {
     for (QQuickItem* child : PopupLayer::layer()->childItems()) covers += child->objectName() == "modalCover";
     EXPECT_EQ(covers, 1);
     EXPECT_EQ(PopupUtil::getAllPopups(true).size(), 1);
+    // The plain kind hides the button row; a kind with buttons, opened over it or after it, shows it.
+    for (bool closeFirst : {false, true}) {
+        dialog->openGenericPopup(QStringLiteral("Plain"), QStringLiteral("Body"));
+        if (closeFirst) dialog->close();
+        dialog->openGenericPopup(
+            QStringLiteral("Ask"), QStringLiteral("Body"), [] {}, true);
+        driver.advance(20);
+        for (const char* name : {"submitButton", "cancelButton"}) {
+            QQuickItem* button = dialog->part(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_TRUE(button->isVisible()) << name << (closeFirst ? " after a close" : " over the plain kind");
+        }
+    }
+    dialog->openGenericPopup(QStringLiteral("Two"), QStringLiteral("Body"));
 
     // The close button closes on the press alone.
     driver.advance(20);

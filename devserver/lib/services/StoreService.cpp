@@ -4,6 +4,7 @@
 // A purchase the balance does not cover is refused in `error` and changes nothing.
 
 #include "devserver/lib/CallContext.h"
+#include "devserver/lib/Collections.h"
 #include "devserver/lib/Players.h"
 #include "devserver/lib/Reply.h"
 #include "devserver/lib/services/Services.h"
@@ -48,6 +49,31 @@ Json buyKeys(CallContext& context) {
     account.coins -= price;
     account.keys += package["items"].value("keys", 0);
     if (!context.store().save(account)) return notSaved();
+    return withUser(context);
+}
+
+// [user id, real city id as text, item index]: one souvenir of a city's collection for its coin price.
+// An item already owned is not sold twice.
+Json buyCollection(CallContext& context) {
+    if (!context.isOwnId(context.parameter(0))) return CallContext::notYours();
+    const qint64 realCityId = integerOf(context.parameter(1));
+    const Json& indexParameter = context.parameter(2);
+    const int index = indexParameter.is_number_integer() ? int(indexParameter.get<qint64>()) : 0;
+    if (index < 1 || index > collections::ItemsPerCity)
+        return reply::failure(code::InvalidParameter, QStringLiteral("No such collection item."));
+    Account& account = context.player();
+    const Json cities = collections::citiesFor(context.server(), context.data(), {});
+    const bool known = std::any_of(cities.begin(), cities.end(), [realCityId](const Json& city) {
+        return integerOf(city.value("realCityId", Json(0))) == realCityId;
+    });
+    if (realCityId <= 0 || !known) return reply::failure(code::InvalidParameter, QStringLiteral("No such city."));
+    const qint64 item = collections::realItemId(realCityId, index);
+    if (context.store().collectionItems(account.id).count(item) > 0)
+        return reply::failure(code::InvalidParameter, QStringLiteral("The item is owned already."));
+    const int price = collections::priceOf(index);
+    if (account.coins < price) return reply::refusal(NotEnoughMoney, QStringLiteral("Not enough coins."));
+    account.coins -= price;
+    if (!context.store().addCollectionItem(account.id, item) || !context.store().save(account)) return notSaved();
     return withUser(context);
 }
 
@@ -117,6 +143,7 @@ void addStoreService(HandlerTable& table) {
     table.add(StoreServiceName, QStringLiteral("buyKeys"), buyKeys);
     table.add(StoreServiceName, QStringLiteral("buyPowerUps"), buyPowerUps);
     table.add(StoreServiceName, QStringLiteral("convertTokenToCoin"), convertTokenToCoin);
+    table.add(StoreServiceName, QStringLiteral("buyCollection"), buyCollection);
     table.add(Payment, QStringLiteral("getPackages"), getPaymentPackages);
     table.add(Payment, QStringLiteral("getBoostPackages"), getBoostPackages);
 }

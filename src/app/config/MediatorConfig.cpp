@@ -44,7 +44,10 @@ void MediatorConfig::mapApplicationAndLogin() { startup::mapLoginMediators(*medi
 void MediatorConfig::mapAccount() { profile::mapAccount(*mediatorMap); }
 void MediatorConfig::mapDailyPrizeGame() { promotions::mapDailyPrizeGame(*mediatorMap); }
 void MediatorConfig::mapEndOfGame() { rewards::mapEndOfGame(*mediatorMap); }
-void MediatorConfig::mapFriends() { friends::mapInbox(*mediatorMap); }
+void MediatorConfig::mapFriends() {
+    friends::mapInbox(*mediatorMap);
+    friends::mapDock(*mediatorMap);
+}
 void MediatorConfig::mapGame() {
     cards::mapGame(*mediatorMap);
     round::mapGame(*mediatorMap);

@@ -21,16 +21,19 @@ void mapFacebookService(Injector& injector);
 void mapAMQPNotifications(CommandMap& commandMap);
 // Friends on and off, and the friends-permission check and request.
 void mapGameEvent(CommandMap& commandMap);
-// Friends, gifts, messages, the story share and the Open Graph actions.
+// Friends, invites, gifts, messages, the story share, the Open Graph actions and the postcard
+// photo upload.
 void mapServiceEvent(CommandMap& commandMap);
 // The friends, gifts, power-ups and messages of batched loads.
 void mapServiceResultEvent(CommandMap& commandMap);
 // The friends-permission popup.
 void mapPopupEvent(CommandMap& commandMap);
-// The inbox popup.
+// The inbox, invite and send-gift popups.
 void mapFriendsEvents(CommandMap& commandMap);
 // The inbox's views; their QML types too.
 void mapInbox(MediatorMap& mediatorMap);
+// The lobby's friends dock, its tiles and its pop-over; the invite and send-gift popups.
+void mapDock(MediatorMap& mediatorMap);
 // The QML types of the views that the navigation skins place.
 void registerQmlTypes();
 

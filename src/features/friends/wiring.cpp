@@ -3,6 +3,7 @@
 #include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/FriendsEvent.h"
+#include "core/events/PostPostcardImageEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "core/events/ServiceResultEvent.h"
 #include "core/events/WebServiceEvent.h"
@@ -10,6 +11,8 @@
 #include "features/friends/commands/GiftCommands.h"
 #include "features/friends/commands/InboxCommands.h"
 #include "features/friends/commands/PermissionCommands.h"
+#include "features/friends/commands/PickerCommands.h"
+#include "features/friends/commands/PostPostcardImageCommand.h"
 #include "features/friends/commands/ShareVerseServiceCommand.h"
 #include "features/friends/models/FriendsModel.h"
 #include "features/friends/services/GiftService.h"
@@ -17,8 +20,10 @@
 #include "features/friends/services/OpenGraphService.h"
 #include "features/friends/views/FacebookDialogSheet.h"
 #include "features/friends/views/FacebookDialogSheetMediator.h"
+#include "features/friends/views/FriendsDockMediators.h"
 #include "features/friends/views/FriendsPermissionsPopup.h"
 #include "features/friends/views/InboxMediators.h"
+#include "features/friends/views/PickerMediators.h"
 #include "features/startup/util/FBGraphQueue.h"
 #include "framework/CommandMap.h"
 #include "framework/Injector.h"
@@ -37,6 +42,12 @@ void registerQmlTypes() {
         qmlRegisterType<InboxIconComponent>(uri, 1, 0, "InboxIconComponent");
         qmlRegisterType<InboxItemRenderer>(uri, 1, 0, "InboxItemRenderer");
         qmlRegisterType<InboxSystemMessage>(uri, 1, 0, "InboxSystemMessage");
+        qmlRegisterType<FriendsDockComponent>(uri, 1, 0, "FriendsDockComponent");
+        qmlRegisterType<FriendsDockItemRenderer>(uri, 1, 0, "FriendsDockItemRenderer");
+        qmlRegisterType<FriendsControllerComponent>(uri, 1, 0, "FriendsControllerComponent");
+        qmlRegisterType<PhoneFriendsDockComponent>(uri, 1, 0, "PhoneFriendsDockComponent");
+        qmlRegisterType<InviteFriendItemRenderer>(uri, 1, 0, "InviteFriendItemRenderer");
+        qmlRegisterType<GiftsSelectorComponent>(uri, 1, 0, "GiftsSelectorComponent");
         qmlRegisterType(QUrl(QStringLiteral("qrc:/features/friends/skins/InboxRewardArt.qml")), uri, 1, 0,
                         "InboxRewardArt");
         qmlRegisterType(QUrl(QStringLiteral("qrc:/features/friends/skins/InboxVSlider.qml")), uri, 1, 0,
@@ -81,8 +92,11 @@ void mapServiceEvent(CommandMap& commandMap) {
     commandMap.map<AcceptGiftAndThankServiceCommand>(ServiceEvent::ACCEPT_GIFT_AND_THANK);
     commandMap.map<NotifySuccessAcceptAndThankGiftServiceCommand>(ServiceEvent::NOTIFY_SUCCESS_ACCEPT_AND_SEND_GIFT);
     commandMap.map<GetMessagesServiceCommand>(ServiceEvent::GET_MESSAGES);
+    commandMap.map<InviteFacebookFriendsServiceCommand>(ServiceEvent::INVITE_FRIENDS);
+    commandMap.map<RegisterFriendsInviteServiceCommand>(ServiceEvent::REGISTER_FRIENDS_INVITE);
     commandMap.map<ShareVerseServiceCommand>(ServiceEvent::SHARE_VERSE);
     commandMap.map<OpengraphServiceCommand>(WebServiceEvent::POST_OPENGRAPH);
+    commandMap.map<PostPostcardImageCommand>(PostPostcardImageEvent::POST);
 }
 
 void mapServiceResultEvent(CommandMap& commandMap) {
@@ -96,7 +110,12 @@ void mapPopupEvent(CommandMap& commandMap) {
     commandMap.map<FriendsPermissionsPopupCommand>(BGameEvent::DISPLAY_FRIENDS_PERMISSIONS_POPUP);
 }
 
-void mapFriendsEvents(CommandMap& commandMap) { commandMap.map<InboxPopupCommand>(FriendsEvent::INBOX_ICON_CLICK); }
+void mapFriendsEvents(CommandMap& commandMap) {
+    commandMap.map<InboxPopupCommand>(FriendsEvent::INBOX_ICON_CLICK);
+    commandMap.map<InviteFriendsPopupCommand>(FriendsEvent::SHOW_INVITE_FRIENDS_POPUP);
+    commandMap.map<InviteFriendsPopupCommand>(FriendsEvent::SEND_INVITATION);
+    commandMap.map<SendGiftPopupCommand>(FriendsEvent::SHOW_SEND_GIFT_POPUP);
+}
 
 void mapInbox(MediatorMap& mediatorMap) {
     registerQmlTypes();
@@ -105,6 +124,16 @@ void mapInbox(MediatorMap& mediatorMap) {
     mediatorMap.map<InboxSystemMessage, InboxSystemMessageMediator>();
     // The mediator owns the stand-in's dialog sheet, which joins the window only while a dialog waits.
     mediatorMap.mediate<FacebookDialogSheetMediator>(new FacebookDialogSheet());
+}
+
+void mapDock(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<FriendsDockComponent, FriendsDockComponentMediator>();
+    mediatorMap.map<FriendsDockItemRenderer, FriendsDockItemRendererMediator>();
+    mediatorMap.map<FriendsControllerComponent, FriendsControllerMediator>();
+    mediatorMap.map<InviteFriendsPopupComponent, InviteFriendsPopupComponentMediator>();
+    mediatorMap.map<SendGiftPopupComponent, SendGiftPopupComponentMediator>();
+    mediatorMap.map<GiftsSelectorComponent, GiftsSelectorComponentMediator>();
 }
 
 }  // namespace caldmere::friends

@@ -10,9 +10,11 @@ class MediatorMap;
 
 namespace popups {
 
-// "BGameEvent::showErrorPopup", "BGameEvent::displaySurveyPopup" and "LobbyEvent::showLearnMore".
+// "BGameEvent::showErrorPopup", "BGameEvent::displaySurveyPopup", "BGameEvent::displayLinkEmailPopup"
+// and "LobbyEvent::showLearnMore".
 void mapPopupEvent(CommandMap& commandMap);
-// "StartupEvent::showWelcomePopup".
+// "StartupEvent::showWelcomePopup", and the rating prompt's "RatingEvent::showLocalRatingPrompt" and
+// "RatingEvent::showLocalFeedbackPrompt".
 void mapMobileEvent(CommandMap& commandMap);
 // The alert popup's mediator.
 void mapAlert(MediatorMap& mediatorMap);

@@ -2,8 +2,12 @@
 
 #include "core/events/BGameEvent.h"
 #include "core/events/LobbyEvent.h"
+#include "core/events/RatingEvent.h"
 #include "core/events/StartupEvent.h"
+#include "features/popups/commands/LinkEmailPopupCommand.h"
 #include "features/popups/commands/MessagePopupCommands.h"
+#include "features/popups/commands/MobileFeedbackPopupCommand.h"
+#include "features/popups/commands/MobileReviewPopupCommands.h"
 #include "features/popups/commands/SurveyPopupCommand.h"
 #include "features/popups/commands/WelcomePopupCommand.h"
 #include "features/popups/views/Mediators.h"
@@ -30,9 +34,14 @@ void mapPopupEvent(CommandMap& commandMap) {
     commandMap.map<ErrorPopupCommand>(BGameEvent::SHOW_ERROR_POPUP);
     commandMap.map<LearnMorePopupCommand>(LobbyEvent::SHOW_LEARN_MORE);
     commandMap.map<SurveyPopupCommand>(BGameEvent::DISPLAY_SURVEY_POPUP);
+    commandMap.map<LinkEmailPopupCommand>(BGameEvent::DISPLAY_LINK_EMAIL_POPUP);
 }
 
-void mapMobileEvent(CommandMap& commandMap) { commandMap.map<WelcomePopupCommand>(StartupEvent::SHOW_WELCOME_POPUP); }
+void mapMobileEvent(CommandMap& commandMap) {
+    commandMap.map<WelcomePopupCommand>(StartupEvent::SHOW_WELCOME_POPUP);
+    commandMap.map<MobileReviewPopupCommand>(RatingEvent::SHOW_LOCAL_RATING_PROMPT);
+    commandMap.map<MobileFeedbackPopupCommand>(RatingEvent::SHOW_LOCAL_FEEDBACK_PROMPT);
+}
 
 void mapAlert(MediatorMap& mediatorMap) { mediatorMap.map<AlertPopupComponent, AlertPopupComponentMediator>(); }
 

@@ -13,15 +13,21 @@ const QString PROFILE = QStringLiteral("getFriendProfile");
 }  // namespace
 
 void BatchedLoadFriendDataCommand::sendRequest() {
-    const QString friendId = eventdata::toText(data());
+    friendId_ = eventdata::toText(data());
     batchService->request(requestId(),
-                          {BatchRequestBuilder::getAchievementsRequest(friendId, ACHIEVEMENTS),
-                           BatchRequestBuilder::getCityCollectionsRequest(friendId, COLLECTIONS),
-                           BatchRequestBuilder::getProfileRequest(friendId, PROFILE)},
+                          {BatchRequestBuilder::getAchievementsRequest(friendId_, ACHIEVEMENTS),
+                           BatchRequestBuilder::getCityCollectionsRequest(friendId_, COLLECTIONS),
+                           BatchRequestBuilder::getProfileRequest(friendId_, PROFILE)},
                           resultHandler(), faultHandler());
 }
 
 void BatchedLoadFriendDataCommand::onBatchResult(const Json& reply, const Json& results) {
+    if (friendProfileModel && friendProfileModel->requestedUserId() != friendId_) {
+        log(QStringLiteral("onBatchResult() an earlier opening's answer, dropped"), friendId_);
+        // Finished as a call, without the callback of the later opening's view.
+        AbstractRetryCallCommand::onResult(reply);
+        return;
+    }
     dispatchResultEvent(ServiceResultEvent::FRIEND_PROFILE_LOADED, subReply(results, PROFILE));
     dispatchResultEvent(ServiceResultEvent::FRIEND_ACHIEVEMENTS_LOADED, subReply(results, ACHIEVEMENTS));
     dispatchResultEvent(ServiceResultEvent::FRIEND_COLLECTIONS_LOADED, subReply(results, COLLECTIONS));

@@ -254,4 +254,48 @@ TEST(LobbyTabs, OnAPhoneASlotMachineHidesThemUntilTheWayBack) {
     }
 }
 
+// Each lobby shows its own city pictures, whichever way the player came: a specialty lobby chosen
+// while the city pictures were off the screen (the slots lobby, a room) must not keep the normal
+// cities hidden once the player is back in them.
+TEST(CityPictures, EachBingoLobbyShowsItsOwnCitiesAfterAChangeOffTheScreen) {
+    LobbyDrive drive;
+    drive.login(QStringLiteral("Ann_1"), LEVEL_6_XP);
+    // The pictures by name, shown or not.
+    std::function<QQuickItem*(QQuickItem*, const QString&)> named = [&](QQuickItem* item, const QString& name) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == name) return child;
+            if (QQuickItem* below = named(child, name)) return below;
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* content = drive.driver.window()->contentItem();
+    QQuickItem* normal = named(content, QStringLiteral("citySelector"));
+    QQuickItem* special = named(content, QStringLiteral("specialtyCitySelector"));
+    ASSERT_TRUE(normal && special);
+    auto lobbyChange = [&](const QString& lobby) {
+        drive.bus().dispatch(std::make_shared<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, lobby));
+        drive.driver.advance(300);
+    };
+    lobbyChange(LobbyEvent::LOBBY_NORMAL);
+    EXPECT_TRUE(normal->isVisible());
+    lobbyChange(LobbyEvent::LOBBY_CLASSIC_SLOTS);
+    lobbyChange(LobbyEvent::LOBBY_SPECIAL);
+    EXPECT_TRUE(special->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    lobbyChange(LobbyEvent::LOBBY_CLASSIC_SLOTS);
+    lobbyChange(LobbyEvent::LOBBY_NORMAL);
+    EXPECT_TRUE(normal->isVisible());
+    EXPECT_FALSE(special->isVisible());
+    // A room link to a specialty room while a room hides the lobby, then back to the cities.
+    drive.lobby()->setVisible(false);
+    lobbyChange(LobbyEvent::LOBBY_SPECIAL);
+    drive.lobby()->setVisible(true);
+    EXPECT_TRUE(special->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    lobbyChange(LobbyEvent::LOBBY_NORMAL);
+    EXPECT_TRUE(normal->isVisible());
+    EXPECT_FALSE(special->isVisible());
+    EXPECT_TRUE(drive.driver.problems().isEmpty()) << drive.driver.problems().join('\n').toStdString();
+}
+
 }  // namespace

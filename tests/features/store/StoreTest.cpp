@@ -384,7 +384,7 @@ TEST(Store, ACollectionItemIsRetriedNineTimesAndAlwaysForTheItemFirstChosen) {
     // The postcard view's choice of item.
     const auto postcard = journey.driver.app().context().injector().get<IPostcardModel>();
     postcard->setSelectedCollectionItem(
-        makeDTO<CollectionItemDTO>(Json{{"itemId", 3}, {"realCityId", "101"}, {"price", 100}}));
+        makeDTO<CollectionItemDTO>(Json{{"itemId", 3}, {"realCityId", "999999"}, {"price", 100}}));
     int results = 0;
     int faults = 0;
     journey.bus().dispatch(std::make_shared<StoreEvent>(
@@ -396,10 +396,10 @@ TEST(Store, ACollectionItemIsRetriedNineTimesAndAlwaysForTheItemFirstChosen) {
     // The player looks at another item while the purchase is being tried again.
     postcard->setSelectedCollectionItem(
         makeDTO<CollectionItemDTO>(Json{{"itemId", 7}, {"realCityId", "102"}, {"price", 100}}));
-    // This server sells no collection items: every attempt fails.
+    // The server has no such city: every attempt fails.
     journey.driver.advance(10000);
     EXPECT_EQ(journey.bodies.size(), 9);
-    for (const QByteArray& body : journey.bodies) EXPECT_TRUE(body.contains("\"101\",3]")) << body.toStdString();
+    for (const QByteArray& body : journey.bodies) EXPECT_TRUE(body.contains("\"999999\",3]")) << body.toStdString();
     EXPECT_EQ(results, 0);
     EXPECT_EQ(faults, 1);
 }

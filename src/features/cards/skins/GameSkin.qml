@@ -46,16 +46,23 @@ Item {
             y: 48
             height: 26
             spacing: 6
-            SymbolVisualElement {
-                objectName: "BTokensIcon"
-                width: 30; height: 22
+            // The token is drawn on a 58-unit square: shown at half size, it stays within the row
+            // instead of reaching over the tournament below.
+            Item {
+                width: 30; height: 26
                 anchors.verticalCenter: parent.verticalCenter
-                linkageName: "BTokensIcon"
+                SymbolVisualElement {
+                    objectName: "BTokensIcon"
+                    anchors.centerIn: parent
+                    width: 58; height: 58
+                    scale: 0.5
+                    linkageName: "BTokensIcon"
+                }
             }
             GlowLabel {
                 objectName: "fixPriceLabel"
                 width: Math.max(24, implicitWidth); height: 26
-                fontFamily: Theme.heavy
+                fontFamily: "heavy"
                 fontSize: 20
                 color: Theme.gold
                 verticalAlignment: Text.AlignVCenter
@@ -79,7 +86,7 @@ Item {
             OutlinedLabel {
                 width: parent.width; height: 26
                 fit: true
-                fontFamily: Theme.heavy
+                fontFamily: "heavy"
                 fontSize: 19
                 outlineWidth: 2
                 color: Theme.gold
@@ -90,7 +97,7 @@ Item {
                 width: parent.width; height: 46
                 wordWrap: true
                 fit: true
-                fontFamily: Theme.bold
+                fontFamily: "bold"
                 fontSize: 15
                 color: Theme.white
                 styles: ({ glowColor: Theme.ink, glowBlurXY: 2, glowStrength: 2 })
@@ -210,7 +217,7 @@ Item {
             x: 122; y: 250
             width: 460; height: 40
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 30
             outlineWidth: 4
             color: Theme.white
@@ -413,7 +420,7 @@ Item {
             x: 122; y: 420
             width: 460; height: 40
             fit: true
-            fontFamily: Theme.extraBold
+            fontFamily: "extraBold"
             fontSize: 24
             color: Theme.white
             horizontalAlignment: Text.AlignHCenter

@@ -72,7 +72,7 @@ Item {
             x: 68; y: 148
             width: 530; height: 34
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 26
             outlineWidth: 3.5
             color: Theme.white
@@ -165,7 +165,7 @@ Item {
             DropShadowLabel {
                 objectName: "fixPriceLabel"
                 width: Math.max(26, implicitWidth); height: 32
-                fontFamily: Theme.heavy
+                fontFamily: "heavy"
                 fontSize: 22
                 color: Theme.gold
                 verticalAlignment: Text.AlignVCenter
@@ -286,7 +286,7 @@ Item {
             x: 68; y: 272
             width: 530; height: 40
             fit: true
-            fontFamily: Theme.extraBold
+            fontFamily: "extraBold"
             fontSize: 22
             color: Theme.white
             horizontalAlignment: Text.AlignHCenter

@@ -60,7 +60,7 @@ Item {
         height: 60
         wordWrap: true
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 24
         color: "#FFFFFF"
         horizontalAlignment: Text.AlignHCenter

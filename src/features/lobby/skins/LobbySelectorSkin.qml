@@ -96,7 +96,7 @@ Item {
                             model: 3
                             OutlinedLabel {
                                 width: 12; height: 18
-                                fontFamily: Theme.heavy; fontSize: 14
+                                fontFamily: "heavy"; fontSize: 14
                                 color: "#F32948"; outlineWidth: 0
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter

@@ -76,7 +76,7 @@ Item {
                 width: parent.width
                 height: skin.phone ? 62 : 104
                 fit: true
-                fontFamily: Theme.heavy
+                fontFamily: "heavy"
                 fontSize: skin.phone ? 47 : 80
                 outlineWidth: skin.phone ? 5 : 8
                 color: Theme.white
@@ -110,7 +110,7 @@ Item {
                         objectName: "tokensForLabel"
                         width: implicitWidth
                         height: priceLine.height
-                        fontFamily: Theme.extraBold
+                        fontFamily: "extraBold"
                         fontSize: skin.phone ? 17 : 21
                         color: "#FFFFFF"
                         verticalAlignment: Text.AlignVCenter
@@ -120,7 +120,7 @@ Item {
                         objectName: "costPerCardLabel"
                         width: implicitWidth
                         height: priceLine.height
-                        fontFamily: Theme.heavy
+                        fontFamily: "heavy"
                         fontSize: skin.phone ? 19 : 24
                         color: Theme.gold
                         verticalAlignment: Text.AlignVCenter
@@ -154,7 +154,7 @@ Item {
                 height: skin.phone ? 48 : 70
                 wordWrap: true
                 fit: true
-                fontFamily: Theme.extraBold
+                fontFamily: "extraBold"
                 fontSize: skin.phone ? 16 : 21
                 color: "#FFFFFF"
                 horizontalAlignment: Text.AlignHCenter
@@ -176,7 +176,7 @@ Item {
                 anchors.bottomMargin: 6
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                fontFamily: Theme.heavy
+                fontFamily: "heavy"
                 fontSize: skin.phone ? 34 : 40
                 color: Theme.ink
                 outlineWidth: 0
@@ -199,7 +199,7 @@ Item {
                 anchors.bottomMargin: 6
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                fontFamily: Theme.heavy
+                fontFamily: "heavy"
                 fontSize: skin.phone ? 34 : 40
                 color: Theme.ink
                 outlineWidth: 0
@@ -232,7 +232,7 @@ Item {
                     fit: true
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    fontFamily: Theme.heavy
+                    fontFamily: "heavy"
                     fontSize: skin.phone ? 36 : 44
                     outlineWidth: 5
                     outlineColor: "#1D5A10"
@@ -294,7 +294,7 @@ Item {
                     fit: true
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    fontFamily: Theme.heavy
+                    fontFamily: "heavy"
                     fontSize: skin.phone ? 22 : 27
                     color: "#FFFFFF"
                     text: hostComponent.lockedText
@@ -341,9 +341,25 @@ Item {
         }
     }
 
+    // The friends dock, shown while friends features are on: along the bottom on a tablet, the
+    // tabs making room for it; in a drawer off the right edge on a phone.
+    FriendsDockComponent {
+        id: dock
+        objectName: "friendsDockComponent"
+        x: 8; y: 596
+        width: 500; height: 104
+        visible: false
+        phoneXOffset: 292
+    }
+    Loader {
+        z: 10
+        active: skin.phone
+        sourceComponent: PhoneFriendsDockComponent { wrappedDock: dock }
+    }
+
     LobbySelectorComponent {
         objectName: "lobbySelectorComponent"
-        x: skin.phone ? 640 : 241 + hostComponent.tabsXOffset
+        x: skin.phone ? 640 : (dock.visible ? 580 : 241 + hostComponent.tabsXOffset)
         y: skin.phone ? 62 : 602
         width: skin.phone ? 160 : 272
         height: skin.phone ? 200 : 96

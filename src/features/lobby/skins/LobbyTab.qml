@@ -31,7 +31,7 @@ Item {
         y: parent.height * 0.62
         height: parent.height * 0.3
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: tab.compact ? 15 : 18
         color: "#FFFFFF"
         horizontalAlignment: tab.compact ? Text.AlignRight : Text.AlignHCenter

@@ -301,10 +301,11 @@ Item {
                 }
             }
         }
+        // Left of the lobby tabs' column at the right edge, which it would otherwise cover.
         MouseArea {
             objectName: "dpgButtonPhone"
             visible: skin.phone
-            x: parent.width - width - 8
+            x: parent.width - 64 - width - 10
             y: 52
             width: 58; height: 58
             onClicked: skin.host.onDPGButtonClick()

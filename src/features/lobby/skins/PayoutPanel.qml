@@ -32,7 +32,7 @@ Item {
                     objectName: "coinLabel"
                     width: 150; height: 28
                     fit: true
-                    fontFamily: Theme.extraBold; fontSize: 20; color: "#FFFFFF"
+                    fontFamily: "extraBold"; fontSize: 20; color: "#FFFFFF"
                     verticalAlignment: Text.AlignVCenter
                     text: panel.coinRange
                 }
@@ -48,7 +48,7 @@ Item {
                     objectName: "tokenLabel"
                     width: 150; height: 28
                     fit: true
-                    fontFamily: Theme.extraBold; fontSize: 20; color: "#FFFFFF"
+                    fontFamily: "extraBold"; fontSize: 20; color: "#FFFFFF"
                     verticalAlignment: Text.AlignVCenter
                     text: panel.tokenRange
                 }

@@ -17,7 +17,7 @@ Item {
         OutlinedLabel {
             y: parent.height / 2 - 46; width: 64; height: 84
             horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-            fontFamily: Theme.heavy; fontSize: 40; color: Theme.ink; outlineWidth: 0
+            fontFamily: "heavy"; fontSize: 40; color: Theme.ink; outlineWidth: 0
             text: "‹"
         }
         UIButton {
@@ -47,7 +47,7 @@ Item {
         OutlinedLabel {
             y: parent.height / 2 - 46; width: 64; height: 84
             horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-            fontFamily: Theme.heavy; fontSize: 40; color: Theme.ink; outlineWidth: 0
+            fontFamily: "heavy"; fontSize: 40; color: Theme.ink; outlineWidth: 0
             text: "›"
         }
         UIButton {

@@ -9,6 +9,9 @@ namespace caldmere {
 CitySelectorComponent::CitySelectorComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
     setSkinName(QStringLiteral("CitySelectorSkin"));
     setAutoDetachSkin(false);
+    // A lobby change can come while a room or the slots lobby hides the pictures: taken then,
+    // the specialty look would keep the normal cities hidden for good once it is left.
+    setSkinStateWaitsForScreen(true);
 }
 
 void CitySelectorComponent::skinAttached() {

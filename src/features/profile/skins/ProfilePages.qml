@@ -1,16 +1,15 @@
 import QtQuick
 import Caldmere
 
-// The profile's tab views, one over the other; the profile shows one at a time. The collections
-// tab takes its place here under the name "collectionsTabComponent".
+// The profile's tab views, one over the other; the profile shows one at a time.
 Item {
     id: pages
     AccountTabComponent {
         objectName: "accountTabComponent"
         anchors.fill: parent
     }
-    Item {
-        objectName: "collectionsTabPlace"
+    CollectionsTabComponent {
+        objectName: "collectionsTabComponent"
         anchors.fill: parent
     }
     AchievementTabComponent {

@@ -21,6 +21,7 @@ Item {
     }
 
     SymbolVisualElement {
+        id: picture
         objectName: "BBuyCards"
         linkageName: "BBuyCards"
         visible: body.look !== "disabled"
@@ -34,7 +35,9 @@ Item {
         visible: body.offering
         width: 40; height: 34
         anchors.horizontalCenter: parent.horizontalCenter
-        y: body.phone ? 40 : 54
+        // On the ticket below the fan of cards, in front of the picture, as on both layouts.
+        y: body.phone ? picture.y + 36 : 54
+        z: 1
         horizontalAlignment: Text.AlignHCenter
         fontFamily: "heavy"
         fontSize: body.phone ? 26 : 30

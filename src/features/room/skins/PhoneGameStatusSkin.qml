@@ -8,9 +8,11 @@ Item {
     property var hostComponent
     implicitWidth: 150; implicitHeight: 84
 
+    // Without its counts (before the round) the panel is not drawn: an empty plate says nothing.
     Panel {
         anchors.fill: parent
         radius: 12
+        visible: hostComponent.countGroupVisible
     }
     Row {
         x: 6; y: 4

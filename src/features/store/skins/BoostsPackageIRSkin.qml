@@ -40,7 +40,7 @@ Item {
         fit: true
         wordWrap: true
         minimumFontSize: 10
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 16
         color: Theme.white
         verticalAlignment: Text.AlignVCenter
@@ -64,7 +64,7 @@ Item {
         fit: true
         wordWrap: true
         minimumFontSize: 8
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 13
         color: Theme.gold
         horizontalAlignment: Text.AlignHCenter

@@ -15,7 +15,7 @@ Item {
         x: 8; y: 6
         width: parent.width * 0.5; height: skin.compact ? 24 : 30
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: skin.compact ? 19 : 24
         color: Theme.white
         styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 4 })
@@ -27,7 +27,7 @@ Item {
         width: parent.width * 0.5 - 8; height: 18
         fit: true
         minimumFontSize: 9
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 14
         color: Theme.gold
         horizontalAlignment: Text.AlignRight
@@ -40,7 +40,7 @@ Item {
         width: parent.width * 0.5 - 8; height: 16
         fit: true
         minimumFontSize: 8
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 12
         color: Theme.white
         horizontalAlignment: Text.AlignRight
@@ -56,7 +56,7 @@ Item {
             x: 12
             width: parent.width - 24; height: 20
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 16
             color: "#BFD2FF"
             text: qsTranslate("store", "boosts_daub_alert_title")
@@ -81,7 +81,7 @@ Item {
             x: 12
             width: parent.width - 24; height: 20
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 16
             color: "#BFD2FF"
             text: qsTranslate("store", "boosts_auto_bingo_title")

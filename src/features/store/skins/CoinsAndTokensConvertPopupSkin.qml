@@ -24,7 +24,7 @@ Item {
         x: 20; y: 52
         width: parent.width - 40; height: 28
         fit: true
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 20
         color: Theme.white
         horizontalAlignment: Text.AlignHCenter
@@ -39,7 +39,7 @@ Item {
             objectName: "convertTokenLabel"
             width: 110; height: 48
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 38
             color: Theme.white
             outlineWidth: 2.5
@@ -53,7 +53,7 @@ Item {
         x: 20; y: 140
         width: parent.width - 40; height: 24
         fit: true
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 18
         color: "#BFD2FF"
         horizontalAlignment: Text.AlignHCenter
@@ -68,7 +68,7 @@ Item {
             objectName: "convertCoinsLabel"
             width: 150; height: 48
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 38
             color: Theme.gold
             outlineWidth: 2.5

@@ -22,7 +22,7 @@ Item {
         x: 14; y: 6
         width: 260; height: strip.compact ? 20 : 24
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: strip.compact ? 16 : 19
         color: Theme.gold
         styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 4 })
@@ -33,7 +33,7 @@ Item {
         x: 280; y: 8
         width: strip.width - 294; height: 20
         fit: true
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 14
         color: Theme.white
         horizontalAlignment: Text.AlignRight
@@ -55,7 +55,7 @@ Item {
             objectName: "tokenCountLabel"
             width: 60; height: 34
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 26
             outlineWidth: 2.5
             outlineColor: Theme.ink
@@ -80,7 +80,7 @@ Item {
             width: 70; height: 34
             fit: true
             minimumFontSize: 9
-            fontFamily: Theme.extraBold
+            fontFamily: "extraBold"
             fontSize: 14
             color: Theme.white
             horizontalAlignment: Text.AlignRight
@@ -98,7 +98,7 @@ Item {
             objectName: "coinCountLabel"
             width: 84; height: 34
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 26
             outlineWidth: 2.5
             outlineColor: Theme.ink

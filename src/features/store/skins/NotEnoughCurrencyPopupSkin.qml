@@ -24,7 +24,7 @@ Item {
         x: 24; y: 92
         width: parent.width - 48; height: 32
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 24
         color: Theme.white
         horizontalAlignment: Text.AlignHCenter
@@ -38,7 +38,7 @@ Item {
         fit: true
         wordWrap: true
         minimumFontSize: 11
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 17
         color: "#BFD2FF"
         horizontalAlignment: Text.AlignHCenter

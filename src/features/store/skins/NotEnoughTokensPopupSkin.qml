@@ -23,7 +23,7 @@ Item {
         x: 24; y: 108
         width: parent.width - 48; height: 34
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 26
         color: Theme.white
         horizontalAlignment: Text.AlignHCenter
@@ -37,7 +37,7 @@ Item {
         fit: true
         wordWrap: true
         minimumFontSize: 11
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 18
         color: "#BFD2FF"
         horizontalAlignment: Text.AlignHCenter

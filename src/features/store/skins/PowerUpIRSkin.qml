@@ -31,7 +31,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 2
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 15
             color: Theme.white
             horizontalAlignment: Text.AlignHCenter
@@ -45,7 +45,7 @@ Item {
         x: 0; y: -14
         width: parent.width; height: 14
         fit: true
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 12
         color: Theme.gold
         horizontalAlignment: Text.AlignHCenter

@@ -16,7 +16,7 @@ StoreTile {
         x: 40; y: tile.height - 52
         width: tile.width - 56; height: 42
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 18
         color: Theme.white
         verticalAlignment: Text.AlignVCenter

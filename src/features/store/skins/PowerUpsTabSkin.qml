@@ -15,7 +15,7 @@ Item {
         x: 8; y: 6
         width: parent.width * 0.5; height: tab.compact ? 24 : 30
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: tab.compact ? 19 : 24
         color: Theme.white
         styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 4 })
@@ -27,7 +27,7 @@ Item {
         width: parent.width * 0.5 - 8; height: 20
         fit: true
         minimumFontSize: 9
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 14
         color: Theme.gold
         horizontalAlignment: Text.AlignRight

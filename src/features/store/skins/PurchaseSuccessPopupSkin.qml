@@ -25,7 +25,7 @@ Item {
         x: 24; y: 46
         width: parent.width - 48; height: 34
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 26
         color: Theme.white
         horizontalAlignment: Text.AlignHCenter
@@ -40,7 +40,7 @@ Item {
             objectName: "amountLabel"
             width: 140; height: 80
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 56
             color: Theme.gold
             outlineWidth: 3

@@ -51,7 +51,7 @@ Item {
         width: parent.width - 8; height: 30
         fit: true
         minimumFontSize: 14
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 26
         outlineWidth: 2.5
         outlineColor: Theme.ink
@@ -65,7 +65,7 @@ Item {
         x: 4; y: icon.y + icon.height + 28
         width: parent.width - 8; height: 18
         fit: true
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 14
         color: Theme.white
         horizontalAlignment: Text.AlignHCenter
@@ -78,7 +78,7 @@ Item {
         width: parent.width - 8; height: 18
         fit: true
         minimumFontSize: 9
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 13
         color: "#9BF27A"
         horizontalAlignment: Text.AlignHCenter
@@ -109,7 +109,7 @@ Item {
         width: parent.width - 20; height: 24
         fit: true
         minimumFontSize: 9
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: 15
         color: Theme.white
         horizontalAlignment: Text.AlignHCenter

@@ -14,7 +14,7 @@ Item {
         x: 8; y: 6
         width: parent.width * 0.6; height: skin.compact ? 24 : 30
         fit: true
-        fontFamily: Theme.heavy
+        fontFamily: "heavy"
         fontSize: skin.compact ? 19 : 24
         color: Theme.white
         styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 4 })
@@ -26,7 +26,7 @@ Item {
         width: parent.width * 0.4 - 8; height: 20
         fit: true
         minimumFontSize: 9
-        fontFamily: Theme.extraBold
+        fontFamily: "extraBold"
         fontSize: 14
         color: "#BFD2FF"
         horizontalAlignment: Text.AlignRight

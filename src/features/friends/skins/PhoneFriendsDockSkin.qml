@@ -1,0 +1,75 @@
+import QtQuick
+import Caldmere
+
+// The phone's drawer: a tab with two faces on the right edge, and the group that holds the dock
+// beyond the edge until the tab slides it in.
+Item {
+    id: view
+    property var hostComponent
+    readonly property var host: hostComponent
+
+    Item {
+        objectName: "groupMask"
+        x: -800; y: -180
+        width: 1600; height: 300
+        clip: true
+        Item {
+            objectName: "wrapGroup"
+            x: 800; y: 180
+            width: 500; height: 104
+        }
+    }
+    Item {
+        id: tab
+        objectName: "activateTab"
+        x: view.host ? view.host.tabX : -48
+        y: 8
+        width: 48; height: 88
+        visible: view.host ? !view.host.open : true
+        Rectangle {
+            anchors.fill: parent
+            anchors.rightMargin: -12
+            radius: 14
+            color: Theme.ink
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            anchors.rightMargin: -12
+            radius: 12
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.panelTop }
+                GradientStop { position: 1.0; color: Theme.panelBottom }
+            }
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8
+            text: "\uD83D\uDC3C"
+            font.family: "Noto Color Emoji"
+            font.pixelSize: 24
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 34
+            text: "\uD83E\uDD8A"
+            font.family: "Noto Color Emoji"
+            font.pixelSize: 24
+        }
+        DropShadowLabel {
+            x: 2; y: 62
+            width: parent.width - 4; height: 20
+            fit: true
+            fontFamily: Theme.heavy
+            fontSize: 12
+            color: Theme.white
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTranslate("friends", "dock_friends_tab")
+        }
+        UIButton {
+            objectName: "activateButton"
+            anchors.fill: parent
+            onUiClick: view.host.activate()
+        }
+    }
+}

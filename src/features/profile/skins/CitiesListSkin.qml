@@ -1,0 +1,18 @@
+import QtQuick
+import Caldmere
+
+// The player's list of cities.
+CityPages {
+    id: view
+    property var hostComponent
+    host: hostComponent
+    Repeater {
+        model: view.hostComponent ? view.hostComponent.rowCount : 0
+        CityItemRendererComponent {
+            objectName: "cityTile" + index
+            width: 200; height: 150
+            list: view.hostComponent
+            itemIndex: index
+        }
+    }
+}

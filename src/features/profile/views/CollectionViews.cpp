@@ -1,0 +1,511 @@
+#include "features/profile/views/CollectionViews.h"
+
+#include "assets/ResourceManager.h"
+#include "core/contracts/ILobbyModel.h"
+#include "core/events/CitiesListEvent.h"
+#include "core/events/PostcardEvent.h"
+#include "core/records/CollectionItemDTO.h"
+#include "core/records/GameRoomVO.h"
+#include "core/util/SymbolLibrary.h"
+#include "core/util/SymbolSingleton.h"
+#include "ui/BitmapLoaderVisualElement.h"
+#include "ui/SymbolVisualElement.h"
+#include "ui/UIProgressBar.h"
+#include "ui/buttons/UIButton.h"
+
+#include <cmath>
+
+namespace caldmere {
+
+namespace {
+QString profileText(const QString& key, const QStringList& parameters = {}) {
+    return ResourceManager::getInstance().getString(QStringLiteral("profile"), key, parameters);
+}
+QString storeText(const QString& key) { return ResourceManager::getInstance().getString(QStringLiteral("store"), key); }
+
+void clickEffect() {
+    if (UIButton::playEffect) UIButton::playEffect(UIButton::DEFAULT_CLICK);
+}
+
+QString cityKey(const GameRoomVO& room) { return QString::number(room.realId); }
+
+// The meter of owned over total, 0 for a city with no items.
+double meterOf(qint32 owned, qint32 total) {
+    return total > 0 ? std::floor(CityItemRendererComponent::METER_WIDTH * owned / total) : 0;
+}
+}  // namespace
+
+// City list
+
+CitiesListComponent::CitiesListComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("CitiesListSkin"));
+}
+
+std::vector<std::shared_ptr<GameRoomVO>> CitiesListComponent::collectionCities(ILobbyModel* lobbies) {
+    std::vector<std::shared_ptr<GameRoomVO>> kept;
+    if (!lobbies) return kept;
+    for (const auto& room : lobbies->allCities())
+        if (room && (room->type == QLatin1String("normal") || room->type == QLatin1String("special-collection")))
+            kept.push_back(room);
+    return kept;
+}
+
+void CitiesListComponent::openPage(int page) {
+    page_ = page;
+    const auto kept = collectionCities(lobbyModel().get());
+    pageCount_ = int((kept.size() + PAGE_SIZE - 1) / PAGE_SIZE);
+    dataProvider_.clear();
+    const qint64 first = qint64(page - 1) * PAGE_SIZE;
+    for (qint64 at = first; at >= 0 && at < first + PAGE_SIZE && at < qint64(kept.size()); ++at)
+        dataProvider_.push_back(kept[size_t(at)]);
+    isFirstPage_ = page == 1;
+    isLastPage_ = page == pageCount_;
+    Q_EMIT dataProviderChanged();
+}
+
+void CitiesListComponent::clear() {
+    dataProvider_.clear();
+    Q_EMIT dataProviderChanged();
+}
+
+std::shared_ptr<GameRoomVO> CitiesListComponent::roomAt(int index) const {
+    if (index < 0 || index >= rowCount()) return nullptr;
+    return dataProvider_[size_t(index)];
+}
+
+FriendsCitiesListComponent::FriendsCitiesListComponent(QQuickItem* parent) : CitiesListComponent(parent) {
+    setSkinName(QStringLiteral("FriendsCitiesListSkin"));
+}
+
+// City tile
+
+CityItemRendererComponent::CityItemRendererComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("CityItemRendererSkin"));
+}
+
+void CityItemRendererComponent::setList(CitiesListComponent* list) {
+    if (list_ == list) return;
+    if (list_) disconnect(list_, nullptr, this, nullptr);
+    list_ = list;
+    if (list_) connect(list_, &CitiesListComponent::dataProviderChanged, this, &CityItemRendererComponent::takeRow);
+    Q_EMIT placeChanged();
+    takeRow();
+}
+
+void CityItemRendererComponent::setItemIndex(int index) {
+    if (itemIndex_ == index) return;
+    itemIndex_ = index;
+    Q_EMIT placeChanged();
+    takeRow();
+}
+
+void CityItemRendererComponent::takeRow() {
+    if (list_ && itemIndex_ >= 0)
+        if (auto room = list_->roomAt(itemIndex_)) setRoom(room);
+}
+
+void CityItemRendererComponent::setRoom(const std::shared_ptr<GameRoomVO>& room) {
+    room_ = room;
+    if (QQuickItem* holder = symbolChild(QStringLiteral("iconHolder"))) {
+        for (QQuickItem* child : holder->childItems()) child->deleteLater();
+        if (room_) fillIcon(holder);
+    }
+    cityName_ = room_ ? room_->displayName : QString();
+    Q_EMIT dataChanged();
+    lockCheck();
+}
+
+void CityItemRendererComponent::fillIcon(QQuickItem* holder) {
+    auto* icon = new BitmapLoaderVisualElement(holder);
+    icon->setSize(holder->size());
+    icon->setUrl(room_->collectionGroupIcon);
+}
+
+QQuickItem* CityItemRendererComponent::symbolChild(const QString& name) const {
+    QQuickItem* content = part(QStringLiteral("irContent"));
+    return content ? content->findChild<QQuickItem*>(name) : nullptr;
+}
+
+double CityItemRendererComponent::meterWidth() const {
+    QQuickItem* meter = symbolChild(QStringLiteral("progressMeter"));
+    return meter ? meter->width() : 0;
+}
+
+bool CityItemRendererComponent::isLocked() const { return !room_->unlocked(); }
+
+QString CityItemRendererComponent::lockedStatus() const {
+    return profileText(QStringLiteral("city_item_renderer_component_level"), {QString::number(room_->level)});
+}
+
+std::pair<qint32, qint32> CityItemRendererComponent::counts() const {
+    if (!collectionModel) return {0, 0};
+    const QString city = cityKey(*room_);
+    qint32 total = collectionModel->totalCollectionAmount(city);
+    // The views count on eight items a city.
+    if (total == 0) total = 8;
+    return {collectionModel->ownedCollectionCount(city), total};
+}
+
+QString CityItemRendererComponent::completedStatus() const {
+    return profileText(QStringLiteral("city_item_renderer_component_completed"));
+}
+
+void CityItemRendererComponent::lockCheck() {
+    if (!room_) {
+        log(QStringLiteral("CityItemRendererComponent not yet populated with data"));
+        return;
+    }
+    if (room_->isComingSoon) {
+        setLocked(true);
+        status_ = profileText(QStringLiteral("city_item_renderer_component_coming_soon"));
+        Q_EMIT dataChanged();
+        return;
+    }
+    if (!eventDispatcher()) return;
+    setLocked(isLocked());
+}
+
+void CityItemRendererComponent::setLocked(bool locked) {
+    locked_ = locked;
+    if (QQuickItem* lock = symbolChild(QStringLiteral("lock"))) lock->setVisible(locked);
+    auto* bar = part<UIProgressBar>(QStringLiteral("progressBar"));
+    QQuickItem* meter = symbolChild(QStringLiteral("progressMeter"));
+    if (locked) {
+        status_ = lockedStatus();
+        if (bar) bar->setVisible(false);
+    } else {
+        const auto [owned, total] = counts();
+        if (meter) {
+            meter->setWidth(meterOf(owned, total));
+        } else if (bar) {
+            bar->setVisible(true);
+            bar->setProgress(total > 0 ? 100.0 * owned / total : 0);
+        }
+        // A city with no items is not complete.
+        status_ =
+            total > 0 && owned == total ? completedStatus() : QString::number(owned) + u'/' + QString::number(total);
+    }
+    setAcceptedMouseButtons(locked ? Qt::NoButton : Qt::LeftButton);
+    Q_EMIT dataChanged();
+}
+
+void CityItemRendererComponent::touch() {
+    if (locked_ || !room_) return;
+    announceTouch();
+}
+
+void CityItemRendererComponent::announceTouch() {
+    clickEffect();
+    dispatch(std::make_shared<CitiesListEvent>(CitiesListEvent::CITY_SELECTED, room_->realId));
+}
+
+void CityItemRendererComponent::skinAttached() {
+    AbstractSkinnableComponent::skinAttached();
+    if (room_) setRoom(room_);
+}
+
+void CityItemRendererComponent::postConstructDispatch() {
+    AbstractSkinnableComponent::postConstructDispatch();
+    if (room_) lockCheck();
+}
+
+FriendsCityItemRendererComponent::FriendsCityItemRendererComponent(QQuickItem* parent)
+    : CityItemRendererComponent(parent) {
+    setSkinName(QStringLiteral("FriendsCityItemRendererSkin"));
+}
+
+bool FriendsCityItemRendererComponent::isLocked() const {
+    if (!friendProfileModel) return false;
+    const qint32 playerLevel = levelModel ? levelModel->currentLevel() : 1;
+    if (friendProfileModel->isMe()) return playerLevel < room_->level;
+    return std::min(friendProfileModel->level(), playerLevel) < room_->level;
+}
+
+QString FriendsCityItemRendererComponent::lockedStatus() const {
+    return QStringLiteral("Level ") + QString::number(room_->level);
+}
+
+std::pair<qint32, qint32> FriendsCityItemRendererComponent::counts() const {
+    const QString city = cityKey(*room_);
+    const qint32 total = friendCollectionModel ? friendCollectionModel->totalCollectionAmount(city) : 0;
+    const qint32 owned =
+        friendProfileModel && friendCollectionModel ? friendCollectionModel->ownedCollectionCount(city) : 0;
+    return {owned, total};
+}
+
+void FriendsCityItemRendererComponent::fillIcon(QQuickItem* holder) {
+    const SymbolLibraryPtr& library = SymbolSingleton::instance().lib();
+    const QString linkage = QStringLiteral("BPostcardIcon_") + room_->key;
+    if (!library || !library->hasDefinition(linkage)) return;
+    auto* icon = new SymbolVisualElement(holder);
+    icon->setSize(holder->size());
+    icon->setLinkageName(linkage);
+}
+
+void FriendsCityItemRendererComponent::announceTouch() {
+    dispatch(std::make_shared<CitiesListEvent>(CitiesListEvent::CITY_SELECTED_FRIEND, room_->realId));
+}
+
+// Postcard
+
+PostcardComponent::PostcardComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("PostcardSkin"));
+}
+
+void PostcardComponent::onCityChange(const std::shared_ptr<GameRoomVO>& room) {
+    if (!room) return;
+    if (room_ && room_->realId != room->realId && postcardModel) postcardModel->setSelectedCollectionItem(nullptr);
+    room_ = room;
+    purchasePending_ = false;
+    buying_ = false;
+    if (auto* list = part<CollectionItemListComponent>(QStringLiteral("postcardListComponent"))) {
+        std::shared_ptr<GameRoomVO> again;
+        if (lobbyModel())
+            for (const auto& city : lobbyModel()->allCities())
+                if (city && city->realId == room->realId) again = city;
+        list->onCityChange(again ? again : room);
+    }
+}
+
+void PostcardComponent::dispatchState(const QString& type) { dispatch(std::make_shared<PostcardStateEvent>(type)); }
+
+void PostcardComponent::onResetDisplay(const EventPtr&) {
+    if (!room_) return;
+    purchasePending_ = false;
+    buying_ = false;
+}
+
+void PostcardComponent::onBuyingStateOver(const EventPtr&) { buying_ = false; }
+
+void PostcardComponent::skinAttached() {
+    AbstractSkinnableComponent::skinAttached();
+    dispatchState(PostcardStateEvent::OPENING);
+}
+
+void PostcardComponent::removedFromStage() {
+    AbstractSkinnableComponent::removedFromStage();
+    dispatchState(PostcardStateEvent::CLOSING);
+    dispatchState(PostcardStateEvent::CLOSED);
+}
+
+// Item list
+
+CollectionItemListComponent::CollectionItemListComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("PostcardListComponentSkin"));
+}
+
+void CollectionItemListComponent::onCityChange(const std::shared_ptr<GameRoomVO>& room) {
+    dataProvider_.clear();
+    const bool mine = !friendProfileModel || friendProfileModel->isMe();
+    const ICollectionModel* model =
+        mine ? static_cast<const ICollectionModel*>(collectionModel.get()) : friendCollectionModel.get();
+    if (room && model) {
+        const QString city = cityKey(*room);
+        const qint32 total = model->totalCollectionAmount(city);
+        for (qint32 index = 1; index <= total; ++index) {
+            if (auto item = model->getCollectionItem(city, index))
+                dataProvider_.push_back(item);
+            else
+                log(QStringLiteral("failed to find collection item ") + city + u' ' + QString::number(index));
+        }
+    }
+    displayName_ = room ? room->displayName : QString();
+    Q_EMIT dataProviderChanged();
+}
+
+std::shared_ptr<CollectionItemDTO> CollectionItemListComponent::itemAt(int index) const {
+    if (index < 0 || index >= rowCount()) return nullptr;
+    return dataProvider_[size_t(index)];
+}
+
+// Item tile
+
+CollectionItemRenderer::CollectionItemRenderer(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("PostcardItemRendererComponentSkin"));
+}
+
+void CollectionItemRenderer::setList(CollectionItemListComponent* list) {
+    if (list_ == list) return;
+    if (list_) disconnect(list_, nullptr, this, nullptr);
+    list_ = list;
+    if (list_)
+        connect(list_, &CollectionItemListComponent::dataProviderChanged, this, &CollectionItemRenderer::takeRow);
+    Q_EMIT placeChanged();
+    takeRow();
+}
+
+void CollectionItemRenderer::setItemIndex(int index) {
+    if (itemIndex_ == index) return;
+    itemIndex_ = index;
+    Q_EMIT placeChanged();
+    takeRow();
+}
+
+void CollectionItemRenderer::takeRow() {
+    if (list_ && itemIndex_ >= 0)
+        if (auto item = list_->itemAt(itemIndex_)) setItem(item);
+}
+
+void CollectionItemRenderer::setItem(const std::shared_ptr<CollectionItemDTO>& item) {
+    item_ = item;
+    if (item_) {
+        itemName_ = item_->name;
+        picture_.request(*item_, [this] {
+            showPicture();
+            Q_EMIT dataChanged();
+        });
+    }
+    showPicture();
+    if (QQuickItem* background = part(QStringLiteral("background"))) {
+        if (QQuickItem* selector = background->findChild<QQuickItem*>(QStringLiteral("selector")))
+            selector->setVisible(false);
+        if (QQuickItem* normal = background->findChild<QQuickItem*>(QStringLiteral("normal"))) normal->setVisible(true);
+    }
+    Q_EMIT dataChanged();
+}
+
+bool CollectionItemRenderer::owned() const { return item_ && item_->owned; }
+
+QString CollectionItemRenderer::pictureName() const {
+    if (!item_) return {};
+    const QString file = item_->imageUrl.section(u'/', -1);
+    return file.section(u'.', 0, 0);
+}
+
+void CollectionItemRenderer::showPicture() { picture_.show(part(QStringLiteral("irContent")), owned()); }
+
+void CollectionItemRenderer::touch() {
+    if (!item_) return;
+    if (postcardModel) postcardModel->setSelectedCollectionItem(item_);
+    dispatch(std::make_shared<PostcardEvent>(PostcardEvent::SELECTED, item_));
+    clickEffect();
+}
+
+void CollectionItemRenderer::skinAttached() {
+    AbstractSkinnableComponent::skinAttached();
+    if (item_) setItem(item_);
+}
+
+// Player's tab
+
+CollectionsTabComponent::CollectionsTabComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("CollectionsTabSkin"));
+}
+
+CitiesListComponent* CollectionsTabComponent::citiesList() const {
+    return part<CitiesListComponent>(QStringLiteral("citiesListComponent"));
+}
+
+PostcardComponent* CollectionsTabComponent::postcard() const {
+    return part<PostcardComponent>(QStringLiteral("postcardComponent"));
+}
+
+std::shared_ptr<GameRoomVO> CollectionsTabComponent::cityRoom(qint32 realCityId) const {
+    if (!lobbyModel()) return nullptr;
+    for (const auto& room : lobbyModel()->allCities())
+        if (room && room->realId == realCityId) return room;
+    return nullptr;
+}
+
+void CollectionsTabComponent::openTab() {
+    changeSkinState(LIST);
+    if (auto* list = citiesList()) list->openPage(1);
+}
+
+void CollectionsTabComponent::openPostcard(int realCityId) {
+    changeSkinState(POSTCARD);
+    if (realCityId == -1 && lobbyModel()) {
+        const auto rooms = lobbyModel()->gameRooms();
+        if (!rooms.empty() && rooms.front()) realCityId = rooms.front()->realId;
+    }
+    selectedCity_ = realCityId;
+    const auto room = cityRoom(selectedCity_);
+    isHolidaySet_ = room && room->type == QLatin1String("special-collection");
+    completionBonus_ = 0;
+    if (collectionModel && room)
+        if (const auto bonuses = collectionModel->bonuses())
+            if (const auto it = bonuses->find(cityKey(*room)); it != bonuses->end()) completionBonus_ = it->second;
+    fillPostcard();
+    Q_EMIT totalsChanged();
+}
+
+void CollectionsTabComponent::fillPostcard() {
+    PostcardComponent* card = postcard();
+    if (!card) return;
+    if (friendProfileModel) friendProfileModel->setIsMe(true);
+    if (postcardModel) postcardModel->setIsOpenedFromFriendProfile(false);
+    if (const auto room = cityRoom(selectedCity_)) card->onCityChange(room);
+    updateCollectionTotal();
+}
+
+void CollectionsTabComponent::refreshPostcard() { fillPostcard(); }
+
+void CollectionsTabComponent::clear() {
+    if (auto* list = citiesList()) list->clear();
+}
+
+qint32 CollectionsTabComponent::ownedCollectionCount() const {
+    return collectionModel ? collectionModel->ownedCollectionCount(QString::number(selectedCity_)) : 0;
+}
+
+qint32 CollectionsTabComponent::totalCollectionAmount() const {
+    return collectionModel ? collectionModel->totalCollectionAmount(QString::number(selectedCity_)) : 0;
+}
+
+void CollectionsTabComponent::updateProgress() {
+    const qint32 total = totalCollectionAmount();
+    progress_ = total > 0 ? 100.0 * ownedCollectionCount() / total : 0;
+    if (auto* bar = part<UIProgressBar>(QStringLiteral("progressBar"))) bar->setProgress(progress_);
+    Q_EMIT totalsChanged();
+}
+
+void CollectionsTabComponent::updateCollectionTotal() {
+    const qint32 owned = ownedCollectionCount();
+    const qint32 total = totalCollectionAmount();
+    collectionCountMsg_ = QStringLiteral("of ") + QString::number(total);
+    collectionCountMissingMsg_ = QString::number(owned);
+    // A city with no items is not complete.
+    completenessMsg_ = storeText(total > 0 && owned == total ? QStringLiteral("store_collections_tab_skin_complete")
+                                                             : QStringLiteral("store_collections_tab_skin_incomplete"));
+    updateProgress();
+}
+
+// Friend's tab
+
+FriendsCollectionsTabComponent::FriendsCollectionsTabComponent(QQuickItem* parent) : CollectionsTabComponent(parent) {
+    setSkinName(QStringLiteral("FriendsCollectionsTabSkin"));
+}
+
+void FriendsCollectionsTabComponent::openPostcard(int realCityId) {
+    changeSkinState(POSTCARD);
+    if (realCityId == -1 && lobbyModel()) {
+        const auto rooms = lobbyModel()->gameRooms();
+        if (!rooms.empty() && rooms.front()) realCityId = rooms.front()->realId;
+    }
+    selectedCity_ = realCityId;
+    fillPostcard();
+}
+
+void FriendsCollectionsTabComponent::fillPostcard() {
+    if (friendProfileModel) friendProfileModel->setIsMe(false);
+    if (postcardModel) postcardModel->setIsOpenedFromFriendProfile(true);
+    if (PostcardComponent* card = postcard())
+        if (const auto room = cityRoom(selectedCity_)) card->onCityChange(room);
+    updateCollectionTotal();
+}
+
+void FriendsCollectionsTabComponent::clear() {
+    CollectionsTabComponent::clear();
+    changeSkinState(LIST);
+    if (QQuickItem* shown = skin()) shown->polish();
+}
+
+qint32 FriendsCollectionsTabComponent::ownedCollectionCount() const {
+    return friendCollectionModel ? friendCollectionModel->ownedCollectionCount(QString::number(selectedCity_)) : 0;
+}
+
+qint32 FriendsCollectionsTabComponent::totalCollectionAmount() const {
+    return friendCollectionModel ? friendCollectionModel->totalCollectionAmount(QString::number(selectedCity_)) : 0;
+}
+
+}  // namespace caldmere

@@ -1,0 +1,119 @@
+// The rating prompt: each way of closing it answers once with its outcome, a press outside the
+// dialog answers "Not Now" only after two seconds, a second prompt while one waits is dropped,
+// and the picture.
+
+#include "../settings/SettingsDrive.h"
+
+#include "core/config/PartnerConstants.h"
+#include "core/events/RatingEvent.h"
+#include "core/util/BuildInfo.h"
+#include "features/popups/views/MobileRatingPopupComponent.h"
+
+#include <gtest/gtest.h>
+#include <QTest>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+class Rating : public ::testing::TestWithParam<FormFactor> {
+protected:
+    void ask(SettingsDrive& f, QStringList& answers) {
+        f.bus().dispatch(std::make_shared<RatingEvent>(RatingEvent::SHOW_LOCAL_RATING_PROMPT,
+                                                       [&answers](const QString& answer) { answers << answer; }));
+    }
+    MobileRatingPopupComponent* popup(SettingsDrive& f) {
+        for (QQuickItem* item = f.driver.find(QStringLiteral("rateButton")); item; item = item->parentItem())
+            if (auto* rating = qobject_cast<MobileRatingPopupComponent*>(item)) return rating;
+        return nullptr;
+    }
+    void pressAt(SettingsDrive& f, QPointF at) {
+        QTest::mousePress(f.driver.window(), Qt::LeftButton, {}, at.toPoint());
+        f.driver.advance(20);
+        QTest::mouseRelease(f.driver.window(), Qt::LeftButton, {}, at.toPoint());
+        f.driver.advance(300);
+    }
+};
+
+TEST_P(Rating, EachButtonAnswersOnceWithItsOutcome) {
+    SettingsDrive f(GetParam());
+    f.login();
+    f.closeFirstPopups();
+    const std::vector<std::pair<const char*, QString>> buttons{{"rateButton", RatingConstants::GO_TO_RATING},
+                                                               {"notNowButton", RatingConstants::NOT_NOW},
+                                                               {"feedbackButton", RatingConstants::PROVIDE_FEEDBACK}};
+    for (const auto& [button, outcome] : buttons) {
+        QStringList answers;
+        ask(f, answers);
+        f.driver.advance(500);
+        MobileRatingPopupComponent* rating = popup(f);
+        ASSERT_NE(rating, nullptr) << button;
+        EXPECT_EQ(rating->ratingTitle(), QStringLiteral("Rate ") + BuildInfo::appName());
+        f.driver.tap(QString::fromLatin1(button));
+        f.driver.advance(3000);
+        EXPECT_EQ(popup(f), nullptr) << button;
+        EXPECT_EQ(answers, QStringList{outcome}) << button;
+    }
+    QStringList answers;
+    ask(f, answers);
+    f.driver.advance(500);
+    f.driver.key(Qt::Key_Escape);
+    f.driver.advance(1000);
+    EXPECT_EQ(answers, QStringList{RatingConstants::NOT_NOW}) << "the back key";
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+TEST_P(Rating, APressOutsideAnswersNotNowOnlyAfterTwoSeconds) {
+    SettingsDrive f(GetParam());
+    f.login();
+    f.closeFirstPopups();
+    QStringList answers, second;
+    ask(f, answers);
+    f.driver.advance(100);
+    ask(f, second);
+    f.driver.advance(100);
+    MobileRatingPopupComponent* rating = popup(f);
+    ASSERT_NE(rating, nullptr);
+    const QPointF outside(5, f.driver.window()->height() - 5);
+    f.driver.advance(1500);
+    pressAt(f, outside);
+    EXPECT_EQ(popup(f), rating) << "the shade does nothing before the two seconds";
+    EXPECT_TRUE(answers.isEmpty());
+    // Inside the dialog, on the stars, nothing either.
+    QQuickItem* stars = f.driver.find(QStringLiteral("stars"));
+    ASSERT_NE(stars, nullptr);
+    pressAt(f, stars->mapToScene(QPointF(0, 5)));
+    EXPECT_TRUE(rating->outsidePressArmed());
+    EXPECT_EQ(popup(f), rating);
+    pressAt(f, outside);
+    f.driver.advance(1000);
+    EXPECT_EQ(popup(f), nullptr);
+    EXPECT_EQ(answers, QStringList{RatingConstants::NOT_NOW});
+    f.driver.advance(3000);
+    EXPECT_EQ(popup(f), nullptr) << "the second prompt was dropped";
+    EXPECT_TRUE(second.isEmpty());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rating, Rating, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+class ShotsRatingPopup : public Rating {};
+
+TEST_P(ShotsRatingPopup, TheDialogWithItsThreeAnswers) {
+    SettingsDrive f(GetParam());
+    f.login();
+    f.closeFirstPopups();
+    QStringList answers;
+    ask(f, answers);
+    f.driver.advance(1000);
+    ASSERT_NE(popup(f), nullptr);
+    EXPECT_FALSE(f.driver.shot(QStringLiteral("rating")).isNull());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsRatingPopup, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+}  // namespace

@@ -1,0 +1,282 @@
+// The collections as the player sees them: the profile's city list, a city's postcard and the item
+// popup that buys a missing souvenir through the store; and a friend's profile, loaded in one
+// batch per opening, whose collections are the friend's and which leaves the player's own alone.
+
+#include "ProfileFixture.h"
+
+#include "core/contracts/ICollectionModel.h"
+#include "core/contracts/IFriendCollectionModel.h"
+#include "core/contracts/IFriendProfileModel.h"
+#include "core/contracts/ILobbyModel.h"
+#include "core/contracts/IPostcardModel.h"
+#include "core/events/PostcardEvent.h"
+#include "core/records/CollectionItemDTO.h"
+#include "core/records/UserVO.h"
+#include "devserver/lib/Collections.h"
+#include "devserver/lib/Store.h"
+#include "features/profile/views/AccountTabComponent.h"
+#include "features/profile/views/CollectionItemPopupComponent.h"
+#include "features/profile/views/CollectionViews.h"
+#include "features/profile/views/FriendsProfileComponent.h"
+#include "ui/MainViewManager.h"
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+class Collections : public SignedIn {
+public:
+    using SignedIn::SignedIn;
+
+    void openCollections() {
+        bus().dispatch(
+            std::make_shared<BGameEvent>(BGameEvent::DISPLAY_PROFILE_POPUP, Json{{"tabName", "collectionsTab"}}));
+        driver.advance(500);
+    }
+    template <class T>
+    T* visible(const QString& name) const {
+        return qobject_cast<T*>(driver.find(name));
+    }
+    static void popupsIn(QQuickItem* root, QList<CollectionItemPopupComponent*>& found) {
+        if (auto* popup = qobject_cast<CollectionItemPopupComponent*>(root)) found.append(popup);
+        for (QQuickItem* child : root->childItems()) popupsIn(child, found);
+    }
+    QList<CollectionItemPopupComponent*> itemPopups() const {
+        QList<CollectionItemPopupComponent*> found;
+        popupsIn(driver.window()->contentItem(), found);
+        return found;
+    }
+    // Whether the open item popup offers its buy button; and a press on it.
+    bool offersBuy() const {
+        QQuickItem* group = itemPopup() ? SignedIn::findIn(itemPopup(), QStringLiteral("buyButtonGroup")) : nullptr;
+        return group && group->isVisible();
+    }
+    // A press on a part of the open item popup.
+    void tapInPopup(const char* name) {
+        QQuickItem* button = itemPopup() ? SignedIn::findIn(itemPopup(), QString::fromLatin1(name)) : nullptr;
+        ASSERT_NE(button, nullptr) << name;
+        driver.window()->grabWindow();
+        driver.tapAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+    }
+    void tapBuy() { tapInPopup("buyButton"); }
+    CollectionItemPopupComponent* itemPopup() const {
+        for (auto* popup : itemPopups())
+            if (popup->isVisible()) return popup;
+        return nullptr;
+    }
+    int requestsNaming(const char* text) {
+        int count = 0;
+        for (const HttpRequest& request : driver.http().requests())
+            if (request.body.contains(text)) ++count;
+        return count;
+    }
+    // Another player on the server, with the given souvenirs of the first city.
+    QString addFriend(const QString& name, std::initializer_list<int> owned) {
+        devserver::Account account;
+        account.name = name;
+        account.coins = 7777;
+        account.tokens = 55;
+        const auto made = driver.server().store().create(account, QStringLiteral("device-") + name);
+        EXPECT_TRUE(made.has_value());
+        for (int index : owned)
+            driver.server().store().addCollectionItem(made->id, devserver::collections::realItemId(firstCity(), index));
+        return QString::number(made->id);
+    }
+    qint32 firstCity() { return CitiesListComponent::collectionCities(get<ILobbyModel>().get()).front()->realId; }
+};
+
+TEST(CollectionsTab, AMissingItemIsBoughtFromItsPostcardAndTheCityCountRises) {
+    Collections f;
+    f.openCollections();
+    auto* tab = f.visible<CollectionsTabComponent>(QStringLiteral("collectionsTabComponent"));
+    ASSERT_NE(tab, nullptr);
+    // Asked for the collections, the profile shows the current lobby's first city; back to the list.
+    EXPECT_EQ(tab->currentSkinState(), CollectionsTabComponent::POSTCARD);
+    f.driver.tap(QStringLiteral("backButton"));
+    f.driver.advance(300);
+    EXPECT_EQ(tab->currentSkinState(), CollectionsTabComponent::LIST);
+    auto* tile = f.visible<CityItemRendererComponent>(QStringLiteral("cityTile0"));
+    ASSERT_NE(tile, nullptr);
+    ASSERT_FALSE(tile->locked());
+    EXPECT_EQ(tile->status(), "0/8");
+    EXPECT_EQ(tile->meterWidth(), 0);
+
+    f.driver.tap(QStringLiteral("cityTile0"));
+    f.driver.advance(300);
+    EXPECT_EQ(tab->currentSkinState(), CollectionsTabComponent::POSTCARD);
+    EXPECT_EQ(tab->collectionCountMsg(), "of 8");
+    EXPECT_EQ(tab->collectionCountMissingMsg(), "0");
+    EXPECT_EQ(tab->completenessMsg(), "Collect every item to complete the city!");
+    auto* item = f.visible<CollectionItemRenderer>(QStringLiteral("collectionItem0"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->owned());
+    EXPECT_EQ(item->pictureName(), "postcard");
+
+    const qint32 coins = f.get<IProfileModel>()->coin();
+    f.driver.tap(QStringLiteral("collectionItem0"));
+    f.driver.advance(500);
+    CollectionItemPopupComponent* popup = f.itemPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->priceText(), QString::number(devserver::collections::priceOf(1)));
+    EXPECT_TRUE(f.offersBuy()) << "a missing item the shop sells is offered";
+    EXPECT_EQ(popup->description(), "");
+
+    // Touching a second item while this one is open opens no second popup.
+    f.bus().dispatch(std::make_shared<PostcardEvent>(PostcardEvent::SELECTED, item->item()));
+    f.driver.advance(300);
+    EXPECT_EQ(f.itemPopups().size(), 1);
+
+    popup->onBuyClick();
+    EXPECT_TRUE(popup->isBuying());
+    // One purchase at a time; neither the close button nor the back key closes the popup meanwhile.
+    const int purchases = f.requestsNaming("buyCollection");
+    popup->onBuyClick();
+    f.tapInPopup("closeButton");
+    f.driver.key(Qt::Key_Back);
+    f.driver.advance(0);
+    EXPECT_TRUE(popup->isVisible());
+    f.driver.advance(1500);
+    EXPECT_EQ(f.requestsNaming("buyCollection"), purchases);
+
+    EXPECT_FALSE(popup->isBuying());
+    EXPECT_TRUE(popup->owned());
+    EXPECT_TRUE(popup->isVisible()) << "the popup turns into the owned view and stays";
+    EXPECT_FALSE(popup->description().isEmpty());
+    EXPECT_FALSE(f.offersBuy());
+    EXPECT_EQ(f.get<IProfileModel>()->coin(), coins - devserver::collections::priceOf(1));
+    const QString city = QString::number(f.firstCity());
+    EXPECT_EQ(f.get<ICollectionModel>()->ownedCollectionCount(city), 1);
+    EXPECT_EQ(tab->collectionCountMissingMsg(), "1") << "the open postcard counts again";
+    EXPECT_TRUE(item->owned());
+
+    f.tapInPopup("closeButton");
+    f.driver.advance(500);
+    EXPECT_EQ(f.itemPopup(), nullptr);
+    f.driver.tap(QStringLiteral("backButton"));
+    f.driver.advance(300);
+    EXPECT_EQ(tab->currentSkinState(), CollectionsTabComponent::LIST);
+    EXPECT_EQ(tile->status(), "1/8");
+    EXPECT_EQ(tile->meterWidth(), 20);
+    f.expectNoProblems();
+}
+
+TEST(FriendsProfile, LoadsInOneBatchFillsTheFriendsTabsAndLeavesThePlayersModelsAlone) {
+    Collections f;
+    const QString bo = f.addFriend(QStringLiteral("Bo"), {1, 2, 3});
+    auto player = f.get<IProfileModel>();
+    const QString playerName = player->toUserVO()->name;
+    const qint32 playerCoins = player->coin();
+    const QString city = QString::number(f.firstCity());
+    const qint32 playerOwned = f.get<ICollectionModel>()->ownedCollectionCount(city);
+    const int batches = f.requestsNaming("getFriendProfile");
+
+    MainViewManager::showFriendsProfileAccount(bo);
+    auto* profile = qobject_cast<FriendsProfileComponent*>(f.findAny(MainViewManager::FRIENDS_PROFILE));
+    ASSERT_NE(profile, nullptr);
+    EXPECT_FALSE(profile->isAllDataLoaded());
+    EXPECT_FALSE(SignedIn::findIn(profile, QStringLiteral("collectionsTabButton"))->isEnabled())
+        << "the tabs wait for the data";
+    f.driver.advance(1500);
+
+    EXPECT_EQ(f.requestsNaming("getFriendProfile"), batches + 1);
+    EXPECT_EQ(f.requestsNaming("getFriendCityCollections"), batches + 1) << "all in the same batch";
+    EXPECT_TRUE(profile->isAllDataLoaded());
+    auto* account =
+        qobject_cast<AccountTabComponent*>(SignedIn::findIn(profile, QStringLiteral("accountTabComponent")));
+    ASSERT_NE(account, nullptr);
+    EXPECT_TRUE(account->isVisible());
+    EXPECT_EQ(account->name(), "Bo");
+    EXPECT_FALSE(f.get<IFriendProfileModel>()->isMe());
+    EXPECT_EQ(f.get<IFriendCollectionModel>()->ownedCollectionCount(city), 3);
+
+    EXPECT_EQ(player->toUserVO()->name, playerName);
+    EXPECT_EQ(player->coin(), playerCoins);
+    EXPECT_EQ(f.get<ICollectionModel>()->ownedCollectionCount(city), playerOwned);
+
+    // The friend's collections: the friend's counts, and a postcard without the buy button.
+    f.driver.tap(QStringLiteral("collectionsTabButton"));
+    f.driver.advance(300);
+    auto* tile = qobject_cast<CityItemRendererComponent*>(f.driver.find(QStringLiteral("cityTile0")));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->status(), "3/8");
+    EXPECT_EQ(tile->meterWidth(), 60);
+    f.driver.tap(QStringLiteral("cityTile0"));
+    f.driver.advance(300);
+    auto* friendsTab = qobject_cast<FriendsCollectionsTabComponent*>(
+        SignedIn::findIn(profile, QStringLiteral("collectionsTabComponent")));
+    ASSERT_NE(friendsTab, nullptr);
+    EXPECT_EQ(friendsTab->currentSkinState(), CollectionsTabComponent::POSTCARD);
+    EXPECT_EQ(friendsTab->collectionCountMissingMsg(), "3");
+    EXPECT_TRUE(f.get<IPostcardModel>()->isOpenedFromFriendProfile());
+    f.driver.tap(QStringLiteral("collectionItem5"));
+    f.driver.advance(500);
+    ASSERT_NE(f.itemPopup(), nullptr);
+    EXPECT_FALSE(f.itemPopup()->owned());
+    EXPECT_FALSE(f.offersBuy()) << "nothing is sold from a friend's postcard";
+    f.itemPopup()->onCloseButtonClick();
+    f.driver.advance(500);
+
+    f.driver.tap(QStringLiteral("closeButton"));
+    f.driver.advance(300);
+    EXPECT_FALSE(profile->isVisible());
+    EXPECT_TRUE(f.get<IFriendProfileModel>()->isMe());
+    EXPECT_EQ(f.get<IFriendProfileModel>()->userId(), f.userId());
+    f.expectNoProblems();
+}
+
+TEST(FriendsProfile, EachOpeningStartsEmptyAndAnEarlierOpeningsAnswerIsDropped) {
+    Collections f;
+    const QString bo = f.addFriend(QStringLiteral("Bo"), {1, 2, 3});
+    const QString cy = f.addFriend(QStringLiteral("Cy"), {});
+    MainViewManager::showFriendsProfileAccount(bo);
+    f.driver.advance(1500);
+    ASSERT_EQ(f.get<IFriendProfileModel>()->name(), "Bo");
+
+    // Reopened for Cy: nothing of Bo's shows while Cy's data comes.
+    MainViewManager::showFriendsProfileAccount(cy);
+    EXPECT_EQ(f.get<IFriendProfileModel>()->name(), "");
+    EXPECT_EQ(f.get<IFriendCollectionModel>()->ownedCollectionCount(QString::number(f.firstCity())), 0);
+    // Bo asked again and Cy straight after: only Cy's answer is taken.
+    MainViewManager::showFriendsProfileAccount(bo);
+    MainViewManager::showFriendsProfileAccount(cy);
+    f.driver.advance(2000);
+    EXPECT_EQ(f.get<IFriendProfileModel>()->name(), "Cy");
+    EXPECT_EQ(f.get<IFriendProfileModel>()->userId(), cy);
+    EXPECT_EQ(f.get<IFriendCollectionModel>()->ownedCollectionCount(QString::number(f.firstCity())), 0);
+    f.expectNoProblems();
+}
+
+class ShotsCollections : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(ShotsCollections, TheCollectionsTabTheItemPopupAndAFriendsProfile) {
+    Collections f(GetParam());
+    const QString bo = f.addFriend(QStringLiteral("Bo"), {1, 4, 6});
+    // The profile opens on the first city's postcard.
+    f.openCollections();
+    f.driver.tap(QStringLiteral("collectionItem2"));
+    f.driver.advance(500);
+    ASSERT_NE(f.itemPopup(), nullptr);
+    f.tapBuy();
+    f.driver.advance(1500);
+    f.itemPopup()->onCloseButtonClick();
+    f.driver.advance(500);
+    f.driver.shot(QStringLiteral("profile-collections"));
+    f.driver.tap(QStringLiteral("collectionItem1"));
+    f.driver.advance(800);
+    f.driver.shot(QStringLiteral("collection-item"));
+    f.itemPopup()->onCloseButtonClick();
+    f.driver.advance(500);
+
+    MainViewManager::showFriendsProfileAccount(bo);
+    f.driver.advance(1500);
+    f.driver.tap(QStringLiteral("collectionsTabButton"));
+    f.driver.advance(800);
+    f.driver.shot(QStringLiteral("friend-profile"));
+    f.expectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsCollections, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+}  // namespace
