@@ -1,8 +1,11 @@
 #pragma once
 // The whole application on the dev server, with a guest signed in straight at the server and the
-// session handed to the client as the login would, so that the lobby runs as after a login.
+// session handed to the client as the login would, so that the lobby runs as after a login. The
+// session's daily claim brings a new guest's free spin a moment later: the drive closes it as the
+// player would before the journey goes on.
 
 #include "support/Driver.h"
+#include "support/Welcome.h"
 
 #include "app/Main.h"
 #include "core/contracts/ILevelModel.h"
@@ -66,6 +69,10 @@ public:
         // Start-up is complete as after a login: the loading screen gives way to the lobby.
         driver.app().main()->onStartupProgress(100);
         driver.advance(200);
+        // The daily timer runs out on its first tick; the claim then loads the prize game.
+        for (int waited = 0; waited < 2000 && !driver.find(QStringLiteral("spinner")); waited += 100)
+            driver.advance(100);
+        closeWelcome(driver);
     }
 
     // Stands in for the city commands: makes a city of the current lobby current and announces it.

@@ -155,6 +155,15 @@ void DPGPopupComponent::onCloseButtonClick() {
     close();
 }
 
+void DPGPopupComponent::closeForLogout() {
+    if (QQuickItem* overlays = part(QStringLiteral("overlayGroup")))
+        for (QQuickItem* overlay : overlays->childItems()) {
+            overlay->setParentItem(nullptr);
+            overlay->deleteLater();
+        }
+    close();
+}
+
 void DPGPopupComponent::close() {
     QQuickItem* overlays = part(QStringLiteral("overlayGroup"));
     if (overlays && !overlays->childItems().isEmpty()) {

@@ -36,6 +36,8 @@ public:
     // With overlays over the popup only the top one goes; otherwise the popup closes.
     void close() override;
     void closeByBackKey() override { onCloseButtonClick(); }
+    // The session ended: the popup goes whatever the state, its overlays with it.
+    void closeForLogout();
     void onCloseButtonClick() override;
 
     Q_INVOKABLE void onContextButtonClick();

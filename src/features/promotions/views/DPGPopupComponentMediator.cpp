@@ -1,6 +1,7 @@
 #include "features/promotions/views/DPGPopupComponentMediator.h"
 
 #include "core/events/DPGEvent.h"
+#include "core/events/StartupEvent.h"
 #include "features/promotions/models/DPGStates.h"
 
 namespace caldmere {
@@ -17,6 +18,10 @@ void DPGPopupComponentMediator::initializeContextListeners() {
     });
     addContextListener(DPGEvent::STOP_SPIN, [this](const EventPtr&) {
         if (auto* popup = view()) popup->hideActionBtn();
+    });
+    // The wheel stops where it is at a logout; a popup left spinning could never be closed.
+    addContextListener(StartupEvent::LOGOUT_AND_RESET, [this](const EventPtr&) {
+        if (auto* popup = view()) popup->closeForLogout();
     });
 }
 
