@@ -1,13 +1,11 @@
 #pragma once
 // The whole application on the dev server, with a guest signed in straight at the server and the
-// session handed to the client as the login would, so that the lobby runs as after a login. The
-// session's daily claim brings a new guest's free spin a moment later: the drive closes it as the
-// player would before the journey goes on.
+// session handed to the client as the login would, so that the lobby runs as after a login.
 
 #include "support/Driver.h"
-#include "support/Welcome.h"
 
 #include "app/Main.h"
+#include "core/contracts/IDPGModel.h"
 #include "core/contracts/ILevelModel.h"
 #include "core/contracts/ILobbyModel.h"
 #include "core/contracts/IProfileModel.h"
@@ -57,6 +55,9 @@ public:
             driver.server().store().save(*account);
         }
         auto profile = get<IProfileModel>();
+        // A login opens a new session for the daily prize game: its free spin is the login's to
+        // offer (a step this stand-in skips), not the session's first daily claim.
+        get<IDPGModel>()->setFirstOpenDuringSession(true);
         // The player's id as the login leaves it for the calls that name their player.
         Model::setUserId(session->userId);
         profile->setUserId(session->userId);
@@ -69,10 +70,6 @@ public:
         // Start-up is complete as after a login: the loading screen gives way to the lobby.
         driver.app().main()->onStartupProgress(100);
         driver.advance(200);
-        // The daily timer runs out on its first tick; the claim then loads the prize game.
-        for (int waited = 0; waited < 2000 && !driver.find(QStringLiteral("spinner")); waited += 100)
-            driver.advance(100);
-        closeWelcome(driver);
     }
 
     // Stands in for the city commands: makes a city of the current lobby current and announces it.

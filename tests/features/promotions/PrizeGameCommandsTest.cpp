@@ -69,13 +69,11 @@ protected:
         dpg->setState(DPGStates::SPINNING);
     }
     void load(int prizes) {
-        const Json game{{"prizes", prizeList(prizes)},
-                        {"day", 2},
-                        {"freeGameAllowed", true},
-                        {"subscriptionGameAllowed", false},
-                        {"paidGameAllowed", false},
-                        {"paidEntryPackage", {{"id", "dpg-paid-spin"}, {"usdPrice", "0.99"}}},
-                        {"nextGame", {{"in", 3600}}}};
+        const Json game{
+            {"prizes", prizeList(prizes)}, {"day", 2},
+            {"freeGameAllowed", true},     {"subscriptionGameAllowed", false},
+            {"paidGameAllowed", false},    {"paidEntryPackage", {{"id", "dpg-paid-spin"}, {"usdPrice", "0.99"}}},
+            {"nextGame", {{"in", 3600}}}};
         bus().dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::DPG_GAME_LOADED, game));
     }
     // Opens the popup over the bare stage, as the navigation bar's button would.
@@ -171,7 +169,8 @@ TEST_F(PrizeGameCommands, APrizeTheListDoesNotHoldShowsNoWinnerAndTheBalancesSti
     dpg->setState(DPGStates::SPINNING);
     spin();
     ASSERT_EQ(server->plays.size(), 2u);
-    server->plays[1].onResult(Json{{"_returnCode", 0}, {"result", {{"prize", {{"id", 205}}}, {"user", {{"coins", 1}}}}}});
+    server->plays[1].onResult(
+        Json{{"_returnCode", 0}, {"result", {{"prize", {{"id", 205}}}, {"user", {{"coins", 1}}}}}});
     ASSERT_NE(dpg->winningPrize(), nullptr);
     EXPECT_EQ(dpg->winningPrize()->index, 4);
 }
