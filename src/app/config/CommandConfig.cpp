@@ -96,6 +96,7 @@ void CommandConfig::mapGameEvent() {
     rewards::mapGameEvent(*commandMap);
     profile::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
+    promotions::mapGameEvent(*commandMap, when_.storeMoney());
     friends::mapGameEvent(*commandMap);
     slots::mapPreload(*commandMap);
 }
@@ -131,6 +132,7 @@ void CommandConfig::mapServiceEvent() {
     room::mapChatServiceEvent(*commandMap);
     slots::mapServiceEvent(*commandMap);
     purchasing::mapStoreServiceEvent(*commandMap);
+    promotions::mapServiceEvent(*commandMap);
     friends::mapServiceEvent(*commandMap);
     if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
 }
@@ -154,6 +156,7 @@ void CommandConfig::mapStartupEvent() {
     startup::mapStartupEvent(*commandMap);
     startup::mapLoginStartupEvent(*commandMap);
     purchasing::mapStartupEvent(*commandMap);
+    promotions::mapStartupEvent(*commandMap);
     adverts::mapPushStartup(*commandMap);
 }
 
@@ -164,6 +167,7 @@ void CommandConfig::mapPopupEvent() {
     store::mapPurchaseResultEvent(*commandMap);
     settings::mapPopupEvent(*commandMap);
     popups::mapPopupEvent(*commandMap);
+    promotions::mapPopupEvent(*commandMap);
     friends::mapPopupEvent(*commandMap);
     promotions::mapBillboardEvent(*commandMap);
 }

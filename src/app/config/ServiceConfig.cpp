@@ -32,6 +32,7 @@ void ServiceConfig::mapPlatformServices() {
 void ServiceConfig::mapRemoteServices() {
     net::mapRemoteServices(*injector);
     purchasing::mapStoreService(*injector);
+    promotions::mapRemoteServices(*injector);
     friends::mapRemoteServices(*injector);
     slots::mapRemoteServices(*injector);
     promotions::mapBillboardService(*injector);
