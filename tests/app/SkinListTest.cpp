@@ -158,7 +158,6 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"WelcomeOfferPopupSkin", "popups"},
     {"DPGPopupComponentSkin", "the daily prize game"},
     {"DPGSpinnerComponentSkin", "the daily prize game"},
-    {"TournamentResultsPopupSkin", "tournaments"},
     {"FriendsAchievementTabSkin", "a friend's profile"},
     {"FriendsAchievementItemRendererSkin", "a friend's profile"},
     {"FriendsAccountTabSkin", "a friend's profile"},
@@ -166,13 +165,10 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"PhoneCardNumberItemRenderer", "the bingo card (built under the name PhoneCardNumberItemRendererSkin)"},
     {"PhoneWinnerItemRenderer", "the winner list (built under the name PhoneWinnerItemRendererSkin)"},
     {"PhoneClassicSlotsSkin", "classic slots"},
-    {"PhoneSlotsChatSkin", "classic slots"},
     {"PhoneSlotsTutorialOverlaySkin", "the slots tutorial"},
     {"SlotsTutorialOverlaySkin", "the slots tutorial"},
     {"SlotsTutorialPromptSkin", "the slots tutorial"},
     {"ClassicSlotsSkin", "classic slots"},
-    {"SlotsPayTablePopupSkin", "classic slots"},
-    {"SlotsChatSkin", "classic slots"},
 };
 
 }  // namespace

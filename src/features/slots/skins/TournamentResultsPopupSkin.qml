@@ -38,6 +38,24 @@ ResizableAbstractPopupSkin {
                 scale: trophyElement.revealed ? 1 : 0.2
                 Behavior on scale { NumberAnimation { duration: 350; easing.type: Easing.OutBack } }
             }
+            // The place on the cup's plate, sharp once the cup has grown in.
+            OutlinedLabel {
+                objectName: "plateLabel"
+                x: 23; y: 81
+                width: 50; height: 24
+                fit: true
+                fontFamily: "heavy"
+                fontSize: 18
+                outlineWidth: 1.5
+                outlineColor: Theme.ink
+                color: trophyElement.rank === 1 ? Theme.gold : trophyElement.rank === 2 ? "#D9DEE8"
+                     : trophyElement.rank === 3 ? "#E08A4A" : Theme.white
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: skin.host ? skin.host.placeStr : ""
+                opacity: trophyElement.revealed && trophy.scale > 0.95 ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 150 } }
+            }
         }
     }
 
@@ -79,21 +97,21 @@ ResizableAbstractPopupSkin {
         border.color: "#C9A64A"; border.width: 2
         Row {
             anchors.centerIn: parent
-            spacing: 18
+            spacing: 12
             Row {
                 visible: skin.host ? skin.host.showCoins : false
-                spacing: 6
+                spacing: 4
                 SymbolVisualElement {
-                    width: 40; height: 40
+                    width: 34; height: 34
                     anchors.verticalCenter: parent.verticalCenter
                     linkageName: "BCoinsIcon"
                 }
                 OutlinedLabel {
                     objectName: "coinsLabel"
-                    width: 104; height: 40
+                    width: 92; height: 40
                     fit: true
                     fontFamily: "heavy"
-                    fontSize: 24
+                    fontSize: 22
                     outlineWidth: 0
                     color: Theme.ink
                     verticalAlignment: Text.AlignVCenter
@@ -102,18 +120,18 @@ ResizableAbstractPopupSkin {
             }
             Row {
                 visible: skin.host ? skin.host.showTokens : false
-                spacing: 6
+                spacing: 4
                 SymbolVisualElement {
-                    width: 40; height: 40
+                    width: 34; height: 34
                     anchors.verticalCenter: parent.verticalCenter
                     linkageName: "BTokensIcon"
                 }
                 OutlinedLabel {
                     objectName: "tokensLabel"
-                    width: 104; height: 40
+                    width: 92; height: 40
                     fit: true
                     fontFamily: "heavy"
-                    fontSize: 24
+                    fontSize: 22
                     outlineWidth: 0
                     color: Theme.ink
                     verticalAlignment: Text.AlignVCenter
@@ -124,10 +142,10 @@ ResizableAbstractPopupSkin {
                 objectName: "powerUpSymbol"
                 active: skin.host ? skin.host.showPowerUps && skin.host.powerUpLinkage !== "" : false
                 visible: active
-                width: active ? 46 : 0; height: 46
+                width: active ? 42 : 0; height: 42
                 anchors.verticalCenter: parent.verticalCenter
                 sourceComponent: SymbolVisualElement {
-                    width: 46; height: 46
+                    width: 42; height: 42
                     linkageName: skin.host.powerUpLinkage
                 }
             }
@@ -151,7 +169,7 @@ ResizableAbstractPopupSkin {
     }
 
     LabelButton {
-        objectName: "collectButton"
+        objectName: "tournamentCollectButton"
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - 58
         width: 180; height: 46

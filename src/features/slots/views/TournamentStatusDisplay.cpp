@@ -6,7 +6,9 @@
 #include "core/contracts/ITournamentModel.h"
 #include "core/records/TournamentPlayerDTO.h"
 #include "core/records/TournamentStatusDTO.h"
+#include "features/slots/views/ClassicSlotsAssets.h"
 #include "ui/Skins.h"
+#include "ui/gpu/kit/GpuImages.h"
 
 #include <QtQml>
 
@@ -30,8 +32,9 @@ void TournamentLeaderboard::setData(const std::vector<std::shared_ptr<Tournament
     items_.clear();
     for (std::size_t i = 0; i < players.size() && i < std::size_t(SHOWN_ROWS); ++i) {
         if (!players[i]) continue;
+        const Json item = players[i]->toListItem();
         QVariantMap row;
-        for (const auto& [key, value] : players[i]->toListItem().items()) row.insert(toQString(key), toVariant(value));
+        for (const auto& [key, value] : item.items()) row.insert(toQString(key), toVariant(value));
         items_.push_back(row);
     }
 }
@@ -43,7 +46,14 @@ TournamentStatusDisplay::TournamentStatusDisplay(QQuickItem* parent) : QQuickIte
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptTouchEvents(false);
     setFlag(ItemHasContents, false);
+    // The cabinet's embedded plate, beneath the drawn parts.
+    auto* background = new GpuImage(GpuTexture::load(ClassicSlotsAssets::tournament_bg_png, TEXTURE_SCALE), this);
+    background->setObjectName(QStringLiteral("background"));
+    background->setSize({WIDTH, HEIGHT});
+    background->setZ(-1);
     takeState(TournamentStatusDTO::COUNTDOWN_STATE);
+    // Made inside a window already, it hears no scene change.
+    if (window()) makeArt();
 }
 
 QString TournamentStatusDisplay::titleTxt() const { return text("slots_tournament_title"); }
@@ -100,6 +110,12 @@ void TournamentStatusDisplay::makeArt() {
 TournamentLeaderboardIR::TournamentLeaderboardIR(QQuickItem* parent) : QQuickItem(parent) {
     setSize({WIDTH, HEIGHT});
     setAcceptedMouseButtons(Qt::NoButton);
+    highlight_ = new GpuImage(
+        GpuTexture::load(ClassicSlotsAssets::current_user_bg_png, TournamentStatusDisplay::TEXTURE_SCALE), this);
+    highlight_->setObjectName(QStringLiteral("playerHighlight"));
+    highlight_->setPosition({28, 4});
+    highlight_->setSize({108, 24});
+    highlight_->setVisible(false);
 }
 
 void TournamentLeaderboardIR::setRowData(const QVariant& item) {
@@ -109,6 +125,7 @@ void TournamentLeaderboardIR::setRowData(const QVariant& item) {
     } else {
         const QVariantMap row = item.toMap();
         highlighted_ = row.value(QStringLiteral("isMe")).toBool();
+        highlight_->setVisible(highlighted_);
         labelColor_ = highlighted_ ? OWN_COLOR : OTHER_COLOR;
         labelTxt_ = row.value(QStringLiteral("label")).toString();
         avatarUrl_ = row.value(QStringLiteral("icon")).toString();

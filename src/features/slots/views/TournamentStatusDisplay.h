@@ -19,6 +19,7 @@
 
 namespace caldmere {
 
+class GpuImage;
 class ITournamentModel;
 class TournamentPlayerDTO;
 
@@ -47,6 +48,8 @@ public:
     static constexpr int WIDTH = 162;
     static constexpr int HEIGHT = 195;
     static inline const QString NO_TIME = QStringLiteral("-- : --");
+    // Pixels per design unit of the embedded pictures.
+    static constexpr double TEXTURE_SCALE = 2;
 
     explicit TournamentStatusDisplay(QQuickItem* parent = nullptr);
 
@@ -112,6 +115,7 @@ Q_SIGNALS:
 
 private:
     QVariant row_;
+    GpuImage* highlight_ = nullptr;
     QString labelTxt_;
     QColor labelColor_ = OTHER_COLOR;
     bool highlighted_ = false;

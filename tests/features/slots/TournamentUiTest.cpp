@@ -1,0 +1,515 @@
+// The slot machine's tournament views: the screen's panel as the status messages move it, the
+// results popup that pays on close (and the second result that must not lose its balances), the pay
+// table popup, the jackpot ticker's text and the phone chat of a slot room; and their pictures.
+
+#include "support/Driver.h"
+#include "support/Symbols.h"
+
+#include "assets/util/NumberFormatter.h"
+#include "core/contracts/IConfigurationModel.h"
+#include "core/contracts/ILobbyModel.h"
+#include "core/contracts/IProfileModel.h"
+#include "core/contracts/ITournamentModel.h"
+#include "core/events/AMQPEvent.h"
+#include "core/events/ModelUpdateEvent.h"
+#include "core/events/ServiceEvent.h"
+#include "core/events/SlotsEvent.h"
+#include "core/events/TutorialStateEvent.h"
+#include "core/records/GameRoomVO.h"
+#include "core/records/JackpotStatusDTO.h"
+#include "core/records/TournamentPlayerDTO.h"
+#include "core/records/TournamentStatusDTO.h"
+#include "core/records/UserFinishedTournamentDTO.h"
+#include "core/util/Model.h"
+#include "core/util/SymbolRegistry.h"
+#include "features/room/views/ChatComponent.h"
+#include "features/slots/views/JackpotTickerComponent.h"
+#include "features/slots/views/TournamentResultsPopup.h"
+#include "features/slots/views/TournamentStatusDisplay.h"
+#include "ui/BitmapLoaderVisualElement.h"
+#include "ui/Stage.h"
+#include "ui/labels/Labels.h"
+#include "ui/popups/PopupQueue.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+template <class T>
+std::vector<T*> itemsOf(QQuickItem* root) {
+    std::vector<T*> found;
+    for (QQuickItem* child : root->childItems()) {
+        if (auto* item = qobject_cast<T*>(child)) found.push_back(item);
+        for (T* below : itemsOf<T>(child)) found.push_back(below);
+    }
+    return found;
+}
+
+Json player(const char* id, const char* name, double points) {
+    return {{"id", id}, {"name", name}, {"avatarUrl", ""}, {"place", 0}, {"points", points}};
+}
+
+// The application offline with the current player "me", its bus and models at hand.
+struct Slots {
+    explicit Slots(FormFactor formFactor = FormFactor::Tablet) : driver(formFactor) {
+        driver.start();
+        Model::setUserId(QStringLiteral("me"));
+        defineCompiledSymbols(*std::static_pointer_cast<SymbolRegistryImpl>(get<SymbolRegistry>()),
+                              driver.app().engine());
+    }
+    ~Slots() { Model::setUserId(QString()); }
+
+    template <class T>
+    std::shared_ptr<T> get() {
+        return driver.app().context().injector().get<T>();
+    }
+    Bus& bus() { return driver.app().context().bus(); }
+    void status(const Json& data) {
+        bus().dispatchNew<AMQPEvent>(AMQPEvent::TOURNAMENT_STATUS, makeDTO<TournamentStatusDTO>(data));
+    }
+    void finished(const Json& data) {
+        bus().dispatchNew<AMQPEvent>(AMQPEvent::USER_FINISHED_TOURNAMENT, makeDTO<UserFinishedTournamentDTO>(data));
+    }
+    template <class P>
+    P* shownPopup() {
+        return dynamic_cast<P*>(get<PopupQueue>()->currentPopup());
+    }
+
+    Driver driver;
+};
+
+// The panel on the screens, fed on every model update as the slot host's mediator feeds it.
+struct Panel {
+    explicit Panel(Slots& slots) : slots(slots) {
+        QQuickItem* screens = slots.driver.app().stage()->screens();
+        display = new TournamentStatusDisplay(screens);
+        display->setZ(1000);
+        display->setPosition({40, 80});
+        display->setScale(AbstractSkinnableComponent::isPhone() ? 1.2 : 1.6);
+        display->setTransformOrigin(QQuickItem::TopLeft);
+        model = slots.get<ITournamentModel>();
+        hook = slots.bus().on(ModelUpdateEvent::TOURNAMENT_LEADERBOARD_MODEL,
+                              [this](const EventPtr&) { display->setData(*model); });
+    }
+    ~Panel() { delete display; }
+    std::vector<std::pair<QString, bool>> rows() const {
+        std::vector<std::pair<QString, bool>> shown;
+        for (auto* row : itemsOf<TournamentLeaderboardIR>(display))
+            shown.emplace_back(row->labelTxt(), row->highlighted());
+        return shown;
+    }
+
+    Slots& slots;
+    TournamentStatusDisplay* display = nullptr;
+    std::shared_ptr<ITournamentModel> model;
+    Subscription hook;
+};
+
+using Rows = std::vector<std::pair<QString, bool>>;
+const QString kSoon = QStringLiteral("NEW TOURNAMENT \n STARTS SOON!");
+
+TEST(SlotTournamentPanel, FollowsTheStatusMessages) {
+    Slots slots;
+    Panel panel(slots);
+    slots.driver.advance(100);
+    EXPECT_EQ(panel.display->titleTxt(), QStringLiteral("TOURNAMENT"));
+    EXPECT_EQ(panel.display->timerTxt(), QStringLiteral("-- : --"));
+    EXPECT_EQ(panel.display->statusTxt(), kSoon);
+    EXPECT_TRUE(panel.rows().empty());
+
+    panel.model->setIsInitialized(true);
+    panel.model->addPlayers({player("a", "Mina", 50), player("b", "Otto", 40), player("c", "Lucie", 30),
+                             player("d", "Pedro", 20), player("me", "Me", 10)});
+    slots.status({{"round", {{"state", "running"}, {"timeLeft", 754}}},
+                  {"rewards", {{{"coins", 1000000}, {"tokens", 900}}, {{"coins", 250000.7}}}}});
+    slots.driver.advance(50);
+    EXPECT_EQ(panel.display->timerTxt(), QStringLiteral("12 : 34"));
+    EXPECT_EQ(panel.display->statusTxt(), QStringLiteral("POT: 1,250,000")) << "the coin pot, not the tokens";
+    // The player's own row is the third, lit, with its real place.
+    EXPECT_EQ(panel.rows(), (Rows{{QStringLiteral("1st 50 pts"), false},
+                                  {QStringLiteral("2nd 40 pts"), false},
+                                  {QStringLiteral("5th 10 pts"), true}}));
+    for (auto* row : itemsOf<TournamentLeaderboardIR>(panel.display))
+        EXPECT_EQ(row->labelColor(), row->highlighted() ? QColor(Qt::white) : QColor(0x19, 0x19, 0x19));
+
+    // Each step: the state and time of a message, and what the panel shows then.
+    struct Step {
+        const char* state;
+        int timeLeft;
+        const char* timer;
+        QString statusLine;
+    };
+    const std::vector<Step> steps{
+        {"running", 0, "-- : --", QStringLiteral("POT: 1,250,000")},
+        {"running", 65, "01 : 05", QStringLiteral("POT: 1,250,000")},
+        {"summation", 30, "01 : 05", QStringLiteral("NEW TOURNAMENT \n STARTS IN 30 SECONDS!")},
+        {"summation", 0, "01 : 05", QStringLiteral("NEW TOURNAMENT \n STARTS IN 30 SECONDS!")},
+        {"countdown", 0, "-- : --", kSoon},
+        {"countdown", 20, "-- : --", QStringLiteral("NEW TOURNAMENT \n STARTS IN 20 SECONDS!")},
+        {"starting", 3, "-- : --", QStringLiteral("NEW TOURNAMENT \n STARTS IN 3 SECONDS!")},
+        {"running", 6000, "100 : 00", QStringLiteral("POT: 1,250,000")},
+    };
+    for (const Step& step : steps) {
+        slots.status({{"round", {{"state", step.state}, {"timeLeft", step.timeLeft}}},
+                      {"rewards", {{{"coins", 1000000}}, {{"coins", 250000}}}}});
+        EXPECT_EQ(panel.display->timerTxt(), QString::fromLatin1(step.timer)) << step.state << step.timeLeft;
+        EXPECT_EQ(panel.display->statusTxt(), step.statusLine) << step.state << step.timeLeft;
+    }
+    EXPECT_TRUE(panel.rows().empty()) << "starting emptied the board; the next running status has no players";
+
+    // The screen resets the panel mid-tournament: the waiting look until the next message.
+    panel.model->addPlayers(Json::array({player("me", "Me", 3)}));
+    slots.status({{"round", {{"state", "running"}, {"timeLeft", 90}}}});
+    ASSERT_EQ(panel.rows(), (Rows{{QStringLiteral("1st 3 pts"), true}}));
+    panel.display->reset();
+    EXPECT_EQ(panel.display->timerTxt(), QStringLiteral("-- : --"));
+    EXPECT_EQ(panel.display->statusTxt(), kSoon);
+    EXPECT_TRUE(panel.rows().empty());
+    slots.status({{"round", {{"state", "running"}, {"timeLeft", 89}}}});
+    EXPECT_EQ(panel.display->timerTxt(), QStringLiteral("01 : 29"));
+    EXPECT_FALSE(panel.display->acceptedMouseButtons()) << "touches pass through the panel";
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
+TEST(SlotTournamentPanel, ShowsAtMostThreeRows) {
+    TournamentLeaderboard board;
+    std::vector<std::shared_ptr<TournamentPlayerDTO>> players;
+    for (const char* id : {"a", "b", "c", "d"}) players.push_back(makeDTO<TournamentPlayerDTO>(player(id, id, 1)));
+    board.setData(players);
+    EXPECT_EQ(board.items().size(), 3u);
+    board.setData({});
+    EXPECT_TRUE(board.items().empty());
+}
+
+Json results(Json extra = Json::object()) {
+    Json record = {{"place", 2},
+                   {"rewards", {{"coins", 12345678}, {"tokens", 1500}, {"products", {{{"effect", 1016}}}}}},
+                   {"user", {{"id", "me"}, {"coins", 90000}, {"tokens", 321}}}};
+    record.update(extra);
+    return record;
+}
+
+TEST(SlotTournamentResults, ShowsThePlaceAndPrizesAndPaysOnClose) {
+    Slots slots;
+    auto profile = slots.get<IProfileModel>();
+    profile->setCoin(100);
+    profile->setToken(5);
+    slots.get<ILobbyModel>()->setInClassicSlotsLobby(true);
+    slots.finished(results());
+    slots.driver.advance(500);
+    auto* popup = slots.shownPopup<TournamentResultsPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isActive());
+    EXPECT_EQ(popup->placeStr(), QStringLiteral("2nd"));
+    EXPECT_TRUE(popup->showCoins());
+    EXPECT_EQ(popup->coinsPayoutAmount(), QStringLiteral("12,345,678"));
+    EXPECT_EQ(popup->tokensPayoutAmount(), QStringLiteral("1,500"));
+    EXPECT_TRUE(popup->showPowerUps());
+    EXPECT_EQ(popup->powerUpLinkage(), QStringLiteral("BPowerupPayout"));
+    EXPECT_EQ(popup->footerTxt(), QStringLiteral("Play more Slots tournaments for bigger prizes!"));
+    EXPECT_EQ(profile->coin(), 100) << "nothing is paid while the popup shows";
+
+    int updates = 0;
+    auto hook = slots.bus().on(QStringLiteral("ModelUpdateEvent::profileModel"), [&](const EventPtr&) { ++updates; });
+    slots.driver.tap(QStringLiteral("tournamentCollectButton"));
+    slots.driver.advance(500);
+    EXPECT_EQ(profile->coin(), 90000) << "the user record's balance, not the old one plus the prize";
+    EXPECT_EQ(profile->token(), 321);
+    EXPECT_GE(updates, 1);
+    EXPECT_EQ(slots.shownPopup<TournamentResultsPopup>(), nullptr);
+
+    // Outside the slots lobby the footer names the game; a record without a user pays nothing.
+    slots.get<ILobbyModel>()->setInClassicSlotsLobby(false);
+    Json noUser = results({{"place", 11}});
+    noUser.erase("user");
+    slots.finished(noUser);
+    slots.driver.advance(500);
+    popup = slots.shownPopup<TournamentResultsPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->footerTxt(), QStringLiteral("Play more Caldmere Bingo tournaments for bigger prizes!"));
+    popup->close();
+    slots.driver.advance(500);
+    EXPECT_EQ(profile->coin(), 90000);
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
+TEST(SlotTournamentResults, ValuesForTheSkin) {
+    struct Case {
+        Json record;
+        const char* place;
+        bool coins, tokens, powerUps;
+        const char* linkage;
+    };
+    const std::vector<Case> cases{
+        {{{"place", 1}, {"rewards", {{"coins", 0}, {"tokens", 3}}}}, "1st", false, true, false, ""},
+        {{{"place", 3}, {"rewards", {{"coins", 0}, {"tokens", 0}}}}, "3rd", false, false, false, ""},
+        {{{"place", 4}}, "4th", false, false, false, ""},
+        {Json::object(), "0th", false, false, false, ""},
+        {{{"place", 12}, {"rewards", {{"coins", 1000}, {"products", {{{"name", "x"}}}}}}},
+         "12th",
+         true,
+         false,
+         false,
+         ""},
+        {{{"place", 13}, {"rewards", {{"products", {{{"effect", 1010}}, {{"effect", 1018}}}}}}},
+         "13th",
+         false,
+         false,
+         true,
+         "BPowerupDaub"},
+        {{{"place", 21}, {"rewards", {{"products", {{{"effect", 4242}}}}}}}, "21st", false, false, true, ""},
+        {{{"place", 112}}, "112th", false, false, false, ""},
+        {{{"place", 102}}, "102nd", false, false, false, ""},
+    };
+    Slots slots;
+    for (const Case& c : cases) {
+        TournamentResultsPopup popup;
+        popup.setData(makeDTO<UserFinishedTournamentDTO>(c.record));
+        EXPECT_EQ(popup.placeStr(), QString::fromLatin1(c.place)) << c.record.dump();
+        EXPECT_EQ(popup.showCoins(), c.coins) << c.record.dump();
+        EXPECT_EQ(popup.showTokens(), c.tokens) << c.record.dump();
+        EXPECT_EQ(popup.showPowerUps(), c.powerUps) << c.record.dump();
+        EXPECT_EQ(popup.powerUpLinkage(), QString::fromLatin1(c.linkage)) << c.record.dump();
+    }
+}
+
+TEST(SlotTournamentResults, ASecondResultWhileOneWaitsReloadsTheProfileRatherThanLosingItsBalances) {
+    Slots slots;
+    auto profile = slots.get<IProfileModel>();
+    int reloads = 0;
+    auto hook = slots.bus().on(ServiceEvent::GET_PROFILE, [&](const EventPtr&) { ++reloads; });
+    slots.finished(results());
+    slots.driver.advance(500);
+    auto* first = slots.shownPopup<TournamentResultsPopup>();
+    ASSERT_NE(first, nullptr);
+    slots.finished(results({{"place", 1}, {"user", {{"id", "me"}, {"coins", 99999}, {"tokens", 999}}}}));
+    slots.driver.advance(500);
+    EXPECT_EQ(reloads, 1) << "the second result's balances come from the server";
+    EXPECT_EQ(slots.shownPopup<TournamentResultsPopup>(), first);
+    const qint32 coins = profile->coin();
+    first->close();
+    slots.driver.advance(500);
+    EXPECT_EQ(reloads, 2) << "the stale first record is not written; the profile is asked for again";
+    EXPECT_EQ(profile->coin(), coins);
+    EXPECT_EQ(slots.shownPopup<TournamentResultsPopup>(), nullptr) << "one popup per result shown, not two";
+}
+
+GameRoomPtr machine(const char* id, const char* paytable) {
+    return makeVO<GameRoomVO>(
+        Json{{"id", id}, {"realId", id}, {"type", "slot"}, {"name", "LuckySevens"}, {"paytableImageUrl", paytable}});
+}
+
+TEST(SlotPayTable, ShowsTheMachinesPictureAndEndsATutorialStep) {
+    Slots slots;
+    auto lobby = slots.get<ILobbyModel>();
+    auto configuration = slots.get<IConfigurationModel>();
+    int steps = 0;
+    auto hook = slots.bus().on(TutorialStateEvent::STEP_COMPLETED, [&](const EventPtr&) { ++steps; });
+    const auto press = [&] {
+        slots.bus().dispatchNew<SlotsEvent>(SlotsEvent::OPEN_PAYOUTS_POPUP, QStringLiteral("301"));
+        slots.driver.advance(300);
+    };
+    const auto picture = [&]() -> QString {
+        auto* popup = slots.shownPopup<SlotsPayTablePopup>();
+        auto* image = popup ? popup->part<BitmapLoaderVisualElement>(QStringLiteral("payoutImage")) : nullptr;
+        return image ? image->currentUrl() : QStringLiteral("(none)");
+    };
+    configuration->setSlotsTutorialEnabled(false);
+    lobby->setCurrentCasinoGame(machine("301", "http://pictures/paytables/lucky-sevens.svg"));
+    press();
+    EXPECT_EQ(picture(), QStringLiteral("http://pictures/paytables/lucky-sevens.svg"));
+    press();
+    EXPECT_EQ(slots.get<PopupQueue>()->activePopups().items()->size(), 0u) << "a second press adds nothing";
+    EXPECT_EQ(steps, 0);
+    slots.driver.tap(QStringLiteral("okButton"));
+    slots.driver.advance(300);
+    EXPECT_EQ(slots.shownPopup<SlotsPayTablePopup>(), nullptr);
+
+    // Another machine shows its own picture; with the tutorial on, each press ends one step.
+    configuration->setSlotsTutorialEnabled(true);
+    lobby->setCurrentCasinoGame(machine("303", "http://pictures/paytables/gold-rush.svg"));
+    press();
+    EXPECT_EQ(picture(), QStringLiteral("http://pictures/paytables/gold-rush.svg"));
+    EXPECT_EQ(steps, 1);
+    slots.driver.tap(QStringLiteral("closeButton"));
+    slots.driver.advance(300);
+    lobby->setCurrentCasinoGame(machine("302", ""));
+    press();
+    EXPECT_EQ(picture(), QString()) << "no address, no picture";
+    EXPECT_EQ(steps, 2);
+}
+
+TEST(SlotJackpot, TheTickerGroupsThousandsAndTheStatusReadsItsFigures) {
+    for (const auto& [value, text] : std::vector<std::pair<quint32, const char*>>{
+             {65480000, "65,480,000"}, {1000, "1,000"}, {999, "999"}, {0, "0"}, {4294967295u, "4,294,967,295"}})
+        EXPECT_EQ(JackpotTickerComponent::jackpotText(value), QString::fromLatin1(text));
+    EXPECT_EQ(NumberFormatter::format(1234.5, 2), QStringLiteral("1,234.50"));
+    EXPECT_EQ(NumberFormatter::format(-1234567), QStringLiteral("-1,234,567"));
+    EXPECT_EQ(NumberFormatter::format(1e15), QStringLiteral("1,000,000,000,000,000"));
+
+    auto status = makeDTO<JackpotStatusDTO>(Json{{"speed", 25}, {"expiresIn", 3590}, {"award", {{"coins", 65480250}}}});
+    EXPECT_EQ(status->speed, 25);
+    EXPECT_EQ(status->expiresIn, 3590u);
+    EXPECT_EQ(status->coinsAward, 65480250u);
+    status = makeDTO<JackpotStatusDTO>(Json{{"speed", 3}, {"award", {{"coins", 0}}}});
+    EXPECT_EQ(status->coinsAward, 0u);
+    EXPECT_EQ(status->expiresIn, 0u);
+}
+
+// The phone chat of a slot room: the preview while the panel is closed, the panel while open.
+TEST(SlotChat, ThePhoneHistoryShowsInThePreviewOrInThePanel) {
+    Slots slots(FormFactor::Phone);
+    QQuickItem* screens = slots.driver.app().stage()->screens();
+    auto* chat = makeComponent<ChatComponent>(screens, QStringLiteral("ChatSkin"));
+    chat->setType(QStringLiteral("slot"));
+    chat->setObjectName(QStringLiteral("chatComponent"));
+    chat->setZ(1000);
+    chat->setPosition({300, 400});
+    slots.driver.advance(100);
+    ASSERT_NE(chat->skin(), nullptr);
+    EXPECT_EQ(chat->skinName(), QStringLiteral("SlotsChatSkin"));
+    auto* preview = chat->part<HtmlLabel>(QStringLiteral("altDisplayTextArea"));
+    auto* area = chat->part<HtmlLabel>(QStringLiteral("chatTextArea"));
+    ASSERT_TRUE(preview && area);
+    EXPECT_EQ(chat->messageColor(), QStringLiteral(" style=\"color:#666666\" "));
+
+    chat->showChatMessage(QStringLiteral("hello"), QStringLiteral("Mina"), QStringLiteral("11"));
+    slots.driver.advance(100);
+    EXPECT_TRUE(preview->plainText().contains(QStringLiteral("hello")));
+    EXPECT_TRUE(area->plainText().isEmpty());
+
+    slots.driver.tap(QStringLiteral("chatLaunchButton"));
+    slots.driver.advance(100);
+    EXPECT_TRUE(chat->panelOpen());
+    EXPECT_TRUE(preview->plainText().isEmpty());
+    chat->showChatMessage(QStringLiteral("again"), QStringLiteral("Otto"), QStringLiteral("12"));
+    slots.driver.advance(100);
+    EXPECT_TRUE(area->plainText().contains(QStringLiteral("hello")));
+    EXPECT_TRUE(area->plainText().contains(QStringLiteral("again")));
+
+    slots.driver.tap(QStringLiteral("closeButton"));
+    slots.driver.advance(100);
+    EXPECT_FALSE(chat->panelOpen());
+    EXPECT_TRUE(preview->plainText().contains(QStringLiteral("again")));
+    EXPECT_TRUE(area->plainText().isEmpty());
+    delete chat;
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
+// The tablet chat of a slot room makes way for the soft keyboard and goes back exactly.
+TEST(SlotChat, TheTabletWindowMovesOutOfTheKeyboardsWayAndBack) {
+    Slots slots(FormFactor::Tablet);
+    QQuickItem* screens = slots.driver.app().stage()->screens();
+    auto* chat = makeComponent<ChatComponent>(screens, QStringLiteral("ChatSkin"));
+    chat->setType(QStringLiteral("slot"));
+    chat->setZ(1000);
+    chat->setPosition({600, 300});
+    chat->setSize({220, 300});
+    slots.driver.advance(100);
+    ASSERT_NE(chat->skin(), nullptr);
+    ASSERT_EQ(chat->skinName(), QStringLiteral("SlotsChatSkin"));
+    const QPointF resting = chat->skin()->position();
+    const double windowWidth = chat->part(QStringLiteral("BChatWindow"))->width();
+
+    // A keyboard far below: nothing moves.
+    const QRectF window = chat->skin()->mapRectToScene(chat->skin()->boundingRect());
+    chat->keyboardShown(QRectF(0, window.bottom() + 40, 1000, 200));
+    EXPECT_EQ(chat->skin()->position(), resting);
+    chat->keyboardHidden();
+
+    // Covering it: up to the vertical place, and beside itself, as there is room on the left.
+    chat->setVerticalReposition(100);
+    chat->keyboardShown(QRectF(0, window.bottom() - 50, 1000, 200));
+    EXPECT_EQ(chat->skin()->position(), QPointF(resting.x() - windowWidth - 5, 100 - chat->y()));
+    chat->keyboardHidden();
+    EXPECT_EQ(chat->skin()->position(), resting);
+    delete chat;
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
+// Pictures of the results popup and the pay table, with the dev server's pay table picture.
+class ShotsSlotPopups : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(ShotsSlotPopups, TournamentResultsAndPayTable) {
+    Slots slots(GetParam());
+    slots.driver.http().setHandler([](const HttpRequest& request) {
+        QFile file(QStringLiteral(CALDMERE_SOURCE_DIR "/devserver/data/pictures/slots/paytables/") +
+                   request.url.fileName());
+        HttpReply reply;
+        // Anything else finds no network, as offline.
+        if (!request.url.path().contains(QStringLiteral("/paytables/")) || !file.open(QIODevice::ReadOnly)) {
+            reply.error = HttpReply::Error::Io;
+            return reply;
+        }
+        reply.status = 200;
+        reply.body = file.readAll();
+        return reply;
+    });
+    slots.get<ILobbyModel>()->setInClassicSlotsLobby(true);
+    slots.finished(results());
+    slots.driver.advance(4000);
+    EXPECT_FALSE(slots.driver.shot(QStringLiteral("tournament-results")).isNull());
+    slots.driver.tap(QStringLiteral("tournamentCollectButton"));
+    slots.driver.advance(1500);
+
+    slots.get<ILobbyModel>()->setCurrentCasinoGame(machine("301", "http://pictures/slots/paytables/lucky-sevens.svg"));
+    slots.bus().dispatchNew<SlotsEvent>(SlotsEvent::OPEN_PAYOUTS_POPUP, QStringLiteral("301"));
+    slots.driver.advance(1500);
+    auto* popup = slots.shownPopup<SlotsPayTablePopup>();
+    ASSERT_NE(popup, nullptr);
+    auto* image = popup->part<BitmapLoaderVisualElement>(QStringLiteral("payoutImage"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->currentBitmap().isNull()) << "the pay table picture arrived";
+    EXPECT_FALSE(slots.driver.shot(QStringLiteral("pay-table")).isNull());
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
+// The screen's panel standalone, as the slot screen will carry it, while a tournament runs.
+TEST_P(ShotsSlotPopups, TournamentPanel) {
+    Slots slots(GetParam());
+    Panel panel(slots);
+    panel.model->setIsInitialized(true);
+    panel.model->addPlayers(
+        {player("a", "Mina", 1250), player("b", "Otto", 980), player("c", "Lucie", 640), player("me", "Me", 120)});
+    slots.status({{"round", {{"state", "running"}, {"timeLeft", 754}}},
+                  {"rewards", {{{"coins", 5000}, {"tokens", 20}}, {{"coins", 2500}}}}});
+    slots.driver.advance(300);
+    EXPECT_FALSE(slots.driver.shot(QStringLiteral("slots-tournament-panel")).isNull());
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
+// The slot room's chat skins standalone, on the cabinet's red, until the machine's host shows them.
+TEST_P(ShotsSlotPopups, SlotsChat) {
+    Slots slots(GetParam());
+    const bool phone = GetParam() == FormFactor::Phone;
+    QQuickItem* screens = slots.driver.app().stage()->screens();
+    auto* chat = makeComponent<ChatComponent>(screens, QStringLiteral("ChatSkin"));
+    chat->setType(QStringLiteral("slot"));
+    chat->setZ(1000);
+    chat->setPosition(phone ? QPointF(20, 400) : QPointF(620, 80));
+    chat->setSize(phone ? QSizeF(190, 64) : QSizeF(220, 300));
+    slots.driver.advance(100);
+    chat->showChatMessage(QStringLiteral("good luck all!"), QStringLiteral("Mina"), QStringLiteral("11"));
+    chat->showChatMessage(QStringLiteral("three sevens!!"), QStringLiteral("Otto"), QStringLiteral("12"));
+    chat->showChatMessage(QStringLiteral("nice one"), QStringLiteral("Lucie"), QStringLiteral("13"));
+    slots.driver.advance(200);
+    EXPECT_FALSE(slots.driver.shot(QStringLiteral("slots-chat")).isNull());
+    if (phone) {
+        slots.driver.tap(QStringLiteral("chatLaunchButton"));
+        slots.driver.advance(300);
+        EXPECT_FALSE(slots.driver.shot(QStringLiteral("slots-chat-panel")).isNull());
+        slots.driver.tap(QStringLiteral("closeButton"));
+        slots.driver.advance(100);
+    }
+    delete chat;
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsSlotPopups, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+}  // namespace
