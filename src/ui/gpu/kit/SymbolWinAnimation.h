@@ -5,7 +5,8 @@
 // times under a pulsing golden ring, then stands as before. It always ends, after DURATION_MS, so
 // the host's wait for the middle row before the next spin ends too.
 //
-// The reel engine gives each of its symbol items one:
+// It scales the item about its centre (setting the item's transform origin) and puts its ring
+// above the item's own children. The reel engine gives each of its symbol items one:
 //   win_ = std::make_unique<SymbolWinAnimation>(symbolItem);   // playWinAnimation(): win_->play()
 // and its reel set implements IReelCells for WinAnimation::play.
 
