@@ -10,12 +10,22 @@
 //                           record when the parser knows no record for the type
 
 #include "core/events/AbstractEvent.h"
+#include "core/records/Record.h"
 
 namespace caldmere {
 
 class AMQPEvent : public AbstractEvent {
 public:
     using AbstractEvent::AbstractEvent;
+
+    // The message's record as R: the channel raises it as its DTO base, a test or a command may raise
+    // it typed; null when it is neither.
+    template <class R>
+    std::shared_ptr<R> recordAs() const {
+        if (const auto* typed = dataAs<std::shared_ptr<R>>()) return *typed;
+        if (const auto* record = dataAs<std::shared_ptr<DTO>>()) return std::dynamic_pointer_cast<R>(*record);
+        return nullptr;
+    }
 
     // Channel types.
     static inline const QString CONNECTED = QStringLiteral("AMQPEvent::connected");

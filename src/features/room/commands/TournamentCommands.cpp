@@ -26,9 +26,10 @@ void GetTournamentLeaderboardServiceCommand::onResult(const Json& reply) {
 
 void TournamentStatusCommand::execute() {
     AbstractCommand::execute();
-    const auto* held = event->dataAs<std::shared_ptr<TournamentStatusDTO>>();
-    if (!held || !*held) return;
-    const TournamentStatusDTO& status = **held;
+    // From the channel the record comes as its DTO base.
+    const auto held = event->recordAs<TournamentStatusDTO>();
+    if (!held) return;
+    const TournamentStatusDTO& status = *held;
     tournamentModel->setCoinsPot(loose::toInt32(status.coinsPot));
     tournamentModel->setTokensPot(loose::toInt32(status.tokensPot));
     tournamentModel->setTimeLeft(status.timeLeft);

@@ -19,8 +19,7 @@ TournamentResultsPopup* waitingResults(const PopupQueue& queue) {
 }  // namespace
 
 void TournamentResultsPopupCommand::execute() {
-    const auto* held = event->dataAs<std::shared_ptr<UserFinishedTournamentDTO>>();
-    record_ = held ? *held : nullptr;
+    record_ = event->recordAs<UserFinishedTournamentDTO>();
     // The queue keeps one results popup: a second would be dropped with its balances. The
     // profile is asked for again instead, so the player's coins and tokens still come right.
     if (TournamentResultsPopup* waiting = waitingResults(*popupQueue)) {
