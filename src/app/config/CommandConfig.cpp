@@ -88,6 +88,7 @@ void CommandConfig::mapGameEvent() {
     rewards::mapGameEvent(*commandMap);
     profile::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
+    promotions::mapGameEvent(*commandMap, when_.storeMoney());
     friends::mapGameEvent(*commandMap);
 }
 
@@ -121,6 +122,7 @@ void CommandConfig::mapServiceEvent() {
     rewards::mapServiceEvent(*commandMap);
     room::mapChatServiceEvent(*commandMap);
     purchasing::mapStoreServiceEvent(*commandMap);
+    promotions::mapServiceEvent(*commandMap);
     friends::mapServiceEvent(*commandMap);
     if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
 }
@@ -144,6 +146,7 @@ void CommandConfig::mapStartupEvent() {
     startup::mapStartupEvent(*commandMap);
     startup::mapLoginStartupEvent(*commandMap);
     purchasing::mapStartupEvent(*commandMap);
+    promotions::mapStartupEvent(*commandMap);
     adverts::mapPushStartup(*commandMap);
 }
 
@@ -154,6 +157,7 @@ void CommandConfig::mapPopupEvent() {
     store::mapPurchaseResultEvent(*commandMap);
     settings::mapPopupEvent(*commandMap);
     popups::mapPopupEvent(*commandMap);
+    promotions::mapPopupEvent(*commandMap);
     friends::mapPopupEvent(*commandMap);
     promotions::mapBillboardEvent(*commandMap);
 }
