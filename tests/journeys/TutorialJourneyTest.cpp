@@ -155,6 +155,7 @@ TEST_P(ShotsTutorial, TheFirstGamePlaysItsStepsFromTheCannedRepliesAndReportsOnl
     closeWelcome(j.driver);
 
     bool pictured = false;
+    bool promptPictured = false;
     for (int i = 0; i < 600 && j.finishedAt == 0; ++i) {
         j.driver.advance(250);
         closeAdverts(j.driver);
@@ -162,6 +163,11 @@ TEST_P(ShotsTutorial, TheFirstGamePlaysItsStepsFromTheCannedRepliesAndReportsOnl
             j.driver.advance(400);
             j.driver.shot(QStringLiteral("tutorial"));
             pictured = true;
+        }
+        if (!promptPictured && !j.steps.isEmpty() && j.steps.last() == E::BINGO_BALLS_PROMPT) {
+            j.driver.advance(400);
+            j.driver.shot(QStringLiteral("tutorial-prompt"));
+            promptPictured = true;
         }
         if (j.act()) j.driver.advance(250);
     }

@@ -302,6 +302,10 @@ TEST_F(TutorialOverlay, TheCallBingoStepCutsTheButtonAndTheDiagonal) {
     config()->setTutorialEnabled(false);
     bus().dispatch(std::make_shared<TutorialStateEvent>(E::JOIN_TUTORIAL_ROOM));
     config()->setTutorialEnabled(true);
+    show(E::BINGO_BALLS_PROMPT);
+    driver.advance(300);
+    EXPECT_TRUE(overlay->shade()->isVisible());
+    ASSERT_EQ(overlay->shade()->holes().size(), 1u) << "the balls' rectangle";
     show(E::CALL_BINGO_ACTION);
     driver.advance(300);
     const auto& holes = overlay->shade()->holes();

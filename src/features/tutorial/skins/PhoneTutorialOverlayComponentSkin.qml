@@ -28,7 +28,7 @@ Item {
         id: highlight
         objectName: "highlight"
         visible: false
-        x: 24; y: 360; width: 96; height: 96
+        x: 64; y: 190; width: 140; height: 140
         Rectangle {
             anchors.fill: parent
             radius: width / 2
@@ -47,7 +47,7 @@ Item {
         id: ballsHighlight
         objectName: "bingoBallsHighlight"
         visible: false
-        x: 120; y: 58; width: 250; height: 62
+        x: 224; y: 381; width: 304; height: 40
         radius: 16
         color: "transparent"
         border.color: Theme.gold
@@ -57,7 +57,7 @@ Item {
         id: callHighlight
         objectName: "bingoCallHighlight"
         visible: false
-        x: 232; y: 410; width: 230; height: 48
+        x: 220; y: 303; width: 172; height: 42
         radius: 14
         color: "transparent"
         border.color: Theme.gold
@@ -66,14 +66,14 @@ Item {
     TutorialPromptComponent {
         id: prompt
         objectName: "promptComponent"
-        x: 560
-        y: 70
+        x: 428
+        y: 60
         width: 229
         height: 409
     }
     LabelButton {
         objectName: "exitButton"
-        x: 650; y: 424; width: 140; height: 46
+        x: 610; y: 424; width: 175; height: 46
         buttonStyle: "secondary"
         fontSize: 20
         label: qsTranslate("tutorial", "tutorial_exit")
@@ -81,10 +81,10 @@ Item {
 
     states: [
         State { name: "buyCardsActionTutorialState" },
-        State { name: "bingoBall1ActionTutorialState"; PropertyChanges { target: highlight; x: 236; y: 118; width: 56; height: 56 } },
-        State { name: "bingoBall2ActionTutorialState"; PropertyChanges { target: highlight; x: 290; y: 166; width: 56; height: 56 } },
-        State { name: "bingoBall3ActionTutorialState"; PropertyChanges { target: highlight; x: 398; y: 262; width: 56; height: 56 } },
-        State { name: "powerUpActionTutorialState"; PropertyChanges { target: highlight; x: 20; y: 150; width: 80; height: 80 } },
-        State { name: "playActionTutorialState"; PropertyChanges { target: highlight; x: 330; y: 360; width: 140; height: 140 } }
+        State { name: "bingoBall1ActionTutorialState"; PropertyChanges { target: highlight; x: 185; y: 77; width: 56; height: 56 } },
+        State { name: "bingoBall2ActionTutorialState"; PropertyChanges { target: highlight; x: 230; y: 123; width: 56; height: 56 } },
+        State { name: "bingoBall3ActionTutorialState"; PropertyChanges { target: highlight; x: 320; y: 213; width: 56; height: 56 } },
+        State { name: "powerUpActionTutorialState"; PropertyChanges { target: highlight; x: 658; y: 137; width: 84; height: 84 } },
+        State { name: "playActionTutorialState"; PropertyChanges { target: highlight; x: 335; y: 335; width: 130; height: 130 } }
     ]
 }

@@ -28,7 +28,7 @@ Item {
         id: highlight
         objectName: "highlight"
         visible: false
-        x: 20; y: 560; width: 110; height: 110
+        x: 113; y: 291; width: 130; height: 130
         Rectangle {
             anchors.fill: parent
             radius: width / 2
@@ -47,7 +47,7 @@ Item {
         id: ballsHighlight
         objectName: "bingoBallsHighlight"
         visible: false
-        x: 130; y: 40; width: 140; height: 40
+        x: 590; y: 133; width: 136; height: 28
         radius: 16
         color: "transparent"
         border.color: Theme.gold
@@ -57,7 +57,7 @@ Item {
         id: callHighlight
         objectName: "bingoCallHighlight"
         visible: false
-        x: 275; y: 560; width: 220; height: 52
+        x: 199; y: 598; width: 231; height: 54
         radius: 14
         color: "transparent"
         border.color: Theme.gold
@@ -67,7 +67,7 @@ Item {
         id: prompt
         objectName: "promptComponent"
         x: 660
-        y: 100
+        y: 262
         width: 188
         height: 558
     }
@@ -81,10 +81,10 @@ Item {
 
     states: [
         State { name: "buyCardsActionTutorialState" },
-        State { name: "bingoBall1ActionTutorialState"; PropertyChanges { target: highlight; x: 268; y: 198; width: 64; height: 64 } },
-        State { name: "bingoBall2ActionTutorialState"; PropertyChanges { target: highlight; x: 332; y: 258; width: 64; height: 64 } },
-        State { name: "bingoBall3ActionTutorialState"; PropertyChanges { target: highlight; x: 458; y: 376; width: 64; height: 64 } },
-        State { name: "powerUpActionTutorialState"; PropertyChanges { target: highlight; x: 455; y: 62; width: 90; height: 90 } },
-        State { name: "playActionTutorialState"; PropertyChanges { target: highlight; x: 350; y: 500; width: 170; height: 170 } }
+        State { name: "bingoBall1ActionTutorialState"; PropertyChanges { target: highlight; x: 141; y: 199; width: 90; height: 90 } },
+        State { name: "bingoBall2ActionTutorialState"; PropertyChanges { target: highlight; x: 221; y: 279; width: 90; height: 90 } },
+        State { name: "bingoBall3ActionTutorialState"; PropertyChanges { target: highlight; x: 381; y: 439; width: 90; height: 90 } },
+        State { name: "powerUpActionTutorialState"; PropertyChanges { target: highlight; x: 673; y: 172; width: 100; height: 100 } },
+        State { name: "playActionTutorialState"; PropertyChanges { target: highlight; x: 348; y: 442; width: 200; height: 200 } }
     ]
 }
