@@ -315,7 +315,9 @@ void NavigationComponent::chooseId() {
         return;
     }
     const QString address = session->user->avatarUrl;
-    fillAvatar(QStringLiteral("profilePictureElement"), address, AVATAR_CORNER);
+    // The tie-in edition shows the player's picture round; the others round its corners.
+    const bool round = configurationModel() && configurationModel()->fennBehavior();
+    fillAvatar(QStringLiteral("profilePictureElement"), address, round ? ROUND_PICTURE : AVATAR_CORNER);
     fillAvatar(QStringLiteral("slotsProfilePictureElement"), address, 0);
     if (isPhone()) drawPhoneDupe(address);
 }
@@ -354,8 +356,8 @@ void NavigationComponent::fillAvatar(const QString& holderName, const QString& a
     auto* picture = new BitmapLoaderVisualElement(holder);
     picture->setObjectName(holderName + QStringLiteral("Picture"));
     picture->setSize(holder->size());
-    picture->setEllipseWidth(corner);
-    picture->setEllipseHeight(corner);
+    picture->setEllipseWidth(corner == ROUND_PICTURE ? holder->width() : corner);
+    picture->setEllipseHeight(corner == ROUND_PICTURE ? holder->height() : corner);
     picture->setUrl(url.toString());
 }
 

@@ -40,6 +40,8 @@ public:
     static constexpr int CITY_ITEMS = 8;
     static constexpr int PROGRESS_BAR_WIDTH = 154;
     static constexpr int AVATAR_CORNER = 20;
+    // A corner that stands for the picture's full size: an ellipse through its four sides.
+    static constexpr int ROUND_PICTURE = -1;
     static constexpr int PHONE_CURRENCY_FONT_SIZE = 22;
     static constexpr double PHONE_DUPE_SIDE = 30;
 

@@ -10,6 +10,7 @@
 #include "features/promotions/views/SpinnerSlice.h"
 #include "framework/Injector.h"
 #include "platform/Tweens.h"
+#include "ui/popups/PopupComponent.h"
 
 #include <QVariantMap>
 
@@ -151,6 +152,22 @@ void DPGPopupComponent::onCloseButtonClick() {
     if (state_ == DPGStates::SPINNING || state_ == DPGStates::PURCHASING) {
         log(QStringLiteral("onCloseButtonClick() ignored"), state_);
         return;
+    }
+    // The tie-in and scripture editions ask before a player walks away from a free spin.
+    const auto& configuration = configurationModel();
+    if (dpgModel && dpgModel->freeGameAllowed() && configuration && !configuration->oxuBehavior() &&
+        !configuration->orvinBehavior()) {
+        if (PopupComponent* dialog = PopupComponent::instance()) {
+            auto& texts = ResourceManager::getInstance();
+            dialog->openGenericContinuePopup(
+                texts.getString(QStringLiteral("game"), QStringLiteral("exit_room_command_please_confirm")),
+                texts.getString(QStringLiteral("dpg"), QStringLiteral("dpg_popup_component_are_you_sure")),
+                [self = QPointer(this)] {
+                    if (self) self->close();
+                },
+                true);
+            return;
+        }
     }
     close();
 }

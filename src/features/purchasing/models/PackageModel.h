@@ -2,6 +2,7 @@
 // Every package the store sells, in seven lists filled by the store-package batch after each login.
 // The lists are emptied and refilled in place, so callers address packages by position.
 
+#include "core/config/BuildConstants.h"
 #include "core/contracts/IPackageModel.h"
 #include "core/models/AbstractModel.h"
 #include "core/records/CurrencyPackageDTO.h"
@@ -46,8 +47,8 @@ public:
         defaultTokenPackage_ = package;
     }
     CurrencyPackages& boostPackages() override { return boostPackages_; }
-    // No partner currency in this build.
-    bool hasThirdPartyCurrency() const { return false; }
+    // The build's switch: prices are paid in a partner's currency.
+    bool hasThirdPartyCurrency() const { return BuildConstants::current().hasThirdPartyCurrency; }
 
     // The lists themselves, for the result commands that refill them in place.
     CurrencyPackages& coinList() { return coinPackages_; }

@@ -46,6 +46,24 @@ void MobileReceiptValidationService::processTransactionRecord(
                       {"result", record->toLoggerObject()}});
         return;
     }
+    if (store == AppStore::AMAZON) {
+        // The purchase token and the store's user, from the current data or else from what was
+        // kept when the receipt call began.
+        Json data = record->currentData();
+        if (!data.is_object() || !data.contains("amazonUser")) {
+            data = Json::parse(toStd(record->getJSONDataStringForHistoryState(
+                                   TransactionProcessingRecord::VELKA_TRANSACTION_RECEIPT_PROCESSING_COMMENCED)),
+                               nullptr, false);
+        }
+        if (!data.is_object() || !data.contains("amazonUser")) {
+            unsuitable();
+            return;
+        }
+        processAmazonReceipt(requestId, loose::toText(data.value("purchaseToken", Json())),
+                             loose::toText(data.value("amazonUser", Json())), record->userId, std::move(onResult),
+                             std::move(onFault));
+        return;
+    }
     if (store != AppStore::GOOGLE_PLAY) {
         unsuitable();
         return;

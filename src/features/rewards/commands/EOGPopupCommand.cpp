@@ -2,6 +2,7 @@
 
 #include "core/events/BGameEvent.h"
 #include "core/events/ExternalInterfaceEvent.h"
+#include "core/events/StartupEvent.h"
 #include "core/events/ThirdPartyEvent.h"
 #include "core/events/TutorialStateEvent.h"
 #include "core/records/RoundResultDTO.h"
@@ -33,6 +34,10 @@ void EOGPopupCommand::onClose() {
     if (!gameRoomModel->isRace())
         dispatch(ThirdPartyEvent::createScoreReportEvent(XP_LEADERBOARD, QString::number(profileModel->xp())));
     if (!tutorial) dispatch(std::make_shared<ExternalInterfaceEvent>(ExternalInterfaceEvent::LIKE_US));
+    // The first-game editions hold the welcome offer back until a new player's first round is over.
+    if ((configurationModel->fennBehavior() || configurationModel->corraBehavior()) &&
+        configurationModel->isNewUser() && profileModel->playedGamesAmount() == 1)
+        dispatch(std::make_shared<Event>(StartupEvent::SHOW_WELCOME_OFFER));
     configurationModel->setHasPlayedGame(true);
     if (!gameRoomModel->isRace()) levelModel->updateLevel();
     profileModel->setLockedTokens(0);

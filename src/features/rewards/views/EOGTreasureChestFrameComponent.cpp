@@ -1,5 +1,6 @@
 #include "features/rewards/views/EOGTreasureChestFrameComponent.h"
 
+#include "assets/sound/SoundConst.h"
 #include "assets/sound/SoundSingleton.h"
 #include "core/config/BuildConstants.h"
 #include "core/config/TrackingEvents.h"
@@ -153,7 +154,11 @@ void EOGTreasureChestFrameComponent::openChestsResult(const Json& reply) {
             if (counts && counts->is_object()) powerUpsData_ = makeDTO<PowerUpsDTO>(*counts);
         }
     }
-    if (opened_ > 0) SoundSingleton::instance().effectPlayer->play(QStringLiteral("Open_Vaults_1"));
+    if (opened_ > 0) {
+        const bool bubbles = configurationModel() && configurationModel()->fennBehavior();
+        SoundSingleton::instance().effectPlayer->play(bubbles ? SoundConst::FENN_POP_BUBBLECHEST
+                                                              : SoundConst::OPEN_CHEST);
+    }
     const GameRoomPtr room = currentGameRoom();
     track(TrackingEvents::TREASURE_CHESTS_OPENED,
           {{"city", room ? toStd(room->name) : std::string()}, {"chests", opened_}});
