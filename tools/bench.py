@@ -195,6 +195,17 @@ def tap_item(program, name, limit_s=30):
     tap(place[0], place[1])
 
 
+def settled_place(program, question, pause=0.3):
+    """The place of an item once it stands still: two answers alike, a moment apart, as a player waits for a
+    sliding room to come to rest before tapping. A moving item counts as not ready (shown, disabled)."""
+    first = program.place(question)
+    if not first or not first[2]:
+        return first
+    time.sleep(pause)
+    second = program.place(question)
+    return second if second == first else (first[0], first[1], False)
+
+
 def percentile(values, share):
     if not values:
         return None
@@ -323,6 +334,17 @@ def main():
     return 0
 
 
+def close_popups(program, limit=4):
+    """The popups that open over the screen after a login (the daily prize game, the welcome offer), closed
+    as a player would before going on; each may bring the next."""
+    for _ in range(limit):
+        time.sleep(2)
+        close = settled_place(program, "popup closeButton")
+        if not close or not close[2]:
+            return
+        tap(close[0], close[1])
+
+
 def round_figures(program, figures, bare_rss, server_log_path):
     """PLAY, four cards, and a round with a daub on every call that lands on a card."""
     log = program.log
@@ -331,6 +353,7 @@ def round_figures(program, figures, bare_rss, server_log_path):
     if bonus and bonus[2]:
         tap(bonus[0], bonus[1])
         time.sleep(3)
+    close_popups(program)
     tap_item(program, "playButton")
     wait_state(program, lambda state: state != "enteredLobbyState", 30, "the room")
     bought_by = None
@@ -339,10 +362,19 @@ def round_figures(program, figures, bare_rss, server_log_path):
         state = program.ask("state")
         if state in ("waitingForRoundWithoutCardsState", "countdownWithoutCardsState",
                      "roundRunningWithoutCardsNoBingosState", "roundRunningWithoutCardsWithBingosState"):
-            button = program.place("buy 4")
+            button = settled_place(program, "buy 4")
             if button and button[2]:
                 tap(button[0], button[1])
-                bought_by = "tap"
+                # A tap the room did not take (a panel still moving, a frame late) leaves the button as it
+                # was; the player would tap again.
+                taken_by = time.monotonic() + 5
+                while time.monotonic() < taken_by and bought_by is None:
+                    time.sleep(0.25)
+                    if program.place("buy 4") != button:
+                        bought_by = "tap"
+                if bought_by is None:
+                    # A popup that opened over the room takes the taps: close it first.
+                    close_popups(program, 2)
             elif button is None:
                 # No buy buttons on the round screen yet: the request they lead to.
                 program.ask("purchase 4")

@@ -13,6 +13,7 @@
 #include "features/room/views/CardPurchaseComponent.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "platform/BenchProbe.h"
+#include "ui/Stage.h"
 
 #include <QQuickItem>
 
@@ -42,6 +43,12 @@ QString answer(Application& application, const QString& question) {
     QQuickItem* root = application.window() ? application.window()->contentItem() : nullptr;
     if (verb == QLatin1String("where"))
         return placeOf(findShown(root, [&](QQuickItem* item) { return item->objectName() == argument; }));
+    if (verb == QLatin1String("popup")) {
+        // A part of an open popup only, so that a popup's close button is told from a panel's.
+        Main* main = application.main();
+        QQuickItem* popups = main && main->stage() ? main->stage()->popups() : nullptr;
+        return placeOf(findShown(popups, [&](QQuickItem* item) { return item->objectName() == argument; }));
+    }
     if (verb == QLatin1String("buy")) {
         const int count = argument.toInt();
         return placeOf(findShown(root, [count](QQuickItem* item) {

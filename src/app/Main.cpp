@@ -16,7 +16,7 @@
 #include "ui/Stage.h"
 #include "ui/labels/Labels.h"
 
-#include <QWindow>
+#include <QQuickWindow>
 
 namespace caldmere {
 
@@ -60,6 +60,19 @@ void Main::onPreinitialize() {
 
 void Main::onCreationComplete() {
     log(QStringLiteral("Main::creationCompleteHandler()"));
+    // The first frame shows only the loading screen, which covers the screens whole: the bar, the
+    // store and the profiles join them once that frame is out (or when the loading screen leaves,
+    // if no frame came first), so the player sees the loader sooner.
+    auto* shown = qobject_cast<QQuickWindow*>(window());
+    if (!shown) {
+        placeScreens();
+        return;
+    }
+    QObject::connect(shown, &QQuickWindow::frameSwapped, this, &Main::placeScreens,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void Main::placeScreens() {
     placeNavigationBar();
     placeStore();
     placeProfile();
@@ -132,11 +145,12 @@ void Main::placeFriendsProfile() {
 
 void Main::placeDeveloperCardPanel() {
     QQuickItem* overlay = stage_ ? stage_->overlay() : nullptr;
-    if (!overlay || !BuildConstants::current().developerCardPanel) return;
+    if (!overlay || developerCardPanel_ || !BuildConstants::current().developerCardPanel) return;
     auto* panel = makeComponent<MockCardWindowComponent>(overlay, QStringLiteral("MockCardWindowSkin"));
     panel->setObjectName(QStringLiteral("mockCardWindow"));
     panel->setSize(panel->skin() ? QSizeF(panel->skin()->implicitWidth(), panel->skin()->implicitHeight()) : QSizeF());
     panel->setPosition(QPointF(0, 60));
+    developerCardPanel_ = panel;
 }
 
 void Main::placeNavigationBar() {
@@ -191,6 +205,7 @@ void Main::setExplicitProgressApp(int percent) {
 }
 
 void Main::removeStartupProgressIndicator() {
+    placeScreens();
     if (!preloader_ || !preloader_->parentItem()) return;
     QObject::disconnect(preloader_->parentItem(), nullptr, preloader_, nullptr);
     preloader_->setParentItem(nullptr);

@@ -59,6 +59,8 @@ protected:
     void removeStartupProgressIndicator() override;
 
 private:
+    // The views under the loading screen, each made once.
+    void placeScreens();
     void placeNavigationBar();
     // The store, hidden, below the navigation bar's strip.
     void placeStore();
@@ -79,6 +81,7 @@ private:
     QPointer<QQuickItem> storeComponent_;
     QPointer<QQuickItem> profileComponent_;
     QPointer<QQuickItem> friendsProfileComponent_;
+    QPointer<QQuickItem> developerCardPanel_;
     std::shared_ptr<IStartupManager> startupManager_;
     std::shared_ptr<IStartupSequenceModel> startupSequenceModel_;
     std::shared_ptr<ISwfAssets> swfAssets_;

@@ -5,6 +5,9 @@
 #include "RoomFixture.h"
 
 #include "app/Main.h"
+#include "core/contracts/IPackageModel.h"
+#include "core/contracts/IPowerupModel.h"
+#include "core/contracts/IProfileModel.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/PowerupEvent.h"
@@ -12,6 +15,7 @@
 #include "core/records/PowerupVO.h"
 #include "features/room/views/CardPurchaseComponent.h"
 #include "features/room/views/GameStatusComponent.h"
+#include "features/room/views/InRoomOffers.h"
 #include "features/room/views/MessageWindowComponent.h"
 #include "features/room/views/TipComponent.h"
 
@@ -106,6 +110,38 @@ TEST_P(ShotsRoom, Status) {
         EXPECT_TRUE(tips->isVisible());
     }
     EXPECT_FALSE(room.driver.shot(QStringLiteral("room-status")).isNull());
+    EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
+}
+
+TEST_P(ShotsRoom, KeyOffer) {
+    Room room(GetParam());
+    ASSERT_NE(enter(room), nullptr);
+    room.get<IPackageModel>()->setKeyPackages({Room::storePackage("k0", 100, {{"keys", 1}}),
+                                               Room::storePackage("k1", 300, {{"keys", 3}}),
+                                               Room::storePackage("k2", 1250, {{"keys", 5}})});
+    room.get<IProfileModel>()->setCoin(3000);
+    room.get<IProfileModel>()->setKeys(3);
+    room.get<IPowerupModel>()->setPowerupCount(12);
+    room.driver.advance(500);
+    auto* tooltip = part<BuyMoreTooltip>(room, QStringLiteral("buyMoreTooltip"));
+    if (phone()) {
+        EXPECT_EQ(tooltip, nullptr) << "phones place no tooltip";
+    } else {
+        ASSERT_NE(tooltip, nullptr);
+        tooltip->showTooltip();
+        room.driver.advance(200);
+        EXPECT_TRUE(tooltip->isVisible());
+        // It covers none of the room's panels: the ball strip, the power-up bar, the status panel,
+        // the winner list and the chat all start below it.
+        const QRectF offer = tooltip->mapRectToScene(tooltip->boundingRect());
+        for (const char* name : {"ballStripPlace", "powerupBarPlace", "gameStatusComponent", "winnersPlace",
+                                 "chatPlace", "cardComponentGroup", "historyPlace", "messageWindowComponent"}) {
+            QQuickItem* panel = partNamed<QQuickItem>(room.driver.window()->contentItem(), QString::fromLatin1(name));
+            ASSERT_NE(panel, nullptr) << name;
+            EXPECT_FALSE(offer.intersects(panel->mapRectToScene(panel->boundingRect()))) << name;
+        }
+    }
+    EXPECT_FALSE(room.driver.shot(QStringLiteral("room-offer")).isNull());
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 

@@ -355,11 +355,13 @@ Item {
         }
     }
 
-    // The buy-more offer and the bingos-left urgency pop; each shows itself.
+    // The buy-more offer takes the free band between the navigation bar's second row and the
+    // cards, left of the ball strip, so it covers none of the room's panels; the bingos-left
+    // urgency pop. Each shows itself.
     BuyMoreTooltip {
         objectName: "buyMoreTooltip"
-        x: 612; y: 436
-        width: 230; height: 110
+        x: 330; y: 110
+        width: 252; height: 34
         z: 11
     }
     UrgencyAnimationComponent {

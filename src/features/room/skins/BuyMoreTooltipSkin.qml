@@ -1,12 +1,13 @@
 import QtQuick
 import Caldmere
 
-// The buy-more tooltip: a speech panel offering a pack of power-ups or of keys for coins, with a
-// buy button and a close cross. Hidden in its disabled state.
+// The buy-more tooltip: a strip offering a pack of power-ups or of keys for coins, with a buy
+// button and a close cross. One row, so that it fits the band between the navigation bar and the
+// cards and covers none of the room's panels. Hidden in its disabled state.
 Item {
     id: skin
     property var hostComponent
-    implicitWidth: 230; implicitHeight: 110
+    implicitWidth: 252; implicitHeight: 34
     // Until the tooltip has weighed an offer it has nothing to say: no "Get 0 more" before that.
     visible: hostComponent.packageAmount > 0
 
@@ -18,20 +19,22 @@ Item {
     GlowLabel {
         id: description
         objectName: "BLabel"
-        x: 12; y: 8
-        width: parent.width - 44; height: 44
+        x: 8; y: 2
+        width: 128; height: parent.height - 4
         wordWrap: true
         fit: true
+        minimumFontSize: 10
+        verticalAlignment: Text.AlignVCenter
         fontFamily: "extraBold"
-        fontSize: 15
+        fontSize: 12
         color: Theme.white
         styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })
         text: qsTranslate("room", "buy_more_keys_description").arg(hostComponent.packageAmount)
     }
     Item {
         objectName: "buyGroup"
-        x: 12; y: 58
-        width: parent.width - 24; height: 42
+        x: 136; y: 3
+        width: 84; height: parent.height - 6
         UIButton {
             objectName: "buyButton"
             anchors.fill: parent
@@ -41,20 +44,20 @@ Item {
         DropShadowLabel {
             objectName: "shadowLabel"
             anchors.fill: parent
-            anchors.bottomMargin: 4
+            anchors.bottomMargin: 2
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             fit: true
             fontFamily: "heavy"
-            fontSize: 17
+            fontSize: 13
             color: Theme.white
             text: qsTranslate("room", "buy_more_button").arg(hostComponent.packagePrice)
         }
     }
     UIButton {
         objectName: "closeButton"
-        x: parent.width - 34; y: 4
-        width: 30; height: 30
+        x: parent.width - 30; y: (parent.height - height) / 2
+        width: 26; height: 26
         linkageName: "BSettingsX"
         onUiClick: hostComponent.closeClick()
     }
