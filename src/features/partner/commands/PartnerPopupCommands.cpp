@@ -201,7 +201,7 @@ void ExternalCurrencyRequiredConfirmedUserPopupCommand::execute() {
 void ExternalCurrencyRequiredConfirmedUserPopupCommand::configurePopup() {
     PopupCommand::configurePopup();
     ExternalCurrencyRequiredPopupComponent* view = popup();
-    view->setup(currencyModel.shared());
+    view->setup(currencyModel.shared(), eventDispatcher.shared());
     view->price()->setDisplayValues(package_);
     view->setIsActive(true);
     view->setEnabled(false);
@@ -225,7 +225,7 @@ void ExternalCurrencyRequiredConfirmedUserPopupCommand::onClose() {
 void ExternalCurrencyRequiredConfirmedUserPopupCommand::showContent(const PartnerPlacement& placement) {
     auto* content = makeView<ExternalCurrencyRequiredPopupContent>();
     content->popupOwner = placement.host;
-    content->setup(currencyModel.shared());
+    content->setup(currencyModel.shared(), eventDispatcher.shared());
     content->price()->setDisplayValues(package_);
     content->setEnabled(false);
     content->setVisible(false);

@@ -6,7 +6,7 @@ Item {
     id: skin
     property var hostComponent
     implicitWidth: 480
-    implicitHeight: 420
+    implicitHeight: 380
 
     PartnerPricePanel {
         anchors.fill: parent

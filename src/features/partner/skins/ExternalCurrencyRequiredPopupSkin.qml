@@ -6,7 +6,7 @@ Item {
     id: skin
     property var hostComponent
     implicitWidth: 520
-    implicitHeight: 470
+    implicitHeight: 400
 
     PartnerPricePanel {
         anchors.fill: parent

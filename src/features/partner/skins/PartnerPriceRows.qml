@@ -33,6 +33,7 @@ Item {
                 fontFamily: "extraBold"
                 fontSize: rows.fontSize - 2
                 color: "#BFD2FF"
+                horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
                 text: modelData.label
             }

@@ -6,7 +6,7 @@ Item {
     id: skin
     property var hostComponent
     implicitWidth: 560
-    implicitHeight: 400
+    implicitHeight: 360
 
     PartnerPricePanel {
         anchors.fill: parent

@@ -6,7 +6,7 @@ Item {
     id: skin
     property var hostComponent
     implicitWidth: 620
-    implicitHeight: 420
+    implicitHeight: 360
 
     PartnerPricePanel {
         anchors.fill: parent

@@ -28,7 +28,8 @@ ExternalCurrencyRequiredPopupComponent::ExternalCurrencyRequiredPopupComponent(Q
     setSkinName(QStringLiteral("ExternalCurrencyRequiredPopupSkin"));
 }
 
-void ExternalCurrencyRequiredPopupComponent::setup(std::shared_ptr<IThirdPartyCurrencyModel> model) {
+void ExternalCurrencyRequiredPopupComponent::setup(std::shared_ptr<IThirdPartyCurrencyModel> model,
+                                                   std::shared_ptr<Bus> bus) {
     PartnerPrice::Hooks hooks;
     hooks.setUsable = [this](bool usable) { setEnabled(usable); };
     hooks.paid = [this](const Json& result) {
@@ -44,7 +45,7 @@ void ExternalCurrencyRequiredPopupComponent::setup(std::shared_ptr<IThirdPartyCu
         setEnabled(true);
         AbstractSkinnablePopupComponent::confirm();
     };
-    price_.setup(std::move(model), eventDispatcher(), std::move(hooks));
+    price_.setup(std::move(model), std::move(bus), std::move(hooks));
 }
 
 void ExternalCurrencyRequiredPopupComponent::confirm() { price_.confirm(); }
@@ -54,7 +55,8 @@ ExternalCurrencyRequiredPopupContent::ExternalCurrencyRequiredPopupContent(QQuic
     setSkinName(QStringLiteral("ExternalCurrencyRequiredPopupContentSkin"));
 }
 
-void ExternalCurrencyRequiredPopupContent::setup(std::shared_ptr<IThirdPartyCurrencyModel> model) {
+void ExternalCurrencyRequiredPopupContent::setup(std::shared_ptr<IThirdPartyCurrencyModel> model,
+                                                 std::shared_ptr<Bus> bus) {
     PartnerPrice::Hooks hooks;
     hooks.setUsable = [this](bool usable) {
         if (usable)
@@ -73,7 +75,7 @@ void ExternalCurrencyRequiredPopupContent::setup(std::shared_ptr<IThirdPartyCurr
         setUsable(true);
     };
     hooks.stillShort = [this] { setUsable(true); };
-    price_.setup(std::move(model), eventDispatcher(), std::move(hooks));
+    price_.setup(std::move(model), std::move(bus), std::move(hooks));
 }
 
 void ExternalCurrencyRequiredPopupContent::setUsable(bool usable) {

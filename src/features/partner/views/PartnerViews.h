@@ -26,8 +26,8 @@ class ExternalCurrencyRequiredPopupComponent : public AbstractSkinnablePopupComp
 public:
     explicit ExternalCurrencyRequiredPopupComponent(QQuickItem* parent = nullptr);
 
-    // Needs the bus, so after injection.
-    void setup(std::shared_ptr<IThirdPartyCurrencyModel> model);
+    // The command's bus: the view's own arrives only with a mediator, and none is mapped.
+    void setup(std::shared_ptr<IThirdPartyCurrencyModel> model, std::shared_ptr<Bus> bus);
     PartnerPrice* price() { return &price_; }
     // The confirm control: buys what is missing, then pays.
     Q_INVOKABLE void confirm() override;
@@ -45,7 +45,7 @@ class ExternalCurrencyRequiredPopupContent : public Component {
 public:
     explicit ExternalCurrencyRequiredPopupContent(QQuickItem* parent = nullptr);
 
-    void setup(std::shared_ptr<IThirdPartyCurrencyModel> model);
+    void setup(std::shared_ptr<IThirdPartyCurrencyModel> model, std::shared_ptr<Bus> bus);
     PartnerPrice* price() { return &price_; }
     Q_INVOKABLE void confirm();
     void makePurchaseViaTavCoins() { price_.makePurchaseViaTavCoins(); }
