@@ -156,9 +156,6 @@ const char* const kSkins[] = {
 const QHash<QString, QString> kNotYetBuilt = {
     {"PayoutPanel", "the bingo room (the lobby draws a PayoutPanel part of its own, not looked up by name)"},
     {"TournamentResultsPopupSkin", "tournaments"},
-    {"FriendsAchievementTabSkin", "a friend's profile"},
-    {"FriendsAchievementItemRendererSkin", "a friend's profile"},
-    {"FriendsAccountTabSkin", "a friend's profile"},
     {"WelcomeLoginPopup", "the login screen"},
     {"PhoneCardNumberItemRenderer", "the bingo card (built under the name PhoneCardNumberItemRendererSkin)"},
     {"PhoneWinnerItemRenderer", "the winner list (built under the name PhoneWinnerItemRendererSkin)"},

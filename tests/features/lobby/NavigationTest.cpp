@@ -28,6 +28,7 @@
 #include "support/GameRoomFake.h"
 #include "support/Welcome.h"
 #include "ui/BitmapLoaderVisualElement.h"
+#include "ui/MainViewManager.h"
 #include "ui/Stage.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,9 @@ TEST(Navigation, PressesBecomeBusEvents) {
     // The settings button last: its popup covers the bar. The daily spin's popup borrows the bar,
     // which takes no press while lent: the player closes the wheel first.
     for (const char* name : {"lobbyButton", "BProfileAvatar", "coinsButton", "dpgButton", "settingButton"}) {
+        // The store that the coins opened covers the top right, its tab row reaching under the free
+        // spin: put away first, as the player would.
+        if (QByteArray(name) == "dpgButton") MainViewManager::hideAllComponents();
         driver.tap(QString::fromLatin1(name));
         if (QByteArray(name) == "dpgButton")
             closePopupAround(driver, QStringLiteral("spinner"), "caldmere::DPGPopupComponent");
