@@ -1,5 +1,6 @@
 #include "app/config/BootstrapConfig.h"
 
+#include "app/config/WiringConditions.h"
 #include "core/config/BuildConstants.h"
 #include "core/config/ServerConstants.h"
 #include "core/config/TrackingEvents.h"
@@ -7,6 +8,7 @@
 #include "core/util/BuildInfo.h"
 #include "core/util/Model.h"
 #include "features/adverts/Wiring.h"
+#include "features/partner/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/tracking/Wiring.h"
 #include "net/ConnectivityModel.h"
@@ -33,6 +35,7 @@ void BootstrapConfig::configure() {
     injector->mapSingleton<IConfigurationModel, ConfigurationModel>();
     configurationModel_ = injector->get<IConfigurationModel>();
     purchasing::mapPackageModel(*injector);
+    if (WiringConditions::current().partnerCurrency) partner::mapCurrencyModel(*injector);
 
     const QString rpcServer = ServerConstants::rpcUrl(*settings);
     configurationModel_->setBingo_broadcast_server(ServerConstants::messagingUrl(*settings));

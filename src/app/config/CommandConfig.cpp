@@ -5,6 +5,7 @@
 #include "features/cards/Wiring.h"
 #include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/partner/Wiring.h"
 #include "features/popups/Wiring.h"
 #include "features/profile/Wiring.h"
 #include "features/promotions/Wiring.h"
@@ -98,6 +99,7 @@ void CommandConfig::mapGameEvent() {
     profile::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
     promotions::mapGameEvent(*commandMap, when_.storeMoney());
+    if (when_.partnerCurrency) partner::mapGameEvent(*commandMap);
     friends::mapGameEvent(*commandMap);
     slots::mapPreload(*commandMap);
 }
@@ -118,9 +120,11 @@ void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
 void CommandConfig::mapStoreEvent() {
     log(QStringLiteral("mapStoreEvent() partner currency"), when_.partnerCurrency);
     if (when_.storeMoney()) purchasing::mapMoneyPurchases(*commandMap, when_.monitoredBoostPurchase());
+    if (when_.partnerCurrency) partner::mapCurrencyPurchase(*commandMap);
     purchasing::mapTransactionEvents(*commandMap);
     purchasing::mapCoinPurchases(*commandMap);
     store::mapStoreEvent(*commandMap);
+    if (when_.partnerCurrency) partner::mapMoneyPurchases(*commandMap, when_.partnerBoostPurchase());
 }
 
 // Every request to the game server; the daily prize rebuy by the kind of money, the tournament
@@ -144,6 +148,7 @@ void CommandConfig::mapServiceResultEvent() {
     rewards::mapServiceResultEvent(*commandMap);
     profile::mapServiceResultEvent(*commandMap);
     purchasing::mapPackageResults(*commandMap);
+    if (when_.partnerCurrency) partner::mapPackageResults(*commandMap);
     friends::mapServiceResultEvent(*commandMap);
     promotions::mapBillboardResults(*commandMap);
 }

@@ -5,6 +5,7 @@
 #include "features/cards/Wiring.h"
 #include "features/friends/Wiring.h"
 #include "features/lobby/Wiring.h"
+#include "features/partner/Wiring.h"
 #include "features/popups/Wiring.h"
 #include "features/profile/Wiring.h"
 #include "features/promotions/Wiring.h"
@@ -72,6 +73,7 @@ void MediatorConfig::mapNavigation() {
 void MediatorConfig::mapStore() {
     store::mapStore(*mediatorMap);
     purchasing::mapPaymentSheet(*mediatorMap);
+    partner::registerSkinPieces();
 }
 void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {

@@ -1,6 +1,7 @@
 #include "app/config/ServiceConfig.h"
 
 #include "features/friends/Wiring.h"
+#include "features/partner/Wiring.h"
 #include "features/promotions/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/slots/Wiring.h"
@@ -45,7 +46,7 @@ void ServiceConfig::mapStorePurchaseServices() {
     purchasing::mapStorePurchaseServices(*injector, when_.boostPurchaseService());
 }
 
-void ServiceConfig::mapPartnerCurrencyPurchaseService() {}
+void ServiceConfig::mapPartnerCurrencyPurchaseService() { partner::mapPurchaseService(*injector); }
 
 void ServiceConfig::mapPurchaseMonitoring() { purchasing::mapPurchaseMonitoring(*injector); }
 

@@ -17,6 +17,12 @@ void DPGService::play(RequestId requestId, const QString& userId, quint32 day, R
 }
 
 void DPGService::rebuy(const std::shared_ptr<DailyPrizeDTO>& prize, ResultHandler onResult, FaultHandler onFault) {
+    if (!purchaseService) {
+        ServiceFault fault;
+        fault.text = QStringLiteral("no purchase service for the paid spin");
+        onFault(fault);
+        return;
+    }
     purchaseService->purchaseDPG(prize ? prize->id : QString(), std::move(onResult), std::move(onFault));
 }
 

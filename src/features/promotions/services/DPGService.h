@@ -18,7 +18,8 @@ public:
     void rebuy(const std::shared_ptr<DailyPrizeDTO>& prize, ResultHandler onResult, FaultHandler onFault) override;
 
 private:
-    Inject<IDPGPurchaseService> purchaseService;
+    // Absent in partner-currency builds, whose rebuy is paid in the partner currency instead.
+    InjectOptional<IDPGPurchaseService> purchaseService;
 };
 
 }  // namespace caldmere

@@ -2,6 +2,7 @@
 
 #include "assets/ResourceManager.h"
 #include "assets/sound/SoundSingleton.h"
+#include "core/config/BuildConstants.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/events/DPGEvent.h"
 #include "core/events/TutorialEvent.h"
@@ -10,6 +11,7 @@
 #include "features/promotions/views/SpinnerSlice.h"
 #include "framework/Injector.h"
 #include "platform/Tweens.h"
+#include "ui/SymbolVisualElement.h"
 #include "ui/popups/PopupComponent.h"
 
 #include <QVariantMap>
@@ -149,6 +151,13 @@ void DPGPopupComponent::setMarqueeFrame(int frame) {
 
 void DPGPopupComponent::onCloseButtonClick() {
     // A call or a purchase still under way keeps the popup: its answer has to land somewhere.
+    // A partner-currency payment is answered inside the popup's own overlay, and a payment that
+    // fails leaves the state purchasing: there the close gives the rebuy back, then closes.
+    if (state_ == DPGStates::PURCHASING && BuildSwitches::current().features.hasThirdPartyCurrency) {
+        if (dpgModel) dpgModel->setState(DPGStates::RE_BUY);
+        close();
+        return;
+    }
     if (state_ == DPGStates::SPINNING || state_ == DPGStates::PURCHASING) {
         log(QStringLiteral("onCloseButtonClick() ignored"), state_);
         return;
@@ -179,6 +188,15 @@ void DPGPopupComponent::closeForLogout() {
             overlay->deleteLater();
         }
     close();
+}
+
+void DPGPopupComponent::hideStandardDisplay() {
+    QQuickItem* overlays = part(QStringLiteral("overlayGroup"));
+    if (!overlays || !overlays->childItems().isEmpty()) return;
+    auto* cover = new SymbolVisualElement(overlays);
+    cover->setObjectName(QStringLiteral("standardDisplayCover"));
+    cover->setLinkageName(QStringLiteral("BBluePopupBig"));
+    cover->setSize(overlays->size());
 }
 
 void DPGPopupComponent::close() {

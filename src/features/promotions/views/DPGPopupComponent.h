@@ -38,6 +38,9 @@ public:
     void closeByBackKey() override { onCloseButtonClick(); }
     // The session ended: the popup goes whatever the state, its overlays with it.
     void closeForLogout();
+    // Partner-currency content is about to go over the popup: with the overlay area empty, a
+    // backdrop covers the wheel first; close() then takes the content, then the backdrop.
+    void hideStandardDisplay();
     void onCloseButtonClick() override;
 
     Q_INVOKABLE void onContextButtonClick();

@@ -4,6 +4,7 @@
 #include "core/contracts/IBoostPurchaseService.h"
 #include "core/contracts/ICoinPurchaseService.h"
 #include "core/contracts/IDPGPurchaseService.h"
+#include "core/contracts/IExternalCurrencyPurchaseService.h"
 #include "core/contracts/IPromoPurchaseService.h"
 #include "core/contracts/ITokenPurchaseService.h"
 #include "core/records/TransactionProcessingRecord.h"
@@ -30,6 +31,7 @@ void TransactionMonitorStartupCheckCommand::execute() {
     make<IPromoPurchaseService>(injector);
     make<IBoostPurchaseService>(injector);
     make<IDPGPurchaseService>(injector);
+    make<IExternalCurrencyPurchaseService>(injector);
     const auto monitor = injector.get<ITransactionMonitor>();
     if (monitor->hasStoredTransactions())
         monitor->performStartupCheck();

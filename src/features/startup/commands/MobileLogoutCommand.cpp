@@ -12,6 +12,7 @@
 #include "core/contracts/IProfileModel.h"
 #include "core/contracts/ISessionModel.h"
 #include "core/contracts/IStartupManager.h"
+#include "core/contracts/IThirdPartyCurrencyModel.h"
 #include "core/events/AbstractEvent.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
@@ -80,6 +81,9 @@ void MobileLogoutCommand::execute() {
     if (auto application = optional<IMainApplication>()) application->restartAtFBLogin();
     dispatch(std::make_shared<AbstractEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL));
     if (auto helper = optional<IStartupHelper>()) helper->init(true);
+    // A partner player's balance leaves with them.
+    if (profileModel->isTavloUser())
+        if (auto currency = optional<IThirdPartyCurrencyModel>()) currency->reset();
     profileModel->reset();
     // A tutorial left by the logout ends with it: nothing of its script runs for the next player,
     // whose rooms are real ones again.

@@ -1,0 +1,61 @@
+#include "features/partner/Wiring.h"
+
+#include "core/config/BuildConstants.h"
+#include "core/events/DPGEvent.h"
+#include "core/events/ServiceResultEvent.h"
+#include "core/events/StoreEvent.h"
+#include "features/partner/commands/PartnerPopupCommands.h"
+#include "features/partner/commands/PartnerPurchaseCommands.h"
+#include "features/partner/models/ThirdPartyCurrencyModel.h"
+#include "features/partner/services/GoogleExternalCurrencyPurchaseService.h"
+#include "framework/CommandMap.h"
+#include "ui/popups/PopupQueue.h"
+
+#include <QQmlEngine>
+
+namespace caldmere::partner {
+
+void mapCurrencyModel(Injector& injector) {
+    injector.mapSingleton<IThirdPartyCurrencyModel, ThirdPartyCurrencyModel>();
+    const BuildConstants& build = BuildConstants::current();
+    const auto currency = injector.get<IThirdPartyCurrencyModel>();
+    currency->setCurrencyName(build.thirdPartyCurrencyName);
+    currency->setThirdPartyCurrencyPackageID(build.thirdPartyCurrencyID);
+}
+
+void mapPurchaseService(Injector& injector) {
+    injector.mapSingleton<IExternalCurrencyPurchaseService, GoogleExternalCurrencyPurchaseService>();
+}
+
+void mapCurrencyPurchase(CommandMap& commandMap) {
+    commandMap.map<MonitoredPurchaseExternalCurrencyCommand>(StoreEvent::PURCHASE_EXTERNAL_CURRENCY);
+}
+
+void mapMoneyPurchases(CommandMap& commandMap, bool boosts) {
+    commandMap.map<ExternalCurrencyRequiredPopupCommand>(StoreEvent::PURCHASE_COINS);
+    commandMap.map<ExternalCurrencyRequiredPopupCommand>(StoreEvent::PURCHASE_TOKENS);
+    commandMap.map<ExternalCurrencyRequiredPopupCommand>(StoreEvent::PURCHASE_PROMO);
+    commandMap.map<ExternalCurrencyRequiredPopupCommand>(StoreEvent::DPG_REBUY_WITH_EXTERNAL_CURRENCY);
+    if (boosts) commandMap.map<ExternalCurrencyRequiredPopupCommand>(StoreEvent::PURCHASE_BOOSTS);
+    commandMap.map<ExternalCurrencyRequiredConfirmedUserPopupCommand>(
+        StoreEvent::THIRD_PARTY_CURRENCY_AVAILABLE_CONFIRMED_PURCHASE);
+}
+
+void mapPackageResults(CommandMap& commandMap) {
+    commandMap.map<ProcessGet3rdPartyCurrencyPackagesResultCommand>(
+        ServiceResultEvent::THIRD_PARTY_CURRENCY_PACKAGES_LOADED);
+}
+
+void mapGameEvent(CommandMap& commandMap) { commandMap.map<DPGReBuyThirdPartyCurrencyCommand>(DPGEvent::RE_BUY_SPIN); }
+
+void registerSkinPieces() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    for (const char* name : {"PartnerCoin", "PartnerPriceRows", "PartnerPricePanel", "PartnerUpgradePanel"})
+        qmlRegisterType(
+            QUrl(QStringLiteral("qrc:/features/partner/skins/") + QString::fromLatin1(name) + QStringLiteral(".qml")),
+            "Caldmere", 1, 0, name);
+}
+
+}  // namespace caldmere::partner
