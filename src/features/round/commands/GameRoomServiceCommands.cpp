@@ -55,6 +55,13 @@ void GetCurrentRoundStateServiceCommand::sendRequest() {
 
 void PurchaseCardsServiceCommand::sendRequest() {
     const Json& request = record();
+    if (inRaceRoom()) {
+        raceGameRoomService->purchaseCards(requestId(), QString::number(profileModel->characterId()),
+                                           textOf(request, "userId"), textOf(request, "roomId"),
+                                           jsonread::wholeNumber(request, "cardsToPurchase"), resultHandler(),
+                                           faultHandler());
+        return;
+    }
     gameRoomService->purchaseCards(requestId(), textOf(request, "userId"), textOf(request, "roomId"),
                                    jsonread::wholeNumber(request, "cardsToPurchase"), resultHandler(), faultHandler());
 }
@@ -75,6 +82,12 @@ void PurchaseCardsServiceCommand::onResult(const Json& reply) {
 void CallBingoServiceCommand::sendRequest() {
     const Json& request = record();
     const Json* daubs = jsonread::member(request, "numberArray");
+    if (inRaceRoom()) {
+        raceGameRoomService->callBingo(requestId(), textOf(request, "gameRoundId"), textOf(request, "cardId"),
+                                       daubs ? *daubs : Json::object(), textOf(request, "userId"), resultHandler(),
+                                       faultHandler());
+        return;
+    }
     gameRoomService->callBingo(requestId(), textOf(request, "gameRoundId"), textOf(request, "cardId"),
                                daubs ? *daubs : Json::object(), textOf(request, "userId"), resultHandler(),
                                faultHandler());
@@ -130,6 +143,11 @@ void FixCardsServiceCommand::onResult(const Json& reply) {
 
 void EvaluateResultServiceCommand::sendRequest() {
     const Json& daubs = record();
+    if (inRaceRoom()) {
+        raceGameRoomService->evaluateResult(requestId(), Model::userId(), gameRoomModel->lastActiveRoundId(), daubs,
+                                            resultHandler(), faultHandler());
+        return;
+    }
     gameRoomService->evaluateResult(requestId(), Model::userId(), gameRoomModel->roomId(),
                                     gameRoomModel->lastActiveRoundId(), daubs, resultHandler(), faultHandler());
 }

@@ -8,6 +8,7 @@
 #include "core/contracts/IGameRoomModel.h"
 #include "core/contracts/IGameRoomService.h"
 #include "core/contracts/IPowerupModel.h"
+#include "core/contracts/IRaceGameRoomService.h"
 #include "net/commands/AbstractServiceCommand.h"
 
 namespace caldmere {
@@ -16,6 +17,10 @@ class GameRoomServiceCommand : public AbstractServiceCommand {
 protected:
     Inject<IGameRoomService> gameRoomService;
     Inject<IGameRoomModel> gameRoomModel;
+    // Race rooms buy, call bingo and evaluate through the race service instead.
+    InjectOptional<IRaceGameRoomService> raceGameRoomService;
+
+    bool inRaceRoom() const { return gameRoomModel->isRace() && raceGameRoomService; }
 };
 
 class JoinCityServiceCommand : public GameRoomServiceCommand {
