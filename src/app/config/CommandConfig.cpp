@@ -9,6 +9,7 @@
 #include "features/profile/Wiring.h"
 #include "features/promotions/Wiring.h"
 #include "features/purchasing/Wiring.h"
+#include "features/race/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
@@ -76,6 +77,7 @@ void CommandConfig::mapAMQPNotifications() {
     profile::mapAMQPNotifications(*commandMap);
     rewards::mapAMQPNotifications(*commandMap);
     friends::mapAMQPNotifications(*commandMap);
+    race::mapAMQPNotifications(*commandMap);
     promotions::mapBillboardNotifications(*commandMap);
     if (when_.tournaments) room::mapTournamentNotifications(*commandMap);
 }
@@ -89,6 +91,7 @@ void CommandConfig::mapGameEvent() {
     profile::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
     friends::mapGameEvent(*commandMap);
+    race::mapGameEvent(*commandMap);
 }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
@@ -122,6 +125,7 @@ void CommandConfig::mapServiceEvent() {
     room::mapChatServiceEvent(*commandMap);
     purchasing::mapStoreServiceEvent(*commandMap);
     friends::mapServiceEvent(*commandMap);
+    race::mapServiceEvent(*commandMap);
     if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// The race mode's rows of the context's tables. Every row stands in every build: the race code runs
+// whenever a race room is joined, and only the race room list joins one.
+
+namespace caldmere {
+
+class CommandMap;
+class MediatorMap;
+
+namespace race {
+
+// The player's own card purchase, heard in race rooms.
+void mapAMQPNotifications(CommandMap& commandMap);
+// The list's join, the daubs told to the room and the aimed power-ups.
+void mapGameEvent(CommandMap& commandMap);
+// The room list's two calls and the race power-up request.
+void mapServiceEvent(CommandMap& commandMap);
+
+}  // namespace race
+}  // namespace caldmere
