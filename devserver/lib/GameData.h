@@ -67,6 +67,11 @@ struct GameData {
     QString showcaseTrigger;
     Json giveaways = Json::array();
 
+    // The race lobby as racerooms.json has it: its key and its cities, each with its rooms. Race rooms
+    // are listed and joined; their rounds are not played here.
+    QString raceLobbyKey;
+    Json raceCities = Json::array();
+
     int guestNameMaxLength = 16;
     QStringList refusedWords;  // lower case; a guest name holding one is refused
 
