@@ -31,6 +31,7 @@
 #include "features/cards/views/GameComponent.h"
 #include "features/cards/views/OverlayEvent.h"
 #include "features/round/views/PowerupBarComponent.h"
+#include "platform/extensions/Tracking.h"
 #include "support/Adverts.h"
 #include "support/OutboxChannel.h"
 #include "support/Symbols.h"
@@ -193,6 +194,19 @@ TEST_P(RoundJourneyTest, JoinsBuysThreeCardsDaubsWinsSendsTheEvaluationAndLeaves
     EXPECT_EQ(profile->token(), tokensBefore - 6);
     EXPECT_EQ(j.posted("buyCards", requestsBefore),
               (std::vector<Json>{Json{toStd(room->roomId()), 3, toStd(j.userId)}}));
+    // Analytics hears the room and the purchase with their payloads, the figures as text.
+    {
+        const QString city = j.drive.get<ILobbyModel>()->currentGameRoom()->name;
+        ASSERT_FALSE(city.isEmpty());
+        const auto& logged = dynamic_cast<DesktopAnalytics&>(*j.drive.get<Analytics>()).events;
+        const auto payloadOf = [&logged](const char* name) {
+            for (const auto& event : logged)
+                if (event.name == QLatin1String(name)) return event.parameters;
+            return QVariantMap{{"missing", true}};
+        };
+        EXPECT_EQ(payloadOf("Entered a City"), (QVariantMap{{"city", city}}));
+        EXPECT_EQ(payloadOf("Bought Cards"), (QVariantMap{{"city", city}, {"cardsBought", QStringLiteral("3")}}));
+    }
 
     ASSERT_TRUE(j.runUntil([&] {
         return j.state() == BingoStateEvent::ROUND_RUNNING_WITH_CARDS && j.dealtCards().size() == 3u &&

@@ -68,6 +68,7 @@ public:
         double amount = 0;            // a validated reward
         QString currency;             // a validated reward
         bool successfulView = false;  // an advert's end (adFinished)
+        bool playable = true;         // an availability report (adPlayable): whether one can play now
     };
 
     // The network's name as the stand-in's screen shows it.

@@ -166,4 +166,15 @@ TEST(RewardVideoManagers, VungleTakesOnlyTheReportsOfItsOwnVideos) {
     network.finish();
     EXPECT_TRUE(reports.seen.isEmpty());
     EXPECT_EQ(lock->intent(), VungleManager::VUNGLE_INTENT_INTERSTITIAL);
+
+    // The interstitial manager hears the availability reports now: only one that says an advert can
+    // play counts as loaded.
+    QStringList heard;
+    vungleInterstitial->setAdLoaded([&heard](const InterstitialManagerPtr&) { heard << QStringLiteral("loaded"); });
+    AdvertNetwork::Notice unplayable{AdvertNetwork::AD_PLAYABLE, AdType::Interstitial};
+    unplayable.playable = false;
+    Q_EMIT network.notice(unplayable);
+    EXPECT_TRUE(heard.isEmpty());
+    Q_EMIT network.notice(AdvertNetwork::Notice{AdvertNetwork::AD_PLAYABLE, AdType::Interstitial});
+    EXPECT_EQ(heard, QStringList{QStringLiteral("loaded")});
 }

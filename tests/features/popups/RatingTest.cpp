@@ -1,12 +1,17 @@
 // The rating prompt: each way of closing it answers once with its outcome, a press outside the
-// dialog answers "Not Now" only after two seconds, a second prompt while one waits is dropped,
-// and the picture.
+// dialog answers "Not Now" only after two seconds, a second prompt while one waits is dropped, a
+// won round's prompt whose feedback answer opens the feedback popup, and the picture.
 
 #include "../settings/SettingsDrive.h"
 
+#include "assets/LSObject.h"
 #include "core/config/PartnerConstants.h"
+#include "core/contracts/IGameRoomModel.h"
+#include "core/events/BGameEvent.h"
 #include "core/events/RatingEvent.h"
+#include "core/records/RoundResultDTO.h"
 #include "core/util/BuildInfo.h"
+#include "features/popups/views/MobileFeedbackPopupComponent.h"
 #include "features/popups/views/MobileRatingPopupComponent.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +98,46 @@ TEST_P(Rating, APressOutsideAnswersNotNowOnlyAfterTwoSeconds) {
     f.driver.advance(3000);
     EXPECT_EQ(popup(f), nullptr) << "the second prompt was dropped";
     EXPECT_TRUE(second.isEmpty());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+// The whole course, as a won round starts it: the rating driver asks half a second later, the
+// dialog's feedback answer stores the refusal for this version and the feedback popup follows the
+// dialog at once; a later won round of the same run asks nothing more.
+TEST_P(Rating, AWonRoundAsksAndTheFeedbackAnswerOpensTheFeedbackPopup) {
+    SettingsDrive f(GetParam());
+    f.login();
+    f.closeFirstPopups();
+    const auto wonRound = [&f] {
+        auto result = std::make_shared<RoundResultDTO>();
+        result->rankArray.push_back(BingoRank{1});
+        f.get<IGameRoomModel>()->setRoundResultDTO(result);
+        f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::CHECK_FOR_RATING));
+    };
+    wonRound();
+    f.driver.advance(400);
+    EXPECT_EQ(popup(f), nullptr) << "the driver waits half a second";
+    f.driver.advance(1000);
+    ASSERT_NE(popup(f), nullptr) << "the won round asks for a rating";
+    f.driver.tap(QStringLiteral("feedbackButton"));
+    f.driver.advance(1000);
+    EXPECT_EQ(popup(f), nullptr);
+    QQuickItem* email = f.driver.find(QStringLiteral("emailInput"));
+    MobileFeedbackPopupComponent* feedback = nullptr;
+    for (QQuickItem* item = email; item && !feedback; item = item->parentItem())
+        feedback = qobject_cast<MobileFeedbackPopupComponent*>(item);
+    ASSERT_NE(feedback, nullptr) << "the feedback answer opens the feedback popup";
+    EXPECT_TRUE(feedback->isOpen());
+    const QVariantList history = LSObject::instance().getObject(LSObject::RATINGS_HISTORY).toList();
+    ASSERT_FALSE(history.isEmpty());
+    EXPECT_EQ(history.first().toMap().value(QStringLiteral("version")).toUInt(), BuildInfo::versionNumeric());
+    EXPECT_TRUE(history.first().toMap().value(QStringLiteral("ratingRefused")).toBool());
+
+    f.driver.key(Qt::Key_Escape);
+    f.driver.advance(1000);
+    wonRound();
+    f.driver.advance(3000);
+    EXPECT_EQ(popup(f), nullptr) << "answered for this version";
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

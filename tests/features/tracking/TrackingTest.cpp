@@ -173,29 +173,26 @@ TEST(RatingPrompt, GoingToRatingOpensTheStoresPageAndANewerHistoryNeverAsks) {
 
 namespace {
 
-class ShotsRating : public ::testing::TestWithParam<FormFactor> {};
+class RatingCourse : public ::testing::TestWithParam<FormFactor> {};
 
-// The rating popup itself belongs to the general popups; until it is built, nothing answers the
-// prompt and the picture waits for it.
-TEST_P(ShotsRating, AWonRoundOpensTheRatingPopup) {
+// The driver's prompt reaches the general popups' rating dialog; its picture is taken there.
+TEST_P(RatingCourse, AWonRoundOpensTheRatingPopup) {
     Driver driver(GetParam());
     driver.start();
     driver.advance(1000);
     Bus& bus = driver.app().context().bus();
-    if (driver.app().context().commandMap().rowCount(RatingEvent::SHOW_LOCAL_RATING_PROMPT) == 0)
-        GTEST_SKIP() << "no command opens the rating popup yet";
     bus.dispatch(std::make_shared<StartupEvent>(StartupEvent::BINGO_LOGIN_SUCCESS));
     auto result = std::make_shared<RoundResultDTO>();
     result->rankArray.push_back(BingoRank{1});
     driver.app().context().injector().get<IGameRoomModel>()->setRoundResultDTO(result);
     bus.dispatch(std::make_shared<BGameEvent>(BGameEvent::CHECK_FOR_RATING));
     driver.advance(3000);
-    driver.shot(QStringLiteral("rating"));
+    EXPECT_NE(driver.find(QStringLiteral("rateButton")), nullptr);
     EXPECT_EQ(firstRecord().value("version"), 2013000u);
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, ShotsRating, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+INSTANTIATE_TEST_SUITE_P(RatingCourse, RatingCourse, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 
 }  // namespace

@@ -165,12 +165,14 @@ void VungleManager::init() {
 void VungleManager::onNotice(const AdvertNetwork::Notice& notice) {
     // The shared extension's reports are ours only while an interstitial holds the lock.
     if (!intentLock_ || intentLock_->intent() != VUNGLE_INTENT_INTERSTITIAL) return;
-    if (notice.name == AdvertNetwork::AD_PLAYABLE)
-        adLoaded()();
-    else if (notice.name == AdvertNetwork::AD_STARTED)
+    // An availability report says loaded only when it says an advert can play.
+    if (notice.name == AdvertNetwork::AD_PLAYABLE) {
+        if (notice.playable) adLoaded()();
+    } else if (notice.name == AdvertNetwork::AD_STARTED) {
         adDisplayed()();
-    else if (notice.name == AdvertNetwork::AD_FINISHED)
+    } else if (notice.name == AdvertNetwork::AD_FINISHED) {
         adCompleted()();
+    }
 }
 
 bool VungleManager::showInterstitial(const QString&) {
