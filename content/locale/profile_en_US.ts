@@ -155,6 +155,46 @@
         <source>friends_profile_loading</source>
         <translation>Loading…</translation>
     </message>
+    <message>
+        <source>account_gift_title</source>
+        <translation>Send a gift</translation>
+    </message>
+    <message>
+        <source>account_gift_single</source>
+        <translation>Single Daub</translation>
+    </message>
+    <message>
+        <source>account_gift_coin</source>
+        <translation>Coin Square</translation>
+    </message>
+    <message>
+        <source>account_gift_chest</source>
+        <translation>Treasure Chest</translation>
+    </message>
+    <message>
+        <source>friends_achievements_theirs</source>
+        <translation>Achievements</translation>
+    </message>
+    <message>
+        <source>friends_achievements_me</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>friends_achievements_mine</source>
+        <translation>Your achievements</translation>
+    </message>
+    <message>
+        <source>friends_achievements_column_theirs</source>
+        <translation>Friend</translation>
+    </message>
+    <message>
+        <source>friends_achievements_column_mine</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>friends_account_powerups_title</source>
+        <translation>Power-ups</translation>
+    </message>
 </context>
 <context>
     <name>store</name>

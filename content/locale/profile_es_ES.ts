@@ -155,6 +155,46 @@
         <source>friends_profile_loading</source>
         <translation>Cargando…</translation>
     </message>
+    <message>
+        <source>account_gift_title</source>
+        <translation>Enviar un regalo</translation>
+    </message>
+    <message>
+        <source>account_gift_single</source>
+        <translation>Marca simple</translation>
+    </message>
+    <message>
+        <source>account_gift_coin</source>
+        <translation>Casilla de monedas</translation>
+    </message>
+    <message>
+        <source>account_gift_chest</source>
+        <translation>Cofre del tesoro</translation>
+    </message>
+    <message>
+        <source>friends_achievements_theirs</source>
+        <translation>Logros</translation>
+    </message>
+    <message>
+        <source>friends_achievements_me</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>friends_achievements_mine</source>
+        <translation>Tus logros</translation>
+    </message>
+    <message>
+        <source>friends_achievements_column_theirs</source>
+        <translation>Amigo</translation>
+    </message>
+    <message>
+        <source>friends_achievements_column_mine</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>friends_account_powerups_title</source>
+        <translation>Potenciadores</translation>
+    </message>
 </context>
 <context>
     <name>store</name>

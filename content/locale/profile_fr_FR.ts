@@ -155,6 +155,46 @@
         <source>friends_profile_loading</source>
         <translation>Chargement…</translation>
     </message>
+    <message>
+        <source>account_gift_title</source>
+        <translation>Envoyer un cadeau</translation>
+    </message>
+    <message>
+        <source>account_gift_single</source>
+        <translation>Marquage simple</translation>
+    </message>
+    <message>
+        <source>account_gift_coin</source>
+        <translation>Case pièce</translation>
+    </message>
+    <message>
+        <source>account_gift_chest</source>
+        <translation>Coffre au trésor</translation>
+    </message>
+    <message>
+        <source>friends_achievements_theirs</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>friends_achievements_me</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>friends_achievements_mine</source>
+        <translation>Vos succès</translation>
+    </message>
+    <message>
+        <source>friends_achievements_column_theirs</source>
+        <translation>Ami</translation>
+    </message>
+    <message>
+        <source>friends_achievements_column_mine</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>friends_account_powerups_title</source>
+        <translation>Bonus</translation>
+    </message>
 </context>
 <context>
     <name>store</name>

@@ -155,6 +155,46 @@
         <source>friends_profile_loading</source>
         <translation>Carregando…</translation>
     </message>
+    <message>
+        <source>account_gift_title</source>
+        <translation>Enviar um presente</translation>
+    </message>
+    <message>
+        <source>account_gift_single</source>
+        <translation>Marcação simples</translation>
+    </message>
+    <message>
+        <source>account_gift_coin</source>
+        <translation>Casa de moeda</translation>
+    </message>
+    <message>
+        <source>account_gift_chest</source>
+        <translation>Baú do tesouro</translation>
+    </message>
+    <message>
+        <source>friends_achievements_theirs</source>
+        <translation>Conquistas</translation>
+    </message>
+    <message>
+        <source>friends_achievements_me</source>
+        <translation>Você</translation>
+    </message>
+    <message>
+        <source>friends_achievements_mine</source>
+        <translation>Suas conquistas</translation>
+    </message>
+    <message>
+        <source>friends_achievements_column_theirs</source>
+        <translation>Amigo</translation>
+    </message>
+    <message>
+        <source>friends_achievements_column_mine</source>
+        <translation>Você</translation>
+    </message>
+    <message>
+        <source>friends_account_powerups_title</source>
+        <translation>Power-ups</translation>
+    </message>
 </context>
 <context>
     <name>store</name>

@@ -155,6 +155,46 @@
         <source>friends_profile_loading</source>
         <translation>Загрузка…</translation>
     </message>
+    <message>
+        <source>account_gift_title</source>
+        <translation>Отправить подарок</translation>
+    </message>
+    <message>
+        <source>account_gift_single</source>
+        <translation>Одиночная отметка</translation>
+    </message>
+    <message>
+        <source>account_gift_coin</source>
+        <translation>Клетка монет</translation>
+    </message>
+    <message>
+        <source>account_gift_chest</source>
+        <translation>Сундук сокровищ</translation>
+    </message>
+    <message>
+        <source>friends_achievements_theirs</source>
+        <translation>Достижения</translation>
+    </message>
+    <message>
+        <source>friends_achievements_me</source>
+        <translation>Вы</translation>
+    </message>
+    <message>
+        <source>friends_achievements_mine</source>
+        <translation>Ваши достижения</translation>
+    </message>
+    <message>
+        <source>friends_achievements_column_theirs</source>
+        <translation>Друг</translation>
+    </message>
+    <message>
+        <source>friends_achievements_column_mine</source>
+        <translation>Вы</translation>
+    </message>
+    <message>
+        <source>friends_account_powerups_title</source>
+        <translation>Бонусы</translation>
+    </message>
 </context>
 <context>
     <name>store</name>

@@ -8,4 +8,90 @@
         <translation>On its way…</translation>
     </message>
 </context>
+<context>
+    <name>dpg</name>
+    <message>
+        <source>dpg_popup_title</source>
+        <translation>Daily Prize Wheel</translation>
+    </message>
+    <message>
+        <source>dpg_popup_day</source>
+        <translation>Day %1</translation>
+    </message>
+    <message>
+        <source>dpg_popup_winner</source>
+        <translation>You won!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_choose</source>
+        <translation>Spin the wheel and win a prize every day!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_return_hint</source>
+        <translation>Come back tomorrow for another free spin!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_dontmiss</source>
+        <translation>Don't miss a day: the prizes grow!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_tomorrow</source>
+        <translation>A free spin every day</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_eligible</source>
+        <translation>SPIN!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_platinum_spin</source>
+        <translation>PLATINUM SPIN</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_buy</source>
+        <translation>SPIN AGAIN %1</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_stop</source>
+        <translation>STOP!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_are_you_sure</source>
+        <translation>You still have a free spin today. Leave without spinning?</translation>
+    </message>
+    <message>
+        <source>dpg_popup_spin_error_message</source>
+        <translation>The wheel could not reach the server. Your spin is safe: please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>welcomeoffer</name>
+    <message>
+        <source>welcome_offer_title</source>
+        <translation>Welcome Offer!</translation>
+    </message>
+    <message>
+        <source>welcome_offer_subtitle</source>
+        <translation>Only once, only for new players</translation>
+    </message>
+    <message>
+        <source>welcome_offer_tokens</source>
+        <translation>Tokens</translation>
+    </message>
+    <message>
+        <source>welcome_offer_coins</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>welcome_offer_powerups</source>
+        <translation>Power-ups</translation>
+    </message>
+    <message>
+        <source>welcome_offer_keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>welcome_offer_buy</source>
+        <translation>BUY NOW</translation>
+    </message>
+</context>
 </TS>

@@ -8,4 +8,90 @@
         <translation>Ya casi está…</translation>
     </message>
 </context>
+<context>
+    <name>dpg</name>
+    <message>
+        <source>dpg_popup_title</source>
+        <translation>Ruleta de premios diaria</translation>
+    </message>
+    <message>
+        <source>dpg_popup_day</source>
+        <translation>Día %1</translation>
+    </message>
+    <message>
+        <source>dpg_popup_winner</source>
+        <translation>¡Has ganado!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_choose</source>
+        <translation>¡Gira la ruleta y gana un premio cada día!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_return_hint</source>
+        <translation>¡Vuelve mañana para otro giro gratis!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_dontmiss</source>
+        <translation>No te pierdas ningún día: ¡los premios crecen!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_tomorrow</source>
+        <translation>Un giro gratis cada día</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_eligible</source>
+        <translation>¡GIRAR!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_platinum_spin</source>
+        <translation>GIRO PLATINO</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_buy</source>
+        <translation>GIRAR OTRA VEZ %1</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_stop</source>
+        <translation>¡PARAR!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_are_you_sure</source>
+        <translation>Todavía tienes un giro gratis hoy. ¿Salir sin girar?</translation>
+    </message>
+    <message>
+        <source>dpg_popup_spin_error_message</source>
+        <translation>La ruleta no pudo conectar con el servidor. Tu giro está a salvo: inténtalo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>welcomeoffer</name>
+    <message>
+        <source>welcome_offer_title</source>
+        <translation>¡Oferta de bienvenida!</translation>
+    </message>
+    <message>
+        <source>welcome_offer_subtitle</source>
+        <translation>Solo una vez, solo para jugadores nuevos</translation>
+    </message>
+    <message>
+        <source>welcome_offer_tokens</source>
+        <translation>Fichas</translation>
+    </message>
+    <message>
+        <source>welcome_offer_coins</source>
+        <translation>Monedas</translation>
+    </message>
+    <message>
+        <source>welcome_offer_powerups</source>
+        <translation>Potenciadores</translation>
+    </message>
+    <message>
+        <source>welcome_offer_keys</source>
+        <translation>Llaves</translation>
+    </message>
+    <message>
+        <source>welcome_offer_buy</source>
+        <translation>COMPRAR</translation>
+    </message>
+</context>
 </TS>

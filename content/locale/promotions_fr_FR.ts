@@ -8,4 +8,90 @@
         <translation>Ça arrive…</translation>
     </message>
 </context>
+<context>
+    <name>dpg</name>
+    <message>
+        <source>dpg_popup_title</source>
+        <translation>Roue des prix du jour</translation>
+    </message>
+    <message>
+        <source>dpg_popup_day</source>
+        <translation>Jour %1</translation>
+    </message>
+    <message>
+        <source>dpg_popup_winner</source>
+        <translation>Vous avez gagné !</translation>
+    </message>
+    <message>
+        <source>dpg_popup_choose</source>
+        <translation>Faites tourner la roue et gagnez un prix chaque jour !</translation>
+    </message>
+    <message>
+        <source>dpg_popup_return_hint</source>
+        <translation>Revenez demain pour un autre tour gratuit !</translation>
+    </message>
+    <message>
+        <source>dpg_popup_dontmiss</source>
+        <translation>Ne manquez aucun jour : les prix grandissent !</translation>
+    </message>
+    <message>
+        <source>dpg_popup_tomorrow</source>
+        <translation>Un tour gratuit chaque jour</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_eligible</source>
+        <translation>TOURNER !</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_platinum_spin</source>
+        <translation>TOUR PLATINE</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_buy</source>
+        <translation>REJOUER %1</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_stop</source>
+        <translation>STOP !</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_are_you_sure</source>
+        <translation>Il vous reste un tour gratuit aujourd'hui. Partir sans tourner ?</translation>
+    </message>
+    <message>
+        <source>dpg_popup_spin_error_message</source>
+        <translation>La roue n'a pas pu joindre le serveur. Votre tour est conservé : réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>welcomeoffer</name>
+    <message>
+        <source>welcome_offer_title</source>
+        <translation>Offre de bienvenue !</translation>
+    </message>
+    <message>
+        <source>welcome_offer_subtitle</source>
+        <translation>Une seule fois, pour les nouveaux joueurs</translation>
+    </message>
+    <message>
+        <source>welcome_offer_tokens</source>
+        <translation>Jetons</translation>
+    </message>
+    <message>
+        <source>welcome_offer_coins</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>welcome_offer_powerups</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>welcome_offer_keys</source>
+        <translation>Clés</translation>
+    </message>
+    <message>
+        <source>welcome_offer_buy</source>
+        <translation>ACHETER</translation>
+    </message>
+</context>
 </TS>

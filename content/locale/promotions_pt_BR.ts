@@ -8,4 +8,90 @@
         <translation>Já está chegando…</translation>
     </message>
 </context>
+<context>
+    <name>dpg</name>
+    <message>
+        <source>dpg_popup_title</source>
+        <translation>Roleta de Prêmios Diária</translation>
+    </message>
+    <message>
+        <source>dpg_popup_day</source>
+        <translation>Dia %1</translation>
+    </message>
+    <message>
+        <source>dpg_popup_winner</source>
+        <translation>Você ganhou!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_choose</source>
+        <translation>Gire a roleta e ganhe um prêmio todo dia!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_return_hint</source>
+        <translation>Volte amanhã para outro giro grátis!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_dontmiss</source>
+        <translation>Não perca nenhum dia: os prêmios aumentam!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_tomorrow</source>
+        <translation>Um giro grátis todo dia</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_eligible</source>
+        <translation>GIRAR!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_platinum_spin</source>
+        <translation>GIRO PLATINA</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_buy</source>
+        <translation>GIRAR DE NOVO %1</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_stop</source>
+        <translation>PARAR!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_are_you_sure</source>
+        <translation>Você ainda tem um giro grátis hoje. Sair sem girar?</translation>
+    </message>
+    <message>
+        <source>dpg_popup_spin_error_message</source>
+        <translation>A roleta não conseguiu falar com o servidor. Seu giro está guardado: tente de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>welcomeoffer</name>
+    <message>
+        <source>welcome_offer_title</source>
+        <translation>Oferta de boas-vindas!</translation>
+    </message>
+    <message>
+        <source>welcome_offer_subtitle</source>
+        <translation>Só uma vez, só para novos jogadores</translation>
+    </message>
+    <message>
+        <source>welcome_offer_tokens</source>
+        <translation>Fichas</translation>
+    </message>
+    <message>
+        <source>welcome_offer_coins</source>
+        <translation>Moedas</translation>
+    </message>
+    <message>
+        <source>welcome_offer_powerups</source>
+        <translation>Power-ups</translation>
+    </message>
+    <message>
+        <source>welcome_offer_keys</source>
+        <translation>Chaves</translation>
+    </message>
+    <message>
+        <source>welcome_offer_buy</source>
+        <translation>COMPRAR</translation>
+    </message>
+</context>
 </TS>

@@ -8,4 +8,90 @@
         <translation>Уже в пути…</translation>
     </message>
 </context>
+<context>
+    <name>dpg</name>
+    <message>
+        <source>dpg_popup_title</source>
+        <translation>Колесо призов дня</translation>
+    </message>
+    <message>
+        <source>dpg_popup_day</source>
+        <translation>День %1</translation>
+    </message>
+    <message>
+        <source>dpg_popup_winner</source>
+        <translation>Вы выиграли!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_choose</source>
+        <translation>Крутите колесо и выигрывайте приз каждый день!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_return_hint</source>
+        <translation>Возвращайтесь завтра за новым бесплатным вращением!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_dontmiss</source>
+        <translation>Не пропускайте ни дня: призы растут!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_tomorrow</source>
+        <translation>Бесплатное вращение каждый день</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_eligible</source>
+        <translation>КРУТИТЬ!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_platinum_spin</source>
+        <translation>ПЛАТИНОВОЕ ВРАЩЕНИЕ</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_buy</source>
+        <translation>ЕЩЁ РАЗ %1</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_stop</source>
+        <translation>СТОП!</translation>
+    </message>
+    <message>
+        <source>dpg_popup_component_are_you_sure</source>
+        <translation>У вас ещё есть бесплатное вращение на сегодня. Уйти, не покрутив?</translation>
+    </message>
+    <message>
+        <source>dpg_popup_spin_error_message</source>
+        <translation>Колесо не смогло связаться с сервером. Ваше вращение сохранено: попробуйте ещё раз.</translation>
+    </message>
+</context>
+<context>
+    <name>welcomeoffer</name>
+    <message>
+        <source>welcome_offer_title</source>
+        <translation>Приветственное предложение!</translation>
+    </message>
+    <message>
+        <source>welcome_offer_subtitle</source>
+        <translation>Только один раз и только для новичков</translation>
+    </message>
+    <message>
+        <source>welcome_offer_tokens</source>
+        <translation>Жетоны</translation>
+    </message>
+    <message>
+        <source>welcome_offer_coins</source>
+        <translation>Монеты</translation>
+    </message>
+    <message>
+        <source>welcome_offer_powerups</source>
+        <translation>Усилители</translation>
+    </message>
+    <message>
+        <source>welcome_offer_keys</source>
+        <translation>Ключи</translation>
+    </message>
+    <message>
+        <source>welcome_offer_buy</source>
+        <translation>КУПИТЬ</translation>
+    </message>
+</context>
 </TS>

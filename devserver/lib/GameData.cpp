@@ -70,6 +70,18 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
             return std::nullopt;
         }
     }
+    // A data folder without a prize wheel offers no prizes.
+    const QString prizesFile = folder + QStringLiteral("/dailyprize.json");
+    if (QFileInfo::exists(prizesFile)) {
+        const auto wheel = readFile(prizesFile, error);
+        if (!wheel) return std::nullopt;
+        data.prizes = wheel->value("prizes", Json::array());
+        data.prizeDays = intAt(*wheel, "days", 5);
+        if (!data.prizes.is_array() || data.prizeDays < 1) {
+            if (error) *error = QStringLiteral("dailyprize.json: no prize list");
+            return std::nullopt;
+        }
+    }
     // A data folder without gifts registers none.
     const QString giftsFile = folder + QStringLiteral("/gifts.json");
     if (QFileInfo::exists(giftsFile)) {

@@ -47,6 +47,11 @@ struct GameData {
     // picture (below the pictures folder), rule {kind, count}, one-time and daily awards.
     Json achievements = Json::array();
 
+    // The daily prize wheel as dailyprize.json has it: its eight prizes in slice order (id, name,
+    // picture below the pictures folder, level, items, weight) and how many days a run has.
+    Json prizes = Json::array();
+    int prizeDays = 5;
+
     // The gifts players send each other, as gifts.json has them: the registered gifts, the giftable
     // power-ups, the feed-post templates by key and the Facebook friends of every Facebook player who
     // do not play.
@@ -76,7 +81,7 @@ struct GameData {
     QStringList refusedWords;  // lower case; a guest name holding one is refused
 
     // Reads levels.json, player.json, lobbies.json, packages.json and, when there, achievements.json and
-    // gifts.json, surveys.json and billboards.json from the folder;
+    // gifts.json, surveys.json, billboards.json and dailyprize.json from the folder;
     // on failure says which file and why.
     static std::optional<GameData> load(const QString& folder, QString* error);
 

@@ -71,6 +71,27 @@ Json userRecord(CallContext& context, const Account& account) {
     return user;
 }
 
+Json prizeSpinPackage(const GameData& data) {
+    const Json group = data.paymentPackages.value("dpg", Json::array());
+    return group.is_array() && !group.empty() ? group.front() : Json();
+}
+
+bool isPrizeSpin(const GameData& data, const Json& package) {
+    const Json spin = prizeSpinPackage(data);
+    return spin.is_object() && package.is_object() &&
+           spin.value("id", std::string()) == package.value("id", std::string());
+}
+
+void givePowerUps(Account& account, int count) {
+    // The power-up kinds a user record lists.
+    constexpr int FirstPowerUp = 1010;
+    constexpr int LastPowerUp = 1018;
+    for (int i = 0; i < count; ++i) {
+        Json& owned = account.powerUps[std::to_string(FirstPowerUp + i % (LastPowerUp - FirstPowerUp + 1))];
+        owned = (owned.is_number_integer() ? owned.get<int>() : 0) + 1;
+    }
+}
+
 namespace dailyBonus {
 
 namespace {

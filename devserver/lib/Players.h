@@ -24,6 +24,13 @@ QString avatarPicture(int avatarId);
 // A fresh account with the starting balances; its first daily bonus is due at once.
 Account newAccount(const GameData& data, qint64 now);
 
+// The daily prize game's paid spin: the first package of the payment group "dpg", or null.
+Json prizeSpinPackage(const GameData& data);
+bool isPrizeSpin(const GameData& data, const Json& package);
+
+// Power-ups given as a count go one to each kind in turn, from the first kind.
+void givePowerUps(Account& account, int count);
+
 // Once a day a player is paid the bonus. A record says how far off it is (`in`, whole seconds, 0 when
 // paid or due), what it pays (`amounts`), and always the bonus after it (`next`, whose `in` is above 0).
 namespace dailyBonus {

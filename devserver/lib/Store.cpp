@@ -129,6 +129,8 @@ bool Store::migrate(QString* error) {
         "rate INTEGER NOT NULL, endsAt INTEGER NOT NULL, PRIMARY KEY (accountId, effect))",
         "CREATE TABLE IF NOT EXISTS achievements (accountId INTEGER NOT NULL, number INTEGER NOT NULL, "
         "PRIMARY KEY (accountId, number))",
+        "CREATE TABLE IF NOT EXISTS prizeGames (accountId INTEGER PRIMARY KEY, day INTEGER NOT NULL, "
+        "freeSpinAt INTEGER NOT NULL, paidSpins INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS collectionItems (accountId INTEGER NOT NULL, realItemId INTEGER NOT NULL, "
         "PRIMARY KEY (accountId, realItemId))",
         "CREATE TABLE IF NOT EXISTS inbox (id INTEGER PRIMARY KEY AUTOINCREMENT, recipientId INTEGER NOT NULL, "
@@ -174,6 +176,31 @@ bool Store::addAchievement(qint64 accountId, int number) {
     query.bindValue(QStringLiteral(":id"), accountId);
     query.bindValue(QStringLiteral(":number"), number);
     return query.exec() && query.numRowsAffected() == 1;
+}
+
+Store::PrizeGame Store::prizeGame(qint64 accountId) const {
+    PrizeGame game;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(QStringLiteral("SELECT day, freeSpinAt, paidSpins FROM prizeGames WHERE accountId = :id"));
+    query.bindValue(QStringLiteral(":id"), accountId);
+    if (query.exec() && query.next()) {
+        game.day = query.value(0).toInt();
+        game.freeSpinAt = query.value(1).toLongLong();
+        game.paidSpins = query.value(2).toInt();
+    }
+    return game;
+}
+
+bool Store::savePrizeGame(qint64 accountId, const PrizeGame& game) {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO prizeGames (accountId, day, freeSpinAt, paidSpins) "
+                       "VALUES (:id, :day, :at, :paid)"));
+    query.bindValue(QStringLiteral(":id"), accountId);
+    query.bindValue(QStringLiteral(":day"), game.day);
+    query.bindValue(QStringLiteral(":at"), game.freeSpinAt);
+    query.bindValue(QStringLiteral(":paid"), game.paidSpins);
+    return query.exec();
 }
 
 std::set<qint64> Store::collectionItems(qint64 accountId) const {

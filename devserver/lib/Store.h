@@ -68,6 +68,15 @@ public:
     // left and the rate.
     Json runningBoosts(qint64 accountId, qint64 now) const;
 
+    // The account's run of the daily prize game: the day of its last free spin (1 to the run's
+    // length), when that spin was played (ms since 1970, 0 before the first) and the spins bought.
+    struct PrizeGame {
+        int day = 0;
+        qint64 freeSpinAt = 0;
+        int paidSpins = 0;
+    };
+    PrizeGame prizeGame(qint64 accountId) const;
+    bool savePrizeGame(qint64 accountId, const PrizeGame& game);
     // The inbox, oldest first; taking a message removes it.
     std::optional<qint64> addMessage(const InboxEntry& entry);
     std::vector<InboxEntry> messages(qint64 recipientId) const;

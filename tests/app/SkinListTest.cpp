@@ -155,13 +155,7 @@ const char* const kSkins[] = {
 // Not built yet: the name and what brings it.
 const QHash<QString, QString> kNotYetBuilt = {
     {"PayoutPanel", "the bingo room (the lobby draws a PayoutPanel part of its own, not looked up by name)"},
-    {"WelcomeOfferPopupSkin", "popups"},
-    {"DPGPopupComponentSkin", "the daily prize game"},
-    {"DPGSpinnerComponentSkin", "the daily prize game"},
     {"TournamentResultsPopupSkin", "tournaments"},
-    {"FriendsAchievementTabSkin", "a friend's profile"},
-    {"FriendsAchievementItemRendererSkin", "a friend's profile"},
-    {"FriendsAccountTabSkin", "a friend's profile"},
     {"WelcomeLoginPopup", "the login screen"},
     {"PhoneCardNumberItemRenderer", "the bingo card (built under the name PhoneCardNumberItemRendererSkin)"},
     {"PhoneWinnerItemRenderer", "the winner list (built under the name PhoneWinnerItemRendererSkin)"},

@@ -1,6 +1,8 @@
 #pragma once
-// A new player's first login ends with the welcome popup over the lobby (after the daily bonus's).
-// Journeys that go on from the lobby close it with its play button, as the player would.
+// A new player's first login ends with the welcome popup over the lobby (after the daily bonus's),
+// then the free spin of the daily prize wheel and the welcome offer. Journeys that go on from the
+// lobby close them as the player would: the welcome with its play button, the others with their
+// close buttons.
 
 #include "support/Driver.h"
 #include "ui/AbstractSkinnableComponent.h"
@@ -9,8 +11,8 @@
 
 namespace caldmere::testing {
 
-// Closes the welcome when it shows; nothing otherwise.
-inline void closeWelcome(Driver& driver) {
+// Closes the welcome alone when it shows; nothing otherwise.
+inline void closeWelcomeOnly(Driver& driver) {
     for (QQuickItem* item = driver.find(QStringLiteral("BWelcomeDialog")); item; item = item->parentItem()) {
         if (!item->inherits("caldmere::WelcomePopupComponent")) continue;
         QQuickItem* play = static_cast<AbstractSkinnableComponent*>(item)->part(QStringLiteral("playButton"));
@@ -19,6 +21,25 @@ inline void closeWelcome(Driver& driver) {
         driver.advance(1000);
         return;
     }
+}
+
+// Closes the popup around the named part with its close button, when it shows.
+inline void closePopupAround(Driver& driver, const QString& partName, const char* className) {
+    for (QQuickItem* item = driver.find(partName); item; item = item->parentItem()) {
+        if (!item->inherits(className)) continue;
+        QQuickItem* close = static_cast<AbstractSkinnableComponent*>(item)->part(QStringLiteral("closeButton"));
+        if (!close || !close->isVisible()) return;
+        driver.tapAt(close->mapToScene(QPointF(close->width() / 2, close->height() / 2)));
+        driver.advance(1000);
+        return;
+    }
+}
+
+// Closes the welcome, then the prize wheel and the welcome offer that follow it.
+inline void closeWelcome(Driver& driver) {
+    closeWelcomeOnly(driver);
+    closePopupAround(driver, QStringLiteral("spinner"), "caldmere::DPGPopupComponent");
+    closePopupAround(driver, QStringLiteral("BWelcomeBoostDialog"), "caldmere::WelcomeOfferPopupComponent");
 }
 
 }  // namespace caldmere::testing

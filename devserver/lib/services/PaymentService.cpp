@@ -19,9 +19,6 @@ namespace {
 
 constexpr int Invalid = -719;
 constexpr int Duplicate = -705;
-// The power-up kinds a user record lists.
-constexpr int FirstPowerUp = 1010;
-constexpr int LastPowerUp = 1018;
 
 bool signatureHolds(const QString& dataFiles, const QByteArray& data, const QByteArray& signatureBase64) {
     QFile file(dataFiles + QStringLiteral("/billing-public-key.txt"));
@@ -49,17 +46,6 @@ Json packageOf(const GameData& data, const std::string& productId) {
     for (const Json& package : data.boostPackages)
         if (package.value("id", std::string()) == productId) return package;
     return nullptr;
-}
-
-// Power-ups bought as a count go one to each kind in turn, from the first kind.
-void givePowerUps(Account& buyer, int count) {
-    if (count <= 0) return;
-    std::vector<std::string> kinds;
-    for (int kind = FirstPowerUp; kind <= LastPowerUp; ++kind) kinds.push_back(std::to_string(kind));
-    for (int i = 0; i < count; ++i) {
-        Json& owned = buyer.powerUps[kinds[std::size_t(i) % kinds.size()]];
-        owned = (owned.is_number_integer() ? owned.get<int>() : 0) + 1;
-    }
 }
 
 // [purchase data, signature, payload]
@@ -93,7 +79,13 @@ Json processGoogleReceipt(CallContext& context) {
     buyer->keys += items.value("keys", 0);
     givePowerUps(*buyer, items.value("powerUps", 0));
     context.store().save(*buyer);
-    // A boost runs for its package's time; a paid spin of the daily prize game is the order itself.
+    // A paid spin of the daily prize game waits for the player's next play.
+    if (isPrizeSpin(context.data(), package)) {
+        Store::PrizeGame game = context.store().prizeGame(buyerId);
+        ++game.paidSpins;
+        context.store().savePrizeGame(buyerId, game);
+    }
+    // A boost runs for its package's time.
     if (package.contains("effect"))
         context.store().grantBoost(buyerId, package.value("effect", 0), package.value("effectRate", 0),
                                    qint64(package.value("validFor", 0)) * 1000, context.now());

@@ -4,6 +4,7 @@ namespace caldmere::devserver {
 
 void addAllServices(HandlerTable& table) {
     addBatchService(table);
+    addDailyPrizeGameService(table);
     addFriendsService(table);
     addBillboardService(table);
     addGameRoomService(table);

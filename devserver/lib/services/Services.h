@@ -7,6 +7,7 @@ namespace caldmere::devserver {
 class HandlerTable;
 
 void addBatchService(HandlerTable& table);
+void addDailyPrizeGameService(HandlerTable& table);
 void addFriendsService(HandlerTable& table);
 void addBillboardService(HandlerTable& table);
 void addGameRoomService(HandlerTable& table);

@@ -90,6 +90,7 @@ void CommandConfig::mapGameEvent() {
     rewards::mapGameEvent(*commandMap);
     profile::mapGameEvent(*commandMap);
     purchasing::mapGameEvent(*commandMap);
+    promotions::mapGameEvent(*commandMap, when_.storeMoney());
     friends::mapGameEvent(*commandMap);
     race::mapGameEvent(*commandMap);
 }
@@ -124,6 +125,7 @@ void CommandConfig::mapServiceEvent() {
     rewards::mapServiceEvent(*commandMap);
     room::mapChatServiceEvent(*commandMap);
     purchasing::mapStoreServiceEvent(*commandMap);
+    promotions::mapServiceEvent(*commandMap);
     friends::mapServiceEvent(*commandMap);
     race::mapServiceEvent(*commandMap);
     if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
@@ -148,6 +150,7 @@ void CommandConfig::mapStartupEvent() {
     startup::mapStartupEvent(*commandMap);
     startup::mapLoginStartupEvent(*commandMap);
     purchasing::mapStartupEvent(*commandMap);
+    promotions::mapStartupEvent(*commandMap);
     adverts::mapPushStartup(*commandMap);
 }
 
@@ -158,6 +161,7 @@ void CommandConfig::mapPopupEvent() {
     store::mapPurchaseResultEvent(*commandMap);
     settings::mapPopupEvent(*commandMap);
     popups::mapPopupEvent(*commandMap);
+    promotions::mapPopupEvent(*commandMap);
     friends::mapPopupEvent(*commandMap);
     promotions::mapBillboardEvent(*commandMap);
 }

@@ -6,6 +6,7 @@
 #include "features/lobby/Wiring.h"
 #include "features/popups/Wiring.h"
 #include "features/profile/Wiring.h"
+#include "features/promotions/Wiring.h"
 #include "features/purchasing/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
@@ -41,7 +42,7 @@ void MediatorConfig::configure() {
 
 void MediatorConfig::mapApplicationAndLogin() { startup::mapLoginMediators(*mediatorMap); }
 void MediatorConfig::mapAccount() { profile::mapAccount(*mediatorMap); }
-void MediatorConfig::mapDailyPrizeGame() {}
+void MediatorConfig::mapDailyPrizeGame() { promotions::mapDailyPrizeGame(*mediatorMap); }
 void MediatorConfig::mapEndOfGame() { rewards::mapEndOfGame(*mediatorMap); }
 void MediatorConfig::mapFriends() {
     friends::mapInbox(*mediatorMap);

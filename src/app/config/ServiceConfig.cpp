@@ -31,6 +31,7 @@ void ServiceConfig::mapPlatformServices() {
 void ServiceConfig::mapRemoteServices() {
     net::mapRemoteServices(*injector);
     purchasing::mapStoreService(*injector);
+    promotions::mapRemoteServices(*injector);
     friends::mapRemoteServices(*injector);
     promotions::mapBillboardService(*injector);
     if (when_.tournaments) net::mapTournamentService(*injector);

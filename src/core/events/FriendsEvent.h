@@ -1,6 +1,7 @@
 #pragma once
 // Friends, gifts and the inbox. The data:
 //   DOCK_ITEM_SELECTED, INVITE_FRIEND_ITEM_RENDERER_CLICK, GIFT_FRIEND_CLICK   the friend's record
+//     (GIFT_FRIEND_CLICK of a friend's account tab: the gift type, a QString)
 //   LOAD_USER_DATA                                  the friend's user id
 //   INBOX_ACCEPT_CLICK, INBOX_ACCEPT_AND_SEND_CLICK std::shared_ptr<InboxMessageDTO>
 //   MESSAGES_COUNT_UPDATE                           none, or qint32 new count minus old (0 or below too)

@@ -37,6 +37,10 @@ void registerQmlTypes() {
     const char* const uri = "Caldmere";
     qmlRegisterType<AccountTabComponent>(uri, 1, 0, "AccountTabComponent");
     qmlRegisterType<AccountCurrencyButton>(uri, 1, 0, "AccountCurrencyButton");
+    qmlRegisterType<FriendsAccountTabComponent>(uri, 1, 0, "FriendsAccountTabComponent");
+    qmlRegisterType<FriendsAccountCurrencyButton>(uri, 1, 0, "FriendsAccountCurrencyButton");
+    qmlRegisterType<FriendsAchievementTabComponent>(uri, 1, 0, "FriendsAchievementTabComponent");
+    qmlRegisterType<FriendsAchievementItemRenderer>(uri, 1, 0, "FriendsAchievementItemRenderer");
     qmlRegisterType<AchievementTabComponent>(uri, 1, 0, "AchievementTabComponent");
     qmlRegisterType<AchievementItemRenderer>(uri, 1, 0, "AchievementItemRenderer");
     qmlRegisterType<SubscriptionTabComponent>(uri, 1, 0, "SubscriptionTabComponent");
@@ -90,6 +94,8 @@ void mapAccount(MediatorMap& mediatorMap) {
     mediatorMap.map<AchievementTabComponent, AchievementTabComponentMediator>();
     mediatorMap.map<AchievementItemRenderer, AchievementItemRendererMediator>();
     mediatorMap.map<FriendsProfileComponent, FriendsProfileComponentMediator>(false);
+    mediatorMap.map<FriendsAccountTabComponent, FriendsAccountTabComponentMediator>();
+    mediatorMap.map<FriendsAchievementTabComponent, FriendsAchievementTabComponentMediator>();
     mediatorMap.map<CollectionsTabComponent, CollectionsTabComponentMediator>();
     mediatorMap.map<FriendsCollectionsTabComponent, FriendsCollectionsTabComponentMediator>();
     mediatorMap.map<CitiesListComponent, CitiesListComponentMediator>();

@@ -1,14 +1,63 @@
 #include "features/promotions/Wiring.h"
 
+#include "core/events/DPGEvent.h"
+#include "core/events/ServiceEvent.h"
 #include "core/events/ServiceResultEvent.h"
+#include "core/events/StartupEvent.h"
 #include "features/promotions/commands/BillboardCommands.h"
 #include "features/promotions/commands/BillboardProductCommands.h"
+#include "features/promotions/commands/DPGCommands.h"
+#include "features/promotions/commands/DPGPopupCommand.h"
+#include "features/promotions/commands/WelcomeOfferCommand.h"
 #include "features/promotions/models/BillboardModel.h"
 #include "features/promotions/services/BillboardService.h"
+#include "features/promotions/services/DPGService.h"
+#include "features/promotions/views/DPGPopupComponentMediator.h"
+#include "features/promotions/views/DPGSpinnerComponentMediator.h"
+#include "features/promotions/views/SpinnerSlice.h"
 #include "framework/CommandMap.h"
+#include "framework/Injector.h"
+#include "framework/MediatorMap.h"
 #include "ui/popups/PopupQueue.h"
 
+#include <QQmlEngine>
+
 namespace caldmere::promotions {
+
+namespace {
+// The views the popup skins place.
+void registerQmlTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const char* const uri = "Caldmere";
+    qmlRegisterType<DPGSpinnerComponent>(uri, 1, 0, "DPGSpinnerComponent");
+    qmlRegisterType<SpinnerSlice>(uri, 1, 0, "SpinnerSlice");
+}
+}  // namespace
+
+void mapRemoteServices(Injector& injector) { injector.mapSingleton<IDPGService, DPGService>(); }
+
+void mapServiceEvent(CommandMap& commandMap) {
+    commandMap.map<DPGGetGameServiceCommand>(ServiceEvent::DPG_GET_GAME);
+    commandMap.map<DPGPlayServiceCommand>(ServiceEvent::DPG_PLAY);
+}
+
+void mapGameEvent(CommandMap& commandMap, bool storeMoney) {
+    commandMap.map<DPGPlayCommand>(DPGEvent::START_SPIN);
+    if (storeMoney) commandMap.map<DPGReBuyCommand>(DPGEvent::RE_BUY_SPIN);
+    commandMap.map<DPGUpdateModelWithWinningsCommand>(DPGEvent::UPDATE_MODEL_WITH_WINNINGS);
+}
+
+void mapPopupEvent(CommandMap& commandMap) { commandMap.map<DPGPopupCommand>(DPGEvent::DISPLAY_POPUP); }
+
+void mapStartupEvent(CommandMap& commandMap) { commandMap.map<WelcomeOfferCommand>(StartupEvent::SHOW_WELCOME_OFFER); }
+
+void mapDailyPrizeGame(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<DPGPopupComponent, DPGPopupComponentMediator>();
+    mediatorMap.map<DPGSpinnerComponent, DPGSpinnerComponentMediator>();
+}
 
 void mapBillboardModel(Injector& injector) { injector.mapSingleton<IBillboardModel, BillboardModel>(); }
 

@@ -36,7 +36,7 @@ QQuickItem* PopupUtil::getExtraPopup() { return stack().isEmpty() ? nullptr : st
 bool PopupUtil::closeTopPopup() {
     const QList<IClosablePopup*> open = getAllPopups(true);
     if (open.isEmpty()) return false;
-    open.last()->close();
+    open.last()->closeByBackKey();
     return true;
 }
 

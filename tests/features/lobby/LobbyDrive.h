@@ -5,6 +5,7 @@
 #include "support/Driver.h"
 
 #include "app/Main.h"
+#include "core/contracts/IDPGModel.h"
 #include "core/contracts/ILevelModel.h"
 #include "core/contracts/ILobbyModel.h"
 #include "core/contracts/IProfileModel.h"
@@ -54,6 +55,9 @@ public:
             driver.server().store().save(*account);
         }
         auto profile = get<IProfileModel>();
+        // A login opens a new session for the daily prize game: its free spin is the login's to
+        // offer (a step this stand-in skips), not the session's first daily claim.
+        get<IDPGModel>()->setFirstOpenDuringSession(true);
         // The player's id as the login leaves it for the calls that name their player.
         Model::setUserId(session->userId);
         profile->setUserId(session->userId);

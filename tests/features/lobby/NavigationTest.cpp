@@ -26,7 +26,9 @@
 #include "features/lobby/views/NavigationComponent.h"
 #include "support/Driver.h"
 #include "support/GameRoomFake.h"
+#include "support/Welcome.h"
 #include "ui/BitmapLoaderVisualElement.h"
+#include "ui/MainViewManager.h"
 #include "ui/Stage.h"
 
 #include <gtest/gtest.h>
@@ -86,9 +88,16 @@ TEST(Navigation, PressesBecomeBusEvents) {
          {BGameEvent::NAVIGATION_BACK, BGameEvent::DISPLAY_PROFILE_POPUP, BGameEvent::DISPLAY_STORE_POPUP,
           QStringLiteral("SettingsEvent::open"), QStringLiteral("DPGEvent::displayPopup")})
         hooks.push_back(bus.on(type, [&seen](const EventPtr& event) { seen << event->type(); }));
-    // The settings button last: its popup covers the bar.
-    for (const char* name : {"lobbyButton", "BProfileAvatar", "coinsButton", "dpgButton", "settingButton"})
+    // The settings button last: its popup covers the bar. The daily spin's popup borrows the bar,
+    // which takes no press while lent: the player closes the wheel first.
+    for (const char* name : {"lobbyButton", "BProfileAvatar", "coinsButton", "dpgButton", "settingButton"}) {
+        // The store that the coins opened covers the top right, its tab row reaching under the free
+        // spin: put away first, as the player would.
+        if (QByteArray(name) == "dpgButton") MainViewManager::hideAllComponents();
         driver.tap(QString::fromLatin1(name));
+        if (QByteArray(name) == "dpgButton")
+            closePopupAround(driver, QStringLiteral("spinner"), "caldmere::DPGPopupComponent");
+    }
     EXPECT_EQ(seen, (QStringList{BGameEvent::NAVIGATION_BACK, BGameEvent::DISPLAY_PROFILE_POPUP,
                                  BGameEvent::DISPLAY_STORE_POPUP, QStringLiteral("DPGEvent::displayPopup"),
                                  QStringLiteral("SettingsEvent::open")}));

@@ -161,6 +161,38 @@ TEST(CollectionsTab, AMissingItemIsBoughtFromItsPostcardAndTheCityCountRises) {
     f.expectNoProblems();
 }
 
+TEST(CollectionsTab, TheStoreHoldsASecondOneAndACityChosenThereOpensInTheProfileToo) {
+    Collections f;
+    MainViewManager::showStoreComponent(QStringLiteral("collectionsTab"));
+    f.driver.advance(500);
+    auto* storeTab = f.visible<CollectionsTabComponent>(QStringLiteral("storeCollectionsTabComponent"));
+    ASSERT_NE(storeTab, nullptr) << "the store shows its collections tab";
+    EXPECT_EQ(storeTab->currentSkinState(), CollectionsTabComponent::LIST);
+    ASSERT_NE(f.driver.find(QStringLiteral("collectionsTabButton")), nullptr);
+    auto* tile = f.visible<CityItemRendererComponent>(QStringLiteral("cityTile0"));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->status(), "0/8");
+    EXPECT_FALSE(tile->roomKey().isEmpty()) << "the tile paints its city";
+
+    f.driver.tap(QStringLiteral("cityTile0"));
+    f.driver.advance(300);
+    EXPECT_EQ(storeTab->currentSkinState(), CollectionsTabComponent::POSTCARD);
+    EXPECT_EQ(storeTab->collectionCountMsg(), "of 8");
+    auto* profileTab = qobject_cast<CollectionsTabComponent*>(f.findAny(QStringLiteral("collectionsTabComponent")));
+    ASSERT_NE(profileTab, nullptr);
+    EXPECT_EQ(profileTab->currentSkinState(), CollectionsTabComponent::POSTCARD) << "a city choice is heard by both";
+
+    // Another tab and back: the list again, on page 1.
+    MainViewManager::showStoreComponent(QStringLiteral("coinsTab"));
+    f.driver.advance(300);
+    EXPECT_FALSE(storeTab->isVisible());
+    MainViewManager::showStoreComponent(QStringLiteral("collectionsTab"));
+    f.driver.advance(300);
+    EXPECT_TRUE(storeTab->isVisible());
+    EXPECT_EQ(storeTab->currentSkinState(), CollectionsTabComponent::LIST);
+    f.expectNoProblems();
+}
+
 TEST(FriendsProfile, LoadsInOneBatchFillsTheFriendsTabsAndLeavesThePlayersModelsAlone) {
     Collections f;
     const QString bo = f.addFriend(QStringLiteral("Bo"), {1, 2, 3});
@@ -273,6 +305,12 @@ TEST_P(ShotsCollections, TheCollectionsTabTheItemPopupAndAFriendsProfile) {
     f.driver.tap(QStringLiteral("collectionsTabButton"));
     f.driver.advance(800);
     f.driver.shot(QStringLiteral("friend-profile"));
+    f.driver.tap(QStringLiteral("closeButton"));
+    f.driver.advance(300);
+
+    MainViewManager::showStoreComponent(QStringLiteral("collectionsTab"));
+    f.driver.advance(800);
+    f.driver.shot(QStringLiteral("store-collections"));
     f.expectNoProblems();
 }
 

@@ -14,6 +14,7 @@
 #include "features/profile/views/AchievementTabComponent.h"
 #include "features/profile/views/ProfileComponent.h"
 #include "features/startup/util/FBSupport.h"
+#include "ui/MainViewManager.h"
 #include "ui/buttons/BTabButton.h"
 
 #include <QUrlQuery>
@@ -111,6 +112,21 @@ TEST(ProfilePopup, TheAccountTabShowsTheBalanceLessTheLockedTokensAndEveryPowerU
               QLocale(QLocale::English).toString(profile->coin()));
     EXPECT_EQ(f.account()->name(), profile->name());
     ASSERT_NE(f.account()->avatar(), nullptr);
+    f.expectNoProblems();
+}
+
+TEST(ProfilePopup, TheAccountTabsOffersOpenTheStoreAndAskForTheSubscription) {
+    Profile f;
+    int subscriptionAsks = 0;
+    auto heard = f.bus().on(BillboardEvent::PURCHASE_SUBSCRIPTION, [&](const EventPtr&) { ++subscriptionAsks; });
+    f.open();
+    f.driver.tap(QStringLiteral("joinPlatinumClubButton"));
+    f.driver.advance(100);
+    EXPECT_EQ(subscriptionAsks, 1);
+    f.driver.tap(QStringLiteral("getMoreButton"));
+    f.driver.advance(500);
+    EXPECT_TRUE(MainViewManager::isShowingStoreComponent()) << "more power-ups are in the store";
+    EXPECT_FALSE(f.profile()->isVisible());
     f.expectNoProblems();
 }
 

@@ -36,7 +36,7 @@ struct Service {
 const Service kServices[] = {
     {"coins", "StoreEvent::purchaseCoins", "coins-2500", 2500, 0, 0, 0, 0},
     {"tokens", "StoreEvent::purchaseTokens", "tokens-20", 0, 20, 0, 0, 0},
-    {"promo", "StoreEvent::purchasePromo", "promo-welcome-boost", 10000, 50, 0, 5, 0},
+    {"promo", "StoreEvent::purchasePromo", "promo-welcome-boost", 10000, 50, 3, 5, 0},
     {"boost", "StoreEvent::purchaseBoosts", "boost-daub-alert-3", 0, 0, 0, 0, 2050},
     {"paidSpin", "", "dpg-paid-spin", 0, 0, 0, 0, 0},
 };

@@ -17,24 +17,42 @@ Item {
         columns: 3
         spacing: 20
     }
-    LabelButton {
-        objectName: "leftArrow"
+    // The arrows: a slim face with its chevron, the button over it (a label button would not be
+    // this narrow and would cover the tiles).
+    Item {
         visible: pages.host ? !pages.host.isFirstPage : false
-        x: 0; y: 135
-        width: 40; height: 60
-        buttonStyle: "secondary"
-        fontSize: 30
-        label: "\u2039"
-        onUiClick: pages.host.openPage(pages.host.page - 1)
+        x: 2; y: 130
+        width: 42; height: 70
+        GlossButton { anchors.fill: parent; color: Theme.blue }
+        OutlinedLabel {
+            anchors.fill: parent
+            anchors.bottomMargin: 6
+            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+            fontSize: 34; outlineWidth: 2
+            text: "\u2039"
+        }
+        UIButton {
+            objectName: "leftArrow"
+            anchors.fill: parent
+            onUiClick: pages.host.openPage(pages.host.page - 1)
+        }
     }
-    LabelButton {
-        objectName: "rightArrow"
+    Item {
         visible: pages.host ? !pages.host.isLastPage : false
-        x: parent.width - width; y: 135
-        width: 40; height: 60
-        buttonStyle: "secondary"
-        fontSize: 30
-        label: "\u203A"
-        onUiClick: pages.host.openPage(pages.host.page + 1)
+        x: parent.width - width - 2; y: 130
+        width: 42; height: 70
+        GlossButton { anchors.fill: parent; color: Theme.blue }
+        OutlinedLabel {
+            anchors.fill: parent
+            anchors.bottomMargin: 6
+            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+            fontSize: 34; outlineWidth: 2
+            text: "\u203A"
+        }
+        UIButton {
+            objectName: "rightArrow"
+            anchors.fill: parent
+            onUiClick: pages.host.openPage(pages.host.page + 1)
+        }
     }
 }

@@ -23,6 +23,19 @@ Item {
             radius: 8
             color: Theme.ink
             border.color: Theme.panelEdge; border.width: 1
+            // The city's own picture, its landmark in the strip; a loaded icon covers it.
+            Item {
+                anchors.fill: parent
+                anchors.margins: 3
+                clip: true
+                CityArt {
+                    width: parent.width
+                    height: width * 922 / 860
+                    y: -height * 0.42
+                    cityKey: tile.host ? tile.host.roomKey : ""
+                    opacity: tile.host && tile.host.locked ? 0.45 : 1
+                }
+            }
             Item {
                 objectName: "iconHolder"
                 anchors.fill: parent

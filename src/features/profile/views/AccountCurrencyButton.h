@@ -55,4 +55,13 @@ private:
     Bus events_;
 };
 
+// A balance of a friend's account tab: the same readout with no buy control.
+class FriendsAccountCurrencyButton : public AccountCurrencyButton {
+    Q_OBJECT
+public:
+    explicit FriendsAccountCurrencyButton(QQuickItem* parent = nullptr) : AccountCurrencyButton(parent) {
+        buyButtonVisible = false;
+    }
+};
+
 }  // namespace caldmere

@@ -65,19 +65,26 @@ void AccountTabComponent::skinAttached() {
     showBalances();
 }
 
-void AccountTabComponent::showAvatar() {
+void AccountTabComponent::removeAvatar() {
     QQuickItem* holder = part(QStringLiteral("avatarHolder"));
     if (!holder) return;
-    // The holder keeps one picture: the one of the record shown.
     for (QQuickItem* child : holder->childItems()) {
         child->setParentItem(nullptr);
         child->deleteLater();
     }
+    avatar_ = nullptr;
+}
+
+void AccountTabComponent::showAvatar() {
+    QQuickItem* holder = part(QStringLiteral("avatarHolder"));
+    if (!holder) return;
+    // The holder keeps one picture: the one of the record shown.
+    removeAvatar();
     auto* picture = new BitmapLoaderVisualElement(AVATAR_SIDE, AVATAR_SIDE, holder);
     picture->setObjectName(QStringLiteral("avatar"));
     picture->setEllipseWidth(AVATAR_ELLIPSE);
     picture->setEllipseHeight(AVATAR_ELLIPSE);
-    picture->setUrl(avatarAddress(user_->avatarUrl));
+    picture->setUrl(pictureAddress(user_->avatarUrl));
     avatar_ = picture;
 }
 

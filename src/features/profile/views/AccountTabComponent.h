@@ -38,7 +38,7 @@ public:
 
     explicit AccountTabComponent(QQuickItem* parent = nullptr);
 
-    void setData(const std::shared_ptr<UserVO>& user);
+    virtual void setData(const std::shared_ptr<UserVO>& user);
     const std::shared_ptr<UserVO>& userVO() const { return user_; }
 
     QString name() const;
@@ -73,13 +73,16 @@ Q_SIGNALS:
 
 protected:
     void skinAttached() override;
-
-private:
+    // The address the picture element loads for the record's picture.
+    virtual QString pictureAddress(const QString& url) const { return avatarAddress(url); }
     void showBalances();
     void showAvatar();
+    void removeAvatar();
 
     std::shared_ptr<UserVO> user_;
     std::array<int, 9> counts_{};
+
+private:
     QPointer<BitmapLoaderVisualElement> avatar_;
 };
 

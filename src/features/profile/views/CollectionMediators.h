@@ -17,7 +17,9 @@ namespace caldmere {
 class CollectionsTabComponentMediator : public AbstractMediator {
 public:
     void initializeContextListeners() override {
-        if (!view || view.get()->metaObject() != &CollectionsTabComponent::staticMetaObject) return;
+        // Not the friend's tab (a subclass). Asked by class, not by meta-object: a host that declares
+        // a property on the tab in QML gives it a meta-object of its own.
+        if (!view || dynamic_cast<FriendsCollectionsTabComponent*>(view.get())) return;
         addContextListener(CitiesListEvent::CITY_SELECTED, [this](const EventPtr& event) { open(event); });
         addContextListener(ModelUpdateEvent::POSTCARD_MODEL, [this](const EventPtr&) {
             if (view && view->currentSkinState() == CollectionsTabComponent::POSTCARD) view->refreshPostcard();
@@ -52,7 +54,7 @@ private:
 class CitiesListComponentMediator : public AbstractMediator {
 public:
     void initializeContextListeners() override {
-        if (!view || view.get()->metaObject() != &CitiesListComponent::staticMetaObject) return;
+        if (!view || dynamic_cast<FriendsCitiesListComponent*>(view.get())) return;
         addContextListener(ModelUpdateEvent::POSTCARD_MODEL, [this](const EventPtr&) {
             if (view) view->refreshData();
         });

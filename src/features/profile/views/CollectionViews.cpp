@@ -115,6 +115,8 @@ void CityItemRendererComponent::setRoom(const std::shared_ptr<GameRoomVO>& room)
     lockCheck();
 }
 
+QString CityItemRendererComponent::roomKey() const { return room_ ? room_->key : QString(); }
+
 void CityItemRendererComponent::fillIcon(QQuickItem* holder) {
     auto* icon = new BitmapLoaderVisualElement(holder);
     icon->setSize(holder->size());

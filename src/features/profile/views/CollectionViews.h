@@ -79,6 +79,7 @@ class CityItemRendererComponent : public AbstractSkinnableComponent {
     Q_PROPERTY(QString cityName READ cityName NOTIFY dataChanged)
     Q_PROPERTY(QString status READ status NOTIFY dataChanged)
     Q_PROPERTY(bool locked READ locked NOTIFY dataChanged)
+    Q_PROPERTY(QString roomKey READ roomKey NOTIFY dataChanged)
 public:
     // The meter's width when the city is complete.
     static constexpr double METER_WIDTH = 162;
@@ -97,6 +98,8 @@ public:
     void setRoom(const std::shared_ptr<GameRoomVO>& room);
     const std::shared_ptr<GameRoomVO>& room() const { return room_; }
     QString cityName() const { return cityName_; }
+    // The room's key: the skin paints the city's own picture under the icon.
+    QString roomKey() const;
     QString status() const { return status_; }
     bool locked() const { return locked_; }
     // The meter's width as last set.

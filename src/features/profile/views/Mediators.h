@@ -1,10 +1,12 @@
 #pragma once
-// The profile's mediators. They add no listeners of their own: attaching them gives their views the
+// The profile's mediators. Most add no listeners of their own: attaching them gives their views the
 // bus and the models.
 
 #include "core/commands/AbstractMediator.h"
 #include "features/profile/views/AccountTabComponent.h"
 #include "features/profile/views/AchievementTabComponent.h"
+#include "features/profile/views/FriendsAccountTabComponent.h"
+#include "features/profile/views/FriendsAchievementTabComponent.h"
 #include "features/profile/views/ProfileComponent.h"
 #include "platform/Clock.h"
 
@@ -27,6 +29,19 @@ class AccountTabComponentMediator : public AbstractMediator {
 
 class AchievementTabComponentMediator : public AbstractMediator {
     InjectView<AchievementTabComponent> view;
+};
+
+// Sends the friend a power-up gift from the tab's buttons; the answer decides whether they stay usable.
+class FriendsAccountTabComponentMediator : public AbstractMediator {
+public:
+    void initializeViewListeners() override;
+
+private:
+    InjectView<FriendsAccountTabComponent> view;
+};
+
+class FriendsAchievementTabComponentMediator : public AbstractMediator {
+    InjectView<FriendsAchievementTabComponent> view;
 };
 
 class AchievementItemRendererMediator : public AbstractMediator {

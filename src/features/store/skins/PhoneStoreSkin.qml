@@ -22,7 +22,7 @@ Item {
         objectName: "tabButtons"
         x: 10; y: 8
         phone: true
-        buttonWidth: 116; buttonHeight: 44
+        buttonWidth: 107; buttonHeight: 44
         spacing: 6
         store: skin.hostComponent
     }

@@ -22,6 +22,8 @@ Item {
     StoreTabRow {
         objectName: "tabButtons"
         x: 22; y: 16
+        // Six tabs between the corner and the close button.
+        buttonWidth: 122
         store: skin.hostComponent
     }
     ClosePopupButton {

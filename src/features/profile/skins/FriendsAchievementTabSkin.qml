@@ -1,0 +1,144 @@
+import QtQuick
+import Caldmere
+
+// A friend's achievements tab: the friend's picture, name and owned count against the player's
+// picture and count, then every achievement of the friend's list in a scrolling list of fixed rows
+// with a slim scroll bar at the side.
+Item {
+    id: tabSkin
+    property var hostComponent
+    readonly property var host: hostComponent
+    implicitWidth: 772; implicitHeight: 480
+
+    // The friend, on the left.
+    Panel {
+        x: 14; y: 4
+        width: 360; height: 104
+        radius: 14
+    }
+    FriendsDockItemRenderer {
+        objectName: "friendInfoElement"
+        x: 24; y: 10
+        width: 76; height: 92
+        enabled: false
+    }
+    OutlinedLabel {
+        objectName: "friendNameLabel"
+        x: 110; y: 16
+        width: 254; height: 32
+        fit: true
+        fontSize: 24
+        outlineWidth: 2.5
+        text: tabSkin.host ? tabSkin.host.friendName : ""
+    }
+    OutlinedLabel {
+        x: 110; y: 52
+        width: 150; height: 18
+        fit: true
+        fontSize: 14
+        outlineWidth: 1
+        color: Theme.gold
+        text: qsTranslate("profile", "friends_achievements_theirs")
+    }
+    Pill {
+        objectName: "friendAchievementTallyLabel"
+        x: 110; y: 70
+        width: 130; height: 30
+        text: tabSkin.host ? tabSkin.host.friendTally : "0/0"
+    }
+
+    // The player, on the right, mirrored.
+    Panel {
+        x: parent.width - 374; y: 4
+        width: 360; height: 104
+        radius: 14
+    }
+    FriendsDockItemRenderer {
+        objectName: "myInfoElement"
+        x: parent.width - 100; y: 10
+        width: 76; height: 92
+        enabled: false
+    }
+    OutlinedLabel {
+        objectName: "myNameLabel"
+        x: parent.width - 364; y: 16
+        width: 254; height: 32
+        fit: true
+        fontSize: 24
+        outlineWidth: 2.5
+        horizontalAlignment: Text.AlignRight
+        color: Theme.gold
+        text: qsTranslate("profile", "friends_achievements_me")
+    }
+    OutlinedLabel {
+        x: parent.width - 260; y: 52
+        width: 150; height: 18
+        fit: true
+        fontSize: 14
+        outlineWidth: 1
+        horizontalAlignment: Text.AlignRight
+        color: Theme.gold
+        text: qsTranslate("profile", "friends_achievements_mine")
+    }
+    Pill {
+        objectName: "myAchievementTallyLabel"
+        x: parent.width - 240; y: 70
+        width: 130; height: 30
+        text: tabSkin.host ? tabSkin.host.myTally : "0/0"
+    }
+
+    // The column heads over the two pictures of each row.
+    OutlinedLabel {
+        x: parent.width - 196; y: 112
+        width: 66; height: 18
+        fit: true
+        fontSize: 13
+        outlineWidth: 1
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTranslate("profile", "friends_achievements_column_theirs")
+    }
+    OutlinedLabel {
+        x: parent.width - 116; y: 112
+        width: 66; height: 18
+        fit: true
+        fontSize: 13
+        outlineWidth: 1
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTranslate("profile", "friends_achievements_column_mine")
+    }
+
+    ListView {
+        id: list
+        objectName: "achievementList"
+        x: 14; y: 134
+        width: parent.width - 44; height: parent.height - 142
+        clip: true
+        spacing: 4
+        boundsBehavior: Flickable.StopAtBounds
+        model: tabSkin.host ? tabSkin.host.rowCount : 0
+        delegate: FriendsAchievementItemRenderer {
+            objectName: "friendsAchievementRow" + index
+            width: list.width
+            tab: tabSkin.host
+            itemIndex: index
+        }
+    }
+    // The scroll bar: a track and a thumb measured from the top of the list.
+    Rectangle {
+        objectName: "friendsAchievementVSlider"
+        visible: list.contentHeight > list.height
+        x: parent.width - 22; y: 138
+        width: 11; height: list.height - 8
+        radius: 5
+        color: Qt.rgba(0, 0.05, 0.2, 0.6)
+        Rectangle {
+            objectName: "thumb"
+            width: parent.width
+            radius: 5
+            y: list.visibleArea.yPosition * parent.height
+            height: Math.max(11, list.visibleArea.heightRatio * parent.height)
+            color: Theme.blue
+            border.color: Theme.panelEdge; border.width: 1
+        }
+    }
+}

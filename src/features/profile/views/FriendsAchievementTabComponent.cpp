@@ -1,0 +1,89 @@
+#include "features/profile/views/FriendsAchievementTabComponent.h"
+
+#include "core/contracts/IProfileModel.h"
+#include "core/records/AchievementDTO.h"
+#include "core/records/FriendDTO.h"
+#include "features/friends/views/FriendsDockViews.h"
+
+namespace caldmere {
+
+FriendsAchievementTabComponent::FriendsAchievementTabComponent(QQuickItem* parent)
+    : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("FriendsAchievementTabSkin"));
+}
+
+void FriendsAchievementTabComponent::openTab() {
+    dataProvider_.clear();
+    if (friendAchievementModel) {
+        const Json& list = friendAchievementModel->allAchievements();
+        if (list.is_array())
+            for (const Json& entry : list)
+                if (entry.is_object()) dataProvider_.push_back(makeDTO<AchievementDTO>(entry));
+    }
+
+    const std::shared_ptr<FriendDTO> shown = friendProfileModel ? friendProfileModel->toFriendDTO() : nullptr;
+    friendName_ = shown ? shown->name : QString();
+    if (auto* friendInfo = part<FriendsDockItemRenderer>(QStringLiteral("friendInfoElement")))
+        friendInfo->setData(shown);
+    if (auto* myInfo = part<FriendsDockItemRenderer>(QStringLiteral("myInfoElement")))
+        myInfo->setData(profileModel() ? profileModel()->toFriendDTO() : nullptr);
+
+    // Both counts are over the player's catalogue.
+    const qint32 total = achievementModel ? achievementModel->achievementCount() : 0;
+    const qint32 mine = achievementModel ? achievementModel->achievementOwnedCount() : 0;
+    const qint32 theirs = friendAchievementModel ? friendAchievementModel->achievementOwnedCount() : 0;
+    myTally_ = QString::number(mine) + u'/' + QString::number(total);
+    friendTally_ = QString::number(theirs) + u'/' + QString::number(total);
+
+    // Before any row draws: does the player own each of them too?
+    for (const auto& achievement : dataProvider_) {
+        const auto mineToo = achievementModel ? achievementModel->getAchievementByNumber(achievement->number) : nullptr;
+        achievement->setOwnByMe(mineToo && mineToo->own);
+    }
+    Q_EMIT dataProviderChanged();
+}
+
+std::shared_ptr<AchievementDTO> FriendsAchievementTabComponent::rowAt(int index) const {
+    if (index < 0 || index >= rowCount()) return nullptr;
+    return dataProvider_[size_t(index)];
+}
+
+FriendsAchievementItemRenderer::FriendsAchievementItemRenderer(QQuickItem* parent)
+    : AbstractSkinnableComponent(parent) {
+    setSkinName(QStringLiteral("FriendsAchievementItemRendererSkin"));
+    setHeight(ROW_HEIGHT);
+}
+
+void FriendsAchievementItemRenderer::setTab(FriendsAchievementTabComponent* tab) {
+    if (tab_ == tab) return;
+    if (tab_) disconnect(tab_, nullptr, this, nullptr);
+    tab_ = tab;
+    if (tab_)
+        connect(tab_, &FriendsAchievementTabComponent::dataProviderChanged, this,
+                &FriendsAchievementItemRenderer::takeRow);
+    Q_EMIT placeChanged();
+    takeRow();
+}
+
+void FriendsAchievementItemRenderer::setItemIndex(int index) {
+    if (itemIndex_ == index) return;
+    itemIndex_ = index;
+    Q_EMIT placeChanged();
+    takeRow();
+}
+
+void FriendsAchievementItemRenderer::takeRow() {
+    if (tab_ && itemIndex_ >= 0) setData(tab_->rowAt(itemIndex_));
+}
+
+void FriendsAchievementItemRenderer::setData(const std::shared_ptr<AchievementDTO>& achievement) {
+    data_ = achievement;
+    header_ = achievement ? achievement->name : QString();
+    body_ = achievement ? achievement->description : QString();
+    imageUrl_ = achievement ? achievement->image : QString();
+    friendUnlocked_ = achievement && achievement->own;
+    myUnlocked_ = achievement && achievement->ownByMe;
+    Q_EMIT dataChanged();
+}
+
+}  // namespace caldmere

@@ -1,0 +1,242 @@
+import QtQuick
+import QtQuick.Shapes
+import Caldmere
+
+// The daily prize popup: the run of five days on a meter, the wheel under its pointer on the left,
+// the call to spin and the action button on the right, and on the last day the won prize in place
+// of the wheel. The component sets the visibility of every part that follows the game state
+// (action button, marquee, wheel, winner, close button, hints); this skin only lays them out.
+Item {
+    id: skin
+    property var hostComponent
+    readonly property var host: hostComponent
+    implicitWidth: 800
+    implicitHeight: 500
+
+    states: [
+        State { name: "celebrateWin" }, State { name: "platinumSpinning" }, State { name: "eligible" },
+        State { name: "reBuy" }, State { name: "spinning" }, State { name: "purchasing" }, State { name: "error" }
+    ]
+
+    Panel {
+        objectName: "backgroundElement"
+        anchors.fill: parent
+        topColor: skin.host && skin.host.backgroundFrame === 2 ? "#7C2FB0" : Theme.panelTop
+        bottomColor: skin.host && skin.host.backgroundFrame === 2 ? "#3A0F63" : Theme.panelBottom
+    }
+    OutlinedLabel {
+        objectName: "titleLabel"
+        x: 40; y: 16
+        width: parent.width - 80; height: 48
+        fit: true
+        fontFamily: "heavy"
+        fontSize: 36
+        outlineWidth: 3
+        color: Theme.gold
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTranslate("dpg", "dpg_popup_title")
+    }
+
+    // The run of days: five pips over a meter that fills 15 frames a day.
+    Item {
+        objectName: "BProgressMeter"
+        x: 430; y: 78
+        width: 330; height: 70
+        Meter {
+            x: 0; y: 40
+            width: parent.width; height: 18
+            value: skin.host ? skin.host.meterFrame / 75 : 0
+        }
+        Row {
+            x: 0; y: 0
+            spacing: 0
+            Repeater {
+                model: 5
+                Item {
+                    width: 66; height: 36
+                    Pill {
+                        anchors.centerIn: parent
+                        width: 60; height: 28
+                        fill: skin.host && skin.host.meterFrame >= (index + 1) * 15 ? Theme.goGreen : Theme.ink
+                        text: qsTranslate("dpg", "dpg_popup_day").arg(index + 1)
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        objectName: "spinnerGroup"
+        x: 30; y: 90
+        width: 380; height: 380
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -6
+            radius: width / 2
+            color: "#0A1740"
+            border.color: Theme.panelEdge
+            border.width: 3
+        }
+        DPGSpinnerComponent {
+            objectName: "spinner"
+            anchors.centerIn: parent
+            width: 360; height: 360
+        }
+        Rectangle {
+            objectName: "BSpinnerCenter"
+            anchors.centerIn: parent
+            width: 70; height: 70; radius: 35
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#FFE98A" }
+                GradientStop { position: 1.0; color: "#C98A00" }
+            }
+            border.color: "#8A5A00"; border.width: 3
+            KitShape {
+                anchors.centerIn: parent
+                width: 38; height: 38
+                kind: KitShape.Star
+                color: "#FFF8E3"
+            }
+        }
+        // The pointer at twelve o'clock.
+        Shape {
+            objectName: "BWheelStop"
+            x: parent.width / 2 - 22; y: -18
+            width: 44; height: 54
+            ShapePath {
+                strokeColor: "#8A1020"; strokeWidth: 3
+                fillColor: "#F32948"
+                startX: 4; startY: 4
+                PathLine { x: 40; y: 4 }
+                PathLine { x: 22; y: 50 }
+                PathLine { x: 4; y: 4 }
+            }
+        }
+    }
+
+    Item {
+        objectName: "winnerGroup"
+        x: 30; y: 90
+        width: 380; height: 380
+        visible: false
+        OutlinedLabel {
+            objectName: "winnerLabel"
+            x: 0; y: 10
+            width: parent.width; height: 44
+            fit: true
+            fontFamily: "heavy"
+            fontSize: 32
+            outlineWidth: 3
+            color: Theme.gold
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTranslate("dpg", "dpg_popup_winner")
+        }
+        Row {
+            objectName: "placeList"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 80
+            Repeater {
+                model: skin.host ? skin.host.rewardItems : []
+                DailyPrizeItemRenderer { reward: modelData }
+            }
+        }
+    }
+
+    BLabel {
+        objectName: "chooseLabel"
+        x: 440; y: 170
+        width: 310; height: 110
+        wordWrap: true
+        fit: true
+        fontFamily: "extraBold"
+        fontSize: 24
+        color: Theme.white
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTranslate("dpg", "dpg_popup_choose")
+    }
+
+    Rectangle {
+        objectName: "BButtonMarquee"
+        x: 462; y: 318
+        width: 276; height: 84
+        radius: 24
+        color: "transparent"
+        border.color: Theme.gold
+        border.width: 4
+        opacity: 0.9
+    }
+    LabelButton {
+        objectName: "contextButton"
+        x: 470; y: 326
+        width: 260; height: 68
+        buttonStyle: "primary"
+        fontSize: 28
+        label: skin.host ? skin.host.contextButtonText : ""
+        onUiClick: skin.host.onContextButtonClick()
+    }
+
+    Item {
+        objectName: "returnHintGroup"
+        x: 440; y: 410
+        width: 310; height: 60
+        visible: false
+        Pill {
+            objectName: "returnHintElement"
+            anchors.fill: parent
+            text: qsTranslate("dpg", "dpg_popup_return_hint")
+        }
+    }
+    Item {
+        objectName: "dontmissHintGroup"
+        x: 440; y: 410
+        width: 310; height: 60
+        visible: false
+        Pill {
+            objectName: "dontmissHintElement"
+            anchors.fill: parent
+            fill: "#7C2FB0"
+            text: qsTranslate("dpg", "dpg_popup_dontmiss")
+        }
+    }
+    BLabel {
+        objectName: "dontmissLabel"
+        x: 440; y: 285
+        width: 310; height: 28
+        fit: true
+        fontFamily: "bold"
+        fontSize: 18
+        color: "#BFD2FF"
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTranslate("dpg", "dpg_popup_tomorrow")
+    }
+    Shape {
+        objectName: "hintCloseArrow"
+        x: parent.width - 110; y: 20
+        width: 50; height: 40
+        visible: false
+        ShapePath {
+            strokeColor: Theme.ink; strokeWidth: 3
+            fillColor: Theme.gold
+            startX: 0; startY: 14
+            PathLine { x: 30; y: 14 }
+            PathLine { x: 30; y: 2 }
+            PathLine { x: 48; y: 20 }
+            PathLine { x: 30; y: 38 }
+            PathLine { x: 30; y: 26 }
+            PathLine { x: 0; y: 26 }
+            PathLine { x: 0; y: 14 }
+        }
+    }
+
+    ClosePopupButton {
+        objectName: "closeButton"
+        x: parent.width - width + 8; y: -8
+        width: 44; height: 44
+    }
+
+    Item {
+        objectName: "overlayGroup"
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,179 @@
+#include "features/promotions/views/DPGPopupComponent.h"
+
+#include "assets/ResourceManager.h"
+#include "assets/sound/SoundSingleton.h"
+#include "core/contracts/IConfigurationModel.h"
+#include "core/events/DPGEvent.h"
+#include "core/events/TutorialEvent.h"
+#include "core/records/DailyPrizeDTO.h"
+#include "features/promotions/models/DPGStates.h"
+#include "features/promotions/views/SpinnerSlice.h"
+#include "framework/Injector.h"
+#include "platform/Tweens.h"
+
+#include <QVariantMap>
+
+namespace caldmere {
+
+namespace {
+QString dpgText(const char* key, const QStringList& parameters = {}) {
+    return ResourceManager::getInstance().getString(QStringLiteral("dpg"), QString::fromLatin1(key), parameters);
+}
+}  // namespace
+
+DPGPopupComponent::DPGPopupComponent(QQuickItem* parent)
+    : AbstractNavigationAscenderPopupComponent(true, true, true, parent) {
+    setSkinName(QStringLiteral("DPGPopupComponentSkin"));
+}
+
+DPGPopupComponent::~DPGPopupComponent() = default;
+
+void DPGPopupComponent::setState(const QString& state) {
+    state_ = state;
+    const bool platinum = dpgModel && dpgModel->subscriptionGameAllowed();
+    if (state == DPGStates::ELIGIBLE)
+        setContextButtonText(dpgText("dpg_popup_component_eligible"));
+    else if (state == DPGStates::PLATINUM_SPIN)
+        setContextButtonText(dpgText("dpg_popup_component_platinum_spin"));
+    else if (state == DPGStates::WIN_CELEBRATION || state == DPGStates::RE_BUY)
+        setContextButtonText(platinum ? dpgText("dpg_popup_component_platinum_spin")
+                                      : dpgText("dpg_popup_component_buy", {priceText()}));
+    else if (state == DPGStates::SPINNING)
+        setContextButtonText(dpgText("dpg_popup_component_stop"));
+    // Purchasing, error and the closed state keep the label as it was.
+
+    SpinnerSlice::refillFrames();
+
+    if (configurationModel() && configurationModel()->tutorialCompletionState() == TutorialEvent::DPG_STATE) {
+        if (state == DPGStates::ELIGIBLE) showPart("returnHintGroup", true);
+        if (state == DPGStates::RE_BUY) {
+            showPart("hintCloseArrow", true);
+            showPart("dontmissHintGroup", true);
+        }
+    }
+
+    const bool celebrating = state == DPGStates::WIN_CELEBRATION;
+    if (backgroundFrame_ != (celebrating ? 2 : 1)) {
+        backgroundFrame_ = celebrating ? 2 : 1;
+        Q_EMIT displayChanged();
+    }
+    showPart("contextButton",
+             state != DPGStates::SPINNING && state != DPGStates::PURCHASING && state != DPGStates::ERROR);
+    showPart("BButtonMarquee", state == DPGStates::ELIGIBLE);
+    showPart("spinnerGroup", !celebrating);
+    showPart("winnerGroup", celebrating);
+    showPart("closeButton", state != DPGStates::SPINNING);
+}
+
+QString DPGPopupComponent::priceText() const {
+    const auto package = dpgModel ? dpgModel->paidEntryPackage() : nullptr;
+    return QStringLiteral("$") + (package ? package->usdPrice : QString());
+}
+
+void DPGPopupComponent::showPart(const char* name, bool shown) {
+    if (QQuickItem* item = part(QString::fromLatin1(name))) item->setVisible(shown);
+}
+
+void DPGPopupComponent::open(QQuickItem* parent) {
+    AbstractNavigationAscenderPopupComponent::open(parent);
+    playProgressMeter();
+    if (dpgModel) {
+        dpgModel->setFirstOpenDuringDay(false);
+        dpgModel->setFirstOpenDuringSession(false);
+    }
+}
+
+void DPGPopupComponent::playProgressMeter() {
+    if (!dpgModel) return;
+    const int day = std::clamp(dpgModel->day(), 0, DAYS);
+    const bool spinAllowed = dpgModel->freeGameAllowed() || dpgModel->paidGameAllowed();
+    if (!(dpgModel->firstOpenDuringDay() && spinAllowed) || day < 1) return setMeterFrame(day * FRAMES_PER_DAY);
+    // The day's stretch of the meter plays frame by frame at the tick's rate.
+    const int from = (day - 1) * FRAMES_PER_DAY + 2, to = day * FRAMES_PER_DAY;
+    setMeterFrame(from);
+    if (auto* injector = Injector::current(); injector && injector->hasMapping<Clock>()) {
+        auto clock = injector->get<Clock>();
+        tweens_ = std::make_unique<Tweens>(clock);
+        tweens_->to(this, {double(from),
+                           double(to),
+                           (to - from) * 1000 / std::max(1, clock->frameRate()),
+                           0,
+                           QEasingCurve::Linear,
+                           [this](double value) { setMeterFrame(int(value)); },
+                           {}});
+    } else {
+        setMeterFrame(to);
+    }
+    if (auto& player = SoundSingleton::instance().effectPlayer) player->play(QStringLiteral("DPG_Slide_Up"));
+}
+
+void DPGPopupComponent::setContextButtonText(const QString& text) {
+    if (text == contextButtonText_) return;
+    contextButtonText_ = text;
+    Q_EMIT contextButtonTextChanged();
+}
+
+void DPGPopupComponent::setMeterFrame(int frame) {
+    if (frame == meterFrame_) return;
+    meterFrame_ = frame;
+    Q_EMIT meterFrameChanged();
+}
+
+void DPGPopupComponent::onContextButtonClick() {
+    if (state_ == DPGStates::SPINNING) hideActionBtn();
+    dispatchViewEvent(std::make_shared<DPGEvent>(DPGEvent::ACTION_BUTTON_CLICK));
+}
+
+void DPGPopupComponent::showWin(const std::shared_ptr<DailyPrizeDTO>& prize) {
+    rewardItems_.clear();
+    if (prize) {
+        QVariantMap item;
+        item.insert(QStringLiteral("name"), prize->name);
+        item.insert(QStringLiteral("image_url"), prize->image_url.isEmpty() ? prize->imageUrl : prize->image_url);
+        rewardItems_.append(item);
+    }
+    Q_EMIT rewardItemsChanged();
+    showPart("contextButton", true);
+}
+
+void DPGPopupComponent::enableStop() { showPart("contextButton", true); }
+
+void DPGPopupComponent::hideActionBtn() { showPart("contextButton", false); }
+
+void DPGPopupComponent::setMarqueeFrame(int frame) {
+    if (frame == marqueeFrame_) return;
+    marqueeFrame_ = frame;
+    Q_EMIT displayChanged();
+}
+
+void DPGPopupComponent::onCloseButtonClick() {
+    // A call or a purchase still under way keeps the popup: its answer has to land somewhere.
+    if (state_ == DPGStates::SPINNING || state_ == DPGStates::PURCHASING) {
+        log(QStringLiteral("onCloseButtonClick() ignored"), state_);
+        return;
+    }
+    close();
+}
+
+void DPGPopupComponent::closeForLogout() {
+    if (QQuickItem* overlays = part(QStringLiteral("overlayGroup")))
+        for (QQuickItem* overlay : overlays->childItems()) {
+            overlay->setParentItem(nullptr);
+            overlay->deleteLater();
+        }
+    close();
+}
+
+void DPGPopupComponent::close() {
+    QQuickItem* overlays = part(QStringLiteral("overlayGroup"));
+    if (overlays && !overlays->childItems().isEmpty()) {
+        QQuickItem* top = overlays->childItems().last();
+        top->setParentItem(nullptr);
+        top->deleteLater();
+        return;
+    }
+    if (tweens_) tweens_->killTweensOf(this);
+    AbstractNavigationAscenderPopupComponent::close();
+}
+
+}  // namespace caldmere

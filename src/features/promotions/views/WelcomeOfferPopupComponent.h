@@ -1,0 +1,51 @@
+#pragma once
+// The welcome offer of a new player: the promo package tagged "welcome-boost" shown in its dialog
+// symbol (tokens, coins, power-ups, keys, the price and the nominal value) with a buy button. The
+// figures go into the symbol's own text fields, each only where the symbol has it; the skin stays
+// hidden until the symbol is there and filled. Passive, so it waits behind the welcome popup.
+
+#include "core/contracts/IPackageModel.h"
+#include "ui/popups/AbstractNavigationAscenderPopupComponent.h"
+
+#include <QPointer>
+
+namespace caldmere {
+
+class CurrencyPackageDTO;
+class SymbolVisualElement;
+
+class WelcomeOfferPopupComponent : public AbstractNavigationAscenderPopupComponent {
+    Q_OBJECT
+public:
+    static inline const QString DIALOG = QStringLiteral("BWelcomeBoostDialog");
+
+    explicit WelcomeOfferPopupComponent(QQuickItem* parent = nullptr);
+
+    QUrl skinClass() const override;
+    void open(QQuickItem* parent = nullptr) override;
+
+    std::shared_ptr<IPackageModel> packageModel;
+    std::shared_ptr<CurrencyPackageDTO> getWelcomeBoost() const;
+
+    // "$" and the price with two decimals, the first ".00" dropped: 4.99 -> $4.99, 10 -> $10.
+    static QString priceText(const QString& usdPrice);
+    // "$", the shortest form of the number, " value": 19.99 -> $19.99 value.
+    static QString valueText(double usd);
+    // Digits grouped by threes with ",": 25000 -> 25,000.
+    static QString groupedNumber(qint64 value);
+
+protected:
+    void skinAttached() override;
+
+private:
+    void onSkinReady();
+    void onAssetReady();
+    void onBuy() { confirm(); }
+
+    QPointer<QQuickItem> content_;
+    bool opening_ = false;
+    bool filled_ = false;
+    QMetaObject::Connection assetWatch_;
+};
+
+}  // namespace caldmere

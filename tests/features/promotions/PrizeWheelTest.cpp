@@ -1,0 +1,108 @@
+// The daily prize wheel on the dev server: a new guest's free spin after the welcome, the wheel
+// stopping on the server's prize and paying it 2 s later, the rebuy through the store's payment
+// sheet, and the pictures of the popup in both layouts.
+
+#include "../settings/SettingsDrive.h"
+
+#include "core/contracts/IDPGModel.h"
+#include "core/contracts/IProfileModel.h"
+#include "core/events/DPGEvent.h"
+#include "core/records/DailyPrizeDTO.h"
+#include "features/promotions/models/DPGStates.h"
+#include "features/promotions/views/DPGPopupComponent.h"
+#include "features/promotions/views/DPGSpinnerComponent.h"
+#include "features/promotions/views/SpinnerSlice.h"
+#include "platform/Lifecycle.h"
+
+#include <QPointer>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+template <class P>
+P* shown(Driver& driver, const char* partName) {
+    for (QQuickItem* item = driver.find(QString::fromLatin1(partName)); item; item = item->parentItem())
+        if (auto* popup = qobject_cast<P*>(item)) return popup;
+    return nullptr;
+}
+
+void tapPart(Driver& driver, AbstractSkinnableComponent* view, const char* name) {
+    QQuickItem* part = view->part(QString::fromLatin1(name));
+    ASSERT_NE(part, nullptr) << name;
+    driver.tapAt(part->mapToScene(QPointF(part->width() / 2, part->height() / 2)));
+}
+
+class PrizeWheel : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
+    SettingsDrive f(GetParam());
+    f.login();
+    auto dpg = f.get<IDPGModel>();
+    auto profile = f.get<IProfileModel>();
+    if (f.driver.find(QStringLiteral("collectButton"))) {
+        f.driver.tap(QStringLiteral("collectButton"));
+        f.driver.advance(3000);
+    }
+    EXPECT_EQ(shown<DPGPopupComponent>(f.driver, "spinner"), nullptr) << "the welcome comes first";
+    closeWelcomeOnly(f.driver);
+    QPointer<DPGPopupComponent> popup = shown<DPGPopupComponent>(f.driver, "spinner");
+    ASSERT_NE(popup, nullptr) << "the free spin follows the welcome";
+    EXPECT_EQ(dpg->state(), DPGStates::ELIGIBLE);
+    auto* spinner = qobject_cast<DPGSpinnerComponent*>(popup->part(QStringLiteral("spinner")));
+    ASSERT_NE(spinner, nullptr);
+    ASSERT_EQ(spinner->slices().size(), 8);
+    f.driver.shot(QStringLiteral("prize-wheel"));
+
+    const qint32 coinsBefore = profile->coin(), tokensBefore = profile->token();
+    tapPart(f.driver, popup.data(), "contextButton");
+    f.driver.advance(100);
+    EXPECT_EQ(dpg->state(), DPGStates::SPINNING);
+    EXPECT_FALSE(popup->part(QStringLiteral("closeButton"))->isVisible());
+    f.driver.key(Lifecycle::BackKey);
+    f.driver.advance(100);
+    ASSERT_TRUE(popup) << "the back key does not close a spinning wheel";
+    EXPECT_EQ(shown<DPGPopupComponent>(f.driver, "spinner"), popup.data());
+
+    // The answer is in: the stop shows, and the wheel stops by itself 4 s later, 3 s to rest.
+    f.driver.advance(1000);
+    ASSERT_NE(dpg->winningPrize(), nullptr);
+    const auto prize = dpg->winningPrize();
+    EXPECT_TRUE(popup->part(QStringLiteral("contextButton"))->isVisible());
+    f.driver.advance(4000 + 3000 + 200);
+    const double resting = std::fmod(DPGSpinnerComponent::restingAngle(prize->index), 360.0);
+    EXPECT_NEAR(std::fmod(spinner->rotation(), 360.0), resting, 0.5) << "stops on the server's prize";
+    EXPECT_TRUE(spinner->sliceAt(prize->index)->winning());
+    EXPECT_EQ(profile->coin(), coinsBefore) << "paid only 2 s after the stop";
+    f.driver.advance(2100);
+    EXPECT_EQ(profile->coin(), coinsBefore + prize->coins());
+    EXPECT_EQ(profile->token(), tokensBefore + prize->tokens());
+    EXPECT_EQ(dpg->state(), DPGStates::RE_BUY);
+    EXPECT_TRUE(popup->contextButtonText().contains(QStringLiteral("$0.99")))
+        << popup->contextButtonText().toStdString();
+
+    // Bought again through the store: the payment sheet's buy button, then a second spin.
+    tapPart(f.driver, popup.data(), "contextButton");
+    f.driver.advance(500);
+    EXPECT_EQ(dpg->state(), DPGStates::PURCHASING);
+    f.driver.tap(QStringLiteral("sheetBuyButton"));
+    f.driver.advance(3000);
+    EXPECT_EQ(dpg->state(), DPGStates::SPINNING) << "a bought spin turns at once";
+    f.driver.advance(12000);
+    EXPECT_EQ(dpg->state(), DPGStates::RE_BUY);
+    tapPart(f.driver, popup.data(), "closeButton");
+    f.driver.advance(500);
+    EXPECT_EQ(shown<DPGPopupComponent>(f.driver, "spinner"), nullptr);
+    EXPECT_EQ(dpg->state(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, PrizeWheel, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) {
+                             return std::string(info.param == FormFactor::Phone ? "Phone" : "Tablet");
+                         });
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The welcome offer: a new guest sees the welcome, the free spin and the offer in turn; the offer
+// shows the package tagged "welcome-boost" and its buy button asks the store for it; the figures'
+// forms; the pictures in both layouts.
+
+#include "../settings/SettingsDrive.h"
+
+#include "core/events/StoreEvent.h"
+#include "features/promotions/views/DPGPopupComponent.h"
+#include "features/promotions/views/WelcomeOfferPopupComponent.h"
+#include "platform/Lifecycle.h"
+
+#include <gtest/gtest.h>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+template <class P>
+P* shown(Driver& driver, const char* partName) {
+    for (QQuickItem* item = driver.find(QString::fromLatin1(partName)); item; item = item->parentItem())
+        if (auto* popup = qobject_cast<P*>(item)) return popup;
+    return nullptr;
+}
+
+QString textOf(Driver& driver, const char* name) {
+    QQuickItem* item = driver.find(QString::fromLatin1(name));
+    return item ? item->property("text").toString() : QString();
+}
+
+TEST(WelcomeOfferText, PricesValuesAndCoinsReadAsThePlayerExpects) {
+    const std::pair<const char*, const char*> prices[] = {{"4.99", "$4.99"}, {"10", "$10"},    {"2.5", "$2.50"},
+                                                          {"0.99", "$0.99"}, {"10.00", "$10"}, {"100", "$100"}};
+    for (const auto& [price, shownAs] : prices)
+        EXPECT_EQ(WelcomeOfferPopupComponent::priceText(QString::fromLatin1(price)), QString::fromLatin1(shownAs));
+    EXPECT_EQ(WelcomeOfferPopupComponent::valueText(19.99), QStringLiteral("$19.99 value"));
+    EXPECT_EQ(WelcomeOfferPopupComponent::valueText(20), QStringLiteral("$20 value"));
+    EXPECT_EQ(WelcomeOfferPopupComponent::groupedNumber(25000), QStringLiteral("25,000"));
+    EXPECT_EQ(WelcomeOfferPopupComponent::groupedNumber(1234567), QStringLiteral("1,234,567"));
+    EXPECT_EQ(WelcomeOfferPopupComponent::groupedNumber(999), QStringLiteral("999"));
+}
+
+class WelcomeOffer : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(WelcomeOffer, ANewGuestSeesTheWelcomeTheFreeSpinAndTheOfferInTurn) {
+    SettingsDrive f(GetParam());
+    std::vector<std::shared_ptr<StoreEvent>> purchases;
+    auto hook = f.bus().on(StoreEvent::PURCHASE_PROMO, [&](const EventPtr& event) {
+        purchases.push_back(std::static_pointer_cast<StoreEvent>(event));
+    });
+    f.login();
+    if (f.driver.find(QStringLiteral("collectButton"))) {
+        f.driver.tap(QStringLiteral("collectButton"));
+        f.driver.advance(3000);
+    }
+    EXPECT_NE(f.driver.find(QStringLiteral("BWelcomeDialog")), nullptr) << "the welcome first";
+    EXPECT_EQ(shown<WelcomeOfferPopupComponent>(f.driver, "BWelcomeBoostDialog"), nullptr);
+    closeWelcomeOnly(f.driver);
+    auto* wheel = shown<DPGPopupComponent>(f.driver, "spinner");
+    ASSERT_NE(wheel, nullptr) << "the free spin second";
+    EXPECT_EQ(shown<WelcomeOfferPopupComponent>(f.driver, "BWelcomeBoostDialog"), nullptr);
+    f.driver.key(Lifecycle::BackKey);
+    f.driver.advance(1000);
+
+    auto* offer = shown<WelcomeOfferPopupComponent>(f.driver, "BWelcomeBoostDialog");
+    ASSERT_NE(offer, nullptr) << "the offer last";
+    EXPECT_FALSE(offer->isActive());
+    EXPECT_EQ(textOf(f.driver, "tokenQuantity"), QStringLiteral("50"));
+    EXPECT_EQ(textOf(f.driver, "coinQuantity"), QStringLiteral("10,000"));
+    EXPECT_EQ(textOf(f.driver, "powerupQuantity"), QStringLiteral("5"));
+    EXPECT_EQ(textOf(f.driver, "keyQuantity"), QStringLiteral("3"));
+    EXPECT_EQ(textOf(f.driver, "priceDisplay"), QStringLiteral("$2.99"));
+    EXPECT_EQ(textOf(f.driver, "valueDisplay"), QStringLiteral("$11.99 value"));
+    f.driver.shot(QStringLiteral("welcome-offer"));
+
+    f.driver.tap(QStringLiteral("BuyButton"));
+    f.driver.advance(500);
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0]->packageId, QStringLiteral("promo-welcome-boost"));
+    EXPECT_EQ(purchases[0]->source, QStringLiteral("Welcome Boost"));
+    EXPECT_EQ(purchases[0]->amount, 1);
+    EXPECT_NE(shown<WelcomeOfferPopupComponent>(f.driver, "BWelcomeBoostDialog"), nullptr)
+        << "open while the purchase runs";
+    // Cancelled on the payment sheet: the purchase reports back, and the offer closes.
+    f.driver.tap(QStringLiteral("sheetCancelButton"));
+    f.driver.advance(2000);
+    EXPECT_EQ(shown<WelcomeOfferPopupComponent>(f.driver, "BWelcomeBoostDialog"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, WelcomeOffer, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) {
+                             return std::string(info.param == FormFactor::Phone ? "Phone" : "Tablet");
+                         });
+
+}  // namespace
