@@ -5,6 +5,7 @@
 namespace caldmere {
 
 class CommandMap;
+class Injector;
 class MediatorMap;
 
 namespace race {
@@ -15,6 +16,12 @@ void mapAMQPNotifications(CommandMap& commandMap);
 void mapGameEvent(CommandMap& commandMap);
 // The room list's two calls and the race power-up request.
 void mapServiceEvent(CommandMap& commandMap);
+// The race room list, its rows and its headers.
+void mapLobby(MediatorMap& mediatorMap);
+// The race end-of-game popup and its two frames.
+void mapEndOfGame(MediatorMap& mediatorMap);
+// The maker of the race end-of-game popup, for the end-of-game command.
+void mapModels(Injector& injector);
 
 }  // namespace race
 }  // namespace caldmere
