@@ -5,9 +5,9 @@ add_library(caldmere_common INTERFACE)
 target_link_libraries(caldmere_common INTERFACE
   Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick Qt6::Svg nlohmann_json::nlohmann_json)
 target_include_directories(caldmere_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
-target_compile_definitions(caldmere_common INTERFACE
-  QT_NO_KEYWORDS
-  CALDMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CALDMERE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+# No path of the source or build tree is compiled into the libraries: an installed client finds what
+# it loads relative to itself. The tests get those paths (tests/CMakeLists.txt).
+target_compile_definitions(caldmere_common INTERFACE QT_NO_KEYWORDS)
 target_compile_options(caldmere_common INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
 if(CALDMERE_WERROR)
   target_compile_options(caldmere_common INTERFACE -Werror)

@@ -90,6 +90,9 @@ cmd_start() {
     chmod 700 "$dir"
     [ -x "$RABBIT_BIN/rabbitmq-server" ] || die "no RabbitMQ server script in $RABBIT_BIN (install rabbitmq-server)"
     command -v epmd >/dev/null || die "no epmd on the path (install erlang-base)"
+    # The node is named NAME@localhost; where that name does not resolve (a bare system root without
+    # /etc/hosts) the node never comes up, so say so at once instead of waiting out the start limit.
+    getent hosts localhost >/dev/null || die "the name localhost does not resolve: /etc/hosts needs a line '127.0.0.1 localhost'"
     if [ -f "$dir/run/script.pid" ] && alive "$(cat "$dir/run/script.pid")"; then
         die "a broker already runs for $dir; stop it first"
     fi

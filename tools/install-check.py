@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""The installed client, run by ./dev install-check once the dev server is up.
+
+Installs a build with `cmake --install` into a fresh prefix, checks that the prefix holds the client and the
+sounds it loads, and starts the installed client in a real window (a private Xvfb when there is no display)
+against the dev server: the login screen, then a new guest's way into the lobby. The client finds all it
+loads relative to itself (src/assets/sound/SoundFolder.cpp), so the prefix may be anywhere.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bench  # noqa: E402  (its probe log reader, window taps and private display)
+
+
+def say(text):
+    print("install-check: " + text, flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--settings", required=True)
+    parser.add_argument("--work", required=True)
+    args = parser.parse_args()
+
+    shutil.rmtree(args.work, ignore_errors=True)
+    prefix = os.path.join(args.work, "prefix")
+    os.makedirs(args.work)
+    subprocess.run(["cmake", "--install", args.build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+    client = os.path.join(prefix, "bin", "caldmere")
+    wanted = [client, os.path.join(prefix, "bin", "assets", "SoundEffects", "SoundEffectsManifest.xml"),
+              os.path.join(prefix, "bin", "assets", "MusicAssets.swf"), os.path.join(prefix, "bin", "assets", "en_US.audio")]
+    missing = [path for path in wanted if not os.path.exists(path)]
+    if missing:
+        say("not installed: " + ", ".join(missing))
+        return 1
+    say("installed into " + prefix)
+
+    display = bench.start_display(args.work)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_QUICK_BACKEND="software")
+    program = None
+    try:
+        program = bench.Program([client, "--settings", args.settings, "--data-dir", os.path.join(args.work, "data")],
+                                os.path.join(args.work, "client.log"), env)
+        program.shown("login_screen", 120)
+        say("the login screen is up")
+        bench.tap_item(program, "guestButton")
+        bench.tap_item(program, "userName")
+        subprocess.run(["xdotool", "type", "--delay", "30", "Installed_%d" % (os.getpid() % 10000)], check=True)
+        bench.tap_item(program, "loginButton")
+        program.shown("lobby", 120)
+        say("the lobby is up")
+    except RuntimeError as error:
+        say(str(error))
+        return 1
+    finally:
+        if program:
+            program.stop()
+        if display:
+            display.terminate()
+            display.wait()
+    say("the installed client reached the lobby")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
