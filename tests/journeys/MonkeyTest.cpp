@@ -288,7 +288,7 @@ private:
                                         QStringLiteral("a"), QStringLiteral("%1%1%1%1%1%1%1%1%1%1%1%1%1%1"),
                                         QStringLiteral("Zoë <b>%1</b> ' \" ;"), QStringLiteral("x@y.z")};
         QQuickItem* field = fields[pick(static_cast<int>(fields.size()))];
-        const QString text = texts[pick(10) < 6 ? pick(2) : 2 + pick(5)].arg(pick(1000));
+        const QString text = QString(texts[pick(10) < 6 ? pick(2) : 2 + pick(5)]).replace(QStringLiteral("%1"), QString::number(pick(1000)));
         note(QStringLiteral("type \"%1\" into %2").arg(text, describe(field)));
         field->setProperty("text", text);
     }
