@@ -15,6 +15,7 @@
 #include "support/ServerHttp.h"
 
 #include <gtest/gtest.h>
+#include <QHashFunctions>
 #include <QQuickItem>
 #include <algorithm>
 #include <cstdio>
@@ -362,6 +363,8 @@ TEST_P(MonkeyRuns, RunsItsStepsWithoutAFaultOrADeadEnd) {
     const quint64 seed = envNumber("CALDMERE_MONKEY_SEED", DefaultSeed);
     const int steps = static_cast<int>(envNumber("CALDMERE_MONKEY_STEPS", DefaultSteps));
     tellStepsOnCrash();
+    // The same seed takes the same steps: hashes iterate in the same order every run.
+    QHashSeed::setDeterministicGlobalSeed();
     Monkey monkey(GetParam(), seed);
     monkey.start();
     const bool ran = monkey.run(steps);
