@@ -13,6 +13,7 @@
 #include "core/models/PowerupModel.h"
 #include "core/models/ProfileModel.h"
 #include "core/statemachine/StateMachine.h"
+#include "core/util/TutorialTimers.h"
 #include "framework/CommandMap.h"
 
 namespace caldmere::core {
@@ -32,6 +33,7 @@ void mapModels(Injector& injector) {
 void mapSingletons(Injector& injector) {
     injector.mapSingleton<ErrorUtil>();
     injector.mapSingleton<IStateMachine, StateMachine>();
+    injector.mapSingleton<TutorialTimers>();
 }
 
 void mapGameEvent(CommandMap& commandMap) {

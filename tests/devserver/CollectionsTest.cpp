@@ -64,7 +64,9 @@ TEST_F(DevServerCollections, EveryBingoCityHasEightItemsAndOwnershipFollowsTheSt
 
     // A friend reads Ada's; Bo's own are all missing.
     EXPECT_EQ(collectionsOf(ada, bo)["result"], reply["result"]);
-    for (const Json& city : collectionsOf(bo, bo)["result"])
+    // Held: a loop over a member of the temporary reply would read it after it is gone.
+    const Json bosOwn = collectionsOf(bo, bo);
+    for (const Json& city : bosOwn["result"])
         for (const Json& item : city["items"]) EXPECT_FALSE(item["own"].get<bool>());
     EXPECT_FALSE(server->store().addCollectionItem(ada.id.toLongLong(), collections::realItemId(101, 3)))
         << "an item is owned once";

@@ -180,6 +180,35 @@ TEST_F(DevServerProfile, EmailAndTutorialsAreKeptOnTheAccount) {
     EXPECT_EQ(user["dailyTokenBonusRate"], server->data().bonusBase.tokens + server->data().bonusEmail.tokens);
 }
 
+TEST_F(DevServerProfile, TheFirstGameTutorialPaysItsBingoAndChestOnceAndASkipPaysNothing) {
+    const Player ann = newGuest(QStringLiteral("Ann"), QStringLiteral("device-a"));
+    const Player bo = newGuest(QStringLiteral("Bo"), QStringLiteral("device-b"));
+    const Json before = profile(ann);
+    const Json done = profileCall(QStringLiteral("completeTutorial"), {"bingo", jsonText(ann.id)}, ann.session);
+    ASSERT_EQ(done["_returnCode"], 0);
+    const Json& awards = done["result"]["awards"];
+    const int bingoCoins = awards["bingo"]["items"]["coins"];
+    const int chestCoins = awards["chest"]["items"]["coins"];
+    EXPECT_GT(bingoCoins, 0);
+    EXPECT_GT(chestCoins, 0);
+    const Json& user = done["result"]["user"];
+    EXPECT_EQ(user["completedTutorial"], true);
+    EXPECT_EQ(user["coins"].get<int>(), before["coins"].get<int>() + bingoCoins + chestCoins);
+    EXPECT_EQ(user["xp"].get<int>(), before["xp"].get<int>() + awards["bingo"]["items"]["xp"].get<int>());
+
+    const Json again = profileCall(QStringLiteral("completeTutorial"), {"bingo", jsonText(ann.id)}, ann.session);
+    EXPECT_FALSE(again["result"].contains("awards")) << "a repeated completion pays nothing";
+    EXPECT_EQ(again["result"]["user"]["coins"], user["coins"]);
+
+    const Json boBefore = profile(bo);
+    const Json skipped = profileCall(QStringLiteral("skipTutorial"), {"bingo", jsonText(bo.id)}, bo.session);
+    EXPECT_FALSE(skipped["result"].contains("awards"));
+    EXPECT_EQ(skipped["result"]["user"]["coins"], boBefore["coins"]);
+    EXPECT_EQ(profileCall(QStringLiteral("completeTutorial"), {"bingo", jsonText(ann.id)}, bo.session)["_returnCode"],
+              code::NoPermission)
+        << "a player completes only his own tutorial";
+}
+
 class DevServerDailyBonus : public ServerTest {};
 
 TEST_F(DevServerDailyBonus, TheFirstLoginPaysTheBonusIntoTheBalancesAndNamesTheNext) {

@@ -132,20 +132,43 @@ Json updateEmail(CallContext& context) {
     return reply::ok(withUser(context, account));
 }
 
-// [tutorial type, user id]; skipping a tutorial ends it as completing it does.
-Json endTutorial(CallContext& context) {
+// What finishing the first-game tutorial pays, once: its bingo and its one chest.
+constexpr int TutorialBingoXp = 50;
+constexpr int TutorialBingoCoins = 600;
+constexpr int TutorialBingoTokens = 10;
+constexpr int TutorialChestCoins = 100;
+
+// [tutorial type, user id]; skipping a tutorial ends it as completing it does, but pays nothing.
+Json endTutorial(CallContext& context, bool completed) {
     if (!context.isOwnId(context.parameter(1))) return CallContext::notYours();
     const QString type = textOf(context.parameter(0));
     Account& account = context.player();
-    if (type == QLatin1String("bingo"))
+    Json awards = Json::object();
+    if (type == QLatin1String("bingo")) {
+        // The tutorial's round pays its bingo and its chest the first time it is completed.
+        if (completed && !account.completedTutorial) {
+            account.xp += TutorialBingoXp;
+            account.coins += TutorialBingoCoins + TutorialChestCoins;
+            account.tokens += TutorialBingoTokens;
+            awards = {{"bingo",
+                       {{"items",
+                         {{"xp", TutorialBingoXp}, {"coins", TutorialBingoCoins}, {"tokens", TutorialBingoTokens}}}}},
+                      {"chest", {{"items", {{"coins", TutorialChestCoins}}}}}};
+        }
         account.completedTutorial = true;
-    else if (type == QLatin1String("slots"))
+    } else if (type == QLatin1String("slots")) {
         account.completedSlotsTutorial = true;
-    else
+    } else {
         return reply::failure(code::InvalidParameter, QStringLiteral("No such tutorial."));
+    }
     if (!context.store().save(account)) return notSaved();
-    return reply::ok(withUser(context, account));
+    Json result = withUser(context, account);
+    if (!awards.empty()) result["awards"] = awards;
+    return reply::ok(std::move(result));
 }
+
+Json skipTutorial(CallContext& context) { return endTutorial(context, false); }
+Json completeTutorial(CallContext& context) { return endTutorial(context, true); }
 
 }  // namespace
 
@@ -159,8 +182,8 @@ void addProfileService(HandlerTable& table) {
     table.add(Service, QStringLiteral("getDailyBonusStatus"), getDailyBonusStatus);
     table.add(Service, QStringLiteral("claimDailyBonus"), claimDailyBonus);
     table.add(Service, QStringLiteral("updateEmail"), updateEmail);
-    table.add(Service, QStringLiteral("skipTutorial"), endTutorial);
-    table.add(Service, QStringLiteral("completeTutorial"), endTutorial);
+    table.add(Service, QStringLiteral("skipTutorial"), skipTutorial);
+    table.add(Service, QStringLiteral("completeTutorial"), completeTutorial);
 }
 
 }  // namespace caldmere::devserver

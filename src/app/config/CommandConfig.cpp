@@ -16,6 +16,7 @@
 #include "features/startup/Wiring.h"
 #include "features/store/Wiring.h"
 #include "features/tracking/Wiring.h"
+#include "features/tutorial/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -139,7 +140,13 @@ void CommandConfig::mapServiceResultEvent() {
 
 // The tutorial's step and skip always; between them either the first-round tutorial's steps or,
 // in the other editions, the first-run hints and the slots tutorial.
-void CommandConfig::mapTutorialEvent() { startup::mapTutorialEvent(*commandMap); }
+void CommandConfig::mapTutorialEvent() {
+    tutorial::mapStepAndSkip(*commandMap);
+    if (when_.firstGameTutorial)
+        tutorial::mapFirstGameScript(*commandMap);
+    else
+        startup::mapTutorialEvent(*commandMap);
+}
 
 // The start-up sequence's completion is a once-row.
 void CommandConfig::mapStartupEvent() {

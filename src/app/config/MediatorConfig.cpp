@@ -1,5 +1,6 @@
 #include "app/config/MediatorConfig.h"
 
+#include "app/config/WiringConditions.h"
 #include "features/adverts/Wiring.h"
 #include "features/cards/Wiring.h"
 #include "features/friends/Wiring.h"
@@ -14,6 +15,7 @@
 #include "features/settings/Wiring.h"
 #include "features/startup/Wiring.h"
 #include "features/store/Wiring.h"
+#include "features/tutorial/Wiring.h"
 #include "net/Wiring.h"
 
 namespace caldmere {
@@ -71,7 +73,10 @@ void MediatorConfig::mapStore() {
     purchasing::mapPaymentSheet(*mediatorMap);
 }
 void MediatorConfig::mapPostcard() {}
-void MediatorConfig::mapTutorial() {}
+void MediatorConfig::mapTutorial() {
+    tutorial::mapViews(*mediatorMap);
+    if (WiringConditions::current().firstGameTutorial) tutorial::mapPlacement(*mediatorMap);
+}
 void MediatorConfig::mapSurvey() { popups::mapSurvey(*mediatorMap); }
 void MediatorConfig::mapSlots() {}
 void MediatorConfig::mapDebugAndAlert() {

@@ -23,26 +23,17 @@
 #include "features/cards/views/NumberScrollComponentMediator.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/QmlTypes.h"
 #include "ui/Stage.h"
 #include "ui/popups/PopupQueue.h"
-
-#include <QQmlEngine>
 
 namespace caldmere::cards {
 
 namespace {
 void registerQmlTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const char* const uri = "Caldmere";
-    qmlRegisterType<CardComponent>(uri, 1, 0, "CardComponent");
-    qmlRegisterType<CardOverlayGroup>(uri, 1, 0, "CardOverlayGroup");
-    qmlRegisterType<CardNumberItemRenderer>(uri, 1, 0, "CardNumberItemRenderer");
-    qmlRegisterType<PhoneCardNumberItemRenderer>(uri, 1, 0, "PhoneCardNumberItemRenderer");
-    qmlRegisterType<GameComponent>(uri, 1, 0, "GameComponent");
-    qmlRegisterType<GameSkinScript>(uri, 1, 0, "GameSkinScript");
-    qmlRegisterType<PhoneGameSkinScript>(uri, 1, 0, "PhoneGameSkinScript");
+    registerViewTypes<CardComponent, CardOverlayGroup, CardNumberItemRenderer, PhoneCardNumberItemRenderer,
+                      GameComponent, GameSkinScript, PhoneGameSkinScript, NumberScrollComponent, NumberBall,
+                      BitmapViewer, HistoryComponent, MockCardWindowComponent, MockCardItemGroup>();
     // The room switcher makes the one game view of the run through this, filling its place.
     IGameComponent::maker() = [](QQuickItem* parent) -> QQuickItem* {
         auto* view = makeComponent<GameComponent>(parent, QStringLiteral("GameSkin"));
@@ -52,12 +43,6 @@ void registerQmlTypes() {
                          [view, parent] { view->setHeight(parent->height()); });
         return view;
     };
-    qmlRegisterType<NumberScrollComponent>(uri, 1, 0, "NumberScrollComponent");
-    qmlRegisterType<NumberBall>(uri, 1, 0, "NumberBall");
-    qmlRegisterType<BitmapViewer>(uri, 1, 0, "BitmapViewer");
-    qmlRegisterType<HistoryComponent>(uri, 1, 0, "HistoryComponent");
-    qmlRegisterType<MockCardWindowComponent>(uri, 1, 0, "MockCardWindowComponent");
-    qmlRegisterType<MockCardItemGroup>(uri, 1, 0, "MockCardItemGroup");
 }
 }  // namespace
 

@@ -17,21 +17,14 @@
 #include "features/rewards/views/ShareWinItemRenderer.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
-
-#include <QQmlEngine>
+#include "ui/QmlTypes.h"
 
 namespace caldmere::rewards {
 
 namespace {
 void registerQmlTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const char* const uri = "Caldmere";
-    qmlRegisterType<EOGCelebrationFrameComponent>(uri, 1, 0, "EOGCelebrationFrameComponent");
-    qmlRegisterType<TreasureChestIR>(uri, 1, 0, "TreasureChestIR");
-    qmlRegisterType<ShareWinItemRenderer>(uri, 1, 0, "ShareWinItemRenderer");
-    qmlRegisterType<EOGAchievementItemRenderer>(uri, 1, 0, "EOGAchievementItemRenderer");
+    registerViewTypes<EOGCelebrationFrameComponent, TreasureChestIR, ShareWinItemRenderer,
+                      EOGAchievementItemRenderer>();
 }
 }  // namespace
 

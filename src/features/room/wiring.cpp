@@ -13,6 +13,7 @@
 #include "features/room/views/WinnerListComponentMediator.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/QmlTypes.h"
 #include "ui/Stage.h"
 
 #include <QQmlEngine>
@@ -21,23 +22,17 @@ namespace caldmere::room {
 
 namespace {
 void registerQmlTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const char* const uri = "Caldmere";
-    qmlRegisterType<GameManagerComponent>(uri, 1, 0, "GameManagerComponent");
-    qmlRegisterType<FixSizeContainer>(uri, 1, 0, "FixSizeContainer");
-    qmlRegisterType<RoomBackdrop>(uri, 1, 0, "RoomBackdrop");
-    qmlRegisterType<CardPurchaseComponent>(uri, 1, 0, "CardPurchaseComponent");
-    qmlRegisterType<GameWaitPurchaseComponent>(uri, 1, 0, "GameWaitPurchaseComponent");
-    qmlRegisterType<BuyMoreTooltip>(uri, 1, 0, "BuyMoreTooltip");
-    qmlRegisterType<TrialPayComponent>(uri, 1, 0, "TrialPayComponent");
-    qmlRegisterType<MessageWindowComponent>(uri, 1, 0, "MessageWindowComponent");
-    qmlRegisterType<TipComponent>(uri, 1, 0, "TipComponent");
-    qmlRegisterType<GameStatusComponent>(uri, 1, 0, "GameStatusComponent");
-    qmlRegisterType<UrgencyAnimationComponent>(uri, 1, 0, "UrgencyAnimationComponent");
-    qmlRegisterType(QUrl(QStringLiteral("qrc:/features/room/skins/RoomCounter.qml")), uri, 1, 0, "RoomCounter");
-    qmlRegisterType(QUrl(QStringLiteral("qrc:/features/room/skins/StatusIndicator.qml")), uri, 1, 0, "StatusIndicator");
+    registerViewTypes<GameManagerComponent, FixSizeContainer, RoomBackdrop, CardPurchaseComponent,
+                      GameWaitPurchaseComponent, BuyMoreTooltip, TrialPayComponent, MessageWindowComponent,
+                      TipComponent, GameStatusComponent, UrgencyAnimationComponent>();
+    static const bool pieces = [] {
+        const char* const uri = "Caldmere";
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/features/room/skins/RoomCounter.qml")), uri, 1, 0, "RoomCounter");
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/features/room/skins/StatusIndicator.qml")), uri, 1, 0,
+                        "StatusIndicator");
+        return true;
+    }();
+    (void)pieces;
 }
 }  // namespace
 
@@ -60,10 +55,6 @@ void mapRoomViews(MediatorMap& mediatorMap) {
     mediatorMap.map<UrgencyAnimationComponent, UrgencyAnimationComponentMediator>();
 }
 
-namespace {
-const char* const kUri = "Caldmere";
-}  // namespace
-
 void mapTournamentModel(Injector& injector) { injector.mapSingleton<ITournamentModel, TournamentModel>(); }
 
 void mapTournamentNotifications(CommandMap& commandMap) {
@@ -77,31 +68,17 @@ void mapTournamentServiceEvent(CommandMap& commandMap) {
 void mapChatServiceEvent(CommandMap& commandMap) { commandMap.map<ChatServiceCommand>(ServiceEvent::CHAT); }
 
 void mapTournamentMediators(MediatorMap& mediatorMap) {
-    static const bool registered = [] {
-        qmlRegisterType<BingoTournamentComponent>(kUri, 1, 0, "BingoTournamentComponent");
-        qmlRegisterType<BingoTournamentIR>(kUri, 1, 0, "BingoTournamentIR");
-        return true;
-    }();
-    Q_UNUSED(registered);
+    registerViewTypes<BingoTournamentComponent, BingoTournamentIR>();
     mediatorMap.map<BingoTournamentComponent, BingoTournamentMediator>();
 }
 
 void mapWinnerListMediators(MediatorMap& mediatorMap) {
-    static const bool registered = [] {
-        qmlRegisterType<WinnerListComponent>(kUri, 1, 0, "WinnerListComponent");
-        qmlRegisterType<WinnerIRComponent>(kUri, 1, 0, "WinnerIRComponent");
-        return true;
-    }();
-    Q_UNUSED(registered);
+    registerViewTypes<WinnerListComponent, WinnerIRComponent>();
     mediatorMap.map<WinnerListComponent, WinnerListComponentMediator>();
 }
 
 void mapChatMediators(MediatorMap& mediatorMap) {
-    static const bool registered = [] {
-        qmlRegisterType<ChatComponent>(kUri, 1, 0, "ChatComponent");
-        return true;
-    }();
-    Q_UNUSED(registered);
+    registerViewTypes<ChatComponent>();
     mediatorMap.map<ChatComponent, ChatComponentMediator>();
 }
 

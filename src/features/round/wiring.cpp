@@ -17,22 +17,9 @@
 #include "features/round/views/PowerupProgressClip.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
-
-#include <QQmlEngine>
+#include "ui/QmlTypes.h"
 
 namespace caldmere::round {
-
-namespace {
-void registerQmlTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const char* const uri = "Caldmere";
-    qmlRegisterType<PowerupBarComponent>(uri, 1, 0, "PowerupBarComponent");
-    qmlRegisterType<PowerupProgressClip>(uri, 1, 0, "PowerupProgressClip");
-    qmlRegisterType<PowerupBarButton>(uri, 1, 0, "PowerupBarButton");
-}
-}  // namespace
 
 void mapModels(Injector& injector) {
     injector.mapSingleton<IGameRoomModel, GameRoomModel>();
@@ -75,7 +62,7 @@ void mapServiceEvent(CommandMap& commandMap) {
 }
 
 void mapGame(MediatorMap& mediatorMap) {
-    registerQmlTypes();
+    registerViewTypes<PowerupBarComponent, PowerupProgressClip, PowerupBarButton>();
     mediatorMap.map<PowerupBarComponent, PowerupBarComponentMediator>();
 }
 

@@ -110,11 +110,12 @@ Q_SIGNALS:
     void paymentSheetClosed();
 
 private:
+    // Every member starts set: an outcome not taken from the script is still copied into callbacks.
     struct Scripted {
-        Step step;
-        int errorId;
+        Step step = Step::Start;
+        int errorId = 0;
         QString text;
-        bool hang;
+        bool hang = false;
     };
     // Takes the next scripted outcome of the step; false when none is waiting.
     bool takeScripted(Step step, Scripted& into);

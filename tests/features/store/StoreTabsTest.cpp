@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <algorithm>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -53,6 +55,18 @@ QQuickItem* named(QQuickItem* root, const QString& name) {
     for (QQuickItem* child : root->childItems())
         if (QQuickItem* hit = named(child, name)) return hit;
     return nullptr;
+}
+
+// The item that a press at a scene point reaches first: the topmost visible one under it that takes
+// presses.
+QQuickItem* pressTarget(QQuickItem* item, QPointF scenePoint) {
+    if (!item || !item->isVisible() || !item->isEnabled()) return nullptr;
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (QQuickItem* hit = pressTarget(*it, scenePoint)) return hit;
+    const bool inside = item->contains(item->mapFromScene(scenePoint));
+    return inside && item->acceptedMouseButtons() != Qt::NoButton ? item : nullptr;
 }
 
 class StoreTabs : public ::testing::Test {
@@ -236,6 +250,20 @@ TEST_F(StoreTabs, ARunningBoostCountsDownToTheEndTheProfileGaveEvenOnATileFilled
     EXPECT_EQ(fresh->currentSkinState(), BaseBoostsPackageIR::ACTIVE_STATE);
     EXPECT_EQ(fresh->timeLeftText().left(later.size() - 1), later.left(later.size() - 1));
     EXPECT_NE(fresh->timeLeftText(), first);
+}
+
+TEST_F(StoreTabs, APressOnTheStoresBackdropStaysInTheStore) {
+    startLoggedIn();
+    open(&MainViewManager::showStoreBoosts);
+    auto stores = all<StoreComponent>(driver.window()->contentItem());
+    ASSERT_EQ(stores.size(), 1u);
+    StoreComponent* store = stores.front();
+    // The margin below the pages and beside them: the lobby lies beneath.
+    for (QPointF local : {QPointF(store->width() / 2, store->height() - 5), QPointF(6, store->height() / 2)}) {
+        QQuickItem* target = pressTarget(driver.window()->contentItem(), store->mapToScene(local));
+        ASSERT_NE(target, nullptr);
+        EXPECT_TRUE(store->isAncestorOf(target)) << target->metaObject()->className();
+    }
 }
 
 TEST(NotEnoughCoinsAnswer, AnyNonZeroCodeOrAMessageIsAFailure) {

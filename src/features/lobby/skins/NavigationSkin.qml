@@ -115,11 +115,19 @@ Item {
                 color: Theme.ink
                 border.color: Theme.panelEdge
                 border.width: 2
+            }
+            // The experience fills the disc from below. A clip cuts only to a rectangle, so the fill
+            // is a whole disc seen through a window that grows upwards: a full meter is a disc, never
+            // a square.
+            Item {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: (parent.height - 2) * xpMeter.frame / 30
                 clip: true
                 Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: parent.height * xpMeter.frame / 30
+                    x: 2; y: parent.height - height - 2
+                    width: xpMeter.width - 4; height: xpMeter.height - 4
+                    radius: width / 2
                     color: "#8A4FE0"
                 }
             }

@@ -3,6 +3,7 @@
 #include "core/events/BGameEvent.h"
 #include "core/events/ExternalInterfaceEvent.h"
 #include "core/events/ThirdPartyEvent.h"
+#include "core/events/TutorialStateEvent.h"
 #include "core/records/RoundResultDTO.h"
 #include "ui/popups/PopupQueue.h"
 
@@ -24,7 +25,10 @@ void EOGPopupCommand::onClose() {
     PopupCommand::onClose();
     profileModel->setIsModelUpdateFrozen(false);
     const bool tutorial = configurationModel->tutorialEnabled();
-    if (!tutorial) profileModel->setPlayedGamesAmount(profileModel->playedGamesAmount() + 1);
+    if (!tutorial)
+        profileModel->setPlayedGamesAmount(profileModel->playedGamesAmount() + 1);
+    else if (configurationModel->fennBehavior() || configurationModel->corraBehavior())
+        dispatch(std::make_shared<TutorialStateEvent>(TutorialStateEvent::STEP_COMPLETED));
     gameRoomModel->setDisablePurchasing(false);
     if (!gameRoomModel->isRace())
         dispatch(ThirdPartyEvent::createScoreReportEvent(XP_LEADERBOARD, QString::number(profileModel->xp())));

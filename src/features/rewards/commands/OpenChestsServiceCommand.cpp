@@ -3,6 +3,7 @@
 #include "core/records/JsonRead.h"
 #include "core/records/RoundResultDTO.h"
 #include "core/records/UserVO.h"
+#include "net/TutorialMocks.h"
 
 namespace caldmere {
 
@@ -11,9 +12,9 @@ void OpenChestsServiceCommand::execute() {
         AbstractServiceCommand::execute();
         return;
     }
-    // The tutorial's chest holds one coin prize and spends no key.
+    // The tutorial's chest holds the coins its completion report paid, and spends no key.
     clock->defer(TUTORIAL_REPLY_MS, keep([this] {
-                     const Json reply = {{"result", {{"treasures", Json::array({{{"0", 100}}})}}}};
+                     const Json reply = TutorialMocks::openChests();
                      if (serviceEvent && serviceEvent->onResult()) serviceEvent->onResult()(reply);
                  }));
 }

@@ -1,11 +1,18 @@
 #include "features/round/commands/GameRoomServiceCommands.h"
 
+#include "core/config/Constants.h"
 #include "core/contracts/IProfileModel.h"
+#include "core/events/AMQPEvent.h"
+#include "core/events/BGameEvent.h"
+#include "core/events/FacebookAppEvent.h"
+#include "core/events/ServiceEvent.h"
+#include "core/events/TutorialStateEvent.h"
 #include "core/records/CardVO.h"
 #include "core/records/JsonRead.h"
 #include "core/records/UserReceivedCardsDTO.h"
 #include "core/util/Model.h"
 #include "net/ReturnCode.h"
+#include "net/TutorialMocks.h"
 #include "net/commands/EventData.h"
 
 namespace caldmere {
@@ -34,6 +41,8 @@ bool carriesUser(const Json& reply) {
     return user && user->is_object();
 }
 
+EventPtr stepCompleted() { return std::make_shared<TutorialStateEvent>(TutorialStateEvent::STEP_COMPLETED); }
+
 ServiceFault missingUser(const Json& reply) {
     ServiceFault fault;
     fault.originalText = QStringLiteral("The fix reply carries no user.");
@@ -43,14 +52,43 @@ ServiceFault missingUser(const Json& reply) {
 }
 }  // namespace
 
+void JoinCityServiceCommand::execute() {
+    if (!tutorial()) {
+        GameRoomServiceCommand::execute();
+        return;
+    }
+    onResult(TutorialMocks::initialRoomState());
+}
+
 void JoinCityServiceCommand::sendRequest() {
     const Json& request = record();
     gameRoomService->joinCity(requestId(), textOf(request, "userId"), jsonread::wholeNumber(request, "cityId"),
                               resultHandler(), faultHandler());
 }
 
+void GetCurrentRoundStateServiceCommand::execute() {
+    if (!tutorial()) {
+        GameRoomServiceCommand::execute();
+        return;
+    }
+    tutorialTimers->after(TUTORIAL_REPLY_MS, keep([this] { onResult(TutorialMocks::initialRoomState()); }));
+}
+
 void GetCurrentRoundStateServiceCommand::sendRequest() {
     gameRoomService->getRoomState(requestId(), gameRoomModel->roomId(), resultHandler(), faultHandler());
+}
+
+void PurchaseCardsServiceCommand::execute() {
+    if (!tutorial()) {
+        GameRoomServiceCommand::execute();
+        return;
+    }
+    // The tutorial's card costs nothing and is the scripted one; the deal itself comes with its step.
+    gameRoomModel->setHasBoughtCards(true);
+    gameRoomModel->setCardsCache(makeDTO<UserReceivedCardsDTO>(TutorialMocks::userReceivedCards()["data"]));
+    AbstractServiceCommand::onResult(Json::object());
+    dispatch(stepCompleted());
+    dispatch(std::make_shared<FacebookAppEvent>(FacebookAppEvent::TUTORIAL_BOUGHT_CARD));
 }
 
 void PurchaseCardsServiceCommand::sendRequest() {
@@ -72,6 +110,17 @@ void PurchaseCardsServiceCommand::onResult(const Json& reply) {
     AbstractServiceCommand::onResult(reply);
 }
 
+void CallBingoServiceCommand::execute() {
+    if (!tutorial()) {
+        GameRoomServiceCommand::execute();
+        return;
+    }
+    // The tutorial's bingo is always good: no server judges it.
+    AbstractServiceCommand::onResult(Json{{"result", Json::object()}});
+    dispatch(stepCompleted());
+    dispatch(std::make_shared<FacebookAppEvent>(FacebookAppEvent::TUTORIAL_BINGO_CALLED));
+}
+
 void CallBingoServiceCommand::sendRequest() {
     const Json& request = record();
     const Json* daubs = jsonread::member(request, "numberArray");
@@ -90,6 +139,22 @@ void CallBingoServiceCommand::onResult(const Json& reply) {
         if (const Json* vo = jsonread::member(*card, "cardVO"))
             jsonread::forEachEntry(*vo, [&](const Json& n) { cells.push_back(loose::toInt32(loose::toNumber(n))); });
     facebookService->opengraphBingo(cells);
+}
+
+void UsePowerUpServiceCommand::execute() {
+    if (!tutorial()) {
+        GameRoomServiceCommand::execute();
+        return;
+    }
+    // The tutorial's power-up daubs 71, as the room would announce it a moment later.
+    powerupModel->setPowerUpToApply(jsonread::wholeNumber(record(), "powerUpType"));
+    auto bus = eventDispatcher.shared();
+    tutorialTimers->after(static_cast<qint64>(TutorialDelays::SINGLE_DAUB_APPEAR_DELAY * 1000), [bus] {
+        bus->dispatch(std::make_shared<AMQPEvent>(AMQPEvent::NOTIFICATION_RECEIVED,
+                                                  std::any(TutorialMocks::userUsedNormalPowerUp())));
+    });
+    dispatch(stepCompleted());
+    dispatch(std::make_shared<FacebookAppEvent>(FacebookAppEvent::TUTORIAL_POWER_UP_ACTIVATED));
 }
 
 void UsePowerUpServiceCommand::sendRequest() {
@@ -126,6 +191,29 @@ void FixCardsServiceCommand::onResult(const Json& reply) {
         AbstractServiceCommand::onResult(reply);
     else
         onFault(missingUser(reply));
+}
+
+void EvaluateResultServiceCommand::execute() {
+    if (!tutorial()) {
+        GameRoomServiceCommand::execute();
+        return;
+    }
+    // The tutorial's round is judged by its completion report: the answer's awards are its results.
+    dispatchServiceEvent(ServiceEvent::COMPLETE_TUTORIAL, TutorialStateEvent::TYPE_BINGO,
+                         keep([this](const Json& reply) {
+                             TutorialMocks::createEvaluateResults(reply);
+                             AbstractServiceCommand::onResult(TutorialMocks::evaluateResults());
+                         }),
+                         keep([this](const ServiceFault& fault) {
+                             // Without an answer there are no results to show, and the end-of-round popup that would
+                             // complete the step never opens: the tutorial ends here, its room left.
+                             tutorialTimers->cancelAll();
+                             dispatch(std::make_shared<BGameEvent>(BGameEvent::EXIT_ROOM));
+                             configurationModel->setTutorialEnabled(false);
+                             dispatch(std::make_shared<TutorialStateEvent>(TutorialStateEvent::FINISH));
+                             const auto& onFault = serviceEvent->onFault();
+                             return onFault ? onFault(fault) : QString();
+                         }));
 }
 
 void EvaluateResultServiceCommand::sendRequest() {

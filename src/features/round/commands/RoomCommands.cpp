@@ -88,6 +88,8 @@ void ConnectedToRoomCommand::execute() {
     dispatchStateChange(E::CONNECTED);
     const GameRoomPtr city = currentGameRoom();
     if (!city || !city->tournamentDTO) return;
+    // The tutorial's room is the client's alone: neither the broker nor the server hears of it.
+    if (configurationModel->tutorialEnabled()) return;
     // The tournament speaks on a channel of its own; its code fills its model from the board.
     broadcastServer->connect(city->tournamentDTO->channel);
     dispatchServiceEvent(

@@ -60,6 +60,7 @@ public:
 
 private:
     Inject<IBroadcastServer> broadcastServer;
+    Inject<IConfigurationModel> configurationModel;
 };
 
 // Brings a player who just entered up to date with the round: winners, called numbers and, unless

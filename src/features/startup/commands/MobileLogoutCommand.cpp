@@ -19,6 +19,7 @@
 #include "core/events/PostcardEvent.h"
 #include "core/records/GameRoomVO.h"
 #include "core/records/SessionDTO.h"
+#include "core/util/TutorialTimers.h"
 #include "features/startup/models/LastLogin.h"
 #include "features/startup/util/MobileFacebookSessionManager.h"
 #include "net/ServiceError.h"
@@ -80,6 +81,10 @@ void MobileLogoutCommand::execute() {
     dispatch(std::make_shared<AbstractEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL));
     if (auto helper = optional<IStartupHelper>()) helper->init(true);
     profileModel->reset();
+    // A tutorial left by the logout ends with it: nothing of its script runs for the next player,
+    // whose rooms are real ones again.
+    if (auto timers = optional<TutorialTimers>()) timers->cancelAll();
+    configurationModel->setTutorialEnabled(false);
     configurationModel->setTutorialStep(0);
     configurationModel->setTutorialCompletionState(0);
     if (auto billboards = optional<IBillboardModel>()) billboards->reset();

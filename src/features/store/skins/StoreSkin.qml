@@ -8,6 +8,11 @@ Item {
     property var hostComponent
     implicitWidth: 860; implicitHeight: 638
 
+    // The store stands over the screen it was opened from: a press on its backdrop stays here.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+    }
     SymbolVisualElement {
         objectName: "backgroundElement"
         anchors.fill: parent

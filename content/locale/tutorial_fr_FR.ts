@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name>tutorial</name>
+    <message>
+        <source>tutorial_prompt_popup_purchase_cards</source>
+        <translation>Touche le ticket pour obtenir ta première carte. C'est cadeau !</translation>
+    </message>
+    <message>
+        <source>tutorial_prompt_popup_bingo_ball_1</source>
+        <translation>Le 7 est sorti ! Touche le 7 sur ta carte pour le marquer.</translation>
+    </message>
+    <message>
+        <source>tutorial_prompt_popup_bingo_ball_2</source>
+        <translation>Voici le 16 ! Marque-le sur ta carte.</translation>
+    </message>
+    <message>
+        <source>tutorial_prompt_popup_bingo_ball_3</source>
+        <translation>57 ! Encore un coup et ta ligne est presque finie.</translation>
+    </message>
+    <message>
+        <source>tutorial_prompt_popup_power_up_ready</source>
+        <translation>Ton bonus est chargé ! Touche-le pour marquer un numéro gratuitement.</translation>
+    </message>
+    <message>
+        <source>tutorial_prompt_popup_calling_bingo</source>
+        <translation>Une diagonale complète ! Touche BINGO! pour gagner.</translation>
+    </message>
+    <message>
+        <source>tutorial_prompt_popup_play</source>
+        <translation>Tu es prêt ! Touche JOUER pour ta première vraie partie.</translation>
+    </message>
+    <message>
+        <source>tutorial_prompt_popup_daily_verse</source>
+        <translation>Reviens chaque jour pour un nouveau verset et un cadeau quotidien.</translation>
+    </message>
+    <message>
+        <source>tutorial_exit</source>
+        <translation>Passer le tutoriel</translation>
+    </message>
+    <message>
+        <source>tutorial_continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>tutorial_title_tutorialExplanationPrompt</source>
+        <translation>Bienvenue au bingo !</translation>
+    </message>
+    <message>
+        <source>tutorial_body_tutorialExplanationPrompt</source>
+        <translation>Faisons une partie d'essai ensemble. Des numéros sont tirés, tu les marques sur ta carte, et une ligne complète gagne !</translation>
+    </message>
+    <message>
+        <source>tutorial_title_bingoBallsPrompt</source>
+        <translation>Les boules tirées</translation>
+    </message>
+    <message>
+        <source>tutorial_body_bingoBallsPrompt</source>
+        <translation>Chaque nouveau numéro arrive ici en haut. Garde l'œil dessus et trouve-le sur ta carte !</translation>
+    </message>
+    <message>
+        <source>tutorial_title_findBubblePrompt</source>
+        <translation>Tu as trouvé un trésor !</translation>
+    </message>
+    <message>
+        <source>tutorial_body_findBubblePrompt</source>
+        <translation>Certaines cases cachent un coffre. Marque-les et ouvre les coffres avec des clés après la partie.</translation>
+    </message>
+    <message>
+        <source>tutorial_title_tutorialCompletedPrompt</source>
+        <translation>Bien joué !</translation>
+    </message>
+    <message>
+        <source>tutorial_body_tutorialCompletedPrompt</source>
+        <translation>Tu as gagné ton premier bingo. Tu sais maintenant tout ce qu'il faut. Bonne chance dans les villes !</translation>
+    </message>
+</context>
+</TS>

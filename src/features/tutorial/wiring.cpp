@@ -1,0 +1,52 @@
+#include "features/tutorial/Wiring.h"
+
+#include "core/events/TutorialStateEvent.h"
+#include "features/tutorial/commands/TutorialCommands.h"
+#include "features/tutorial/views/TutorialViews.h"
+#include "framework/CommandMap.h"
+#include "framework/MediatorMap.h"
+#include "ui/Stage.h"
+
+#include <QQmlEngine>
+
+namespace caldmere::tutorial {
+
+namespace {
+void registerQmlTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const char* const uri = "Caldmere";
+    qmlRegisterType<TutorialOverlayComponent>(uri, 1, 0, "TutorialOverlayComponent");
+    qmlRegisterType<TutorialPromptComponent>(uri, 1, 0, "TutorialPromptComponent");
+    qmlRegisterType<TutorialClass2PromptComponent>(uri, 1, 0, "TutorialClass2PromptComponent");
+    qmlRegisterType<TutorialShade>(uri, 1, 0, "TutorialShade");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/features/tutorial/skins/TutorialGuide.qml")), uri, 1, 0, "TutorialGuide");
+}
+}  // namespace
+
+void mapStepAndSkip(CommandMap& commandMap) {
+    commandMap.map<TutorialChangeStateCommand>(TutorialStateEvent::STEP_COMPLETED);
+    commandMap.map<TutorialSkipCommand>(TutorialStateEvent::SKIP_TUTORIAL);
+}
+
+void mapFirstGameScript(CommandMap& commandMap) {
+    commandMap.map<TutorialJoinRoomCommand>(TutorialStateEvent::JOIN_TUTORIAL_ROOM);
+    commandMap.map<TutorialShowBingoBallCommand>(TutorialStateEvent::SHOW_BINGO_BALL);
+    commandMap.map<TutorialShowEOGCommand>(TutorialStateEvent::END_OF_GAME_SHOW);
+    commandMap.map<TutorialShowBoughtCardsCommand>(TutorialStateEvent::SHOW_BOUGHT_CARDS);
+}
+
+void mapViews(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<TutorialOverlayComponent, TutorialOverlayComponentMediator>();
+    mediatorMap.map<TutorialPromptComponent, TutorialPromptComponentMediator>();
+    mediatorMap.map<TutorialClass2PromptComponent, TutorialClass2PromptComponentMediator>();
+}
+
+void mapPlacement(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<Stage, TutorialPlacement>(false);
+}
+
+}  // namespace caldmere::tutorial
