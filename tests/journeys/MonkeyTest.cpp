@@ -15,16 +15,16 @@
 #include "support/ServerHttp.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QHashFunctions>
 #include <QQuickItem>
 #include <algorithm>
-#include <cstdio>
 #include <csignal>
-#include <iterator>
+#include <cstdio>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <random>
-#include <unistd.h>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -125,18 +125,18 @@ private:
             return reply;
         --spoilLeft_;
         switch (pick(5)) {
-        case 0:
-            note(QStringLiteral("  reply to %1: HTTP 500").arg(callName(request)));
-            return HttpReply{HttpReply::Error::Status, 500, "oops", QStringLiteral("HTTP status 500")};
-        case 1:
-            note(QStringLiteral("  reply to %1: lost").arg(callName(request)));
-            return HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("connection reset")};
-        case 2:
-            note(QStringLiteral("  reply to %1: cut short").arg(callName(request)));
-            reply.body.truncate(reply.body.size() / 2);
-            return reply;
-        default:
-            break;
+            case 0:
+                note(QStringLiteral("  reply to %1: HTTP 500").arg(callName(request)));
+                return HttpReply{HttpReply::Error::Status, 500, "oops", QStringLiteral("HTTP status 500")};
+            case 1:
+                note(QStringLiteral("  reply to %1: lost").arg(callName(request)));
+                return HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("connection reset")};
+            case 2:
+                note(QStringLiteral("  reply to %1: cut short").arg(callName(request)));
+                reply.body.truncate(reply.body.size() / 2);
+                return reply;
+            default:
+                break;
         }
         Json body = Json::parse(reply.body.toStdString(), nullptr, false);
         if (body.is_discarded()) return reply;
@@ -285,11 +285,16 @@ private:
             note(QStringLiteral("nothing to type into"));
             return;
         }
-        static const QString texts[] = {QStringLiteral("Ann_%1"), QStringLiteral("Bo%1"), QStringLiteral(""),
-                                        QStringLiteral("a"), QStringLiteral("%1%1%1%1%1%1%1%1%1%1%1%1%1%1"),
-                                        QStringLiteral("Zoë <b>%1</b> ' \" ;"), QStringLiteral("x@y.z")};
+        static const QString texts[] = {QStringLiteral("Ann_%1"),
+                                        QStringLiteral("Bo%1"),
+                                        QStringLiteral(""),
+                                        QStringLiteral("a"),
+                                        QStringLiteral("%1%1%1%1%1%1%1%1%1%1%1%1%1%1"),
+                                        QStringLiteral("Zoë <b>%1</b> ' \" ;"),
+                                        QStringLiteral("x@y.z")};
         QQuickItem* field = fields[pick(static_cast<int>(fields.size()))];
-        const QString text = QString(texts[pick(10) < 6 ? pick(2) : 2 + pick(5)]).replace(QStringLiteral("%1"), QString::number(pick(1000)));
+        const QString text = QString(texts[pick(10) < 6 ? pick(2) : 2 + pick(5)])
+                                 .replace(QStringLiteral("%1"), QString::number(pick(1000)));
         note(QStringLiteral("type \"%1\" into %2").arg(text, describe(field)));
         field->setProperty("text", text);
     }
@@ -332,10 +337,8 @@ private:
     }
 
     void note(const QString& what) {
-        log_.push_back(QStringLiteral("%1 @%2s %3")
-                           .arg(stepNumber_ + 1)
-                           .arg(driver_.clock().elapsed() / 1000)
-                           .arg(what));
+        log_.push_back(
+            QStringLiteral("%1 @%2s %3").arg(stepNumber_ + 1).arg(driver_.clock().elapsed() / 1000).arg(what));
         if (tellAll_) std::fprintf(stderr, "monkey: %s\n", qPrintable(log_.back()));
         while (log_.size() > KeptSteps) log_.pop_front();
         QByteArray text;
