@@ -39,6 +39,9 @@ Main::Main(Stage* stage, FormFactor formFactor, std::shared_ptr<Clock> clock, st
     : stage_(stage), formFactor_(formFactor), clock_(std::move(clock)), http_(std::move(http)), engine_(engine) {}
 
 Main::~Main() {
+    // The startup sequence can outlive this object (a start of the application again in the same
+    // process): its progress must not reach a loading screen that is gone.
+    if (startupSequenceModel_) startupSequenceModel_->setProgressCallback({});
     if (preloader_ && !preloader_->parentItem()) delete preloader_.data();
 }
 
