@@ -47,6 +47,18 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
     if (!packages) return std::nullopt;
 
     GameData data;
+    // A data folder without race rooms lists none.
+    const QString raceFile = folder + QStringLiteral("/racerooms.json");
+    if (QFileInfo::exists(raceFile)) {
+        const auto race = readFile(raceFile, error);
+        if (!race) return std::nullopt;
+        data.raceLobbyKey = QString::fromStdString(race->value("lobby", std::string()));
+        data.raceCities = race->value("cities", Json::array());
+        if (!data.raceCities.is_array()) {
+            if (error) *error = QStringLiteral("racerooms.json: no city list");
+            return std::nullopt;
+        }
+    }
     // A data folder without achievements earns none.
     const QString achievementsFile = folder + QStringLiteral("/achievements.json");
     if (QFileInfo::exists(achievementsFile)) {

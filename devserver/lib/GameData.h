@@ -76,6 +76,10 @@ struct GameData {
     // in a line pay per line bet, effects), how deep free spins may nest, and per machine its city,
     // name, per-line bets, default bet, experience per spin, pay lines and the three reel strips.
     Json slots = Json::object();
+    // The race lobby as racerooms.json has it: its key and its cities, each with its rooms. Race rooms
+    // are listed and joined; their rounds are not played here.
+    QString raceLobbyKey;
+    Json raceCities = Json::array();
 
     int guestNameMaxLength = 16;
     QStringList refusedWords;  // lower case; a guest name holding one is refused

@@ -47,6 +47,7 @@
 #include "net/services/KochavaService.h"
 #include "net/services/LoginService.h"
 #include "net/services/ProfileService.h"
+#include "net/services/RaceGameRoomService.h"
 #include "net/services/SurveyService.h"
 #include "net/services/SystemService.h"
 #include "net/services/TournamentService.h"
@@ -70,6 +71,7 @@ void mapRemoteServices(Injector& injector) {
     injector.mapSingleton<ILoginService, LoginService>();
     injector.mapSingleton<IProfileService, ProfileService>();
     injector.mapSingleton<IGameRoomService, GameRoomService>();
+    injector.mapSingleton<IRaceGameRoomService, RaceGameRoomService>();
     injector.mapSingleton<IBatchedCallService, BatchedCallService>();
     injector.mapSingleton<IBatchService, BatchService>();
     injector.mapSingleton<ISurveyService, SurveyService>();

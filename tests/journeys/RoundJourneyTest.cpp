@@ -446,6 +446,34 @@ TEST_P(RoundJourneyTest, WithBothBoostsAMissedNumberBlinksAndTheCardCallsItsOwnB
     EXPECT_TRUE(j.driver.problems().isEmpty()) << j.driver.problems().join('\n').toStdString();
 }
 
+// A tap that daubs a square tells nothing to a normal room; the same tap, with the room taken for a
+// race room as the race join takes it, publishes the daub to the room's referee.
+TEST_P(RoundJourneyTest, ADaubIsPublishedToTheRefereeInARaceRoomOnly) {
+    RoundJourney j(GetParam());
+    auto room = j.drive.get<IGameRoomModel>();
+    ASSERT_TRUE(j.enterAndBuy(1));
+    CardNumberItemRenderer* first = j.square([](const CardNumberVO&) { return true; });
+    ASSERT_TRUE(first);
+    j.tapItem(first);
+    ASSERT_TRUE(first->cardNumberVO()->daubed());
+    EXPECT_TRUE(j.channel->published().empty());
+
+    room->setType(QStringLiteral("race"));
+    CardNumberItemRenderer* second = j.square([](const CardNumberVO&) { return true; });
+    ASSERT_TRUE(second);
+    const qint32 number = second->cardNumberVO()->number();
+    j.tapItem(second);
+    room->setType(QStringLiteral("normal"));
+    ASSERT_EQ(j.channel->published().size(), 1u);
+    const auto& [key, message] = j.channel->published().front();
+    EXPECT_EQ(key, QStringLiteral("bingo.referee"));
+    EXPECT_EQ(message["type"], "numbers-daubed");
+    EXPECT_EQ(message["data"]["roundId"], toStd(room->roundId()));
+    EXPECT_EQ(message["data"]["userId"], toStd(j.userId));
+    ASSERT_EQ(message["data"]["daubs"].size(), 1u);
+    EXPECT_EQ(message["data"]["daubs"].begin().value(), Json::array({number}));
+}
+
 // Pictures of the round screen as the journey meets it, on both layouts.
 class ShotsRound : public ::testing::TestWithParam<FormFactor> {};
 

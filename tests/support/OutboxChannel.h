@@ -2,7 +2,8 @@
 // The room channel of a journey on the in-memory dev server, which has no broker: what the server's
 // rooms publish reaches the client a moment later, as the broker would hand it over, on the
 // exchanges the client follows and for the keys it binds (the room's broadcasts and the player's
-// own). Messages the client publishes go nowhere, as the server reads none.
+// own). Messages the client publishes go nowhere, as the server reads none; they are kept for the
+// test to read.
 
 #include "core/contracts/IBroadcastServer.h"
 #include "platform/Clock.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace caldmere::testing {
 
@@ -28,12 +30,14 @@ public:
     bool hasGivenUp() const override { return false; }
     void closeAMQPConnection(const QString& channel = QString()) override;
     void connect(const QString& channel) override;
-    void send(const QString&, const Json&) override {}
+    void send(const QString& key, const Json& message) override { published_.emplace_back(key, message); }
     void ping() override {}
     void closeAndReconnect() override {}
 
     const QStringList& channels() const { return channels_; }
     int delivered() const { return delivered_; }
+    // What the client published: routing key and message, in order.
+    const std::vector<std::pair<QString, Json>>& published() const { return published_; }
 
 private:
     explicit OutboxChannel(Driver& driver) : driver_(driver) {}
@@ -46,6 +50,7 @@ private:
     Handler failure_;
     bool reconnecting_ = false;
     int delivered_ = 0;
+    std::vector<std::pair<QString, Json>> published_;
     std::deque<std::function<void()>> pending_;
     Timer flushTimer_;
 };

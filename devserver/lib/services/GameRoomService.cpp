@@ -123,9 +123,47 @@ Json joinCity(CallContext& context) {
     return joinReply(context, *city);
 }
 
+// [lobby key]: the race lobby's cities with their rooms; any other lobby's cities as getLobbies has them.
+Json getCities(CallContext& context) {
+    const QString key = textOf(context.parameter(0));
+    if (!key.isEmpty() && key == context.data().raceLobbyKey) return reply::ok(context.data().raceCities);
+    const int playerLevel = context.data().levelFor(context.player().xp);
+    for (const Json& row : context.data().lobbies) {
+        if (qText(row.value("key", std::string())) != key) continue;
+        Json cities = Json::array();
+        int position = 0;
+        for (const Json& city : row.value("cities", Json::array()))
+            cities.push_back(cityRecord(context, city, key, ++position, playerLevel));
+        return reply::ok(std::move(cities));
+    }
+    return reply::failure(code::InvalidParameter, QStringLiteral("No such lobby."));
+}
+
+// A race room of racerooms.json: its status with a round waiting for players, and the player with
+// the race character the room gives; race rounds are not played here.
+Json raceJoinReply(CallContext& context, const QString& roomId) {
+    for (const Json& city : context.data().raceCities)
+        for (const Json& room : city.value("rooms", Json::array())) {
+            if (qText(room.value("id", std::string())) != roomId) continue;
+            Account& account = context.player();
+            Json user = userRecord(context, account);
+            user["characterId"] = 1 + (std::max(1, account.avatarId) - 1) % 9;
+            return reply::ok({{"room", {{"id", jsonText(roomId)}, {"usersNumber", room.value("usersNumber", 0) + 1}}},
+                              {"round",
+                               {{"id", jsonText(roomId + QStringLiteral(":round:1"))},
+                                {"state", "waiting-for-players"},
+                                {"countdown", 0},
+                                {"calledNumbers", Json::array()},
+                                {"type", "race"}}},
+                              {"user", std::move(user)}});
+        }
+    return Json();
+}
+
 // [room id, user id]
 Json joinRoom(CallContext& context) {
     if (!context.isOwnId(context.parameter(1))) return CallContext::notYours();
+    if (Json race = raceJoinReply(context, textOf(context.parameter(0))); !race.is_null()) return race;
     Room* room = context.server().rooms().room(textOf(context.parameter(0)));
     if (!room) return reply::failure(rc::GameIdInvalid, QStringLiteral("No such room."));
     return joinReply(context, room->city);
@@ -572,6 +610,7 @@ Json exitRoom(CallContext& context) {
 void addGameRoomService(HandlerTable& table) {
     table.add(Service, QStringLiteral("getLobbies"), getLobbies);
     table.add(Service, QStringLiteral("joinCity"), joinCity);
+    table.add(Service, QStringLiteral("getCities"), getCities);
     table.add(Service, QStringLiteral("joinRoom"), joinRoom);
     table.add(Service, QStringLiteral("getRoomState"), getRoomState);
     table.add(Service, QStringLiteral("buyCards"), buyCards);

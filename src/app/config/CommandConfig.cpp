@@ -10,6 +10,7 @@
 #include "features/profile/Wiring.h"
 #include "features/promotions/Wiring.h"
 #include "features/purchasing/Wiring.h"
+#include "features/race/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
@@ -83,6 +84,7 @@ void CommandConfig::mapAMQPNotifications() {
     profile::mapAMQPNotifications(*commandMap);
     rewards::mapAMQPNotifications(*commandMap);
     friends::mapAMQPNotifications(*commandMap);
+    race::mapAMQPNotifications(*commandMap);
     promotions::mapBillboardNotifications(*commandMap);
     if (when_.tournaments) {
         room::mapTournamentNotifications(*commandMap);
@@ -102,6 +104,7 @@ void CommandConfig::mapGameEvent() {
     if (when_.partnerCurrency) partner::mapGameEvent(*commandMap);
     friends::mapGameEvent(*commandMap);
     slots::mapPreload(*commandMap);
+    race::mapGameEvent(*commandMap);
 }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
@@ -139,6 +142,7 @@ void CommandConfig::mapServiceEvent() {
     purchasing::mapStoreServiceEvent(*commandMap);
     promotions::mapServiceEvent(*commandMap);
     friends::mapServiceEvent(*commandMap);
+    race::mapServiceEvent(*commandMap);
     if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
 }
 

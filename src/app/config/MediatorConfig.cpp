@@ -10,6 +10,7 @@
 #include "features/profile/Wiring.h"
 #include "features/promotions/Wiring.h"
 #include "features/purchasing/Wiring.h"
+#include "features/race/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
@@ -47,7 +48,10 @@ void MediatorConfig::configure() {
 void MediatorConfig::mapApplicationAndLogin() { startup::mapLoginMediators(*mediatorMap); }
 void MediatorConfig::mapAccount() { profile::mapAccount(*mediatorMap); }
 void MediatorConfig::mapDailyPrizeGame() { promotions::mapDailyPrizeGame(*mediatorMap); }
-void MediatorConfig::mapEndOfGame() { rewards::mapEndOfGame(*mediatorMap); }
+void MediatorConfig::mapEndOfGame() {
+    rewards::mapEndOfGame(*mediatorMap);
+    race::mapEndOfGame(*mediatorMap);
+}
 void MediatorConfig::mapFriends() {
     friends::mapInbox(*mediatorMap);
     friends::mapDock(*mediatorMap);
@@ -65,6 +69,7 @@ void MediatorConfig::mapLobby() {
     room::mapGameArea(*mediatorMap);
     lobby::mapLobby(*mediatorMap);
     popups::mapLobby(*mediatorMap);
+    race::mapLobby(*mediatorMap);
 }
 void MediatorConfig::mapNavigation() {
     lobby::mapNavigation(*mediatorMap);

@@ -8,6 +8,7 @@
 #include "features/lobby/Wiring.h"
 #include "features/profile/Wiring.h"
 #include "features/promotions/Wiring.h"
+#include "features/race/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
 #include "features/round/Wiring.h"
@@ -33,6 +34,7 @@ void ModelConfig::mapModels() {
     round::mapModels(*injector);
     cards::mapModels(*injector);
     rewards::mapModels(*injector);
+    race::mapModels(*injector);
     profile::mapModels(*injector);
     friends::mapModels(*injector);
     room::mapTournamentModel(*injector);

@@ -11,15 +11,20 @@
 namespace caldmere {
 
 void EOGPopupCommand::execute() {
-    // The race rooms' popup belongs to a mode this build leaves out: such a round opens nothing,
-    // and the cards it held back can be bought again at once.
-    if (gameRoomModel->isRace()) {
-        log(QStringLiteral("execute() no end-of-game popup for race rooms in this build"));
+    // Without the race mode's popup a race round opens nothing, and the cards it held back can be
+    // bought again at once.
+    if (gameRoomModel->isRace() && !raceEOGPopup) {
+        log(QStringLiteral("execute() no end-of-game popup for race rooms"));
         gameRoomModel->setDisablePurchasing(false);
         return;
     }
     profileModel->setIsModelUpdateFrozen(true);
     PopupCommand::execute();
+}
+
+AbstractSkinnablePopupComponent* EOGPopupCommand::makePopup() {
+    if (gameRoomModel->isRace() && raceEOGPopup) return raceEOGPopup->make();
+    return PopupCommand::makePopup();
 }
 
 void EOGPopupCommand::onClose() {

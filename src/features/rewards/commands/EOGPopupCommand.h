@@ -8,6 +8,7 @@
 #include "core/contracts/ILevelModel.h"
 #include "core/contracts/IProfileModel.h"
 #include "features/rewards/views/EOGPopupComponent.h"
+#include "features/rewards/views/RaceEOGPopupFactory.h"
 #include "ui/popups/AbstractPopupCommand.h"
 #include "ui/popups/PopupQueue.h"
 
@@ -19,6 +20,8 @@ public:
     void execute() override;
 
 protected:
+    // The race rooms' popup in race rooms, the normal one elsewhere.
+    AbstractSkinnablePopupComponent* makePopup() override;
     void onClose() override;
 
 private:
@@ -26,6 +29,7 @@ private:
     Inject<IProfileModel> profileModel;
     Inject<IConfigurationModel> configurationModel;
     Inject<ILevelModel> levelModel;
+    InjectOptional<RaceEOGPopupFactory> raceEOGPopup;
 };
 
 }  // namespace caldmere

@@ -93,6 +93,13 @@ void PurchaseCardsServiceCommand::execute() {
 
 void PurchaseCardsServiceCommand::sendRequest() {
     const Json& request = record();
+    if (inRaceRoom()) {
+        raceGameRoomService->purchaseCards(requestId(), QString::number(profileModel->characterId()),
+                                           textOf(request, "userId"), textOf(request, "roomId"),
+                                           jsonread::wholeNumber(request, "cardsToPurchase"), resultHandler(),
+                                           faultHandler());
+        return;
+    }
     gameRoomService->purchaseCards(requestId(), textOf(request, "userId"), textOf(request, "roomId"),
                                    jsonread::wholeNumber(request, "cardsToPurchase"), resultHandler(), faultHandler());
 }
@@ -124,6 +131,12 @@ void CallBingoServiceCommand::execute() {
 void CallBingoServiceCommand::sendRequest() {
     const Json& request = record();
     const Json* daubs = jsonread::member(request, "numberArray");
+    if (inRaceRoom()) {
+        raceGameRoomService->callBingo(requestId(), textOf(request, "gameRoundId"), textOf(request, "cardId"),
+                                       daubs ? *daubs : Json::object(), textOf(request, "userId"), resultHandler(),
+                                       faultHandler());
+        return;
+    }
     gameRoomService->callBingo(requestId(), textOf(request, "gameRoundId"), textOf(request, "cardId"),
                                daubs ? *daubs : Json::object(), textOf(request, "userId"), resultHandler(),
                                faultHandler());
@@ -218,6 +231,11 @@ void EvaluateResultServiceCommand::execute() {
 
 void EvaluateResultServiceCommand::sendRequest() {
     const Json& daubs = record();
+    if (inRaceRoom()) {
+        raceGameRoomService->evaluateResult(requestId(), Model::userId(), gameRoomModel->lastActiveRoundId(), daubs,
+                                            resultHandler(), faultHandler());
+        return;
+    }
     gameRoomService->evaluateResult(requestId(), Model::userId(), gameRoomModel->roomId(),
                                     gameRoomModel->lastActiveRoundId(), daubs, resultHandler(), faultHandler());
 }

@@ -9,6 +9,7 @@
 #include "core/contracts/IGameRoomModel.h"
 #include "core/contracts/IGameRoomService.h"
 #include "core/contracts/IPowerupModel.h"
+#include "core/contracts/IRaceGameRoomService.h"
 #include "core/util/TutorialTimers.h"
 #include "net/commands/AbstractServiceCommand.h"
 
@@ -22,6 +23,10 @@ protected:
     Inject<IGameRoomModel> gameRoomModel;
     Inject<IConfigurationModel> configurationModel;
     Inject<TutorialTimers> tutorialTimers;
+    // Race rooms buy, call bingo and evaluate through the race service instead.
+    InjectOptional<IRaceGameRoomService> raceGameRoomService;
+
+    bool inRaceRoom() const { return gameRoomModel->isRace() && raceGameRoomService; }
 };
 
 class JoinCityServiceCommand : public GameRoomServiceCommand {

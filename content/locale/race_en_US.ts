@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>race</name>
+    <message>
+        <source>race_rooms_title</source>
+        <translation>Race Rooms</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_name</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_cost</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_cards</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_players</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>race_rooms_refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>race_rooms_join</source>
+        <translation>Join Race</translation>
+    </message>
+    <message>
+        <source>race_rooms_empty</source>
+        <translation>No race rooms right now.</translation>
+    </message>
+    <message>
+        <source>race_rooms_length_long</source>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>race_rooms_length_short</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>race_eog_title</source>
+        <translation>Race Over!</translation>
+    </message>
+    <message>
+        <source>race_eog_title_achievements</source>
+        <translation>Achievements</translation>
+    </message>
+    <message>
+        <source>race_eog_continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>race_eog_won</source>
+        <translation>You finished in the money!</translation>
+    </message>
+    <message>
+        <source>race_eog_no_bingos</source>
+        <translation>No bingo this race. Next time!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en_US">
+<context>
+    <name>race</name>
+    <message>
+        <source>race_rooms_title</source>
+        <translation>Salas de carrera</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_name</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_cost</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_cards</source>
+        <translation>Cartones</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>race_rooms_refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>race_rooms_join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>race_rooms_empty</source>
+        <translation>No hay salas de carrera ahora.</translation>
+    </message>
+    <message>
+        <source>race_rooms_length_long</source>
+        <translation>Larga</translation>
+    </message>
+    <message>
+        <source>race_rooms_length_short</source>
+        <translation>Corta</translation>
+    </message>
+    <message>
+        <source>race_eog_title</source>
+        <translation>¡Fin de la carrera!</translation>
+    </message>
+    <message>
+        <source>race_eog_title_achievements</source>
+        <translation>Logros</translation>
+    </message>
+    <message>
+        <source>race_eog_continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>race_eog_won</source>
+        <translation>¡Terminaste con premio!</translation>
+    </message>
+    <message>
+        <source>race_eog_no_bingos</source>
+        <translation>Sin bingo esta vez. ¡La próxima!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en_US">
+<context>
+    <name>race</name>
+    <message>
+        <source>race_rooms_title</source>
+        <translation>Salas de corrida</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_name</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_cost</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_cards</source>
+        <translation>Cartelas</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_length</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>race_rooms_column_players</source>
+        <translation>Jogadores</translation>
+    </message>
+    <message>
+        <source>race_rooms_refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>race_rooms_join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>race_rooms_empty</source>
+        <translation>Nenhuma sala de corrida no momento.</translation>
+    </message>
+    <message>
+        <source>race_rooms_length_long</source>
+        <translation>Longa</translation>
+    </message>
+    <message>
+        <source>race_rooms_length_short</source>
+        <translation>Curta</translation>
+    </message>
+    <message>
+        <source>race_eog_title</source>
+        <translation>Fim da corrida!</translation>
+    </message>
+    <message>
+        <source>race_eog_title_achievements</source>
+        <translation>Conquistas</translation>
+    </message>
+    <message>
+        <source>race_eog_continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>race_eog_won</source>
+        <translation>Você terminou com prêmio!</translation>
+    </message>
+    <message>
+        <source>race_eog_no_bingos</source>
+        <translation>Sem bingo nesta corrida. Na próxima!</translation>
+    </message>
+</context>
+</TS>

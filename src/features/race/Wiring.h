@@ -1,0 +1,27 @@
+#pragma once
+// The race mode's rows of the context's tables. Every row stands in every build: the race code runs
+// whenever a race room is joined, and only the race room list joins one.
+
+namespace caldmere {
+
+class CommandMap;
+class Injector;
+class MediatorMap;
+
+namespace race {
+
+// The player's own card purchase, heard in race rooms.
+void mapAMQPNotifications(CommandMap& commandMap);
+// The list's join, the daubs told to the room and the aimed power-ups.
+void mapGameEvent(CommandMap& commandMap);
+// The room list's two calls and the race power-up request.
+void mapServiceEvent(CommandMap& commandMap);
+// The race room list, its rows and its headers.
+void mapLobby(MediatorMap& mediatorMap);
+// The race end-of-game popup and its two frames.
+void mapEndOfGame(MediatorMap& mediatorMap);
+// The maker of the race end-of-game popup, for the end-of-game command.
+void mapModels(Injector& injector);
+
+}  // namespace race
+}  // namespace caldmere

@@ -1,0 +1,68 @@
+#include "features/race/Wiring.h"
+
+#include "core/events/AMQPEvent.h"
+#include "core/events/NumberDaubEvent.h"
+#include "core/events/PowerupTargetEvent.h"
+#include "core/events/RaceRoomsListEvent.h"
+#include "core/events/ServiceEvent.h"
+#include "features/race/commands/RaceCommands.h"
+#include "features/race/views/RaceEOGMediators.h"
+#include "features/race/views/RaceEOGPopup.h"
+#include "features/race/views/RaceListMediators.h"
+#include "features/race/views/RaceRoomsList.h"
+#include "framework/CommandMap.h"
+#include "framework/Injector.h"
+#include "framework/MediatorMap.h"
+
+#include <QQmlEngine>
+
+namespace caldmere::race {
+
+namespace {
+// The race views that the race skins place.
+void registerQmlTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    qRegisterMetaType<std::shared_ptr<RaceRoomModel>>();
+    qmlRegisterType<RaceRoomsList>("Caldmere", 1, 0, "RaceRoomsList");
+    qmlRegisterType<RaceRoomListIR>("Caldmere", 1, 0, "RaceRoomListIR");
+    qmlRegisterType<RaceListHeaderIR>("Caldmere", 1, 0, "RaceListHeaderIR");
+    qmlRegisterType<RaceEOGCelebrationFrameComponent>("Caldmere", 1, 0, "RaceEOGCelebrationFrameComponent");
+    qmlRegisterType<RaceEOGAchievementFrameComponent>("Caldmere", 1, 0, "RaceEOGAchievementFrameComponent");
+}
+}  // namespace
+
+void mapAMQPNotifications(CommandMap& commandMap) {
+    commandMap.map<UserBoughtCardsCommand>(AMQPEvent::USER_BOUGHT_CARDS);
+}
+
+void mapGameEvent(CommandMap& commandMap) {
+    commandMap.map<JoinRaceRoomCommand>(RaceRoomsListEvent::JOIN_RACE_ROOM);
+    commandMap.map<NumberDaubCommand>(NumberDaubEvent::CLICK);
+    commandMap.map<PowerupTargetCommand>(PowerupTargetEvent::TARGET);
+}
+
+void mapServiceEvent(CommandMap& commandMap) {
+    commandMap.map<GetCitiesServiceCommand>(ServiceEvent::GET_CITIES);
+    commandMap.map<JoinRoomServiceCommand>(ServiceEvent::JOIN_ROOM);
+    commandMap.map<UserRacePowerupServiceCommand>(ServiceEvent::USE_RACE_POWER_UP);
+}
+
+void mapLobby(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<RaceRoomsList, RaceRoomsListMediator>();
+    mediatorMap.map<RaceRoomListIR, RaceRoomListIRMediator>();
+    mediatorMap.map<RaceListHeaderIR, RaceListHeaderMediator>();
+}
+
+void mapEndOfGame(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<RaceEOGPopupComponent, RaceEOGPopupMediator>();
+    mediatorMap.map<RaceEOGCelebrationFrameComponent, RaceEOGCelebrationFrameMediator>();
+    mediatorMap.map<RaceEOGAchievementFrameComponent, RaceEOGAchievementFrameMediator>();
+}
+
+void mapModels(Injector& injector) { injector.mapSingleton<RaceEOGPopupFactory, RaceEOGPopupMaker>(); }
+
+}  // namespace caldmere::race
