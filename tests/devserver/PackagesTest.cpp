@@ -3,6 +3,9 @@
 
 #include "ServerFixture.h"
 
+#include <cmath>
+#include <string>
+
 using namespace caldmere;
 using namespace caldmere::devserver;
 using namespace caldmere::devserver::testing;
@@ -61,6 +64,32 @@ TEST_F(DevServerPackages, UnknownGroupsAndOtherPlayersAreRefused) {
     EXPECT_NE(call(QStringLiteral("StoreService"), QStringLiteral("getPackages"), {"keys", jsonText(bob.id)},
                    ann.session)["_returnCode"],
               0);
+}
+
+// The partner-currency edition asks the store service for the coin, token and promotion groups,
+// and the payment service for the packages of partner currency.
+TEST_F(DevServerPackages, APartnerEditionGetsPartnerPricesAndThePartnerCurrencyPackages) {
+    const Player ann = newGuest(QStringLiteral("Ann"), QStringLiteral("device-a"));
+    const QString store = QStringLiteral("StoreService");
+    for (const char* group : {"android-coins", "android", "android-promo"}) {
+        const Json reply = packages(store, group, ann);
+        ASSERT_EQ(reply["_returnCode"], 0) << group;
+        ASSERT_FALSE(reply["result"].empty()) << group;
+        for (const Json& package : reply["result"]) {
+            // Ten partner units to the dollar, on the rounded dollar price.
+            const double dollars = std::floor(std::stod(package["usdPrice"].get<std::string>()) + 0.5);
+            EXPECT_EQ(package["priceInExternalCurrency"].get<double>(), dollars * 10) << package["id"];
+        }
+    }
+    // The store's own groups still come first.
+    EXPECT_EQ(packages(store, "keys", ann)["result"][0]["coinsPrice"], 300);
+
+    const Json partner = packages(QStringLiteral("PaymentService"), "tavlo-coins", ann)["result"];
+    ASSERT_GE(partner.size(), 3u);
+    for (const Json& package : partner) {
+        EXPECT_GT(package["items"]["externalCurrency"].get<int>(), 0) << package["id"];
+        EXPECT_TRUE(package["usdPrice"].is_string());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // "StoreService" and "PaymentService": the store's catalogue, one package group per call, in the
-// order the client addresses the packages by; and the purchases paid with the coins a player holds
+// order the client addresses the packages by (the partner currency's own packages are the money
+// group "tavlo-coins"); and the purchases paid with the coins a player holds
 // (keys, power-ups) and the token-to-coin conversion, each answered with the player's new record.
 // A purchase the balance does not cover is refused in `error` and changes nothing.
 
@@ -118,10 +119,17 @@ Json group(const Json& groups, const Json& groupId) {
     return reply::ok(*found);
 }
 
-// [group id, user id]: the coin-priced group.
+// [group id, user id]: the coin-priced group. An edition that prices in a partner currency asks
+// this service for the coin, token and promotion groups as well: those come from the money groups,
+// whose records carry their partner price.
 Json getStorePackages(CallContext& context) {
     if (!context.isOwnId(context.parameter(1))) return CallContext::notYours();
-    return group(context.data().storePackages, context.parameter(0));
+    const Json& groupId = context.parameter(0);
+    const Json& money = context.data().paymentPackages;
+    if (groupId.is_string() && !context.data().storePackages.contains(groupId.get<std::string>()) &&
+        money.contains(groupId.get<std::string>()))
+        return group(money, groupId);
+    return group(context.data().storePackages, groupId);
 }
 
 // [group id, user id]: the money-priced group.

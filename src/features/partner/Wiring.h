@@ -9,7 +9,8 @@ class Injector;
 
 namespace partner {
 
-// The partner-currency model, named and given its package group at boot.
+// The partner-currency model, named and given its package group at boot, and the utility that
+// shows prices in it.
 void mapCurrencyModel(Injector& injector);
 // The store's billing for partner-currency packages, in place of the five money purchase services.
 void mapPurchaseService(Injector& injector);

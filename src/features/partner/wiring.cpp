@@ -7,6 +7,7 @@
 #include "features/partner/commands/PartnerPopupCommands.h"
 #include "features/partner/commands/PartnerPurchaseCommands.h"
 #include "features/partner/models/ThirdPartyCurrencyModel.h"
+#include "features/partner/models/ThirdPartyCurrencyUtil.h"
 #include "features/partner/services/GoogleExternalCurrencyPurchaseService.h"
 #include "framework/CommandMap.h"
 #include "ui/popups/PopupQueue.h"
@@ -21,6 +22,7 @@ void mapCurrencyModel(Injector& injector) {
     const auto currency = injector.get<IThirdPartyCurrencyModel>();
     currency->setCurrencyName(build.thirdPartyCurrencyName);
     currency->setThirdPartyCurrencyPackageID(build.thirdPartyCurrencyID);
+    injector.mapSingleton<IThirdPartyCurrencyUtil, ThirdPartyCurrencyUtil>();
 }
 
 void mapPurchaseService(Injector& injector) {

@@ -296,6 +296,8 @@ TEST_F(PartnerCurrencyFlow, TheRebuyPaysInsideThePrizePopupAndGrantsTheSpin) {
     driver.advance(1000);
     auto* host = shown<DPGPopupComponent>("spinner");
     ASSERT_TRUE(host);
+    EXPECT_TRUE(host->contextButtonText().contains(QStringLiteral("TC 4")))
+        << "the rebuy is priced in the partner currency: " << host->contextButtonText().toStdString();
     bus().dispatch(std::make_shared<DPGEvent>(DPGEvent::RE_BUY_SPIN, host));
     driver.advance(200);
     EXPECT_EQ(dpg->state(), DPGStates::PURCHASING);

@@ -4,6 +4,7 @@
 #include "assets/sound/SoundSingleton.h"
 #include "core/config/BuildConstants.h"
 #include "core/contracts/IConfigurationModel.h"
+#include "core/contracts/IThirdPartyCurrencyUtil.h"
 #include "core/events/DPGEvent.h"
 #include "core/events/TutorialEvent.h"
 #include "core/records/DailyPrizeDTO.h"
@@ -15,6 +16,7 @@
 #include "ui/popups/PopupComponent.h"
 
 #include <QVariantMap>
+#include <cmath>
 
 namespace caldmere {
 
@@ -70,6 +72,15 @@ void DPGPopupComponent::setState(const QString& state) {
 
 QString DPGPopupComponent::priceText() const {
     const auto package = dpgModel ? dpgModel->paidEntryPackage() : nullptr;
+    if (BuildConstants::current().hasThirdPartyCurrency) {
+        // The rebuy is paid in the partner currency: its short name, a blank and that price.
+        const auto partner = findMapped<IThirdPartyCurrencyUtil>(&Injector::require());
+        const QString name = partner ? partner->abbreviatedCurrencyName() : QString();
+        return name + QStringLiteral(" ") +
+               (package && std::isfinite(package->priceInExternalCurrency)
+                    ? loose::numberToText(package->priceInExternalCurrency)
+                    : QString());
+    }
     return QStringLiteral("$") + (package ? package->usdPrice : QString());
 }
 

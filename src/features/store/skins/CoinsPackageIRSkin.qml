@@ -10,4 +10,6 @@ StoreTile {
     unitText: qsTranslate("store", "coins_tile_unit")
     extraText: hostComponent ? hostComponent.freeText : ""
     buttonText: hostComponent ? hostComponent.costText : ""
+    // The button is narrower than the tile: its price at three quarters of the size the tile asks for.
+    buttonFontSize: hostComponent ? Math.round(hostComponent.costTextFontsize * 0.75) : 18
 }

@@ -11,6 +11,7 @@ Item {
     property string unitText: ""
     property string extraText: ""
     property string buttonText: ""
+    property int buttonFontSize: 18
     property string buttonStyle: "primary"
     property bool showHighlight: true
     property bool showCoinOnButton: false
@@ -90,7 +91,7 @@ Item {
         x: 8; y: parent.height - height - 10
         width: parent.width - 16; height: 42
         buttonStyle: tile.buttonStyle
-        fontSize: 18
+        fontSize: tile.buttonFontSize
         label: tile.buttonText
         onUiClick: tile.host.buyClick()
     }

@@ -11,6 +11,8 @@ StoreTile {
     unitText: qsTranslate("store", "tokens_tile_unit")
     extraText: hostComponent ? (hostComponent.freeText !== "" ? hostComponent.freeText : "") : ""
     buttonText: hostComponent ? hostComponent.costText : ""
+    // The button is narrower than the tile: its price at three quarters of the size the tile asks for.
+    buttonFontSize: hostComponent ? Math.round(hostComponent.costTextFontsize * 0.75) : 18
     Pill {
         objectName: "freePercentsLabel"
         visible: tile.hostComponent && tile.hostComponent.freeText !== ""

@@ -2,7 +2,9 @@
 
 #include "assets/ResourceManager.h"
 #include "assets/sound/SoundSingleton.h"
+#include "core/config/BuildConstants.h"
 #include "core/contracts/IProfileModel.h"
+#include "core/contracts/IThirdPartyCurrencyUtil.h"
 #include "core/events/FriendsEvent.h"
 #include "core/records/CurrencyPackageDTO.h"
 #include "core/records/StorePackageDTO.h"
@@ -16,6 +18,12 @@ namespace caldmere {
 namespace {
 QString storeText(const QString& key, const QStringList& parameters = {}) {
     return ResourceManager::getInstance().getString(QStringLiteral("store"), key, parameters);
+}
+
+// The partner-currency utility of an edition that prices in it; none in every other build.
+std::shared_ptr<IThirdPartyCurrencyUtil> partnerCurrency() {
+    if (!BuildConstants::current().hasThirdPartyCurrency) return nullptr;
+    return findMapped<IThirdPartyCurrencyUtil>(&Injector::require());
 }
 }  // namespace
 
@@ -88,10 +96,12 @@ CoinsTabComponent::CoinsTabComponent(QQuickItem* parent) : ConverterTabComponent
 
 void CoinsTabComponent::openTab() {
     if (!hasPackages() && packageModel_) {
+        const auto partner = partnerCurrency();
+        const double rate = partner ? partner->standardCoinsRatePerCurrencyUnit() : STANDARD_COINS_RATE_PER_DOLLAR;
         QVariantList list;
         for (const auto& package : packageModel_->coinPackages()) {
             // The catalogue's own records: the rate stays written on them.
-            package->setExchangeRate(STANDARD_COINS_RATE_PER_DOLLAR);
+            package->setExchangeRate(rate);
             list.append(QVariant::fromValue(package));
         }
         setPackages(std::move(list));
@@ -105,9 +115,11 @@ TokensTabComponent::TokensTabComponent(QQuickItem* parent) : ConverterTabCompone
 
 void TokensTabComponent::openTab() {
     if (!hasPackages() && packageModel_) {
+        const auto partner = partnerCurrency();
+        const double rate = partner ? partner->standardTokensRatePerCurrencyUnit() : STANDARD_TOKENS_RATE_PER_DOLLAR;
         QVariantList list;
         for (const auto& package : packageModel_->tokenPackages()) {
-            package->setExchangeRate(STANDARD_TOKENS_RATE_PER_DOLLAR);
+            package->setExchangeRate(rate);
             list.append(QVariant::fromValue(package));
         }
         setPackages(std::move(list));
@@ -194,8 +206,14 @@ void CurrencyPackageIR::fill() {
     const bool cents = storeFormat::hasCents(price);
     const qint32 amount = amountOf(*package_);
     currencyCount_ = storeFormat::amount(amount, cents);
-    costText_ = QStringLiteral("$") + storeFormat::amount(price, cents);
-    const double standard = storeFormat::roundHalfUp(price) * package_->exchangeRate;
+    // An edition that prices in the partner currency shows that price, and counts the extra
+    // against it; the tile's numbers keep the format the dollar price gives them.
+    const auto partner = partnerCurrency();
+    const double shownPrice = partner ? package_->priceInExternalCurrency : price;
+    costText_ =
+        (partner ? partner->abbreviatedCurrencyName() : QStringLiteral("$")) + storeFormat::amount(shownPrice, cents);
+    costTextFontsize_ = partner ? PARTNER_COST_FONT_SIZE : COST_FONT_SIZE;
+    const double standard = storeFormat::roundHalfUp(shownPrice) * package_->exchangeRate;
     const double extra = std::floor(amount - standard);
     freeText_ = std::isfinite(extra) && extra > 0
                     ? storeFormat::amount(extra, cents) + QStringLiteral(" ") +

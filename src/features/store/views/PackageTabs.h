@@ -197,7 +197,11 @@ public:
     explicit CurrencyPackageIR(QQuickItem* parent = nullptr);
 
     const QString& freeText() const { return freeText_; }
-    int costTextFontsize() const { return 24; }
+    // The partner currency's longer price takes a smaller font.
+    static constexpr int COST_FONT_SIZE = 24;
+    static constexpr int PARTNER_COST_FONT_SIZE = 18;
+
+    int costTextFontsize() const { return costTextFontsize_; }
     int highlightFrame() const { return highlightFrame_; }
     const QString& highlightText() const { return highlightText_; }
     const std::shared_ptr<CurrencyPackageDTO>& package() const { return package_; }
@@ -214,6 +218,7 @@ protected:
 
     std::shared_ptr<CurrencyPackageDTO> package_;
     QString freeText_;
+    int costTextFontsize_ = COST_FONT_SIZE;
     int highlightFrame_ = 1;
     QString highlightText_;
 };
