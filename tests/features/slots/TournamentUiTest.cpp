@@ -222,18 +222,25 @@ TEST(SlotTournamentResults, ShowsThePlaceAndPrizesAndPaysOnClose) {
     EXPECT_GE(updates, 1);
     EXPECT_EQ(slots.shownPopup<TournamentResultsPopup>(), nullptr);
 
-    // Outside the slots lobby the footer names the game; a record without a user pays nothing.
+    // Outside the slots lobby the footer names the game; a record without a user, or with a null or
+    // empty one, pays nothing and keeps both balances.
     slots.get<ILobbyModel>()->setInClassicSlotsLobby(false);
-    Json noUser = results({{"place", 11}});
-    noUser.erase("user");
-    slots.finished(noUser);
-    slots.driver.advance(500);
-    popup = slots.shownPopup<TournamentResultsPopup>();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->footerTxt(), QStringLiteral("Play more Caldmere Bingo tournaments for bigger prizes!"));
-    popup->close();
-    slots.driver.advance(500);
-    EXPECT_EQ(profile->coin(), 90000);
+    for (const Json& user : {Json(Json::value_t::discarded), Json(nullptr), Json("")}) {
+        Json noUser = results({{"place", 11}});
+        if (user.is_discarded())
+            noUser.erase("user");
+        else
+            noUser["user"] = user;
+        slots.finished(noUser);
+        slots.driver.advance(500);
+        popup = slots.shownPopup<TournamentResultsPopup>();
+        ASSERT_NE(popup, nullptr) << user.dump();
+        EXPECT_EQ(popup->footerTxt(), QStringLiteral("Play more Caldmere Bingo tournaments for bigger prizes!"));
+        popup->close();
+        slots.driver.advance(500);
+        EXPECT_EQ(profile->coin(), 90000) << user.dump();
+        EXPECT_EQ(profile->token(), 321) << user.dump();
+    }
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 
