@@ -120,6 +120,13 @@ TEST(SlotTournamentPanel, FollowsTheStatusMessages) {
     EXPECT_EQ(panel.display->timerTxt(), QStringLiteral("-- : --"));
     EXPECT_EQ(panel.display->statusTxt(), kSoon);
     EXPECT_TRUE(panel.rows().empty());
+    // Between tournaments a cup stands where the rows' well would be empty.
+    const auto shown = [&panel](const char* name) {
+        QQuickItem* item = panel.display->findChild<QQuickItem*>(QString::fromLatin1(name));
+        return item && item->isVisible();
+    };
+    EXPECT_TRUE(shown("trophy"));
+    EXPECT_FALSE(shown("leaderboardWell"));
 
     panel.model->setIsInitialized(true);
     panel.model->addPlayers({player("a", "Mina", 50), player("b", "Otto", 40), player("c", "Lucie", 30),
@@ -133,6 +140,8 @@ TEST(SlotTournamentPanel, FollowsTheStatusMessages) {
     EXPECT_EQ(panel.rows(), (Rows{{QStringLiteral("1st 50 pts"), false},
                                   {QStringLiteral("2nd 40 pts"), false},
                                   {QStringLiteral("5th 10 pts"), true}}));
+    EXPECT_TRUE(shown("leaderboardWell"));
+    EXPECT_FALSE(shown("trophy"));
     for (auto* row : itemsOf<TournamentLeaderboardIR>(panel.display))
         EXPECT_EQ(row->labelColor(), row->highlighted() ? QColor(Qt::white) : QColor(0x19, 0x19, 0x19));
 
