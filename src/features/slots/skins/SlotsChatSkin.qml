@@ -74,11 +74,11 @@ Item {
             id: input
             objectName: "chatTextInput"
             anchors.fill: parent
-            anchors.leftMargin: 8; anchors.rightMargin: 8
+            anchors.leftMargin: skin.narrow ? 4 : 8; anchors.rightMargin: skin.narrow ? 4 : 8
             verticalAlignment: TextInput.AlignVCenter
             font.family: Theme.bold
             font.weight: Theme.boldWeight
-            font.pixelSize: skin.narrow ? 11 : 14
+            font.pixelSize: skin.narrow ? 10 : 14
             // Unfocused it shows its start, so that a long placeholder reads from its first word.
             autoScroll: activeFocus
             color: text === skin.hostComponent.placeholderText ? "#8A93A8" : Theme.ink
