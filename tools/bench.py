@@ -322,7 +322,12 @@ def main():
         time.sleep(10)
         figures["idle_cpu"] = (program.cpu_s() - cpu) / (time.monotonic() - start)
 
-        slots_figures(program, figures)
+        try:
+            slots_figures(program, figures)
+        except RuntimeError as error:
+            # The round's figures do not wait on the slot machine's.
+            say("slot machine: " + str(error))
+            figures.setdefault("slots_frame_p99", None)
         round_figures(program, figures, bare_rss, args.server_log)
     finally:
         for program in programs:
