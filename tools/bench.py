@@ -18,6 +18,9 @@ server logs each call as it leaves for the broker. Every figure is read from tho
                        (balls_unshown), and more than 1 % of those leaves the figure empty
   daub_latency_p99     the press on a called square to the first frame after its daub, in 1/24 s
   idle_cpu             share of one core the client takes in the lobby
+  slots_frame_p99      the main thread's work in each 1/30 s of a big win on the first slot machine (sampled as
+                       round_frame_p99 is, every 1/30 s), as a share of 1/30 s; the big win is the client's
+                       own, of 25 bets, started through the probe so that it does not wait on the reels' luck
 
 A benchmark, not a test: it judges nothing, and the figures of a busy machine are busy figures.
 """
@@ -155,11 +158,13 @@ class Program:
 
 
 class Sampler(threading.Thread):
-    """The main thread's run time every 1/24 s, from the kernel; the client is not disturbed."""
+    """The main thread's run time every frame (1/24 s unless told), from the kernel; the client is not
+    disturbed."""
 
-    def __init__(self, pid):
+    def __init__(self, pid, frame=FRAME):
         super().__init__(daemon=True)
         self.path = "/proc/%d/task/%d/schedstat" % (pid, pid)
+        self.frame = frame
         self.samples = []  # (t, run time), both in ns
         self.running = True
 
@@ -170,7 +175,7 @@ class Sampler(threading.Thread):
                     self.samples.append((now_ns(), int(f.read().split()[0])))
             except OSError:
                 return
-            time.sleep(FRAME)
+            time.sleep(self.frame)
 
     def shares(self, start, end):
         inside = [s for s in self.samples if start <= s[0] <= end]
@@ -317,6 +322,12 @@ def main():
         time.sleep(10)
         figures["idle_cpu"] = (program.cpu_s() - cpu) / (time.monotonic() - start)
 
+        try:
+            slots_figures(program, figures)
+        except RuntimeError as error:
+            # The round's figures do not wait on the slot machine's.
+            say("slot machine: " + str(error))
+            figures.setdefault("slots_frame_p99", None)
         round_figures(program, figures, bare_rss, args.server_log)
     finally:
         for program in programs:
@@ -343,6 +354,45 @@ def close_popups(program, limit=4):
         if not close or not close[2]:
             return
         tap(close[0], close[1])
+
+
+SLOTS_FRAME = 1 / 30
+
+
+def slots_figures(program, figures):
+    """The first slot machine from the lobby, a big win on it, and back to the lobby."""
+    bonus = program.place("where collectButton")
+    if bonus and bonus[2]:
+        tap(bonus[0], bonus[1])
+        time.sleep(3)
+    close_popups(program)
+    tap_item(program, "classicSlotsLobbyButton")
+    time.sleep(1)
+    tap_item(program, "item0")
+    program.wait_for(lambda: program.ask("slots ready") == "1" or None, 60, "the slot machine")
+    time.sleep(2)  # the reels' first moments
+    say("at the slot machine")
+    sampler = Sampler(program.process.pid, SLOTS_FRAME)
+    sampler.start()
+    start = now_ns()
+    seconds = program.ask("slots bigwin")
+    if seconds == "none":
+        sampler.running = False
+        figures["slots_frame_p99"] = None
+        return
+    # Its own length, and no more: what follows it is the next spin's wait.
+    program.wait_for(lambda: program.ask("slots playing") == "0" or None, int(seconds) + 10, "the big win's end")
+    end = now_ns()
+    sampler.running = False
+    figures["slots_frame_p99"] = percentile(sampler.shares(start, end), 0.99)
+    figures["slots_frames"] = len([f for f in program.log.frames if start <= f[0] <= end])
+    tap_item(program, "slotsBackButton")
+    wait_state(program, lambda state: state == "enteredLobbyState", 30, "the lobby after the slot machine")
+    # The bingo lobby again for the round that follows.
+    normal = program.place("where normalLobbyButton")
+    if normal and normal[2]:
+        tap(normal[0], normal[1])
+        time.sleep(1)
 
 
 def round_figures(program, figures, bare_rss, server_log_path):

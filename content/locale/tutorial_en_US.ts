@@ -75,5 +75,17 @@
         <source>tutorial_body_tutorialCompletedPrompt</source>
         <translation>You won your first bingo. Now you know everything you need. Good luck in the cities!</translation>
     </message>
+    <message>
+        <source>slots_tutorial_open_slots</source>
+        <translation>Something new: slot machines! Tap the Slots tab to see them.</translation>
+    </message>
+    <message>
+        <source>slots_tutorial_tap_tab</source>
+        <translation>Tap the Slots tab.</translation>
+    </message>
+    <message>
+        <source>slots_tutorial_got_it</source>
+        <translation>Got it</translation>
+    </message>
 </context>
 </TS>

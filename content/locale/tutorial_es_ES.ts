@@ -75,5 +75,17 @@
         <source>tutorial_body_tutorialCompletedPrompt</source>
         <translation>Ganaste tu primer bingo. Ya sabes todo lo que necesitas. ¡Suerte en las ciudades!</translation>
     </message>
+    <message>
+        <source>slots_tutorial_open_slots</source>
+        <translation>¡Novedad: máquinas tragaperras! Toca la pestaña Tragaperras para verlas.</translation>
+    </message>
+    <message>
+        <source>slots_tutorial_tap_tab</source>
+        <translation>Toca la pestaña Tragaperras.</translation>
+    </message>
+    <message>
+        <source>slots_tutorial_got_it</source>
+        <translation>Entendido</translation>
+    </message>
 </context>
 </TS>

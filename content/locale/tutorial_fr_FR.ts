@@ -75,5 +75,17 @@
         <source>tutorial_body_tutorialCompletedPrompt</source>
         <translation>Tu as gagné ton premier bingo. Tu sais maintenant tout ce qu'il faut. Bonne chance dans les villes !</translation>
     </message>
+    <message>
+        <source>slots_tutorial_open_slots</source>
+        <translation>Du nouveau : les machines à sous ! Touchez l'onglet Casino pour les découvrir.</translation>
+    </message>
+    <message>
+        <source>slots_tutorial_tap_tab</source>
+        <translation>Touchez l'onglet Casino.</translation>
+    </message>
+    <message>
+        <source>slots_tutorial_got_it</source>
+        <translation>Compris</translation>
+    </message>
 </context>
 </TS>

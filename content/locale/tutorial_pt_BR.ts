@@ -75,5 +75,17 @@
         <source>tutorial_body_tutorialCompletedPrompt</source>
         <translation>Você ganhou seu primeiro bingo. Agora sabe tudo o que precisa. Boa sorte nas cidades!</translation>
     </message>
+    <message>
+        <source>slots_tutorial_open_slots</source>
+        <translation>Novidade: caça-níqueis! Toque na aba Caça-níqueis para conhecê-los.</translation>
+    </message>
+    <message>
+        <source>slots_tutorial_tap_tab</source>
+        <translation>Toque na aba Caça-níqueis.</translation>
+    </message>
+    <message>
+        <source>slots_tutorial_got_it</source>
+        <translation>Entendi</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,17 @@
         <source>tutorial_body_tutorialCompletedPrompt</source>
         <translation>Ты выиграл свой первый бинго. Теперь ты знаешь всё необходимое. Удачи в городах!</translation>
     </message>
+    <message>
+        <source>slots_tutorial_open_slots</source>
+        <translation>Новинка: игровые автоматы! Нажмите вкладку «Слоты», чтобы их увидеть.</translation>
+    </message>
+    <message>
+        <source>slots_tutorial_tap_tab</source>
+        <translation>Нажмите вкладку «Слоты».</translation>
+    </message>
+    <message>
+        <source>slots_tutorial_got_it</source>
+        <translation>Понятно</translation>
+    </message>
 </context>
 </TS>

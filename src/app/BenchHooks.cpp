@@ -11,6 +11,9 @@
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/NumberScrollComponent.h"
 #include "features/room/views/CardPurchaseComponent.h"
+#include "features/slots/views/BigWinAnimation.h"
+#include "features/slots/views/ClassicSlotsGpuComponent.h"
+#include "features/slots/views/ClassicSlotsScreen.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "platform/BenchProbe.h"
 #include "ui/Stage.h"
@@ -70,6 +73,23 @@ QString answer(Application& application, const QString& question) {
         request.count = argument.toInt();
         application.context().bus().dispatch(std::make_shared<CardEvent>(CardEvent::PURCHASE_CARDS, request));
         return QStringLiteral("sent");
+    }
+    if (verb == QLatin1String("slots")) {
+        // "slots ready": the machine on screen with its reels up; "slots bigwin": its big win of 25 bets,
+        // played as a spin's would be (the figure is the work of its frames, not the server's luck);
+        // "slots playing": whether that big win still plays.
+        ClassicSlotsScreen* screen = ClassicSlotsGpuComponent::gpuScreen();
+        if (argument == QLatin1String("ready"))
+            return screen && screen->hasFullView() && screen->isVisible() ? QStringLiteral("1") : QStringLiteral("0");
+        if (argument == QLatin1String("playing"))
+            return screen && screen->bigWinAnimation() && screen->bigWinAnimation()->isPlaying() ? QStringLiteral("1")
+                                                                                                 : QStringLiteral("0");
+        auto* host = qobject_cast<ClassicSlotsGpuComponent*>(
+            findShown(root, [](QQuickItem* item) { return qobject_cast<ClassicSlotsGpuComponent*>(item) != nullptr; }));
+        if (argument != QLatin1String("bigwin") || !host || !screen || !screen->hasFullView())
+            return QStringLiteral("none");
+        host->showBigWin(25 * 30);
+        return QString::number(ClassicSlotsGpuComponent::BIG_WIN_SECONDS);
     }
     if (verb == QLatin1String("state")) {
         auto states = application.context().injector().find<IBingoStateModel>();

@@ -158,9 +158,6 @@ const QHash<QString, QString> kNotYetBuilt = {
     {"WelcomeLoginPopup", "the login screen"},
     {"PhoneCardNumberItemRenderer", "the bingo card (built under the name PhoneCardNumberItemRendererSkin)"},
     {"PhoneWinnerItemRenderer", "the winner list (built under the name PhoneWinnerItemRendererSkin)"},
-    {"PhoneSlotsTutorialOverlaySkin", "the slots tutorial"},
-    {"SlotsTutorialOverlaySkin", "the slots tutorial"},
-    {"SlotsTutorialPromptSkin", "the slots tutorial"},
 };
 
 }  // namespace

@@ -171,8 +171,12 @@ TEST(SlotsRecords, TournamentStatusPotsAndLeaderboard) {
     EXPECT_EQ(rewarded->powerUps->at(0)->key(), ChestVO::POWERUP);
     EXPECT_EQ(rewarded->powerUps->at(0)->value(), 1012);
     EXPECT_EQ(rewarded->powerUps->at(1)->value(), 1016);
-    // A null user still gives an empty one, as a mapped key does.
-    ASSERT_TRUE(from<UserFinishedTournamentDTO>(R"({"user": null})")->user);
+    // A null or empty user is no user, not a player without coins or tokens.
+    EXPECT_FALSE(from<UserFinishedTournamentDTO>(R"({"user": null})")->user);
+    EXPECT_FALSE(from<UserFinishedTournamentDTO>(R"({"user": ""})")->user);
+    auto encoded = from<UserFinishedTournamentDTO>(R"({"user": "{\"id\": \"9\", \"coins\": 70}"})");
+    ASSERT_TRUE(encoded->user);
+    EXPECT_EQ(encoded->user->coins, 70);
 }
 
 TEST(SlotsRecords, TournamentPlayers) {

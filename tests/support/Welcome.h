@@ -2,7 +2,8 @@
 // A new player's first login ends with the welcome popup over the lobby (after the daily bonus's),
 // then the free spin of the daily prize wheel and the welcome offer. Journeys that go on from the
 // lobby close them as the player would: the welcome with its play button, the others with their
-// close buttons.
+// close buttons. A returning player who has never played a slot machine finds the slots hint over the
+// lobby instead; it is left with its exit button.
 
 #include "support/Driver.h"
 #include "ui/AbstractSkinnableComponent.h"
@@ -35,11 +36,24 @@ inline void closePopupAround(Driver& driver, const QString& partName, const char
     }
 }
 
-// Closes the welcome, then the prize wheel and the welcome offer that follow it.
+// Leaves the slots hint with its exit button when it shows; nothing otherwise.
+inline void skipSlotsHint(Driver& driver) {
+    for (QQuickItem* item = driver.find(QStringLiteral("slotsTutorialTapBlocker")); item; item = item->parentItem()) {
+        if (!item->inherits("caldmere::SlotsTutorialOverlayComponent")) continue;
+        QQuickItem* exit = static_cast<AbstractSkinnableComponent*>(item)->part(QStringLiteral("exitButton"));
+        if (!exit || !exit->isVisible()) return;
+        driver.tapAt(exit->mapToScene(QPointF(exit->width() / 2, exit->height() / 2)));
+        driver.advance(500);
+        return;
+    }
+}
+
+// Closes the welcome, then the prize wheel and the welcome offer that follow it, then the slots hint.
 inline void closeWelcome(Driver& driver) {
     closeWelcomeOnly(driver);
     closePopupAround(driver, QStringLiteral("spinner"), "caldmere::DPGPopupComponent");
     closePopupAround(driver, QStringLiteral("BWelcomeBoostDialog"), "caldmere::WelcomeOfferPopupComponent");
+    skipSlotsHint(driver);
 }
 
 }  // namespace caldmere::testing

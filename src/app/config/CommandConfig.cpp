@@ -163,8 +163,10 @@ void CommandConfig::mapTutorialEvent() {
     tutorial::mapStepAndSkip(*commandMap);
     if (when_.firstGameTutorial)
         tutorial::mapFirstGameScript(*commandMap);
-    else
+    else {
         startup::mapTutorialEvent(*commandMap);
+        tutorial::mapSlotsTutorial(*commandMap);
+    }
 }
 
 // The start-up sequence's completion is a once-row.

@@ -84,6 +84,7 @@ void MediatorConfig::mapPostcard() {}
 void MediatorConfig::mapTutorial() {
     tutorial::mapViews(*mediatorMap);
     if (WiringConditions::current().firstGameTutorial) tutorial::mapPlacement(*mediatorMap);
+    if (WiringConditions::current().classicSlots) tutorial::mapSlotsPlacement(*mediatorMap);
 }
 void MediatorConfig::mapSurvey() { popups::mapSurvey(*mediatorMap); }
 void MediatorConfig::mapSlots() { slots::mapSlotsGame(*mediatorMap); }

@@ -11,12 +11,13 @@ UserFinishedTournamentDTO::~UserFinishedTournamentDTO() = default;
 
 void UserFinishedTournamentDTO::setData(const Json& source) {
     AbstractDTO::setData(source);
-    // `user` is mapped to the user value object: present, even as null, it gives one.
-    if (const Json* player = jsonread::member(source, "user")) {
+    // `user` is mapped to the user value object. A null or empty one is no user: read as a record
+    // it would be a player with 0 coins and 0 tokens, and closing the popup would zero the balances.
+    const Json* player = jsonread::member(source, "user");
+    const bool none = !player || player->is_null() || (player->is_string() && player->get<std::string>().empty());
+    if (!none) {
         try {
-            user = makeVO<UserVO>(player->is_string() && !player->get<std::string>().empty()
-                                      ? Json::parse(player->get<std::string>())
-                                      : *player);
+            user = makeVO<UserVO>(player->is_string() ? Json::parse(player->get<std::string>()) : *player);
         } catch (const Json::exception&) {
             // A user that is not JSON leaves the field as it was.
         }

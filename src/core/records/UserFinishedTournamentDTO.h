@@ -21,6 +21,7 @@ public:
 
     qint32 place = 0;
     // The player after the prizes, built from `user`; the results popup takes the balances from it.
+    // Null when `user` is missing, null or empty.
     std::shared_ptr<UserVO> user;
     double coins = std::numeric_limits<double>::quiet_NaN();   // `coins` of `rewards`
     double tokens = std::numeric_limits<double>::quiet_NaN();  // `tokens` of `rewards`

@@ -14,10 +14,14 @@ namespace tutorial {
 void mapStepAndSkip(CommandMap& commandMap);
 // The first-game tutorial's script: joining its room, its card, its balls and its round's end.
 void mapFirstGameScript(CommandMap& commandMap);
+// The slots hint's availability check and activation: the editions without the first-game tutorial.
+void mapSlotsTutorial(CommandMap& commandMap);
 // The overlay's, the small prompt's and the full prompt's mediators: every build.
 void mapViews(MediatorMap& mediatorMap);
 // Places the overlay and the full prompt over the bingo room: the first-game editions only.
 void mapPlacement(MediatorMap& mediatorMap);
+// Places the slots hint over the game content: builds with the classic slot machine.
+void mapSlotsPlacement(MediatorMap& mediatorMap);
 
 }  // namespace tutorial
 }  // namespace caldmere

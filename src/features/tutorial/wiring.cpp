@@ -1,7 +1,9 @@
 #include "features/tutorial/Wiring.h"
 
 #include "core/events/TutorialStateEvent.h"
+#include "features/tutorial/commands/SlotsTutorialCommands.h"
 #include "features/tutorial/commands/TutorialCommands.h"
+#include "features/tutorial/views/SlotsTutorialViews.h"
 #include "features/tutorial/views/TutorialViews.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
@@ -21,6 +23,8 @@ void registerQmlTypes() {
     qmlRegisterType<TutorialPromptComponent>(uri, 1, 0, "TutorialPromptComponent");
     qmlRegisterType<TutorialClass2PromptComponent>(uri, 1, 0, "TutorialClass2PromptComponent");
     qmlRegisterType<TutorialShade>(uri, 1, 0, "TutorialShade");
+    qmlRegisterType<SlotsTutorialOverlayComponent>(uri, 1, 0, "SlotsTutorialOverlayComponent");
+    qmlRegisterType<SlotsTutorialPromptComponent>(uri, 1, 0, "SlotsTutorialPromptComponent");
     qmlRegisterType(QUrl(QStringLiteral("qrc:/features/tutorial/skins/TutorialGuide.qml")), uri, 1, 0, "TutorialGuide");
 }
 }  // namespace
@@ -28,6 +32,11 @@ void registerQmlTypes() {
 void mapStepAndSkip(CommandMap& commandMap) {
     commandMap.map<TutorialChangeStateCommand>(TutorialStateEvent::STEP_COMPLETED);
     commandMap.map<TutorialSkipCommand>(TutorialStateEvent::SKIP_TUTORIAL);
+}
+
+void mapSlotsTutorial(CommandMap& commandMap) {
+    commandMap.map<ActivateSlotsTutorialCommand>(TutorialStateEvent::ACTIVATE_SLOTS_TUTORIAL);
+    commandMap.map<CheckSlotsTutorialAvailabilityCommand>(TutorialStateEvent::CHECK_SLOTS_TUTORIAL_AVAILABILITY);
 }
 
 void mapFirstGameScript(CommandMap& commandMap) {
@@ -42,11 +51,18 @@ void mapViews(MediatorMap& mediatorMap) {
     mediatorMap.map<TutorialOverlayComponent, TutorialOverlayComponentMediator>();
     mediatorMap.map<TutorialPromptComponent, TutorialPromptComponentMediator>();
     mediatorMap.map<TutorialClass2PromptComponent, TutorialClass2PromptComponentMediator>();
+    mediatorMap.map<SlotsTutorialOverlayComponent, SlotsTutorialOverlayComponentMediator>();
+    mediatorMap.map<SlotsTutorialPromptComponent, SlotsTutorialPromptMediator>();
 }
 
 void mapPlacement(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<Stage, TutorialPlacement>(false);
+}
+
+void mapSlotsPlacement(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<Stage, SlotsTutorialPlacement>(false);
 }
 
 }  // namespace caldmere::tutorial

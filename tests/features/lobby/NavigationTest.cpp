@@ -270,8 +270,17 @@ TEST(Navigation, TheExperienceFrameAndBarFollowTheLevelPercentage) {
         driver.app().context().injector().get<IProfileModel>()->dispatchModelUpdated();
         EXPECT_EQ(bar->part(QStringLiteral("xpButton"))->property("frame").toInt(), c.frame) << c.percent;
         EXPECT_EQ(bar->part(QStringLiteral("levelProgressBar"))->width(), c.width) << c.percent;
-        EXPECT_EQ(bar->part(QStringLiteral("xpLabel"))->property("text").toString(), QStringLiteral("310/500"));
+        EXPECT_EQ(bar->part(QStringLiteral("slotsLevelProgressBar"))->width(), c.width * 128 / 154) << c.percent;
+        for (const char* label : {"xpLabel", "slotsXpLabel"})
+            EXPECT_EQ(bar->part(QString::fromLatin1(label))->property("text").toString(), QStringLiteral("310/500"));
     }
+    // Before the level table is in, a level spans nothing: the label says nothing rather than "0/0".
+    level->setCurrentXPProgress(0);
+    level->setCurrentLevelXP(0);
+    level->setNextLevelXP(0);
+    driver.app().context().injector().get<IProfileModel>()->dispatchModelUpdated();
+    for (const char* label : {"xpLabel", "slotsXpLabel"})
+        EXPECT_TRUE(bar->part(QString::fromLatin1(label))->property("text").toString().isEmpty()) << label;
 }
 
 // Before the collections arrive the counter is retried; then it counts the current city's eight.

@@ -37,6 +37,13 @@ protected:
         account = drive.driver.server().store().account(drive.get<IProfileModel>()->userId().toLongLong());
         ASSERT_TRUE(account);
         drive.get<IProfileModel>()->setCoin(qint32(account->coins));
+        // The first level's figures, as the login's level table gives them.
+        auto level = drive.get<ILevelModel>();
+        level->setCurrentLevel(1);
+        level->setCurrentXPProgress(120);
+        level->setCurrentLevelXP(0);
+        level->setNextLevelXP(500);
+        level->setNextLevelPercent(24);
         drive.get<IProfileModel>()->dispatchModelUpdated();
         spins = drive.bus().on(SlotsEvent::START_SPIN, [this](const EventPtr&) { ++started; });
     }
@@ -71,6 +78,13 @@ TEST_P(SlotsJourney, ASpinLandsOnTheServersGridAndTheBalanceIsTheServers) {
     auto model = drive.get<ISlotsGameModel>();
     EXPECT_EQ(model->reels().size(), 3u);
     drive.driver.shot("slots");
+    // The chat stands on the screen beside the cabinet, not past its edge.
+    QQuickItem* chat = drive.driver.find(QStringLiteral("chatComponent"));
+    ASSERT_TRUE(chat);
+    const QRectF chatArea = chat->mapRectToScene(QRectF(0, 0, chat->width(), chat->height()));
+    EXPECT_GE(chatArea.left(), 0);
+    EXPECT_LE(chatArea.right(), drive.driver.window()->width());
+    EXPECT_LE(chatArea.bottom(), drive.driver.window()->height());
 
     const qint64 before = serverCoins();
     drive.driver.tap(QStringLiteral("spinButton"));

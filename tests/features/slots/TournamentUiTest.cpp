@@ -120,6 +120,13 @@ TEST(SlotTournamentPanel, FollowsTheStatusMessages) {
     EXPECT_EQ(panel.display->timerTxt(), QStringLiteral("-- : --"));
     EXPECT_EQ(panel.display->statusTxt(), kSoon);
     EXPECT_TRUE(panel.rows().empty());
+    // Between tournaments a cup stands where the rows' well would be empty.
+    const auto shown = [&panel](const char* name) {
+        QQuickItem* item = panel.display->findChild<QQuickItem*>(QString::fromLatin1(name));
+        return item && item->isVisible();
+    };
+    EXPECT_TRUE(shown("trophy"));
+    EXPECT_FALSE(shown("leaderboardWell"));
 
     panel.model->setIsInitialized(true);
     panel.model->addPlayers({player("a", "Mina", 50), player("b", "Otto", 40), player("c", "Lucie", 30),
@@ -133,6 +140,8 @@ TEST(SlotTournamentPanel, FollowsTheStatusMessages) {
     EXPECT_EQ(panel.rows(), (Rows{{QStringLiteral("1st 50 pts"), false},
                                   {QStringLiteral("2nd 40 pts"), false},
                                   {QStringLiteral("5th 10 pts"), true}}));
+    EXPECT_TRUE(shown("leaderboardWell"));
+    EXPECT_FALSE(shown("trophy"));
     for (auto* row : itemsOf<TournamentLeaderboardIR>(panel.display))
         EXPECT_EQ(row->labelColor(), row->highlighted() ? QColor(Qt::white) : QColor(0x19, 0x19, 0x19));
 
@@ -222,18 +231,25 @@ TEST(SlotTournamentResults, ShowsThePlaceAndPrizesAndPaysOnClose) {
     EXPECT_GE(updates, 1);
     EXPECT_EQ(slots.shownPopup<TournamentResultsPopup>(), nullptr);
 
-    // Outside the slots lobby the footer names the game; a record without a user pays nothing.
+    // Outside the slots lobby the footer names the game; a record without a user, or with a null or
+    // empty one, pays nothing and keeps both balances.
     slots.get<ILobbyModel>()->setInClassicSlotsLobby(false);
-    Json noUser = results({{"place", 11}});
-    noUser.erase("user");
-    slots.finished(noUser);
-    slots.driver.advance(500);
-    popup = slots.shownPopup<TournamentResultsPopup>();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->footerTxt(), QStringLiteral("Play more Caldmere Bingo tournaments for bigger prizes!"));
-    popup->close();
-    slots.driver.advance(500);
-    EXPECT_EQ(profile->coin(), 90000);
+    for (const Json& user : {Json(Json::value_t::discarded), Json(nullptr), Json("")}) {
+        Json noUser = results({{"place", 11}});
+        if (user.is_discarded())
+            noUser.erase("user");
+        else
+            noUser["user"] = user;
+        slots.finished(noUser);
+        slots.driver.advance(500);
+        popup = slots.shownPopup<TournamentResultsPopup>();
+        ASSERT_NE(popup, nullptr) << user.dump();
+        EXPECT_EQ(popup->footerTxt(), QStringLiteral("Play more Caldmere Bingo tournaments for bigger prizes!"));
+        popup->close();
+        slots.driver.advance(500);
+        EXPECT_EQ(profile->coin(), 90000) << user.dump();
+        EXPECT_EQ(profile->token(), 321) << user.dump();
+    }
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 

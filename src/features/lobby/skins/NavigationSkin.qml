@@ -404,6 +404,7 @@ Item {
             }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 3; color: Theme.gold }
         }
+        // The avatar, the level and the experience, as on the main strip.
         MouseArea {
             objectName: "slotsProfileGroup"
             x: 6; y: skin.phone ? 2 : 6
@@ -413,24 +414,72 @@ Item {
             onClicked: skin.host.openProfile()
             MouseArea {
                 objectName: "slotsProfilePictureElement"
-                width: 58; height: 58
+                width: 50; height: 50
                 onClicked: skin.host.openProfile()
+                // The frame, and a face until the player's picture has come.
                 Rectangle {
                     anchors.fill: parent
                     z: -1
                     radius: 10
-                    color: Theme.panelEdge
-                    border.color: Theme.gold
-                    border.width: 3
+                    color: Theme.gold
+                    border.color: "#A87A00"
+                    border.width: 2
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: 3
+                        radius: 8
+                        color: Theme.panelEdge
+                        Text {
+                            anchors.centerIn: parent
+                            text: "\u263A"
+                            color: Theme.white
+                            font.pixelSize: parent.height * 0.7
+                        }
+                    }
                 }
             }
-            DropShadowLabel {
-                objectName: "slotsXpLabel"
-                x: 66; y: 16
-                width: 150; height: 26
-                fit: true
+            KitShape {
+                objectName: "slotsLevelIcon"
+                x: 54; y: 5
+                width: 40; height: 40
+                kind: KitShape.Star
+                color: Theme.gold
+                glowColor: Qt.rgba(1, 0.9, 0.4, 0.4)
+            }
+            GlowLabel {
+                objectName: "slotsLevelLabel"
+                x: 54; y: 9
+                width: 40; height: 30
                 fontSize: 18
                 color: Theme.white
+                text: skin.host ? String(skin.host.levelNumber) : ""
+            }
+            Rectangle {
+                x: 94; y: 14
+                width: 132; height: 22
+                radius: height / 2
+                color: Theme.ink
+                border.color: Theme.panelEdge
+                border.width: 2
+                Rectangle {
+                    objectName: "slotsLevelProgressBar"
+                    x: 2; y: 2
+                    width: 0
+                    height: parent.height - 4
+                    radius: height / 2
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: "#B98CFF" }
+                        GradientStop { position: 1.0; color: "#6A2FC9" }
+                    }
+                }
+                DropShadowLabel {
+                    objectName: "slotsXpLabel"
+                    anchors.fill: parent
+                    fit: true
+                    fontSize: 14
+                    color: Theme.white
+                    horizontalAlignment: Text.AlignHCenter
+                }
             }
         }
         CurrencyButton {

@@ -203,15 +203,17 @@ void NavigationComponent::onProfileModelChange() {
     setCurrency(QStringLiteral("tokenButton"), profile->token());
     Q_EMIT levelChanged();
     if (!levelModel_) return;
-    const QString xp = QStringLiteral("%1/%2")
-                           .arg(levelModel_->currentXPProgress())
-                           .arg(levelModel_->nextLevelXP() - levelModel_->currentLevelXP());
+    // Until the level table is in, the level spans nothing: "0/0" would be no figure at all.
+    const qint32 span = levelModel_->nextLevelXP() - levelModel_->currentLevelXP();
+    const QString xp = span > 0 ? QStringLiteral("%1/%2").arg(levelModel_->currentXPProgress()).arg(span) : QString();
     const int percent = levelModel_->nextLevelPercent();
     for (const QString& name : {QStringLiteral("xpLabel"), QStringLiteral("slotsXpLabel")})
         if (QQuickItem* label = part(name)) label->setProperty("text", xp);
     if (QQuickItem* picture = part(QStringLiteral("xpButton")))
         picture->setProperty("frame", std::max(1, int(percent / 3.3333)));
     if (QQuickItem* bar = part(QStringLiteral("levelProgressBar"))) bar->setWidth(percent * PROGRESS_BAR_WIDTH / 100);
+    if (QQuickItem* bar = part(QStringLiteral("slotsLevelProgressBar")))
+        bar->setWidth(percent * SLOTS_PROGRESS_BAR_WIDTH / 100);
 }
 
 void NavigationComponent::onBingoStateChange() {

@@ -39,6 +39,7 @@ public:
     static constexpr qint64 TOUCH_FIX_MS = 5;
     static constexpr int CITY_ITEMS = 8;
     static constexpr int PROGRESS_BAR_WIDTH = 154;
+    static constexpr int SLOTS_PROGRESS_BAR_WIDTH = 128;
     static constexpr int AVATAR_CORNER = 20;
     // A corner that stands for the picture's full size: an ellipse through its four sides.
     static constexpr int ROUND_PICTURE = -1;

@@ -17,12 +17,39 @@ Item {
         color: "#1A0505"
         border.color: Theme.ink; border.width: 2
     }
+    readonly property bool hasRows: hostComponent ? hostComponent.leaderboardItems.length > 0 : false
     Rectangle {
+        objectName: "leaderboardWell"
+        visible: art.hasRows
         x: 8; y: 90
         width: 146; height: 98
         radius: 7
         color: Theme.cardCream
         border.color: Theme.panelEdge; border.width: 1
+    }
+    // No rows between tournaments: a gold cup in the well's place.
+    Item {
+        objectName: "trophy"
+        visible: !art.hasRows
+        x: 46; y: 94
+        width: 70; height: 92
+        // The handles, behind the bowl.
+        Rectangle { x: 2; y: 8; width: 26; height: 30; radius: 13; color: "transparent"; border.color: "#C98A00"; border.width: 6 }
+        Rectangle { x: 42; y: 8; width: 26; height: 30; radius: 13; color: "transparent"; border.color: "#C98A00"; border.width: 6 }
+        Rectangle {
+            x: 12; y: 2
+            width: 46; height: 50
+            radius: 18
+            border.color: "#8E5E00"; border.width: 2
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#FFE889" }
+                GradientStop { position: 1.0; color: Theme.gold }
+            }
+            Rectangle { x: 8; y: 6; width: 8; height: 30; radius: 4; color: Qt.rgba(1, 1, 1, 0.55) }
+        }
+        Rectangle { x: 29; y: 50; width: 12; height: 18; color: "#C98A00"; border.color: "#8E5E00"; border.width: 1 }
+        Rectangle { x: 17; y: 66; width: 36; height: 10; radius: 3; color: Theme.gold; border.color: "#8E5E00"; border.width: 2 }
+        Rectangle { x: 11; y: 74; width: 48; height: 14; radius: 4; color: "#5A2A0A"; border.color: Theme.ink; border.width: 2 }
     }
 
     OutlinedLabel {

@@ -2,7 +2,8 @@ import QtQuick
 import Caldmere
 
 // The slot machine's place in the game area on a tablet. The machine itself is drawn on the GPU
-// layer beneath; this skin holds only its chat, beside the cabinet, shown once the reels are up.
+// layer beneath; this skin holds only its chat, in the cabinet's left column under the tournament
+// panel (the cabinet fills the design width), shown once the reels are up.
 Item {
     id: skin
     property var hostComponent
@@ -11,8 +12,8 @@ Item {
     ChatComponent {
         objectName: "chatComponent"
         type: "slot"
-        x: 866; y: 120
-        width: 220; height: 300
+        x: 4; y: 206
+        width: 104; height: 336
         visible: skin.hostComponent ? skin.hostComponent.hasFullView : false
     }
 }

@@ -10,6 +10,8 @@ Item {
     readonly property bool panelShown: hostComponent ? hostComponent.panelOpen : false
     // Grey message text on the light panel; the component puts it into each message span.
     readonly property string messageColor: " style=\"color:#666666\" "
+    // Beside the cabinet the window is a column: the newest lines above, the launch button below.
+    readonly property bool column: height > width
     implicitWidth: 190; implicitHeight: 64
 
     Panel {
@@ -22,10 +24,28 @@ Item {
     }
     Rectangle {
         x: 6; y: 6
-        width: parent.width - 12 - 52; height: parent.height - 12
+        width: skin.column ? parent.width - 12 : parent.width - 12 - 52
+        height: skin.column ? parent.height - 12 - 58 : parent.height - 12
         radius: 6
         color: Theme.cardCream
         clip: true
+        // An empty history asks for the first line.
+        OutlinedLabel {
+            objectName: "previewPlaceholder"
+            visible: skin.hostComponent ? skin.hostComponent.currentTextFlow === "" : false
+            anchors.fill: parent
+            anchors.margins: 4
+            wordWrap: true
+            fit: true
+            minimumFontSize: 8
+            fontFamily: "extraBold"
+            fontSize: 12
+            outlineWidth: 0
+            color: "#8A93A8"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: qsTranslate("game", "chat_skin_click_here_to_chat")
+        }
         // The preview always shows the newest lines.
         Flickable {
             anchors.fill: parent
@@ -46,7 +66,8 @@ Item {
         }
     }
     Item {
-        x: parent.width - 6 - 46; y: (parent.height - 46) / 2
+        x: skin.column ? (parent.width - 46) / 2 : parent.width - 6 - 46
+        y: skin.column ? parent.height - 6 - 50 : (parent.height - 46) / 2
         width: 46; height: 46
         GlossButton { anchors.fill: parent; color: Theme.blue; radius: width / 2 }
         Item {

@@ -7,6 +7,9 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
+    // In the cabinet's side column the input and its button stand one above the other.
+    readonly property bool narrow: width < 180
+    readonly property real footHeight: narrow ? 100 : 52
     implicitWidth: 220; implicitHeight: 300
 
     // Puts the chat back where it stood before the soft keyboard moved it.
@@ -36,7 +39,7 @@ Item {
     // A light card under the lines, so that every name colour reads.
     Rectangle {
         x: 6; y: 34
-        width: parent.width - 12; height: parent.height - 34 - 52
+        width: parent.width - 12; height: parent.height - 34 - skin.footHeight
         radius: 8
         color: Theme.cardCream
         border.color: "#C9A64A"; border.width: 1
@@ -44,7 +47,7 @@ Item {
     Flickable {
         objectName: "chatScroller"
         x: 12; y: 38
-        width: parent.width - 24; height: parent.height - 38 - 58
+        width: parent.width - 24; height: parent.height - 38 - skin.footHeight - 6
         clip: true
         contentWidth: width
         contentHeight: area.height
@@ -54,13 +57,15 @@ Item {
             objectName: "chatTextArea"
             width: parent.width
             height: implicitHeight
-            fontSize: 13
+            fontSize: skin.narrow ? 12 : 13
             color: Theme.ink
         }
     }
     Rectangle {
-        x: 8; y: parent.height - 46
-        width: parent.width - 16 - 64; height: 38
+        x: skin.narrow ? 6 : 8
+        y: parent.height - (skin.narrow ? 94 : 46)
+        width: skin.narrow ? parent.width - 12 : parent.width - 16 - 64
+        height: 38
         radius: 10
         color: Theme.cardCream
         border.color: input.activeFocus ? Theme.gold : "#C9A64A"
@@ -69,11 +74,13 @@ Item {
             id: input
             objectName: "chatTextInput"
             anchors.fill: parent
-            anchors.leftMargin: 8; anchors.rightMargin: 8
+            anchors.leftMargin: skin.narrow ? 4 : 8; anchors.rightMargin: skin.narrow ? 4 : 8
             verticalAlignment: TextInput.AlignVCenter
             font.family: Theme.bold
             font.weight: Theme.boldWeight
-            font.pixelSize: 14
+            font.pixelSize: skin.narrow ? 10 : 14
+            // Unfocused it shows its start, so that a long placeholder reads from its first word.
+            autoScroll: activeFocus
             color: text === skin.hostComponent.placeholderText ? "#8A93A8" : Theme.ink
             clip: true
             maximumLength: 200
@@ -83,8 +90,10 @@ Item {
         }
     }
     Item {
-        x: parent.width - 8 - 60; y: parent.height - 48
-        width: 60; height: 42
+        x: skin.narrow ? 6 : parent.width - 8 - 60
+        y: parent.height - 48
+        width: skin.narrow ? parent.width - 12 : 60
+        height: 42
         GlossButton { anchors.fill: parent; color: Theme.goGreen; radius: 10 }
         OutlinedLabel {
             anchors.fill: parent

@@ -67,6 +67,11 @@ void TutorialShade::fill(const QRectF& area) {
     update();
 }
 
+void TutorialShade::setColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
 void TutorialShade::addCircle(QPointF centre, double radius) {
     holes_.push_back({QRectF(centre.x() - radius, centre.y() - radius, radius * 2, radius * 2), -1});
     update();
@@ -102,7 +107,7 @@ void TutorialShade::paint(QPainter* painter) {
             path.addRoundedRect(hole.bounds, hole.corner / 2, hole.corner / 2);
     }
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(path, QColor(0, 0, 0, 178));
+    painter->fillPath(path, color_);
 }
 
 void TutorialShade::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -8,6 +8,7 @@
 #include "core/contracts/IConfigurationModel.h"
 #include "ui/AbstractSkinnableComponent.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QStringList>
@@ -30,6 +31,9 @@ public:
     void addCircle(QPointF centre, double radius);
     void addRoundedRect(const QRectF& rect, double corner);
     const std::vector<Hole>& holes() const { return holes_; }
+    const QRectF& area() const { return area_; }
+    // Black at 70% unless told otherwise; a tap blocker is the same shape drawn fully transparent.
+    void setColor(const QColor& color);
     bool contains(const QPointF& point) const override;
     void paint(QPainter* painter) override;
 
@@ -39,6 +43,7 @@ protected:
 private:
     QRectF area_;
     std::vector<Hole> holes_;
+    QColor color_{0, 0, 0, 178};
 };
 
 class TutorialPromptComponent : public AbstractSkinnableComponent {

@@ -1,0 +1,99 @@
+import QtQuick
+import Caldmere
+
+// The slots hint over the tablet's lobby: the tap blocker and the shade, 600 to the left so that the cut-out
+// stands over the slots tab (the overlay moves them onto the lobby's own tab when it draws), the prompt
+// above the tab with a pointing cabinet beside it, and the exit button.
+Item {
+    id: skin
+    property var hostComponent
+    readonly property var host: hostComponent
+    width: 860
+    height: 700
+
+    Item {
+        objectName: "clickBlocker"
+        x: -600
+        y: 0
+    }
+    TutorialShade {
+        objectName: "shadowContainer"
+        x: -600
+        y: 0
+        width: 2000
+        height: skin.height + 400
+    }
+    Item {
+        objectName: "promptGroup"
+        x: 162
+        y: 400
+        width: 390
+        height: 190
+
+        SlotsTutorialPromptComponent {
+            objectName: "promptComponent"
+            x: 0; y: 0
+            width: 300; height: 150
+            text: skin.host && skin.host.isSplitTested ? qsTranslate("tutorial", "slots_tutorial_tap_tab")
+                                                       : qsTranslate("tutorial", "slots_tutorial_open_slots")
+            actionButtonVisible: skin.host ? !skin.host.isSplitTested : false
+        }
+        // A small cabinet with three sevens and an arrow down to the tab.
+        Item {
+            objectName: "slotsSymbol"
+            x: 310; y: 10
+            width: 76; height: 176
+            Rectangle {
+                width: 76; height: 92; radius: 10
+                color: "#F32948"; border.color: Theme.ink; border.width: 3
+                Rectangle { x: 8; y: 8; width: 60; height: 14; radius: 7; color: Theme.gold }
+                Rectangle {
+                    x: 7; y: 30; width: 62; height: 40; radius: 4
+                    color: Theme.cardCream; border.color: Theme.ink; border.width: 2
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 2
+                        Repeater {
+                            model: 3
+                            OutlinedLabel {
+                                width: 18; height: 30
+                                fontFamily: "heavy"; fontSize: 24
+                                color: "#F32948"; outlineWidth: 0
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                text: "7"
+                            }
+                        }
+                    }
+                }
+            }
+            // A gold arrowhead that bobs towards the tab: the lower half of a turned square.
+            Item {
+                id: arrow
+                x: 14; y: 108
+                width: 48; height: 26
+                clip: true
+                Rectangle {
+                    x: 7; y: -17
+                    width: 34; height: 34
+                    rotation: 45
+                    color: Theme.gold
+                    border.color: Theme.ink; border.width: 2
+                }
+                SequentialAnimation on y {
+                    running: skin.visible
+                    loops: Animation.Infinite
+                    NumberAnimation { from: 108; to: 124; duration: 500; easing.type: Easing.InOutQuad }
+                    NumberAnimation { from: 124; to: 108; duration: 500; easing.type: Easing.InOutQuad }
+                }
+            }
+        }
+    }
+    LabelButton {
+        objectName: "exitButton"
+        x: 20; y: 20; width: 170; height: 50
+        buttonStyle: "secondary"
+        fontSize: 20
+        label: qsTranslate("tutorial", "tutorial_exit")
+    }
+}
