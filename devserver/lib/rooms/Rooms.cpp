@@ -4,27 +4,12 @@
 #include "devserver/lib/DevServer.h"
 #include "devserver/lib/GameData.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 
 namespace caldmere::devserver {
 
 namespace {
-
-std::optional<Json> readObject(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    Json value = Json::parse(file.readAll().toStdString(), nullptr, false);
-    if (value.is_discarded() || !value.is_object()) {
-        if (error) *error = QStringLiteral("%1: not a JSON object").arg(path);
-        return std::nullopt;
-    }
-    return value;
-}
 
 int intAt(const Json& object, const char* key, int fallback) {
     const auto it = object.find(key);
@@ -109,7 +94,7 @@ int RoomRules::award(const char* kind, int rank) const {
 }
 
 std::optional<RoomData> RoomData::load(const QString& folder, const GameData& game, QString* error) {
-    const auto file = readObject(folder + QStringLiteral("/rooms.json"), error);
+    const auto file = readJsonObject(folder + QStringLiteral("/rooms.json"), error);
     if (!file) return std::nullopt;
     const RoomRules defaults = readRules(file->value("rules", Json::object()), RoomRules());
     const Json cityRules = file->value("cityRules", Json::object());
