@@ -6,13 +6,13 @@
 
 #include "core/util/Actor.h"
 #include "framework/Mediator.h"
+#include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
 #include "ui/popups/PopupLayer.h"
 
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 
 namespace caldmere {
 
@@ -47,9 +47,7 @@ protected:
         if (!view || !stage) return nullptr;
         if (!viewCompleted_) {
             viewCompleted_ = true;
-            auto* status = static_cast<QQmlParserStatus*>(view.data());
-            status->classBegin();
-            status->componentComplete();
+            completeAsQml(view);
         }
         return stage;
     }
