@@ -1,25 +1,10 @@
 #include "devserver/lib/GameData.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace caldmere::devserver {
 
 namespace {
-
-std::optional<Json> readFile(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    Json value = Json::parse(file.readAll().toStdString(), nullptr, false);
-    if (value.is_discarded() || !value.is_object()) {
-        if (error) *error = QStringLiteral("%1: not a JSON object").arg(path);
-        return std::nullopt;
-    }
-    return value;
-}
 
 int intAt(const Json& object, const char* key, int fallback = 0) {
     const auto it = object.find(key);
@@ -35,22 +20,22 @@ BonusPart partAt(const Json& object, const char* key) {
 }  // namespace
 
 std::optional<GameData> GameData::load(const QString& folder, QString* error) {
-    const auto levels = readFile(folder + QStringLiteral("/levels.json"), error);
+    const auto levels = readJsonObject(folder + QStringLiteral("/levels.json"), error);
     if (!levels) return std::nullopt;
-    const auto player = readFile(folder + QStringLiteral("/player.json"), error);
+    const auto player = readJsonObject(folder + QStringLiteral("/player.json"), error);
     if (!player) return std::nullopt;
 
-    const auto lobbies = readFile(folder + QStringLiteral("/lobbies.json"), error);
+    const auto lobbies = readJsonObject(folder + QStringLiteral("/lobbies.json"), error);
     if (!lobbies) return std::nullopt;
 
-    const auto packages = readFile(folder + QStringLiteral("/packages.json"), error);
+    const auto packages = readJsonObject(folder + QStringLiteral("/packages.json"), error);
     if (!packages) return std::nullopt;
 
     GameData data;
     // A data folder without race rooms lists none.
     const QString raceFile = folder + QStringLiteral("/racerooms.json");
     if (QFileInfo::exists(raceFile)) {
-        const auto race = readFile(raceFile, error);
+        const auto race = readJsonObject(raceFile, error);
         if (!race) return std::nullopt;
         data.raceLobbyKey = QString::fromStdString(race->value("lobby", std::string()));
         data.raceCities = race->value("cities", Json::array());
@@ -62,7 +47,7 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
     // A data folder without achievements earns none.
     const QString achievementsFile = folder + QStringLiteral("/achievements.json");
     if (QFileInfo::exists(achievementsFile)) {
-        const auto achievements = readFile(achievementsFile, error);
+        const auto achievements = readJsonObject(achievementsFile, error);
         if (!achievements) return std::nullopt;
         data.achievements = achievements->value("achievements", Json::array());
         if (!data.achievements.is_array()) {
@@ -73,7 +58,7 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
     // A data folder without a prize wheel offers no prizes.
     const QString prizesFile = folder + QStringLiteral("/dailyprize.json");
     if (QFileInfo::exists(prizesFile)) {
-        const auto wheel = readFile(prizesFile, error);
+        const auto wheel = readJsonObject(prizesFile, error);
         if (!wheel) return std::nullopt;
         data.prizes = wheel->value("prizes", Json::array());
         data.prizeDays = intAt(*wheel, "days", 5);
@@ -85,7 +70,7 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
     // A data folder without gifts registers none.
     const QString giftsFile = folder + QStringLiteral("/gifts.json");
     if (QFileInfo::exists(giftsFile)) {
-        const auto gifts = readFile(giftsFile, error);
+        const auto gifts = readJsonObject(giftsFile, error);
         if (!gifts) return std::nullopt;
         data.gifts = gifts->value("gifts", Json::array());
         data.powerUpGifts = gifts->value("powerUpGifts", Json::array());
@@ -100,7 +85,7 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
     // Nor does one without surveys offer any.
     const QString surveysFile = folder + QStringLiteral("/surveys.json");
     if (QFileInfo::exists(surveysFile)) {
-        const auto surveys = readFile(surveysFile, error);
+        const auto surveys = readJsonObject(surveysFile, error);
         if (!surveys) return std::nullopt;
         data.surveys = surveys->value("surveys", Json::array());
         if (!data.surveys.is_array()) {
@@ -111,7 +96,7 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
     // A data folder without billboards shows none.
     const QString billboardsFile = folder + QStringLiteral("/billboards.json");
     if (QFileInfo::exists(billboardsFile)) {
-        const auto billboards = readFile(billboardsFile, error);
+        const auto billboards = readJsonObject(billboardsFile, error);
         if (!billboards) return std::nullopt;
         data.billboards = billboards->value("billboards", Json::array());
         data.showcase = billboards->value("showcase", Json::array());
@@ -125,7 +110,7 @@ std::optional<GameData> GameData::load(const QString& folder, QString* error) {
     // Nor does one without slot machines offer any.
     const QString slotsFile = folder + QStringLiteral("/slots.json");
     if (QFileInfo::exists(slotsFile)) {
-        const auto slots = readFile(slotsFile, error);
+        const auto slots = readJsonObject(slotsFile, error);
         if (!slots) return std::nullopt;
         data.slots = *slots;
         if (!data.slots.value("symbols", Json()).is_array() || !data.slots.value("machines", Json()).is_array()) {

@@ -1,5 +1,7 @@
 #include "devserver/lib/Json.h"
 
+#include <QFile>
+
 #include <cmath>
 
 namespace caldmere::devserver {
@@ -52,6 +54,20 @@ Json parseBounded(const QByteArray& text, int maxDepth) {
             --depth;
     }
     return Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+}
+
+std::optional<Json> readJsonObject(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    Json value = Json::parse(file.readAll().toStdString(), nullptr, false);
+    if (value.is_discarded() || !value.is_object()) {
+        if (error) *error = QStringLiteral("%1: not a JSON object").arg(path);
+        return std::nullopt;
+    }
+    return value;
 }
 
 }  // namespace caldmere::devserver

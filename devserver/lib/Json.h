@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace caldmere::devserver {
 
@@ -19,5 +20,9 @@ qint64 integerOf(const Json& value, qint64 fallback = 0);
 // Parses a request body, refusing text that nests deeper than the bound. Gives a discarded value
 // (is_discarded()) when the text is not JSON.
 Json parseBounded(const QByteArray& text, int maxDepth = 64);
+
+// The JSON object a data file holds; none, with the reason in `error`, when the file cannot be read
+// or holds anything else.
+std::optional<Json> readJsonObject(const QString& path, QString* error);
 
 }  // namespace caldmere::devserver

@@ -7,6 +7,7 @@
 #include "core/events/SymbolEvent.h"
 #include "features/startup/views/GuestLoginPopup.h"
 #include "features/startup/views/PrimaryLoginMediator.h"
+#include "ui/MadeAsQml.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
 
@@ -63,9 +64,7 @@ void MobileMainMediator::onRequestGuestLoginInterface() {
             each->deleteLater();
     }
     auto* popup = new GuestLoginPopup();
-    auto* status = static_cast<QQmlParserStatus*>(popup);
-    status->classBegin();
-    status->componentComplete();
+    completeAsQml(popup);
     QPointer<GuestLoginPopup> held(popup);
     guestUIs_.push_back(held);
     // Opened modal and centred as soon as the server can be reached.

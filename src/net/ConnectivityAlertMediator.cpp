@@ -3,6 +3,7 @@
 #include "core/contracts/IConnectivityModel.h"
 #include "core/events/ConnectivityEvent.h"
 #include "net/ConnectivityAlertPopup.h"
+#include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
 #include "ui/popups/PopupLayer.h"
 
@@ -50,9 +51,7 @@ void ConnectivityAlertMediator::showAlert() {
     if (!viewCompleted_) {
         // Completed as QML would, now that the skins can be made.
         viewCompleted_ = true;
-        auto* status = static_cast<QQmlParserStatus*>(view.data());
-        status->classBegin();
-        status->componentComplete();
+        completeAsQml(view);
     }
     if (QQuickItem* application = stage->screens()) application->setVisible(false);
     view->open(stage);

@@ -1,6 +1,7 @@
 #include "net/LegacyServiceCall.h"
 
 #include "core/events/AMQPEvent.h"
+#include "core/records/JsonRead.h"
 #include "core/util/BuildInfo.h"
 #include "net/BoundedJson.h"
 #include "net/DetailServiceErrorEvent.h"
@@ -70,8 +71,7 @@ void LegacyServiceCall::onReply(const QByteArray& body) {
     // Only an object is a reply: null, a list or a bare value is refused like broken text.
     if (!parsed || !parsed->is_object()) return fail(RESPONSE_IS_NOT_JSON, -1);
     const Json& reply = *parsed;
-    const auto code = reply.find("_returnCode");
-    const qint32 returnCode = code == reply.end() ? 0 : loose::toInt32(loose::toNumber(*code));
+    const qint32 returnCode = jsonread::wholeNumber(reply, "_returnCode");
     if (ReturnCode::isFault(returnCode)) {
         const auto message = reply.find("_returnMessage");
         return fail(message == reply.end() ? QString() : loose::toText(*message), returnCode);

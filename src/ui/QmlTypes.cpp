@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QSet>
 
 namespace caldmere {
 
@@ -59,6 +60,15 @@ void registerQmlTypes() {
         const QString path = kit.next();
         qmlRegisterType(QUrl(QStringLiteral("qrc") + path), uri, 1, 0,
                         QFileInfo(path).completeBaseName().toUtf8().constData());
+    }
+}
+
+void registerSkinPieces(std::initializer_list<QString> urls) {
+    static QSet<QString> registered;
+    for (const QString& url : urls) {
+        if (registered.contains(url)) continue;
+        registered.insert(url);
+        qmlRegisterType(QUrl(url), "Caldmere", 1, 0, QFileInfo(url).completeBaseName().toUtf8().constData());
     }
 }
 

@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QMetaObject>
 #include <QQmlEngine>
+#include <QString>
+
+#include <initializer_list>
 
 namespace caldmere {
 
@@ -27,5 +30,9 @@ void registerViewTypes() {
     }();
     (void)registered;
 }
+
+// Registers QML files that skins place as pieces, each under its file name ("qrc:/a/StoreTile.qml" is
+// `StoreTile`), once per process however often the wiring runs.
+void registerSkinPieces(std::initializer_list<QString> urls);
 
 }  // namespace caldmere

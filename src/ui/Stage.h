@@ -3,6 +3,7 @@
 // scaled to fit the window.
 
 #include "ui/Component.h"
+#include "ui/MadeAsQml.h"
 
 namespace caldmere {
 
@@ -25,9 +26,7 @@ template <class C>
 C* makeComponent(QQuickItem* parent, const QString& skinName) {
     auto* component = new C(parent);
     component->setSkinName(skinName);
-    auto* status = static_cast<QQmlParserStatus*>(component);
-    status->classBegin();
-    status->componentComplete();
+    completeAsQml(component);
     return component;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/UIProgressBar.h"
 
 #include "ui/Clip.h"
+#include "ui/MadeAsQml.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
 #include "ui/SymbolVisualElement.h"
@@ -106,9 +107,7 @@ CustomToolTip* CustomToolTip::instance() {
     static QPointer<CustomToolTip> theToolTip;
     if (!theToolTip) {
         theToolTip = new CustomToolTip();
-        auto* status = static_cast<QQmlParserStatus*>(theToolTip.data());
-        status->classBegin();
-        status->componentComplete();
+        completeAsQml(theToolTip);
     }
     return theToolTip;
 }

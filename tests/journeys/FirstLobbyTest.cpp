@@ -54,11 +54,7 @@ TEST_P(ShotsFirstLobby, AReadyBonusIsHeldBackOnTheBarUntilItsPopupCloses) {
     holdFiveHundredTokensWithABonusOf125(driver);
     driver.start();
     driver.advance(2000);
-    driver.tap(QStringLiteral("guestButton"));
-    driver.advance(100);
-    driver.find(QStringLiteral("userName"))->setProperty("text", QStringLiteral("Ann_1"));
-    driver.advance(0);
-    driver.tap(QStringLiteral("loginButton"));
+    registerGuest(driver, QStringLiteral("Ann_1"));
     driver.advance(10000);
 
     EXPECT_EQ(driver.app().main()->preloader()->parentItem(), nullptr) << "the loading screen has gone";

@@ -9,6 +9,7 @@
 #include "support/Driver.h"
 #include "support/FakeHttp.h"
 #include "support/ServerHttp.h"
+#include "support/Welcome.h"
 #include "ui/Stage.h"
 
 #include <gtest/gtest.h>
@@ -37,14 +38,6 @@ bool inLobby(Driver& driver) {
     if (!driver.find(QStringLiteral("avatarList")) && logins == 0)
         return ::testing::AssertionFailure() << "the login screen shows but its guest button does nothing";
     return ::testing::AssertionSuccess() << "the login screen";
-}
-
-void registerGuest(Driver& driver, const QString& name) {
-    driver.tap(QStringLiteral("guestButton"));
-    driver.advance(100);
-    driver.find(QStringLiteral("userName"))->setProperty("text", name);
-    driver.advance(0);
-    driver.tap(QStringLiteral("loginButton"));
 }
 
 // One start-up call, how to make it fail for every attempt, and where the player ends: the calls

@@ -48,11 +48,7 @@ struct TutorialJourney {
         driver.useDevServer();
         driver.start();
         driver.advance(2000);
-        driver.tap(QStringLiteral("guestButton"));
-        driver.advance(100);
-        driver.find(QStringLiteral("userName"))->setProperty("text", QStringLiteral("Tia_4"));
-        driver.advance(0);
-        driver.tap(QStringLiteral("loginButton"));
+        registerGuest(driver, QStringLiteral("Tia_4"));
         driver.advance(10000);
         if (driver.find(QStringLiteral("collectButton"))) {
             driver.tap(QStringLiteral("collectButton"));

@@ -56,4 +56,26 @@ inline void closeWelcome(Driver& driver) {
     skipSlotsHint(driver);
 }
 
+// Signs up as a guest from the login screen: the guest button, the name typed, the log-in button.
+inline void registerGuest(Driver& driver, const QString& name) {
+    driver.tap(QStringLiteral("guestButton"));
+    driver.advance(100);
+    driver.find(QStringLiteral("userName"))->setProperty("text", name);
+    driver.advance(0);
+    driver.tap(QStringLiteral("loginButton"));
+}
+
+// A new guest's first start up to the lobby: the login screen, the sign-up, the daily bonus
+// collected when it greets, then the welcome and what follows it closed.
+inline void signInAsNewGuest(Driver& driver, const QString& name) {
+    driver.advance(2000);
+    registerGuest(driver, name);
+    driver.advance(10000);
+    if (driver.find(QStringLiteral("collectButton"))) {
+        driver.tap(QStringLiteral("collectButton"));
+        driver.advance(3000);
+    }
+    closeWelcome(driver);
+}
+
 }  // namespace caldmere::testing

@@ -4,27 +4,12 @@
 #include "devserver/lib/DevServer.h"
 #include "devserver/lib/GameData.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 
 namespace caldmere::devserver {
 
 namespace {
-
-std::optional<Json> readObject(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    Json value = Json::parse(file.readAll().toStdString(), nullptr, false);
-    if (value.is_discarded() || !value.is_object()) {
-        if (error) *error = QStringLiteral("%1: not a JSON object").arg(path);
-        return std::nullopt;
-    }
-    return value;
-}
 
 int intAt(const Json& object, const char* key, int fallback) {
     const auto it = object.find(key);
@@ -109,7 +94,7 @@ int RoomRules::award(const char* kind, int rank) const {
 }
 
 std::optional<RoomData> RoomData::load(const QString& folder, const GameData& game, QString* error) {
-    const auto file = readObject(folder + QStringLiteral("/rooms.json"), error);
+    const auto file = readJsonObject(folder + QStringLiteral("/rooms.json"), error);
     if (!file) return std::nullopt;
     const RoomRules defaults = readRules(file->value("rules", Json::object()), RoomRules());
     const Json cityRules = file->value("cityRules", Json::object());
@@ -711,6 +696,41 @@ Json Tournament::leaderboard() const {
     return list;
 }
 
+std::optional<Account> Tournament::accountOf(const Store& store, const Json& row) {
+    bool isAccount = false;
+    const qint64 accountId = qText(row.value("id", std::string())).toLongLong(&isAccount);
+    return isAccount ? store.account(accountId) : std::nullopt;
+}
+
+const QString& Tournament::nextState() const {
+    static const std::map<QString, QString> next = {{tournament::Running, tournament::Summation},
+                                                    {tournament::Summation, tournament::Countdown},
+                                                    {tournament::Countdown, tournament::Starting},
+                                                    {tournament::Starting, tournament::Running}};
+    return next.at(state);
+}
+
+Json Tournament::takeStatus(qint64 now, const Json& rewards) {
+    const qint64 left = std::max<qint64>(0, endsAt - now);
+    Json joined = Json::array();
+    Json changes = Json::object();
+    for (const TournamentPlayer& player : players) {
+        if (fresh.count(player.id))
+            joined.push_back({{"id", jsonText(player.id)},
+                              {"name", jsonText(player.name)},
+                              {"avatarUrl", jsonText(player.avatarUrl)},
+                              {"points", player.points}});
+        else if (changed.count(player.id))
+            changes[player.id.toStdString()] = player.points;
+    }
+    fresh.clear();
+    changed.clear();
+    Json data = {{"round", {{"state", jsonText(state)}, {"timeLeft", (left + 999) / 1000}}},
+                 {"rewards", rewards},
+                 {"leaderboardDiff", {{"newUsers", std::move(joined)}, {"pointChanges", std::move(changes)}}}};
+    return {{"type", "tournament-status"}, {"data", std::move(data)}};
+}
+
 Room* Rooms::roomOfTournament(const QString& tournamentId) {
     for (auto& [id, room] : rooms_)
         if (room->tournament && room->tournament->id == tournamentId) return room.get();
@@ -768,10 +788,8 @@ void Rooms::payTournament(Room& room) {
     const Json board = room.tournament->leaderboard();
     for (std::size_t i = 0; i < board.size() && i < prizes.size(); ++i) {
         if (board[i].value("points", 0) <= 0) break;
-        bool ok = false;
-        const qint64 accountId = qText(board[i].value("id", std::string())).toLongLong(&ok);
-        std::optional<Account> account = ok ? server_.store().account(accountId) : std::nullopt;
-        if (!account) continue;  // a bot wins nothing real
+        std::optional<Account> account = Tournament::accountOf(server_.store(), board[i]);
+        if (!account) continue;
         account->coins += prizes[i].value("coins", 0);
         account->tokens += prizes[i].value("tokens", 0);
         server_.store().save(*account);
@@ -780,30 +798,10 @@ void Rooms::payTournament(Room& room) {
 
 void Rooms::tournamentTick(Room& room) {
     Tournament& t = *room.tournament;
-    static const std::map<QString, QString> next = {{tournament::Running, tournament::Summation},
-                                                    {tournament::Summation, tournament::Countdown},
-                                                    {tournament::Countdown, tournament::Starting},
-                                                    {tournament::Starting, tournament::Running}};
-    if (server_.clock().now() >= t.endsAt) enterTournamentPhase(room, next.at(t.state));
-    const qint64 left = std::max<qint64>(0, t.endsAt - server_.clock().now());
-    Json fresh = Json::array();
-    Json changes = Json::object();
-    for (const TournamentPlayer& player : t.players) {
-        if (t.fresh.count(player.id))
-            fresh.push_back({{"id", jsonText(player.id)},
-                             {"name", jsonText(player.name)},
-                             {"avatarUrl", jsonText(player.avatarUrl)},
-                             {"points", player.points}});
-        else if (t.changed.count(player.id))
-            changes[player.id.toStdString()] = player.points;
-    }
-    t.fresh.clear();
-    t.changed.clear();
-    Json data = {{"round", {{"state", jsonText(t.state)}, {"timeLeft", (left + 999) / 1000}}},
-                 {"rewards", room.city.rules.tournament.value("rewards", Json::array())},
-                 {"leaderboardDiff", {{"newUsers", std::move(fresh)}, {"pointChanges", std::move(changes)}}}};
-    server_.outbox().publish(t.id, publicKey(QStringLiteral("tournament")),
-                             {{"type", "tournament-status"}, {"data", std::move(data)}});
+    if (server_.clock().now() >= t.endsAt) enterTournamentPhase(room, t.nextState());
+    server_.outbox().publish(
+        t.id, publicKey(QStringLiteral("tournament")),
+        t.takeStatus(server_.clock().now(), room.city.rules.tournament.value("rewards", Json::array())));
 }
 
 }  // namespace caldmere::devserver

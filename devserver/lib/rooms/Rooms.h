@@ -24,6 +24,7 @@ namespace caldmere::devserver {
 
 class CallContext;
 class DevServer;
+class Store;
 
 // The power-up kinds.
 namespace powerUp {
@@ -194,6 +195,13 @@ struct Tournament {
     TournamentPlayer* find(const QString& id);
     // The players by points, highest first, each with its place.
     Json leaderboard() const;
+    // The phase that follows the current one when its time is up.
+    const QString& nextState() const;
+    // The "tournament-status" message as the tournament stands at `now`: the players who joined and
+    // the points that changed since the last one, which are then forgotten.
+    Json takeStatus(qint64 now, const Json& rewards);
+    // The account behind a row of the leaderboard; none for a bot, which wins nothing real.
+    static std::optional<Account> accountOf(const Store& store, const Json& row);
 };
 
 struct Member {

@@ -130,10 +130,8 @@ void SlotTournaments::pay(Machine& machine) {
     const Json prizes = machine.rules.value("rewards", Json::array());
     const Json board = machine.tournament.leaderboard();
     for (std::size_t i = 0; i < board.size(); ++i) {
-        bool isAccount = false;
-        const qint64 accountId = qText(board[i].value("id", std::string())).toLongLong(&isAccount);
-        std::optional<Account> account = isAccount ? server_.store().account(accountId) : std::nullopt;
-        if (!account) continue;  // a bot wins nothing real and hears nothing
+        std::optional<Account> account = Tournament::accountOf(server_.store(), board[i]);
+        if (!account) continue;  // a bot hears nothing
         Json prize = i < prizes.size() && board[i].value("points", qint64(0)) > 0 ? prizes[i] : Json::object();
         account->coins += prize.value("coins", 0);
         account->tokens += prize.value("tokens", 0);
@@ -157,31 +155,10 @@ void SlotTournaments::pay(Machine& machine) {
 
 void SlotTournaments::tick(Machine& machine) {
     Tournament& t = machine.tournament;
-    static const std::map<QString, QString> next = {{tournament::Running, tournament::Summation},
-                                                    {tournament::Summation, tournament::Countdown},
-                                                    {tournament::Countdown, tournament::Starting},
-                                                    {tournament::Starting, tournament::Running}};
-    if (server_.clock().now() >= t.endsAt) enter(machine, next.at(t.state));
+    if (server_.clock().now() >= t.endsAt) enter(machine, t.nextState());
     if (t.state == tournament::Running) botsSpin(machine);
-    const qint64 left = std::max<qint64>(0, t.endsAt - server_.clock().now());
-    Json fresh = Json::array();
-    Json changes = Json::object();
-    for (const TournamentPlayer& player : t.players) {
-        if (t.fresh.count(player.id))
-            fresh.push_back({{"id", jsonText(player.id)},
-                             {"name", jsonText(player.name)},
-                             {"avatarUrl", jsonText(player.avatarUrl)},
-                             {"points", player.points}});
-        else if (t.changed.count(player.id))
-            changes[player.id.toStdString()] = player.points;
-    }
-    t.fresh.clear();
-    t.changed.clear();
-    Json data = {{"round", {{"state", jsonText(t.state)}, {"timeLeft", (left + 999) / 1000}}},
-                 {"rewards", machine.rules.value("rewards", Json::array())},
-                 {"leaderboardDiff", {{"newUsers", std::move(fresh)}, {"pointChanges", std::move(changes)}}}};
     server_.outbox().publish(t.id, publicKey(QStringLiteral("tournament")),
-                             {{"type", "tournament-status"}, {"data", std::move(data)}});
+                             t.takeStatus(server_.clock().now(), machine.rules.value("rewards", Json::array())));
 }
 
 }  // namespace caldmere::devserver

@@ -30,31 +30,17 @@
 #include "framework/MediatorMap.h"
 #include "platform/Http.h"
 #include "platform/extensions/Facebook.h"
+#include "ui/QmlTypes.h"
 #include "ui/popups/PopupQueue.h"
-
-#include <QQmlEngine>
 
 namespace caldmere::friends {
 
 void registerQmlTypes() {
-    static const bool registered = [] {
-        const char* const uri = "Caldmere";
-        qmlRegisterType<InboxIconComponent>(uri, 1, 0, "InboxIconComponent");
-        qmlRegisterType<InboxItemRenderer>(uri, 1, 0, "InboxItemRenderer");
-        qmlRegisterType<InboxSystemMessage>(uri, 1, 0, "InboxSystemMessage");
-        qmlRegisterType<FriendsDockComponent>(uri, 1, 0, "FriendsDockComponent");
-        qmlRegisterType<FriendsDockItemRenderer>(uri, 1, 0, "FriendsDockItemRenderer");
-        qmlRegisterType<FriendsControllerComponent>(uri, 1, 0, "FriendsControllerComponent");
-        qmlRegisterType<PhoneFriendsDockComponent>(uri, 1, 0, "PhoneFriendsDockComponent");
-        qmlRegisterType<InviteFriendItemRenderer>(uri, 1, 0, "InviteFriendItemRenderer");
-        qmlRegisterType<GiftsSelectorComponent>(uri, 1, 0, "GiftsSelectorComponent");
-        qmlRegisterType(QUrl(QStringLiteral("qrc:/features/friends/skins/InboxRewardArt.qml")), uri, 1, 0,
-                        "InboxRewardArt");
-        qmlRegisterType(QUrl(QStringLiteral("qrc:/features/friends/skins/InboxVSlider.qml")), uri, 1, 0,
-                        "InboxVSlider");
-        return true;
-    }();
-    Q_UNUSED(registered);
+    registerViewTypes<InboxIconComponent, InboxItemRenderer, InboxSystemMessage, FriendsDockComponent,
+                      FriendsDockItemRenderer, FriendsControllerComponent, PhoneFriendsDockComponent,
+                      InviteFriendItemRenderer, GiftsSelectorComponent>();
+    registerSkinPieces({QStringLiteral("qrc:/features/friends/skins/InboxRewardArt.qml"),
+                        QStringLiteral("qrc:/features/friends/skins/InboxVSlider.qml")});
 }
 
 void mapModels(Injector& injector) {

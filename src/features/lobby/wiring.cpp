@@ -34,31 +34,17 @@
 #include "features/lobby/views/SlotsGameListMediator.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/QmlTypes.h"
 #include "ui/popups/PopupQueue.h"
-
-#include <QQmlEngine>
 
 namespace caldmere::lobby {
 
 namespace {
 void registerQmlTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const char* const uri = "Caldmere";
-    qmlRegisterType<NavigationComponent>(uri, 1, 0, "NavigationComponent");
-    qmlRegisterType<CurrencyButton>(uri, 1, 0, "CurrencyButton");
-    qmlRegisterType<BoostsCurrencyButton>(uri, 1, 0, "BoostsCurrencyButton");
-    qmlRegisterType<DailyTimerComponent>(uri, 1, 0, "DailyTimerComponent");
-    qmlRegisterType<DailyBonusButton>(uri, 1, 0, "DailyBonusButton");
-    qmlRegisterType<DailyBonusBlock>(uri, 1, 0, "DailyBonusBlock");
-    qmlRegisterType<LobbyComponent>(uri, 1, 0, "LobbyComponent");
-    qmlRegisterType<LobbySelectorComponent>(uri, 1, 0, "LobbySelectorComponent");
-    qmlRegisterType<CitySelectorComponent>(uri, 1, 0, "CitySelectorComponent");
-    qmlRegisterType<SlotsGameListComponent>(uri, 1, 0, "SlotsGameListComponent");
-    qmlRegisterType<ClassicSlotsGameIRComponent>(uri, 1, 0, "ClassicSlotsGameIRComponent");
-    qmlRegisterType<CityArt>(uri, 1, 0, "CityArt");
-    qmlRegisterType(QUrl(QStringLiteral("qrc:/features/lobby/skins/PayoutPanel.qml")), uri, 1, 0, "PayoutPanel");
+    registerViewTypes<NavigationComponent, CurrencyButton, BoostsCurrencyButton, DailyTimerComponent, DailyBonusButton,
+                      DailyBonusBlock, LobbyComponent, LobbySelectorComponent, CitySelectorComponent,
+                      SlotsGameListComponent, ClassicSlotsGameIRComponent, CityArt>();
+    registerSkinPieces({QStringLiteral("qrc:/features/lobby/skins/PayoutPanel.qml")});
 }
 }  // namespace
 

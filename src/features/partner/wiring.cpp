@@ -10,9 +10,8 @@
 #include "features/partner/models/ThirdPartyCurrencyUtil.h"
 #include "features/partner/services/GoogleExternalCurrencyPurchaseService.h"
 #include "framework/CommandMap.h"
+#include "ui/QmlTypes.h"
 #include "ui/popups/PopupQueue.h"
-
-#include <QQmlEngine>
 
 namespace caldmere::partner {
 
@@ -51,13 +50,10 @@ void mapPackageResults(CommandMap& commandMap) {
 void mapGameEvent(CommandMap& commandMap) { commandMap.map<DPGReBuyThirdPartyCurrencyCommand>(DPGEvent::RE_BUY_SPIN); }
 
 void registerSkinPieces() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    for (const char* name : {"PartnerCoin", "PartnerPriceRows", "PartnerPricePanel", "PartnerUpgradePanel"})
-        qmlRegisterType(
-            QUrl(QStringLiteral("qrc:/features/partner/skins/") + QString::fromLatin1(name) + QStringLiteral(".qml")),
-            "Caldmere", 1, 0, name);
+    caldmere::registerSkinPieces({QStringLiteral("qrc:/features/partner/skins/PartnerCoin.qml"),
+                                  QStringLiteral("qrc:/features/partner/skins/PartnerPriceRows.qml"),
+                                  QStringLiteral("qrc:/features/partner/skins/PartnerPricePanel.qml"),
+                                  QStringLiteral("qrc:/features/partner/skins/PartnerUpgradePanel.qml")});
 }
 
 }  // namespace caldmere::partner

@@ -14,19 +14,15 @@
 #include "features/popups/views/SurveyMediators.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/QmlTypes.h"
 #include "ui/popups/PopupQueue.h"
-
-#include <QQmlEngine>
 
 namespace caldmere::popups {
 
 namespace {
 void registerQmlTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     qRegisterMetaType<std::shared_ptr<SurveyAnswerDTO>>();
-    qmlRegisterType<SurveyAnswerIRComponent>("Caldmere", 1, 0, "SurveyAnswerIRComponent");
+    registerViewTypes<SurveyAnswerIRComponent>();
 }
 }  // namespace
 

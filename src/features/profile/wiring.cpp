@@ -23,36 +23,19 @@
 #include "features/profile/views/SubscriptionTabComponent.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/QmlTypes.h"
 #include "ui/popups/PopupQueue.h"
-
-#include <QQmlEngine>
 
 namespace caldmere::profile {
 
 namespace {
 void registerQmlTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const char* const uri = "Caldmere";
-    qmlRegisterType<AccountTabComponent>(uri, 1, 0, "AccountTabComponent");
-    qmlRegisterType<AccountCurrencyButton>(uri, 1, 0, "AccountCurrencyButton");
-    qmlRegisterType<FriendsAccountTabComponent>(uri, 1, 0, "FriendsAccountTabComponent");
-    qmlRegisterType<FriendsAccountCurrencyButton>(uri, 1, 0, "FriendsAccountCurrencyButton");
-    qmlRegisterType<FriendsAchievementTabComponent>(uri, 1, 0, "FriendsAchievementTabComponent");
-    qmlRegisterType<FriendsAchievementItemRenderer>(uri, 1, 0, "FriendsAchievementItemRenderer");
-    qmlRegisterType<AchievementTabComponent>(uri, 1, 0, "AchievementTabComponent");
-    qmlRegisterType<AchievementItemRenderer>(uri, 1, 0, "AchievementItemRenderer");
-    qmlRegisterType<SubscriptionTabComponent>(uri, 1, 0, "SubscriptionTabComponent");
-    qmlRegisterType<CollectionsTabComponent>(uri, 1, 0, "CollectionsTabComponent");
-    qmlRegisterType<FriendsCollectionsTabComponent>(uri, 1, 0, "FriendsCollectionsTabComponent");
-    qmlRegisterType<CitiesListComponent>(uri, 1, 0, "CitiesListComponent");
-    qmlRegisterType<FriendsCitiesListComponent>(uri, 1, 0, "FriendsCitiesListComponent");
-    qmlRegisterType<CityItemRendererComponent>(uri, 1, 0, "CityItemRendererComponent");
-    qmlRegisterType<FriendsCityItemRendererComponent>(uri, 1, 0, "FriendsCityItemRendererComponent");
-    qmlRegisterType<PostcardComponent>(uri, 1, 0, "PostcardComponent");
-    qmlRegisterType<CollectionItemListComponent>(uri, 1, 0, "CollectionItemListComponent");
-    qmlRegisterType<CollectionItemRenderer>(uri, 1, 0, "CollectionItemRenderer");
+    registerViewTypes<AccountTabComponent, AccountCurrencyButton, FriendsAccountTabComponent,
+                      FriendsAccountCurrencyButton, FriendsAchievementTabComponent, FriendsAchievementItemRenderer,
+                      AchievementTabComponent, AchievementItemRenderer, SubscriptionTabComponent,
+                      CollectionsTabComponent, FriendsCollectionsTabComponent, CitiesListComponent,
+                      FriendsCitiesListComponent, CityItemRendererComponent, FriendsCityItemRendererComponent,
+                      PostcardComponent, CollectionItemListComponent, CollectionItemRenderer>();
 }
 }  // namespace
 

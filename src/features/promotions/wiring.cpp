@@ -18,22 +18,14 @@
 #include "framework/CommandMap.h"
 #include "framework/Injector.h"
 #include "framework/MediatorMap.h"
+#include "ui/QmlTypes.h"
 #include "ui/popups/PopupQueue.h"
-
-#include <QQmlEngine>
 
 namespace caldmere::promotions {
 
 namespace {
 // The views the popup skins place.
-void registerQmlTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const char* const uri = "Caldmere";
-    qmlRegisterType<DPGSpinnerComponent>(uri, 1, 0, "DPGSpinnerComponent");
-    qmlRegisterType<SpinnerSlice>(uri, 1, 0, "SpinnerSlice");
-}
+void registerQmlTypes() { registerViewTypes<DPGSpinnerComponent, SpinnerSlice>(); }
 }  // namespace
 
 void mapRemoteServices(Injector& injector) { injector.mapSingleton<IDPGService, DPGService>(); }

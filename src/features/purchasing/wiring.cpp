@@ -21,8 +21,7 @@
 #include "features/purchasing/views/PaymentSheetMediator.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
-
-#include <QQmlEngine>
+#include "ui/QmlTypes.h"
 
 namespace caldmere::purchasing {
 
@@ -81,16 +80,9 @@ void mapTransactionEvents(CommandMap& commandMap) {
 }
 
 void mapPaymentSheet(MediatorMap& mediatorMap) {
-    // The pieces its skins place, before any skin is made; once for every context of the process.
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        const char* uri = "Caldmere";
-        qmlRegisterType(QUrl(QStringLiteral("qrc:/features/purchasing/skins/PaymentSheetButton.qml")), uri, 1, 0,
-                        "PaymentSheetButton");
-        qmlRegisterType(QUrl(QStringLiteral("qrc:/features/purchasing/skins/PaymentSheetContents.qml")), uri, 1, 0,
-                        "PaymentSheetContents");
-    }
+    // The pieces its skins place, before any skin is made.
+    registerSkinPieces({QStringLiteral("qrc:/features/purchasing/skins/PaymentSheetButton.qml"),
+                        QStringLiteral("qrc:/features/purchasing/skins/PaymentSheetContents.qml")});
     // The mediator owns the sheet, which joins the window only while a purchase waits on it.
     mediatorMap.mediate<PaymentSheetMediator>(new PaymentSheet());
 }

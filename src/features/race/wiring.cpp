@@ -13,23 +13,16 @@
 #include "framework/CommandMap.h"
 #include "framework/Injector.h"
 #include "framework/MediatorMap.h"
-
-#include <QQmlEngine>
+#include "ui/QmlTypes.h"
 
 namespace caldmere::race {
 
 namespace {
 // The race views that the race skins place.
 void registerQmlTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     qRegisterMetaType<std::shared_ptr<RaceRoomModel>>();
-    qmlRegisterType<RaceRoomsList>("Caldmere", 1, 0, "RaceRoomsList");
-    qmlRegisterType<RaceRoomListIR>("Caldmere", 1, 0, "RaceRoomListIR");
-    qmlRegisterType<RaceListHeaderIR>("Caldmere", 1, 0, "RaceListHeaderIR");
-    qmlRegisterType<RaceEOGCelebrationFrameComponent>("Caldmere", 1, 0, "RaceEOGCelebrationFrameComponent");
-    qmlRegisterType<RaceEOGAchievementFrameComponent>("Caldmere", 1, 0, "RaceEOGAchievementFrameComponent");
+    registerViewTypes<RaceRoomsList, RaceRoomListIR, RaceListHeaderIR, RaceEOGCelebrationFrameComponent,
+                      RaceEOGAchievementFrameComponent>();
 }
 }  // namespace
 

@@ -16,8 +16,6 @@
 #include "ui/QmlTypes.h"
 #include "ui/Stage.h"
 
-#include <QQmlEngine>
-
 namespace caldmere::room {
 
 namespace {
@@ -25,14 +23,8 @@ void registerQmlTypes() {
     registerViewTypes<GameManagerComponent, FixSizeContainer, RoomBackdrop, CardPurchaseComponent,
                       GameWaitPurchaseComponent, BuyMoreTooltip, TrialPayComponent, MessageWindowComponent,
                       TipComponent, GameStatusComponent, UrgencyAnimationComponent>();
-    static const bool pieces = [] {
-        const char* const uri = "Caldmere";
-        qmlRegisterType(QUrl(QStringLiteral("qrc:/features/room/skins/RoomCounter.qml")), uri, 1, 0, "RoomCounter");
-        qmlRegisterType(QUrl(QStringLiteral("qrc:/features/room/skins/StatusIndicator.qml")), uri, 1, 0,
-                        "StatusIndicator");
-        return true;
-    }();
-    (void)pieces;
+    registerSkinPieces({QStringLiteral("qrc:/features/room/skins/RoomCounter.qml"),
+                        QStringLiteral("qrc:/features/room/skins/StatusIndicator.qml")});
 }
 }  // namespace
 

@@ -8,22 +8,13 @@
 #include "features/settings/views/SettingsToggleButtonComponent.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/QmlTypes.h"
 #include "ui/popups/PopupQueue.h"
-
-#include <QQmlEngine>
 
 namespace caldmere::settings {
 
 namespace {
-void registerQmlTypes() {
-    static const bool registered = [] {
-        const char* const uri = "Caldmere";
-        qmlRegisterType<SettingsToggleButtonComponent>(uri, 1, 0, "SettingsToggleButtonComponent");
-        qmlRegisterType<LanguageToggleGroupComponent>(uri, 1, 0, "LanguageToggleGroupComponent");
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
+void registerQmlTypes() { registerViewTypes<SettingsToggleButtonComponent, LanguageToggleGroupComponent>(); }
 }  // namespace
 
 void mapPopupEvent(CommandMap& commandMap) { commandMap.map<SettingsPopupCommand>(SettingsEvent::OPEN); }

@@ -13,9 +13,8 @@
 #include "features/slots/views/JackpotTickerComponent.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/QmlTypes.h"
 #include "ui/Stage.h"
-
-#include <QtQml>
 
 namespace caldmere::slots {
 
@@ -48,11 +47,7 @@ void mapTournamentResults(CommandMap& commandMap) {
 }
 
 void mapJackPot(MediatorMap& mediatorMap) {
-    static const bool registered = [] {
-        qmlRegisterType<JackpotTickerComponent>("Caldmere", 1, 0, "JackpotTickerComponent");
-        return true;
-    }();
-    Q_UNUSED(registered);
+    registerViewTypes<JackpotTickerComponent>();
     mediatorMap.map<JackpotTickerComponent, JackpotTickerMediator>();
 }
 
@@ -61,11 +56,7 @@ void mapPreload(CommandMap& commandMap) {
 }
 
 void mapSlotsGame(MediatorMap& mediatorMap) {
-    static const bool registered = [] {
-        qmlRegisterType<ClassicSlotsGpuComponent>("Caldmere", 1, 0, "ClassicSlotsGpuComponent");
-        return true;
-    }();
-    Q_UNUSED(registered);
+    registerViewTypes<ClassicSlotsGpuComponent>();
     // The game area makes the one slot machine view of the run through this, filling its place.
     IClassicSlotsHost::maker() = [](QQuickItem* parent) -> QQuickItem* {
         auto* view = makeComponent<ClassicSlotsGpuComponent>(parent, QStringLiteral("ClassicSlotsSkin"));

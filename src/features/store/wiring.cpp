@@ -8,38 +8,20 @@
 #include "features/store/views/StorePopups.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/QmlTypes.h"
 #include "ui/popups/PopupQueue.h"
-
-#include <QQmlEngine>
 
 namespace caldmere::store {
 
 namespace {
 void registerQmlTypes() {
-    static const bool registered = [] {
-        const char* const uri = "Caldmere";
-        qmlRegisterType<CoinsTabComponent>(uri, 1, 0, "CoinsTabComponent");
-        qmlRegisterType<TokensTabComponent>(uri, 1, 0, "TokensTabComponent");
-        qmlRegisterType<KeysTabComponent>(uri, 1, 0, "KeysTabComponent");
-        qmlRegisterType<CoinsPackageIR>(uri, 1, 0, "CoinsPackageIR");
-        qmlRegisterType<TokensPackageIR>(uri, 1, 0, "TokensPackageIR");
-        qmlRegisterType<KeysPackageIR>(uri, 1, 0, "KeysPackageIR");
-        qmlRegisterType<PowerupsTabComponent>(uri, 1, 0, "PowerupsTabComponent");
-        qmlRegisterType<PowerUpsPackageIR>(uri, 1, 0, "PowerUpsPackageIR");
-        qmlRegisterType<PowerUpIR>(uri, 1, 0, "PowerUpIR");
-        qmlRegisterType<BoostsTabComponent>(uri, 1, 0, "BoostsTabComponent");
-        qmlRegisterType<DaubAlertIR>(uri, 1, 0, "DaubAlertIR");
-        qmlRegisterType<AutoBingoIR>(uri, 1, 0, "AutoBingoIR");
-        qmlRegisterType<PurchaseCollectionItemPopup>(uri, 1, 0, "PurchaseCollectionItemPopup");
-        qmlRegisterType<ConvertSlider>(uri, 1, 0, "ConvertSlider");
-        qmlRegisterType<CoinsAndTokensConverterComponent>(uri, 1, 0, "CoinsAndTokensConverterComponent");
-        qmlRegisterType(QUrl(QStringLiteral("qrc:/features/store/skins/StoreTile.qml")), uri, 1, 0, "StoreTile");
-        qmlRegisterType(QUrl(QStringLiteral("qrc:/features/store/skins/ConverterStrip.qml")), uri, 1, 0,
-                        "ConverterStrip");
-        qmlRegisterType(QUrl(QStringLiteral("qrc:/features/store/skins/StoreTabRow.qml")), uri, 1, 0, "StoreTabRow");
-        return true;
-    }();
-    Q_UNUSED(registered);
+    registerViewTypes<CoinsTabComponent, TokensTabComponent, KeysTabComponent, CoinsPackageIR, TokensPackageIR,
+                      KeysPackageIR, PowerupsTabComponent, PowerUpsPackageIR, PowerUpIR, BoostsTabComponent,
+                      DaubAlertIR, AutoBingoIR, PurchaseCollectionItemPopup, ConvertSlider,
+                      CoinsAndTokensConverterComponent>();
+    registerSkinPieces({QStringLiteral("qrc:/features/store/skins/StoreTile.qml"),
+                        QStringLiteral("qrc:/features/store/skins/ConverterStrip.qml"),
+                        QStringLiteral("qrc:/features/store/skins/StoreTabRow.qml")});
 }
 }  // namespace
 

@@ -7,25 +7,16 @@
 #include "features/tutorial/views/TutorialViews.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "ui/QmlTypes.h"
 #include "ui/Stage.h"
-
-#include <QQmlEngine>
 
 namespace caldmere::tutorial {
 
 namespace {
 void registerQmlTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const char* const uri = "Caldmere";
-    qmlRegisterType<TutorialOverlayComponent>(uri, 1, 0, "TutorialOverlayComponent");
-    qmlRegisterType<TutorialPromptComponent>(uri, 1, 0, "TutorialPromptComponent");
-    qmlRegisterType<TutorialClass2PromptComponent>(uri, 1, 0, "TutorialClass2PromptComponent");
-    qmlRegisterType<TutorialShade>(uri, 1, 0, "TutorialShade");
-    qmlRegisterType<SlotsTutorialOverlayComponent>(uri, 1, 0, "SlotsTutorialOverlayComponent");
-    qmlRegisterType<SlotsTutorialPromptComponent>(uri, 1, 0, "SlotsTutorialPromptComponent");
-    qmlRegisterType(QUrl(QStringLiteral("qrc:/features/tutorial/skins/TutorialGuide.qml")), uri, 1, 0, "TutorialGuide");
+    registerViewTypes<TutorialOverlayComponent, TutorialPromptComponent, TutorialClass2PromptComponent, TutorialShade,
+                      SlotsTutorialOverlayComponent, SlotsTutorialPromptComponent>();
+    registerSkinPieces({QStringLiteral("qrc:/features/tutorial/skins/TutorialGuide.qml")});
 }
 }  // namespace
 

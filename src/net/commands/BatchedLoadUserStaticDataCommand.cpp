@@ -4,6 +4,7 @@
 #include "core/events/BGameEvent.h"
 #include "core/events/DPGEvent.h"
 #include "core/events/ServiceResultEvent.h"
+#include "core/records/JsonRead.h"
 #include "net/BatchRequestBuilder.h"
 
 namespace caldmere {
@@ -22,9 +23,7 @@ const QString FRIENDS = QStringLiteral("getFriends");
 // would empty the inbox, the gifts or the friends. It is left out, as an absent one is.
 const Json* accepted(const Json* subReply) {
     if (!subReply || !subReply->is_object()) return subReply;
-    const auto code = subReply->find("_returnCode");
-    if (code == subReply->end() || loose::toInt32(loose::toNumber(*code)) == 0) return subReply;
-    return nullptr;
+    return jsonread::wholeNumber(*subReply, "_returnCode") == 0 ? subReply : nullptr;
 }
 }  // namespace
 

@@ -36,6 +36,10 @@ public:
     static inline std::function<void(const QString&)> playEffect;
     // The default click cue.
     static inline const QString DEFAULT_CLICK = QStringLiteral("Button_Click_3");
+    // The default click, for a touchable that is no button; silent while no effect player is set.
+    static void playClick() {
+        if (playEffect) playEffect(DEFAULT_CLICK);
+    }
 
     explicit UIButton(QQuickItem* parent = nullptr);
 

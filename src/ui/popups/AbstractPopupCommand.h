@@ -16,6 +16,7 @@
 
 #include "core/commands/AbstractCommand.h"
 #include "platform/Clock.h"
+#include "ui/MadeAsQml.h"
 #include "ui/popups/AbstractSkinnablePopupComponent.h"
 
 #include <QPointer>
@@ -67,11 +68,7 @@ class PopupCommand : public AbstractPopupCommand {
 protected:
     AbstractSkinnablePopupComponent* makePopup() override {
         // Made as QML would make it, so that its skin is there before it is configured.
-        auto* popup = new P();
-        auto* status = static_cast<QQmlParserStatus*>(popup);
-        status->classBegin();
-        status->componentComplete();
-        return popup;
+        return madeAsQml<P>();
     }
     P* popup() const { return static_cast<P*>(popupComponent()); }
 };

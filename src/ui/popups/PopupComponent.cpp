@@ -1,5 +1,6 @@
 #include "ui/popups/PopupComponent.h"
 
+#include "ui/MadeAsQml.h"
 #include "ui/MainViewManager.h"
 #include "ui/Stage.h"
 #include "ui/popups/PopupLayer.h"
@@ -22,9 +23,7 @@ PopupComponent* PopupComponent::instance() {
     if (!dialog) {
         dialog = new PopupComponent();
         if (stage) dialog->setParent(stage);
-        auto* status = static_cast<QQmlParserStatus*>(dialog.data());
-        status->classBegin();
-        status->componentComplete();
+        completeAsQml(dialog);
     }
     return dialog;
 }

@@ -65,11 +65,7 @@ public:
         if (facebook) {
             driver.tap(QStringLiteral("facebookButton"));
         } else {
-            driver.tap(QStringLiteral("guestButton"));
-            driver.advance(100);
-            driver.find(QStringLiteral("userName"))->setProperty("text", QStringLiteral("Gus_1"));
-            driver.advance(0);
-            driver.tap(QStringLiteral("loginButton"));
+            registerGuest(driver, QStringLiteral("Gus_1"));
         }
         driver.advance(10000);
         // A new player's daily bonus greets them first.

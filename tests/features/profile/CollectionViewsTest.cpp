@@ -16,7 +16,7 @@
 #include "devserver/lib/Store.h"
 #include "features/profile/views/AccountTabComponent.h"
 #include "features/profile/views/CollectionItemPopupComponent.h"
-#include "features/profile/views/CollectionViews.h"
+#include "features/profile/views/CollectionsTabComponent.h"
 #include "features/profile/views/FriendsProfileComponent.h"
 #include "ui/MainViewManager.h"
 

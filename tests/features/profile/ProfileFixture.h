@@ -26,18 +26,7 @@ public:
     explicit SignedIn(FormFactor formFactor = FormFactor::Tablet) : driver(formFactor) {
         driver.useDevServer();
         driver.start();
-        driver.advance(2000);
-        driver.tap(QStringLiteral("guestButton"));
-        driver.advance(100);
-        driver.find(QStringLiteral("userName"))->setProperty("text", QStringLiteral("Wyn_7"));
-        driver.advance(0);
-        driver.tap(QStringLiteral("loginButton"));
-        driver.advance(10000);
-        if (driver.find(QStringLiteral("collectButton"))) {
-            driver.tap(QStringLiteral("collectButton"));
-            driver.advance(3000);
-        }
-        closeWelcome(driver);
+        signInAsNewGuest(driver, QStringLiteral("Wyn_7"));
     }
 
     // A part by name, shown or not.

@@ -41,11 +41,7 @@ public:
 
     // Logs in as a new guest, and leaves the popups of the first login open.
     void login(const QString& name = QStringLiteral("Ann_1")) {
-        driver.tap(QStringLiteral("guestButton"));
-        driver.advance(100);
-        driver.find(QStringLiteral("userName"))->setProperty("text", name);
-        driver.advance(0);
-        driver.tap(QStringLiteral("loginButton"));
+        registerGuest(driver, name);
         driver.advance(10000);
     }
     // Closes the daily bonus and then the welcome, which wait in that order after the first login.

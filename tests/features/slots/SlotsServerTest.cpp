@@ -25,11 +25,7 @@ TEST(SlotsOnTheServer, ANewPlayerOpensAMachineAndSpinsIt) {
     driver.http().setHandler([&server](const HttpRequest& request) { return answerFromServer(server, request); });
     driver.start();
     driver.advance(2000);
-    driver.tap(QStringLiteral("guestButton"));
-    driver.advance(100);
-    driver.find(QStringLiteral("userName"))->setProperty("text", QStringLiteral("Reel_1"));
-    driver.advance(0);
-    driver.tap(QStringLiteral("loginButton"));
+    registerGuest(driver, QStringLiteral("Reel_1"));
     driver.advance(10000);
     if (driver.find(QStringLiteral("collectButton"))) {
         driver.tap(QStringLiteral("collectButton"));

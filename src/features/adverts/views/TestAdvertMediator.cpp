@@ -1,28 +1,9 @@
 #include "features/adverts/views/TestAdvertMediator.h"
 
-#include "features/adverts/views/TestAdvertScreen.h"
-#include "ui/Stage.h"
-#include "ui/popups/PopupLayer.h"
-
-#include <QQmlParserStatus>
-
 namespace caldmere {
 
-void TestAdvertMediator::destroy() {
-    for (const auto& connection : connections_) QObject::disconnect(connection);
-    connections_.clear();
-    if (view) {
-        QObject::disconnect(view, &QObject::destroyed, nullptr, nullptr);
-        delete view.data();
-    }
-    Mediator::destroy();
-}
-
-void TestAdvertMediator::initialize() {
-    if (initialized_) return;
-    initialized_ = true;
-    view = qobject_cast<TestAdvertScreen*>(viewObject());
-    if (!view || !extensions) return;
+void TestAdvertMediator::connectView() {
+    if (!extensions) return;
     for (const auto& network :
          {extensions->applovin, extensions->chartboost, extensions->vungle, extensions->supersonic}) {
         auto* desktop = dynamic_cast<DesktopAdvertNetwork*>(network.get());
@@ -37,15 +18,8 @@ void TestAdvertMediator::initialize() {
 }
 
 void TestAdvertMediator::onShown(DesktopAdvertNetwork* network) {
-    Stage* stage = PopupLayer::stage();
-    if (!view || !stage) return;
-    if (!viewCompleted_) {
-        // Completed as QML would, now that the skins can be made.
-        viewCompleted_ = true;
-        auto* status = static_cast<QQmlParserStatus*>(view.data());
-        status->classBegin();
-        status->componentComplete();
-    }
+    Stage* stage = stageForView();
+    if (!stage) return;
     showing_ = network;
     const bool video = network->showingType() == AdvertNetwork::AdType::RewardedVideo;
     log(QStringLiteral("test advert of"), network->networkName(), video);

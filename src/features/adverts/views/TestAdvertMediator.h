@@ -4,24 +4,16 @@
 // it owns its view, which joins the window only while an advert shows. On a device, whose networks
 // draw their own adverts, it does nothing.
 
-#include "core/util/Actor.h"
-#include "framework/Mediator.h"
+#include "features/adverts/views/TestAdvertScreen.h"
 #include "platform/Clock.h"
 #include "platform/extensions/AdvertNetwork.h"
-
-#include <QPointer>
+#include "ui/popups/OwnedViewMediator.h"
 
 namespace caldmere {
 
-class TestAdvertScreen;
-
-class TestAdvertMediator : public Mediator, public Loggable {
-public:
-    void initialize() override;
-    void destroy() override;
-
+class TestAdvertMediator : public OwnedViewMediator<TestAdvertScreen> {
 protected:
-    Bus* remoteLogBus() const override { return nullptr; }
+    void connectView() override;
 
 private:
     void onShown(DesktopAdvertNetwork* network);
@@ -30,11 +22,7 @@ private:
 
     InjectOptional<AdvertExtensions> extensions;
     Inject<Clock> clock;
-    QPointer<TestAdvertScreen> view;
     QPointer<DesktopAdvertNetwork> showing_;
-    QList<QMetaObject::Connection> connections_;
-    bool initialized_ = false;
-    bool viewCompleted_ = false;
 };
 
 }  // namespace caldmere

@@ -5,8 +5,7 @@
 namespace caldmere {
 
 std::optional<ServiceFault> returnCodeFault(const Json& reply, const QString& service, const QString& method) {
-    const Json* code = jsonread::present(reply, "_returnCode");
-    const qint32 value = code ? loose::toInt32(loose::toNumber(*code)) : 0;
+    const qint32 value = jsonread::wholeNumber(reply, "_returnCode");
     if (value == 0) return std::nullopt;
     ServiceFault fault;
     fault.errorId = value;

@@ -4,35 +4,24 @@
 // kept for its life; it owns its view, which joins the window only while a dialog waits. With a
 // device's own Facebook extension it does nothing.
 
-#include "core/util/Actor.h"
-#include "framework/Mediator.h"
-
-#include <QMetaObject>
-#include <QPointer>
+#include "features/friends/views/FacebookDialogSheet.h"
+#include "ui/popups/OwnedViewMediator.h"
 
 namespace caldmere {
 
 class Facebook;
-class FacebookDialogSheet;
 
-class FacebookDialogSheetMediator : public Mediator, public Loggable {
+class FacebookDialogSheetMediator : public OwnedViewMediator<FacebookDialogSheet> {
 public:
-    void initialize() override;
-    void destroy() override;
-
     bool sheetShowing() const;
 
 protected:
-    Bus* remoteLogBus() const override { return nullptr; }
+    void connectView() override;
 
 private:
     void onDialogChanged();
 
     InjectOptional<Facebook> facebook;
-    QPointer<FacebookDialogSheet> view;
-    QList<QMetaObject::Connection> connections_;
-    bool initialized_ = false;
-    bool viewCompleted_ = false;
 };
 
 }  // namespace caldmere

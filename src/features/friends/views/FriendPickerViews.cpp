@@ -10,6 +10,7 @@
 #include "core/records/GiftDTO.h"
 #include "core/records/JsonRead.h"
 #include "framework/Injector.h"
+#include "ui/MadeAsQml.h"
 
 namespace caldmere {
 
@@ -86,9 +87,7 @@ void FriendPickerPopup::layoutTiles() {
     for (std::size_t i = 0; i < std::max(tiles_.size(), dataProvider_.size()); ++i) {
         if (i == tiles_.size()) {
             auto* tile = new InviteFriendItemRenderer();
-            auto* status = static_cast<QQmlParserStatus*>(tile);
-            status->classBegin();
-            status->componentComplete();
+            completeAsQml(tile);
             if (QQuickItem* skin = tile->skin()) tile->setSize(QSizeF(skin->implicitWidth(), skin->implicitHeight()));
             tile->setObjectName(QStringLiteral("friendTile%1").arg(i));
             tile->setParentItem(grid);

@@ -5,6 +5,7 @@
 #include "core/models/FriendsCollection.h"
 #include "core/models/InboxCollection.h"
 #include "core/records/InboxMessageDTO.h"
+#include "ui/MadeAsQml.h"
 
 namespace caldmere {
 
@@ -118,9 +119,7 @@ void InboxPopupComponent::layoutRows() {
         if (i == rows_.size()) {
             auto* row = new InboxItemRenderer();
             // Made as QML would make it, so that its skin is there at once.
-            auto* status = static_cast<QQmlParserStatus*>(row);
-            status->classBegin();
-            status->componentComplete();
+            completeAsQml(row);
             if (QQuickItem* skin = row->skin()) row->setSize(QSizeF(skin->implicitWidth(), skin->implicitHeight()));
             row->setObjectName(QStringLiteral("inboxRow%1").arg(i));
             row->setParentItem(list);

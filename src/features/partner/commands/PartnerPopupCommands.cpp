@@ -7,6 +7,7 @@
 #include "features/promotions/views/DPGPopupComponent.h"
 #include "features/purchasing/models/PackageDTOUtil.h"
 #include "net/ReturnCode.h"
+#include "ui/MadeAsQml.h"
 #include "ui/popups/PopupQueue.h"
 
 namespace caldmere {
@@ -40,10 +41,7 @@ std::shared_ptr<CurrencyPackageDTO> requestedPackage(const StoreEvent& event, co
 // Made as QML makes a view, so that its skin is there before it is placed.
 template <class V>
 V* makeView() {
-    auto* view = new V();
-    auto* status = static_cast<QQmlParserStatus*>(view);
-    status->classBegin();
-    status->componentComplete();
+    auto* view = madeAsQml<V>();
     view->injectFrom(Injector::require());
     return view;
 }

@@ -10,7 +10,7 @@
 
 namespace caldmere {
 
-AchievementTabComponent::AchievementTabComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+AchievementTabComponent::AchievementTabComponent(QQuickItem* parent) : AchievementListTab(parent) {
     setSkinName(QStringLiteral("AchievementTabSkin"));
 }
 
@@ -33,50 +33,23 @@ std::shared_ptr<AchievementDTO> AchievementTabComponent::rowAt(int index) const 
     return makeDTO<AchievementDTO>(dataProvider_[size_t(index)]);
 }
 
-AchievementItemRenderer::AchievementItemRenderer(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
-    setSkinName(QStringLiteral("AchievementItemRendererSkin"));
-    setHeight(ROW_HEIGHT);
-}
+AchievementItemRenderer::AchievementItemRenderer(QQuickItem* parent)
+    : AchievementRowRenderer(QStringLiteral("AchievementItemRendererSkin"), parent) {}
 
-void AchievementItemRenderer::setTab(AchievementTabComponent* tab) {
-    if (tab_ == tab) return;
-    if (tab_) disconnect(tab_, nullptr, this, nullptr);
-    tab_ = tab;
-    if (tab_) connect(tab_, &AchievementTabComponent::dataProviderChanged, this, &AchievementItemRenderer::takeRow);
-    Q_EMIT placeChanged();
-    takeRow();
-}
-
-void AchievementItemRenderer::setItemIndex(int index) {
-    if (itemIndex_ == index) return;
-    itemIndex_ = index;
-    Q_EMIT placeChanged();
-    takeRow();
-}
-
-void AchievementItemRenderer::takeRow() {
-    if (tab_ && itemIndex_ >= 0) setData(tab_->rowAt(itemIndex_));
-}
-
-void AchievementItemRenderer::setData(const std::shared_ptr<AchievementDTO>& achievement) {
-    data_ = achievement;
+void AchievementItemRenderer::takeData() {
     // A reused row forgets the award of the row it showed before.
     rewardShown_ = false;
     isDailyBonus_ = false;
     isTokensAwarded_ = false;
     awardWeight_.clear();
-    header_ = achievement ? achievement->name : QString();
-    body_ = achievement ? achievement->description : QString();
-    imageUrl_ = achievement ? achievement->image : QString();
-    unlocked_ = achievement && achievement->own;
-    if (achievement) {
-        const AchievementAward award = AchievementAward::of(*achievement);
+    unlocked_ = data() && data()->own;
+    if (data()) {
+        const AchievementAward award = AchievementAward::of(*data());
         rewardShown_ = award.shown;
         isDailyBonus_ = award.isDailyBonus;
         isTokensAwarded_ = award.isTokensAwarded;
         if (award.shown) awardWeight_ = QString::number(award.awardWeight);
     }
-    Q_EMIT dataChanged();
     showParts();
 }
 
@@ -93,7 +66,7 @@ void AchievementItemRenderer::skinAttached() {
 
 void AchievementItemRenderer::showParts() {
     if (QQuickItem* group = part(QStringLiteral("rewardGroup"))) group->setVisible(rewardShown_);
-    if (auto* icon = part<SymbolVisualElement>(QStringLiteral("dailyRewardIcon")); icon && data_)
+    if (auto* icon = part<SymbolVisualElement>(QStringLiteral("dailyRewardIcon")); icon && data())
         icon->setFrame(rewardIconFrame());
     if (QQuickItem* sign = part(QStringLiteral("dailySignLabel"))) sign->setVisible(isDailyBonus_);
 }

@@ -7,7 +7,7 @@
 #include "core/events/ModelUpdateEvent.h"
 #include "core/events/PostcardEvent.h"
 #include "core/events/ServiceEvent.h"
-#include "features/profile/views/CollectionViews.h"
+#include "features/profile/views/CollectionsTabComponent.h"
 #include "features/profile/views/FriendsProfileComponent.h"
 #include "platform/Clock.h"
 

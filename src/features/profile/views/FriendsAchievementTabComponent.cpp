@@ -7,8 +7,7 @@
 
 namespace caldmere {
 
-FriendsAchievementTabComponent::FriendsAchievementTabComponent(QQuickItem* parent)
-    : AbstractSkinnableComponent(parent) {
+FriendsAchievementTabComponent::FriendsAchievementTabComponent(QQuickItem* parent) : AchievementListTab(parent) {
     setSkinName(QStringLiteral("FriendsAchievementTabSkin"));
 }
 
@@ -49,41 +48,11 @@ std::shared_ptr<AchievementDTO> FriendsAchievementTabComponent::rowAt(int index)
 }
 
 FriendsAchievementItemRenderer::FriendsAchievementItemRenderer(QQuickItem* parent)
-    : AbstractSkinnableComponent(parent) {
-    setSkinName(QStringLiteral("FriendsAchievementItemRendererSkin"));
-    setHeight(ROW_HEIGHT);
-}
+    : AchievementRowRenderer(QStringLiteral("FriendsAchievementItemRendererSkin"), parent) {}
 
-void FriendsAchievementItemRenderer::setTab(FriendsAchievementTabComponent* tab) {
-    if (tab_ == tab) return;
-    if (tab_) disconnect(tab_, nullptr, this, nullptr);
-    tab_ = tab;
-    if (tab_)
-        connect(tab_, &FriendsAchievementTabComponent::dataProviderChanged, this,
-                &FriendsAchievementItemRenderer::takeRow);
-    Q_EMIT placeChanged();
-    takeRow();
-}
-
-void FriendsAchievementItemRenderer::setItemIndex(int index) {
-    if (itemIndex_ == index) return;
-    itemIndex_ = index;
-    Q_EMIT placeChanged();
-    takeRow();
-}
-
-void FriendsAchievementItemRenderer::takeRow() {
-    if (tab_ && itemIndex_ >= 0) setData(tab_->rowAt(itemIndex_));
-}
-
-void FriendsAchievementItemRenderer::setData(const std::shared_ptr<AchievementDTO>& achievement) {
-    data_ = achievement;
-    header_ = achievement ? achievement->name : QString();
-    body_ = achievement ? achievement->description : QString();
-    imageUrl_ = achievement ? achievement->image : QString();
-    friendUnlocked_ = achievement && achievement->own;
-    myUnlocked_ = achievement && achievement->ownByMe;
-    Q_EMIT dataChanged();
+void FriendsAchievementItemRenderer::takeData() {
+    friendUnlocked_ = data() && data()->own;
+    myUnlocked_ = data() && data()->ownByMe;
 }
 
 }  // namespace caldmere

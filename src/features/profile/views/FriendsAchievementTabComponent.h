@@ -6,18 +6,12 @@
 
 #include "core/contracts/IAchievementModel.h"
 #include "core/contracts/IFriendProfileModel.h"
-#include "core/contracts/ITabComponent.h"
-#include "ui/AbstractSkinnableComponent.h"
-
-#include <QPointer>
+#include "features/profile/views/AchievementRows.h"
 
 namespace caldmere {
 
-class AchievementDTO;
-
-class FriendsAchievementTabComponent : public AbstractSkinnableComponent, public ITabComponent {
+class FriendsAchievementTabComponent : public AchievementListTab {
     Q_OBJECT
-    Q_PROPERTY(int rowCount READ rowCount NOTIFY dataProviderChanged)
     Q_PROPERTY(QString friendName READ friendName NOTIFY dataProviderChanged)
     Q_PROPERTY(QString friendTally READ friendTally NOTIFY dataProviderChanged)
     Q_PROPERTY(QString myTally READ myTally NOTIFY dataProviderChanged)
@@ -25,14 +19,11 @@ public:
     explicit FriendsAchievementTabComponent(QQuickItem* parent = nullptr);
 
     void openTab() override;
-    int rowCount() const { return int(dataProvider_.size()); }
-    std::shared_ptr<AchievementDTO> rowAt(int index) const;
+    int rowCount() const override { return int(dataProvider_.size()); }
+    std::shared_ptr<AchievementDTO> rowAt(int index) const override;
     QString friendName() const { return friendName_; }
     QString friendTally() const { return friendTally_; }
     QString myTally() const { return myTally_; }
-
-Q_SIGNALS:
-    void dataProviderChanged();
 
 private:
     InjectOptional<IFriendAchievementModel> friendAchievementModel;
@@ -44,50 +35,22 @@ private:
     QString myTally_ = QStringLiteral("0/0");
 };
 
-// One row of a friend's achievements, 65 high: the name, the description and the achievement's
-// picture twice, in the friend's owned or not-owned look and in the player's. No award.
-class FriendsAchievementItemRenderer : public AbstractSkinnableComponent {
+// One row of a friend's achievements: the name, the description and the achievement's picture
+// twice, in the friend's owned or not-owned look and in the player's. No award.
+class FriendsAchievementItemRenderer : public AchievementRowRenderer {
     Q_OBJECT
-    Q_PROPERTY(FriendsAchievementTabComponent* tab READ tab WRITE setTab NOTIFY placeChanged)
-    Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex NOTIFY placeChanged)
-    Q_PROPERTY(QString header READ header NOTIFY dataChanged)
-    Q_PROPERTY(QString body READ body NOTIFY dataChanged)
-    Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY dataChanged)
     Q_PROPERTY(bool friendAchievementUnlocked READ friendAchievementUnlocked NOTIFY dataChanged)
     Q_PROPERTY(bool myAchievementUnlocked READ myAchievementUnlocked NOTIFY dataChanged)
-    Q_PROPERTY(bool selected MEMBER selected NOTIFY placeChanged)
 public:
-    static constexpr double ROW_HEIGHT = 65;
-
     explicit FriendsAchievementItemRenderer(QQuickItem* parent = nullptr);
 
-    FriendsAchievementTabComponent* tab() const { return tab_; }
-    void setTab(FriendsAchievementTabComponent* tab);
-    int itemIndex() const { return itemIndex_; }
-    void setItemIndex(int index);
-
-    void setData(const std::shared_ptr<AchievementDTO>& achievement);
-    const std::shared_ptr<AchievementDTO>& data() const { return data_; }
-    QString header() const { return header_; }
-    QString body() const { return body_; }
-    QString imageUrl() const { return imageUrl_; }
     bool friendAchievementUnlocked() const { return friendUnlocked_; }
     bool myAchievementUnlocked() const { return myUnlocked_; }
-    bool selected = false;
 
-Q_SIGNALS:
-    void placeChanged();
-    void dataChanged();
+protected:
+    void takeData() override;
 
 private:
-    void takeRow();
-
-    QPointer<FriendsAchievementTabComponent> tab_;
-    int itemIndex_ = -1;
-    std::shared_ptr<AchievementDTO> data_;
-    QString header_;
-    QString body_;
-    QString imageUrl_;
     bool friendUnlocked_ = false;
     bool myUnlocked_ = false;
 };

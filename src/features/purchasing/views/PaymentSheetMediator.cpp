@@ -3,28 +3,12 @@
 #include "core/records/CurrencyPackageDTO.h"
 #include "core/records/DailyPrizeDTO.h"
 #include "features/purchasing/models/PackageDTOUtil.h"
-#include "features/purchasing/views/PaymentSheet.h"
-#include "ui/Stage.h"
-#include "ui/popups/PopupLayer.h"
 
 namespace caldmere {
 
-void PaymentSheetMediator::destroy() {
-    for (const auto& connection : connections_) QObject::disconnect(connection);
-    connections_.clear();
-    if (view) {
-        QObject::disconnect(view, &QObject::destroyed, nullptr, nullptr);
-        delete view.data();
-    }
-    Mediator::destroy();
-}
-
-void PaymentSheetMediator::initialize() {
-    if (initialized_) return;
-    initialized_ = true;
-    view = qobject_cast<PaymentSheet*>(viewObject());
+void PaymentSheetMediator::connectView() {
     auto* desktop = billing ? dynamic_cast<DesktopBilling*>(billing.get()) : nullptr;
-    if (!view || !desktop) return;
+    if (!desktop) return;
     connections_ << QObject::connect(desktop, &DesktopBilling::paymentSheetRequested, view,
                                      [this](const QString& productId) { onSheetRequested(productId); });
     connections_ << QObject::connect(desktop, &DesktopBilling::paymentSheetClosed, view, [this] { onSheetClosed(); });
@@ -52,15 +36,8 @@ std::shared_ptr<CurrencyPackageDTO> PaymentSheetMediator::packageOf(const QStrin
 }
 
 void PaymentSheetMediator::onSheetRequested(const QString& productId) {
-    Stage* stage = PopupLayer::stage();
-    if (!view || !stage) return;
-    if (!viewCompleted_) {
-        // Completed as QML would, now that the skins can be made.
-        viewCompleted_ = true;
-        auto* status = static_cast<QQmlParserStatus*>(view.data());
-        status->classBegin();
-        status->componentComplete();
-    }
+    Stage* stage = stageForView();
+    if (!stage) return;
     log(QStringLiteral("payment sheet for"), productId);
     view->setProduct(productId, packageOf(productId));
     if (!view->isOpen()) view->open(stage);

@@ -6,26 +6,18 @@
 
 #include "core/contracts/IDPGModel.h"
 #include "core/contracts/IPackageModel.h"
-#include "core/util/Actor.h"
-#include "framework/Mediator.h"
+#include "features/purchasing/views/PaymentSheet.h"
 #include "platform/extensions/Billing.h"
-
-#include <QPointer>
+#include "ui/popups/OwnedViewMediator.h"
 
 namespace caldmere {
 
-class PaymentSheet;
-
-class PaymentSheetMediator : public Mediator, public Loggable {
+class PaymentSheetMediator : public OwnedViewMediator<PaymentSheet> {
 public:
-    void initialize() override;
-    void destroy() override;
-
     bool sheetShowing() const;
 
 protected:
-    // Its lines are debug lines, written locally only.
-    Bus* remoteLogBus() const override { return nullptr; }
+    void connectView() override;
 
 private:
     void onSheetRequested(const QString& productId);
@@ -35,10 +27,6 @@ private:
     InjectOptional<Billing> billing;
     Inject<IPackageModel> packageModel;
     InjectOptional<IDPGModel> dpgModel;
-    QPointer<PaymentSheet> view;
-    QList<QMetaObject::Connection> connections_;
-    bool initialized_ = false;
-    bool viewCompleted_ = false;
 };
 
 }  // namespace caldmere

@@ -4,20 +4,11 @@
 #include "assets/sound/SoundSingleton.h"
 #include "core/events/EOGEvent.h"
 #include "core/records/JsonRead.h"
-
-#include <QQmlParserStatus>
+#include "ui/MadeAsQml.h"
 
 namespace caldmere {
 
 namespace {
-template <class C>
-C* madeAsQmlWould() {
-    auto* made = new C();
-    auto* status = static_cast<QQmlParserStatus*>(made);
-    status->classBegin();
-    status->componentComplete();
-    return made;
-}
 void playEffect(const QString& name) { SoundSingleton::instance().effectPlayer->play(name); }
 }  // namespace
 
@@ -87,9 +78,9 @@ AbstractSkinnableComponent* RaceEOGPopupComponent::frameOf(const QString& state)
     if (frame) return frame;
     Injector::Scope scope(*injector);
     if (state == CELEBRATION_STATE)
-        frame = madeAsQmlWould<RaceEOGCelebrationFrameComponent>();
+        frame = madeAsQml<RaceEOGCelebrationFrameComponent>();
     else
-        frame = madeAsQmlWould<RaceEOGAchievementFrameComponent>();
+        frame = madeAsQml<RaceEOGAchievementFrameComponent>();
     frame->setParent(this);
     frame->setObjectName(state == CELEBRATION_STATE ? QStringLiteral("celebrationFrameComponent")
                                                     : QStringLiteral("achievementFrameComponent"));
@@ -219,6 +210,6 @@ void RaceEOGAchievementFrameComponent::close() {
     Q_EMIT achievementsChanged();
 }
 
-AbstractSkinnablePopupComponent* RaceEOGPopupMaker::make() { return madeAsQmlWould<RaceEOGPopupComponent>(); }
+AbstractSkinnablePopupComponent* RaceEOGPopupMaker::make() { return madeAsQml<RaceEOGPopupComponent>(); }
 
 }  // namespace caldmere

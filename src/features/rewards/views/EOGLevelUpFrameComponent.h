@@ -29,7 +29,6 @@ class EOGLevelUpFrameComponent : public AbstractSkinnableComponent, public IEOGF
 public:
     static inline const QString CITY_UNLOCKED_STATE = QStringLiteral("cityUnlocked");
     static inline const QString NORMAL_STATE = QStringLiteral("normal");
-    static inline const QString FEEDPOST_LEVEL_UP = QStringLiteral("FEEDPOST_LEVEL_UP");
 
     explicit EOGLevelUpFrameComponent(QQuickItem* parent = nullptr);
 

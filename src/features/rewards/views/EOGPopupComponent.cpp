@@ -9,8 +9,7 @@
 #include "features/rewards/views/EOGLevelUpFrameComponent.h"
 #include "features/rewards/views/EOGTreasureChestFrameComponent.h"
 #include "features/rewards/views/IEOGFrameComponent.h"
-
-#include <QQmlParserStatus>
+#include "ui/MadeAsQml.h"
 
 namespace caldmere {
 
@@ -136,9 +135,7 @@ void EOGPopupComponent::switchFrame(const QString& state) {
         AbstractSkinnableComponent* made = kind->make();
         made->setParent(this);
         made->setObjectName(kind->partName);
-        auto* status = static_cast<QQmlParserStatus*>(made);
-        status->classBegin();
-        status->componentComplete();
+        completeAsQml(made);
         built_[state] = made;
     }
     // The frame arrives a tick after the switch: the one who asked for the switch finishes first.

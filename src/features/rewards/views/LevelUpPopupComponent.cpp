@@ -2,7 +2,6 @@
 
 #include "assets/sound/SoundSingleton.h"
 #include "core/contracts/IProfileModel.h"
-#include "core/events/ServiceEvent.h"
 #include "core/records/LevelUpDTO.h"
 #include "features/rewards/views/LevelUpRooms.h"
 
@@ -67,12 +66,7 @@ void LevelUpPopupComponent::close() {
 
 void LevelUpPopupComponent::share() {
     if (!sharePost_ || !profileModel() || level_ == 0) return;
-    if (profileModel()->isFacebookUser() && facebookService) facebookService->postLevelup(level_);
-    if (profileModel()->isTavloUser()) {
-        const Json data = {{"feedpost_key", toStd(FEEDPOST_LEVEL_UP)}, {"data", {{"level", level_}}}};
-        dispatch(std::make_shared<ServiceEvent>(
-            ServiceEvent::TAVLO_POST_TO_WALL, data, [](const Json&) {}, [](const ServiceFault&) { return QString(); }));
-    }
+    levelUpRooms::share(level_, *profileModel(), facebookService.get(), eventDispatcher());
 }
 
 }  // namespace caldmere

@@ -26,7 +26,6 @@ class LevelUpPopupComponent : public AbstractSkinnablePopupComponent {
 public:
     static inline const QString CITY_UNLOCKED_STATE = QStringLiteral("cityUnlocked");
     static inline const QString NORMAL_STATE = QStringLiteral("normal");
-    static inline const QString FEEDPOST_LEVEL_UP = QStringLiteral("FEEDPOST_LEVEL_UP");
 
     LevelUpPopupComponent();
 

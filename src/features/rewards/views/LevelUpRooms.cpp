@@ -2,9 +2,12 @@
 
 #include "core/config/BuildConstants.h"
 #include "core/config/Constants.h"
+#include "core/config/PartnerConstants.h"
+#include "core/contracts/IFacebookService.h"
 #include "core/contracts/IGameRoomModel.h"
 #include "core/contracts/IProfileModel.h"
 #include "core/events/BGameEvent.h"
+#include "core/events/ServiceEvent.h"
 #include "framework/Bus.h"
 
 namespace caldmere::levelUpRooms {
@@ -54,6 +57,15 @@ void goToRoom(const std::shared_ptr<Bus>& bus, IGameRoomModel& gameRoom, const G
         Json{{"reason", toStd(ExitRoomParams::REASON_LEVELLING_UP)}, {"isGoingToSlots", room->isClassicSlot()}});
     exit->onResult = join;
     bus->dispatch(exit);
+}
+
+void share(qint32 level, const IProfileModel& profile, IFacebookService* facebook, const std::shared_ptr<Bus>& bus) {
+    if (profile.isFacebookUser() && facebook) facebook->postLevelup(level);
+    if (profile.isTavloUser() && bus) {
+        const Json data = {{"feedpost_key", toStd(TavloConstants::FEEDPOST_LEVEL_UP)}, {"data", {{"level", level}}}};
+        bus->dispatch(std::make_shared<ServiceEvent>(
+            ServiceEvent::TAVLO_POST_TO_WALL, data, [](const Json&) {}, [](const ServiceFault&) { return QString(); }));
+    }
 }
 
 }  // namespace caldmere::levelUpRooms

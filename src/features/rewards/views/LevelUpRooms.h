@@ -1,6 +1,7 @@
 #pragma once
 // The room a new level earns and the way there, shared by the end-of-game popup's level-up frame
-// and the level-up popup: both show the same room, unlock the same rooms and go there the same way.
+// and the level-up popup: both show the same room, unlock the same rooms, go there the same way and
+// share the level-up the same way.
 
 #include "core/contracts/ILobbyModel.h"
 
@@ -9,6 +10,7 @@
 namespace caldmere {
 
 class Bus;
+class IFacebookService;
 class IGameRoomModel;
 class IProfileModel;
 
@@ -31,6 +33,10 @@ QString pictureOf(const GameRoomPtr& room);
 // Leaves the room the player is in, with no confirmation and no advert, then joins the earned one.
 // Outside a room there is nothing to leave, and the exit would never answer: the join goes at once.
 void goToRoom(const std::shared_ptr<Bus>& bus, IGameRoomModel& gameRoom, const GameRoomPtr& room);
+
+// Shares the level reached as the player's network takes it: a Facebook post for a Facebook
+// player, a wall post for a Tavlo player.
+void share(qint32 level, const IProfileModel& profile, IFacebookService* facebook, const std::shared_ptr<Bus>& bus);
 
 }  // namespace levelUpRooms
 }  // namespace caldmere

@@ -10,6 +10,7 @@
 #include "core/events/PowerupEvent.h"
 #include "core/events/TutorialStateEvent.h"
 #include "core/records/PowerupDTO.h"
+#include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
 
 namespace caldmere {
@@ -114,9 +115,7 @@ void GameManagerPlacement::initialize() {
     QObject::connect(screens, &QQuickItem::widthChanged, area, [area, screens] { area->setWidth(screens->width()); });
     QObject::connect(screens, &QQuickItem::heightChanged, area,
                      [area, screens] { area->setHeight(screens->height()); });
-    auto* status = static_cast<QQmlParserStatus*>(area);
-    status->classBegin();
-    status->componentComplete();
+    completeAsQml(area);
 }
 
 }  // namespace caldmere

@@ -7,10 +7,9 @@
 #include "core/records/TournamentPlayerDTO.h"
 #include "core/records/TournamentStatusDTO.h"
 #include "features/slots/views/ClassicSlotsAssets.h"
+#include "ui/QmlTypes.h"
 #include "ui/Skins.h"
 #include "ui/gpu/kit/GpuImages.h"
-
-#include <QtQml>
 
 namespace caldmere {
 
@@ -98,8 +97,7 @@ void TournamentStatusDisplay::itemChange(ItemChange change, const ItemChangeData
 void TournamentStatusDisplay::makeArt() {
     if (art_) return;
     // The drawing makes its rows by this name.
-    static const int rowType = qmlRegisterType<TournamentLeaderboardIR>("Caldmere", 1, 0, "TournamentLeaderboardIR");
-    Q_UNUSED(rowType);
+    registerViewTypes<TournamentLeaderboardIR>();
     art_ = Skins::make(kArt, this);
     if (!art_) return;
     art_->setParent(this);

@@ -86,42 +86,27 @@ void StoreComponent::runPending() {
     for (const QString& name : names) selectTab(name);
 }
 
-namespace {
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (!root) return nullptr;
-    if (root->objectName() == name) return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, name)) return found;
-    return nullptr;
-}
-}  // namespace
-
-QQuickItem* StoreComponent::tabPart(const QString& name) const {
-    if (QQuickItem* found = part(name)) return found;
-    return findItem(skin(), name);
-}
-
 void StoreComponent::initTabs() {
     buttons_.clear();
     components_.clear();
     for (const Tab& row : tabs()) {
-        buttons_.emplace_back(qobject_cast<BTabButton*>(tabPart(row.button)));
-        components_.emplace_back(tabPart(row.component));
+        buttons_.emplace_back(qobject_cast<BTabButton*>(part(row.button)));
+        components_.emplace_back(part(row.component));
     }
     initialized_ = true;
 }
 
 void StoreComponent::resetViewElements() {
     for (const Tab& row : tabs())
-        if (auto* tab = dynamic_cast<IPackageTab*>(tabPart(row.component))) tab->resetPackages();
+        if (auto* tab = dynamic_cast<IPackageTab*>(part(row.component))) tab->resetPackages();
 }
 
 void StoreComponent::selectTab(const QString& name) {
     const auto row = std::find_if(tabs().begin(), tabs().end(), [&](const Tab& tab) { return tab.name == name; });
     if (row == tabs().end()) return;
     log(row->logLine);
-    auto* button = qobject_cast<BTabButton*>(tabPart(row->button));
-    QQuickItem* component = tabPart(row->component);
+    auto* button = qobject_cast<BTabButton*>(part(row->button));
+    QQuickItem* component = part(row->component);
     if (button) button->setSelected(true);
     for (const auto& other : buttons_)
         if (other && other != button) other->setSelected(false);

@@ -77,9 +77,6 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
-    // A part of the skin by name, through the items the skin shows: the tab rows' buttons and
-    // pages are made by the skin's repeaters and loaders, which do not own them as objects.
-    QQuickItem* tabPart(const QString& name) const;
     void selectTab(const QString& name);
     void runPending();
 

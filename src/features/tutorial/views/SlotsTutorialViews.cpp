@@ -7,6 +7,7 @@
 #include "core/events/TutorialStateEvent.h"
 #include "features/lobby/views/LobbyComponent.h"
 #include "features/tutorial/views/TutorialViews.h"
+#include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
 #include "ui/buttons/UIButton.h"
 
@@ -189,9 +190,7 @@ void SlotsTutorialPlacement::initialize() {
     view->setSize(layer->size());
     QObject::connect(layer, &QQuickItem::widthChanged, view, [view, layer] { view->setWidth(layer->width()); });
     QObject::connect(layer, &QQuickItem::heightChanged, view, [view, layer] { view->setHeight(layer->height()); });
-    auto* status = static_cast<QQmlParserStatus*>(view);
-    status->classBegin();
-    status->componentComplete();
+    completeAsQml(view);
 }
 
 }  // namespace caldmere

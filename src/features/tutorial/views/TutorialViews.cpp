@@ -12,6 +12,7 @@
 #include "features/cards/views/GameComponent.h"
 #include "features/rewards/views/TreasureChestIR.h"
 #include "platform/Clock.h"
+#include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
 #include "ui/buttons/UIButton.h"
 
@@ -480,9 +481,7 @@ void TutorialPlacement::initialize() {
         view->setSize(layer->size());
         QObject::connect(layer, &QQuickItem::widthChanged, view, [view, layer] { view->setWidth(layer->width()); });
         QObject::connect(layer, &QQuickItem::heightChanged, view, [view, layer] { view->setHeight(layer->height()); });
-        auto* status = static_cast<QQmlParserStatus*>(view);
-        status->classBegin();
-        status->componentComplete();
+        completeAsQml(view);
     }
 }
 
