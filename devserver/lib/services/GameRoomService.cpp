@@ -46,8 +46,7 @@ Json cityRecord(CallContext& context, const Json& row, const QString& lobbyKey, 
     if (row.contains("paytable") && row["paytable"].is_string())
         city["paytableImageUrl"] = jsonText(context.server().pictureUrl(qText(row["paytable"].get<std::string>())));
     if (row.contains("background") && row["background"].is_string())
-        city["backgroundImageUrl"] =
-            jsonText(context.server().pictureUrl(qText(row["background"].get<std::string>())));
+        city["backgroundImageUrl"] = jsonText(context.server().pictureUrl(qText(row["background"].get<std::string>())));
     if (row.contains("picture") && row["picture"].is_string())
         city["imageUrl"] = jsonText(context.server().pictureUrl(qText(row["picture"].get<std::string>())));
     return city;

@@ -343,7 +343,8 @@ TEST(SlotsPictures, TheBackgroundShowsThroughTheFrameAtItsOwnSize) {
     app.driver.http().setHandler([](const HttpRequest& request) {
         if (request.method != "GET") return HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("no server")};
         if (request.url.toString().contains(QStringLiteral("backdrop")))
-            return HttpReply{HttpReply::Error::None, 200,
+            return HttpReply{HttpReply::Error::None,
+                             200,
                              R"(<svg xmlns="http://www.w3.org/2000/svg" width="810" height="460">)"
                              R"(<rect width="810" height="460" fill="#00FF00"/></svg>)",
                              {}};
