@@ -370,7 +370,9 @@ void ClassicSlotsScreen::layout() {
     // The big win's origin is the centre of the reel window; the free-spin count stands in the
     // marquee above it, right of the middle.
     place(bigWinAnimation_, overlayX + reelOverlay_->width() / 2, overlayY + reelOverlay_->height() / 2);
-    place(freeSpinAnimation_, overlayX + reelOverlay_->width() * 0.75, 84);
+    // Right of the middle, short of the window's right edge: the count's text is wide and must stay
+    // clear of the phone's corner buttons.
+    place(freeSpinAnimation_, overlayX + reelOverlay_->width() * 0.65, 84);
     if (reelMask_ && reelMatrix_) {
         place(reelMask_, overlayX, overlayY);
         reelMask_->setSize({reelOverlay_->width(), reelOverlay_->height()});
