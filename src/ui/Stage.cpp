@@ -1,8 +1,12 @@
 #include "ui/Stage.h"
 
+#include "core/config/BuildConstants.h"
+
 namespace caldmere {
 
 Stage::Stage(QQuickItem* parent) : Component(parent) { setObjectName(QStringLiteral("stage")); }
+
+bool Stage::gpuDisplayEnabled() const { return BuildSwitches::current().features.gpuDisplayEnabled; }
 
 void Stage::fit(const QSizeF& window, const QSize& design) {
     if (window.isEmpty() || design.isEmpty()) return;

@@ -9,6 +9,8 @@ namespace caldmere {
 
 class Stage : public Component {
     Q_OBJECT
+    // The GPU-drawn layer exists only in builds that draw on it.
+    Q_PROPERTY(bool gpuDisplayEnabled READ gpuDisplayEnabled CONSTANT)
 public:
     explicit Stage(QQuickItem* parent = nullptr);
 
@@ -16,6 +18,7 @@ public:
     QQuickItem* screens() const { return part(QStringLiteral("screens")); }
     QQuickItem* popups() const { return part(QStringLiteral("popups")); }
     QQuickItem* overlay() const { return part(QStringLiteral("overlay")); }
+    bool gpuDisplayEnabled() const;
 
     // Fits the design size into the window, filling it on the longer side.
     void fit(const QSizeF& window, const QSize& design);

@@ -52,17 +52,20 @@ TEST_F(DevServerSlotTournament, AMachineNamesItsTournamentAndOnlyThoseWithOneDo)
     EXPECT_EQ(slotCities[301]["tournament"],
               (Json{{"id", "slots-tournament:301"}, {"channel", "slots-tournament:301"}}));
     EXPECT_FALSE(slotCities[302].contains("tournament"));
-    for (const auto& [id, city] : slotCities) {
-        const std::string url = city.value("paytableImageUrl", std::string());
-        EXPECT_TRUE(url.ends_with(".svg")) << id;
-        const QString path = qText(url).section(QStringLiteral("/pictures/"), 1);
-        EXPECT_TRUE(server->pictures().resolve(path)) << url;
-    }
+    // Every machine names a pay table and a background picture that the server holds.
+    for (const auto& [id, city] : slotCities)
+        for (const char* field : {"paytableImageUrl", "backgroundImageUrl"}) {
+            const std::string url = city.value(field, std::string());
+            EXPECT_TRUE(url.ends_with(".svg")) << id << " " << field;
+            const QString path = qText(url).section(QStringLiteral("/pictures/"), 1);
+            EXPECT_TRUE(server->pictures().resolve(path)) << url;
+        }
 
     const Json joined = slots(QStringLiteral("joinCity"), {"301", jsonText(player.id)}, player);
     ASSERT_EQ(joined["_returnCode"], 0) << joined.dump();
     EXPECT_EQ(joined["result"]["city"]["tournament"]["channel"], "slots-tournament:301");
     EXPECT_EQ(joined["result"]["city"]["paytableImageUrl"], slotCities[301]["paytableImageUrl"]);
+    EXPECT_EQ(joined["result"]["city"]["backgroundImageUrl"], slotCities[301]["backgroundImageUrl"]);
     EXPECT_FALSE(slots(QStringLiteral("joinCity"), {"302", jsonText(player.id)}, player)["result"]["city"].contains(
         "tournament"));
     advance(3000);

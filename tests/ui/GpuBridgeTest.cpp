@@ -2,6 +2,7 @@
 // layer's background navigator from the bitmap cache.
 
 #include "assets/cache/BitmapCacher.h"
+#include "core/config/BuildConstants.h"
 #include "platform/Lifecycle.h"
 #include "platform/Storage.h"
 #include "support/Driver.h"
@@ -161,4 +162,22 @@ TEST_F(GpuBridge, LateWrongOrEmptyAnswersAreIgnoredAndInactiveOnesWait) {
     lifecycle->activate();
     EXPECT_EQ(navigator->activeScreenName(), QStringLiteral("BLobbyBg"));
     delete view;
+}
+
+// The build switch decides whether the display has a GPU-drawn layer at all.
+TEST(GpuDisplaySwitch, TheStageMakesItsGpuLayerOnlyInABuildThatDrawsOnIt) {
+    for (const bool enabled : {true, false}) {
+        auto switches = BuildSwitches::shipped();
+        switches.features.gpuDisplayEnabled = enabled;
+        BuildSwitches::Override build(switches);
+        Driver driver;
+        driver.start();
+        driver.advance(100);
+        GpuLayer* layer = GpuLayer::current();
+        EXPECT_EQ(layer != nullptr, enabled) << enabled;
+        if (layer) {
+            EXPECT_EQ(layer->window(), driver.app().stage()->window()) << "the stage's own layer";
+        }
+        EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+    }
 }

@@ -45,6 +45,8 @@ Json cityRecord(CallContext& context, const Json& row, const QString& lobbyKey, 
         city["tournament"] = tournament;
     if (row.contains("paytable") && row["paytable"].is_string())
         city["paytableImageUrl"] = jsonText(context.server().pictureUrl(qText(row["paytable"].get<std::string>())));
+    if (row.contains("background") && row["background"].is_string())
+        city["backgroundImageUrl"] = jsonText(context.server().pictureUrl(qText(row["background"].get<std::string>())));
     if (row.contains("picture") && row["picture"].is_string())
         city["imageUrl"] = jsonText(context.server().pictureUrl(qText(row["picture"].get<std::string>())));
     return city;

@@ -243,6 +243,9 @@ Json cityRecord(CallContext& context, const Machine& found) {
         record["tournament"] = tournament;
     if (city.contains("paytable") && city["paytable"].is_string())
         record["paytableImageUrl"] = jsonText(context.server().pictureUrl(qText(city["paytable"].get<std::string>())));
+    if (city.contains("background") && city["background"].is_string())
+        record["backgroundImageUrl"] =
+            jsonText(context.server().pictureUrl(qText(city["background"].get<std::string>())));
     return record;
 }
 

@@ -14,7 +14,11 @@ Item {
             GradientStop { position: 1.0; color: "#00194C" }
         }
     }
-    GpuLayer { objectName: "gpuLayer"; anchors.fill: parent }
+    Loader {
+        anchors.fill: parent
+        active: skin.hostComponent.gpuDisplayEnabled
+        sourceComponent: GpuLayer { objectName: "gpuLayer" }
+    }
     Item { objectName: "screens"; anchors.fill: parent }
     Item { objectName: "popups"; anchors.fill: parent }
     Item { objectName: "overlay"; anchors.fill: parent }

@@ -302,6 +302,74 @@ TEST_F(Reels, AMachineWhosePicturesFailedOpensAtTheNextVisit) {
     EXPECT_TRUE(screen->isEnabled());
 }
 
+// One process, two applications one after the other (no reset between them): the second one's
+// loader is its own, fetches through its own transport and comes up.
+TEST(SlotsPictures, ALaterApplicationInTheSameProcessLoadsThroughItsOwnTransport) {
+    int requests = 0;
+    const auto pictures = [&requests](const HttpRequest& request) {
+        if (request.method != "GET") return HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("no server")};
+        ++requests;
+        return HttpReply{HttpReply::Error::None, 200, QByteArray(kSymbolSvg), {}};
+    };
+    SlotsAssetLoader* earlier = nullptr;
+    {
+        SlotsApp first;
+        first.driver.http().setHandler(pictures);
+        first.openMachine();
+        earlier = SlotsAssetLoader::getInstanceFor(first.model()->machine());
+        earlier->process();
+        first.driver.advance(500);
+        ASSERT_TRUE(earlier->isFullyLoaded());
+    }
+    SlotsApp second;
+    second.driver.http().setHandler(pictures);
+    requests = 0;
+    second.openMachine();
+    ClassicSlotsScreen screen(860, 700, QStringLiteral("TABLET"));
+    screen.setUp();
+    screen.processSlotsGameModel(second.model());
+    second.driver.advance(500);
+    EXPECT_GT(requests, 0);
+    EXPECT_TRUE(screen.hasFullView());
+    ASSERT_NE(screen.assetLoader(), nullptr);
+    EXPECT_TRUE(screen.assetLoader()->isFullyLoaded());
+}
+
+// The machine's background drawing keeps its own size under the cabinet's frame, and shows through
+// the frame beside the reel window and, tinted, through the reel cells.
+TEST(SlotsPictures, TheBackgroundShowsThroughTheFrameAtItsOwnSize) {
+    SlotsAssetLoader::resetAll();
+    SlotsApp app;
+    app.driver.http().setHandler([](const HttpRequest& request) {
+        if (request.method != "GET") return HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("no server")};
+        if (request.url.toString().contains(QStringLiteral("backdrop")))
+            return HttpReply{HttpReply::Error::None,
+                             200,
+                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="810" height="460">)"
+                             R"(<rect width="810" height="460" fill="#00FF00"/></svg>)",
+                             {}};
+        return HttpReply{HttpReply::Error::None, 200, QByteArray(kSymbolSvg), {}};
+    });
+    app.openMachine({{"backgroundImageUrl", "http://pictures/backdrop.svg"}});
+    ClassicSlotsScreen screen(860, 700, QStringLiteral("TABLET"));
+    screen.setUp();
+    screen.processSlotsGameModel(app.model());
+    app.driver.advance(500);
+    ASSERT_TRUE(screen.hasFullView());
+    const QImage composed = screen.background()->texture().image();
+    ASSERT_EQ(composed.size(), QSize(860, 700));
+    const auto green = [&composed](int x, int y) { return QColor(composed.pixel(x, y)).green(); };
+    const auto red = [&composed](int x, int y) { return QColor(composed.pixel(x, y)).red(); };
+    // Left of the reel window and near the picture's far corner: the picture itself.
+    EXPECT_EQ(composed.pixelColor(100, 300), QColor(0, 255, 0));
+    EXPECT_EQ(composed.pixelColor(700, 535), QColor(0, 255, 0));
+    // Inside a reel cell: the cabinet's cream over the picture, green showing through.
+    EXPECT_GT(green(300, 300), red(300, 300));
+    // The cabinet's rim and deck stay the frame's own.
+    EXPECT_NE(composed.pixelColor(30, 300), QColor(0, 255, 0));
+    EXPECT_NE(composed.pixelColor(400, 600), QColor(0, 255, 0));
+}
+
 TEST_F(Reels, TheLoaderCountsItsPicturesAndLaysOutItsAtlas) {
     auto machine = app.model()->machine();
     SlotsAssetLoader* loader = SlotsAssetLoader::getInstanceFor(machine);

@@ -102,8 +102,10 @@ void NavigationComponent::skinAttached() {
 }
 
 void NavigationComponent::applyPhoneStyle() {
-    // The phone look enlarges the shared currency style, everywhere it is used.
-    if (currentSkinState() == PHONE_STATE) CurrencyButton::setCurrencyFontSize(PHONE_CURRENCY_FONT_SIZE);
+    // The phone look enlarges the shared currency style, everywhere it is used; any other layout
+    // keeps the standard size, whatever a bar of an earlier run chose.
+    CurrencyButton::setCurrencyFontSize(currentSkinState() == PHONE_STATE ? PHONE_CURRENCY_FONT_SIZE
+                                                                          : CurrencyButton::DEFAULT_CURRENCY_FONT_SIZE);
 }
 
 void NavigationComponent::setDailyTokensVisible(bool visible) {

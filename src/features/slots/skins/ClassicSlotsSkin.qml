@@ -12,8 +12,8 @@ Item {
     ChatComponent {
         objectName: "chatComponent"
         type: "slot"
-        x: 4; y: 206
-        width: 104; height: 336
+        x: 4; y: 268
+        width: 156; height: 274
         visible: skin.hostComponent ? skin.hostComponent.hasFullView : false
     }
 }

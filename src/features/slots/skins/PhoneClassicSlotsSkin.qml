@@ -2,7 +2,8 @@ import QtQuick
 import Caldmere
 
 // The slot machine's place in the game area on a phone: the machine is drawn on the GPU layer
-// beneath; the chat's preview and panel stand at the left edge, beside the scaled cabinet.
+// beneath; the chat's preview and panel stand at the left edge under the tournament panel, beside
+// the scaled cabinet.
 Item {
     id: skin
     property var hostComponent
@@ -11,8 +12,8 @@ Item {
     ChatComponent {
         objectName: "chatComponent"
         type: "slot"
-        x: 0; y: 60
-        width: 104; height: 300
+        x: 0; y: 196
+        width: 104; height: 280
         visible: skin.hostComponent ? skin.hostComponent.hasFullView : false
     }
 }

@@ -345,8 +345,8 @@ void ClassicSlotsScreen::layout() {
         item->setPosition({shift + x * s, y * s});
     };
     place(background_, 0, 0);
-    const double overlayX = (860 - reelOverlay_->width()) / 2;
-    const double overlayY = 120;
+    const double overlayX = OVERLAY_X;
+    const double overlayY = OVERLAY_Y;
     place(reelOverlay_, overlayX, overlayY);
     paysButton_->setSize({100, 52});
     maxBetButton_->setSize({120, 52});
@@ -358,14 +358,21 @@ void ClassicSlotsScreen::layout() {
     place(winDisplay_, 276, rowY + 50);
     place(autoSpinButton_, 542, rowY + 22);
     place(spinButton_, 678, rowY);
-    // The cabinet leaves a narrow margin left of the reel window: the panel stands there, smaller.
-    place(tournamentPanel_, 2, 70, TOURNAMENT_PANEL_SCALE * (phone_ ? 29.0 / 30.0 : 1));
+    // The panel stands at the upper left at full size; on phones, slightly smaller than the rest and
+    // in the margin left of the moved cabinet.
+    if (tournamentPanel_) {
+        tournamentPanel_->setTransformOrigin(QQuickItem::TopLeft);
+        tournamentPanel_->setScale(phone_ ? s * 29.0 / 30.0 : 1);
+        tournamentPanel_->setPosition(phone_ ? QPointF(0, 50) : QPointF(0, 66));
+    }
     place(winAnimation_, overlayX, overlayY);
     place(payLines_, overlayX - 2, overlayY);
     // The big win's origin is the centre of the reel window; the free-spin count stands in the
     // marquee above it, right of the middle.
     place(bigWinAnimation_, overlayX + reelOverlay_->width() / 2, overlayY + reelOverlay_->height() / 2);
-    place(freeSpinAnimation_, overlayX + reelOverlay_->width() * 0.75, 84);
+    // Right of the middle, short of the window's right edge: the count's text is wide and must stay
+    // clear of the phone's corner buttons.
+    place(freeSpinAnimation_, overlayX + reelOverlay_->width() * 0.65, 84);
     if (reelMask_ && reelMatrix_) {
         place(reelMask_, overlayX, overlayY);
         reelMask_->setSize({reelOverlay_->width(), reelOverlay_->height()});

@@ -67,7 +67,10 @@ public:
     static constexpr double ICON_SIZE = 110;
     static constexpr double PHONE_SCALE = 160.0 / 213.0;
     static constexpr double PHONE_SHIFT = 106;
-    static constexpr double TOURNAMENT_PANEL_SCALE = 0.68;
+    // The reel window stands right of the cabinet's left column, which holds the tournament panel
+    // (and on tablets the chat beneath it).
+    static constexpr double OVERLAY_X = 176;
+    static constexpr double OVERLAY_Y = 120;
     static inline const QStringList REEL_NAMES{QStringLiteral("reelOne"), QStringLiteral("reelTwo"),
                                                QStringLiteral("reelThree")};
     static constexpr double REEL_X[REELS] = {20, 235, 450};

@@ -68,8 +68,29 @@ void SlotsFrameLoader::renderInto(QImage& canvas) const {
 
 // The registry.
 
+// The transport of the running application; another application starts every loader afresh. This
+// is judged where loaders are handed out, never while one of them is at work, so that no loader is
+// dropped from under its own call.
+namespace {
+void followTransport() {
+    Registry& r = registry();
+    const auto http = findMapped<Http>();
+    if (!http || http == r.http) return;
+    if (r.http) {
+        const auto loaders = r.loaders.values();
+        r.loaders.clear();
+        qDeleteAll(loaders);
+    }
+    r.http = http;
+    ContentCache& shared = SlotsAssetLoader::cache();
+    shared.clear();
+    shared.setSources(AssetSources{findMapped<Clock>(), http, nullptr, nullptr});
+}
+}  // namespace
+
 SlotsAssetLoader* SlotsAssetLoader::getInstanceFor(const std::shared_ptr<SlotMachineDTO>& machine) {
     if (!machine) return nullptr;
+    followTransport();
     Registry& r = registry();
     if (auto* found = r.loaders.value(machine->key)) return found;
     auto* loader = new SlotsAssetLoader(machine);
@@ -78,7 +99,9 @@ SlotsAssetLoader* SlotsAssetLoader::getInstanceFor(const std::shared_ptr<SlotMac
 }
 
 bool SlotsAssetLoader::existsFor(const std::shared_ptr<SlotMachineDTO>& machine) {
-    return machine && registry().loaders.contains(machine->key);
+    if (!machine) return false;
+    followTransport();
+    return registry().loaders.contains(machine->key);
 }
 
 void SlotsAssetLoader::resetAll() {
@@ -86,6 +109,7 @@ void SlotsAssetLoader::resetAll() {
     const auto loaders = r.loaders.values();
     r.loaders.clear();
     qDeleteAll(loaders);
+    r.http.reset();
     cache().clear();
 }
 
@@ -104,18 +128,13 @@ ContentCache& SlotsAssetLoader::cache() {
         return true;
     }();
     Q_UNUSED(configured);
-    // The transport of the running application; another application starts every loader afresh.
+    // A loader made before any transport was known takes the first one it meets.
     Registry& r = registry();
-    const auto http = findMapped<Http>();
-    if (http && http != r.http) {
-        if (r.http) {
-            const auto loaders = r.loaders.values();
-            r.loaders.clear();
-            qDeleteAll(loaders);
+    if (!r.http) {
+        if (const auto http = findMapped<Http>()) {
+            r.http = http;
+            shared.setSources(AssetSources{findMapped<Clock>(), http, nullptr, nullptr});
         }
-        r.http = http;
-        shared.clear();
-        shared.setSources(AssetSources{findMapped<Clock>(), http, nullptr, nullptr});
     }
     return shared;
 }
@@ -241,7 +260,20 @@ void SlotsAssetLoader::take(const std::shared_ptr<SlotSymbolDTO>& symbol, const 
     const bool isBackground = symbol->name == BACKGROUND_NAME && symbol->imageUrl == machine_->backgroundImageUrl &&
                               !(machine_->symbols && std::find(machine_->symbols->begin(), machine_->symbols->end(),
                                                                symbol) != machine_->symbols->end());
-    if (isDrawing(bytes)) {
+    if (isDrawing(bytes) && isBackground) {
+        // The background drawing keeps its own size in design units: the canvas it is composed on
+        // has one pixel per unit.
+        QSvgRenderer renderer(bytes);
+        if (!renderer.isValid()) return failed(symbol, QStringLiteral("Unreadable drawing: ") + url, false);
+        const QSize own = renderer.defaultSize().boundedTo(QSize(BACKGROUND_WIDTH, BACKGROUND_HEIGHT));
+        if (own.isEmpty()) return failed(symbol, QStringLiteral("Unreadable drawing: ") + url, false);
+        bitmap = QImage(own, QImage::Format_ARGB32_Premultiplied);
+        bitmap.fill(Qt::transparent);
+        QPainter painter(&bitmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(own)));
+    } else if (isDrawing(bytes)) {
         // A drawing is rendered into a cell at the renderer's scale; the symbols follow that scale.
         QSvgRenderer renderer(bytes);
         if (!renderer.isValid()) return failed(symbol, QStringLiteral("Unreadable drawing: ") + url, false);
