@@ -556,6 +556,18 @@ def round_figures(program, figures, bare_rss, server_log_path):
 GROWTH_ROUNDS = (10, 100)
 
 
+def end_frames(program):
+    """One step through the end-of-round frames, by the button a frame offers (its chest opened when it
+    offers that, as a player opens what is free); True when one was tapped."""
+    for name in ("openChestsButton", "continueButton"):
+        button = program.place("popup " + name)
+        if button and button[2]:
+            tap(button[0], button[1])
+            time.sleep(0.5)
+            return True
+    return False
+
+
 def growth_figures(program, figures, limit_s):
     """Round after round in one room, four cards bought for each: resident memory as the 10th and the 100th
     round with cards begin."""
@@ -568,7 +580,7 @@ def growth_figures(program, figures, limit_s):
     tap_item(program, "playButton")
     wait_state(program, lambda state: state != "enteredLobbyState", 30, "the room")
     early, late = GROWTH_ROUNDS
-    rss, played, previous, missed = {}, 0, None, 0
+    rss, played, previous = {}, 0, None
     deadline = time.monotonic() + limit_s
     while played < late and time.monotonic() < deadline:
         state = program.ask("state")
@@ -579,21 +591,14 @@ def growth_figures(program, figures, limit_s):
                 if played in GROWTH_ROUNDS or played % 10 == 0:
                     say("round %d with cards: %d kB resident" % (played, rss[played]))
         elif state in BUYING_STATES:
-            if buy_cards(program) is None:
-                # The end-of-round frames stand over the room until they are gone through.
-                go_on = settled_place(program, "popup continueButton")
-                if go_on and go_on[2]:
-                    tap(go_on[0], go_on[1])
+            # The end-of-round frames stand over the room until they are gone through.
+            if not end_frames(program):
+                buy_cards(program)
         elif state in ("roundEndingWithCardsState", "roundEndingWithoutCardsState"):
-            go_on = program.place("popup continueButton")
-            if go_on and go_on[2]:
-                tap(go_on[0], go_on[1])
-        if state == "roundRunningWithoutCardsNoBingosState" and previous != state:
-            missed += 1
+            end_frames(program)
         previous = state
         time.sleep(0.2)
     figures["growth_rounds"] = played
-    figures["growth_rounds_missed"] = missed
     figures["memory_round%d_kb" % early] = rss.get(early)
     figures["memory_round%d_kb" % late] = rss.get(late)
     figures["memory_growth"] = rss[late] / rss[early] - 1 if late in rss and early in rss else None
