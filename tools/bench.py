@@ -568,6 +568,17 @@ def end_frames(program):
     return False
 
 
+def buy_tokens(program):
+    """The payment sheet's buy button, when the sheet is open; True when it was tapped."""
+    button = program.place("where sheetBuyButton")
+    if not button or not button[2]:
+        return False
+    tap(button[0], button[1])
+    time.sleep(2)
+    close_popups(program, 2)
+    return True
+
+
 def growth_figures(program, figures, limit_s):
     """Round after round in one room, four cards bought for each: resident memory as the 10th and the 100th
     round with cards begin."""
@@ -591,8 +602,10 @@ def growth_figures(program, figures, limit_s):
                 if played in GROWTH_ROUNDS or played % 10 == 0:
                     say("round %d with cards: %d kB resident" % (played, rss[played]))
         elif state in BUYING_STATES:
-            # The end-of-round frames stand over the room until they are gone through.
-            if not end_frames(program):
+            # The end-of-round frames stand over the room until they are gone through. Four cards a round
+            # soon spend a guest's tokens: the buy button then leads to the store's payment sheet, where
+            # the player buys more (the dev server's test purchase) and goes on.
+            if not end_frames(program) and not buy_tokens(program):
                 buy_cards(program)
         elif state in ("roundEndingWithCardsState", "roundEndingWithoutCardsState"):
             end_frames(program)
