@@ -21,6 +21,11 @@ server logs each call as it leaves for the broker. Every figure is read from tho
   slots_frame_p99      the main thread's work in each 1/30 s of a big win on the first slot machine (sampled as
                        round_frame_p99 is, every 1/30 s), as a share of 1/30 s; the big win is the client's
                        own, of 25 bets, started through the probe so that it does not wait on the reels' luck
+  memory_growth        (--growth, a run of its own against a dev server whose rounds are sped up) resident
+                       memory as the 100th round with cards begins, over that as the 10th begins, less one:
+                       what a long stay in a room keeps; four cards are bought for every round through the
+                       room's buy button, and the end-of-round frames are gone through with their buttons,
+                       as a player would
 
 A benchmark, not a test: it judges nothing, and the figures of a busy machine are busy figures.
 """
@@ -247,6 +252,10 @@ def main():
     parser.add_argument("--server-log", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--runs", type=int, default=3, help="start-ups of each kind; their medians count")
+    parser.add_argument("--growth", action="store_true",
+                        help="measure memory_growth alone, with the stored guest of an earlier run in the same "
+                        "work folder, and add it to the figures in --out")
+    parser.add_argument("--growth-limit", type=int, default=5400, help="seconds the rounds of --growth may take")
     args = parser.parse_args()
 
     display = start_display(args.work)
@@ -263,6 +272,9 @@ def main():
         return program
 
     try:
+        if args.growth:
+            figures = growth_run(args, run)
+            return report(figures, args.out)
         # The yardstick: first frame and resident memory of the bare window.
         bare_first, bare_rss = [], []
         for i in range(args.runs):
@@ -336,12 +348,16 @@ def main():
             display.terminate()
             display.wait()
 
+    return report(figures, args.out)
+
+
+def report(figures, out):
     for name, value in figures.items():
         print("%-20s %s" % (name, "n/a" if value is None else "%.3f" % value if isinstance(value, float) else value))
-    with open(args.out, "w") as f:
+    with open(out, "w") as f:
         json.dump(figures, f, indent=1)
         f.write("\n")
-    say("figures in " + args.out)
+    say("figures in " + out)
     return 0
 
 
@@ -356,6 +372,16 @@ def close_popups(program, limit=4):
         tap(close[0], close[1])
 
 
+def close_advert(program, limit_s=15):
+    """A full-screen advert (one opens as a room is entered) stands over everything until its close button
+    is tapped, once it offers it; True when one was closed."""
+    if program.place("where testAdvertCloseButton") is None:
+        return False
+    tap_item(program, "testAdvertCloseButton", limit_s)
+    time.sleep(1)
+    return True
+
+
 SLOTS_FRAME = 1 / 30
 
 
@@ -368,6 +394,19 @@ def slots_figures(program, figures):
     close_popups(program)
     tap_item(program, "classicSlotsLobbyButton")
     time.sleep(1)
+    # A player who never played a slot machine finds its hint over the machines; they leave it by its exit
+    # button before choosing one.
+    machine = settled_place(program, "where item0")
+    if machine and not machine[2] and close_advert(program):
+        machine = settled_place(program, "where item0")
+    if machine and not machine[2]:
+        leave = program.place("where exitButton")
+        if leave and leave[2]:
+            tap(leave[0], leave[1])
+            time.sleep(1)
+    machine = settled_place(program, "where item0")
+    if machine and not machine[2]:
+        raise RuntimeError("the first machine is covered by " + program.ask("under %d %d" % machine[:2]))
     tap_item(program, "item0")
     program.wait_for(lambda: program.ask("slots ready") == "1" or None, 60, "the slot machine")
     time.sleep(2)  # the reels' first moments
@@ -395,6 +434,41 @@ def slots_figures(program, figures):
         time.sleep(1)
 
 
+def to_bingo_lobby(program):
+    """The bingo rooms' tab of the lobby, when another tab (the slot machines') is open."""
+    if program.place("where playButton") is None:
+        normal = program.place("where normalLobbyButton")
+        if normal and normal[2]:
+            tap(normal[0], normal[1])
+            time.sleep(1)
+
+
+# The room states in which the buy buttons offer the coming round's cards.
+BUYING_STATES = ("waitingForRoundWithoutCardsState", "countdownWithoutCardsState",
+                 "roundRunningWithoutCardsNoBingosState", "roundRunningWithoutCardsWithBingosState")
+
+
+def buy_cards(program, count=4):
+    """One try at buying cards with the room's buy button, as a player would: tapped where a press reaches
+    it (the probe answers a point no panel, shade or popup covers), once the room stands still; "tap" when
+    the room took it, None when there was no button ready or the tap was not taken."""
+    question = "buy %d" % count
+    button = settled_place(program, question)
+    if not button or not button[2]:
+        # An advert or a popup that opened over the room takes the taps: close it first.
+        if button and not close_advert(program):
+            close_popups(program, 2)
+        return None
+    tap(button[0], button[1])
+    # A tap the room did not take (a frame late) leaves the button as it was; the player taps again.
+    taken_by = time.monotonic() + 5
+    while time.monotonic() < taken_by:
+        time.sleep(0.25)
+        if program.place(question) != button:
+            return "tap"
+    return None
+
+
 def round_figures(program, figures, bare_rss, server_log_path):
     """PLAY, four cards, and a round with a daub on every call that lands on a card."""
     log = program.log
@@ -404,28 +478,15 @@ def round_figures(program, figures, bare_rss, server_log_path):
         tap(bonus[0], bonus[1])
         time.sleep(3)
     close_popups(program)
+    to_bingo_lobby(program)
     tap_item(program, "playButton")
     wait_state(program, lambda state: state != "enteredLobbyState", 30, "the room")
     bought_by = None
     deadline = time.monotonic() + 240
     while time.monotonic() < deadline and bought_by is None:
-        state = program.ask("state")
-        if state in ("waitingForRoundWithoutCardsState", "countdownWithoutCardsState",
-                     "roundRunningWithoutCardsNoBingosState", "roundRunningWithoutCardsWithBingosState"):
-            button = settled_place(program, "buy 4")
-            if button and button[2]:
-                tap(button[0], button[1])
-                # A tap the room did not take (a panel still moving, a frame late) leaves the button as it
-                # was; the player would tap again.
-                taken_by = time.monotonic() + 5
-                while time.monotonic() < taken_by and bought_by is None:
-                    time.sleep(0.25)
-                    if program.place("buy 4") != button:
-                        bought_by = "tap"
-                if bought_by is None:
-                    # A popup that opened over the room takes the taps: close it first.
-                    close_popups(program, 2)
-            elif button is None:
+        if program.ask("state") in BUYING_STATES:
+            bought_by = buy_cards(program)
+            if bought_by is None and program.place("buy 4") is None:
                 # No buy buttons on the round screen yet: the request they lead to.
                 program.ask("purchase 4")
                 bought_by = "request"
@@ -490,6 +551,85 @@ def round_figures(program, figures, bare_rss, server_log_path):
             daubs.append((shown - max(pressed)) / 1e9 / FRAME)
     figures["daub_latency_p99"] = percentile(daubs, 0.99)
     figures["daubs"] = len(daubs)
+
+
+GROWTH_ROUNDS = (10, 100)
+
+
+def end_frames(program):
+    """One step through the end-of-round frames, by the button a frame offers (its chest opened when it
+    offers that, as a player opens what is free); True when one was tapped."""
+    for name in ("openChestsButton", "continueButton"):
+        button = program.place("popup " + name)
+        if button and button[2]:
+            tap(button[0], button[1])
+            time.sleep(0.5)
+            return True
+    return False
+
+
+def buy_tokens(program):
+    """The payment sheet's buy button, when the sheet is open; True when it was tapped."""
+    button = program.place("where sheetBuyButton")
+    if not button or not button[2]:
+        return False
+    tap(button[0], button[1])
+    time.sleep(2)
+    close_popups(program, 2)
+    return True
+
+
+def growth_figures(program, figures, limit_s):
+    """Round after round in one room, four cards bought for each: resident memory as the 10th and the 100th
+    round with cards begin."""
+    bonus = program.place("where collectButton")
+    if bonus and bonus[2]:
+        tap(bonus[0], bonus[1])
+        time.sleep(3)
+    close_popups(program)
+    to_bingo_lobby(program)
+    tap_item(program, "playButton")
+    wait_state(program, lambda state: state != "enteredLobbyState", 30, "the room")
+    early, late = GROWTH_ROUNDS
+    rss, played, previous = {}, 0, None
+    deadline = time.monotonic() + limit_s
+    while played < late and time.monotonic() < deadline:
+        state = program.ask("state")
+        if state == "roundRunningWithCards":
+            if previous != state:
+                played += 1
+                rss[played] = program.rss_kb()
+                if played in GROWTH_ROUNDS or played % 10 == 0:
+                    say("round %d with cards: %d kB resident" % (played, rss[played]))
+        elif state in BUYING_STATES:
+            # The end-of-round frames stand over the room until they are gone through. Four cards a round
+            # soon spend a guest's tokens: the buy button then leads to the store's payment sheet, where
+            # the player buys more (the dev server's test purchase) and goes on.
+            if not end_frames(program) and not buy_tokens(program):
+                buy_cards(program)
+        elif state in ("roundEndingWithCardsState", "roundEndingWithoutCardsState"):
+            end_frames(program)
+        previous = state
+        time.sleep(0.2)
+    figures["growth_rounds"] = played
+    figures["memory_round%d_kb" % early] = rss.get(early)
+    figures["memory_round%d_kb" % late] = rss.get(late)
+    figures["memory_growth"] = rss[late] / rss[early] - 1 if late in rss and early in rss else None
+
+
+def growth_run(args, run):
+    """The stored guest of the main run, in a room of a dev server that runs its rounds fast."""
+    figures = {}
+    if os.path.exists(args.out):
+        with open(args.out) as f:
+            figures = json.load(f)
+    guest_data = os.path.join(args.work, "new-%d" % (args.runs - 1))
+    client = os.path.join(args.build, "caldmere")
+    program = run([client, "--settings", args.settings, "--data-dir", guest_data], "growth")
+    program.shown("lobby", 120)
+    time.sleep(2)
+    growth_figures(program, figures, args.growth_limit)
+    return figures
 
 
 if __name__ == "__main__":

@@ -18,7 +18,9 @@
 #include "platform/BenchProbe.h"
 #include "ui/Stage.h"
 
+#include <QLineF>
 #include <QQuickItem>
+#include <algorithm>
 
 namespace caldmere {
 namespace {
@@ -32,11 +34,14 @@ QQuickItem* findShown(QQuickItem* root, const std::function<bool(QQuickItem*)>& 
     return nullptr;
 }
 
-// The item's centre on the screen, where the bench's pointer goes, and whether it takes input.
-QString placeOf(QQuickItem* item) {
+// Where the bench's pointer goes for the item, on the screen, and whether a press there is taken:
+// a point where the press reaches the item, or its centre, not taken, when none does.
+QString placeOf(QQuickItem* root, QQuickItem* item) {
     if (!item) return QStringLiteral("none");
-    const QPointF centre = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2));
-    return QStringLiteral("%1 %2 %3").arg(qRound(centre.x())).arg(qRound(centre.y())).arg(item->isEnabled() ? 1 : 0);
+    const std::optional<QPointF> point = pressablePoint(root, item);
+    const QPointF local = point ? item->mapFromScene(*point) : QPointF(item->width() / 2, item->height() / 2);
+    const QPointF global = item->mapToGlobal(local);
+    return QStringLiteral("%1 %2 %3").arg(qRound(global.x())).arg(qRound(global.y())).arg(point ? 1 : 0);
 }
 
 QString answer(Application& application, const QString& question) {
@@ -45,27 +50,27 @@ QString answer(Application& application, const QString& question) {
     const QString argument = words.value(1);
     QQuickItem* root = application.window() ? application.window()->contentItem() : nullptr;
     if (verb == QLatin1String("where"))
-        return placeOf(findShown(root, [&](QQuickItem* item) { return item->objectName() == argument; }));
+        return placeOf(root, findShown(root, [&](QQuickItem* item) { return item->objectName() == argument; }));
     if (verb == QLatin1String("popup")) {
         // A part of an open popup only, so that a popup's close button is told from a panel's.
         Main* main = application.main();
         QQuickItem* popups = main && main->stage() ? main->stage()->popups() : nullptr;
-        return placeOf(findShown(popups, [&](QQuickItem* item) { return item->objectName() == argument; }));
+        return placeOf(root, findShown(popups, [&](QQuickItem* item) { return item->objectName() == argument; }));
     }
     if (verb == QLatin1String("buy")) {
         const int count = argument.toInt();
-        return placeOf(findShown(root, [count](QQuickItem* item) {
-            auto* button = qobject_cast<CardPurchaseComponent*>(item);
-            return button && button->index() == count;
-        }));
+        return placeOf(root, findShown(root, [count](QQuickItem* item) {
+                           auto* button = qobject_cast<CardPurchaseComponent*>(item);
+                           return button && button->index() == count;
+                       }));
     }
     if (verb == QLatin1String("cell")) {
         const qint32 number = argument.toInt();
-        return placeOf(findShown(root, [number](QQuickItem* item) {
-            auto* square = qobject_cast<CardNumberItemRenderer*>(item);
-            const auto cell = square ? square->cardNumberVO() : nullptr;
-            return cell && cell->number() == number && !cell->daubed() && square->tapEnabled();
-        }));
+        return placeOf(root, findShown(root, [number](QQuickItem* item) {
+                           auto* square = qobject_cast<CardNumberItemRenderer*>(item);
+                           const auto cell = square ? square->cardNumberVO() : nullptr;
+                           return cell && cell->number() == number && !cell->daubed() && square->tapEnabled();
+                       }));
     }
     if (verb == QLatin1String("purchase")) {
         // The request the room's buy buttons lead to, for a round screen that places none yet.
@@ -91,6 +96,15 @@ QString answer(Application& application, const QString& question) {
         host->showBigWin(25 * 30);
         return QString::number(ClassicSlotsGpuComponent::BIG_WIN_SECONDS);
     }
+    if (verb == QLatin1String("under")) {
+        // "under X Y": what a press at that window point goes to, for a tap that was not taken.
+        QQuickItem* target = pressTarget(root, QPointF(argument.toDouble(), words.value(2).toDouble()));
+        QStringList chain;
+        for (QQuickItem* item = target; item && chain.size() < 4; item = item->parentItem())
+            chain << QStringLiteral("%1:%2").arg(QString::fromLatin1(item->metaObject()->className()),
+                                                 item->objectName());
+        return target ? chain.join(QLatin1Char(' ')) : QStringLiteral("none");
+    }
     if (verb == QLatin1String("state")) {
         auto states = application.context().injector().find<IBingoStateModel>();
         return states ? states->currentState() : QStringLiteral("none");
@@ -98,7 +112,52 @@ QString answer(Application& application, const QString& question) {
     return QStringLiteral("unknown");
 }
 
+// Whether the item takes a left press itself: by its buttons, or through a tap or drag handler of
+// its own (a hover handler only watches).
+bool takesPress(const QQuickItem* item) {
+    if (item->acceptedMouseButtons() & Qt::LeftButton) return true;
+    const QObjectList& children = item->children();
+    return std::any_of(children.begin(), children.end(), [](const QObject* child) {
+        return child->inherits("QQuickTapHandler") || child->inherits("QQuickDragHandler");
+    });
+}
+
 }  // namespace
+
+QQuickItem* pressTarget(QQuickItem* root, QPointF scenePoint) {
+    if (!root || !root->isVisible() || !root->isEnabled()) return nullptr;
+    const QPointF local = root->mapFromScene(scenePoint);
+    if (root->clip() && !root->contains(local)) return nullptr;
+    // The last drawn gets the press first: children by z, the later of equals on top.
+    QList<QQuickItem*> children = root->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if (QQuickItem* found = pressTarget(*it, scenePoint)) return found;
+    if (takesPress(root) && root->contains(local)) return root;
+    return nullptr;
+}
+
+std::optional<QPointF> pressablePoint(QQuickItem* root, QQuickItem* item) {
+    if (!root || !item || item->width() <= 0 || item->height() <= 0) return std::nullopt;
+    const auto reaches = [&](QPointF local) {
+        const QPointF scene = item->mapToScene(local);
+        for (QQuickItem* target = pressTarget(root, scene); target; target = target->parentItem())
+            if (target == item) return true;
+        return false;
+    };
+    const QPointF centre(item->width() / 2, item->height() / 2);
+    if (reaches(centre)) return item->mapToScene(centre);
+    constexpr int Steps = 9;
+    std::vector<QPointF> grid;
+    for (int row = 0; row < Steps; ++row)
+        for (int column = 0; column < Steps; ++column)
+            grid.emplace_back(item->width() * (column + 0.5) / Steps, item->height() * (row + 0.5) / Steps);
+    std::stable_sort(grid.begin(), grid.end(),
+                     [&](QPointF a, QPointF b) { return QLineF(a, centre).length() < QLineF(b, centre).length(); });
+    for (QPointF local : grid)
+        if (reaches(local)) return item->mapToScene(local);
+    return std::nullopt;
+}
 
 void installBenchHooks(Application& application) {
     if (!bench::enabled()) return;
