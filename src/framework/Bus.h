@@ -64,6 +64,11 @@ public:
     bool hasListener(const QString& type) const;
     int depth() const { return depth_; }
 
+    // Set when the context that owns the bus is torn down: a command still waiting for a reply or a
+    // timer then finds its models and services gone, and must not run on.
+    void close() { closed_ = true; }
+    bool closed() const { return closed_; }
+
 private:
     struct Entry {
         Tier tier;
@@ -74,6 +79,7 @@ private:
     QHash<QString, std::vector<Entry>> listeners_;
     quint64 nextOrder_ = 0;
     int depth_ = 0;
+    bool closed_ = false;
 };
 
 }  // namespace caldmere

@@ -13,17 +13,28 @@ public:
     virtual void execute() {}
 
 protected:
-    // A callback that keeps this command alive until it has been called or dropped.
+    // A callback that keeps this command alive until it has been called or dropped. Once the context
+    // is torn down (a restart, the end) the callback does nothing: what the command reaches is gone.
     template <class Self, class... Args>
     std::function<void(Args...)> keep(void (Self::*method)(Args...)) {
         auto self = std::static_pointer_cast<Self>(shared_from_this());
-        return [self, method](Args... args) { ((*self).*method)(std::forward<Args>(args)...); };
+        return [self, method, bus = eventDispatcher.shared()](Args... args) {
+            if (!bus->closed()) ((*self).*method)(std::forward<Args>(args)...);
+        };
     }
-    // The same for a lambda that captures this command.
+    // The same for a lambda that captures this command; after the teardown it answers an empty value.
     template <class F>
     auto keep(F&& body) {
-        return [self = shared_from_this(), body = std::forward<F>(body)](auto&&... args) mutable {
+        return [self = shared_from_this(), bus = eventDispatcher.shared(),
+                body = std::forward<F>(body)](auto&&... args) mutable {
             (void)self;
+            using Result = decltype(body(std::forward<decltype(args)>(args)...));
+            if (bus->closed()) {
+                if constexpr (std::is_void_v<Result>)
+                    return;
+                else
+                    return Result{};
+            }
             return body(std::forward<decltype(args)>(args)...);
         };
     }

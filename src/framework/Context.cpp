@@ -18,6 +18,9 @@ Context::Context()
 }
 
 Context::~Context() {
+    // Callbacks that commands handed out may outlive the context (a shared clock's timer, a reply
+    // still on its way); closing the bus tells them to stay still.
+    bus_->close();
     // Mediators go first, while the models they reference still stand.
     mediatorMap_.reset();
     commandMap_.reset();

@@ -33,6 +33,25 @@ struct WaitingCommand : Command {
     void onReply(int value) { journal << QStringLiteral("reply:%1").arg(value); }
 };
 
+// Hands out both kinds of callback, which outlive its context as a retry timer on a shared clock does
+// across a restart.
+struct Replies {
+    int count = 0;
+};
+struct LateCommand : Command {
+    static inline std::function<void(int)> byMethod;
+    static inline std::function<QString(int)> byLambda;
+    Inject<Replies> replies;
+    void execute() override {
+        byMethod = keep(&LateCommand::onReply);
+        byLambda = keep([this](int value) {
+            onReply(value);
+            return QStringLiteral("answered");
+        });
+    }
+    void onReply(int) { ++replies->count; }
+};
+
 class CommandMapTest : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
@@ -95,4 +114,24 @@ TEST_F(CommandMapTest, RowWrittenDuringDispatchWaitsForTheNextOne) {
     send("t");
     send("t");
     EXPECT_EQ(journal, (QStringList{"mapper", "record:t"}));
+}
+
+TEST(CommandAfterTeardownTest, CallbacksKeptPastTheContextDoNothing) {
+    auto replies = std::make_shared<Replies>();
+    {
+        Context context;
+        Injector::Scope scope(context.injector());
+        context.injector().mapValue<Replies>(replies);
+        context.commandMap().map<LateCommand>(QStringLiteral("late"));
+        context.bus().dispatch(std::make_shared<Event>(QStringLiteral("late")));
+        EXPECT_EQ(LateCommand::byLambda(1), QStringLiteral("answered"));
+        LateCommand::byMethod(2);
+        EXPECT_EQ(replies->count, 2);
+    }
+    LateCommand::byMethod(3);
+    EXPECT_EQ(LateCommand::byLambda(4), QString());
+    EXPECT_EQ(replies->count, 2);
+    LateCommand::byMethod = nullptr;
+    LateCommand::byLambda = nullptr;
+    EXPECT_EQ(replies.use_count(), 1);
 }

@@ -26,7 +26,10 @@ public:
     explicit SettingsDrive(FormFactor formFactor = FormFactor::Tablet) : driver(formFactor) {
         devserver::DevServer& server = driver.useDevServer();
         driver.http().setHandler([this, &server](const HttpRequest& request) {
-            record(request);
+            if (record(request) && failingSaves > 0) {
+                --failingSaves;
+                return HttpReply{HttpReply::Error::Status, 500, "oops", QStringLiteral("HTTP status 500")};
+            }
             return answerFromServer(server, request);
         });
         driver.start();
@@ -67,12 +70,15 @@ public:
 
     Driver driver;
     std::vector<SavedSettings> saves;
+    // How many saves, from now, the server answers with an HTTP fault.
+    int failingSaves = 0;
 
 private:
-    void record(const HttpRequest& request) {
+    // Whether the request was a save.
+    bool record(const HttpRequest& request) {
         const Json body = Json::parse(request.body.toStdString(), nullptr, false);
         const auto note = [this, &request](const Json& call) {
-            if (!call.is_object() || call.value("methodName", "") != "saveClientSettings") return;
+            if (!call.is_object() || call.value("methodName", "") != "saveClientSettings") return false;
             const Json& parameters = call["parameters"];
             SavedSettings saved{parameters.size() > 0 ? parameters[0] : Json(),
                                 parameters.size() > 1 && parameters[1].is_string()
@@ -82,8 +88,9 @@ private:
             for (const auto& [name, value] : request.headers)
                 if (name == "sessionId") saved.sessionId = value;
             saves.push_back(saved);
+            return true;
         };
-        note(body);
+        return note(body);
     }
 };
 

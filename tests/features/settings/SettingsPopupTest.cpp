@@ -219,4 +219,19 @@ TEST_F(SettingsPopup, ClosingWithinTheLogoutDelayStillLogsOutAndSavesOnce) {
     EXPECT_EQ(f.saves.size(), 1u);
 }
 
+TEST_F(SettingsPopup, ASaveRetryDueAfterARestartStaysWithTheOldRun) {
+    // The first save fails and its retry is due after the application has started again: the retry
+    // belonged to the run that ended, whose services are gone.
+    f.failingSaves = 1;
+    f.openSettings();
+    f.tapToggle(QStringLiteral("musicToggle"));
+    f.driver.tap(QStringLiteral("closeButton"));
+    f.driver.advance(100);
+    ASSERT_EQ(f.saves.size(), 1u);
+    f.driver.restart();
+    const std::size_t sentByTheNewRun = f.saves.size();
+    f.driver.advance(3000);
+    EXPECT_EQ(f.saves.size(), sentByTheNewRun) << "no retry from the old run";
+}
+
 }  // namespace
