@@ -8,6 +8,8 @@
 #include "features/race/commands/RaceCommands.h"
 #include "features/race/views/RaceEOGMediators.h"
 #include "features/race/views/RaceEOGPopup.h"
+#include "features/race/views/RaceGameMediators.h"
+#include "features/race/views/RaceGameViews.h"
 #include "features/race/views/RaceListMediators.h"
 #include "features/race/views/RaceRoomsList.h"
 #include "framework/CommandMap.h"
@@ -30,6 +32,10 @@ void registerQmlTypes() {
     qmlRegisterType<RaceListHeaderIR>("Caldmere", 1, 0, "RaceListHeaderIR");
     qmlRegisterType<RaceEOGCelebrationFrameComponent>("Caldmere", 1, 0, "RaceEOGCelebrationFrameComponent");
     qmlRegisterType<RaceEOGAchievementFrameComponent>("Caldmere", 1, 0, "RaceEOGAchievementFrameComponent");
+    qmlRegisterType<RaceGameProgressComponent>("Caldmere", 1, 0, "RaceGameProgressComponent");
+    qmlRegisterType<RacePowerupTargetSelectorComponent>("Caldmere", 1, 0, "RacePowerupTargetSelectorComponent");
+    qmlRegisterType<RaceMessageWindowComponent>("Caldmere", 1, 0, "RaceMessageWindowComponent");
+    qmlRegisterType<QuibAvatarSelector>("Caldmere", 1, 0, "QuibAvatarSelector");
 }
 }  // namespace
 
@@ -56,8 +62,16 @@ void mapLobby(MediatorMap& mediatorMap) {
     mediatorMap.map<RaceListHeaderIR, RaceListHeaderMediator>();
 }
 
+void mapGame(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<RaceGameProgressComponent, RaceGameProgressComponentMediator>();
+    mediatorMap.map<RaceMessageWindowComponent, RaceMessageWindowComponentMediator>();
+    mediatorMap.map<RacePowerupTargetSelectorComponent, RacePowerupTargetSelectorComponentMediator>();
+}
+
 void mapEndOfGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
+    mediatorMap.map<QuibAvatarSelector, QuibAvatarSelectorMediator>();
     mediatorMap.map<RaceEOGPopupComponent, RaceEOGPopupMediator>();
     mediatorMap.map<RaceEOGCelebrationFrameComponent, RaceEOGCelebrationFrameMediator>();
     mediatorMap.map<RaceEOGAchievementFrameComponent, RaceEOGAchievementFrameMediator>();
