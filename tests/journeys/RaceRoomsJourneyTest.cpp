@@ -7,12 +7,15 @@
 #include "core/config/BuildConstants.h"
 #include "core/contracts/IBingoStateModel.h"
 #include "core/contracts/IGameRoomModel.h"
+#include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
+#include "core/records/StatusDTO.h"
 #include "core/records/UserReceivedPowerUpDTO.h"
 #include "core/util/SymbolRegistry.h"
 #include "features/race/views/RaceGameViews.h"
 #include "features/race/views/RaceRoomsList.h"
+#include "support/Adverts.h"
 #include "support/OutboxChannel.h"
 #include "support/Symbols.h"
 
@@ -80,7 +83,10 @@ BuildSwitches filmEdition() {
 }
 
 bool runUntil(Driver& driver, const std::function<bool()>& done, int steps = 600) {
-    for (int i = 0; i < steps && !done(); ++i) driver.advance(50);
+    for (int i = 0; i < steps && !done(); ++i) {
+        driver.advance(250);
+        closeAdverts(driver);
+    }
     return done();
 }
 
@@ -93,11 +99,19 @@ TEST_P(ShotsRaceRoom, TheRaceViewsStandInARaceRoomAndNotInANormalOne) {
     BuildSwitches::Override film(filmEdition());
     LobbyDrive drive(GetParam());
     Driver& driver = drive.driver;
+    auto channel = OutboxChannel::install(driver);
     auto& injector = driver.app().context().injector();
     defineCompiledSymbols(*std::static_pointer_cast<SymbolRegistryImpl>(injector.get<SymbolRegistry>()),
                           driver.app().engine());
     drive.login(QStringLiteral("Ines_3"));
+    // A returning player, who played the first-game tutorial long ago.
+    auto account = driver.server().store().account(drive.get<IProfileModel>()->userId().toLongLong());
+    account->completedTutorial = true;
+    driver.server().store().save(*account);
+    drive.bus().dispatch(std::make_shared<ServiceEvent>(
+        ServiceEvent::GET_PROFILE, Json::object(), [](const Json&) {}, [](const ServiceFault&) { return QString(); }));
     driver.advance(500);
+    closeAdverts(driver);
 
     // A normal room first: its own message window and no race view.
     driver.tap(QStringLiteral("playButton"));
@@ -114,15 +128,33 @@ TEST_P(ShotsRaceRoom, TheRaceViewsStandInARaceRoomAndNotInANormalOne) {
     auto* list = makeComponent<RaceRoomsList>(screens, QStringLiteral("RaceRoomsListSkin"));
     list->setZ(1000);
     list->setSize({820, AbstractSkinnableComponent::isPhone() ? 440.0 : 520.0});
-    driver.advance(100);
+    list->setPosition({(screens->width() - list->width()) / 2, (screens->height() - list->height()) / 2 + 10});
+    driver.advance(3000);
+    closeAdverts(driver);
     driver.tap(QStringLiteral("refreshButton"));
     driver.advance(500);
     driver.tap(QStringLiteral("joinButton"));
     delete list;
     ASSERT_TRUE(room->isRace());
     ASSERT_TRUE(runUntil(driver, [&] { return shown(driver, QStringLiteral("raceGameProgressComponent")); }));
+    // The dev server's race rooms play no rounds: the room's news of a countdown comes as its channel
+    // would bring it.
+    const Json status = {{"room", {{"id", toStd(room->roomId())}, {"usersNumber", 6}}},
+                         {"round",
+                          {{"id", "race-round-1"},
+                           {"state", "countdown"},
+                           {"countdown", 9},
+                           {"isOpenToJoin", true},
+                           {"calledNumbers", Json::array()}}}};
+    drive.bus().dispatch(std::make_shared<AMQPEvent>(AMQPEvent::GAME_STATUS, std::any(makeDTO<StatusDTO>(status))));
+    driver.advance(1000);
+    EXPECT_EQ(drive.get<IBingoStateModel>()->currentState(), BingoStateEvent::COUNTDOWN_WITHOUT_CARDS);
     EXPECT_FALSE(driver.find(QStringLiteral("messageWindowComponent")));
-    EXPECT_TRUE(driver.find(QStringLiteral("raceMessageWindowComponent")));
+    auto* message =
+        qobject_cast<RaceMessageWindowComponent*>(driver.find(QStringLiteral("raceMessageWindowComponent")));
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->messageText().startsWith(QStringLiteral("A new race begins in 8 seconds")))
+        << message->messageText().toStdString();
     auto profile = drive.get<IProfileModel>();
     auto* selector = qobject_cast<QuibAvatarSelector*>(driver.find(QStringLiteral("quibAvatarSelector")));
     ASSERT_TRUE(selector);

@@ -402,7 +402,7 @@ Item {
                 objectName: "quibAvatarSelector"
                 x: 122; y: 550
                 width: 460; height: 46
-                visible: buyingArea.visible
+                visible: buyingArea && buyingArea.visible
             }
             RacePowerupTargetSelectorComponent {
                 objectName: "racePowerupTargetSelector"

@@ -298,11 +298,13 @@ Item {
                 objectName: "quibAvatarSelector"
                 x: 76; y: 332
                 width: 512; height: 36
-                visible: buyingArea.visible
+                visible: buyingArea && buyingArea.visible
             }
+            // Between rounds the navigation bar's second row stands over the cards' headers; the
+            // standings go under it, above the buy buttons.
             RacePowerupTargetSelectorComponent {
                 objectName: "racePowerupTargetSelector"
-                x: 68; y: 50
+                x: 68; y: skin && skin.state === "roundRunningWithCards" ? 50 : 106
                 width: 530; height: 44
             }
         }

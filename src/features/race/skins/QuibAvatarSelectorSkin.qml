@@ -7,7 +7,7 @@ Item {
     id: skin
     property var hostComponent
     readonly property var host: hostComponent
-    readonly property int cell: skin.state === "phone" ? 34 : 40
+    readonly property int cell: skin.state === "phone" ? 34 : 36
     implicitWidth: 460; implicitHeight: 46
 
     Rectangle {
