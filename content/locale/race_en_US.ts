@@ -67,5 +67,53 @@
         <source>race_eog_no_bingos</source>
         <translation>No bingo this race. Next time!</translation>
     </message>
+    <message>
+        <source>race_effect_double_points</source>
+        <translation>2x Points!</translation>
+    </message>
+    <message>
+        <source>race_effect_minus_one_point</source>
+        <translation>-1 Point!</translation>
+    </message>
+    <message>
+        <source>race_effect_half_speed</source>
+        <translation>Half speed!</translation>
+    </message>
+    <message>
+        <source>race_effect_minus_three_points</source>
+        <translation>-3 Points!</translation>
+    </message>
+    <message>
+        <source>race_effect_frozen</source>
+        <translation>Frozen!</translation>
+    </message>
+    <message>
+        <source>race_message_waiting_for_players</source>
+        <translation>Waiting for more players to join...</translation>
+    </message>
+    <message>
+        <source>race_message_new_race_begins_in</source>
+        <translation>A new race begins in</translation>
+    </message>
+    <message>
+        <source>race_message_race_in_progress</source>
+        <translation>Please wait. A race is currently in progress. A new race will begin shortly.</translation>
+    </message>
+    <message>
+        <source>race_progress_place</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>race_target_pick</source>
+        <translation>Pick a racer to hit!</translation>
+    </message>
+    <message>
+        <source>race_target_standings</source>
+        <translation>Standings</translation>
+    </message>
+    <message>
+        <source>race_avatar_choose</source>
+        <translation>Choose your racer</translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,53 @@
         <source>race_eog_no_bingos</source>
         <translation>Sin bingo esta vez. ¡La próxima!</translation>
     </message>
+    <message>
+        <source>race_effect_double_points</source>
+        <translation>¡Puntos x2!</translation>
+    </message>
+    <message>
+        <source>race_effect_minus_one_point</source>
+        <translation>¡-1 punto!</translation>
+    </message>
+    <message>
+        <source>race_effect_half_speed</source>
+        <translation>¡Media velocidad!</translation>
+    </message>
+    <message>
+        <source>race_effect_minus_three_points</source>
+        <translation>¡-3 puntos!</translation>
+    </message>
+    <message>
+        <source>race_effect_frozen</source>
+        <translation>¡Congelado!</translation>
+    </message>
+    <message>
+        <source>race_message_waiting_for_players</source>
+        <translation>Esperando a más jugadores...</translation>
+    </message>
+    <message>
+        <source>race_message_new_race_begins_in</source>
+        <translation>Una nueva carrera empieza en</translation>
+    </message>
+    <message>
+        <source>race_message_race_in_progress</source>
+        <translation>Espera. Hay una carrera en curso. Pronto empezará una nueva.</translation>
+    </message>
+    <message>
+        <source>race_progress_place</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>race_target_pick</source>
+        <translation>¡Elige un piloto al que atacar!</translation>
+    </message>
+    <message>
+        <source>race_target_standings</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>race_avatar_choose</source>
+        <translation>Elige tu piloto</translation>
+    </message>
 </context>
 </TS>

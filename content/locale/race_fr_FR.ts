@@ -67,5 +67,53 @@
         <source>race_eog_no_bingos</source>
         <translation>Pas de bingo cette fois. La prochaine !</translation>
     </message>
+    <message>
+        <source>race_effect_double_points</source>
+        <translation>Points x2 !</translation>
+    </message>
+    <message>
+        <source>race_effect_minus_one_point</source>
+        <translation>-1 point !</translation>
+    </message>
+    <message>
+        <source>race_effect_half_speed</source>
+        <translation>Demi-vitesse !</translation>
+    </message>
+    <message>
+        <source>race_effect_minus_three_points</source>
+        <translation>-3 points !</translation>
+    </message>
+    <message>
+        <source>race_effect_frozen</source>
+        <translation>Gelé !</translation>
+    </message>
+    <message>
+        <source>race_message_waiting_for_players</source>
+        <translation>En attente d'autres joueurs...</translation>
+    </message>
+    <message>
+        <source>race_message_new_race_begins_in</source>
+        <translation>Une nouvelle course commence dans</translation>
+    </message>
+    <message>
+        <source>race_message_race_in_progress</source>
+        <translation>Patientez. Une course est en cours. Une nouvelle course commencera bientôt.</translation>
+    </message>
+    <message>
+        <source>race_progress_place</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>race_target_pick</source>
+        <translation>Choisissez un pilote à viser !</translation>
+    </message>
+    <message>
+        <source>race_target_standings</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>race_avatar_choose</source>
+        <translation>Choisissez votre pilote</translation>
+    </message>
 </context>
 </TS>

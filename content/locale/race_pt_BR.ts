@@ -67,5 +67,53 @@
         <source>race_eog_no_bingos</source>
         <translation>Sem bingo nesta corrida. Na próxima!</translation>
     </message>
+    <message>
+        <source>race_effect_double_points</source>
+        <translation>Pontos em dobro!</translation>
+    </message>
+    <message>
+        <source>race_effect_minus_one_point</source>
+        <translation>-1 ponto!</translation>
+    </message>
+    <message>
+        <source>race_effect_half_speed</source>
+        <translation>Meia velocidade!</translation>
+    </message>
+    <message>
+        <source>race_effect_minus_three_points</source>
+        <translation>-3 pontos!</translation>
+    </message>
+    <message>
+        <source>race_effect_frozen</source>
+        <translation>Congelado!</translation>
+    </message>
+    <message>
+        <source>race_message_waiting_for_players</source>
+        <translation>Aguardando mais jogadores...</translation>
+    </message>
+    <message>
+        <source>race_message_new_race_begins_in</source>
+        <translation>Uma nova corrida começa em</translation>
+    </message>
+    <message>
+        <source>race_message_race_in_progress</source>
+        <translation>Aguarde. Há uma corrida em andamento. Uma nova corrida vai começar em breve.</translation>
+    </message>
+    <message>
+        <source>race_progress_place</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>race_target_pick</source>
+        <translation>Escolha um piloto para atingir!</translation>
+    </message>
+    <message>
+        <source>race_target_standings</source>
+        <translation>Classificação</translation>
+    </message>
+    <message>
+        <source>race_avatar_choose</source>
+        <translation>Escolha seu piloto</translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,53 @@
         <source>race_eog_no_bingos</source>
         <translation>В этой гонке без бинго. В следующий раз!</translation>
     </message>
+    <message>
+        <source>race_effect_double_points</source>
+        <translation>Очки x2!</translation>
+    </message>
+    <message>
+        <source>race_effect_minus_one_point</source>
+        <translation>-1 очко!</translation>
+    </message>
+    <message>
+        <source>race_effect_half_speed</source>
+        <translation>Половина скорости!</translation>
+    </message>
+    <message>
+        <source>race_effect_minus_three_points</source>
+        <translation>-3 очка!</translation>
+    </message>
+    <message>
+        <source>race_effect_frozen</source>
+        <translation>Заморожен!</translation>
+    </message>
+    <message>
+        <source>race_message_waiting_for_players</source>
+        <translation>Ждём других игроков...</translation>
+    </message>
+    <message>
+        <source>race_message_new_race_begins_in</source>
+        <translation>Новая гонка начнётся через</translation>
+    </message>
+    <message>
+        <source>race_message_race_in_progress</source>
+        <translation>Подождите. Сейчас идёт гонка. Новая гонка скоро начнётся.</translation>
+    </message>
+    <message>
+        <source>race_progress_place</source>
+        <translation>Место</translation>
+    </message>
+    <message>
+        <source>race_target_pick</source>
+        <translation>Выберите гонщика для удара!</translation>
+    </message>
+    <message>
+        <source>race_target_standings</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>race_avatar_choose</source>
+        <translation>Выберите гонщика</translation>
+    </message>
 </context>
 </TS>

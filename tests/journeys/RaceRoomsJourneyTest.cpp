@@ -4,11 +4,18 @@
 
 #include "features/lobby/LobbyDrive.h"
 
+#include "core/config/BuildConstants.h"
 #include "core/contracts/IBingoStateModel.h"
 #include "core/contracts/IGameRoomModel.h"
+#include "core/events/AMQPEvent.h"
+#include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
+#include "core/records/StatusDTO.h"
+#include "core/records/UserReceivedPowerUpDTO.h"
 #include "core/util/SymbolRegistry.h"
+#include "features/race/views/RaceGameViews.h"
 #include "features/race/views/RaceRoomsList.h"
+#include "support/Adverts.h"
 #include "support/OutboxChannel.h"
 #include "support/Symbols.h"
 
@@ -64,6 +71,135 @@ TEST_P(ShotsRaceRooms, ListedSortedAndJoined) {
     EXPECT_NE(drive.get<IBingoStateModel>()->currentState(), BingoStateEvent::CONNECT_FAILED);
     delete list;
 }
+
+// The film edition's race room from the dev server: the race views stand in the room in place of
+// the normal message window, and a normal room of the same run shows none of them.
+class ShotsRaceRoom : public ::testing::TestWithParam<FormFactor> {};
+
+BuildSwitches filmEdition() {
+    BuildSwitches switches = BuildSwitches::shipped();
+    switches.edition.fennBehavior = true;
+    return switches;
+}
+
+bool runUntil(Driver& driver, const std::function<bool()>& done, int steps = 600) {
+    for (int i = 0; i < steps && !done(); ++i) {
+        driver.advance(250);
+        closeAdverts(driver);
+    }
+    return done();
+}
+
+bool shown(Driver& driver, const QString& name) {
+    QQuickItem* item = driver.find(name);
+    return item && item->isVisible();
+}
+
+TEST_P(ShotsRaceRoom, TheRaceViewsStandInARaceRoomAndNotInANormalOne) {
+    BuildSwitches::Override film(filmEdition());
+    LobbyDrive drive(GetParam());
+    Driver& driver = drive.driver;
+    auto channel = OutboxChannel::install(driver);
+    auto& injector = driver.app().context().injector();
+    defineCompiledSymbols(*std::static_pointer_cast<SymbolRegistryImpl>(injector.get<SymbolRegistry>()),
+                          driver.app().engine());
+    drive.login(QStringLiteral("Ines_3"));
+    // A returning player, who played the first-game tutorial long ago.
+    auto account = driver.server().store().account(drive.get<IProfileModel>()->userId().toLongLong());
+    account->completedTutorial = true;
+    driver.server().store().save(*account);
+    drive.bus().dispatch(std::make_shared<ServiceEvent>(
+        ServiceEvent::GET_PROFILE, Json::object(), [](const Json&) {}, [](const ServiceFault&) { return QString(); }));
+    driver.advance(500);
+    closeAdverts(driver);
+
+    // A normal room first: its own message window and no race view.
+    driver.tap(QStringLiteral("playButton"));
+    ASSERT_TRUE(runUntil(driver, [&] { return shown(driver, QStringLiteral("cardPurchase1")); }));
+    EXPECT_TRUE(driver.find(QStringLiteral("messageWindowComponent")));
+    for (const char* name :
+         {"raceMessageWindowComponent", "raceGameProgressComponent", "quibAvatarSelector", "racePowerupTargetSelector"})
+        EXPECT_FALSE(driver.find(QString::fromLatin1(name))) << name;
+    auto room = drive.get<IGameRoomModel>();
+    drive.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::EXIT_ROOM));
+    ASSERT_TRUE(runUntil(driver, [&] { return !room->isRace() && shown(driver, QStringLiteral("lobbyComponent")); }));
+
+    QQuickItem* screens = driver.app().stage()->screens();
+    auto* list = makeComponent<RaceRoomsList>(screens, QStringLiteral("RaceRoomsListSkin"));
+    list->setZ(1000);
+    list->setSize({820, AbstractSkinnableComponent::isPhone() ? 440.0 : 520.0});
+    list->setPosition({(screens->width() - list->width()) / 2, (screens->height() - list->height()) / 2 + 10});
+    driver.advance(3000);
+    closeAdverts(driver);
+    driver.tap(QStringLiteral("refreshButton"));
+    driver.advance(500);
+    driver.tap(QStringLiteral("joinButton"));
+    delete list;
+    ASSERT_TRUE(room->isRace());
+    ASSERT_TRUE(runUntil(driver, [&] { return shown(driver, QStringLiteral("raceGameProgressComponent")); }));
+    // The dev server's race rooms play no rounds: the room's news of a countdown comes as its channel
+    // would bring it.
+    const Json status = {{"room", {{"id", toStd(room->roomId())}, {"usersNumber", 6}}},
+                         {"round",
+                          {{"id", "race-round-1"},
+                           {"state", "countdown"},
+                           {"countdown", 9},
+                           {"isOpenToJoin", true},
+                           {"calledNumbers", Json::array()}}}};
+    drive.bus().dispatch(std::make_shared<AMQPEvent>(AMQPEvent::GAME_STATUS, std::any(makeDTO<StatusDTO>(status))));
+    driver.advance(1000);
+    EXPECT_EQ(drive.get<IBingoStateModel>()->currentState(), BingoStateEvent::COUNTDOWN_WITHOUT_CARDS);
+    EXPECT_FALSE(driver.find(QStringLiteral("messageWindowComponent")));
+    auto* message =
+        qobject_cast<RaceMessageWindowComponent*>(driver.find(QStringLiteral("raceMessageWindowComponent")));
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->messageText().startsWith(QStringLiteral("A new race begins in 8 seconds")))
+        << message->messageText().toStdString();
+    auto profile = drive.get<IProfileModel>();
+    auto* selector = qobject_cast<QuibAvatarSelector*>(driver.find(QStringLiteral("quibAvatarSelector")));
+    ASSERT_TRUE(selector);
+    ASSERT_TRUE(runUntil(driver, [&] { return selector->isVisible(); }));
+    EXPECT_EQ(selector->selectedCharacter(), profile->characterId());
+    driver.tap(QStringLiteral("character3"));
+    EXPECT_EQ(profile->characterId(), 3);
+    driver.advance(300);
+    driver.shot(QStringLiteral("race-avatar"));
+
+    // A race round's events as the views expect them: five opponents, points, a power-up aimed at
+    // an opponent.
+    Json others = Json::array();
+    for (int n = 1; n <= 5; ++n) others.push_back({{"id", "rival" + std::to_string(n)}, {"characterId", n + 3}});
+    room->setOtherPlayers(others);
+    room->setCurrentPoints(5);
+    room->setCurrentPlace(2);
+    drive.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::ROUND_START));
+    drive.bus().dispatch(
+        std::make_shared<BGameEvent>(BGameEvent::RACE_PROGRESS_CHANGED, Json{{"pointsPerUser",
+                                                                              {{"rival1", 3},
+                                                                               {"rival2", 8},
+                                                                               {"rival3", 1},
+                                                                               {"rival4", 6},
+                                                                               {"rival5", 2},
+                                                                               {toStd(profile->userId()), 5}}}}));
+    auto received = std::make_shared<UserReceivedPowerUpDTO>();
+    received->powerUpDTO = std::make_shared<RacePowerUpDTO>();
+    received->powerUpDTO->id = 31;
+    received->powerUpDTO->type = PowerupVO::OSTREL;
+    received->powerUpDTO->name = QStringLiteral("Ostrel");
+    received->powerUpDTO->typeStr = QStringLiteral("BRacePowerUpDefault");
+    drive.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::ME_RECEIVED_POWER_UP, received));
+    driver.advance(1000);
+    auto* progress = qobject_cast<RaceGameProgressComponent*>(driver.find(QStringLiteral("raceGameProgressComponent")));
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->raceGameProgress(), 6u);
+    EXPECT_TRUE(progress->ready());
+    EXPECT_TRUE(shown(driver, QStringLiteral("racePowerupTargetSelector")));
+    driver.shot(QStringLiteral("race-progress"));
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsRaceRoom, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsRaceRooms, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });

@@ -63,6 +63,7 @@ void MediatorConfig::mapGame() {
     room::mapTournamentMediators(*mediatorMap);
     room::mapWinnerListMediators(*mediatorMap);
     room::mapChatMediators(*mediatorMap);
+    race::mapGame(*mediatorMap);
 }
 void MediatorConfig::mapGifting() {}
 void MediatorConfig::mapLobby() {

@@ -18,7 +18,9 @@ void mapGameEvent(CommandMap& commandMap);
 void mapServiceEvent(CommandMap& commandMap);
 // The race room list, its rows and its headers.
 void mapLobby(MediatorMap& mediatorMap);
-// The race end-of-game popup and its two frames.
+// The race room's progress view, message window and target picker.
+void mapGame(MediatorMap& mediatorMap);
+// The avatar selector, the race end-of-game popup and its two frames.
 void mapEndOfGame(MediatorMap& mediatorMap);
 // The maker of the race end-of-game popup, for the end-of-game command.
 void mapModels(Injector& injector);

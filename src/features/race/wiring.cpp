@@ -8,6 +8,8 @@
 #include "features/race/commands/RaceCommands.h"
 #include "features/race/views/RaceEOGMediators.h"
 #include "features/race/views/RaceEOGPopup.h"
+#include "features/race/views/RaceGameMediators.h"
+#include "features/race/views/RaceGameViews.h"
 #include "features/race/views/RaceListMediators.h"
 #include "features/race/views/RaceRoomsList.h"
 #include "framework/CommandMap.h"
@@ -22,7 +24,8 @@ namespace {
 void registerQmlTypes() {
     qRegisterMetaType<std::shared_ptr<RaceRoomModel>>();
     registerViewTypes<RaceRoomsList, RaceRoomListIR, RaceListHeaderIR, RaceEOGCelebrationFrameComponent,
-                      RaceEOGAchievementFrameComponent>();
+                      RaceEOGAchievementFrameComponent, RaceGameProgressComponent, RacePowerupTargetSelectorComponent,
+                      RaceMessageWindowComponent, QuibAvatarSelector>();
 }
 }  // namespace
 
@@ -49,8 +52,16 @@ void mapLobby(MediatorMap& mediatorMap) {
     mediatorMap.map<RaceListHeaderIR, RaceListHeaderMediator>();
 }
 
+void mapGame(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<RaceGameProgressComponent, RaceGameProgressComponentMediator>();
+    mediatorMap.map<RaceMessageWindowComponent, RaceMessageWindowComponentMediator>();
+    mediatorMap.map<RacePowerupTargetSelectorComponent, RacePowerupTargetSelectorComponentMediator>();
+}
+
 void mapEndOfGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
+    mediatorMap.map<QuibAvatarSelector, QuibAvatarSelectorMediator>();
     mediatorMap.map<RaceEOGPopupComponent, RaceEOGPopupMediator>();
     mediatorMap.map<RaceEOGCelebrationFrameComponent, RaceEOGCelebrationFrameMediator>();
     mediatorMap.map<RaceEOGAchievementFrameComponent, RaceEOGAchievementFrameMediator>();

@@ -10,6 +10,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
+    readonly property bool raceRoom: hostComponent ? hostComponent.isRaceRoom : false
     width: 860; height: 700
 
     // -- the left column -------------------------------------------------------------------------
@@ -112,7 +113,7 @@ Item {
         objectName: "tournamentPlace"
         x: 6; y: 562
         width: 108; height: 132
-        visible: skin.hostComponent ? skin.hostComponent.isTournamentEnabled : false
+        visible: skin.hostComponent ? skin.hostComponent.isTournamentEnabled && !skin.raceRoom : false
         // The panel is drawn for a wider column; it is shown at the column's width.
         BingoTournamentComponent {
             objectName: "tournamentComponent"
@@ -199,11 +200,21 @@ Item {
         }
     }
 
-    MessageWindowComponent {
+    // The round's message; race rooms have their own, and no round-start cue.
+    Item {
         id: messageWindowPlace
-        objectName: "messageWindowComponent"
         x: 142; y: 156
         width: 420; height: 82
+        Loader {
+            anchors.fill: parent
+            active: !skin.raceRoom
+            sourceComponent: MessageWindowComponent { objectName: "messageWindowComponent" }
+        }
+        Loader {
+            anchors.fill: parent
+            active: skin.raceRoom
+            sourceComponent: RaceMessageWindowComponent { objectName: "raceMessageWindowComponent" }
+        }
     }
 
     // The buying area: the choose label, the buy buttons and, beside each, its power-up offer.
@@ -369,6 +380,36 @@ Item {
         x: 242; y: 370
         width: 220; height: 80
         z: 12
+    }
+
+    // -- race rooms ------------------------------------------------------------------------------
+
+    // The player's race stands in the left column where a normal room keeps its tournament, the
+    // choice of racer under the buy buttons while cards can be bought, and the target picker, only
+    // while a power-up waits for its target, over the cards' headers.
+    Loader {
+        id: raceViews
+        anchors.fill: parent
+        z: 13
+        active: skin.raceRoom
+        sourceComponent: Item {
+            RaceGameProgressComponent {
+                objectName: "raceGameProgressComponent"
+                x: 6; y: 562
+                width: 108; height: 132
+            }
+            QuibAvatarSelector {
+                objectName: "quibAvatarSelector"
+                x: 122; y: 550
+                width: 460; height: 46
+                visible: buyingArea && buyingArea.visible
+            }
+            RacePowerupTargetSelectorComponent {
+                objectName: "racePowerupTargetSelector"
+                x: 122; y: 104
+                width: 460; height: 62
+            }
+        }
     }
 
     // -- the right column ------------------------------------------------------------------------

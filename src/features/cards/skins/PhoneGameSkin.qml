@@ -10,6 +10,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
+    readonly property bool raceRoom: hostComponent ? hostComponent.isRaceRoom : false
     width: 800; height: 480
 
     // -- the cards -------------------------------------------------------------------------------
@@ -54,11 +55,21 @@ Item {
         }
     }
 
-    MessageWindowComponent {
+    // The round's message; race rooms have their own, and no round-start cue.
+    Item {
         id: messageWindowPlace
-        objectName: "messageWindowComponent"
         x: 108; y: 62
         width: 450; height: 76
+        Loader {
+            anchors.fill: parent
+            active: !skin.raceRoom
+            sourceComponent: MessageWindowComponent { objectName: "messageWindowComponent" }
+        }
+        Loader {
+            anchors.fill: parent
+            active: skin.raceRoom
+            sourceComponent: RaceMessageWindowComponent { objectName: "raceMessageWindowComponent" }
+        }
     }
 
     // The buying area: the choose label and the four buy buttons in a row.
@@ -264,6 +275,38 @@ Item {
             objectName: "chatComponent"
             anchors.centerIn: parent
             width: 56; height: 56
+        }
+    }
+
+    // -- race rooms ------------------------------------------------------------------------------
+
+    // The player's race beside the chat button, the choice of racer under the buy buttons while
+    // cards can be bought, and, through a race round, the standings over the cards' headers, which
+    // blink and take a tap while a power-up waits for its target.
+    Loader {
+        id: raceViews
+        anchors.fill: parent
+        z: 13
+        active: skin.raceRoom
+        sourceComponent: Item {
+            RaceGameProgressComponent {
+                objectName: "raceGameProgressComponent"
+                x: 606; y: 346
+                width: 64; height: 128
+            }
+            QuibAvatarSelector {
+                objectName: "quibAvatarSelector"
+                x: 76; y: 332
+                width: 512; height: 36
+                visible: buyingArea && buyingArea.visible
+            }
+            // Between rounds the navigation bar's second row stands over the cards' headers; the
+            // standings go under it, above the buy buttons.
+            RacePowerupTargetSelectorComponent {
+                objectName: "racePowerupTargetSelector"
+                x: 68; y: skin && skin.state === "roundRunningWithCards" ? 50 : 106
+                width: 530; height: 44
+            }
         }
     }
 

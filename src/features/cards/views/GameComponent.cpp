@@ -84,6 +84,14 @@ void GameComponent::postConstructDispatch() {
         isTournamentEnabled_ = tournament;
         Q_EMIT isTournamentEnabledChanged();
     }
+    syncRaceRoom();
+}
+
+void GameComponent::syncRaceRoom() {
+    const bool race = gameRoomModel_ && gameRoomModel_->isRace();
+    if (race == isRaceRoom_) return;
+    isRaceRoom_ = race;
+    Q_EMIT isRaceRoomChanged();
 }
 
 // -- the room model's counts --------------------------------------------------------------------
@@ -180,6 +188,8 @@ void GameComponent::skinDetached() {
 }
 
 void GameComponent::refreshSkin() {
+    // The race join makes the room a race room while the view may already be on the screen.
+    syncRaceRoom();
     const QString state = roomState();
     if (!state.isEmpty() && state != currentSkinState()) changeSkinState(state);
 }

@@ -33,6 +33,7 @@ class GameComponent : public AbstractSkinnableComponent, public IGameComponent {
     Q_PROPERTY(int fixCardPrice READ fixCardPrice NOTIFY fixCardPriceChanged)
     Q_PROPERTY(QString characterLinkageName READ characterLinkageName NOTIFY characterLinkageNameChanged)
     Q_PROPERTY(bool isTournamentEnabled READ isTournamentEnabled NOTIFY isTournamentEnabledChanged)
+    Q_PROPERTY(bool isRaceRoom READ isRaceRoom NOTIFY isRaceRoomChanged)
 public:
     static constexpr qint32 MAX_CARDS = 4;
     static constexpr quint32 NEXT_3_BALLS_TINT = 0xFF0000;
@@ -65,6 +66,8 @@ public:
     qint32 fixCardPrice() const { return fixCardPrice_; }
     const QString& characterLinkageName() const { return characterLinkageName_; }
     bool isTournamentEnabled() const { return isTournamentEnabled_; }
+    // The room is a race room: the skin places the race views in it.
+    bool isRaceRoom() const { return isRaceRoom_; }
     bool nextBallsTintActive() const { return nextBallsTintActive_; }
     bool showGameOver() const { return showGameOver_; }
     void setShowGameOver(bool show);
@@ -106,6 +109,7 @@ Q_SIGNALS:
     void fixCardPriceChanged();
     void characterLinkageNameChanged();
     void isTournamentEnabledChanged();
+    void isRaceRoomChanged();
 
 protected:
     void postConstructDispatch() override;
@@ -128,6 +132,7 @@ private:
     void incrementTutorialBuy();
     bool atTutorialBuyStep() const;
     void changeRoomState(const QString& state);
+    void syncRaceRoom();
     QString roomState() const;
     QString cityName() const;
     void callLater(std::function<void()> work);
@@ -153,6 +158,7 @@ private:
     bool showGameOver_ = false;
     QString characterLinkageName_;
     bool isTournamentEnabled_ = true;
+    bool isRaceRoom_ = false;
     bool nextBallsTintActive_ = false;
     bool tintSaved_ = false;
     ColorTransform defaultTransform_;
