@@ -35,16 +35,8 @@ TEST(EndOfRound, AWonRoundsPopupShowsItsFramesInOrderOpensTheChestsAndContinues)
     driver.useDevServer();
     driver.start();
     driver.advance(2000);
-    driver.tap(QStringLiteral("guestButton"));
-    driver.advance(100);
-    driver.find(QStringLiteral("userName"))->setProperty("text", QStringLiteral("Wyn_7"));
-    driver.advance(0);
-    driver.tap(QStringLiteral("loginButton"));
-    driver.advance(10000);
-    if (driver.find(QStringLiteral("collectButton"))) {
-        driver.tap(QStringLiteral("collectButton"));
-        driver.advance(3000);
-    }
+    loginNewGuest(driver, QStringLiteral("Wyn_7"));
+    collectDailyBonus(driver);
     closeWelcome(driver);
     auto& injector = driver.app().context().injector();
     const auto session = injector.get<ISessionModel>()->session();

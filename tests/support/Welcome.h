@@ -8,9 +8,46 @@
 #include "support/Driver.h"
 #include "ui/AbstractSkinnableComponent.h"
 
+#include <gtest/gtest.h>
 #include <QQuickItem>
 
 namespace caldmere::testing {
+
+// A new guest through the login screen: the guest button, the name, the log-in button, and the
+// start-up that follows. The popups of a first login are left open.
+inline void loginNewGuest(Driver& driver, const QString& name) {
+    driver.tap(QStringLiteral("guestButton"));
+    driver.advance(100);
+    driver.find(QStringLiteral("userName"))->setProperty("text", name);
+    driver.advance(0);
+    driver.tap(QStringLiteral("loginButton"));
+    driver.advance(10000);
+}
+
+// Collects the daily bonus that greets a first login, when its popup shows.
+inline void collectDailyBonus(Driver& driver) {
+    if (!driver.find(QStringLiteral("collectButton"))) return;
+    driver.tap(QStringLiteral("collectButton"));
+    driver.advance(3000);
+}
+
+// The popup of that class around the visible part of that name, or null.
+template <class P>
+P* popupAround(Driver& driver, const QString& partName) {
+    for (QQuickItem* item = driver.find(partName); item; item = item->parentItem())
+        if (auto* popup = qobject_cast<P*>(item)) return popup;
+    return nullptr;
+}
+
+// Taps a part of a view by name, whatever else on the screen bears that name.
+inline void tapPart(Driver& driver, AbstractSkinnableComponent* view, const QString& name) {
+    QQuickItem* part = view ? view->part(name) : nullptr;
+    if (!part) {
+        ADD_FAILURE() << "no part " << name.toStdString();
+        return;
+    }
+    driver.tapAt(part->mapToScene(QPointF(part->width() / 2, part->height() / 2)));
+}
 
 // Closes the welcome alone when it shows; nothing otherwise.
 inline void closeWelcomeOnly(Driver& driver) {
