@@ -107,6 +107,16 @@ public:
                 EXPECT_EQ(level->property("text").toString().toInt(), driver.server().data().levelFor(server.xp))
                     << name.toStdString() << " at " << server.xp << " xp";
             }
+        // The experience into the level, over the level's span.
+        const auto& levels = driver.server().data().levels;
+        QString xp;
+        for (size_t i = 0; i + 1 < levels.size(); ++i)
+            if (server.xp >= levels[i].xp && server.xp < levels[i + 1].xp)
+                xp = QStringLiteral("%1/%2").arg(server.xp - levels[i].xp).arg(levels[i + 1].xp - levels[i].xp);
+        for (const QString& name : {QStringLiteral("xpLabel"), QStringLiteral("slotsXpLabel")})
+            if (QQuickItem* label = driver.find(name)) {
+                EXPECT_EQ(label->property("text").toString(), xp) << name.toStdString();
+            }
     }
     void expectLobbyBalances(const char* where) {
         expectBalances(where, {QStringLiteral("coinsButton"), QStringLiteral("tokenButton")});

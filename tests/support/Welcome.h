@@ -1,5 +1,5 @@
 #pragma once
-// A new player's first login ends with the welcome popup over the lobby (after the daily bonus's),
+// A new guest logs in through the login screen. A new player's first login ends with the welcome popup over the lobby (after the daily bonus's),
 // then the free spin of the daily prize wheel and the welcome offer. Journeys that go on from the
 // lobby close them as the player would: the welcome with its play button, the others with their
 // close buttons. A returning player who has never played a slot machine finds the slots hint over the
