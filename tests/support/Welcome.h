@@ -1,9 +1,9 @@
 #pragma once
-// A new guest logs in through the login screen. A new player's first login ends with the welcome popup over the lobby (after the daily bonus's),
-// then the free spin of the daily prize wheel and the welcome offer. Journeys that go on from the
-// lobby close them as the player would: the welcome with its play button, the others with their
-// close buttons. A returning player who has never played a slot machine finds the slots hint over the
-// lobby instead; it is left with its exit button.
+// A new guest logs in through the login screen. A new player's first login ends with the welcome popup over the lobby
+// (after the daily bonus's), then the free spin of the daily prize wheel and the welcome offer. Journeys that go on
+// from the lobby close them as the player would: the welcome with its play button, the others with their close buttons.
+// A returning player who has never played a slot machine finds the slots hint over the lobby instead; it is left with
+// its exit button.
 
 #include "support/Driver.h"
 #include "ui/AbstractSkinnableComponent.h"
