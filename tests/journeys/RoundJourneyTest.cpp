@@ -5,6 +5,7 @@
 // outbox channel of the tests).
 
 #include "features/lobby/LobbyDrive.h"
+#include "journeys/RoomPlay.h"
 
 #include "assets/sound/EncodedSoundPlayer.h"
 #include "assets/sound/SoundSingleton.h"
@@ -47,8 +48,14 @@ namespace {
 constexpr int kCity = 2;
 constexpr qint64 kXpForRio = 100000;
 
-struct RoundJourney {
-    explicit RoundJourney(FormFactor formFactor) : drive(formFactor), driver(drive.driver) {
+// The lobby comes first, so that the room's player has its driver.
+struct RoundJourneyLobby {
+    explicit RoundJourneyLobby(FormFactor formFactor) : drive(formFactor) {}
+    LobbyDrive drive;
+};
+
+struct RoundJourney : RoundJourneyLobby, RoomPlay {
+    explicit RoundJourney(FormFactor formFactor) : RoundJourneyLobby(formFactor), RoomPlay(drive.driver) {
         channel = OutboxChannel::install(driver);
         // The stand-in login skips the start-up's package loading: the art packages are defined
         // as it would define them, so the round's effects and power-up squares draw.
@@ -69,106 +76,6 @@ struct RoundJourney {
         step(500);
     }
 
-    void step(qint64 ms = 250) {
-        driver.advance(ms);
-        closeAdverts(driver);
-    }
-    QString state() { return drive.get<IBingoStateModel>()->currentState(); }
-    bool runUntil(const std::function<bool()>& done, int steps = 2400) {
-        for (int i = 0; i < steps && !done(); ++i) step();
-        return done();
-    }
-    // The cards dealt to the game view's slots, shown or in the phone's other zone.
-    std::vector<CardComponent*> dealtCards() {
-        std::vector<CardComponent*> cards;
-        if (auto* view = GameComponent::instance())
-            for (int n = 1; n <= 4; ++n)
-                if (auto* card = view->part<CardComponent>(QStringLiteral("card%1").arg(n)); card && card->cardVO())
-                    cards.push_back(card);
-        return cards;
-    }
-    std::vector<CardComponent*> shownCards() {
-        std::vector<CardComponent*> cards;
-        if (auto* view = GameComponent::instance())
-            for (int n = 1; n <= 4; ++n)
-                if (auto* card = view->part<CardComponent>(QStringLiteral("card%1").arg(n));
-                    card && card->isVisible() && card->cardVO())
-                    cards.push_back(card);
-        return cards;
-    }
-    void tapItem(QQuickItem* item) {
-        driver.window()->grabWindow();
-        driver.tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
-    }
-    // Taps every undaubed square whose number was called, on every card shown.
-    int daubCalled() {
-        auto called = drive.get<ICalledNumbersModel>();
-        int taps = 0;
-        for (CardComponent* card : shownCards())
-            for (CardNumberItemRenderer* square : card->itemRenderers()) {
-                auto cell = square->cardNumberVO();
-                if (!cell || cell->blank() || cell->daubed() || !called->isCalled(cell->number())) continue;
-                tapItem(square);
-                ++taps;
-            }
-        return taps;
-    }
-    // The shown card that holds a bingo by its daubed squares, as the server judges it.
-    CardComponent* winningCard() {
-        for (CardComponent* card : shownCards()) {
-            devserver::Card judged;
-            std::set<int> valid{-1};
-            const auto squares = card->cardVO()->toArray();
-            for (size_t i = 0; i < squares.size() && i < 25; ++i) {
-                const qint32 number = squares[i]->blank() ? -1 : squares[i]->number();
-                judged.columns[i / 5][i % 5] = number;
-                if (squares[i]->daubed()) valid.insert(number);
-            }
-            if (card->cardVO()->isActive() && devserver::Rooms::wins(judged, valid, false)) return card;
-        }
-        return nullptr;
-    }
-
-    // The first square of a shown card that is free to daub and passes the test.
-    CardNumberItemRenderer* square(const std::function<bool(const CardNumberVO&)>& test) {
-        for (CardComponent* card : shownCards())
-            for (CardNumberItemRenderer* square : card->itemRenderers())
-                if (auto cell = square->cardNumberVO(); cell && !cell->blank() && !cell->daubed() && test(*cell))
-                    return square;
-        return nullptr;
-    }
-    // The parameters of every call of that method the client posted since request `from`.
-    std::vector<Json> posted(const char* method, size_t from = 0) {
-        std::vector<Json> found;
-        const auto& requests = driver.http().requests();
-        for (size_t i = from; i < requests.size(); ++i) {
-            const Json body = Json::parse(requests[i].body.toStdString(), nullptr, false);
-            for (const Json& call : body.is_array() ? body : Json::array({body}))
-                if (call.is_object() && call.value("methodName", Json("")) == method)
-                    found.push_back(call.value("parameters", Json::array()));
-        }
-        return found;
-    }
-    qint32 serverTokens() { return driver.server().store().account(userId.toLongLong())->tokens; }
-
-    // PLAY on the city, then a tap on buy button N once the room sells cards; true once the round
-    // runs with the cards shown.
-    bool enterAndBuy(int count, const QString& picture = {}) {
-        auto room = drive.get<IGameRoomModel>();
-        driver.tap(QStringLiteral("playButton"));
-        const QString button = QStringLiteral("cardPurchase%1").arg(count);
-        if (!runUntil([&] { return driver.find(button) && room->isOpenToJoin(); })) return false;
-        if (!picture.isEmpty()) driver.shot(picture);
-        driver.tap(button);
-        return runUntil([&] {
-            return state() == BingoStateEvent::ROUND_RUNNING_WITH_CARDS &&
-                   dealtCards().size() == static_cast<size_t>(count) && drive.get<ICalledNumbersModel>()->length() >= 3;
-        });
-    }
-
-    LobbyDrive drive;
-    Driver& driver;
-    QString userId;
     std::shared_ptr<OutboxChannel> channel;
 };
 

@@ -16,4 +16,11 @@ inline void closeAdverts(Driver& driver) {
             desktop->skip();
 }
 
+// Closes whichever test advert is on the screen with its close button; nothing when none is.
+inline void closeAdvertsByTap(Driver& driver) {
+    if (!driver.find(QStringLiteral("testAdvertCloseButton"))) return;
+    driver.tap(QStringLiteral("testAdvertCloseButton"));
+    driver.advance(100);
+}
+
 }  // namespace caldmere::testing

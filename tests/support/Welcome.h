@@ -1,16 +1,42 @@
 #pragma once
-// A new player's first login ends with the welcome popup over the lobby (after the daily bonus's),
-// then the free spin of the daily prize wheel and the welcome offer. Journeys that go on from the
-// lobby close them as the player would: the welcome with its play button, the others with their
-// close buttons. A returning player who has never played a slot machine finds the slots hint over the
-// lobby instead; it is left with its exit button.
+// A new guest logs in through the login screen. A new player's first login ends with the welcome popup over the lobby
+// (after the daily bonus's), then the free spin of the daily prize wheel and the welcome offer. Journeys that go on
+// from the lobby close them as the player would: the welcome with its play button, the others with their close buttons.
+// A returning player who has never played a slot machine finds the slots hint over the lobby instead; it is left with
+// its exit button.
 
 #include "support/Driver.h"
 #include "ui/AbstractSkinnableComponent.h"
 
+#include <gtest/gtest.h>
 #include <QQuickItem>
 
 namespace caldmere::testing {
+
+// Collects the daily bonus that greets a first login, when its popup shows.
+inline void collectDailyBonus(Driver& driver) {
+    if (!driver.find(QStringLiteral("collectButton"))) return;
+    driver.tap(QStringLiteral("collectButton"));
+    driver.advance(3000);
+}
+
+// The popup of that class around the visible part of that name, or null.
+template <class P>
+P* popupAround(Driver& driver, const QString& partName) {
+    for (QQuickItem* item = driver.find(partName); item; item = item->parentItem())
+        if (auto* popup = qobject_cast<P*>(item)) return popup;
+    return nullptr;
+}
+
+// Taps a part of a view by name, whatever else on the screen bears that name.
+inline void tapPart(Driver& driver, AbstractSkinnableComponent* view, const QString& name) {
+    QQuickItem* part = view ? view->part(name) : nullptr;
+    if (!part) {
+        ADD_FAILURE() << "no part " << name.toStdString();
+        return;
+    }
+    driver.tapAt(part->mapToScene(QPointF(part->width() / 2, part->height() / 2)));
+}
 
 // Closes the welcome alone when it shows; nothing otherwise.
 inline void closeWelcomeOnly(Driver& driver) {
@@ -65,16 +91,18 @@ inline void registerGuest(Driver& driver, const QString& name) {
     driver.tap(QStringLiteral("loginButton"));
 }
 
+// A new guest through the login screen and the start-up that follows; the popups of a first login are left open.
+inline void loginNewGuest(Driver& driver, const QString& name) {
+    registerGuest(driver, name);
+    driver.advance(10000);
+}
+
 // A new guest's first start up to the lobby: the login screen, the sign-up, the daily bonus
 // collected when it greets, then the welcome and what follows it closed.
 inline void signInAsNewGuest(Driver& driver, const QString& name) {
     driver.advance(2000);
-    registerGuest(driver, name);
-    driver.advance(10000);
-    if (driver.find(QStringLiteral("collectButton"))) {
-        driver.tap(QStringLiteral("collectButton"));
-        driver.advance(3000);
-    }
+    loginNewGuest(driver, name);
+    collectDailyBonus(driver);
     closeWelcome(driver);
 }
 

@@ -24,26 +24,6 @@ using namespace caldmere::testing;
 
 namespace {
 
-template <class P>
-P* shown(Driver& driver, const char* partName) {
-    for (QQuickItem* item = driver.find(QString::fromLatin1(partName)); item; item = item->parentItem())
-        if (auto* popup = qobject_cast<P*>(item)) return popup;
-    return nullptr;
-}
-
-void tapPart(Driver& driver, AbstractSkinnableComponent* view, const char* name) {
-    QQuickItem* part = view->part(QString::fromLatin1(name));
-    ASSERT_NE(part, nullptr) << name;
-    driver.tapAt(part->mapToScene(QPointF(part->width() / 2, part->height() / 2)));
-}
-
-// The daily bonus of the first login opens at the login's reply, before the welcome is asked for.
-void closeBonus(SettingsDrive& f) {
-    if (!f.driver.find(QStringLiteral("collectButton"))) return;
-    f.driver.tap(QStringLiteral("collectButton"));
-    f.driver.advance(3000);
-}
-
 class Welcome : public ::testing::TestWithParam<FormFactor> {
 protected:
     void hear(SettingsDrive& f) {
@@ -65,8 +45,9 @@ TEST_P(Welcome, ANewGuestIsGreetedWithTheirBalanceAndTheCloseMovesTheHintsOn) {
     auto profile = f.get<IProfileModel>();
     const qint32 tokens = profile->token(), coins = profile->coin(), keys = profile->keys();
     const qint32 powerUps = f.get<IPowerupModel>()->powerupCount();
-    closeBonus(f);
-    auto* welcome = shown<WelcomePopupComponent>(f.driver, "BWelcomeDialog");
+    // The daily bonus of the first login opens at the login's reply, before the welcome is asked for.
+    collectDailyBonus(f.driver);
+    auto* welcome = popupAround<WelcomePopupComponent>(f.driver, "BWelcomeDialog");
     ASSERT_NE(welcome, nullptr) << "a new guest is welcomed";
     EXPECT_TRUE(welcome->isActive());
     EXPECT_EQ(welcome->tokens(), tokens);
@@ -83,7 +64,7 @@ TEST_P(Welcome, ANewGuestIsGreetedWithTheirBalanceAndTheCloseMovesTheHintsOn) {
 
     tapPart(f.driver, welcome, "playButton");
     f.driver.advance(500);
-    EXPECT_EQ(shown<WelcomePopupComponent>(f.driver, "BWelcomeDialog"), nullptr);
+    EXPECT_EQ(popupAround<WelcomePopupComponent>(f.driver, "BWelcomeDialog"), nullptr);
     EXPECT_EQ(steps, 1);
     EXPECT_EQ(tracked.count(QStringLiteral("Closed the Welcome pop-up")), 1);
     EXPECT_EQ(f.get<IConfigurationModel>()->tutorialCompletionState(), 1) << "on to the daily prize hint";
@@ -94,11 +75,11 @@ TEST_P(Welcome, TheBackKeyClosesItTheSameWay) {
     SettingsDrive f(GetParam());
     hear(f);
     f.login();
-    closeBonus(f);
-    ASSERT_NE(shown<WelcomePopupComponent>(f.driver, "BWelcomeDialog"), nullptr);
+    collectDailyBonus(f.driver);
+    ASSERT_NE(popupAround<WelcomePopupComponent>(f.driver, "BWelcomeDialog"), nullptr);
     f.driver.key(Lifecycle::BackKey);
     f.driver.advance(300);
-    EXPECT_EQ(shown<WelcomePopupComponent>(f.driver, "BWelcomeDialog"), nullptr);
+    EXPECT_EQ(popupAround<WelcomePopupComponent>(f.driver, "BWelcomeDialog"), nullptr);
     EXPECT_EQ(steps, 1);
     EXPECT_EQ(tracked.count(QStringLiteral("Closed the Welcome pop-up")), 1);
 }
@@ -114,14 +95,15 @@ TEST_P(Welcome, TheErrorPopupShowsTheErrorsTextAndOnlyOnce) {
     ask(QStringLiteral("The game server could not save your choice. Please try again."));
     ask(QStringLiteral("A second failure"));
     f.driver.advance(500);
-    auto* error = shown<ErrorPopupComponent>(f.driver, "BConnectIssues");
+    auto* error = popupAround<ErrorPopupComponent>(f.driver, "BConnectIssues");
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->titleText(), QStringLiteral("Error"));
     EXPECT_EQ(error->bodyText(), QStringLiteral("The game server could not save your choice. Please try again."));
     EXPECT_FALSE(f.driver.shot(QStringLiteral("error")).isNull());
     tapPart(f.driver, error, "closeButton");
     f.driver.advance(500);
-    EXPECT_EQ(shown<ErrorPopupComponent>(f.driver, "BConnectIssues"), nullptr) << "the second request was dropped";
+    EXPECT_EQ(popupAround<ErrorPopupComponent>(f.driver, "BConnectIssues"), nullptr)
+        << "the second request was dropped";
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
@@ -136,7 +118,7 @@ TEST(WelcomeAgain, TheSamePlayerOnTheSameDeviceIsNotGreetedTwice) {
     f.driver.advance(12000);
     if (f.driver.find(QStringLiteral("guestButton"))) f.login();
     EXPECT_NE(f.get<IProfileModel>()->userId(), QString());
-    EXPECT_EQ(shown<WelcomePopupComponent>(f.driver, "BWelcomeDialog"), nullptr);
+    EXPECT_EQ(popupAround<WelcomePopupComponent>(f.driver, "BWelcomeDialog"), nullptr);
 }
 
 TEST(LearnMore, PagesStayWithinTheCountAndTheSamePageAnnouncesNothing) {

@@ -24,19 +24,6 @@ using namespace caldmere::testing;
 
 namespace {
 
-template <class P>
-P* shown(Driver& driver, const char* partName) {
-    for (QQuickItem* item = driver.find(QString::fromLatin1(partName)); item; item = item->parentItem())
-        if (auto* popup = qobject_cast<P*>(item)) return popup;
-    return nullptr;
-}
-
-void tapPart(Driver& driver, AbstractSkinnableComponent* view, const char* name) {
-    QQuickItem* part = view->part(QString::fromLatin1(name));
-    ASSERT_NE(part, nullptr) << name;
-    driver.tapAt(part->mapToScene(QPointF(part->width() / 2, part->height() / 2)));
-}
-
 class PrizeWheel : public ::testing::TestWithParam<FormFactor> {};
 
 TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
@@ -48,9 +35,9 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
         f.driver.tap(QStringLiteral("collectButton"));
         f.driver.advance(3000);
     }
-    EXPECT_EQ(shown<DPGPopupComponent>(f.driver, "spinner"), nullptr) << "the welcome comes first";
+    EXPECT_EQ(popupAround<DPGPopupComponent>(f.driver, "spinner"), nullptr) << "the welcome comes first";
     closeWelcomeOnly(f.driver);
-    QPointer<DPGPopupComponent> popup = shown<DPGPopupComponent>(f.driver, "spinner");
+    QPointer<DPGPopupComponent> popup = popupAround<DPGPopupComponent>(f.driver, "spinner");
     ASSERT_NE(popup, nullptr) << "the free spin follows the welcome";
     EXPECT_EQ(dpg->state(), DPGStates::ELIGIBLE);
     auto* spinner = qobject_cast<DPGSpinnerComponent*>(popup->part(QStringLiteral("spinner")));
@@ -66,7 +53,7 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
     f.driver.key(Lifecycle::BackKey);
     f.driver.advance(100);
     ASSERT_TRUE(popup) << "the back key does not close a spinning wheel";
-    EXPECT_EQ(shown<DPGPopupComponent>(f.driver, "spinner"), popup.data());
+    EXPECT_EQ(popupAround<DPGPopupComponent>(f.driver, "spinner"), popup.data());
 
     // The answer is in: the stop shows, and the wheel stops by itself 4 s later, 3 s to rest.
     f.driver.advance(1000);
@@ -96,7 +83,7 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
     EXPECT_EQ(dpg->state(), DPGStates::RE_BUY);
     tapPart(f.driver, popup.data(), "closeButton");
     f.driver.advance(500);
-    EXPECT_EQ(shown<DPGPopupComponent>(f.driver, "spinner"), nullptr);
+    EXPECT_EQ(popupAround<DPGPopupComponent>(f.driver, "spinner"), nullptr);
     EXPECT_EQ(dpg->state(), QString());
 }
 

@@ -43,16 +43,10 @@ public:
     }
 
     // Logs in as a new guest, and leaves the popups of the first login open.
-    void login(const QString& name = QStringLiteral("Ann_1")) {
-        registerGuest(driver, name);
-        driver.advance(10000);
-    }
+    void login(const QString& name = QStringLiteral("Ann_1")) { loginNewGuest(driver, name); }
     // Closes the daily bonus and then the welcome, which wait in that order after the first login.
     void closeFirstPopups() {
-        if (driver.find(QStringLiteral("collectButton"))) {
-            driver.tap(QStringLiteral("collectButton"));
-            driver.advance(3000);
-        }
+        collectDailyBonus(driver);
         closeWelcome(driver);
     }
     void openSettings() {
