@@ -11,6 +11,7 @@
 #include "core/records/GameChatDTO.h"
 #include "core/records/TournamentStatusDTO.h"
 #include "core/util/SymbolRegistry.h"
+#include "net/channel/NotificationsParser.h"
 #include "features/room/views/BingoTournamentComponent.h"
 #include "features/room/views/ChatComponent.h"
 #include "features/room/views/WinnerListComponent.h"
@@ -91,12 +92,16 @@ struct Panels {
     Bus& bus() { return driver.app().context().bus(); }
     void dispatch(const QString& type) { bus().dispatch(std::make_shared<Event>(type)); }
 
+    // Messages come as the channel raises them: the record of the type behind its DTO base.
+    void message(const QString& type, const Json& data) {
+        bus().dispatchNew<AMQPEvent>(type, NotificationsParser::parse(type, data));
+    }
     void bingo(const Json& winner, int rank = 0) {
         Json data{{"rank", rank}};
         if (!winner.is_null()) data["winner"] = winner;
-        bus().dispatchNew<AMQPEvent>(AMQPEvent::BINGO_CALLED, makeDTO<BingoCalledDTO>(data));
+        message(AMQPEvent::BINGO_CALLED, data);
     }
-    void line(const Json& data) { bus().dispatchNew<AMQPEvent>(AMQPEvent::GAME_CHAT, makeDTO<GameChatDTO>(data)); }
+    void line(const Json& data) { message(AMQPEvent::GAME_CHAT, data); }
     void say(const QString& id, const QString& name, const QString& message, Json publisher = nullptr) {
         Json data{{"user", {{"id", toStd(id)}, {"name", toStd(name)}, {"displayName", toStd(name)}}},
                   {"message", toStd(message)}};
@@ -104,7 +109,7 @@ struct Panels {
         line(data);
     }
     void status(const Json& data) {
-        bus().dispatchNew<AMQPEvent>(AMQPEvent::TOURNAMENT_STATUS, makeDTO<TournamentStatusDTO>(data));
+        message(AMQPEvent::TOURNAMENT_STATUS, data);
     }
     void typeAndSend(const QString& text) {
         chat->part(QStringLiteral("chatTextInput"))->setProperty("text", text);
