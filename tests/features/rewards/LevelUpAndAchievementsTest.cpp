@@ -147,10 +147,11 @@ TEST(Achievements, ATileShowsTheOneTimeAwardFirstAndTheDailyOneWithItsSignButOnl
 
 TEST(LevelUpFrame, TheLastLevelOfTheRoundIsShownSetAndPaidAndItsBestRoomIsTheWayOn) {
     Rewards f;
-    rooms(*f.get<ILobbyModel>(), Json::array({{{"realId", 11}, {"level", 1}, {"unlocked", true}},
-                                              {{"realId", 16}, {"level", 6}},
-                                              {{"realId", 18}, {"level", 8}, {"name", "MexicoCity"}, {"key", "mexicocity"}},
-                                              {{"realId", 19}, {"level", 9}}}));
+    rooms(*f.get<ILobbyModel>(),
+          Json::array({{{"realId", 11}, {"level", 1}, {"unlocked", true}},
+                       {{"realId", 16}, {"level", 6}},
+                       {{"realId", 18}, {"level", 8}, {"name", "MexicoCity"}, {"key", "mexicocity"}},
+                       {{"realId", 19}, {"level", 9}}}));
     f.profile()->setLevel(6);
     f.profile()->setIsFacebookUser(true);
     auto levelUps = f.get<ILevelUpQueueModel>();
