@@ -11,10 +11,10 @@
 #include "core/records/GameChatDTO.h"
 #include "core/records/TournamentStatusDTO.h"
 #include "core/util/SymbolRegistry.h"
-#include "net/channel/NotificationsParser.h"
 #include "features/room/views/BingoTournamentComponent.h"
 #include "features/room/views/ChatComponent.h"
 #include "features/room/views/WinnerListComponent.h"
+#include "net/channel/NotificationsParser.h"
 #include "support/Driver.h"
 #include "support/Symbols.h"
 #include "ui/Stage.h"
@@ -108,9 +108,7 @@ struct Panels {
         if (!publisher.is_null()) data["publisherId"] = publisher;
         line(data);
     }
-    void status(const Json& data) {
-        message(AMQPEvent::TOURNAMENT_STATUS, data);
-    }
+    void status(const Json& data) { message(AMQPEvent::TOURNAMENT_STATUS, data); }
     void typeAndSend(const QString& text) {
         chat->part(QStringLiteral("chatTextInput"))->setProperty("text", text);
         chat->chatInputEnterKeyPressed();
