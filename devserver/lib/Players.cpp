@@ -21,6 +21,26 @@ Account newAccount(const GameData& data, qint64 now) {
     return account;
 }
 
+std::vector<const Level*> payLevelsReached(const GameData& data, Account& account, qint64 xpBefore) {
+    const int before = data.levelFor(xpBefore);
+    const int after = data.levelFor(account.xp);
+    std::vector<const Level*> reached;
+    for (const Level& level : data.levels) {
+        if (level.number <= before || level.number > after) continue;
+        account.coins += int(integerOf(level.award.value("coins", Json(0))));
+        account.tokens += int(integerOf(level.award.value("tokens", Json(0))));
+        account.keys += int(integerOf(level.award.value("keys", Json(0))));
+        reached.push_back(&level);
+    }
+    return reached;
+}
+
+Json levelUpData(CallContext& context, const Level& level, const Account& account) {
+    return {{"level", {{"number", level.number}, {"xp", level.xp}, {"award", level.award}}},
+            {"award", level.award},
+            {"user", userRecord(context, account)}};
+}
+
 Json userRecord(CallContext& context, const Account& account) { return userRecord(context.server(), account); }
 
 Json userRecord(DevServer& server, const Account& account) {

@@ -4,11 +4,14 @@
 
 #include "devserver/lib/Account.h"
 
+#include <vector>
+
 namespace caldmere::devserver {
 
 class CallContext;
 class DevServer;
 struct GameData;
+struct Level;
 
 // How long after its last heartbeat a player still counts as online.
 inline constexpr qint64 OnlineWindowMs = 10 * 60 * 1000;
@@ -30,6 +33,12 @@ Account newAccount(const GameData& data, qint64 now);
 // The daily prize game's paid spin: the first package of the payment group "dpg", or null.
 Json prizeSpinPackage(const GameData& data);
 bool isPrizeSpin(const GameData& data, const Json& package);
+
+// Pays into the account the award of every level that its experience has reached since xpBefore (the
+// caller saves it) and gives those levels, lowest first.
+std::vector<const Level*> payLevelsReached(const GameData& data, Account& account, qint64 xpBefore);
+// The data of the "user-leveled-up" message for a level the account has reached.
+Json levelUpData(CallContext& context, const Level& level, const Account& account);
 
 // Power-ups given as a count go one to each kind in turn, from the first kind.
 void givePowerUps(Account& account, int count);

@@ -1,6 +1,7 @@
 // The dev server's slot machines: a join gives the whole machine, a spin takes the bet over every
 // line and pays exactly what its lines (and their free spins) show, a repeat is answered without a
-// second spin, and what the player cannot pay or open is refused.
+// second spin, a level reached is paid and told in the spin's reply, and what the player cannot pay or open
+// is refused.
 
 #include "ServerFixture.h"
 
@@ -80,18 +81,28 @@ TEST_F(DevServerSlots, EverySpinPaysWhatItsLinesShowAndRepeatsDoNotSpinAgain) {
     int freeSpins = 0;
     int holds = 0;
     int wins = 0;
+    std::vector<int> levels;
     for (int i = 0; i < 400; ++i) {
         const Json reply = slots(QStringLiteral("spin"), {301, 5, 5, jsonText(player.id)}, player);
         ASSERT_EQ(reply["_returnCode"], 0) << reply.dump();
         const qint64 won = paid(reply["result"]["spinResult"], &freeSpins, &holds);
         if (won > 0) ++wins;
         coins += won - 25;
+        // A level the spin reaches is paid and told in the spin's own reply, with the player after it.
+        for (const Json& message : reply.value("notifications", Json::array())) {
+            ASSERT_EQ(message["type"], "user-leveled-up") << message.dump();
+            levels.push_back(message["data"]["level"]["number"].get<int>());
+            coins += message["data"]["award"]["coins"].get<qint64>();
+            EXPECT_EQ(message["data"]["user"]["coins"], coins);
+        }
         ASSERT_EQ(reply["result"]["user"]["coins"], coins);
     }
     EXPECT_GT(wins, 20);
     EXPECT_GT(freeSpins, 0);
     EXPECT_GT(holds, 0);
     EXPECT_EQ(profile(player)["xp"], 400 * 2 * 5);
+    // 4000 experience is level 12: each level from 2 on, once and in order.
+    EXPECT_EQ(levels, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 
     const Json first = slots(QStringLiteral("spin"), {301, 5, 5, jsonText(player.id)}, player, 9001);
     const Json again = slots(QStringLiteral("spin"), {301, 5, 5, jsonText(player.id)}, player, 9001);

@@ -477,20 +477,13 @@ Json evaluateResult(CallContext& context) {
         if (Rooms::readDaubs(maps[card.id.toStdString()], daubs)) card.daubs = daubs;
     }
     const Json paid = award(room->city.rules, *r, player);
-    const int levelBefore = context.data().levelFor(account.xp);
+    const qint64 xpBefore = account.xp;
     account.xp += paid["xp"].get<int>();
     account.coins += paid["coins"].get<int>();
     account.tokens += paid["tokens"].get<int>();
     account.bingos += int(player.ranks.size());
     const int levelAfter = context.data().levelFor(account.xp);
-    std::vector<const Level*> reached;
-    for (const Level& level : context.data().levels)
-        if (level.number > levelBefore && level.number <= levelAfter) reached.push_back(&level);
-    for (const Level* level : reached) {
-        account.coins += int(integerOf(level->award.value("coins", Json(0))));
-        account.tokens += int(integerOf(level->award.value("tokens", Json(0))));
-        account.keys += int(integerOf(level->award.value("keys", Json(0))));
-    }
+    const std::vector<const Level*> reached = payLevelsReached(context.data(), account, xpBefore);
     const std::vector<Json> earned = earnAchievements(context, account, player, paid, levelAfter);
     if (!context.store().save(account)) return notSaved();
 
@@ -500,11 +493,8 @@ Json evaluateResult(CallContext& context) {
     player.result = result;
     context.server().rooms().chestsDue()[userId] = {r->id, paid["treasureChests"].get<int>()};
     for (const Level* level : reached)
-        context.server().rooms().sendTo(
-            &context, *room, userId, QStringLiteral("level"), QStringLiteral("user-leveled-up"),
-            {{"level", {{"number", level->number}, {"xp", level->xp}, {"award", level->award}}},
-             {"award", level->award},
-             {"user", userRecord(context, account)}});
+        context.server().rooms().sendTo(&context, *room, userId, QStringLiteral("level"),
+                                        QStringLiteral("user-leveled-up"), levelUpData(context, *level, account));
     if (!earned.empty()) {
         // The rank is the share of the catalogue the player owns.
         Json user = userRecord(context, account);

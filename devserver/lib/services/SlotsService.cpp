@@ -298,9 +298,15 @@ Json spin(CallContext& context) {
     SpinPlay play(context, machine, int(betPerLine));
     Json result = play.spin(0);
     account.coins = int(account.coins - bet + play.coinsWon());
+    const qint64 xpBefore = account.xp;
     account.xp += machine.value("xpPerSpin", 1) * int(lines.get<qint64>());
+    const std::vector<const Level*> reached = payLevelsReached(context.data(), account, xpBefore);
     if (!context.store().save(account))
         return reply::failure(code::Failed, QStringLiteral("The account could not be saved."));
+    // A slot machine is no room: the level-ups ride in the spin's own reply, which the client holds
+    // until the reels stop.
+    for (const Level* level : reached)
+        context.notify({{"type", "user-leveled-up"}, {"data", levelUpData(context, *level, account)}});
     // The coins a spin wins, its free spins' included, are the player's tournament points.
     context.server().slotTournaments().score(found->city.value("id", qint64(0)), account.idText(), play.coinsWon());
     return reply::ok({{"spinResult", std::move(result)}, {"user", userRecord(context, account)}});

@@ -310,8 +310,8 @@ TEST(Navigation, TheCollectionCounterWaitsForTheCollectionsAndCountsTheCurrentCi
     EXPECT_EQ(bar->collectionText(), QStringLiteral("1/8"));
 }
 
-// On phones the counters and the boosts give way to a round with the player's cards and come back
-// after it; in the slots lobby the mediator leaves them as they are.
+// On phones the counters and the boosts give way to a round with the player's cards, the experience
+// meter standing in their place, and come back after it; in the slots lobby the mediator leaves them as they are.
 TEST(Navigation, OnPhonesTheCountersGiveWayToARoundWithCards) {
     Driver driver(FormFactor::Phone);
     driver.start();
@@ -330,11 +330,16 @@ TEST(Navigation, OnPhonesTheCountersGiveWayToARoundWithCards) {
             count += bar->part(QString::fromLatin1(name))->isVisible() ? 1 : 0;
         return count;
     };
+    // The experience meter takes the strip the counters leave, so the bar is never bare.
+    const auto xpShown = [bar] { return bar->part(QStringLiteral("levelProgressBar"))->isVisible(); };
     ASSERT_EQ(shownCounters(), 5);
+    EXPECT_FALSE(xpShown());
     states->changeState(running);
     EXPECT_EQ(shownCounters(), 0);
+    EXPECT_TRUE(xpShown());
     states->changeState(waiting);
     EXPECT_EQ(shownCounters(), 5);
+    EXPECT_FALSE(xpShown());
     injector.get<ILobbyModel>()->setInClassicSlotsLobby(true);
     states->changeState(running);
     EXPECT_EQ(shownCounters(), 5);

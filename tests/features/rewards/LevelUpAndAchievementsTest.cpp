@@ -147,10 +147,11 @@ TEST(Achievements, ATileShowsTheOneTimeAwardFirstAndTheDailyOneWithItsSignButOnl
 
 TEST(LevelUpFrame, TheLastLevelOfTheRoundIsShownSetAndPaidAndItsBestRoomIsTheWayOn) {
     Rewards f;
-    rooms(*f.get<ILobbyModel>(), Json::array({{{"realId", 11}, {"level", 1}, {"unlocked", true}},
-                                              {{"realId", 16}, {"level", 6}},
-                                              {{"realId", 18}, {"level", 8}, {"name", "Tokyo"}, {"key", "tokyo"}},
-                                              {{"realId", 19}, {"level", 9}}}));
+    rooms(*f.get<ILobbyModel>(),
+          Json::array({{{"realId", 11}, {"level", 1}, {"unlocked", true}},
+                       {{"realId", 16}, {"level", 6}},
+                       {{"realId", 18}, {"level", 8}, {"name", "MexicoCity"}, {"key", "mexicocity"}},
+                       {{"realId", 19}, {"level", 9}}}));
     f.profile()->setLevel(6);
     f.profile()->setIsFacebookUser(true);
     auto levelUps = f.get<ILevelUpQueueModel>();
@@ -169,7 +170,7 @@ TEST(LevelUpFrame, TheLastLevelOfTheRoundIsShownSetAndPaidAndItsBestRoomIsTheWay
     EXPECT_EQ(f.profile()->level(), 8);
     EXPECT_TRUE(levelUps->isEmpty());
     EXPECT_EQ(frame->currentSkinState(), EOGLevelUpFrameComponent::CITY_UNLOCKED_STATE);
-    EXPECT_EQ(frame->cityName(), "Tokyo");
+    EXPECT_EQ(frame->cityName(), "Mexico City");
     auto lobby = f.get<ILobbyModel>();
     EXPECT_TRUE(lobby->getRoomByRealCityId(16)->unlocked());
     EXPECT_TRUE(lobby->getRoomByRealCityId(18)->unlocked());
@@ -257,7 +258,7 @@ TEST(LevelUpPopup, TheUnlockTestTakesTheNewLevelAndTheCommandRecordsLevelAndCoin
     Rewards f;
     rooms(*f.get<ILobbyModel>(), Json::array({{{"realId", 11}, {"level", 1}, {"unlocked", true}},
                                               {{"realId", 13}, {"level", 3}},
-                                              {{"realId", 15}, {"level", 5}, {"name", "Paris"}},
+                                              {{"realId", 15}, {"level", 5}, {"name", "NewYork"}},
                                               {{"realId", 17}, {"level", 7}}}));
     // The profile still holds the old level while the popup fills.
     f.profile()->setLevel(4);
@@ -266,7 +267,7 @@ TEST(LevelUpPopup, TheUnlockTestTakesTheNewLevelAndTheCommandRecordsLevelAndCoin
     LevelUpPopupComponent* popup = f.levelUpPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->currentSkinState(), LevelUpPopupComponent::CITY_UNLOCKED_STATE);
-    EXPECT_EQ(popup->cityName(), "Paris");
+    EXPECT_EQ(popup->cityName(), "New York");
     EXPECT_EQ(popup->level(), 5);
     EXPECT_EQ(popup->coinsAward(), 450);
     EXPECT_EQ(popup->tokensAward(), 6);
@@ -282,7 +283,7 @@ TEST(LevelUpPopup, TheUnlockTestTakesTheNewLevelAndTheCommandRecordsLevelAndCoin
 TEST(LevelUpPopup, GoOutsideARoomGoesToTheRoomAfterTheShare) {
     Rewards f;
     rooms(*f.get<ILobbyModel>(), Json::array({{{"realId", 11}, {"level", 1}, {"unlocked", true}},
-                                              {{"realId", 15}, {"level", 5}, {"name", "Paris"}}}));
+                                              {{"realId", 15}, {"level", 5}, {"name", "NewYork"}}}));
     f.profile()->setIsFacebookUser(true);
     ASSERT_FALSE(f.get<IGameRoomModel>()->inGameRoom());
     f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::DISPLAY_LEVEL_UP_POPUP, levelUp(5)));

@@ -14,6 +14,7 @@
 #include "features/room/views/BingoTournamentComponent.h"
 #include "features/room/views/ChatComponent.h"
 #include "features/room/views/WinnerListComponent.h"
+#include "net/channel/NotificationsParser.h"
 #include "support/Driver.h"
 #include "support/Symbols.h"
 #include "ui/Stage.h"
@@ -91,21 +92,23 @@ struct Panels {
     Bus& bus() { return driver.app().context().bus(); }
     void dispatch(const QString& type) { bus().dispatch(std::make_shared<Event>(type)); }
 
+    // Messages come as the channel raises them: the record of the type behind its DTO base.
+    void message(const QString& type, const Json& data) {
+        bus().dispatchNew<AMQPEvent>(type, NotificationsParser::parse(type, data));
+    }
     void bingo(const Json& winner, int rank = 0) {
         Json data{{"rank", rank}};
         if (!winner.is_null()) data["winner"] = winner;
-        bus().dispatchNew<AMQPEvent>(AMQPEvent::BINGO_CALLED, makeDTO<BingoCalledDTO>(data));
+        message(AMQPEvent::BINGO_CALLED, data);
     }
-    void line(const Json& data) { bus().dispatchNew<AMQPEvent>(AMQPEvent::GAME_CHAT, makeDTO<GameChatDTO>(data)); }
+    void line(const Json& data) { message(AMQPEvent::GAME_CHAT, data); }
     void say(const QString& id, const QString& name, const QString& message, Json publisher = nullptr) {
         Json data{{"user", {{"id", toStd(id)}, {"name", toStd(name)}, {"displayName", toStd(name)}}},
                   {"message", toStd(message)}};
         if (!publisher.is_null()) data["publisherId"] = publisher;
         line(data);
     }
-    void status(const Json& data) {
-        bus().dispatchNew<AMQPEvent>(AMQPEvent::TOURNAMENT_STATUS, makeDTO<TournamentStatusDTO>(data));
-    }
+    void status(const Json& data) { message(AMQPEvent::TOURNAMENT_STATUS, data); }
     void typeAndSend(const QString& text) {
         chat->part(QStringLiteral("chatTextInput"))->setProperty("text", text);
         chat->chatInputEnterKeyPressed();

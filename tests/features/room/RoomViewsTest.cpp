@@ -388,10 +388,10 @@ TEST(Tips, EveryTipOnceInAShuffleThenTheSameOrderAgainAndTheRoomsOwnFirst) {
 
 TEST(Status, TheIndicatorsLightInTheRoundAndGoDimAtEveryLeadIn) {
     Room room;
-    room.choose(QStringLiteral("paris"), QStringLiteral("Paris"));
+    room.choose(QStringLiteral("newyork"), QStringLiteral("NewYork"));
     auto* status = room.make<GameStatusComponent>();
     room.bus().dispatch(std::make_shared<BingoStateEvent>(BingoStateEvent::ENTERED_ROOM));
-    EXPECT_EQ(status->cityName(), QStringLiteral("Paris"));
+    EXPECT_EQ(status->cityName(), QStringLiteral("New York")) << "the room's display name, not its bare name";
     EXPECT_TRUE(status->countGroupVisible());
 
     auto chest = std::make_shared<PowerupVO>(PowerupDTO::TREASURE_SQUARE);

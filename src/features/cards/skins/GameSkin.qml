@@ -337,7 +337,8 @@ Item {
 
     SymbolVisualElement {
         objectName: "buyCardsTutorialElement"
-        x: 90; y: 200
+        // Its ring on the first buy button, the arrows bobbing down onto it.
+        x: 105; y: 262
         width: 210; height: 140
         scale: 0.7
         transformOrigin: Item.TopLeft

@@ -121,7 +121,8 @@ Item {
 
     SymbolVisualElement {
         objectName: "buyCardsTutorialElement"
-        x: 40; y: 96
+        // Its ring on the first buy button, the arrows bobbing down onto it.
+        x: 71; y: 175
         width: 210; height: 140
         scale: 0.6
         transformOrigin: Item.TopLeft

@@ -139,10 +139,12 @@ Item {
                 glowColor: "transparent"
             }
         }
+        // On phones the experience takes the strip while a round hides the currencies: the daubs
+        // fill it as the round runs.
         Rectangle {
             id: xpTrack
-            visible: !skin.phone
-            x: 96; y: 21
+            visible: !skin.phone || !coinsButton.visible
+            x: skin.phone ? 110 : 96; y: skin.phone ? 11 : 21
             width: 158; height: 22
             radius: height / 2
             color: Theme.ink
@@ -183,6 +185,7 @@ Item {
             y: skin.phone ? 3 : 11
             spacing: skin.phone ? 2 : 6
             CurrencyButton {
+                id: coinsButton
                 objectName: "coinsButton"
                 width: skin.phone ? 132 : 130; height: 40
                 linkageName: "BCoinsBar"

@@ -61,7 +61,7 @@ void LearnMorePopupComponent::openPage(qint32 page) {
     });
     const QString key = cityId();
     const auto room = currentGameRoom();
-    headerText_ = room ? room->name : QString();
+    headerText_ = room ? room->displayName : QString();
     bodyText_ = textOf(QStringLiteral("learn_more_body_") + key + QStringLiteral("_page_") + QString::number(page));
     imageAssetName_ = QStringLiteral("BLearnMore_") + key + QStringLiteral("_") + QString::number(page);
     Q_EMIT pageChanged();

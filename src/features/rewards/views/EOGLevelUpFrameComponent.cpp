@@ -43,7 +43,7 @@ void EOGLevelUpFrameComponent::fill() {
     levelUpQueue->clear();
     if (unlockCity()) {
         const GameRoomPtr room = levelUpRooms::earnedRoom(*lobbyModel(), level_);
-        cityName_ = room->name;
+        cityName_ = room->displayName;
         isClassicSlot_ = room->isClassicSlot();
         levelUpIconUrl_ = levelUpRooms::pictureOf(room);
         roomToGoTo_ = room;

@@ -27,7 +27,7 @@ void LevelUpPopupComponent::fill() {
     // The profile learns the new level only after the popup is filled: the test takes the level
     // of the record, or a room the level opens would show as not opened.
     if (levelUpRooms::canUnlock(room, level_, *profileModel())) {
-        cityName_ = room->name;
+        cityName_ = room->displayName;
         isClassicSlot_ = room->isClassicSlot();
         levelUpIconUrl_ = levelUpRooms::pictureOf(room);
         roomToGoTo_ = room;

@@ -88,9 +88,9 @@ QString ChatComponent::getColorForPlayerId(const QString& id) {
 }
 
 void ChatComponent::onGameChatMessage(const EventPtr& event) {
-    const auto* held = std::static_pointer_cast<AbstractEvent>(event)->dataAs<std::shared_ptr<GameChatDTO>>();
-    if (!held || !*held) return;
-    const std::shared_ptr<GameChatDTO>& line = *held;
+    const auto message = std::dynamic_pointer_cast<AMQPEvent>(event);
+    const std::shared_ptr<GameChatDTO> line = message ? message->recordAs<GameChatDTO>() : nullptr;
+    if (!line) return;
     if (!line->userDTO) return;
     const UserDTO& user = *line->userDTO;
     const QString name = user.displayName.isEmpty() ? user.name : user.displayName;

@@ -134,7 +134,7 @@ void GameStatusComponent::setChestCount(int count) {
 
 void GameStatusComponent::onEnteredRoomChange() {
     const auto room = currentGameRoom();
-    const QString name = room ? room->name : QString();
+    const QString name = room ? room->displayName : QString();
     if (name != cityName_) {
         cityName_ = name;
         Q_EMIT cityNameChanged();

@@ -33,9 +33,10 @@ QVariantList WinnerListComponent::winnerArray() const {
 }
 
 void WinnerListComponent::onCallBingo(const EventPtr& event) {
-    const auto* bingo = std::static_pointer_cast<AbstractEvent>(event)->dataAs<std::shared_ptr<BingoCalledDTO>>();
+    const auto message = std::dynamic_pointer_cast<AMQPEvent>(event);
+    const auto bingo = message ? message->recordAs<BingoCalledDTO>() : nullptr;
     // A message that names nobody still takes its place, as an empty row.
-    std::shared_ptr<UserDTO> winner = bingo && *bingo ? (*bingo)->userDTO : nullptr;
+    std::shared_ptr<UserDTO> winner = bingo ? bingo->userDTO : nullptr;
     append(winner ? winner : std::make_shared<UserDTO>());
     scrollToEnd();
 }
