@@ -1,11 +1,12 @@
 #pragma once
 // Plain stand-ins for the models whose implementations live with their features: the package
-// group ids, the prize game's two flags and the daily bonus's last status are kept, the rest is
-// inert.
+// group ids, the partner currency's group id, the prize game's two flags and the daily bonus's last status are kept,
+// the rest is inert.
 
 #include "core/contracts/IDPGModel.h"
 #include "core/contracts/IDailyBonusModel.h"
 #include "core/contracts/IPackageModel.h"
+#include "core/contracts/IThirdPartyCurrencyModel.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -86,6 +87,22 @@ public:
     double coinsBasePart() const override { return 0; }
     double coinsEmailPart() const override { return 0; }
     std::shared_ptr<DailyBonusDTO> last;
+};
+
+class StubThirdPartyCurrencyModel : public AbstractModel, public IThirdPartyCurrencyModel {
+public:
+    QString updateEventConstant() const override { return ModelUpdateEvent::THIRDPARTY_CURRENCY_MODEL; }
+    QString currencyName() const override { return {}; }
+    void setCurrencyName(const QString& name) override {}
+    double userCurrencyBalance() const override { return 0; }
+    void setUserCurrencyBalance(double balance) override {}
+    QDateTime lastRefreshDate() const override { return {}; }
+    QString thirdPartyCurrencyPackageID() const override { return packageId; }
+    void setThirdPartyCurrencyPackageID(const QString& id) override { packageId = id; }
+    Packages currencyPackages() const override { return {}; }
+    void setCurrencyPackages(Packages packages) override {}
+    void reset() override {}
+    QString packageId;
 };
 
 }  // namespace caldmere::testing

@@ -185,6 +185,98 @@ TEST_F(StartupLoadsTest, StorePackagesBatchOfThisBuild) {
     EXPECT_EQ(results.size(), 1u);
 }
 
+// The classic-slots-only variant loads no prize game, power-ups or collections, yet still asks for
+// the prize popup on what the model holds; the tutorial editions hold the first prize game pass
+// back while the tutorial runs.
+TEST_F(StartupLoadsTest, StaticDataBatchOfTheSlotsVariantAndOfARunningTutorial) {
+    profile->setIsFacebookUser(false);
+    dpg->freeGame = true;
+    {
+        BuildSwitches switches = BuildSwitches::shipped();
+        switches.variant.isClassicSlots = true;
+        BuildSwitches::Override slotsOnly(switches);
+        request(ServiceEvent::BATCHED_LOAD_USER_STATIC_DATA);
+        clock->advance(0);
+        EXPECT_EQ(lastBatch(),
+                  (QStringList{"getAchievements=ProfileService.getAchievements[\"4711\"]",
+                               "getRegisteredGifts=GiftService.getGifts[]",
+                               "getMessages=ProfileService.getMessages[\"4711\"]",
+                               "getClientsideBillboards=BillboardService.getClientsideBillboards[\"4711\"]"}));
+        EXPECT_EQ(seen, (QStringList{"billboardsLoaded", "displayPopup", "messagesLoaded", "giftsLoaded",
+                                     "achievementsLoaded"}));
+    }
+
+    for (const bool tutorialRunning : {true, false}) {
+        seen.clear();
+        BuildSwitches switches = BuildSwitches::shipped();
+        switches.edition.corraBehavior = true;
+        BuildSwitches::Override scripture(switches);
+        get<IConfigurationModel>()->setTutorialEnabled(tutorialRunning);
+        request(ServiceEvent::BATCHED_LOAD_USER_STATIC_DATA);
+        clock->advance(0);
+        const QStringList prizeGame = tutorialRunning ? QStringList{"dpgGameLoaded"}
+                                                      : QStringList{"dpgGameLoaded", "displayPopup", "dpgGameLoaded"};
+        const QStringList expected = QStringList{"billboardsLoaded"} + prizeGame +
+                                     QStringList{"messagesLoaded", "giftsLoaded", "powerUpsLoaded",
+                                                 "cityCollectionsLoaded", "achievementsLoaded"};
+        EXPECT_EQ(seen, expected) << tutorialRunning;
+    }
+    get<IConfigurationModel>()->setTutorialEnabled(false);
+    EXPECT_EQ(results.size(), 3u);
+}
+
+// The store batch of the other builds: without boosts, with a partner currency, and with a store
+// whose packages are not fixed.
+TEST_F(StartupLoadsTest, StorePackagesBatchOfTheOtherBuilds) {
+    auto currency = std::make_shared<StubThirdPartyCurrencyModel>();
+    currency->packageId = QStringLiteral("tavlo-coins");
+    context.injector().mapValue<IThirdPartyCurrencyModel>(currency);
+    int variablePurchases = 0;
+    auto variable =
+        context.bus().on(ServiceEvent::GET_VARIABLE_PURCHASE_SERVICES, [&](const EventPtr&) { ++variablePurchases; });
+    const QStringList common{
+        "getKeyPackages=StoreService.getPackages[\"keys\",\"4711\"]",
+        "getPowerUpPackages=StoreService.getPackages[\"power-up\",\"4711\"]",
+        "getBingoPowerUpPackages=StoreService.getPackages[\"power-up-packages-caldmere\",\"4711\"]"};
+    const QString boosts = QStringLiteral("getBoostPackages=PaymentService.getBoostPackages[\"4711\"]");
+    const auto money = [](const char* service) {
+        return QStringList{
+            QStringLiteral("getTokenPackages=%1.getPackages[\"android\",\"4711\"]").arg(QLatin1String(service)),
+            QStringLiteral("getCoinPackages=%1.getPackages[\"android-coins\",\"4711\"]").arg(QLatin1String(service)),
+            QStringLiteral("getPromoPackages=%1.getPackages[\"android-promo\",\"4711\"]").arg(QLatin1String(service))};
+    };
+    const struct {
+        const char* build;
+        bool boosts;
+        bool partner;
+        QString purchasing;
+        QStringList batch;
+        int variablePurchases;
+    } cases[] = {
+        {"no boosts", false, false, AppStore::GOOGLE_PLAY, common + money("PaymentService"), 0},
+        {"partner currency", true, true, AppStore::GOOGLE_PLAY,
+         common + QStringList{boosts} + money("StoreService") +
+             QStringList{"get3rdPartyCurrencyPackages=PaymentService.getPackages[\"tavlo-coins\",\"4711\"]"},
+         0},
+        {"no fixed packages", true, false, AppStore::FORTUMO_ANDROID, common + QStringList{boosts}, 1},
+        {"partner currency, no fixed packages", true, true, AppStore::FORTUMO_ANDROID, common + QStringList{boosts}, 1},
+    };
+    for (const auto& c : cases) {
+        BuildSwitches switches = BuildSwitches::shipped();
+        switches.features.isBoostEnabled = c.boosts;
+        switches.features.hasThirdPartyCurrency = c.partner;
+        switches.store.InAppPurchasingName = c.purchasing;
+        BuildSwitches::Override build(switches);
+        variablePurchases = 0;
+        results.clear();
+        request(ServiceEvent::BATCHED_LOAD_STORE_PACKAGES);
+        clock->advance(0);
+        EXPECT_EQ(lastBatch(), c.batch) << c.build;
+        EXPECT_EQ(variablePurchases, c.variablePurchases) << c.build;
+        EXPECT_EQ(results.size(), 1u) << c.build;
+    }
+}
+
 TEST_F(StartupLoadsTest, ABatchReplyWithoutResultIsRetriedThenFails) {
     serve([](const Json&, const HttpRequest&) { return reply(Json{{"_returnCode", 0}}); });
     request(ServiceEvent::BATCHED_LOAD_LEVELS_AND_PROFILE, Json{{"user", {{"id", 1}}}});

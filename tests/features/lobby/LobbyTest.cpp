@@ -3,6 +3,7 @@
 
 #include "LobbyDrive.h"
 
+#include "core/config/BuildConstants.h"
 #include "core/config/Constants.h"
 #include "core/config/TrackingEvents.h"
 #include "core/contracts/IConfigurationModel.h"
@@ -17,6 +18,7 @@
 #include "core/events/TutorialEvent.h"
 #include "core/util/Model.h"
 #include "features/lobby/views/LobbySelectorComponent.h"
+#include "features/lobby/views/SlotsGameListComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +253,30 @@ TEST(LobbyTabs, OnAPhoneASlotMachineHidesThemUntilTheWayBack) {
         EXPECT_EQ(tabs->isVisible(), !phone);
         drive.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::NAVIGATION_BACK));
         EXPECT_TRUE(tabs->isVisible());
+    }
+}
+
+// A build without classic slots: the phone's tabs no longer give way to a machine, the machine list
+// fills nothing, and the tablet's tabs move right by the width of the missing slots tab.
+TEST(LobbyTabs, WithoutClassicSlotsTheTabsStayAndTheMachineListStaysEmpty) {
+    EXPECT_EQ(LobbyComponent::tabsXOffset(), 39);
+    BuildSwitches switches = BuildSwitches::shipped();
+    switches.features.isClassicSlotsEnabled = false;
+    BuildSwitches::Override noSlots(switches);
+    EXPECT_EQ(LobbyComponent::tabsXOffset(), 78);
+    for (FormFactor form : {FormFactor::Phone, FormFactor::Tablet}) {
+        SCOPED_TRACE(form == FormFactor::Phone ? "phone" : "tablet");
+        LobbyDrive drive(form);
+        drive.login(QStringLiteral("Ann_1"));
+        LobbySelectorComponent* tabs = LobbySelectorComponent::instance();
+        ASSERT_TRUE(tabs);
+        drive.bus().dispatch(std::make_shared<SlotsEvent>(SlotsEvent::CONNECTING, QStringLiteral("301")));
+        EXPECT_TRUE(tabs->isVisible());
+        if (SlotsGameListComponent* list = drive.lobby()->casinoGameSelector()) {
+            list->openPage(1);
+            EXPECT_TRUE(list->dataProvider().empty());
+        }
+        EXPECT_TRUE(drive.driver.problems().isEmpty()) << drive.driver.problems().join('\n').toStdString();
     }
 }
 

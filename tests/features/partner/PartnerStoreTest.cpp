@@ -1,4 +1,4 @@
-// The store of the partner-currency edition on the dev server: the coin and token tiles priced in
+// The store of the partner-currency edition on the dev server: the coin, token and boost tiles priced in
 // the partner currency, the extra they give counted at its standard rates, the partner packages
 // loaded after login, and a tile's shortfall offering the smallest of them that covers it. The
 // partner's balance request has no protocol of ours: the test answers it by hand.
@@ -17,6 +17,7 @@
 #include "features/partner/models/ThirdPartyCurrencyUtil.h"
 #include "features/partner/views/PartnerPrice.h"
 #include "features/partner/views/PartnerViews.h"
+#include "features/store/views/BoostsTab.h"
 #include "features/store/views/PackageTabs.h"
 #include "features/store/views/StoreComponent.h"
 #include "ui/Stage.h"
@@ -87,6 +88,17 @@ public:
             return nullptr;
         };
         if (QQuickItem* component = store() ? named(store()) : nullptr) walk(component);
+        return found;
+    }
+    // The boost tiles on show, by package id.
+    std::map<QString, BaseBoostsPackageIR*> boostTiles() {
+        std::map<QString, BaseBoostsPackageIR*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (auto* tile = qobject_cast<BaseBoostsPackageIR*>(item); tile && tile->isVisible() && tile->package())
+                found[tile->package()->id] = tile;
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        if (store()) walk(store());
         return found;
     }
     void tapBuy(CurrencyPackageIR* tile) {
@@ -176,6 +188,18 @@ TEST_F(PartnerStoreTest, TilesReadInThePartnerCurrencyAndCountTheExtraAtItsRates
     EXPECT_EQ(fiftyFive->currencyCount(), QStringLiteral("55"));
     EXPECT_EQ(fiftyFive->costText(), QStringLiteral("TC50"));
     EXPECT_EQ(fiftyFive->freePercentsText(), QStringLiteral("10% More"));
+
+    // The boosts are priced in it as well, fractions and all, in the format of the dollar price.
+    open(StoreComponent::BOOSTS_TAB);
+    auto boosts = boostTiles();
+    ASSERT_EQ(boosts.size(), 3u);
+    EXPECT_EQ(boosts[QStringLiteral("boost-daub-alert-3")]->costText(), QStringLiteral("TC10"));
+    EXPECT_EQ(boosts[QStringLiteral("boost-daub-alert-10")]->costText(), QStringLiteral("TC30"));
+    EXPECT_EQ(boosts[QStringLiteral("boost-auto-bingo-1")]->costText(), QStringLiteral("TC20"));
+    boosts[QStringLiteral("boost-daub-alert-3")]->package()->priceInExternalCurrency = 1234.5;
+    boosts[QStringLiteral("boost-daub-alert-3")]->setData(
+        QVariant::fromValue(boosts[QStringLiteral("boost-daub-alert-3")]->package()));
+    EXPECT_EQ(boosts[QStringLiteral("boost-daub-alert-3")]->costText(), QStringLiteral("TC1,234.50"));
     expectNoProblems();
 }
 
@@ -198,7 +222,8 @@ TEST_F(PartnerStoreTest, AShortBalanceOffersTheSmallestPartnerPackageThatCoversI
     expectNoProblems();
 }
 
-// The coins and tokens tabs with their prices in the partner currency.
+// The coins, tokens and boosts tabs with their prices in the partner currency, and the price
+// popup of a short balance over the store.
 TEST_P(ShotsPartnerStore, PartnerStore) {
     PartnerStore partner(GetParam());
     partner.open(StoreComponent::COINS_TAB);
@@ -207,6 +232,17 @@ TEST_P(ShotsPartnerStore, PartnerStore) {
     partner.driver.tap(QStringLiteral("tokensTabButton"));
     partner.driver.advance(1000);
     partner.driver.shot(QStringLiteral("partner-store-tokens"));
+    partner.open(StoreComponent::BOOSTS_TAB);
+    partner.driver.shot(QStringLiteral("partner-store-boosts"));
+    // A short balance at a coin tile: the price popup over the store.
+    partner.open(StoreComponent::COINS_TAB);
+    auto coins = partner.tiles(QStringLiteral("coinsTabComponent"));
+    ASSERT_TRUE(coins.count(3));
+    partner.tapBuy(coins[3]);
+    partner.answerBalance(12.5);
+    ASSERT_NE(partner.driver.find(QStringLiteral("priceRows")), nullptr);
+    partner.driver.advance(1000);
+    partner.driver.shot(QStringLiteral("partner-price-store"));
     partner.expectNoProblems();
 }
 

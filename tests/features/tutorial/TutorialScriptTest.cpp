@@ -265,6 +265,11 @@ TEST_F(TutorialOverlay, AnActionStepCutsItsHoleAfterAMomentAndLetsTapsThroughItO
 
     show(E::BINGO_BALL_1_ACTION);
     driver.advance(100);
+    // The small prompt gives the instruction with the guide pointing up at the new ball.
+    auto* small = below<TutorialPromptComponent>(overlay);
+    ASSERT_NE(small, nullptr);
+    EXPECT_FALSE(small->promptText().isEmpty());
+    EXPECT_EQ(small->characterAssetName(), QStringLiteral("BGuidePointUpRight"));
     EXPECT_TRUE(overlay->shade()->holes().empty()) << "the hole waits 0.2 s";
     driver.advance(200);
     ASSERT_EQ(overlay->shade()->holes().size(), 1u);
@@ -282,6 +287,8 @@ TEST_F(TutorialOverlay, AnActionStepCutsItsHoleAfterAMomentAndLetsTapsThroughItO
     EXPECT_EQ(config()->tutorialStep(), 6) << "the daub completes the step";
     EXPECT_EQ(analytics.size(), 1u);
     EXPECT_FALSE(overlay->shade()->isVisible()) << "between steps the shade goes";
+    EXPECT_TRUE(small->promptText().isEmpty());
+    EXPECT_TRUE(small->characterAssetName().isEmpty());
     EXPECT_TRUE(overlay->tapBlocker()->isVisible());
 
     // Off, a daub completes nothing; the exit button reports the step on show.

@@ -33,13 +33,20 @@ Item {
         color: Theme.white
         text: skin.host ? skin.host.roomName : ""
     }
+    // The token stands clear of the column's left edge, level with the figures.
     Row {
-        x: 300; y: 2
+        x: 318; y: 2
         spacing: 4
-        SymbolVisualElement { width: 21; height: 21; linkageName: "BTokensIcon"; scale: 21 / 58; transformOrigin: Item.TopLeft }
+        SymbolVisualElement {
+            y: 4
+            width: 21; height: 21
+            linkageName: "BTokensIcon"
+            scale: 21 / 58
+            transformOrigin: Item.TopLeft
+        }
         BLabel {
             objectName: "costLabel"
-            width: 80; height: 21
+            width: 62; height: 21
             fontSize: 15
             color: Theme.gold
             text: skin.host ? skin.host.cost : ""

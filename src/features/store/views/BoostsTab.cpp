@@ -2,6 +2,7 @@
 
 #include "assets/ResourceManager.h"
 #include "assets/util/TimerHelper.h"
+#include "core/contracts/IThirdPartyCurrencyUtil.h"
 #include "core/models/BoostsModel.h"
 #include "core/records/CurrencyPackageDTO.h"
 #include "core/records/Json.h"
@@ -75,8 +76,11 @@ void BaseBoostsPackageIR::postConstructDispatch() {
 void BaseBoostsPackageIR::fill() {
     iconLinkageName_ = QStringLiteral("BStorePackageBoosts_") + QString::number(dataDTO_->effect) +
                        QStringLiteral("_") + QString::number(itemIndex_);
-    const double price = loose::textToNumber(dataDTO_->usdPrice);
-    costText_ = QStringLiteral("$") + storeFormat::amount(price, storeFormat::hasCents(price));
+    // An edition that prices in the partner currency shows that price, in the same format.
+    const auto partner = storeFormat::partnerCurrency();
+    const double price = partner ? dataDTO_->priceInExternalCurrency : loose::textToNumber(dataDTO_->usdPrice);
+    costText_ = (partner ? partner->abbreviatedCurrencyName() : QStringLiteral("$")) +
+                storeFormat::amount(price, storeFormat::hasCents(price));
     infoText_ = dataDTO_->description;
     Q_EMIT filled();
     determineState();

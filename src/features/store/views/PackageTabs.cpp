@@ -2,7 +2,6 @@
 
 #include "assets/ResourceManager.h"
 #include "assets/sound/SoundSingleton.h"
-#include "core/config/BuildConstants.h"
 #include "core/contracts/IProfileModel.h"
 #include "core/contracts/IThirdPartyCurrencyUtil.h"
 #include "core/events/FriendsEvent.h"
@@ -18,12 +17,6 @@ namespace caldmere {
 namespace {
 QString storeText(const QString& key, const QStringList& parameters = {}) {
     return ResourceManager::getInstance().getString(QStringLiteral("store"), key, parameters);
-}
-
-// The partner-currency utility of an edition that prices in it; none in every other build.
-std::shared_ptr<IThirdPartyCurrencyUtil> partnerCurrency() {
-    if (!BuildConstants::current().hasThirdPartyCurrency) return nullptr;
-    return findMapped<IThirdPartyCurrencyUtil>(&Injector::require());
 }
 }  // namespace
 
@@ -96,7 +89,7 @@ CoinsTabComponent::CoinsTabComponent(QQuickItem* parent) : ConverterTabComponent
 
 void CoinsTabComponent::openTab() {
     if (!hasPackages() && packageModel_) {
-        const auto partner = partnerCurrency();
+        const auto partner = storeFormat::partnerCurrency();
         const double rate = partner ? partner->standardCoinsRatePerCurrencyUnit() : STANDARD_COINS_RATE_PER_DOLLAR;
         QVariantList list;
         for (const auto& package : packageModel_->coinPackages()) {
@@ -115,7 +108,7 @@ TokensTabComponent::TokensTabComponent(QQuickItem* parent) : ConverterTabCompone
 
 void TokensTabComponent::openTab() {
     if (!hasPackages() && packageModel_) {
-        const auto partner = partnerCurrency();
+        const auto partner = storeFormat::partnerCurrency();
         const double rate = partner ? partner->standardTokensRatePerCurrencyUnit() : STANDARD_TOKENS_RATE_PER_DOLLAR;
         QVariantList list;
         for (const auto& package : packageModel_->tokenPackages()) {
@@ -208,7 +201,7 @@ void CurrencyPackageIR::fill() {
     currencyCount_ = storeFormat::amount(amount, cents);
     // An edition that prices in the partner currency shows that price, and counts the extra
     // against it; the tile's numbers keep the format the dollar price gives them.
-    const auto partner = partnerCurrency();
+    const auto partner = storeFormat::partnerCurrency();
     const double shownPrice = partner ? package_->priceInExternalCurrency : price;
     costText_ =
         (partner ? partner->abbreviatedCurrencyName() : QStringLiteral("$")) + storeFormat::amount(shownPrice, cents);

@@ -1,5 +1,9 @@
 #include "features/store/views/StoreFormat.h"
 
+#include "core/config/BuildConstants.h"
+#include "core/contracts/IThirdPartyCurrencyUtil.h"
+#include "framework/Injector.h"
+
 #include <cmath>
 
 namespace caldmere::storeFormat {
@@ -19,6 +23,11 @@ QString amount(double value, bool withCents) {
     for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
     if (fraction) digits += QStringLiteral(".%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
     return negative && (whole != 0 || fraction) ? QStringLiteral("-") + digits : digits;
+}
+
+std::shared_ptr<IThirdPartyCurrencyUtil> partnerCurrency() {
+    if (!BuildConstants::current().hasThirdPartyCurrency) return nullptr;
+    return findMapped<IThirdPartyCurrencyUtil>(&Injector::require());
 }
 
 }  // namespace caldmere::storeFormat

@@ -4,6 +4,12 @@
 
 #include <QString>
 
+#include <memory>
+
+namespace caldmere {
+class IThirdPartyCurrencyUtil;
+}
+
 namespace caldmere::storeFormat {
 
 // The number rounded halves up to the fraction digits allowed; whole numbers show no fraction.
@@ -12,5 +18,8 @@ QString amount(double value, bool withCents = false);
 bool hasCents(double price);
 // Halves up to the nearest whole number.
 double roundHalfUp(double value);
+
+// The partner-currency utility of an edition that prices in it; none in every other build.
+std::shared_ptr<IThirdPartyCurrencyUtil> partnerCurrency();
 
 }  // namespace caldmere::storeFormat

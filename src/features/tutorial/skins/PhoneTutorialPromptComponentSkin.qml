@@ -22,10 +22,11 @@ Item {
         border.width: 2
     }
     TutorialGuide {
+        id: character
         objectName: "character"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 12
-        scale: 0.8
+        y: 0
+        scale: 0.7
         pose: skin.host ? skin.host.characterAssetName : ""
     }
     DropShadowLabel {
@@ -74,7 +75,16 @@ Item {
     }
 
     states: [
-        State { name: "buyCardsActionTutorialState"; PropertyChanges { target: tokens; visible: true } },
-        State { name: "callBingoActionTutorialState"; PropertyChanges { target: combinations; visible: true } }
+        // The step's picture takes the guide's place.
+        State {
+            name: "buyCardsActionTutorialState"
+            PropertyChanges { target: tokens; visible: true }
+            PropertyChanges { target: character; visible: false }
+        },
+        State {
+            name: "callBingoActionTutorialState"
+            PropertyChanges { target: combinations; visible: true }
+            PropertyChanges { target: character; visible: false }
+        }
     ]
 }

@@ -67,7 +67,7 @@ Item {
         id: prompt
         objectName: "promptComponent"
         x: 660
-        y: 262
+        y: 132
         width: 188
         height: 558
     }

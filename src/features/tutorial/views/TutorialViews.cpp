@@ -133,6 +133,18 @@ QString TutorialPromptComponent::keyFor(const QString& step) {
     return keys.value(step);
 }
 
+QString TutorialPromptComponent::guidePoseFor(const QString& step) {
+    static const QHash<QString, QString> poses{
+        {E::BUY_CARDS_ACTION, QStringLiteral("BGuidePointRight")},
+        {E::BINGO_BALL_1_ACTION, QStringLiteral("BGuidePointUpRight")},
+        {E::BINGO_BALL_2_ACTION, QStringLiteral("BGuidePointRight")},
+        {E::BINGO_BALL_3_ACTION, QStringLiteral("BGuideTalking01")},
+        {E::POWER_UP_ACTION, QStringLiteral("BGuideTalking03")},
+        {E::CALL_BINGO_ACTION, QStringLiteral("BGuideTalking01")},
+    };
+    return poses.value(step);
+}
+
 void TutorialPromptComponent::skinAttached() {
     // The skin draws the panel (a dark rounded plate) in its "shadow" part once; nothing to do here.
 }
@@ -147,6 +159,10 @@ void TutorialPromptComponent::onContextStateChange(const EventPtr& event) {
     const QString key = keyFor(event->type());
     setPromptText(key.isEmpty() ? QString()
                                 : ResourceManager::getInstance().getString(QStringLiteral("tutorial"), key));
+    if (const QString pose = guidePoseFor(event->type()); pose != characterAssetName_) {
+        characterAssetName_ = pose;
+        Q_EMIT characterAssetNameChanged();
+    }
     changeSkinState(event->type());
 }
 

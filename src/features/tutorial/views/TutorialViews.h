@@ -56,6 +56,8 @@ public:
     const QString& promptText() const { return promptText_; }
     // The instruction of a step from the "tutorial" bundle; none for the explanation steps.
     static QString keyFor(const QString& step);
+    // The guide's pose beside each instruction; none for the steps without one.
+    static QString guidePoseFor(const QString& step);
     void onContextStateChange(const EventPtr& event) override;
     void onStepCompleted();
 
