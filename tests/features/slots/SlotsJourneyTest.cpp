@@ -269,6 +269,32 @@ TEST_P(SlotsOutcomes, AFailedSpinEndsAutoSpinAndItsWakeLock) {
     EXPECT_FALSE(machine->isSpinning());
 }
 
+// The space key acts as the spin button only while the button is on and the chat's input has no
+// focus; on a device it is listened for once the chat's input has let go of it.
+TEST_P(SlotsOutcomes, TheSpaceKeySpinsOnlyWhileTheButtonIsOnAndTheChatHasNoFocus) {
+    rig("Blank");
+    ClassicSlotsScreen* machine = openMachine();
+    ASSERT_TRUE(machine && machine->hasFullView());
+    drive.driver.key(Qt::Key_Space);
+    EXPECT_EQ(started, 0);  // a device listens only after the chat
+    drive.bus().dispatchNew<BGameEvent>(BGameEvent::CHAT_FOCUS_OUT);
+    drive.driver.key(Qt::Key_Space);
+    EXPECT_EQ(started, 1);
+    ASSERT_TRUE(machine->isSpinning());
+    // The button is off until the result lands: the key starts nothing more.
+    drive.driver.key(Qt::Key_Space);
+    EXPECT_EQ(started, 1);
+    for (int i = 0; i < 40 && machine->isSpinning(); ++i) drive.driver.advance(100);
+    ASSERT_FALSE(machine->isSpinning());
+    drive.driver.advance(500);
+    drive.bus().dispatchNew<BGameEvent>(BGameEvent::CHAT_FOCUS_IN);
+    drive.driver.key(Qt::Key_Space);
+    EXPECT_EQ(started, 1);
+    drive.bus().dispatchNew<BGameEvent>(BGameEvent::CHAT_FOCUS_OUT);
+    drive.driver.key(Qt::Key_Space);
+    EXPECT_EQ(started, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shots, SlotsOutcomes, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 
