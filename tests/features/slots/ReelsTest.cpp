@@ -11,11 +11,11 @@
 #include "platform/Random.h"
 #include "ui/gpu/reels/ReelEngine.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
-#include <gtest/gtest.h>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -439,8 +439,8 @@ TEST(SlotsPictures, EverySymbolsLettersStayOnItsFace) {
         marked.replace(QRegularExpression(QStringLiteral("(<text[^>]*)fill=\"[^\"]*\"")),
                        QStringLiteral("\\1fill=\"#ff00ff\""));
         const QImage drawn = render(marked.toUtf8());
-        const QImage bare =
-            render(QString::fromUtf8(svg).remove(QRegularExpression(QStringLiteral("<text[^>]*>[^<]*</text>"))).toUtf8());
+        const QImage bare = render(
+            QString::fromUtf8(svg).remove(QRegularExpression(QStringLiteral("<text[^>]*>[^<]*</text>"))).toUtf8());
         // The face is the colour at the middle of the drawing without its letters.
         const QColor face = bare.pixelColor(80, 80);
         int strays = 0;
