@@ -66,6 +66,10 @@ TEST_F(DevServerSlotTournament, AMachineNamesItsTournamentAndOnlyThoseWithOneDo)
     EXPECT_EQ(joined["result"]["city"]["tournament"]["channel"], "slots-tournament:301");
     EXPECT_EQ(joined["result"]["city"]["paytableImageUrl"], slotCities[301]["paytableImageUrl"]);
     EXPECT_EQ(joined["result"]["city"]["backgroundImageUrl"], slotCities[301]["backgroundImageUrl"]);
+    for (const char* field : {"bets", "defaultBet", "slotBigWinRate"}) {
+        EXPECT_EQ(joined["result"]["city"][field], slotCities[301][field]) << field;
+        EXPECT_TRUE(slotCities[302].contains(field)) << field;
+    }
     EXPECT_FALSE(slots(QStringLiteral("joinCity"), {"302", jsonText(player.id)}, player)["result"]["city"].contains(
         "tournament"));
     advance(3000);

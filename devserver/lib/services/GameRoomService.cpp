@@ -36,6 +36,15 @@ Json cityRecord(CallContext& context, const Json& row, const QString& lobbyKey, 
                  {"isComingSoon", row.value("comingSoon", false)},
                  {"unlocked", type == "special-collection" || playerLevel >= level}};
     if (row.contains("pattern")) city["pattern"] = row["pattern"];
+    // A slot machine's city names its bets, as the join does: the client reads the smallest of them
+    // for its low-balance offer.
+    if (type == "slot")
+        for (const Json& machine : context.data().slots["machines"])
+            if (machine.value("cityId", 0) == row.value("id", 0)) {
+                city["bets"] = machine["bets"];
+                city["defaultBet"] = machine.value("defaultBet", 1);
+                city["slotBigWinRate"] = machine.value("slotBigWinRate", 10);
+            }
     // The room's rules, which the client reads from the city: prices, payouts, pace and power-ups.
     const Json rules = context.server().rooms().rulesRecord(row.value("id", 0));
     for (const auto& [key, value] : rules.items()) city[key] = value;

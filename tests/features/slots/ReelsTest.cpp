@@ -12,6 +12,10 @@
 #include "ui/gpu/reels/ReelEngine.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -407,6 +411,52 @@ TEST_F(Reels, TheLoaderCountsItsPicturesAndLaysOutItsAtlas) {
     EXPECT_FALSE(idle->isActive());
     app.driver.advance(600);
     EXPECT_TRUE(idle->isFullyLoaded());
+}
+
+// The dev server's symbol drawings as the reels show them: every letter of a symbol stands on the
+// face it is written on, clear of the rim and of the cell around it (with the system's own sans
+// face, as in the real window).
+TEST(SlotsPictures, EverySymbolsLettersStayOnItsFace) {
+    const auto render = [](const QByteArray& svg) {
+        QImage image(160, 160, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QSvgRenderer renderer(svg);
+        EXPECT_TRUE(renderer.isValid());
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(0, 0, 160, 160));
+        return image;
+    };
+    const QDir symbols(QStringLiteral(CALDMERE_SOURCE_DIR "/devserver/data/pictures/slots/symbols"));
+    int lettered = 0;
+    for (const QString& name : symbols.entryList({QStringLiteral("*.svg")})) {
+        QFile file(symbols.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        if (!svg.contains("<text")) continue;
+        ++lettered;
+        // The letters in a colour of their own, so that they show also over a rim of their colour.
+        QString marked = QString::fromUtf8(svg);
+        marked.replace(QRegularExpression(QStringLiteral("(<text[^>]*)fill=\"[^\"]*\"")),
+                       QStringLiteral("\\1fill=\"#ff00ff\""));
+        const QImage drawn = render(marked.toUtf8());
+        const QImage bare = render(
+            QString::fromUtf8(svg).remove(QRegularExpression(QStringLiteral("<text[^>]*>[^<]*</text>"))).toUtf8());
+        // The face is the colour at the middle of the drawing without its letters.
+        const QColor face = bare.pixelColor(80, 80);
+        int strays = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const QColor a = drawn.pixelColor(x, y), b = bare.pixelColor(x, y);
+                const int change = std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                                   std::abs(a.blue() - b.blue()) + std::abs(a.alpha() - b.alpha());
+                if (change < 96) continue;  // not a letter, or only its faint edge
+                const int off = std::abs(b.red() - face.red()) + std::abs(b.green() - face.green()) +
+                                std::abs(b.blue() - face.blue()) + std::abs(b.alpha() - face.alpha());
+                if (off > 24) ++strays;
+            }
+        EXPECT_EQ(strays, 0) << name.toStdString() << ": letters off the face";
+    }
+    EXPECT_GE(lettered, 4);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "core/contracts/ISlotsGameModel.h"
 #include "core/events/ApplicationEvent.h"
 #include "core/events/BGameEvent.h"
+#include "core/events/BillboardEvent.h"
 #include "core/events/SlotsEvent.h"
 #include "core/records/SlotSymbolDTO.h"
 #include "features/slots/views/BigWinAnimation.h"
+#include "features/slots/views/ClassicSlotsButtons.h"
 #include "features/slots/views/ClassicSlotsGpuComponent.h"
 #include "features/slots/views/ClassicSlotsScreen.h"
 #include "features/slots/views/GpuValueDisplay.h"
@@ -267,6 +269,88 @@ TEST_P(SlotsOutcomes, AFailedSpinEndsAutoSpinAndItsWakeLock) {
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(started, 1);
     EXPECT_FALSE(machine->isSpinning());
+}
+
+// The space key acts as the spin button only while the button is on and the chat's input has no
+// focus; on a device it is listened for once the chat's input has let go of it.
+TEST_P(SlotsOutcomes, TheSpaceKeySpinsOnlyWhileTheButtonIsOnAndTheChatHasNoFocus) {
+    rig("Blank");
+    ClassicSlotsScreen* machine = openMachine();
+    ASSERT_TRUE(machine && machine->hasFullView());
+    drive.driver.key(Qt::Key_Space);
+    EXPECT_EQ(started, 0);  // a device listens only after the chat
+    drive.bus().dispatchNew<BGameEvent>(BGameEvent::CHAT_FOCUS_OUT);
+    drive.driver.key(Qt::Key_Space);
+    EXPECT_EQ(started, 1);
+    ASSERT_TRUE(machine->isSpinning());
+    // The button is off until the result lands: the key starts nothing more.
+    drive.driver.key(Qt::Key_Space);
+    EXPECT_EQ(started, 1);
+    for (int i = 0; i < 40 && machine->isSpinning(); ++i) drive.driver.advance(100);
+    ASSERT_FALSE(machine->isSpinning());
+    drive.driver.advance(500);
+    drive.bus().dispatchNew<BGameEvent>(BGameEvent::CHAT_FOCUS_IN);
+    drive.driver.key(Qt::Key_Space);
+    EXPECT_EQ(started, 1);
+    drive.bus().dispatchNew<BGameEvent>(BGameEvent::CHAT_FOCUS_OUT);
+    drive.driver.key(Qt::Key_Space);
+    EXPECT_EQ(started, 2);
+}
+
+// MAX BET takes the highest bet the balance covers and spins when idle, and only stops auto spin
+// while that runs; the low-balance billboard comes when the coins fall below the smallest bet of
+// one line, not below the smallest total bet.
+TEST_P(SlotsOutcomes, MaxBetSpinsWhenIdleAndOnlyStopsAutoSpinAndTheLowBalanceBillboardFollowsOneLine) {
+    rig("Blank");
+    ClassicSlotsScreen* machine = openMachine();
+    ASSERT_TRUE(machine && machine->hasFullView());
+    auto model = drive.get<ISlotsGameModel>();
+    const auto setCoins = [this](qint32 coins) {
+        auto account = drive.driver.server().store().account(drive.get<IProfileModel>()->userId().toLongLong());
+        account->coins = coins;
+        drive.driver.server().store().save(*account);
+        drive.get<IProfileModel>()->setCoin(coins);
+        drive.get<IProfileModel>()->dispatchModelUpdated();
+    };
+    const auto spinOut = [&] {
+        for (int i = 0; i < 40 && machine->isSpinning(); ++i) drive.driver.advance(100);
+        drive.driver.advance(500);
+    };
+    int lowOnCoins = 0;
+    hooks.push_back(drive.bus().on(BillboardEvent::TRIGGER, [&lowOnCoins](const EventPtr& event) {
+        if (const auto* name = std::any_cast<QString>(&std::static_pointer_cast<BillboardEvent>(event)->data());
+            name && *name == BillboardEvent::BILLBOARD_LOW_ON_COIN_BILLBOARD)
+            ++lowOnCoins;
+    }));
+    // Per-line bets 1, 2, 5 and 10 on five lines.
+    setCoins(53);
+    drive.driver.tap(QStringLiteral("maxBetButton"));
+    EXPECT_EQ(model->currentBetAmount(), 50u);
+    EXPECT_EQ(started, 1);
+    spinOut();
+    EXPECT_EQ(drive.get<IProfileModel>()->coin(), 3);
+    EXPECT_EQ(lowOnCoins, 0);                  // 3 covers one line of the smallest bet
+    EXPECT_EQ(model->currentBetAmount(), 5u);  // nothing is affordable: the lowest bet
+
+    setCoins(1000);
+    drive.driver.tap(QStringLiteral("autoSpinButton"));
+    EXPECT_EQ(started, 2);
+    drive.driver.advance(100);
+    ASSERT_TRUE(machine->isSpinning());
+    drive.driver.tap(QStringLiteral("maxBetButton"));
+    EXPECT_FALSE(model->isAutoSpinRunning());
+    EXPECT_EQ(model->currentBetAmount(), 50u);
+    spinOut();
+    drive.driver.advance(3000);
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(machine->autoSpinButton()->currentState(), QStringLiteral("autospin"));
+
+    setCoins(50);
+    drive.driver.tap(QStringLiteral("spinButton"));
+    EXPECT_EQ(started, 3);
+    spinOut();
+    EXPECT_EQ(drive.get<IProfileModel>()->coin(), 0);
+    EXPECT_EQ(lowOnCoins, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, SlotsOutcomes, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

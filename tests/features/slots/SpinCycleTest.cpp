@@ -6,11 +6,13 @@
 
 #include "core/contracts/IAchievementsQueueModel.h"
 #include "core/contracts/IBingoStateModel.h"
+#include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IGameRoomModel.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "core/events/StoreEvent.h"
+#include "core/events/TutorialStateEvent.h"
 #include "core/records/SpinResultDTO.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +295,33 @@ TEST_F(Joining, AFailedOrUnplayableJoinGoesBackToTheLobby) {
         EXPECT_NE(state(), BingoStateEvent::ENTERED_CLASSIC_SLOTS);
         EXPECT_TRUE(app.broadcast->channels.empty());
     }
+}
+
+// With the slots tutorial on, a join completes two of its steps (on the request and on the answer)
+// and each spin, paid or free, one more.
+TEST_F(Joining, TheSlotsTutorialStepsOnTheJoinItsAnswerAndEachSpin) {
+    app.get<IConfigurationModel>()->setSlotsTutorialEnabled(true);
+    int& steps = app.count(TutorialStateEvent::STEP_COMPLETED);
+    app.script = [&](const SlotsApp::Post& post) {
+        if (post.method == QStringLiteral("joinCity"))
+            return Json{{"_returnCode", 0}, {"result", {{"city", cityRecord()}}}};
+        Json line = winningLine(0, Json::array({spinOf("Cherry")}));
+        return spinReply(spinOf("Seven", Json::array({line})));
+    };
+    join();
+    EXPECT_EQ(steps, 1);
+    app.driver.advance(100);
+    EXPECT_EQ(steps, 2);
+    app.spin();
+    app.driver.advance(1000);
+    EXPECT_EQ(steps, 3);
+    ASSERT_TRUE(app.model()->spinResult() && app.model()->spinResult()->freeSpinsQueue);
+    // The tutorial's own script may have reached its end by now; a free spin steps it as well.
+    app.get<IConfigurationModel>()->setSlotsTutorialEnabled(true);
+    app.spin(true);
+    app.driver.advance(1000);
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(app.postsOf(QStringLiteral("spin")).size(), 1u);
 }
 
 }  // namespace

@@ -416,8 +416,10 @@ void ClassicSlotsGpuComponentMediator::initializeContextListeners() {
     addContextListener(BGameEvent::CHAT_FOCUS_IN, [this](const EventPtr&) {
         if (view) view->listenForSpaceKey(false);
     });
+    // Leaving the chat's input gives the space key back on every platform, also where it was not
+    // listened for at first (a device with a keyboard then spins with it too).
     addContextListener(BGameEvent::CHAT_FOCUS_OUT, [this](const EventPtr&) {
-        if (view && !isMobile()) view->listenForSpaceKey(true);
+        if (view) view->listenForSpaceKey(true);
     });
     to(SlotsEvent::REQUEST_VIEW_STATUS, &ClassicSlotsGpuComponent::adviseViewStatus);
     to(SlotsEvent::MANUAL_STOP_SPIN, &ClassicSlotsGpuComponent::manualStopSpin);
