@@ -1,6 +1,9 @@
 #include "support/Driver.h"
 
 #include "app/Options.h"
+#include "assets/EmbeddedFonts.h"
+#include "assets/LocaleManager.h"
+#include "assets/ResourceManager.h"
 #include "devserver/lib/DevServer.h"
 #include "platform/ErrorBarrier.h"
 #include "support/ServerHttp.h"
@@ -62,6 +65,10 @@ Driver::~Driver() {
     app_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     server_.reset();
+    if (localeChanged_) {
+        EmbeddedFonts::resetForTesting();
+        ResourceManager::getInstance().setLocaleChain({QStringLiteral("en_US")});
+    }
     setUncaughtHandler({});
     qInstallMessageHandler(previousHandler);
     problemSink = nullptr;
@@ -71,6 +78,14 @@ Driver::~Driver() {
         if (std::none_of(expected_.begin(), expected_.end(), [&](const QString& f) { return problem.contains(f); }))
             unexpected.append(problem);
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QLatin1Char('\n')).toStdString();
+}
+
+void Driver::useLocale(const QString& locale) {
+    LocaleManager* manager = LocaleManager::instance();
+    ASSERT_NE(manager, nullptr) << "the application is not started";
+    manager->onLocaleChange(std::make_shared<LocaleEvent>(LocaleEvent::CHANGE, locale));
+    localeChanged_ = true;
+    advance(300);
 }
 
 void Driver::start() {

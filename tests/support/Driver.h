@@ -42,6 +42,9 @@ public:
     void advance(qint64 ms);
     // Saves build/shots/{phone,tablet}/NAME.png when CALDMERE_SHOTS is set; returns the picture.
     QImage shot(const QString& name);
+    // Switches the running game's language as the language setting does; the driver's end gives
+    // the fonts and texts of the next test back to English.
+    void useLocale(const QString& locale);
 
     // Texts of warnings and uncaught errors seen so far; expect() consumes the expected ones.
     const QStringList& problems() const { return problems_; }
@@ -58,6 +61,7 @@ private:
     FormFactor formFactor_;
     QStringList problems_;
     QStringList expected_;
+    bool localeChanged_ = false;
 };
 
 }  // namespace caldmere::testing

@@ -3,6 +3,7 @@
 
 #include "../settings/SettingsDrive.h"
 
+#include "assets/ResourceManager.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IPowerupModel.h"
 #include "core/contracts/IProfileModel.h"
@@ -15,6 +16,7 @@
 #include "features/popups/views/WelcomePopupComponent.h"
 #include "platform/ErrorBarrier.h"
 #include "platform/Lifecycle.h"
+#include "support/LocaleShots.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
@@ -106,6 +108,26 @@ TEST_P(Welcome, TheErrorPopupShowsTheErrorsTextAndOnlyOnce) {
         << "the second request was dropped";
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
+
+class ShotsErrorLocales : public ::testing::TestWithParam<LocaleShot> {};
+
+TEST_P(ShotsErrorLocales, TheErrorPopupInTheLongerLanguages) {
+    SettingsDrive f(GetParam().formFactor);
+    f.login();
+    f.closeFirstPopups();
+    f.driver.useLocale(QString::fromLatin1(GetParam().locale));
+    // A message of the game's own, in the player's language, as the prize game's failure gives it.
+    const QString message =
+        ResourceManager::getInstance().getString(QStringLiteral("dpg"), QStringLiteral("dpg_popup_spin_error_message"));
+    f.bus().dispatch(
+        std::make_shared<BGameEvent>(BGameEvent::SHOW_ERROR_POPUP, UncaughtError{QString(), message, nullptr}));
+    f.driver.advance(500);
+    ASSERT_NE(shown<ErrorPopupComponent>(f.driver, "BConnectIssues"), nullptr);
+    EXPECT_FALSE(f.driver.shot(GetParam().named("error")).isNull());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsErrorLocales, localeShots(), localeShotName);
 
 INSTANTIATE_TEST_SUITE_P(Shots, Welcome, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });

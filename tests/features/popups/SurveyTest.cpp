@@ -6,6 +6,7 @@
 #include "core/contracts/IProfileModel.h"
 #include "core/events/BGameEvent.h"
 #include "features/popups/views/SurveyPopup.h"
+#include "support/LocaleShots.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,23 @@ TEST_P(ShotsSurvey, TheFirstQuestionWithAnAnswerPicked) {
     EXPECT_FALSE(f.driver.shot(QStringLiteral("survey")).isNull());
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
+
+class ShotsSurveyLocales : public ::testing::TestWithParam<LocaleShot> {};
+
+TEST_P(ShotsSurveyLocales, TheFirstQuestionInTheLongerLanguages) {
+    SettingsDrive f(GetParam().formFactor);
+    f.login();
+    f.closeFirstPopups();
+    f.driver.useLocale(QString::fromLatin1(GetParam().locale));
+    f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::DISPLAY_SURVEY_POPUP, QStringLiteral("1")));
+    f.driver.advance(1500);
+    f.driver.tap(QStringLiteral("answer1"));
+    f.driver.advance(300);
+    EXPECT_FALSE(f.driver.shot(GetParam().named("survey")).isNull());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsSurveyLocales, localeShots(), localeShotName);
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsSurvey, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });

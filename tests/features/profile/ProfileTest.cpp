@@ -14,6 +14,7 @@
 #include "features/profile/views/AchievementTabComponent.h"
 #include "features/profile/views/ProfileComponent.h"
 #include "features/startup/util/FBSupport.h"
+#include "support/LocaleShots.h"
 #include "ui/MainViewManager.h"
 #include "ui/buttons/BTabButton.h"
 
@@ -216,6 +217,26 @@ TEST_P(ShotsProfile, AccountAchievementsAndTheEarnedPopup) {
     f.driver.shot(QStringLiteral("achievement-earned"));
     f.expectNoProblems();
 }
+
+class ShotsProfileLocales : public ::testing::TestWithParam<LocaleShot> {};
+
+TEST_P(ShotsProfileLocales, AccountAndAchievementsInTheLongerLanguages) {
+    Profile f(GetParam().formFactor);
+    f.driver.useLocale(QString::fromLatin1(GetParam().locale));
+    f.get<IProfileModel>()->setAchievementRank(0.42);
+    auto catalogue = f.get<IAchievementModel>();
+    for (int number : {1, 2, 5})
+        if (auto entry = catalogue->getAchievementByNumber(number)) catalogue->addAchievement(entry);
+    f.open();
+    f.driver.advance(1500);
+    f.driver.shot(GetParam().named("profile-account"));
+    f.driver.tap(QStringLiteral("achievementTabButton"));
+    f.driver.advance(1500);
+    f.driver.shot(GetParam().named("profile-achievements"));
+    f.expectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsProfileLocales, localeShots(), localeShotName);
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsProfile, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });

@@ -14,6 +14,7 @@
 #include "core/records/CurrencyPackageDTO.h"
 #include "core/records/StorePackageDTO.h"
 #include "platform/Browser.h"
+#include "support/LocaleShots.h"
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -392,6 +393,20 @@ TEST_P(ShotsBillboard, TheComeBackOffer) {
     EXPECT_EQ(journey.billboard(), nullptr);
     EXPECT_TRUE(journey.driver.problems().isEmpty()) << journey.driver.problems().join('\n').toStdString();
 }
+
+class ShotsBillboardLocales : public ::testing::TestWithParam<LocaleShot> {};
+
+TEST_P(ShotsBillboardLocales, TheComeBackOfferInTheLongerLanguages) {
+    BillboardJourney journey(GetParam().formFactor);
+    journey.driver.useLocale(QString::fromLatin1(GetParam().locale));
+    journey.fire(REPROMPT);
+    journey.driver.advance(3300);
+    ASSERT_NE(journey.billboard(), nullptr);
+    journey.driver.shot(GetParam().named("billboard"));
+    EXPECT_TRUE(journey.driver.problems().isEmpty()) << journey.driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsBillboardLocales, localeShots(), localeShotName);
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsBillboard, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });

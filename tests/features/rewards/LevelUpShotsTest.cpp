@@ -1,10 +1,11 @@
 // Pictures of the achievements and level-up frames of the end-of-game popup, the level-up popup
-// and the ways-to-win popup.
+// and the ways-to-win popup; the end of a round and its rules again in French and Russian.
 
 #include "LevelUpFixture.h"
 
 #include "core/contracts/IAchievementsQueueModel.h"
 #include "core/contracts/ILevelUpQueueModel.h"
+#include "support/LocaleShots.h"
 
 #include <gtest/gtest.h>
 
@@ -72,5 +73,39 @@ TEST_P(ShotsLevelUp, WaysToWin) {
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsLevelUp, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+class ShotsEndOfRoundLocales : public ::testing::TestWithParam<LocaleShot> {};
+
+TEST_P(ShotsEndOfRoundLocales, CelebrationChestsAndLevelUp) {
+    EndOfGame f(GetParam().formFactor);
+    f.driver.useLocale(QString::fromLatin1(GetParam().locale));
+    rooms(*f.get<ILobbyModel>(), Json::array({{{"realId", 101}, {"level", 1}, {"unlocked", true}},
+                                              {{"realId", 104}, {"level", 6}, {"name", "Paris"}, {"key", "paris"}}}));
+    f.get<ILevelUpQueueModel>()->add(levelUp(6, 500, 6));
+    f.profile()->setKeys(4);
+    f.evaluate(wonRound(5));
+    f.driver.advance(4000);
+    EXPECT_FALSE(f.driver.shot(GetParam().named("celebration")).isNull());
+    f.driver.tap(QStringLiteral("openChestsButton"));
+    f.driver.advance(1200);
+    f.answerChests({{{"0", 250}}, {{"1", 3}}, {{"2", 1012}}, {{"2", 1016}}});
+    f.driver.advance(4000);
+    EXPECT_FALSE(f.driver.shot(GetParam().named("chests")).isNull());
+    f.driver.tap(QStringLiteral("continueButton"));
+    f.driver.advance(1800);
+    EXPECT_FALSE(f.driver.shot(GetParam().named("level-up")).isNull());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+TEST_P(ShotsEndOfRoundLocales, TheWaysToWin) {
+    EndOfGame f(GetParam().formFactor);
+    f.driver.useLocale(QString::fromLatin1(GetParam().locale));
+    f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::WAYS_TO_WIN));
+    f.driver.advance(600);
+    EXPECT_FALSE(f.driver.shot(GetParam().named("ways-to-win")).isNull());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsEndOfRoundLocales, localeShots(), localeShotName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "assets/EmbeddedFonts.h"
 #include "assets/ResourceManager.h"
 #include "features/settings/views/SettingsToggleButtonComponent.h"
+#include "support/LocaleShots.h"
 #include "ui/buttons/UIToggleButtonComponent.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,20 @@ TEST_P(ShotsSettings, ADisabledSwitchIsDimmedAndGrey) {
     EXPECT_EQ(music->toggleButton()->backgroundElement()->assetItem()->property("currentFrame").toInt(), 1);
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
+
+class ShotsSettingsLocales : public ::testing::TestWithParam<LocaleShot> {};
+
+TEST_P(ShotsSettingsLocales, ThePopupInTheLongerLanguages) {
+    SettingsDrive f(GetParam().formFactor);
+    f.login();
+    f.closeFirstPopups();
+    f.driver.useLocale(QString::fromLatin1(GetParam().locale));
+    f.openSettings();
+    EXPECT_FALSE(f.driver.shot(GetParam().named("settings")).isNull());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsSettingsLocales, localeShots(), localeShotName);
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsSettings, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });

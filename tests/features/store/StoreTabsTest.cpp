@@ -4,6 +4,7 @@
 // coin shortfall goes straight to billing; the purchase success popup.
 
 #include "support/Driver.h"
+#include "support/LocaleShots.h"
 #include "support/Welcome.h"
 
 #include "core/contracts/IBoostsModel.h"
@@ -336,5 +337,26 @@ TEST_P(ShotsStoreTabs, PowerUpsBoostsAndSuccess) {
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsStoreTabs, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+class ShotsStoreLocales : public StoreTabs, public ::testing::WithParamInterface<LocaleShot> {
+protected:
+    ShotsStoreLocales() : StoreTabs(GetParam().formFactor) {}
+};
+
+TEST_P(ShotsStoreLocales, EveryTabInTheLongerLanguages) {
+    startLoggedIn();
+    driver.useLocale(QString::fromLatin1(GetParam().locale));
+    MainViewManager::showStoreComponent(QStringLiteral("coinsTab"));
+    driver.advance(1000);
+    driver.shot(GetParam().named("store-coins"));
+    open(&MainViewManager::showStoreKeys);
+    driver.shot(GetParam().named("store-keys"));
+    open(&MainViewManager::showStorePowerups);
+    driver.shot(GetParam().named("store-power-ups"));
+    open(&MainViewManager::showStoreBoosts);
+    driver.shot(GetParam().named("store-boosts"));
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsStoreLocales, localeShots(), localeShotName);
 
 }  // namespace
