@@ -122,7 +122,7 @@ TEST_P(ShotsErrorLocales, TheErrorPopupInTheLongerLanguages) {
     f.bus().dispatch(
         std::make_shared<BGameEvent>(BGameEvent::SHOW_ERROR_POPUP, UncaughtError{QString(), message, nullptr}));
     f.driver.advance(500);
-    ASSERT_NE(shown<ErrorPopupComponent>(f.driver, "BConnectIssues"), nullptr);
+    ASSERT_NE(popupAround<ErrorPopupComponent>(f.driver, "BConnectIssues"), nullptr);
     EXPECT_FALSE(f.driver.shot(GetParam().named("error")).isNull());
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
