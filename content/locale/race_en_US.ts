@@ -88,18 +88,6 @@
         <translation>Frozen!</translation>
     </message>
     <message>
-        <source>race_message_waiting_for_players</source>
-        <translation>Waiting for more players to join...</translation>
-    </message>
-    <message>
-        <source>race_message_new_race_begins_in</source>
-        <translation>A new race begins in</translation>
-    </message>
-    <message>
-        <source>race_message_race_in_progress</source>
-        <translation>Please wait. A race is currently in progress. A new race will begin shortly.</translation>
-    </message>
-    <message>
         <source>race_progress_place</source>
         <translation>Place</translation>
     </message>

@@ -88,18 +88,6 @@
         <translation>¡Congelado!</translation>
     </message>
     <message>
-        <source>race_message_waiting_for_players</source>
-        <translation>Esperando a más jugadores...</translation>
-    </message>
-    <message>
-        <source>race_message_new_race_begins_in</source>
-        <translation>Una nueva carrera empieza en</translation>
-    </message>
-    <message>
-        <source>race_message_race_in_progress</source>
-        <translation>Espera. Hay una carrera en curso. Pronto empezará una nueva.</translation>
-    </message>
-    <message>
         <source>race_progress_place</source>
         <translation>Puesto</translation>
     </message>

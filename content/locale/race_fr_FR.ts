@@ -88,18 +88,6 @@
         <translation>Gelé !</translation>
     </message>
     <message>
-        <source>race_message_waiting_for_players</source>
-        <translation>En attente d'autres joueurs...</translation>
-    </message>
-    <message>
-        <source>race_message_new_race_begins_in</source>
-        <translation>Une nouvelle course commence dans</translation>
-    </message>
-    <message>
-        <source>race_message_race_in_progress</source>
-        <translation>Patientez. Une course est en cours. Une nouvelle course commencera bientôt.</translation>
-    </message>
-    <message>
         <source>race_progress_place</source>
         <translation>Place</translation>
     </message>

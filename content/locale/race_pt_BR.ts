@@ -88,18 +88,6 @@
         <translation>Congelado!</translation>
     </message>
     <message>
-        <source>race_message_waiting_for_players</source>
-        <translation>Aguardando mais jogadores...</translation>
-    </message>
-    <message>
-        <source>race_message_new_race_begins_in</source>
-        <translation>Uma nova corrida começa em</translation>
-    </message>
-    <message>
-        <source>race_message_race_in_progress</source>
-        <translation>Aguarde. Há uma corrida em andamento. Uma nova corrida vai começar em breve.</translation>
-    </message>
-    <message>
         <source>race_progress_place</source>
         <translation>Posição</translation>
     </message>

@@ -88,18 +88,6 @@
         <translation>Заморожен!</translation>
     </message>
     <message>
-        <source>race_message_waiting_for_players</source>
-        <translation>Ждём других игроков...</translation>
-    </message>
-    <message>
-        <source>race_message_new_race_begins_in</source>
-        <translation>Новая гонка начнётся через</translation>
-    </message>
-    <message>
-        <source>race_message_race_in_progress</source>
-        <translation>Подождите. Сейчас идёт гонка. Новая гонка скоро начнётся.</translation>
-    </message>
-    <message>
         <source>race_progress_place</source>
         <translation>Место</translation>
     </message>

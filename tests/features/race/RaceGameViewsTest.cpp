@@ -190,6 +190,7 @@ TEST(RacePowerupTargetSelector, SeatsShowTheOpponentsAndTheirRanksAndEmptySeatsS
     ASSERT_EQ(v.picker->dataProvider().size(), 7u);
     EXPECT_EQ(v.picker->dataProvider().front()->type(), PowerupVO::VORNIB);
     EXPECT_EQ(v.picker->dataProvider().back()->type(), PowerupVO::BRANNOCK);
+    EXPECT_EQ(v.picker->property("dataProvider").toList().size(), 7);
     // Before a power-up, a pick does nothing.
     v.startRound(opponents(4));
     v.picker->onTargetPlayerClick(1);
@@ -219,6 +220,16 @@ TEST(RacePowerupTargetSelector, SeatsShowTheOpponentsAndTheirRanksAndEmptySeatsS
     EXPECT_TRUE(v.picker->isVisible());
     v.f.post(BGameEvent::END);
     EXPECT_FALSE(v.picker->isVisible());
+
+    // Ten opponents: the tenth has no seat, so no pick reaches it.
+    v.startRound(opponents(10));
+    EXPECT_EQ(v.picker->totalPlayers(), 10);
+    v.receive(PowerupVO::PLESSA);
+    v.picker->onTargetPlayerClick(10);
+    EXPECT_TRUE(v.race->uses.empty());
+    v.picker->onTargetPlayerClick(9);
+    ASSERT_EQ(v.race->uses.size(), 1u);
+    EXPECT_EQ(v.race->uses[0].target, QStringLiteral("p9"));
 }
 
 TEST(RacePowerupTargetSelector, OnAPhoneThePickerIsDrawnThroughARaceRoundAndBlinksWhenAsked) {

@@ -180,9 +180,17 @@ void RacePowerupTargetSelectorComponent::postConstructDispatch() {
     if (injector && injector->hasMapping<Clock>()) clock_ = injector->get<Clock>();
     AbstractSkinnableComponent::postConstructDispatch();
     // Every race kind but the last, which no player aims.
-    if (dataProvider_.empty())
+    if (dataProvider_.empty()) {
         for (qint32 kind = PowerupVO::VORNIB; kind <= PowerupVO::BRANNOCK; ++kind)
             dataProvider_.push_back(std::make_shared<PowerupVO>(kind));
+        Q_EMIT dataProviderChanged();
+    }
+}
+
+QVariantList RacePowerupTargetSelectorComponent::dataProviderList() const {
+    QVariantList list;
+    for (const auto& powerUp : dataProvider_) list << QVariant::fromValue(powerUp);
+    return list;
 }
 
 void RacePowerupTargetSelectorComponent::skinAttached() {
@@ -205,7 +213,7 @@ Json RacePowerupTargetSelectorComponent::opponents() const {
 
 void RacePowerupTargetSelectorComponent::onTargetPlayerClick(int seat) {
     const Json others = opponents();
-    if (!others.is_array() || !received_ || seat < 1 || seat > static_cast<int>(others.size())) return;
+    if (!others.is_array() || !received_ || seat < 1 || seat > std::min(SEATS, static_cast<int>(others.size()))) return;
     const Json& player = others[static_cast<size_t>(seat - 1)];
     const Json* id = player.is_object() ? jsonread::present(player, "id") : nullptr;
     if (!id) return;
@@ -329,16 +337,15 @@ void RaceMessageWindowComponent::_setMessageText() {
     const QString state = currState();
     if (state == BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS ||
         state == BingoStateEvent::WAITING_FOR_PLAYERS_WITH_CARDS) {
-        setMessageText(raceText("race_message_waiting_for_players"));
+        setMessageText(WAITING_TEXT);
         setFinalCountdown(false);
     } else if (state == BingoStateEvent::COUNTDOWN_WITH_CARDS || state == BingoStateEvent::COUNTDOWN_WITHOUT_CARDS) {
-        setMessageText(raceText("race_message_new_race_begins_in") + QLatin1Char(' ') + _getSeconds() +
-                       QLatin1Char('.'));
+        setMessageText(NEW_RACE_TEXT + QLatin1Char(' ') + _getSeconds() + QLatin1Char('.'));
     } else if (state == BingoStateEvent::ROUND_RUNNING_WITHOUT_CARDS_NO_BINGOS ||
                state == BingoStateEvent::ROUND_RUNNING_WITHOUT_CARDS_WITH_BINGOS ||
                state == BingoStateEvent::ROUND_RUNNING_WITHOUT_CARDS_WITH_BINGOS_OWNS_CARDS ||
                state == BingoStateEvent::ROUND_ENDING_WITHOUT_CARDS) {
-        setMessageText(raceText("race_message_race_in_progress"));
+        setMessageText(RACE_RUNNING_TEXT);
         setFinalCountdown(false);
     } else {
         setMessageText(QString());

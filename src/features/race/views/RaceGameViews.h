@@ -91,6 +91,7 @@ private:
 class RacePowerupTargetSelectorComponent : public AbstractSkinnableComponent {
     Q_OBJECT
     Q_PROPERTY(int totalPlayers READ totalPlayers NOTIFY totalPlayersChanged)
+    Q_PROPERTY(QVariantList dataProvider READ dataProviderList NOTIFY dataProviderChanged)
     Q_PROPERTY(bool phoneVisibility READ phoneVisibility WRITE setPhoneVisibility NOTIFY phoneVisibilityChanged)
 public:
     static constexpr int SEATS = 9;
@@ -105,6 +106,7 @@ public:
     void setPhoneVisibility(bool on);
     // The race power-up kinds a player can be given and aimed with, filled once after injection.
     const std::vector<std::shared_ptr<PowerupVO>>& dataProvider() const { return dataProvider_; }
+    QVariantList dataProviderList() const;
     const std::shared_ptr<RacePowerUpDTO>& receivedPowerUpDTO() const { return received_; }
     // Asked to be shown (and touched); on phones what is drawn follows phoneVisibility.
     bool shown() const { return shown_; }
@@ -123,6 +125,7 @@ public:
 
 Q_SIGNALS:
     void totalPlayersChanged();
+    void dataProviderChanged();
     void phoneVisibilityChanged();
 
 protected:
@@ -156,6 +159,11 @@ class RaceMessageWindowComponent : public BaseMessageWindowComponent {
 public:
     static constexpr int FINAL_COUNTDOWN_SECONDS = 4;
     static inline const QString COUNT_DOWN_RACE_MESSAGE = QStringLiteral("countDownRaceMessage");
+    // The race window speaks English in every locale; only the seconds come from the global bundle.
+    static inline const QString WAITING_TEXT = QStringLiteral("Waiting for more players to join...");
+    static inline const QString NEW_RACE_TEXT = QStringLiteral("A new race begins in");
+    static inline const QString RACE_RUNNING_TEXT =
+        QStringLiteral("Please wait. A race is currently in progress. A new race will begin shortly.");
 
     explicit RaceMessageWindowComponent(QQuickItem* parent = nullptr) : BaseMessageWindowComponent(parent) {}
 
