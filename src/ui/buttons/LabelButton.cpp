@@ -75,6 +75,11 @@ void LabelButton::onBackgroundLoaded() {
     scheduleSizing();
 }
 
+void LabelButton::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    // The caption decides the art's width here (see updateSize), not the button's geometry.
+    AbstractSkinnableComponent::geometryChange(newGeometry, oldGeometry);
+}
+
 void LabelButton::addedToStage() {
     UIButton::addedToStage();
     if (const Style* row = style()) setColor(*row->color);

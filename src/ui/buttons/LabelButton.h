@@ -66,6 +66,7 @@ private:
     };
     const Style* style() const;
     void scheduleSizing();
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void updateSize();
 
     QString label_;

@@ -94,6 +94,16 @@ void UIButton::itemChange(ItemChange change, const ItemChangeData& value) {
     }
 }
 
+void UIButton::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    AbstractSkinnableComponent::geometryChange(newGeometry, oldGeometry);
+    // A button resized by its layout after its art loaded keeps the art at its size.
+    if (!background_) return;
+    if (followsWidth_ && newGeometry.width() > 0 && newGeometry.width() != oldGeometry.width())
+        background_->setWidth(newGeometry.width());
+    if (followsHeight_ && newGeometry.height() > 0 && newGeometry.height() != oldGeometry.height())
+        background_->setHeight(newGeometry.height());
+}
+
 void UIButton::onBackgroundLoaded() { backgroundLoaded(false); }
 
 void UIButton::backgroundLoaded(bool keepSize) {
@@ -101,11 +111,13 @@ void UIButton::backgroundLoaded(bool keepSize) {
     background_->setFrame(frame_);
     background_->setCacheAsBitmap(false);
     if (!keepSize) {
-        if (widthValid() && width() > 0)
+        followsWidth_ = widthValid() && width() > 0;
+        followsHeight_ = heightValid() && height() > 0;
+        if (followsWidth_)
             background_->setWidth(width());
         else
             setImplicitWidth(background_->width());
-        if (heightValid() && height() > 0)
+        if (followsHeight_)
             background_->setHeight(height());
         else
             setImplicitHeight(background_->height());

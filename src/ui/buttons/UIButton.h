@@ -106,6 +106,7 @@ protected:
     void removedFromStage() override;
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -115,6 +116,9 @@ protected:
 private:
     bool active_ = true;
     bool singleFrame_ = false;
+    // Whether the loaded art took the button's given width or height, and so follows it later.
+    bool followsWidth_ = false;
+    bool followsHeight_ = false;
     QVariant frame_ = 1;
     QString linkageName_;
     SymbolDefinitionPtr assetClass_;

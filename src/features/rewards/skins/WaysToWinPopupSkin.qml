@@ -27,8 +27,8 @@ Item {
 
     Column {
         objectName: "linesGroup"
-        x: 40; y: 158
-        width: parent.width - 80
+        x: 24; y: 158
+        width: parent.width - 48
         spacing: 4
         OutlinedLabel {
             objectName: "linesLabel"
@@ -50,8 +50,10 @@ Item {
     }
     Column {
         objectName: "callGroup"
-        x: 40; y: 236
-        width: parent.width - 80
+        id: callGroup
+        // The rules take the panel's whole inner width, so that a long one keeps a readable size.
+        x: 24; y: 236
+        width: parent.width - 48
         spacing: 6
         Repeater {
             model: ["ways_to_win_daub", "ways_to_win_call", "ways_to_win_bad_call"]
@@ -65,7 +67,7 @@ Item {
                 }
                 OutlinedLabel {
                     objectName: modelData + "Label"
-                    width: 580; height: 30
+                    width: callGroup.width - 28; height: 30
                     fit: true
                     fontSize: 19
                     outlineWidth: 2

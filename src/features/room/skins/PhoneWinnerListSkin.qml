@@ -8,11 +8,14 @@ Item {
     implicitWidth: 58; implicitHeight: 200
     state: "small"
 
+    // Until the first winner the small strip has nothing to show: it stays out of the way of the
+    // buy buttons beside it.
     Panel {
         id: background
         objectName: "background"
         width: 58; height: parent.height
         radius: 12
+        visible: list.count > 0 || skin.state === "expanded"
     }
     // The strip is one surface: a press on it, between or below the rows, goes no further.
     MouseArea {

@@ -68,11 +68,14 @@ Item {
         objectName: "convertSlider"
         x: 140
         y: counts.y + 4
-        width: strip.width - 140 - 330; height: 28
+        width: strip.width - 140 - youGet.width - 18; height: 28
         onChange: strip.sliderMoved()
     }
+    // Placed by its real width: a long caption widens the convert button, and the row
+    // must still end inside the strip.
     Row {
-        x: strip.width - 320
+        id: youGet
+        x: strip.width - width - 8
         y: counts.y
         spacing: 6
         GlowLabel {
