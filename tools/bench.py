@@ -394,10 +394,14 @@ def slots_figures(program, figures):
     close_popups(program)
     tap_item(program, "classicSlotsLobbyButton")
     time.sleep(1)
-    # A player who never played a slot machine finds its hint over the machines; they leave it by its exit
-    # button before choosing one.
+    # The slot tab opens its billboard over the machines, and a player who never played a slot machine
+    # finds its hint there too: they close the one and leave the other by its exit button before
+    # choosing a machine.
     machine = settled_place(program, "where item0")
     if machine and not machine[2] and close_advert(program):
+        machine = settled_place(program, "where item0")
+    if machine and not machine[2]:
+        close_popups(program, 2)
         machine = settled_place(program, "where item0")
     if machine and not machine[2]:
         leave = program.place("where exitButton")
