@@ -394,10 +394,14 @@ def slots_figures(program, figures):
     close_popups(program)
     tap_item(program, "classicSlotsLobbyButton")
     time.sleep(1)
-    # A player who never played a slot machine finds its hint over the machines; they leave it by its exit
-    # button before choosing one.
+    # The slot tab opens its billboard over the machines, and a player who never played a slot machine
+    # finds its hint there too: they close the one and leave the other by its exit button before
+    # choosing a machine.
     machine = settled_place(program, "where item0")
     if machine and not machine[2] and close_advert(program):
+        machine = settled_place(program, "where item0")
+    if machine and not machine[2]:
+        close_popups(program, 2)
         machine = settled_place(program, "where item0")
     if machine and not machine[2]:
         leave = program.place("where exitButton")
@@ -427,11 +431,17 @@ def slots_figures(program, figures):
     figures["slots_frames"] = len([f for f in program.log.frames if start <= f[0] <= end])
     tap_item(program, "slotsBackButton")
     wait_state(program, lambda state: state == "enteredLobbyState", 30, "the lobby after the slot machine")
-    # The bingo lobby again for the round that follows.
-    normal = program.place("where normalLobbyButton")
-    if normal and normal[2]:
-        tap(normal[0], normal[1])
-        time.sleep(1)
+    # The bingo lobby again for the round that follows. Back on the slot tab its billboard may open over
+    # the lobby once more, a moment later: closed as before.
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        normal = settled_place(program, "where normalLobbyButton")
+        if normal and normal[2]:
+            tap(normal[0], normal[1])
+            time.sleep(1)
+            return
+        if not normal or not close_advert(program):
+            close_popups(program, 1)
 
 
 def to_bingo_lobby(program):
@@ -506,6 +516,8 @@ def round_figures(program, figures, bare_rss, server_log_path):
         if rss[-1] == max(rss):
             # Where the memory lies at the round's peak, for whoever looks into the figure.
             shutil.copyfile("/proc/%d/smaps" % program.process.pid, log.path + ".smaps")
+            with open(log.path + ".painted", "w") as f:
+                f.write(program.ask("painted") + "\n")
         for t, name, number in list(log.marks):
             if name in ("ball", "ball_unseen") and t >= round_start and number not in daubed:
                 daubed.add(number)

@@ -20,6 +20,7 @@
 
 #include <QLineF>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <algorithm>
 
 namespace caldmere {
@@ -104,6 +105,33 @@ QString answer(Application& application, const QString& question) {
             chain << QStringLiteral("%1:%2").arg(QString::fromLatin1(item->metaObject()->className()),
                                                  item->objectName());
         return target ? chain.join(QLatin1Char(' ')) : QStringLiteral("none");
+    }
+    if (verb == QLatin1String("painted")) {
+        // "painted": every painted item in the window with the pixels its picture holds, largest first,
+        // as "class:name:WxH" (hidden ones too: they keep their picture).
+        QList<QQuickPaintedItem*> items;
+        std::function<void(QQuickItem*)> gather = [&](QQuickItem* item) {
+            if (auto* painted = qobject_cast<QQuickPaintedItem*>(item)) items << painted;
+            for (QQuickItem* child : item->childItems()) gather(child);
+        };
+        if (root) gather(root);
+        std::sort(items.begin(), items.end(), [](QQuickPaintedItem* a, QQuickPaintedItem* b) {
+            return qint64(a->textureSize().width()) * a->textureSize().height() >
+                   qint64(b->textureSize().width()) * b->textureSize().height();
+        });
+        qint64 pixels = 0;
+        QStringList shown;
+        for (QQuickPaintedItem* item : items) {
+            const QSize size = item->textureSize();
+            pixels += qint64(size.width()) * size.height();
+            if (shown.size() < 40)
+                shown << QStringLiteral("%1:%2:%3x%4%5")
+                             .arg(QString::fromLatin1(item->metaObject()->className()), item->objectName())
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(item->isVisible() ? QString() : QStringLiteral(":hidden"));
+        }
+        return QStringLiteral("%1 items %2 pixels; ").arg(items.size()).arg(pixels) + shown.join(QLatin1Char(' '));
     }
     if (verb == QLatin1String("state")) {
         auto states = application.context().injector().find<IBingoStateModel>();

@@ -394,3 +394,65 @@ TEST(SoundPlayer, PlaysTheSoundsOfADataPackage) {
     rig.clock->advance(200);
     EXPECT_FALSE(player.isCurrentlyPlaying());
 }
+
+namespace {
+
+// Three long sounds, more than the player keeps decoded while idle; the player shows which are.
+struct LongSounds : SoundRig {
+    struct Player : SoundPlayer {
+        using SoundPlayer::SoundPlayer;
+        static constexpr qint64 Kept = IdleDecodedMs;
+        bool decoded(const QString& id) const {
+            auto kept = soundBank_.find(id);
+            return kept != soundBank_.end() && kept->second->sound.valid();
+        }
+    };
+    static constexpr qint64 Length = 16'000;
+    std::shared_ptr<DefinitionSpace> library = soundLibrary(QStringLiteral("SoundEffects"), EffectsManifest,
+                                                            {{QStringLiteral("Click"), toneWav(Length)},
+                                                             {QStringLiteral("Whoosh"), toneWav(Length)},
+                                                             {QStringLiteral("Extra"), toneWav(Length)}});
+    Player player{QStringLiteral("SoundEffects"), output(), library};
+
+    void playThrough(const char* id) {
+        player.play(QString::fromLatin1(id));
+        clock->advance(Length + 10);
+    }
+};
+
+}  // namespace
+
+TEST(SoundPlayer, IdleSoundsBeyondTheKeptLengthDecodeAgainWhenNextPlayed) {
+    // Two of them idle are more than is kept, one is not.
+    static_assert(2 * LongSounds::Length > LongSounds::Player::Kept);
+    static_assert(LongSounds::Length <= LongSounds::Player::Kept);
+    LongSounds rig;
+    for (const char* id : {"Click", "Whoosh", "Extra"}) rig.playThrough(id);
+    rig.player.play(QStringLiteral("Whoosh"));  // the one started last, and playing, is never let go
+    EXPECT_FALSE(rig.player.decoded(QStringLiteral("Click")));
+    EXPECT_TRUE(rig.player.decoded(QStringLiteral("Whoosh")));
+    EXPECT_TRUE(rig.player.decoded(QStringLiteral("Extra")));
+
+    // Played again it is the same sound, whole, and a sound made before: loop() lets the others play on.
+    rig.player.loop(QStringLiteral("Click"), true);
+    EXPECT_TRUE(rig.player.isCurrentlyPlaying(QStringLiteral("Whoosh")));
+    EXPECT_TRUE(rig.player.decoded(QStringLiteral("Click")));
+    rig.player.stop(QStringLiteral("Whoosh"));
+    rig.clock->advance(LongSounds::Length - 100);
+    EXPECT_TRUE(rig.player.isCurrentlyPlaying(QStringLiteral("Click")));
+}
+
+TEST(SoundPlayer, APausedSoundThatGaveUpItsSamplesResumesWhereItWas) {
+    LongSounds rig;
+    rig.player.play(QStringLiteral("Click"));
+    rig.clock->advance(5000);
+    rig.player.pause(QStringLiteral("Click"));
+    rig.playThrough("Whoosh");
+    rig.playThrough("Extra");
+    ASSERT_FALSE(rig.player.decoded(QStringLiteral("Click")));
+    rig.player.resume();
+    rig.clock->advance(LongSounds::Length - 5000 - 200);
+    EXPECT_TRUE(rig.player.isCurrentlyPlaying(QStringLiteral("Click")));
+    rig.clock->advance(400);
+    EXPECT_FALSE(rig.player.isCurrentlyPlaying(QStringLiteral("Click")));
+}

@@ -48,14 +48,19 @@ QStringList AbstractSoundPlayer::playingIds() const {
     return ids;
 }
 
-void AbstractSoundPlayer::startNew(const QString& id, Sound sound, bool loop) {
+void AbstractSoundPlayer::startNew(const QString& id, const QByteArray& encoded, bool loop) {
     auto kept = std::make_shared<KeptSound>();
-    kept->sound = std::move(sound);
+    kept->sound = Sound::decode(encoded);
+    kept->encoded = encoded;
     soundBank_[id] = kept;
     start(id, kept, 0, loop);
 }
 
 void AbstractSoundPlayer::start(const QString& id, const std::shared_ptr<KeptSound>& sound, qint64 fromMs, bool loop) {
+    // A kept sound that gave up its samples while idle decodes again; the result is what it was.
+    if (!sound->loading && !sound->sound.valid() && !sound->encoded.isEmpty())
+        sound->sound = Sound::decode(sound->encoded);
+    sound->lastStarted = ++starts_;
     if (!sound->loading && !sound->sound.valid()) throw SoundError("the sound did not decode");
     // A sound too short to time would restart at once, without end, when it loops.
     if (!sound->loading && sound->sound.lengthMs() <= 0) throw SoundError("the sound is too short to play");
@@ -66,6 +71,27 @@ void AbstractSoundPlayer::start(const QString& id, const std::shared_ptr<KeptSou
     record.awaitingData = sound->loading;
     auto& stored = soundDescriptors_[id] = std::move(record);
     if (!stored.awaitingData) launch(id, stored, fromMs);
+    trimIdleSounds();
+}
+
+void AbstractSoundPlayer::trimIdleSounds() {
+    std::vector<KeptSound*> idle;
+    qint64 idleMs = 0;
+    for (const auto& [id, kept] : soundBank_) {
+        if (kept->loading || kept->encoded.isEmpty() || !kept->sound.valid()) continue;
+        auto playing = soundDescriptors_.find(id);
+        if (playing != soundDescriptors_.end() && playing->second.sound == kept) continue;
+        idle.push_back(kept.get());
+        idleMs += kept->sound.lengthMs();
+    }
+    if (idleMs <= IdleDecodedMs) return;
+    std::sort(idle.begin(), idle.end(),
+              [](const KeptSound* a, const KeptSound* b) { return a->lastStarted < b->lastStarted; });
+    for (KeptSound* kept : idle) {
+        if (idleMs <= IdleDecodedMs) break;
+        idleMs -= kept->sound.lengthMs();
+        kept->sound = Sound();
+    }
 }
 
 void AbstractSoundPlayer::launch(const QString& id, SoundDescriptor& record, qint64 fromMs) {
@@ -113,7 +139,10 @@ void AbstractSoundPlayer::onStreamLoaded(const QString& id, const std::shared_pt
     quietly([&] {
         if (sound->closed) return;
         sound->loading = false;
-        if (reply.ok()) sound->sound = Sound::decode(reply.body);
+        if (reply.ok()) {
+            sound->sound = Sound::decode(reply.body);
+            sound->encoded = reply.body;
+        }
         auto found = soundDescriptors_.find(id);
         if (found == soundDescriptors_.end() || found->second.sound != sound || !found->second.awaitingData) return;
         if (!sound->sound.valid() || sound->sound.lengthMs() <= 0) {

@@ -57,11 +57,19 @@ protected:
         using std::runtime_error::runtime_error;
     };
 
-    // A sound object of this channel. A stream's data arrives later; closing its load drops it.
+    // Decoded sound that is not playing is kept for a replay up to this length in all; beyond it the
+    // sounds least recently started give up their decoded samples and decode again from their file
+    // when next played. A room's calls, effects and music would otherwise all stay decoded at once.
+    static constexpr qint64 IdleDecodedMs = 30'000;
+
+    // A sound object of this channel. A stream's data arrives later; closing its load drops it. The
+    // encoded bytes stay, so that the decoded samples can go while it is idle.
     struct KeptSound {
         Sound sound;
+        QByteArray encoded;
         bool loading = false;
         bool closed = false;
+        quint64 lastStarted = 0;
     };
 
     // One playing sound. No channel when the platform gave none, or while a stream's data is on its way.
@@ -82,8 +90,8 @@ protected:
         }
     }
 
-    // Keeps the sound under the id and starts it from the beginning.
-    void startNew(const QString& id, Sound sound, bool loop);
+    // Decodes the file's bytes, keeps the sound under the id and starts it from the beginning.
+    void startNew(const QString& id, const QByteArray& encoded, bool loop);
     // Starts a kept sound once from `fromMs` and records it; throws when the platform cannot play it.
     void start(const QString& id, const std::shared_ptr<KeptSound>& sound, qint64 fromMs, bool loop);
     QStringList playingIds() const;
@@ -101,8 +109,11 @@ protected:
 private:
     void launch(const QString& id, SoundDescriptor& record, qint64 fromMs);
     void onStreamLoaded(const QString& id, const std::shared_ptr<KeptSound>& sound, const HttpReply& reply);
+    // Lets the idle sounds beyond IdleDecodedMs give up their decoded samples, oldest start first.
+    void trimIdleSounds();
 
     quint64 nextSerial_ = 1;
+    quint64 starts_ = 0;
     // End notices and replies may outlive the channel; they hold this weakly.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -169,9 +169,7 @@ QByteArray EncodedSoundPlayer::cut(const Json& entry) const {
     return data_.sliced(dataOffset_ + *position, *size);
 }
 
-void EncodedSoundPlayer::startClip(const QString& id, const Json& entry, bool loop) {
-    startNew(id, Sound::decode(cut(entry)), loop);
-}
+void EncodedSoundPlayer::startClip(const QString& id, const Json& entry, bool loop) { startNew(id, cut(entry), loop); }
 
 void EncodedSoundPlayer::play(const QString& name) {
     quietly([&] {

@@ -72,7 +72,7 @@ void SoundPlayer::startFromLibrary(const QString& id, bool loop) {
     std::unique_ptr<QObject> made(definition->create());
     auto asset = qobject_cast<SoundBytesAsset*>(made.get());
     if (!asset) throw SoundError("the definition is not a sound");
-    startNew(id, Sound::decode(asset->bytes()), loop);
+    startNew(id, asset->bytes(), loop);
 }
 
 }  // namespace caldmere
