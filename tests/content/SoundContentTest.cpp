@@ -251,8 +251,8 @@ TEST(SoundEffects, EveryEffectAndEveryCueDecodesAudiblyUnclippedAndShort) {
                                 "Wild_Payout",
                                 "BigWin_Payout"};
     for (const char* cue : cues) EXPECT_TRUE(listed.count(QLatin1String(cue))) << cue;
-    // The race views' effects: in the library, played by id, and not in the manifest.
-    for (const char* id : {"Race_Activating_a_PowerUp_2", "Race_Trigger_PowerUp_1"}) {
+    // The race views' and the race payout's effects: in the library, played by id, and not in the manifest.
+    for (const char* id : {"Race_Activating_a_PowerUp_2", "Race_Trigger_PowerUp_1", "Collecting_Payouts"}) {
         EXPECT_FALSE(listed.count(QLatin1String(id))) << id;
         expectGoodSound(readFile(kSounds + QStringLiteral("/SoundEffects/%1.ogg").arg(QLatin1String(id))), id, 3.0);
     }
