@@ -146,15 +146,15 @@ protected:
     }
     bool childMouseEventFilter(QQuickItem*, QEvent* event) override {
         if (!bar) return false;
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Hover events come through here as well: only press and move are mouse events.
         switch (event->type()) {
             case QEvent::MouseButtonPress:
-                pressAt = mouse->scenePosition().y();
+                pressAt = static_cast<QMouseEvent*>(event)->scenePosition().y();
                 startOffset = -content->y();
                 dragging = false;
                 return false;
             case QEvent::MouseMove:
-                if (!dragging && std::abs(mouse->scenePosition().y() - pressAt) > 8) {
+                if (!dragging && std::abs(static_cast<QMouseEvent*>(event)->scenePosition().y() - pressAt) > 8) {
                     dragging = true;
                     grabMouse();  // the row under the finger lets go of its press
                 }
