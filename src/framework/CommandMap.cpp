@@ -1,5 +1,9 @@
 #include "framework/CommandMap.h"
 
+#include "platform/TypeName.h"
+
+#include <algorithm>
+
 namespace caldmere {
 
 CommandMap::CommandMap(Bus& bus, Injector& injector) : bus_(bus), injector_(injector) {}
@@ -13,7 +17,7 @@ void CommandMap::addRow(const QString& type, std::type_index command, std::optio
         entry->subscription = bus_.on(
             type, [this](const EventPtr& event) { fire(event); }, Bus::Tier::Commands);
     }
-    entry->rows.push_back(Row{command, eventClass, once, factory, std::make_shared<bool>(true)});
+    entry->rows.push_back(Row{command, eventClass, once, factory, std::make_shared<bool>(true), ++writes_});
 }
 
 void CommandMap::removeRow(const QString& type, std::type_index command, std::optional<std::type_index> eventClass) {
@@ -45,6 +49,17 @@ int CommandMap::rowCount(const QString& type) const {
 }
 
 QStringList CommandMap::mappedTypes() const { return rows_.keys(); }
+
+std::vector<CommandMap::Listed> CommandMap::rowsInWriteOrder() const {
+    std::vector<std::pair<quint64, Listed>> all;
+    for (auto it = rows_.constBegin(); it != rows_.constEnd(); ++it)
+        for (const Row& row : it.value()->rows)
+            all.push_back({row.written, Listed{it.key(), shortTypeName(row.command), row.once}});
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Listed> listed;
+    for (auto& each : all) listed.push_back(std::move(each.second));
+    return listed;
+}
 
 void CommandMap::fire(const EventPtr& event) {
     auto found = rows_.constFind(event->type());

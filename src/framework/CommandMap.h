@@ -39,6 +39,14 @@ public:
     int rowCount(const QString& type) const;
     // Every type with at least one row, in no particular order.
     QStringList mappedTypes() const;
+    // Every row as it stands, in the order the rows were written.
+    struct Listed {
+        QString type;
+        QString command;  // the command's short class name
+        bool once;
+        bool operator==(const Listed&) const = default;
+    };
+    std::vector<Listed> rowsInWriteOrder() const;
 
 private:
     using Factory = std::shared_ptr<Command> (*)(Injector&);
@@ -53,6 +61,7 @@ private:
         bool once;
         Factory factory;
         std::shared_ptr<bool> alive;
+        quint64 written;
     };
     struct Rows {
         std::vector<Row> rows;
@@ -68,6 +77,7 @@ private:
     Bus& bus_;
     Injector& injector_;
     QHash<QString, std::shared_ptr<Rows>> rows_;
+    quint64 writes_ = 0;
 };
 
 }  // namespace caldmere

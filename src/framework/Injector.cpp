@@ -9,13 +9,7 @@ thread_local Injector* scoped = nullptr;
 thread_local EventPtr offeredEvent;
 thread_local QObject* offeredView = nullptr;
 
-QString nameOf(std::type_index type) {
-    // type_index keeps only the mangled name; demangle through a type_info lookalike.
-    struct Named : std::type_info {
-        explicit Named(const char* name) : std::type_info(name) {}
-    };
-    return qualifiedTypeName(Named(type.name()));
-}
+QString nameOf(std::type_index type) { return qualifiedTypeName(type); }
 }  // namespace
 
 Injector::Injector() = default;
@@ -61,10 +55,20 @@ Injector::Making::~Making() { injector_.making_.pop_back(); }
 void Injector::addMapping(std::type_index key, std::type_index impl, bool singleton,
                           std::function<std::shared_ptr<void>(Injector&)> factory) {
     mappings_.insert_or_assign(key, Mapping{impl, singleton, std::move(factory), nullptr});
+    order_.push_back({key, impl, singleton});
 }
 
 void Injector::addValue(std::type_index key, std::shared_ptr<void> value) {
     mappings_.insert_or_assign(key, Mapping{key, true, nullptr, std::move(value)});
+    order_.push_back({key, key, true});
+}
+
+std::vector<Injector::Written> Injector::written() const {
+    std::vector<Written> listed;
+    listed.reserve(order_.size());
+    for (const auto& each : order_)
+        listed.push_back(Written{shortTypeName(each.key), shortTypeName(each.impl), each.singleton});
+    return listed;
 }
 
 std::shared_ptr<void> Injector::resolve(std::type_index key) {

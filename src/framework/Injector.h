@@ -66,6 +66,15 @@ public:
         mappings_.erase(typeid(I));
     }
 
+    // Every mapping made, in order, by short class names (a value is listed under its own key).
+    struct Written {
+        QString key;
+        QString impl;
+        bool singleton;
+        bool operator==(const Written&) const = default;
+    };
+    std::vector<Written> written() const;
+
     template <class I>
     bool hasMapping() const {
         return mappings_.count(typeid(I)) != 0;
@@ -148,6 +157,12 @@ private:
 
     std::unordered_map<std::type_index, Mapping> mappings_;
     std::vector<std::type_index> making_;
+    struct Order {
+        std::type_index key;
+        std::type_index impl;
+        bool singleton;
+    };
+    std::vector<Order> order_;
 };
 
 // The object that `injector` (by default the current one) maps to T, or null: for a collaborator

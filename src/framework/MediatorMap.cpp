@@ -1,5 +1,7 @@
 #include "framework/MediatorMap.h"
 
+#include "platform/TypeName.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -52,6 +54,13 @@ void MediatorMap::hold(QObject* view, std::type_index type, std::shared_ptr<Medi
     if (fresh) QObject::connect(view, &QObject::destroyed, [this, view] { release(view, true); });
     entry->second.push_back(Held{type, mediator, removeWithView});
     mediator->initialize();
+}
+
+std::vector<MediatorMap::Listed> MediatorMap::rows() const {
+    std::vector<Listed> listed;
+    for (const Row& row : rows_)
+        listed.push_back(Listed{shortTypeName(row.view), shortTypeName(row.mediator), row.removeWithView});
+    return listed;
 }
 
 void MediatorMap::viewAdded(QObject* view) {

@@ -31,6 +31,16 @@ public:
         return std::any_of(rows_.begin(), rows_.end(), [](const Row& row) { return row.view == typeid(V); });
     }
 
+    // Every row, in the order written: view class, mediator class (short names), and whether the
+    // mediator goes with its view.
+    struct Listed {
+        QString view;
+        QString mediator;
+        bool removeWithView;
+        bool operator==(const Listed&) const = default;
+    };
+    std::vector<Listed> rows() const;
+
     // A view is ready: mediate it by every matching row that has not yet done so.
     void viewAdded(QObject* view);
     // A view left the window: destroy the mediators whose rows go with it.

@@ -126,7 +126,9 @@ void mapServiceResultEvent(CommandMap& commandMap) {
 
 void mapConnectivityAlert(MediatorMap& mediatorMap) {
     // The mediator owns the view, which joins the window only while the alert shows. The skins
-    // are not there yet: the mediator completes the view when it first shows it.
+    // are not there yet: the mediator completes the view when it first shows it. The row keeps the
+    // mediator when the alert leaves the window; the one alert is mediated at once.
+    mediatorMap.map<ConnectivityAlertPopup, ConnectivityAlertMediator>(false);
     mediatorMap.mediate<ConnectivityAlertMediator>(new ConnectivityAlertPopup());
 }
 

@@ -12,6 +12,16 @@ QString qualifiedTypeName(const std::type_info& type) {
     return QString::fromLatin1(status == 0 && name ? name.get() : type.name());
 }
 
+namespace {
+// type_index keeps only the mangled name; demangle through a type_info lookalike.
+struct Named : std::type_info {
+    explicit Named(const char* name) : std::type_info(name) {}
+};
+}  // namespace
+
+QString qualifiedTypeName(std::type_index type) { return qualifiedTypeName(Named(type.name())); }
+QString shortTypeName(std::type_index type) { return shortTypeName(Named(type.name())); }
+
 QString shortTypeName(const std::type_info& type) {
     QString name = qualifiedTypeName(type);
     // Drop template arguments before looking for the last scope.

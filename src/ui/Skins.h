@@ -2,8 +2,9 @@
 // The registry of skins: every QML file named "*Skin.qml" in the resources, under its base name
 // ("PhoneRaceGameSkin"). A name is looked up exactly as given; the component base composes the
 // "Phone" and "Race" prefixes, and a name without a file gives no skin. A few names are not their
-// file's (rows()): the mobile link-e-mail popup, the friends dock that phones share with tablets
-// and the login screen, whose skin name has no "Skin" ending. The slot machine's phone skins are
+// file's (rows()): the mobile link-e-mail popup, the friends dock that phones share with tablets,
+// and the names without a "Skin" ending (the login screen, the phone's card square and winner line,
+// the payout panel). The slot machine's phone skins are
 // there only while classic slots are enabled.
 
 #include "platform/Device.h"

@@ -1,11 +1,10 @@
-// The skins the game has to reach: every name a view asks for, each either a compiled skin or
-// named below with the work that will bring it. A skin that lands leaves the second table.
+// The skins the game registers: every name a view may ask for is there, but for the second login
+// view, which is not built yet (the test fails once it lands, to take it out of the exception).
 
 #include "support/Driver.h"
 #include "ui/Skins.h"
 
 #include <gtest/gtest.h>
-#include <QHash>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -152,17 +151,9 @@ const char* const kSkins[] = {
     "SlotsChatSkin",
 };
 
-// Not built yet: the name and what brings it.
-const QHash<QString, QString> kNotYetBuilt = {
-    {"PayoutPanel", "the bingo room (the lobby draws a PayoutPanel part of its own, not looked up by name)"},
-    {"WelcomeLoginPopup", "the login screen"},
-    {"PhoneCardNumberItemRenderer", "the bingo card (built under the name PhoneCardNumberItemRendererSkin)"},
-    {"PhoneWinnerItemRenderer", "the winner list (built under the name PhoneWinnerItemRendererSkin)"},
-};
-
 }  // namespace
 
-TEST(SkinList, EveryNameIsACompiledSkinOrNamedAsNotYetBuilt) {
+TEST(SkinList, EveryNameIsRegisteredOnceAndTheRenamedOnesReachTheirFiles) {
     Driver driver;
     driver.start();
     EXPECT_EQ(std::size(kSkins), 137u);
@@ -171,11 +162,16 @@ TEST(SkinList, EveryNameIsACompiledSkinOrNamedAsNotYetBuilt) {
         const QString name = QString::fromLatin1(raw);
         EXPECT_FALSE(seen.contains(name)) << raw << " twice";
         seen << name;
-        const bool compiled = !Skins::find(name).isEmpty();
-        if (kNotYetBuilt.contains(name))
-            EXPECT_FALSE(compiled) << raw << " is built now: take it out of the table of those to come";
+        if (name == QLatin1String("WelcomeLoginPopup"))
+            EXPECT_TRUE(Skins::find(name).isEmpty()) << raw << " is built now: take it out of the exception";
         else
-            EXPECT_TRUE(compiled) << raw << " has no skin and is not named as coming";
+            EXPECT_FALSE(Skins::find(name).isEmpty()) << raw << " has no skin";
     }
-    for (const QString& name : kNotYetBuilt.keys()) EXPECT_TRUE(seen.contains(name)) << name.toStdString();
+    // The names that are not their file's.
+    EXPECT_TRUE(Skins::find("PhoneFriendsDockComponentSkin").path().endsWith("/FriendsDockComponentSkin.qml"));
+    EXPECT_TRUE(Skins::find("PhoneCardNumberItemRenderer").path().endsWith("/PhoneCardNumberItemRendererSkin.qml"));
+    EXPECT_TRUE(Skins::find("PayoutPanel").path().endsWith("/PayoutPanel.qml"));
+    // Names that no skin of this build answers.
+    EXPECT_TRUE(Skins::find("DailyBonusButtonSkin").isEmpty());
+    EXPECT_TRUE(Skins::find("JackpotTickerSkin").isEmpty());
 }

@@ -36,5 +36,36 @@ TEST_F(DevServerRaceRooms, TheRaceLobbyListsItsRoomsAndAJoinAnswersTheRoomAndThe
               0);
 }
 
+TEST_F(DevServerRaceRooms, TheCallsOfARaceRoomAreAnsweredAndRefusedWhileItsRoundWaitsForPlayers) {
+    const Player ann = newGuest(QStringLiteral("Ann_1"), QStringLiteral("device-1"));
+    const Json id = jsonText(ann.id);
+    struct Case {
+        const char* method;
+        Json parameters;
+        int code;
+    };
+    const Case cases[] = {
+        {"buyCards", {"race:1:room:1", "3", id}, -9},
+        {"bingo", {"race:1:room:1:round:1", "card-1", Json::object(), id}, -9},
+        {"evaluateResult", {"race:1:room:1:round:1", Json::object(), id}, -9},
+        {"usePowerUp", {"race:1:room:1:round:1", 2, "7", id}, -9},
+        // A room of the bingo lobby, or none at all, is no race room.
+        {"buyCards", {"no-such-room", "3", id}, -201},
+        {"bingo", {"bingo-normal:1:round:1", "card-1", Json::object(), id}, -201},
+    };
+    for (const Case& each : cases) {
+        const Json answer =
+            call(QStringLiteral("RaceGameService"), QString::fromLatin1(each.method), each.parameters, ann.session);
+        EXPECT_EQ(answer["_returnCode"], each.code) << each.method << " " << answer.dump();
+    }
+    // Another player's id is refused before the room is looked at.
+    EXPECT_NE(call(QStringLiteral("RaceGameService"), QStringLiteral("buyCards"), {"race:1:room:1", "3", "other"},
+                   ann.session)["_returnCode"],
+              0);
+    EXPECT_NE(call(QStringLiteral("RaceGameService"), QStringLiteral("buyCards"), {"race:1:room:1", "3", "other"},
+                   ann.session)["_returnCode"],
+              -9);
+}
+
 }  // namespace
 }  // namespace caldmere::devserver::testing

@@ -18,9 +18,11 @@ TEST(SkinRegistry, RowsNameAnotherFileAndReplaceAFileOfTheirOwnName) {
     EXPECT_EQ(fileOf(QStringLiteral("LinkEmailPopupSkin")), "MobileLinkEmailPopupSkin");
     // A phone file of the dock's name is there, and still phones get the tablet's dock.
     EXPECT_EQ(fileOf(QStringLiteral("PhoneFriendsDockComponentSkin")), "FriendsDockComponentSkin");
-    // The login screen's skin name has no "Skin" ending; other such files stay out.
+    // The login screen's and the payout panel's names have no "Skin" ending; other such files stay out.
     EXPECT_EQ(fileOf(QStringLiteral("WelcomeLoginPopup")), "WelcomeLoginPopup");
-    EXPECT_TRUE(Skins::find(QStringLiteral("PayoutPanel")).isEmpty());
+    EXPECT_EQ(fileOf(QStringLiteral("PayoutPanel")), "PayoutPanel");
+    EXPECT_EQ(fileOf(QStringLiteral("PhoneCardNumberItemRenderer")), "PhoneCardNumberItemRendererSkin");
+    EXPECT_TRUE(Skins::find(QStringLiteral("Panel")).isEmpty());
     EXPECT_TRUE(Skins::find(QStringLiteral("DailyBonusButtonSkin")).isEmpty());
     // Initialising again changes nothing.
     const int count = int(Skins::names().size());

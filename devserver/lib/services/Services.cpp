@@ -14,6 +14,7 @@ void addAllServices(HandlerTable& table) {
     addLoginService(table);
     addPaymentService(table);
     addProfileService(table);
+    addRaceGameService(table);
     addSlotsService(table);
     addStoreService(table);
     addSurveyService(table);

@@ -17,6 +17,7 @@ void addKochavaService(HandlerTable& table);
 void addLoginService(HandlerTable& table);
 void addPaymentService(HandlerTable& table);
 void addProfileService(HandlerTable& table);
+void addRaceGameService(HandlerTable& table);
 void addSlotsService(HandlerTable& table);
 void addStoreService(HandlerTable& table);
 void addSurveyService(HandlerTable& table);

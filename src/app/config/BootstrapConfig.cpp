@@ -32,10 +32,13 @@ void BootstrapConfig::loadClass() {
 
 void BootstrapConfig::configure() {
     AbstractConfig::configure();
+    // The advert networks first: the rewarded videos' mediation gets the bus, then each network
+    // joins with its priority.
+    adverts::configureAdvertising(*injector);
+
     injector->mapSingleton<IConfigurationModel, ConfigurationModel>();
     configurationModel_ = injector->get<IConfigurationModel>();
     purchasing::mapPackageModel(*injector);
-    if (WiringConditions::current().partnerCurrency) partner::mapCurrencyModel(*injector);
 
     const QString rpcServer = ServerConstants::rpcUrl(*settings);
     configurationModel_->setBingo_broadcast_server(ServerConstants::messagingUrl(*settings));
@@ -55,12 +58,11 @@ void BootstrapConfig::configure() {
     log(QStringLiteral("app store"), store.appStoreName, QStringLiteral("in-app purchasing"),
         store.InAppPurchasingName);
 
-    // The advert networks (the rewarded videos' mediation first gets the bus), then the rating
-    // prompt's parameters and the analytics key.
-    adverts::configureAdvertising(*injector);
-    tracking::configureTracking(*injector);
     TrackingEvents::enabled = true;
     UIButton::MOBILE = true;
+    // The rating prompt's parameters and the analytics key.
+    tracking::configureTracking(*injector);
+    if (WiringConditions::current().partnerCurrency) partner::mapCurrencyModel(*injector);
 
     configurationModel_->dispatchModelUpdated();
     configurationModel_.reset();

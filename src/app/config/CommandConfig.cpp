@@ -188,6 +188,7 @@ void CommandConfig::mapPopupEvent() {
     promotions::mapPopupEvent(*commandMap);
     friends::mapPopupEvent(*commandMap);
     promotions::mapBillboardEvent(*commandMap);
+    if (when_.anySlots) rewards::mapLevelUpPopup(*commandMap);
 }
 
 void CommandConfig::mapTrackingEvents() {

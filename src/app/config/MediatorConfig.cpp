@@ -1,5 +1,7 @@
 #include "app/config/MediatorConfig.h"
 
+#include "app/AbstractMain.h"
+#include "app/MobileMainMediator.h"
 #include "app/config/WiringConditions.h"
 #include "features/adverts/Wiring.h"
 #include "features/cards/Wiring.h"
@@ -20,6 +22,8 @@
 #include "features/store/Wiring.h"
 #include "features/tutorial/Wiring.h"
 #include "net/Wiring.h"
+
+#include <QQuickItem>
 
 namespace caldmere {
 
@@ -45,7 +49,11 @@ void MediatorConfig::configure() {
 
 // In each group, a feature's rows join with one call, `FEATURE::mapGROUP(*mediatorMap);`.
 
-void MediatorConfig::mapApplicationAndLogin() { startup::mapLoginMediators(*mediatorMap); }
+// The application object, mediated through its base once the context is configured.
+void MediatorConfig::mapApplicationAndLogin() {
+    mediatorMap->map<AbstractMain, MobileMainMediator>();
+    startup::mapLoginMediators(*mediatorMap);
+}
 void MediatorConfig::mapAccount() { profile::mapAccount(*mediatorMap); }
 void MediatorConfig::mapDailyPrizeGame() { promotions::mapDailyPrizeGame(*mediatorMap); }
 void MediatorConfig::mapEndOfGame() {

@@ -8,6 +8,7 @@
 #include "features/lobby/Wiring.h"
 #include "features/profile/Wiring.h"
 #include "features/promotions/Wiring.h"
+#include "features/purchasing/Wiring.h"
 #include "features/race/Wiring.h"
 #include "features/rewards/Wiring.h"
 #include "features/room/Wiring.h"
@@ -37,6 +38,7 @@ void ModelConfig::mapModels() {
     race::mapModels(*injector);
     profile::mapModels(*injector);
     friends::mapModels(*injector);
+    purchasing::mapModels(*injector);
     room::mapTournamentModel(*injector);
     slots::mapModels(*injector);
     adverts::mapModels(*injector);

@@ -25,18 +25,16 @@ void ServiceConfig::configure() {
 // Each step takes its rows from the wiring of the library or feature that holds the classes, one
 // call per owner in the order of its first row; a row under a condition goes inside its `if`.
 
-void ServiceConfig::mapPlatformServices() {
-    net::mapPlatformServices(*injector);
-    purchasing::mapCurrencyModel(*injector);
-}
+void ServiceConfig::mapPlatformServices() { net::mapPlatformServices(*injector); }
 
 void ServiceConfig::mapRemoteServices() {
+    promotions::mapBillboardService(*injector);
+    purchasing::mapCurrencyModel(*injector);
     net::mapRemoteServices(*injector);
     purchasing::mapStoreService(*injector);
     promotions::mapRemoteServices(*injector);
     friends::mapRemoteServices(*injector);
     slots::mapRemoteServices(*injector);
-    promotions::mapBillboardService(*injector);
     if (when_.tournaments) net::mapTournamentService(*injector);
 }
 

@@ -13,7 +13,9 @@ namespace purchasing {
 
 // The package catalogue, with the package groups it asks the server for.
 void mapPackageModel(Injector& injector);
-// The coin and token packages' own model, and the store's.
+// The store's model.
+void mapModels(Injector& injector);
+// The coin and token packages' own model, made with the game server's services.
 void mapCurrencyModel(Injector& injector);
 // The store-package batch's results.
 void mapPackageResults(CommandMap& commandMap);

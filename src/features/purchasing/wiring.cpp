@@ -15,6 +15,7 @@
 #include "features/purchasing/models/StoreModel.h"
 #include "features/purchasing/services/GooglePurchaseServices.h"
 #include "features/purchasing/services/MobileReceiptValidationService.h"
+#include "features/purchasing/services/PaymentService.h"
 #include "features/purchasing/services/StoreService.h"
 #include "features/purchasing/services/TransactionMonitor.h"
 #include "features/purchasing/views/PaymentSheet.h"
@@ -36,10 +37,9 @@ void mapPackageModel(Injector& injector) {
     packages->setKeyGroupPackageID(QStringLiteral("keys"));
 }
 
-void mapCurrencyModel(Injector& injector) {
-    injector.mapSingleton<ICurrencyModel, CurrencyModel>();
-    injector.mapSingleton<IStoreModel, StoreModel>();
-}
+void mapModels(Injector& injector) { injector.mapSingleton<IStoreModel, StoreModel>(); }
+
+void mapCurrencyModel(Injector& injector) { injector.mapSingleton<ICurrencyModel, CurrencyModel>(); }
 
 void mapPackageResults(CommandMap& commandMap) {
     commandMap.map<ProcessGetKeysPackagesResultCommand>(ServiceResultEvent::KEYS_PACKAGES_LOADED);
@@ -91,7 +91,10 @@ void mapStartupEvent(CommandMap& commandMap) {
     commandMap.map<TransactionMonitorStartupCheckCommand>(StartupEvent::CHECK_FOR_UNFINISHED_TRANSACTIONS);
 }
 
-void mapStoreService(Injector& injector) { injector.mapSingleton<IStoreService, StoreService>(); }
+void mapStoreService(Injector& injector) {
+    injector.mapSingleton<IPaymentService, PaymentService>();
+    injector.mapSingleton<IStoreService, StoreService>();
+}
 
 void mapCoinPurchases(CommandMap& commandMap) {
     commandMap.map<PurchaseKeysCommand>(StoreEvent::PURCHASE_KEYS);

@@ -18,6 +18,8 @@ void mapServiceResultEvent(CommandMap& commandMap);
 void mapAMQPNotifications(CommandMap& commandMap);
 // The end-of-game, level-up and ways-to-win popups, and the payout synchronisation.
 void mapGameEvent(CommandMap& commandMap);
+// Only while a slot machine is enabled.
+void mapLevelUpPopup(CommandMap& commandMap);
 // The award of synchronised payouts.
 void mapUserEvents(CommandMap& commandMap);
 // The chests' server call.

@@ -39,10 +39,13 @@ void mapAMQPNotifications(CommandMap& commandMap) {
 }
 
 void mapGameEvent(CommandMap& commandMap) {
-    commandMap.map<LevelUpPopupCommand>(BGameEvent::DISPLAY_LEVEL_UP_POPUP);
     commandMap.map<EOGPopupCommand>(BGameEvent::EVALUATE_RESULTS);
     commandMap.map<SyncPayoutsCommand>(BGameEvent::SYNC_PAYOUTS);
     commandMap.map<WaysToWinPopupCommand>(BGameEvent::WAYS_TO_WIN);
+}
+
+void mapLevelUpPopup(CommandMap& commandMap) {
+    commandMap.map<LevelUpPopupCommand>(BGameEvent::DISPLAY_LEVEL_UP_POPUP);
 }
 
 void mapUserEvents(CommandMap& commandMap) { commandMap.map<UserAwardedCommand>(UserEvent::AWARDED); }

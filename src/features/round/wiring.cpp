@@ -28,8 +28,11 @@ void mapModels(Injector& injector) {
 }
 
 void mapSingletons(Injector& injector) {
-    injector.mapSingleton<IAutoBingoManager, AutoBingoManager>();
-    injector.mapSingleton<IDaubAlertManager, DaubAlertManager>();
+    // Asked for by their own class and through their contracts: one instance each.
+    injector.mapSingleton<DaubAlertManager>();
+    injector.mapAlias<IDaubAlertManager, DaubAlertManager>();
+    injector.mapSingleton<AutoBingoManager>();
+    injector.mapAlias<IAutoBingoManager, AutoBingoManager>();
 }
 
 void mapApplicationEvent(CommandMap& commandMap) { commandMap.map<AMQPConnectedCommand>(AMQPEvent::CONNECTED); }
