@@ -433,6 +433,10 @@ const MediatorRow kMediatorRows[] = {
     {"RaceEOGPopupComponent", "RaceEOGPopupMediator", true},
     {"RaceEOGCelebrationFrameComponent", "RaceEOGCelebrationFrameMediator", true},
     {"RaceEOGAchievementFrameComponent", "RaceEOGAchievementFrameMediator", true},
+    {"QuibAvatarSelector", "QuibAvatarSelectorMediator", true},
+    {"RaceGameProgressComponent", "RaceGameProgressComponentMediator", true},
+    {"RaceMessageWindowComponent", "RaceMessageWindowComponentMediator", true},
+    {"RacePowerupTargetSelectorComponent", "RacePowerupTargetSelectorComponentMediator", true},
     {"FriendsAchievementTabComponent", "FriendsAchievementTabComponentMediator", true},
     {"FriendsAccountTabComponent", "FriendsAccountTabComponentMediator", true},
     {"FriendsCollectionsTabComponent", "FriendsCollectionsTabComponentMediator", true},
@@ -510,10 +514,9 @@ const MediatorRow kMediatorRows[] = {
     {"ConnectivityAlertPopup", "ConnectivityAlertMediator", false},
 };
 
-// Rows whose views are not built yet: the second login view and the race room's views. The test
-// fails once one is made, to move it back into the table above.
-const char* const kNotBuiltViews[] = {"WelcomeLoginPopup", "RaceGameProgressComponent", "RaceMessageWindowComponent",
-                                      "RacePowerupTargetSelectorComponent", "QuibAvatarSelector"};
+// Rows whose views are not built yet: the second login view. The test fails once one is made, to move
+// it back into the table above.
+const char* const kNotBuiltViews[] = {"WelcomeLoginPopup"};
 
 using Step = void (*)(Context&);
 template <class C>

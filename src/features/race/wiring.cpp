@@ -61,10 +61,10 @@ void mapGame(MediatorMap& mediatorMap) {
 
 void mapEndOfGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
-    mediatorMap.map<QuibAvatarSelector, QuibAvatarSelectorMediator>();
     mediatorMap.map<RaceEOGPopupComponent, RaceEOGPopupMediator>();
     mediatorMap.map<RaceEOGCelebrationFrameComponent, RaceEOGCelebrationFrameMediator>();
     mediatorMap.map<RaceEOGAchievementFrameComponent, RaceEOGAchievementFrameMediator>();
+    mediatorMap.map<QuibAvatarSelector, QuibAvatarSelectorMediator>();
 }
 
 void mapModels(Injector& injector) { injector.mapSingleton<RaceEOGPopupFactory, RaceEOGPopupMaker>(); }
