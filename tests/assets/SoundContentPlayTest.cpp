@@ -44,11 +44,15 @@ TEST(SoundContent, TheBuiltLibrariesPlayEveryCueOnceAndEveryCityLoop) {
     rig.clock->advance(60000);  // no effect loops
     EXPECT_FALSE(sound.effectPlayer->isCurrentlyPlaying());
 
+    // Cues outside the manifest play once when the library holds their id (the race payout's), else nothing.
     const QString unlisted[] = {SoundConst::RACE_COLLECTING_PAYOUTS, SoundConst::INVALID_CLICK, SoundConst::BAD_DAUB};
-    for (const QString& cue : unlisted) {
-        EXPECT_FALSE(effects->lists(cue));
-        sound.effectPlayer->play(cue);
-    }
+    for (const QString& cue : unlisted) EXPECT_FALSE(effects->lists(cue));
+    sound.effectPlayer->play(SoundConst::INVALID_CLICK);
+    sound.effectPlayer->play(SoundConst::BAD_DAUB);
+    EXPECT_FALSE(sound.effectPlayer->isCurrentlyPlaying());
+    sound.effectPlayer->play(SoundConst::RACE_COLLECTING_PAYOUTS);
+    EXPECT_TRUE(sound.effectPlayer->isCurrentlyPlaying(SoundConst::RACE_COLLECTING_PAYOUTS));
+    rig.clock->advance(60000);
     EXPECT_FALSE(sound.effectPlayer->isCurrentlyPlaying());
 
     const auto music = std::dynamic_pointer_cast<SoundPlayer>(sound.musicPlayer)->manifest();
