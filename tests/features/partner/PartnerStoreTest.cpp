@@ -48,18 +48,7 @@ public:
         balanceHook = bus().on(ServiceEvent::GET_THIRDPARTY_CURRENCY_BALANCE, [this](const EventPtr& event) {
             balanceAsks.push_back(std::static_pointer_cast<ServiceEvent>(event));
         });
-        driver.advance(2000);
-        driver.tap(QStringLiteral("guestButton"));
-        driver.advance(100);
-        driver.find(QStringLiteral("userName"))->setProperty("text", QStringLiteral("Ann_1"));
-        driver.advance(0);
-        driver.tap(QStringLiteral("loginButton"));
-        driver.advance(10000);
-        if (driver.find(QStringLiteral("collectButton"))) {
-            driver.tap(QStringLiteral("collectButton"));
-            driver.advance(2000);
-        }
-        closeWelcome(driver);
+        signInAsNewGuest(driver, QStringLiteral("Ann_1"));
         // A player signed in through the partner: no upgrade prompt before a price.
         injector().get<IProfileModel>()->setIsTavloUser(true);
     }

@@ -52,19 +52,7 @@ public:
             return answerFromServer(server, request);
         });
         driver.start();
-        driver.advance(2000);
-        driver.tap(QStringLiteral("guestButton"));
-        driver.advance(100);
-        driver.find(QStringLiteral("userName"))->setProperty("text", QStringLiteral("Ann_1"));
-        driver.advance(0);
-        driver.tap(QStringLiteral("loginButton"));
-        driver.advance(10000);
-        // A new player's daily bonus greets them first.
-        if (driver.find(QStringLiteral("collectButton"))) {
-            driver.tap(QStringLiteral("collectButton"));
-            driver.advance(2000);
-        }
-        closeWelcome(driver);
+        signInAsNewGuest(driver, QStringLiteral("Ann_1"));
         QObject::connect(&billing(), &Billing::consumeSucceeded, [this](const QString&) { calls.append("consume"); });
     }
 
