@@ -13,6 +13,9 @@
 #include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
 
+#include <QPointer>
+#include <QQuickWindow>
+
 namespace caldmere {
 
 namespace {
@@ -105,8 +108,8 @@ void UrgencyAnimationComponentMediator::initializeContextListeners() {
     });
 }
 
-void GameManagerPlacement::initialize() {
-    auto* stage = qobject_cast<Stage*>(viewObject());
+namespace {
+void placeGameArea(Stage* stage) {
     QQuickItem* screens = stage ? stage->screens() : nullptr;
     if (!screens || screens->findChild<GameManagerComponent*>()) return;
     auto* area = new GameManagerComponent();
@@ -116,6 +119,23 @@ void GameManagerPlacement::initialize() {
     QObject::connect(screens, &QQuickItem::heightChanged, area,
                      [area, screens] { area->setHeight(screens->height()); });
     completeAsQml(area);
+}
+}  // namespace
+
+void GameManagerPlacement::initialize() {
+    auto* stage = qobject_cast<Stage*>(viewObject());
+    if (!stage) return;
+    // A window that has shown nothing yet first shows the loading screen, which covers the game
+    // area whole: the area is made once that frame is out, so the player sees the loader sooner.
+    auto* window = qobject_cast<QQuickWindow*>(stage->window());
+    if (window && !window->isExposed()) {
+        QPointer<Stage> held(stage);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, stage, [held] { placeGameArea(held); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        return;
+    }
+    placeGameArea(stage);
 }
 
 }  // namespace caldmere
