@@ -10,11 +10,9 @@
 #include "core/events/PowerupEvent.h"
 #include "core/events/TutorialStateEvent.h"
 #include "core/records/PowerupDTO.h"
+#include "ui/FirstFrame.h"
 #include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
-
-#include <QPointer>
-#include <QQuickWindow>
 
 namespace caldmere {
 
@@ -122,20 +120,6 @@ void placeGameArea(Stage* stage) {
 }
 }  // namespace
 
-void GameManagerPlacement::initialize() {
-    auto* stage = qobject_cast<Stage*>(viewObject());
-    if (!stage) return;
-    // A window that has shown nothing yet first shows the loading screen, which covers the game
-    // area whole: the area is made once that frame is out, so the player sees the loader sooner.
-    auto* window = qobject_cast<QQuickWindow*>(stage->window());
-    if (window && !window->isExposed()) {
-        QPointer<Stage> held(stage);
-        QObject::connect(
-            window, &QQuickWindow::frameSwapped, stage, [held] { placeGameArea(held); },
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-        return;
-    }
-    placeGameArea(stage);
-}
+void GameManagerPlacement::initialize() { afterFirstFrame(qobject_cast<Stage*>(viewObject()), placeGameArea); }
 
 }  // namespace caldmere
