@@ -102,6 +102,7 @@ public:
 
     // Runs the steps; false, with the reason in failure(), at the first fault.
     bool run(int steps) {
+        startedAt_ = driver_.clock().now();
         for (int step = 0; step < steps; ++step) {
             act(step);
             if (!checked()) return false;
@@ -109,8 +110,19 @@ public:
         return true;
     }
 
-    std::string failure() const {
-        std::string text = "seed " + std::to_string(seed_) + ": " + failure_ + "\nlast steps:\n";
+    // Game time on the fake clock since the first step, as h:mm:ss.
+    std::string gameTime() {
+        const qint64 seconds = (driver_.clock().now() - startedAt_) / 1000;
+        return QStringLiteral("%1:%2:%3")
+            .arg(seconds / 3600)
+            .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+            .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+            .toStdString();
+    }
+
+    std::string failure() {
+        std::string text = "seed " + std::to_string(seed_) + ", after " + gameTime() + " of game time: " + failure_ +
+                           "\nlast steps:\n";
         for (const QString& line : log_) text += "  " + line.toStdString() + "\n";
         return text;
     }
@@ -354,6 +366,7 @@ private:
     int stepNumber_ = -1;
     int spoilLeft_ = 0;
     qint64 linkCutUntil_ = 0;
+    qint64 startedAt_ = 0;
     bool exitAsked_ = false;
     const bool tellAll_ = qEnvironmentVariableIsSet("CALDMERE_MONKEY_LOG");
     std::deque<QString> log_;
@@ -371,6 +384,8 @@ TEST_P(MonkeyRuns, RunsItsStepsWithoutAFaultOrADeadEnd) {
     Monkey monkey(GetParam(), seed);
     monkey.start();
     const bool ran = monkey.run(steps);
+    std::fprintf(stderr, "monkey: seed %llu, %d steps, %s of game time\n", static_cast<unsigned long long>(seed), steps,
+                 monkey.gameTime().c_str());
     EXPECT_TRUE(ran) << monkey.failure();
     // Its problems are told above with the steps that led to them.
     if (!ran) monkey.driver().expectProblem(QString());
