@@ -21,6 +21,7 @@
 #include "features/slots/views/SlotsAssetLoader.h"
 #include "features/slots/views/WinAnimation.h"
 #include "ui/gpu/ScreenNavigator.h"
+#include "ui/gpu/kit/GpuText.h"
 #include "ui/gpu/kit/TextureButton.h"
 #include "ui/gpu/reels/ReelEngine.h"
 
@@ -224,6 +225,20 @@ TEST_P(SlotsOutcomes, FreeSpinsPlayByThemselvesAndTheBalanceTakesTheServersOnce)
     EXPECT_FALSE(machine->controlsEnabled());
     drive.driver.advance(300);
     drive.driver.shot("slots-free-spins");
+    // Swollen to the top of its pulse, the count still stands clear of the bar's corner buttons.
+    FreeSpinAnimation* counter = machine->freeSpinAnimation();
+    ASSERT_TRUE(counter && counter->isVisible());
+    const QRectF text = counter->textField()->mapRectToScene(
+        QRectF(0, 0, counter->textField()->width(), counter->textField()->height()));
+    const double swell = 1.2 / counter->scale();
+    const QRectF swollen(text.center().x() - text.width() * swell / 2, text.center().y() - text.height() * swell / 2,
+                         text.width() * swell, text.height() * swell);
+    for (const char* name : {"slotsBackButton", "slotsSettingButton"}) {
+        QQuickItem* button = drive.driver.find(QString::fromLatin1(name));
+        ASSERT_TRUE(button) << name;
+        EXPECT_FALSE(swollen.intersects(button->mapRectToScene(QRectF(0, 0, button->width(), button->height()))))
+            << name;
+    }
     EXPECT_EQ(syncs, 0);
     drive.driver.advance(15000);
     EXPECT_EQ(started, 3);
