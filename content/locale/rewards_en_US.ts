@@ -135,5 +135,37 @@
         <source>ways_to_win_continue</source>
         <translation>Got it!</translation>
     </message>
+    <message>
+        <source>eog_chest_prize_coin</source>
+        <translation>%1 Coin</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_coins</source>
+        <translation>%1 Coins</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_token</source>
+        <translation>%1 Token</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens</source>
+        <translation>%1 Tokens</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_key</source>
+        <translation>%1 Key</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys</source>
+        <translation>%1 Keys</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_powerup</source>
+        <translation>Power-up</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_collectible</source>
+        <translation>Collectible</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,37 @@
         <source>ways_to_win_continue</source>
         <translation>¡Entendido!</translation>
     </message>
+    <message>
+        <source>eog_chest_prize_coin</source>
+        <translation>%1 moneda</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_coins</source>
+        <translation>%1 monedas</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_token</source>
+        <translation>%1 ficha</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens</source>
+        <translation>%1 fichas</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_key</source>
+        <translation>%1 llave</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys</source>
+        <translation>%1 llaves</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_powerup</source>
+        <translation>Potenciador</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_collectible</source>
+        <translation>Coleccionable</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,37 @@
         <source>ways_to_win_continue</source>
         <translation>Compris !</translation>
     </message>
+    <message>
+        <source>eog_chest_prize_coin</source>
+        <translation>%1 pièce</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_coins</source>
+        <translation>%1 pièces</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_token</source>
+        <translation>%1 jeton</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens</source>
+        <translation>%1 jetons</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_key</source>
+        <translation>%1 clé</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys</source>
+        <translation>%1 clés</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_powerup</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_collectible</source>
+        <translation>Objet de collection</translation>
+    </message>
 </context>
 </TS>

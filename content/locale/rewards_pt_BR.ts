@@ -135,5 +135,37 @@
         <source>ways_to_win_continue</source>
         <translation>Entendi!</translation>
     </message>
+    <message>
+        <source>eog_chest_prize_coin</source>
+        <translation>%1 moeda</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_coins</source>
+        <translation>%1 moedas</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_token</source>
+        <translation>%1 ficha</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens</source>
+        <translation>%1 fichas</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_key</source>
+        <translation>%1 chave</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys</source>
+        <translation>%1 chaves</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_powerup</source>
+        <translation>Power-up</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_collectible</source>
+        <translation>Colecionável</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,37 @@
         <source>ways_to_win_continue</source>
         <translation>Понятно!</translation>
     </message>
+    <message>
+        <source>eog_chest_prize_coin</source>
+        <translation>%1 монета</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_coins</source>
+        <translation>Монеты: %1</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_token</source>
+        <translation>%1 жетон</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens</source>
+        <translation>Жетоны: %1</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_key</source>
+        <translation>%1 ключ</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys</source>
+        <translation>Ключи: %1</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_powerup</source>
+        <translation>Усилитель</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_collectible</source>
+        <translation>Предмет коллекции</translation>
+    </message>
 </context>
 </TS>

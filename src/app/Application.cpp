@@ -18,6 +18,7 @@
 #include "assets/sound/SoundSingleton.h"
 #include "core/contracts/IPreloaderOverlays.h"
 #include "core/util/SymbolRegistry.h"
+#include "features/startup/Wiring.h"
 #include "features/startup/commands/BootstrapConfigurationCommand.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "platform/ClockAnimationDriver.h"
@@ -124,6 +125,8 @@ Application::~Application() {
 }
 
 void Application::start() {
+    // The mediator configuration finds the second login view by its name in the class registry.
+    startup::addClasses();
     context_->start();
 
     engine_ = std::make_unique<QQmlEngine>();

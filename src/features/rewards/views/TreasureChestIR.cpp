@@ -1,5 +1,6 @@
 #include "features/rewards/views/TreasureChestIR.h"
 
+#include "assets/ResourceManager.h"
 #include "core/records/ChestVO.h"
 #include "core/records/CollectionItemDTO.h"
 #include "core/records/GameRoomVO.h"
@@ -52,9 +53,35 @@ void TreasureChestIR::reveal() {
     }
     setAsset();
     text_ = chestVO_ ? chestVO_->toString() : QString();
+    caption_ = chestVO_ ? captionOf(*chestVO_) : QString();
     opened_ = true;
     Q_EMIT textChanged();
     Q_EMIT openedChanged();
+}
+
+QString TreasureChestIR::captionOf(const ChestVO& prize) {
+    // A tutorial chest has no caption, as it has no text.
+    if (prize.tutorialEnabled()) return {};
+    const ResourceManager& texts = ResourceManager::getInstance();
+    const QString bundle = QStringLiteral("popup");
+    const QStringList count{QString::number(prize.value())};
+    const bool one = prize.value() == 1;
+    switch (prize.key()) {
+        case ChestVO::COIN:
+            return texts.getString(
+                bundle, one ? QStringLiteral("eog_chest_prize_coin") : QStringLiteral("eog_chest_prize_coins"), count);
+        case ChestVO::TOKEN:
+            return texts.getString(
+                bundle, one ? QStringLiteral("eog_chest_prize_token") : QStringLiteral("eog_chest_prize_tokens"),
+                count);
+        case ChestVO::KEYS:
+            return texts.getString(
+                bundle, one ? QStringLiteral("eog_chest_prize_key") : QStringLiteral("eog_chest_prize_keys"), count);
+        case ChestVO::POWERUP:
+            return texts.getString(bundle, QStringLiteral("eog_chest_prize_powerup"));
+        default:
+            return texts.getString(bundle, QStringLiteral("eog_chest_prize_collectible"));
+    }
 }
 
 void TreasureChestIR::setAsset() {
@@ -102,6 +129,7 @@ void TreasureChestIR::reset() {
     listening_ = nullptr;
     chestVO_.reset();
     text_.clear();
+    caption_.clear();
     opened_ = false;
     chestShown_ = false;
     prizeSymbol_.clear();
