@@ -40,8 +40,9 @@ Item {
     }
     DropShadowLabel {
         objectName: "valueLabel"
-        x: -10; y: 66
-        width: 90; height: 18
+        // Wider than the chest: a caption may run under the gaps beside it.
+        x: -30; y: 66
+        width: 130; height: 18
         fit: true
         fontSize: 13
         color: Theme.white
