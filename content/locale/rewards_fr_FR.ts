@@ -136,27 +136,39 @@
         <translation>Compris !</translation>
     </message>
     <message>
-        <source>eog_chest_prize_coin</source>
+        <source>eog_chest_prize_coins_one</source>
         <translation>%1 pièce</translation>
     </message>
     <message>
-        <source>eog_chest_prize_coins</source>
+        <source>eog_chest_prize_coins_few</source>
         <translation>%1 pièces</translation>
     </message>
     <message>
-        <source>eog_chest_prize_token</source>
+        <source>eog_chest_prize_coins_many</source>
+        <translation>%1 pièces</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_one</source>
         <translation>%1 jeton</translation>
     </message>
     <message>
-        <source>eog_chest_prize_tokens</source>
+        <source>eog_chest_prize_tokens_few</source>
         <translation>%1 jetons</translation>
     </message>
     <message>
-        <source>eog_chest_prize_key</source>
+        <source>eog_chest_prize_tokens_many</source>
+        <translation>%1 jetons</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_one</source>
         <translation>%1 clé</translation>
     </message>
     <message>
-        <source>eog_chest_prize_keys</source>
+        <source>eog_chest_prize_keys_few</source>
+        <translation>%1 clés</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_many</source>
         <translation>%1 clés</translation>
     </message>
     <message>

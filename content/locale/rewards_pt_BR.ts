@@ -136,27 +136,39 @@
         <translation>Entendi!</translation>
     </message>
     <message>
-        <source>eog_chest_prize_coin</source>
+        <source>eog_chest_prize_coins_one</source>
         <translation>%1 moeda</translation>
     </message>
     <message>
-        <source>eog_chest_prize_coins</source>
+        <source>eog_chest_prize_coins_few</source>
         <translation>%1 moedas</translation>
     </message>
     <message>
-        <source>eog_chest_prize_token</source>
+        <source>eog_chest_prize_coins_many</source>
+        <translation>%1 moedas</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_one</source>
         <translation>%1 ficha</translation>
     </message>
     <message>
-        <source>eog_chest_prize_tokens</source>
+        <source>eog_chest_prize_tokens_few</source>
         <translation>%1 fichas</translation>
     </message>
     <message>
-        <source>eog_chest_prize_key</source>
+        <source>eog_chest_prize_tokens_many</source>
+        <translation>%1 fichas</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_one</source>
         <translation>%1 chave</translation>
     </message>
     <message>
-        <source>eog_chest_prize_keys</source>
+        <source>eog_chest_prize_keys_few</source>
+        <translation>%1 chaves</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_many</source>
         <translation>%1 chaves</translation>
     </message>
     <message>

@@ -136,28 +136,40 @@
         <translation>Понятно!</translation>
     </message>
     <message>
-        <source>eog_chest_prize_coin</source>
+        <source>eog_chest_prize_coins_one</source>
         <translation>%1 монета</translation>
     </message>
     <message>
-        <source>eog_chest_prize_coins</source>
-        <translation>Монеты: %1</translation>
+        <source>eog_chest_prize_coins_few</source>
+        <translation>%1 монеты</translation>
     </message>
     <message>
-        <source>eog_chest_prize_token</source>
+        <source>eog_chest_prize_coins_many</source>
+        <translation>%1 монет</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_one</source>
         <translation>%1 жетон</translation>
     </message>
     <message>
-        <source>eog_chest_prize_tokens</source>
-        <translation>Жетоны: %1</translation>
+        <source>eog_chest_prize_tokens_few</source>
+        <translation>%1 жетона</translation>
     </message>
     <message>
-        <source>eog_chest_prize_key</source>
+        <source>eog_chest_prize_tokens_many</source>
+        <translation>%1 жетонов</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_one</source>
         <translation>%1 ключ</translation>
     </message>
     <message>
-        <source>eog_chest_prize_keys</source>
-        <translation>Ключи: %1</translation>
+        <source>eog_chest_prize_keys_few</source>
+        <translation>%1 ключа</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_many</source>
+        <translation>%1 ключей</translation>
     </message>
     <message>
         <source>eog_chest_prize_powerup</source>

@@ -303,8 +303,12 @@ TEST(ChestCaptions, ReadInThePlayersLanguage) {
         {"fr_FR", ChestVO::COIN, 250, "250 pièces"},
         {"fr_FR", ChestVO::KEYS, 1, "1 clé"},
         {"fr_FR", ChestVO::POWERUP, 1012, "Bonus"},
-        {"ru_RU", ChestVO::TOKEN, 3, "Жетоны: 3"},
+        {"ru_RU", ChestVO::TOKEN, 3, "3 жетона"},
         {"ru_RU", ChestVO::COIN, 1, "1 монета"},
+        {"ru_RU", ChestVO::COIN, 11, "11 монет"},
+        {"ru_RU", ChestVO::COIN, 21, "21 монета"},
+        {"ru_RU", ChestVO::KEYS, 14, "14 ключей"},
+        {"ru_RU", ChestVO::COIN, 250, "250 монет"},
         {"es_ES", ChestVO::KEYS, 2, "2 llaves"},
         {"pt_BR", 7, 0, "Colecionável"},
     };

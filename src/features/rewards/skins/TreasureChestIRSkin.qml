@@ -40,9 +40,8 @@ Item {
     }
     DropShadowLabel {
         objectName: "valueLabel"
-        // Wider than the chest: a caption may run under the gaps beside it.
-        x: -30; y: 66
-        width: 130; height: 18
+        x: -10; y: 66
+        width: 90; height: 18
         fit: true
         fontSize: 13
         color: Theme.white
