@@ -6,13 +6,12 @@
 // sprite of the same picture in the window shares, so a hundred coin clips changing frame cost no
 // painting at all.
 
+#include "ui/PictureItem.h"
 #include "ui/gpu/kit/GpuTexture.h"
-
-#include <QQuickPaintedItem>
 
 namespace caldmere {
 
-class GpuFilteredItem : public QQuickPaintedItem {
+class GpuFilteredItem : public PictureItem {
     Q_OBJECT
     Q_PROPERTY(double brightness READ brightness WRITE setBrightness NOTIFY filterChanged)
     Q_PROPERTY(double darkness READ darkness WRITE setDarkness NOTIFY filterChanged)
@@ -58,7 +57,7 @@ private:
 };
 
 // A plain quad of one colour.
-class GpuQuad : public QQuickPaintedItem {
+class GpuQuad : public PictureItem {
     Q_OBJECT
 public:
     explicit GpuQuad(QColor colour, QQuickItem* parent = nullptr);
