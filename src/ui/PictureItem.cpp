@@ -4,7 +4,7 @@
 #include <QMutex>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSGImageNode>
+#include <QSGSimpleTextureNode>
 #include <QtMath>
 #include <algorithm>
 #include <functional>
@@ -62,14 +62,49 @@ PictureCache& cache() {
     static PictureCache instance;
     return instance;
 }
+
+// The picture each item shows, by the image's key and size (no pixels held), for the bench's count.
+struct Shown {
+    qint64 key = 0;
+    qint64 bytes = 0;
+};
+
+struct ShownPictures {
+    QMutex mutex;
+    QHash<const PictureItem*, Shown> items;
+
+    void set(const PictureItem* item, const QImage& image) {
+        QMutexLocker lock(&mutex);
+        if (image.isNull())
+            items.remove(item);
+        else
+            items.insert(item, Shown{image.cacheKey(), image.sizeInBytes()});
+    }
+};
+
+ShownPictures& shown() {
+    static ShownPictures instance;
+    return instance;
+}
 }  // namespace
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickPaintedItem(parent) {}
 
+PictureItem::~PictureItem() { shown().set(this, QImage()); }
+
+qint64 PictureItem::shownPictureBytes() {
+    QMutexLocker lock(&shown().mutex);
+    QHash<qint64, qint64> pictures;
+    for (const Shown& one : std::as_const(shown().items)) pictures.insert(one.key, one.bytes);
+    qint64 bytes = 0;
+    for (qint64 one : std::as_const(pictures)) bytes += one;
+    return bytes;
+}
+
 QSize PictureItem::pictureSize() const {
     const QSize set = textureSize();
     if (set.width() > 0 && set.height() > 0) return set;
-    return QSize(qCeil(width()), qCeil(height()));
+    return QSize(qRound(width()), qRound(height()));
 }
 
 int PictureItem::cachedPictures() {
@@ -105,6 +140,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Whatever changed, the picture is made again and the node with its texture replaced: a node
     // owns one texture for its life on every backend.
     delete old;
+    shown().set(this, QImage());
     const QSize pixels = pictureSize();
     if (width() <= 0 || height() <= 0 || !isVisible() || pixels.isEmpty() || !window()) return nullptr;
     const QString key = pictureKey();
@@ -114,7 +150,10 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                                                 QStringLiteral("|%1x%2").arg(pixels.width()).arg(pixels.height()),
                                             pixels, [&] { return rasterize(pixels); });
     if (image.isNull()) return nullptr;
-    QSGImageNode* node = window()->createImageNode();
+    shown().set(this, image);
+    // A plain texture node: the software renderer draws it as the painted item's own node draws its
+    // picture (an image node turns antialiasing off, which changes transformed edges).
+    auto* node = new QSGSimpleTextureNode;
     node->setOwnsTexture(true);
     node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
     node->setRect(QRectF(0, 0, std::max(1, qRound(width())), std::max(1, qRound(height()))));

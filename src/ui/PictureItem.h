@@ -16,6 +16,7 @@ class PictureItem : public QQuickPaintedItem {
     Q_OBJECT
 public:
     explicit PictureItem(QQuickItem* parent = nullptr);
+    ~PictureItem() override;
 
     // The picture's size in pixels: the texture size when one is set, else the item's.
     QSize pictureSize() const;
@@ -26,6 +27,9 @@ public:
     static int cachedPictures();
     static int picturesInUse();
     static void clearCache();
+    // The bytes of the pictures items show now, each shared picture counted once: what the painted
+    // items hold.
+    static qint64 shownPictureBytes();
 
 protected:
     // The picture at the given size in pixels; by default paint() into a cleared image, scaled
