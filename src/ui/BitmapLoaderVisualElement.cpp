@@ -11,7 +11,7 @@
 
 namespace caldmere {
 
-BitmapLoaderVisualElement::BitmapLoaderVisualElement(QQuickItem* parent) : QQuickPaintedItem(parent) {
+BitmapLoaderVisualElement::BitmapLoaderVisualElement(QQuickItem* parent) : PictureItem(parent) {
     if (auto found = findMapped<Http>()) http_ = found;
     if (auto found = findMapped<Clock>()) clock_ = found;
     setAntialiasing(true);
@@ -169,7 +169,7 @@ void BitmapLoaderVisualElement::drawBitmap(const QImage& bitmap) {
 }
 
 void BitmapLoaderVisualElement::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PictureItem::geometryChange(newGeometry, oldGeometry);
     update();
 }
 
@@ -187,7 +187,7 @@ void BitmapLoaderVisualElement::paint(QPainter* painter) {
 
 // The game-control panel ----------------------------------------------------------------------
 
-MobileBackgroundGameControlElement::MobileBackgroundGameControlElement(QQuickItem* parent) : QQuickPaintedItem(parent) {
+MobileBackgroundGameControlElement::MobileBackgroundGameControlElement(QQuickItem* parent) : PictureItem(parent) {
     setAntialiasing(true);
     setSize({17, 17});
 }
