@@ -518,6 +518,8 @@ def round_figures(program, figures, bare_rss, server_log_path):
             shutil.copyfile("/proc/%d/smaps" % program.process.pid, log.path + ".smaps")
             with open(log.path + ".painted", "w") as f:
                 f.write(program.ask("painted") + "\n")
+            with open(log.path + ".heap", "w") as f:
+                f.write(program.ask("heap") + "\n")
         for t, name, number in list(log.marks):
             if name in ("ball", "ball_unseen") and t >= round_start and number not in daubed:
                 daubed.add(number)

@@ -122,6 +122,14 @@
         <source>winner_list_title</source>
         <translation>Winners</translation>
     </message>
+    <message>
+        <source>winner_list_empty</source>
+        <translation>No bingos yet this round</translation>
+    </message>
+    <message>
+        <source>chat_skin_empty</source>
+        <translation>No messages yet. Say hello!</translation>
+    </message>
 </context>
 <context>
     <name>global</name>

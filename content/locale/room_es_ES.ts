@@ -122,6 +122,14 @@
         <source>winner_list_title</source>
         <translation>Ganadores</translation>
     </message>
+    <message>
+        <source>winner_list_empty</source>
+        <translation>Todavía no hay bingos en esta ronda</translation>
+    </message>
+    <message>
+        <source>chat_skin_empty</source>
+        <translation>Aún no hay mensajes. ¡Saluda!</translation>
+    </message>
 </context>
 <context>
     <name>global</name>

@@ -122,6 +122,14 @@
         <source>winner_list_title</source>
         <translation>Gagnants</translation>
     </message>
+    <message>
+        <source>winner_list_empty</source>
+        <translation>Pas encore de bingo dans cette partie</translation>
+    </message>
+    <message>
+        <source>chat_skin_empty</source>
+        <translation>Aucun message pour l'instant. Dites bonjour !</translation>
+    </message>
 </context>
 <context>
     <name>global</name>

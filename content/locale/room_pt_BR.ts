@@ -122,6 +122,14 @@
         <source>winner_list_title</source>
         <translation>Vencedores</translation>
     </message>
+    <message>
+        <source>winner_list_empty</source>
+        <translation>Nenhum bingo nesta rodada ainda</translation>
+    </message>
+    <message>
+        <source>chat_skin_empty</source>
+        <translation>Nenhuma mensagem ainda. Diga oi!</translation>
+    </message>
 </context>
 <context>
     <name>global</name>

@@ -122,6 +122,14 @@
         <source>winner_list_title</source>
         <translation>Победители</translation>
     </message>
+    <message>
+        <source>winner_list_empty</source>
+        <translation>В этом раунде бинго ещё не было</translation>
+    </message>
+    <message>
+        <source>chat_skin_empty</source>
+        <translation>Сообщений пока нет. Поздоровайтесь!</translation>
+    </message>
 </context>
 <context>
     <name>global</name>

@@ -17,10 +17,12 @@
 #include "assets/sound/SoundConst.h"
 #include "assets/sound/SoundSingleton.h"
 #include "core/contracts/IPreloaderOverlays.h"
+#include "core/events/BingoStateEvent.h"
 #include "core/util/SymbolRegistry.h"
 #include "features/startup/commands/BootstrapConfigurationCommand.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "platform/ClockAnimationDriver.h"
+#include "platform/RuntimeMemory.h"
 #include "platform/extensions/AdvertNetwork.h"
 #include "platform/extensions/AndroidUtility.h"
 #include "platform/extensions/AttributionExtension.h"
@@ -110,6 +112,8 @@ void Application::declareConfigurations() {
 }
 
 Application::~Application() {
+    screenChanges_.clear();
+    giveBack_ = Timer();
     // Views go before the context whose mediators and models they reference.
     main_.reset();
     window_.reset();
@@ -156,7 +160,18 @@ void Application::start() {
     main_->creationComplete();
     context_->mediatorMap().mediate<MobileMainMediator>(main_.get());
     context_->mediatorMap().mediateTree(window_->contentItem());
+    giveBackAfterScreenChanges();
     window_->show();
+}
+
+void Application::giveBackAfterScreenChanges() {
+    // The screen left frees its items and pictures over the next frames (deferred deletes, textures
+    // let go after a few frames idle); once they are gone, the free pages go back to the system.
+    for (const QString& type :
+         {BingoStateEvent::ENTERED_LOBBY, BingoStateEvent::ENTERED_ROOM, BingoStateEvent::ENTERED_CLASSIC_SLOTS})
+        screenChanges_.push_back(context_->bus().on(type, [this](const EventPtr&) {
+            giveBack_ = platform_.clock->after(GIVE_BACK_DELAY_MS, [] { RuntimeMemory::giveBackFreePages(); });
+        }));
 }
 
 void Application::layout() {

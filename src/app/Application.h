@@ -35,6 +35,10 @@ private:
     // The context's configurations, in the order they run.
     void declareConfigurations();
     void layout();
+    void giveBackAfterScreenChanges();
+
+    // Time for a screen left to go, deferred deletes and idle textures included.
+    static constexpr qint64 GIVE_BACK_DELAY_MS = 6000;
 
     Platform platform_;
     std::unique_ptr<ClockAnimationDriver> animationDriver_;
@@ -43,6 +47,8 @@ private:
     std::unique_ptr<QQuickWindow> window_;
     Stage* stage_ = nullptr;
     std::unique_ptr<Main> main_;
+    std::vector<Subscription> screenChanges_;
+    Timer giveBack_;
 };
 
 }  // namespace caldmere

@@ -23,6 +23,10 @@
 #include <QQuickPaintedItem>
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace caldmere {
 namespace {
 
@@ -132,6 +136,21 @@ QString answer(Application& application, const QString& question) {
                              .arg(item->isVisible() ? QString() : QStringLiteral(":hidden"));
         }
         return QStringLiteral("%1 items %2 pixels; ").arg(items.size()).arg(pixels) + shown.join(QLatin1Char(' '));
+    }
+    if (verb == QLatin1String("heap")) {
+        // "heap": the allocator's totals in kB, for whoever looks into the memory figure: taken from
+        // the system (arena, mmapped), handed out (used), and held free inside the arenas (free).
+#if defined(__GLIBC__)
+        const struct mallinfo2 info = mallinfo2();
+        return QStringLiteral("arena %1 mmapped %2 used %3 free %4 releasable %5")
+            .arg(info.arena / 1024)
+            .arg(info.hblkhd / 1024)
+            .arg((info.uordblks + info.hblkhd) / 1024)
+            .arg(info.fordblks / 1024)
+            .arg(info.keepcost / 1024);
+#else
+        return QStringLiteral("none");
+#endif
     }
     if (verb == QLatin1String("state")) {
         auto states = application.context().injector().find<IBingoStateModel>();

@@ -4,6 +4,7 @@
 #include "app/BenchHooks.h"
 #include "app/Options.h"
 #include "platform/ErrorBarrier.h"
+#include "platform/RuntimeMemory.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     }
     const auto& options = *parsed.options;
 
+    caldmere::RuntimeMemory::tuneHeap();  // before Qt starts its threads
     qputenv("QSG_RENDER_LOOP", "basic");  // one thread, as the game's design assumes
     GuardedApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("caldmere"));

@@ -34,4 +34,22 @@ RuntimeMemory RuntimeMemory::read() {
     return memory;
 }
 
+void RuntimeMemory::tuneHeap() {
+#if defined(__GLIBC__)
+    // Unless told, the allocator raises its mapping bound to the largest block freed so far, and
+    // pictures freed later stay inside the heap, resident, where they seldom go back.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Every thread that allocates would otherwise get a heap of its own, each keeping free pages
+    // (the network's, the QML loader's, the sound mixer's ...); the main thread does nearly all the
+    // work, so two are plenty.
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+void RuntimeMemory::giveBackFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace caldmere

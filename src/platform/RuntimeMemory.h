@@ -1,6 +1,7 @@
 #pragma once
 // How much memory the program holds, in bytes, for diagnostic reports: what its heap has in use,
-// what the heap has taken but not handed out, and what the process keeps resident.
+// what the heap has taken but not handed out, and what the process keeps resident; and how the
+// heap keeps what it frees.
 
 #include <QtGlobal>
 
@@ -13,6 +14,13 @@ struct RuntimeMemory {
 
     // Zeros where the system does not tell.
     static RuntimeMemory read();
+
+    // Sets the heap up for a long-running client, before any thread starts: blocks of a picture's size
+    // are mapped on their own and go back to the system when freed, and the helper threads share
+    // two heaps instead of one each.
+    static void tuneHeap();
+    // Hands the heap's free pages back to the system (after a screen has gone, say).
+    static void giveBackFreePages();
 };
 
 }  // namespace caldmere

@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSet>
 
 namespace caldmere {
 namespace {
@@ -26,18 +27,20 @@ void Skins::initialize(QQmlEngine* engine, FormFactor formFactor) {
     theFormFactor = formFactor;
     auto& files = index();
     files.clear();
-    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*Skin.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    // One walk of the resources: the skins by their ending, and the files whose names lack it,
+    // reached only through a row.
+    QSet<QString> rowFiles;
+    for (const auto& [name, file] : rows())
+        if (!file.endsWith(QLatin1String("Skin"))) rowFiles.insert(file);
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
     QHash<QString, QUrl> otherFiles;
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(QFileInfo(path).completeBaseName(), QUrl(QStringLiteral("qrc") + path));
-    }
-    // Files whose names lack the ending, reached only through a row.
-    for (const auto& [name, file] : rows()) {
-        if (file.endsWith(QLatin1String("Skin"))) continue;
-        QDirIterator named(QStringLiteral(":/"), {file + QStringLiteral(".qml")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        if (named.hasNext()) otherFiles.insert(file, QUrl(QStringLiteral("qrc") + named.next()));
+        const QString base = QFileInfo(path).completeBaseName();
+        if (base.endsWith(QLatin1String("Skin")))
+            files.insert(base, QUrl(QStringLiteral("qrc") + path));
+        else if (rowFiles.contains(base) && !otherFiles.contains(base))
+            otherFiles.insert(base, QUrl(QStringLiteral("qrc") + path));
     }
     // A row replaces a file of its own name: phones use the tablet's friends dock, for one.
     for (const auto& [name, file] : rows()) {

@@ -1,10 +1,13 @@
 // The GPU kit's clock-driven pieces on a fake clock of their own: the particle emitter and the
-// frame clip.
+// frame clip; and how long a window keeps the texture of a sprite's picture.
 
 #include "ui/gpu/kit/FrameClip.h"
 #include "ui/gpu/kit/ParticleEmitter.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QQuickWindow>
+#include <QTemporaryDir>
 
 using namespace caldmere;
 
@@ -71,6 +74,53 @@ TEST(GpuFrameClip, ShowsEachFrameInTurnAndReportsEveryCycle) {
     clip.stop();
     clock->advance(1000);
     EXPECT_EQ(cycles, 3);
+}
+
+// A picture loaded from a drawing stays loaded while a sprite shows it; once no sprite has shown it
+// for a while (the window's frames go on), the window's texture and the loaded picture both go,
+// and the next load renders the drawing again. A sprite switching between two pictures keeps both.
+TEST(GpuImageTextures, APictureNoSpriteShowsGoesAfterAWhileAndOneInTurnStays) {
+    QTemporaryDir dir;
+    auto drawing = [&dir](const QString& name, const char* colour) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'><rect width='40' "
+                              "height='30' fill='") +
+                   colour + "'/></svg>");
+        return path;
+    };
+    const QString red = drawing(QStringLiteral("red.svg"), "red");
+    const QString blue = drawing(QStringLiteral("blue.svg"), "blue");
+    QQuickWindow window;
+    window.resize(100, 100);
+    auto frames = [&window](int count) {
+        for (int i = 0; i < count; ++i) window.grabWindow();
+    };
+    auto key = [](const QString& path) { return GpuTexture::load(path).image().cacheKey(); };
+
+    auto* sprite = new GpuImage(GpuTexture::load(red), window.contentItem());
+    const qint64 redKey = key(red);
+    frames(1);
+    // The frames of a clip: shown in turn, each idle a moment between its showings.
+    auto* clip = new GpuImage(GpuTexture::load(blue), window.contentItem());
+    const qint64 blueKey = key(blue);
+    for (int i = 0; i < 60; ++i) {
+        clip->setTexture(GpuTexture::load(i % 2 ? blue : red));
+        frames(5);
+    }
+    EXPECT_EQ(key(red), redKey);
+    EXPECT_EQ(key(blue), blueKey);
+
+    delete clip;
+    frames(200);
+    EXPECT_EQ(key(red), redKey) << "the sprite still shows it";
+    EXPECT_NE(key(blue), blueKey) << "no sprite showed it for 200 frames";
+
+    sprite->setTexture(GpuTexture());
+    frames(200);
+    EXPECT_NE(key(red), redKey);
+    delete sprite;
 }
 
 }  // namespace

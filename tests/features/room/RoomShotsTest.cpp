@@ -110,6 +110,21 @@ TEST_P(ShotsRoom, Status) {
         EXPECT_TRUE(tips->isVisible());
     }
     EXPECT_FALSE(room.driver.shot(QStringLiteral("room-status")).isNull());
+    // The navigation bar's rows cover neither the round's message nor the status panel: the daily
+    // token timer and the boosts where they stand (the timer comes back between rounds once the
+    // called numbers are cleared), the daily spin wherever it shows.
+    auto rect = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    for (const char* name : {"dailyTimerComponent", "boostsCurrencyButton"}) {
+        auto* bar = part<QQuickItem>(room, QString::fromLatin1(name));
+        ASSERT_NE(bar, nullptr) << name;
+        EXPECT_FALSE(rect(bar).intersects(rect(message))) << name;
+        EXPECT_FALSE(rect(bar).intersects(rect(status))) << name;
+    }
+    for (const char* name : {"dpgButtonPhone", "dpgGroup"})
+        if (QQuickItem* bar = room.driver.find(QString::fromLatin1(name))) {
+            EXPECT_FALSE(rect(bar).intersects(rect(message))) << name;
+            EXPECT_FALSE(rect(bar).intersects(rect(status))) << name;
+        }
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 

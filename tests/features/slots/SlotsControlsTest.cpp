@@ -18,7 +18,7 @@ using namespace caldmere::testing;
 
 namespace {
 
-const TextureAtlas& atlas() { return ButtonAssets::textureAtlas(); }
+TextureAtlas atlas() { return ButtonAssets::textureAtlas(); }
 
 std::unique_ptr<ClassicSlotsSpinButton> spinButton() {
     return std::make_unique<ClassicSlotsSpinButton>(

@@ -1,6 +1,7 @@
 // The slot machine on the dev server, from the lobby: a machine opens on its own screen, a spin
 // lands the reels on the server's grid and leaves the balance at the server's; leaving in the middle
-// of a spin starts nothing more. Pictures of the machine on both layouts.
+// of a spin starts nothing more and takes the screen along, and the next visit makes it again. Pictures of the machine
+// on both layouts.
 
 #include "SlotsFixture.h"
 #include "features/lobby/LobbyDrive.h"
@@ -19,6 +20,8 @@
 #include "features/slots/views/GpuValueDisplay.h"
 #include "features/slots/views/SlotsAssetLoader.h"
 #include "features/slots/views/WinAnimation.h"
+#include "ui/gpu/ScreenNavigator.h"
+#include "ui/gpu/kit/GpuText.h"
 #include "ui/gpu/kit/TextureButton.h"
 #include "ui/gpu/reels/ReelEngine.h"
 
@@ -121,22 +124,31 @@ TEST_P(SlotsJourney, LeavingDuringASpinLosesNothingAndStartsNothing) {
     drive.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::EXIT_ROOM));
     drive.driver.advance(15000);
     EXPECT_EQ(started, 1);
-    EXPECT_FALSE(machine->isVisible());
+    // The machine's screen went with the showing; nothing of it stays in the lobby.
+    EXPECT_EQ(screen(), nullptr);
+    auto* navigator = AbstractGpuProxyComponent::screenNavigator();
+    ASSERT_TRUE(navigator);
+    EXPECT_FALSE(navigator->hasScreen(ClassicSlotsGpuComponent::SCREEN_ID));
     EXPECT_FALSE(drive.get<ISlotsGameModel>()->isAutoSpinRunning());
     EXPECT_EQ(drive.get<IProfileModel>()->coin(), serverCoins());
     EXPECT_EQ(statuses,
               (QStringList{SlotsEvent::VIEW_INITIALIZING, SlotsEvent::FULL_VIEW_READY, SlotsEvent::VIEW_NOT_READY}));
     EXPECT_FALSE(drive.get<IGameRoomModel>()->slotsViewReady());
-    // Back in the machine, its reels stand again and it plays.
+    // Back in the machine, a new screen stands with its reels, and it plays to the end of a spin.
     // The lobby comes back behind an interstitial advert.
     if (drive.driver.find(QStringLiteral("testAdvertCloseButton")))
         drive.driver.tap(QStringLiteral("testAdvertCloseButton"));
     drive.driver.advance(500);
-    EXPECT_EQ(openMachine(), machine);
+    machine = openMachine();
+    ASSERT_TRUE(machine);
     EXPECT_TRUE(machine->hasFullView());
     EXPECT_TRUE(drive.get<IGameRoomModel>()->slotsViewReady());
+    EXPECT_EQ(navigator->screen(ClassicSlotsGpuComponent::SCREEN_ID), machine);
     drive.driver.tap(QStringLiteral("spinButton"));
     EXPECT_EQ(started, 2);
+    EXPECT_TRUE(machine->isSpinning());
+    drive.driver.advance(5000);
+    EXPECT_FALSE(machine->isSpinning());
     // The lobby's items stay locked for 3 s after a tap, also for the next application of the run.
     drive.driver.advance(3500);
 }
@@ -213,6 +225,20 @@ TEST_P(SlotsOutcomes, FreeSpinsPlayByThemselvesAndTheBalanceTakesTheServersOnce)
     EXPECT_FALSE(machine->controlsEnabled());
     drive.driver.advance(300);
     drive.driver.shot("slots-free-spins");
+    // Swollen to the top of its pulse, the count still stands clear of the bar's corner buttons.
+    FreeSpinAnimation* counter = machine->freeSpinAnimation();
+    ASSERT_TRUE(counter && counter->isVisible());
+    const QRectF text = counter->textField()->mapRectToScene(
+        QRectF(0, 0, counter->textField()->width(), counter->textField()->height()));
+    const double swell = 1.2 / counter->scale();
+    const QRectF swollen(text.center().x() - text.width() * swell / 2, text.center().y() - text.height() * swell / 2,
+                         text.width() * swell, text.height() * swell);
+    for (const char* name : {"slotsBackButton", "slotsSettingButton"}) {
+        QQuickItem* button = drive.driver.find(QString::fromLatin1(name));
+        ASSERT_TRUE(button) << name;
+        EXPECT_FALSE(swollen.intersects(button->mapRectToScene(QRectF(0, 0, button->width(), button->height()))))
+            << name;
+    }
     EXPECT_EQ(syncs, 0);
     drive.driver.advance(15000);
     EXPECT_EQ(started, 3);

@@ -256,6 +256,13 @@ TEST_F(SlotsFx, TheFreeSpinCounterPulsesOncePerNewCount) {
     EXPECT_FALSE(counter.isPulsing());
     counter.setSpinsAmount(1);
     EXPECT_EQ(counter.textField()->text(), "1 FREE SPIN");
+    // A bound narrower than the text shrinks it, still centred; a wide one leaves it whole.
+    const double whole = counter.textField()->width();
+    counter.setMaxTextWidth(whole / 2);
+    EXPECT_NEAR(counter.textField()->width() * counter.textField()->scale(), whole / 2, 0.01);
+    EXPECT_NEAR(counter.textField()->x() + whole / 4, 0, 0.5);
+    counter.setMaxTextWidth(whole * 2);
+    EXPECT_DOUBLE_EQ(counter.textField()->scale(), 1.0);
     counter.setSpinsAmount(0);
     EXPECT_FALSE(counter.isVisible());
     EXPECT_TRUE(counter.textField()->text().isEmpty());

@@ -55,11 +55,13 @@ Item {
         }
     }
 
-    // The round's message; race rooms have their own, and no round-start cue.
+    // The round's message; race rooms have their own, and no round-start cue. Between rounds the
+    // navigation bar's second row (the daily token timer) stands under its strip: the message
+    // starts below it.
     Item {
         id: messageWindowPlace
-        x: 108; y: 62
-        width: 450; height: 76
+        x: 108; y: 94
+        width: 450; height: 66
         Loader {
             anchors.fill: parent
             active: !skin.raceRoom
@@ -80,7 +82,7 @@ Item {
         visible: false
         OutlinedLabel {
             objectName: "chooseLabel"
-            x: 68; y: 148
+            x: 68; y: 164
             width: 530; height: 34
             fit: true
             fontFamily: "heavy"
@@ -95,25 +97,25 @@ Item {
         // The four buy buttons in a row.
         CardPurchaseComponent {
             objectName: "cardPurchase1"
-            x: 76; y: 192
+            x: 76; y: 200
             width: 116; height: 136
             index: 1
         }
         CardPurchaseComponent {
             objectName: "cardPurchase2"
-            x: 208; y: 192
+            x: 208; y: 200
             width: 116; height: 136
             index: 2
         }
         CardPurchaseComponent {
             objectName: "cardPurchase3"
-            x: 340; y: 192
+            x: 340; y: 200
             width: 116; height: 136
             index: 3
         }
         CardPurchaseComponent {
             objectName: "cardPurchase4"
-            x: 472; y: 192
+            x: 472; y: 200
             width: 116; height: 136
             index: 4
         }
@@ -122,7 +124,7 @@ Item {
     SymbolVisualElement {
         objectName: "buyCardsTutorialElement"
         // Its ring on the first buy button, the arrows bobbing down onto it.
-        x: 71; y: 175
+        x: 71; y: 183
         width: 210; height: 140
         scale: 0.6
         transformOrigin: Item.TopLeft
@@ -297,7 +299,7 @@ Item {
             }
             QuibAvatarSelector {
                 objectName: "quibAvatarSelector"
-                x: 76; y: 332
+                x: 76; y: 340
                 width: 512; height: 36
                 visible: buyingArea && buyingArea.visible
             }

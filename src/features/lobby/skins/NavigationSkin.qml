@@ -10,7 +10,8 @@ Item {
     id: skin
     property var hostComponent
     readonly property var host: hostComponent
-    readonly property bool phone: state === "phone"
+    // A race room keeps the layout of its device: the race states change nothing else here.
+    readonly property bool phone: state === "phone" || state === "racePhone"
     readonly property bool slots: host ? host.inSlotsGame : false
     implicitWidth: phone ? 800 : 860
     implicitHeight: phone ? 480 : 118
@@ -517,6 +518,8 @@ Item {
 
     states: [
         State { name: "normal" },
-        State { name: "phone" }
+        State { name: "phone" },
+        State { name: "race" },
+        State { name: "racePhone" }
     ]
 }

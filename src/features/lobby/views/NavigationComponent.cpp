@@ -104,8 +104,8 @@ void NavigationComponent::skinAttached() {
 void NavigationComponent::applyPhoneStyle() {
     // The phone look enlarges the shared currency style, everywhere it is used; any other layout
     // keeps the standard size, whatever a bar of an earlier run chose.
-    CurrencyButton::setCurrencyFontSize(currentSkinState() == PHONE_STATE ? PHONE_CURRENCY_FONT_SIZE
-                                                                          : CurrencyButton::DEFAULT_CURRENCY_FONT_SIZE);
+    const bool phone = currentSkinState() == PHONE_STATE || currentSkinState() == RACE_PHONE_STATE;
+    CurrencyButton::setCurrencyFontSize(phone ? PHONE_CURRENCY_FONT_SIZE : CurrencyButton::DEFAULT_CURRENCY_FONT_SIZE);
 }
 
 void NavigationComponent::setDailyTokensVisible(bool visible) {

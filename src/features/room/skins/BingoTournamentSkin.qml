@@ -9,12 +9,10 @@ Item {
     implicitWidth: 220; implicitHeight: 200
     state: "running"
 
+    // The room's panels' own look, so that it sits with the status, winners and chat.
     Panel {
         objectName: "background"
         anchors.fill: parent
-        topColor: "#5B2C9E"
-        bottomColor: "#2A1260"
-        edgeColor: "#B48CF5"
     }
     Column {
         anchors.fill: parent

@@ -34,6 +34,22 @@ Item {
         color: Theme.cardCream
         border.color: Theme.panelEdge; border.width: 1
     }
+    // Before anyone writes: a quiet line on the card, gone with the first line.
+    OutlinedLabel {
+        objectName: "chatEmpty"
+        x: 16; y: 40
+        width: parent.width - 32; height: 44
+        visible: skin.hostComponent ? skin.hostComponent.chatHistory === "" : true
+        fit: true
+        wordWrap: true
+        fontFamily: "bold"
+        fontSize: 16
+        outlineWidth: 0
+        color: "#8A93A8"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: qsTranslate("game", "chat_skin_empty")
+    }
     Flickable {
         objectName: "chatScroller"
         x: 12; y: 36

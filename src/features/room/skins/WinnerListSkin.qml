@@ -27,6 +27,31 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: qsTranslate("game", "winner_list_title")
         }
+        // Before the round's first bingo: a quiet line where the rows will come.
+        Item {
+            objectName: "winnersEmpty"
+            width: parent.width; height: 40
+            visible: skin.hostComponent ? skin.hostComponent.winnerCount === 0 : true
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                color: Qt.rgba(1, 1, 1, 0.08)
+                border.color: Qt.rgba(0.44, 0.61, 0.94, 0.45); border.width: 1
+            }
+            OutlinedLabel {
+                anchors.fill: parent
+                anchors.margins: 6
+                fit: true
+                wordWrap: true
+                fontFamily: "extraBold"
+                fontSize: 16
+                outlineWidth: 0
+                color: "#B9CBF3"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: qsTranslate("game", "winner_list_empty")
+            }
+        }
         ListView {
             objectName: "winnerList"
             width: parent.width

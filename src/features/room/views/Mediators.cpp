@@ -10,6 +10,7 @@
 #include "core/events/PowerupEvent.h"
 #include "core/events/TutorialStateEvent.h"
 #include "core/records/PowerupDTO.h"
+#include "ui/FirstFrame.h"
 #include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
 
@@ -105,8 +106,8 @@ void UrgencyAnimationComponentMediator::initializeContextListeners() {
     });
 }
 
-void GameManagerPlacement::initialize() {
-    auto* stage = qobject_cast<Stage*>(viewObject());
+namespace {
+void placeGameArea(Stage* stage) {
     QQuickItem* screens = stage ? stage->screens() : nullptr;
     if (!screens || screens->findChild<GameManagerComponent*>()) return;
     auto* area = new GameManagerComponent();
@@ -117,5 +118,8 @@ void GameManagerPlacement::initialize() {
                      [area, screens] { area->setHeight(screens->height()); });
     completeAsQml(area);
 }
+}  // namespace
+
+void GameManagerPlacement::initialize() { afterFirstFrame(qobject_cast<Stage*>(viewObject()), placeGameArea); }
 
 }  // namespace caldmere

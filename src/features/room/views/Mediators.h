@@ -70,8 +70,9 @@ private:
     InjectView<UrgencyAnimationComponent> view;
 };
 
-// Puts the one game area on the stage's screens layer when the stage is mediated at start, over
-// the whole design area; the navigation bar lies above it. It stays for the run.
+// Puts the one game area on the stage's screens layer when the stage is mediated at start (once the
+// window's first frame, the loading screen alone, is out), over the whole design area; the
+// navigation bar lies above it. It stays for the run.
 class GameManagerPlacement : public Mediator {
 public:
     void initialize() override;

@@ -225,6 +225,19 @@ FreeSpinAnimation::~FreeSpinAnimation() {
     tweens_->killTweensOf(text_);
 }
 
+void FreeSpinAnimation::setMaxTextWidth(double width) {
+    maxTextWidth_ = std::max(0.0, width);
+    fitText();
+}
+
+void FreeSpinAnimation::fitText() {
+    const double w = text_->width();
+    const double fit = maxTextWidth_ > 0 && w > maxTextWidth_ ? maxTextWidth_ / w : 1;
+    text_->setTransformOrigin(QQuickItem::TopLeft);
+    text_->setScale(fit);
+    text_->setPosition({-w * fit / 2, -text_->height() * fit / 2});
+}
+
 bool FreeSpinAnimation::isPulsing() const { return tweens_->isTweening(this) || tweens_->isTweening(text_); }
 
 void FreeSpinAnimation::setSpinsAmount(quint32 count) {
@@ -246,12 +259,12 @@ void FreeSpinAnimation::setSpinsAmount(quint32 count) {
     const QString key = count == 1 ? QStringLiteral("free_spin_animation_1_free_spin")
                                    : QStringLiteral("free_spin_animation_free_spins");
     text_->setText(ResourceManager::getInstance().getString(QStringLiteral("slots"), key, {QString::number(count)}));
-    text_->setPosition({-text_->width() / 2, -text_->height() / 2});
+    fitText();
     setTransformOrigin(QQuickItem::Center);
     setOpacity(1);
     setVisible(true);
     pulse(*tweens_, text_, 1, 0.5, FADE_HALF_MS, FADE_HALVES, [this](double v) { setOpacity(v); });
-    pulse(*tweens_, this, scale(), 1.2, SWELL_HALF_MS, SWELL_HALVES, [this](double v) { setScale(v); });
+    pulse(*tweens_, this, scale(), SWELL_SCALE, SWELL_HALF_MS, SWELL_HALVES, [this](double v) { setScale(v); });
 }
 
 }  // namespace caldmere

@@ -93,6 +93,8 @@ public:
     static constexpr int FADE_HALVES = 6;
     static constexpr qint64 SWELL_HALF_MS = 300;
     static constexpr int SWELL_HALVES = 4;
+    // The scale the count swells to at the top of its pulse, whatever its resting scale.
+    static constexpr double SWELL_SCALE = 1.2;
 
     explicit FreeSpinAnimation(QQuickItem* parent = nullptr);
     ~FreeSpinAnimation() override;
@@ -101,11 +103,17 @@ public:
     void setSpinsAmount(quint32 count);
     GpuText* textField() const { return text_; }
     bool isPulsing() const;
+    // The widest the count may be at rest; a longer text (a long count, a long language) is shrunk
+    // to it, so that the screen can keep the whole swell clear of what stands around it. 0: no bound.
+    void setMaxTextWidth(double width);
 
 private:
     GpuText* text_;
+    void fitText();
+
     quint32 count_ = 0;
     double restScale_ = 1;
+    double maxTextWidth_ = 0;
     std::unique_ptr<Tweens> tweens_;
 };
 

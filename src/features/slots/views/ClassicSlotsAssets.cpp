@@ -4,10 +4,7 @@
 
 namespace caldmere {
 
-const TextureAtlas& ButtonAssets::textureAtlas() {
-    static const TextureAtlas atlas(GpuTexture::load(Buttons, TEXTURE_SCALE), ButtonsXML);
-    return atlas;
-}
+TextureAtlas ButtonAssets::textureAtlas() { return TextureAtlas(GpuTexture::load(Buttons, TEXTURE_SCALE), ButtonsXML); }
 
 void ClassicSlotsAssets::registerFonts() {
     if (!BitmapFonts::isRegistered(DEFAULT_FONT_NAME)) BitmapFonts::registerFont(HelveticaFontXml);

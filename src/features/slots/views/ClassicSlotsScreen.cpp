@@ -131,7 +131,7 @@ void ClassicSlotsScreen::setUp() {
     background_ = new GpuImage({}, this);
     background_->setObjectName(QStringLiteral("background"));
     background_->setSize({860, 700});
-    const TextureAtlas& buttons = ButtonAssets::textureAtlas();
+    const TextureAtlas buttons = ButtonAssets::textureAtlas();
     auto face = [&buttons](const QString& name) { return buttons.texture(name); };
     paysButton_ = new TextureButton(face(ButtonAssets::pays_button_up), face(ButtonAssets::pays_button_down),
                                     face(ButtonAssets::pays_button_hover), {}, this);
@@ -370,9 +370,14 @@ void ClassicSlotsScreen::layout() {
     // The big win's origin is the centre of the reel window; the free-spin count stands in the
     // marquee above it, right of the middle.
     place(bigWinAnimation_, overlayX + reelOverlay_->width() / 2, overlayY + reelOverlay_->height() / 2);
-    // Right of the middle, short of the window's right edge: the count's text is wide and must stay
-    // clear of the phone's corner buttons.
-    place(freeSpinAnimation_, overlayX + reelOverlay_->width() * 0.65, 84);
+    // The free-spin count stands in the marquee, over the middle of the reel window. Its text is held
+    // to a width whose full swell stays inside the window and, on phones, short of the corner buttons
+    // over the cabinet's upper right.
+    const double countX = overlayX + reelOverlay_->width() / 2;
+    place(freeSpinAnimation_, countX, 84);
+    const double swellWidth = phone_ ? 2 * (PHONE_CORNER_BUTTONS_X - FREE_SPIN_MARGIN - (shift + countX * s))
+                                     : reelOverlay_->width() * FREE_SPIN_SWELL_SHARE;
+    freeSpinAnimation_->setMaxTextWidth(swellWidth / FreeSpinAnimation::SWELL_SCALE);
     if (reelMask_ && reelMatrix_) {
         place(reelMask_, overlayX, overlayY);
         reelMask_->setSize({reelOverlay_->width(), reelOverlay_->height()});

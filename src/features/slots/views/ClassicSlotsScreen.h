@@ -71,6 +71,12 @@ public:
     // (and on tablets the chat beneath it).
     static constexpr double OVERLAY_X = 176;
     static constexpr double OVERLAY_Y = 120;
+    // The free-spin count at the top of its swell: on tablets at most this share of the reel window,
+    // on phones short of the navigation bar's back and settings buttons, which begin at this x over
+    // the machine, by the margin.
+    static constexpr double FREE_SPIN_SWELL_SHARE = 0.6;
+    static constexpr double PHONE_CORNER_BUTTONS_X = 650;
+    static constexpr double FREE_SPIN_MARGIN = 8;
     static inline const QStringList REEL_NAMES{QStringLiteral("reelOne"), QStringLiteral("reelTwo"),
                                                QStringLiteral("reelThree")};
     static constexpr double REEL_X[REELS] = {20, 235, 450};

@@ -3,7 +3,8 @@ import Caldmere
 
 // The slots hint over the tablet's lobby: the tap blocker and the shade, 600 to the left so that the cut-out
 // stands over the slots tab (the overlay moves them onto the lobby's own tab when it draws), the prompt
-// above the tab with a pointing cabinet beside it, and the exit button.
+// between the city's price and the PLAY button, which it leaves in sight, a cabinet right of PLAY
+// pointing down beside the tab, and the exit button.
 Item {
     id: skin
     property var hostComponent
@@ -25,10 +26,10 @@ Item {
     }
     Item {
         objectName: "promptGroup"
-        x: 162
-        y: 400
-        width: 390
-        height: 190
+        x: 250
+        y: 335
+        width: 392
+        height: 294
 
         SlotsTutorialPromptComponent {
             objectName: "promptComponent"
@@ -41,7 +42,7 @@ Item {
         // A small cabinet with three sevens and an arrow down to the tab.
         Item {
             objectName: "slotsSymbol"
-            x: 310; y: 10
+            x: 316; y: 118
             width: 76; height: 176
             Rectangle {
                 width: 76; height: 92; radius: 10

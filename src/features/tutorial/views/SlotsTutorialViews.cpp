@@ -7,6 +7,7 @@
 #include "core/events/TutorialStateEvent.h"
 #include "features/lobby/views/LobbyComponent.h"
 #include "features/tutorial/views/TutorialViews.h"
+#include "ui/FirstFrame.h"
 #include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
 #include "ui/buttons/UIButton.h"
@@ -179,8 +180,8 @@ void SlotsTutorialOverlayComponentMediator::finish() {
     if (view) view->close();
 }
 
-void SlotsTutorialPlacement::initialize() {
-    auto* stage = qobject_cast<Stage*>(viewObject());
+namespace {
+void placeSlotsTutorialOverlay(Stage* stage) {
     QQuickItem* layer = stage ? stage->screens() : nullptr;
     if (!layer || layer->findChild<SlotsTutorialOverlayComponent*>()) return;
     auto* view = new SlotsTutorialOverlayComponent();
@@ -191,6 +192,12 @@ void SlotsTutorialPlacement::initialize() {
     QObject::connect(layer, &QQuickItem::widthChanged, view, [view, layer] { view->setWidth(layer->width()); });
     QObject::connect(layer, &QQuickItem::heightChanged, view, [view, layer] { view->setHeight(layer->height()); });
     completeAsQml(view);
+}
+}  // namespace
+
+void SlotsTutorialPlacement::initialize() {
+    // Hidden until a slot machine's hint opens it; the first frame does not wait for it.
+    afterFirstFrame(qobject_cast<Stage*>(viewObject()), placeSlotsTutorialOverlay);
 }
 
 }  // namespace caldmere

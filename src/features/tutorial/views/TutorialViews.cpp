@@ -12,6 +12,7 @@
 #include "features/cards/views/GameComponent.h"
 #include "features/rewards/views/TreasureChestIR.h"
 #include "platform/Clock.h"
+#include "ui/FirstFrame.h"
 #include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
 #include "ui/buttons/UIButton.h"
@@ -468,8 +469,8 @@ void TutorialClass2PromptComponentMediator::initializeContextListeners() {
         addContextStateChangeListener(type);
 }
 
-void TutorialPlacement::initialize() {
-    auto* stage = qobject_cast<Stage*>(viewObject());
+namespace {
+void placeTutorialOverlays(Stage* stage) {
     QQuickItem* layer = stage ? stage->screens() : nullptr;
     if (!layer || layer->findChild<TutorialOverlayComponent*>()) return;
     // Above the room; the full prompt above the overlay, so that its continue button takes the tap.
@@ -483,6 +484,12 @@ void TutorialPlacement::initialize() {
         QObject::connect(layer, &QQuickItem::heightChanged, view, [view, layer] { view->setHeight(layer->height()); });
         completeAsQml(view);
     }
+}
+}  // namespace
+
+void TutorialPlacement::initialize() {
+    // Shown only in the first game; the first frame does not wait for it.
+    afterFirstFrame(qobject_cast<Stage*>(viewObject()), placeTutorialOverlays);
 }
 
 }  // namespace caldmere

@@ -61,35 +61,91 @@ void GpuFilteredItem::drawFiltered(QPainter* painter, const QRectF& target, cons
 
 namespace {
 
-// The window's textures, one per picture, made on first use and dropped with the scene graph.
+// The window's textures, one per picture, shared by every sprite that shows it and dropped with the
+// scene graph. A texture stays while a sprite shows it; once none has for IDLE_FRAMES frames it goes,
+// and with it the hold on its picture: a screen that has gone takes its pictures along, while the
+// frames of a clip, shown in turn, keep theirs.
 class WindowTextures : public QObject {
 public:
-    static QSGTexture* of(QQuickWindow* window, const QImage& image) {
-        WindowTextures* cache = nullptr;
+    static constexpr quint64 IDLE_FRAMES = 96;
+
+    static WindowTextures* of(QQuickWindow* window) {
         for (QObject* child : window->children())
-            if ((cache = dynamic_cast<WindowTextures*>(child))) break;
-        if (!cache) {
-            cache = new WindowTextures(window);
-            connect(window, &QQuickWindow::sceneGraphInvalidated, cache, &WindowTextures::clear, Qt::DirectConnection);
-        }
-        QSGTexture*& texture = cache->textures_[image.cacheKey()];
-        if (!texture) {
-            texture = window->createTextureFromImage(image);
-            cache->images_.push_back(image);  // keeps the key's picture alive as long as its texture
-        }
-        return texture;
+            if (auto* cache = dynamic_cast<WindowTextures*>(child)) return cache;
+        auto* cache = new WindowTextures(window);
+        connect(window, &QQuickWindow::sceneGraphInvalidated, cache, &WindowTextures::clear, Qt::DirectConnection);
+        connect(window, &QQuickWindow::afterSynchronizing, cache, &WindowTextures::dropIdle, Qt::DirectConnection);
+        return cache;
     }
-    ~WindowTextures() override { clear(); }
+
+    // The texture of the picture, held for one more sprite.
+    QSGTexture* acquire(const QImage& image) {
+        Entry& entry = entries_[image.cacheKey()];
+        if (!entry.texture) {
+            entry.texture = static_cast<QQuickWindow*>(parent())->createTextureFromImage(image);
+            entry.image = image;  // keeps the key's picture alive as long as its texture
+        }
+        if (entry.users++ == 0 && entry.idle) {
+            entry.idle = false;
+            --idle_;
+        }
+        return entry.texture;
+    }
+
+    // One sprite less shows the picture of the key.
+    void release(qint64 key) {
+        const auto found = entries_.find(key);
+        if (found == entries_.end() || found->users == 0) return;
+        if (--found->users == 0) {
+            found->idle = true;
+            found->idleSince = frame_;
+            ++idle_;
+        }
+    }
+
+    quint64 generation() const { return generation_; }
 
 private:
+    struct Entry {
+        QImage image;
+        QSGTexture* texture = nullptr;
+        int users = 0;
+        bool idle = false;
+        quint64 idleSince = 0;
+    };
+
     explicit WindowTextures(QQuickWindow* window) : QObject(window) {}
-    void clear() {
-        qDeleteAll(textures_);
-        textures_.clear();
-        images_.clear();
+    ~WindowTextures() override { clear(); }
+
+    // After the frame's sync: the nodes of sprites gone have been deleted by then.
+    void dropIdle() {
+        ++frame_;
+        if (idle_ == 0) return;
+        bool dropped = false;
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (it->idle && frame_ - it->idleSince >= IDLE_FRAMES) {
+                delete it->texture;
+                it = entries_.erase(it);
+                --idle_;
+                dropped = true;
+            } else {
+                ++it;
+            }
+        }
+        if (dropped) GpuTexture::dropUnused();
     }
-    QHash<qint64, QSGTexture*> textures_;
-    std::vector<QImage> images_;
+
+    void clear() {
+        for (const Entry& entry : std::as_const(entries_)) delete entry.texture;
+        entries_.clear();
+        idle_ = 0;
+        ++generation_;
+    }
+
+    QHash<qint64, Entry> entries_;
+    quint64 frame_ = 0;
+    int idle_ = 0;
+    quint64 generation_ = 0;
 };
 
 }  // namespace
@@ -109,6 +165,23 @@ void GpuImage::setTexture(const GpuTexture& texture) {
     update();
 }
 
+GpuImage::~GpuImage() { releaseTexture(); }
+
+void GpuImage::releaseResources() {
+    QQuickItem::releaseResources();
+    releaseTexture();
+}
+
+void GpuImage::releaseTexture() {
+    if (!shownKey_) return;
+    if (shownIn_) {
+        WindowTextures* textures = WindowTextures::of(shownIn_);
+        if (textures->generation() == shownGeneration_) textures->release(shownKey_);
+    }
+    shownKey_ = 0;
+    shownIn_ = nullptr;
+}
+
 void GpuImage::setMirrored(bool mirrored) {
     mirrored_ = mirrored;
     update();
@@ -123,6 +196,7 @@ QSGNode* GpuImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGImageNode*>(old);
     if (texture_.isNull() || width() <= 0 || height() <= 0 || !window()) {
         delete node;
+        releaseTexture();
         return nullptr;
     }
     if (!node) {
@@ -130,7 +204,17 @@ QSGNode* GpuImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setOwnsTexture(false);
         node->setFiltering(QSGTexture::Linear);
     }
-    node->setTexture(WindowTextures::of(window(), texture_.image()));
+    WindowTextures* textures = WindowTextures::of(window());
+    const qint64 key = texture_.image().cacheKey();
+    if (!node->texture() || key != shownKey_ || textures->generation() != shownGeneration_) {
+        // The new picture is held before the old one is let go, so that one shared by both stays.
+        QSGTexture* texture = textures->acquire(texture_.image());
+        releaseTexture();
+        shownKey_ = key;
+        shownGeneration_ = textures->generation();
+        shownIn_ = window();
+        node->setTexture(texture);
+    }
     node->setRect(boundingRect());
     node->setSourceRect(QRectF(QPointF(0, 0), texture_.image().size()));
     node->setTextureCoordinatesTransform(mirrored_ ? QSGImageNode::MirrorHorizontally : QSGImageNode::NoTransform);

@@ -8,7 +8,9 @@
 
 #include "ui/gpu/kit/GpuTexture.h"
 
+#include <QPointer>
 #include <QQuickPaintedItem>
+#include <QQuickWindow>
 
 namespace caldmere {
 
@@ -41,6 +43,7 @@ class GpuImage : public QQuickItem {
     Q_OBJECT
 public:
     explicit GpuImage(const GpuTexture& texture = {}, QQuickItem* parent = nullptr);
+    ~GpuImage() override;
     const GpuTexture& texture() const { return texture_; }
     // Changes the picture; the item takes the texture's size when it had none or followed the last one.
     void setTexture(const GpuTexture& texture);
@@ -51,10 +54,18 @@ public:
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void releaseResources() override;
 
 private:
+    // Lets go of the window's texture the node showed.
+    void releaseTexture();
+
     GpuTexture texture_;
     bool mirrored_ = false;
+    // The picture whose window texture the node shows, held in that window's textures.
+    qint64 shownKey_ = 0;
+    quint64 shownGeneration_ = 0;
+    QPointer<QQuickWindow> shownIn_;
 };
 
 // A plain quad of one colour.

@@ -8,8 +8,26 @@
 
 namespace caldmere {
 
-GpuTexture GpuTexture::load(const QString& path, double scale) {
+namespace {
+QHash<QString, GpuTexture>& loaded() {
     static QHash<QString, GpuTexture> cache;
+    return cache;
+}
+}  // namespace
+
+void GpuTexture::dropUnused() {
+    QHash<QString, GpuTexture>& cache = loaded();
+    for (auto it = cache.begin(); it != cache.end();) {
+        // Held by the cache alone: nothing shows it or cuts regions from it any more.
+        if (it->image_.isDetached())
+            it = cache.erase(it);
+        else
+            ++it;
+    }
+}
+
+GpuTexture GpuTexture::load(const QString& path, double scale) {
+    QHash<QString, GpuTexture>& cache = loaded();
     const QString key = path + QLatin1Char('@') + QString::number(scale);
     if (auto found = cache.constFind(key); found != cache.constEnd()) return *found;
     QSvgRenderer renderer(path);

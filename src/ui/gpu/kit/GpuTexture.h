@@ -16,8 +16,12 @@ public:
     GpuTexture() = default;
     GpuTexture(QImage image, double scale) : image_(std::move(image)), scale_(scale > 0 ? scale : 1) {}
 
-    // The drawing at `path` rendered at `scale`, made once per path and scale.
+    // The drawing at `path` rendered at `scale`, made once per path and scale and kept while it is
+    // held anywhere else.
     static GpuTexture load(const QString& path, double scale = 1);
+    // Forgets the loaded drawings that nothing holds any more (the window's textures call it when
+    // they have let pictures go).
+    static void dropUnused();
 
     bool isNull() const { return image_.isNull(); }
     const QImage& image() const { return image_; }
