@@ -520,6 +520,8 @@ def round_figures(program, figures, bare_rss, server_log_path):
                 f.write(program.ask("painted") + "\n")
             with open(log.path + ".heap", "w") as f:
                 f.write(program.ask("heap") + "\n")
+            with open(log.path + ".trees", "w") as f:
+                f.write(program.ask("trees") + "\n" + program.ask("pictures") + "\n")
         for t, name, number in list(log.marks):
             if name in ("ball", "ball_unseen") and t >= round_start and number not in daubed:
                 daubed.add(number)
