@@ -131,7 +131,7 @@ void ClassicSlotsScreen::setUp() {
     background_ = new GpuImage({}, this);
     background_->setObjectName(QStringLiteral("background"));
     background_->setSize({860, 700});
-    const TextureAtlas buttons = ButtonAssets::textureAtlas();
+    const TextureAtlas& buttons = ButtonAssets::textureAtlas();
     auto face = [&buttons](const QString& name) { return buttons.texture(name); };
     paysButton_ = new TextureButton(face(ButtonAssets::pays_button_up), face(ButtonAssets::pays_button_down),
                                     face(ButtonAssets::pays_button_hover), {}, this);
