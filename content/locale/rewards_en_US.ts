@@ -135,5 +135,49 @@
         <source>ways_to_win_continue</source>
         <translation>Got it!</translation>
     </message>
+    <message>
+        <source>eog_chest_prize_coins_one</source>
+        <translation>%1 Coin</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_coins_few</source>
+        <translation>%1 Coins</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_coins_many</source>
+        <translation>%1 Coins</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_one</source>
+        <translation>%1 Token</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_few</source>
+        <translation>%1 Tokens</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_many</source>
+        <translation>%1 Tokens</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_one</source>
+        <translation>%1 Key</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_few</source>
+        <translation>%1 Keys</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_many</source>
+        <translation>%1 Keys</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_powerup</source>
+        <translation>Power-up</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_collectible</source>
+        <translation>Collectible</translation>
+    </message>
 </context>
 </TS>

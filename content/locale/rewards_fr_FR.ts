@@ -135,5 +135,49 @@
         <source>ways_to_win_continue</source>
         <translation>Compris !</translation>
     </message>
+    <message>
+        <source>eog_chest_prize_coins_one</source>
+        <translation>%1 pièce</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_coins_few</source>
+        <translation>%1 pièces</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_coins_many</source>
+        <translation>%1 pièces</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_one</source>
+        <translation>%1 jeton</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_few</source>
+        <translation>%1 jetons</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_many</source>
+        <translation>%1 jetons</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_one</source>
+        <translation>%1 clé</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_few</source>
+        <translation>%1 clés</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_many</source>
+        <translation>%1 clés</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_powerup</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_collectible</source>
+        <translation>Objet de collection</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,49 @@
         <source>ways_to_win_continue</source>
         <translation>Entendi!</translation>
     </message>
+    <message>
+        <source>eog_chest_prize_coins_one</source>
+        <translation>%1 moeda</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_coins_few</source>
+        <translation>%1 moedas</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_coins_many</source>
+        <translation>%1 moedas</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_one</source>
+        <translation>%1 ficha</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_few</source>
+        <translation>%1 fichas</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_many</source>
+        <translation>%1 fichas</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_one</source>
+        <translation>%1 chave</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_few</source>
+        <translation>%1 chaves</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_many</source>
+        <translation>%1 chaves</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_powerup</source>
+        <translation>Power-up</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_collectible</source>
+        <translation>Colecionável</translation>
+    </message>
 </context>
 </TS>

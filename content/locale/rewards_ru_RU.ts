@@ -135,5 +135,49 @@
         <source>ways_to_win_continue</source>
         <translation>Понятно!</translation>
     </message>
+    <message>
+        <source>eog_chest_prize_coins_one</source>
+        <translation>%1 монета</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_coins_few</source>
+        <translation>%1 монеты</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_coins_many</source>
+        <translation>%1 монет</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_one</source>
+        <translation>%1 жетон</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_few</source>
+        <translation>%1 жетона</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_tokens_many</source>
+        <translation>%1 жетонов</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_one</source>
+        <translation>%1 ключ</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_few</source>
+        <translation>%1 ключа</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_keys_many</source>
+        <translation>%1 ключей</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_powerup</source>
+        <translation>Усилитель</translation>
+    </message>
+    <message>
+        <source>eog_chest_prize_collectible</source>
+        <translation>Предмет коллекции</translation>
+    </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 #include "core/contracts/IPreloaderOverlays.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/util/SymbolRegistry.h"
+#include "features/startup/Wiring.h"
 #include "features/startup/commands/BootstrapConfigurationCommand.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "platform/ClockAnimationDriver.h"
@@ -128,6 +129,8 @@ Application::~Application() {
 }
 
 void Application::start() {
+    // The mediator configuration finds the second login view by its name in the class registry.
+    startup::addClasses();
     context_->start();
 
     engine_ = std::make_unique<QQmlEngine>();

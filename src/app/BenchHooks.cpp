@@ -16,6 +16,7 @@
 #include "features/slots/views/ClassicSlotsScreen.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "platform/BenchProbe.h"
+#include "ui/PictureItem.h"
 #include "ui/Stage.h"
 
 #include <QLineF>
@@ -135,7 +136,12 @@ QString answer(Application& application, const QString& question) {
                              .arg(size.height())
                              .arg(item->isVisible() ? QString() : QStringLiteral(":hidden"));
         }
-        return QStringLiteral("%1 items %2 pixels; ").arg(items.size()).arg(pixels) + shown.join(QLatin1Char(' '));
+        // Picture items hold no picture while hidden and share alike ones: what they hold in all.
+        return QStringLiteral("%1 items %2 pixels, pictures shown %3 bytes; ")
+                   .arg(items.size())
+                   .arg(pixels)
+                   .arg(PictureItem::shownPictureBytes()) +
+               shown.join(QLatin1Char(' '));
     }
     if (verb == QLatin1String("heap")) {
         // "heap": the allocator's totals in kB, for whoever looks into the memory figure: taken from

@@ -6,6 +6,7 @@
 #include "framework/Mediator.h"
 
 #include <QObject>
+#include <typeindex>
 #include <unordered_map>
 
 namespace caldmere {
@@ -19,6 +20,15 @@ public:
     void map(bool removeWithView = true) {
         static_assert(std::is_base_of_v<Mediator, M>);
         rows_.push_back(Row{typeid(V), typeid(M), [](QObject* view) { return dynamic_cast<V*>(view) != nullptr; },
+                            [](Injector& injector) { return std::static_pointer_cast<Mediator>(injector.make<M>()); },
+                            removeWithView});
+    }
+    // A row whose view class is known only at run time (a class looked up by name): its type and
+    // the test that tells its instances, subclasses included.
+    template <class M>
+    void map(std::type_index view, bool (*matches)(QObject*), bool removeWithView = true) {
+        static_assert(std::is_base_of_v<Mediator, M>);
+        rows_.push_back(Row{view, typeid(M), matches,
                             [](Injector& injector) { return std::static_pointer_cast<Mediator>(injector.make<M>()); },
                             removeWithView});
     }

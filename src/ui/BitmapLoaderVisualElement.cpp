@@ -11,7 +11,7 @@
 
 namespace caldmere {
 
-BitmapLoaderVisualElement::BitmapLoaderVisualElement(QQuickItem* parent) : QQuickPaintedItem(parent) {
+BitmapLoaderVisualElement::BitmapLoaderVisualElement(QQuickItem* parent) : PictureItem(parent) {
     if (auto found = findMapped<Http>()) http_ = found;
     if (auto found = findMapped<Clock>()) clock_ = found;
     setAntialiasing(true);
@@ -174,7 +174,7 @@ void BitmapLoaderVisualElement::drawBitmap(const QImage& bitmap) {
 }
 
 void BitmapLoaderVisualElement::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PictureItem::geometryChange(newGeometry, oldGeometry);
     // A cached picture is drawn as soon as its address is bound, often before the layout sizes the
     // item: it follows the size the item takes afterwards instead of keeping the picture's own.
     if (!drawn_.isEmpty() && !bitmap_.isNull() && newGeometry.size() != oldGeometry.size()) {
@@ -198,7 +198,7 @@ void BitmapLoaderVisualElement::paint(QPainter* painter) {
 
 // The game-control panel ----------------------------------------------------------------------
 
-MobileBackgroundGameControlElement::MobileBackgroundGameControlElement(QQuickItem* parent) : QQuickPaintedItem(parent) {
+MobileBackgroundGameControlElement::MobileBackgroundGameControlElement(QQuickItem* parent) : PictureItem(parent) {
     setAntialiasing(true);
     setSize({17, 17});
 }

@@ -17,14 +17,15 @@
 #include "assets/cache/ContentCache.h"
 #include "platform/Http.h"
 
+#include "ui/PictureItem.h"
+
 #include <QImage>
-#include <QQuickPaintedItem>
 
 namespace caldmere {
 
 class Clock;
 
-class BitmapLoaderVisualElement : public QQuickPaintedItem {
+class BitmapLoaderVisualElement : public PictureItem {
     Q_OBJECT
     Q_PROPERTY(QString url READ currentUrl WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(QString data READ currentUrl WRITE setUrl NOTIFY urlChanged)
@@ -107,7 +108,7 @@ private:
 };
 
 // A rounded panel of the phone skins with a white highlight near its top edge.
-class MobileBackgroundGameControlElement : public QQuickPaintedItem {
+class MobileBackgroundGameControlElement : public PictureItem {
     Q_OBJECT
     Q_PROPERTY(int radius READ radius WRITE setRadius)
     Q_PROPERTY(QColor fill READ fill WRITE setFill)

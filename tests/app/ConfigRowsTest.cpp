@@ -14,6 +14,7 @@
 #include "core/config/BuildConstants.h"
 #include "core/config/TrackingEvents.h"
 #include "core/util/Model.h"
+#include "features/startup/Wiring.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Lifecycle.h"
@@ -414,6 +415,7 @@ struct MediatorRow {
 
 const MediatorRow kMediatorRows[] = {
     {"AbstractMain", "MobileMainMediator", true},
+    {"WelcomeLoginPopup", "PrimaryLoginMediator", true},
     {"GuestLoginPopup", "GuestLoginMediator", true},
     {"AchievementTabComponent", "AchievementTabComponentMediator", true},
     {"AccountTabComponent", "AccountTabComponentMediator", true},
@@ -514,10 +516,6 @@ const MediatorRow kMediatorRows[] = {
     {"ConnectivityAlertPopup", "ConnectivityAlertMediator", false},
 };
 
-// Rows whose views are not built yet: the second login view. The test fails once one is made, to move
-// it back into the table above.
-const char* const kNotBuiltViews[] = {"WelcomeLoginPopup"};
-
 using Step = void (*)(Context&);
 template <class C>
 void step(Context& context) {
@@ -548,6 +546,8 @@ public:
         marks.clear();
         Model::resetForTesting();
         TrackingEvents::enabled = false;
+        // As the application does before its context configures.
+        startup::addClasses();
         auto& injector = context.injector();
         injector.mapValue<Settings>(std::make_shared<Settings>(*Settings::defaults(settingsTable(), nullptr)));
         injector.mapValue<DeviceFacts>(std::make_shared<DeviceFacts>(DeviceFacts::tablet()));
@@ -666,10 +666,12 @@ TEST(ConfigRows, EveryMediatorRowIsMadeWithItsRemoval) {
         EXPECT_NE(std::find(written.begin(), written.end(), listed), written.end())
             << row.view << " to " << row.mediator << (row.removeWithView ? "" : ", kept");
     }
-    for (const char* view : kNotBuiltViews)
-        EXPECT_TRUE(std::none_of(written.begin(), written.end(),
-                                 [&](const MediatorMap::Listed& row) { return row.view == QLatin1String(view); }))
-            << view << " has its row now";
+    // The application's and the login rows come first; the second login view's row has the class
+    // that the class registry holds under its name.
+    ASSERT_GE(written.size(), 3u);
+    EXPECT_EQ(written[0].view, "AbstractMain");
+    EXPECT_EQ(written[1].view, "WelcomeLoginPopup");
+    EXPECT_EQ(written[2].view, "GuestLoginPopup");
     // The jackpot ticker's row is never made.
     EXPECT_TRUE(std::none_of(written.begin(), written.end(), [](const MediatorMap::Listed& row) {
         return row.view == QLatin1String("JackpotTickerComponent");

@@ -1,5 +1,5 @@
-// The skins the game registers: every name a view may ask for is there, but for the second login
-// view, which is not built yet (the test fails once it lands, to take it out of the exception).
+// The skins the game registers: every name a view may ask for is there, the renamed ones reaching
+// their files.
 
 #include "support/Driver.h"
 #include "ui/Skins.h"
@@ -162,15 +162,13 @@ TEST(SkinList, EveryNameIsRegisteredOnceAndTheRenamedOnesReachTheirFiles) {
         const QString name = QString::fromLatin1(raw);
         EXPECT_FALSE(seen.contains(name)) << raw << " twice";
         seen << name;
-        if (name == QLatin1String("WelcomeLoginPopup"))
-            EXPECT_TRUE(Skins::find(name).isEmpty()) << raw << " is built now: take it out of the exception";
-        else
-            EXPECT_FALSE(Skins::find(name).isEmpty()) << raw << " has no skin";
+        EXPECT_FALSE(Skins::find(name).isEmpty()) << raw << " has no skin";
     }
     // The names that are not their file's.
     EXPECT_TRUE(Skins::find("PhoneFriendsDockComponentSkin").path().endsWith("/FriendsDockComponentSkin.qml"));
     EXPECT_TRUE(Skins::find("PhoneCardNumberItemRenderer").path().endsWith("/PhoneCardNumberItemRendererSkin.qml"));
     EXPECT_TRUE(Skins::find("PayoutPanel").path().endsWith("/PayoutPanel.qml"));
+    EXPECT_TRUE(Skins::find("WelcomeLoginPopup").path().endsWith("/WelcomeLoginPopup.qml"));
     // Names that no skin of this build answers.
     EXPECT_TRUE(Skins::find("DailyBonusButtonSkin").isEmpty());
     EXPECT_TRUE(Skins::find("JackpotTickerSkin").isEmpty());

@@ -3,6 +3,7 @@
 
 #include "support/Driver.h"
 #include "ui/Stage.h"
+#include "ui/kit/KitShape.h"
 #include "ui/labels/Labels.h"
 
 #include <gtest/gtest.h>
@@ -130,4 +131,53 @@ TEST(Labels, CaptionsShrinkToFitAndShowPlainText) {
     html.setText(QStringLiteral("<b>Hi</b> there"));
     EXPECT_EQ(html.plainText(), QStringLiteral("Hi there"));
     delete caption;
+}
+
+// Labels and shapes that draw the same thing share one picture; a hidden one holds none and paints
+// again when it shows.
+TEST(Labels, ItemsAlikeShareOnePictureAndHiddenOnesHoldNone) {
+    Driver driver;
+    driver.start();
+    driver.advance(500);
+    QQuickItem* screens = driver.app().stage()->screens();
+    auto* board = new QQuickItem(screens);
+    board->setZ(1000);
+    const int cached = PictureItem::cachedPictures(), used = PictureItem::picturesInUse();
+    auto label = [&](const QString& text, double x) {
+        auto* item = new OutlinedLabel(board);
+        item->setFontSize(24);
+        item->setOutlineWidth(2);
+        item->setText(text);
+        item->setPosition(QPointF(x, 40));
+        item->setSize(QSizeF(160, 40));
+        return item;
+    };
+    PaintedLabel* first = label(QStringLiteral("Daub 42"), 20);
+    PaintedLabel* same = label(QStringLiteral("Daub 42"), 220);
+    label(QStringLiteral("Daub 43"), 420);
+    for (double x : {20.0, 220.0}) {
+        auto* burst = new KitShape(board);
+        burst->setPosition(QPointF(x, 120));
+        burst->setSize(QSizeF(80, 80));
+    }
+    driver.advance(50);
+    EXPECT_EQ(PictureItem::cachedPictures() - cached, 3) << "two label pictures and one burst for five items";
+    EXPECT_EQ(PictureItem::picturesInUse() - used, 3);
+
+    // The shared picture shows alike in both places, and shows at all.
+    const QImage shown = driver.shot(QStringLiteral("labels-shared"));
+    const auto area = [&](const QImage& image, PaintedLabel* item) {
+        return image.copy(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect());
+    };
+    EXPECT_EQ(area(shown, first), area(shown, same));
+    board->setVisible(false);
+    driver.advance(50);
+    EXPECT_NE(area(shown, first), area(driver.shot(QStringLiteral("labels-hidden")), first));
+    EXPECT_EQ(PictureItem::picturesInUse() - used, 0) << "hidden items give their pictures up";
+
+    board->setVisible(true);
+    driver.advance(50);
+    EXPECT_EQ(PictureItem::picturesInUse() - used, 3);
+    EXPECT_EQ(area(driver.shot(QStringLiteral("labels-again")), first), area(shown, first));
+    delete board;
 }

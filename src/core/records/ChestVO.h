@@ -40,6 +40,7 @@ public:
         writeBindable(collection_, item, QStringLiteral("collection"));
     }
     // A tutorial chest reads as the empty text.
+    bool tutorialEnabled() const { return tutorialEnabled_; }
     void setTutorialEnabled(bool enabled) {
         writeBindable(tutorialEnabled_, enabled, QStringLiteral("tutorialEnabled"));
     }

@@ -19,6 +19,8 @@ public:
             reference.makeShared_ = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
             if constexpr (std::is_base_of_v<QObject, T>) reference.makeObject_ = []() -> QObject* { return new T(); };
         }
+        if constexpr (std::is_base_of_v<QObject, T>)
+            reference.isInstance_ = [](QObject* object) { return dynamic_cast<T*>(object) != nullptr; };
         return reference;
     }
 
@@ -45,6 +47,10 @@ public:
         return nullptr;
     }
 
+    // For a QObject class: whether an object is of this class or a subclass of it; null otherwise.
+    using InstanceTest = bool (*)(QObject*);
+    InstanceTest instanceTest() const { return isInstance_; }
+
     bool operator==(const ClassReference& other) const { return *type_ == *other.type_; }
 
 private:
@@ -53,6 +59,7 @@ private:
     const std::type_info* type_;
     std::shared_ptr<void> (*makeShared_)() = nullptr;
     QObject* (*makeObject_)() = nullptr;
+    InstanceTest isInstance_ = nullptr;
 };
 
 }  // namespace caldmere

@@ -32,7 +32,10 @@ void mapBackgroundMonitoring(CommandMap& commandMap);
 void mapLogout(CommandMap& commandMap);
 // The automatic re-login on activation and the wake lock.
 void mapLoginMobileEvent(CommandMap& commandMap);
-// The guest registration popup's mediator.
+// Enters the views that rows find by name into the class registry: the second login view. Runs
+// before the context configures.
+void addClasses();
+// The second login view's and the guest registration popup's mediators.
 void mapLoginMediators(MediatorMap& mediatorMap);
 
 }  // namespace startup

@@ -13,6 +13,7 @@
 #include "core/events/StartupEvent.h"
 #include "core/events/TutorialEvent.h"
 #include "core/models/ApplicationStateModel.h"
+#include "core/util/ClassRegistry.h"
 #include "core/util/SymbolRegistry.h"
 #include "features/startup/StartupHelper.h"
 #include "features/startup/StartupManagerImpl.h"
@@ -36,6 +37,8 @@
 #include "features/startup/views/GuestLoginEvent.h"
 #include "features/startup/views/GuestLoginMediator.h"
 #include "features/startup/views/GuestLoginPopup.h"
+#include "features/startup/views/PrimaryLoginMediator.h"
+#include "features/startup/views/WelcomeLoginPopup.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
 #include "platform/Http.h"
@@ -109,6 +112,15 @@ void mapLoginMobileEvent(CommandMap& commandMap) {
     commandMap.map<WakeLockChangeCommand>(ApplicationEvent::REMOVE_WAKE_LOCK);
 }
 
-void mapLoginMediators(MediatorMap& mediatorMap) { mediatorMap.map<GuestLoginPopup, GuestLoginMediator>(); }
+void addClasses() { ClassRegistry::addClass<WelcomeLoginPopup>(WelcomeLoginPopup::NAME); }
+
+void mapLoginMediators(MediatorMap& mediatorMap) {
+    // The second login view's row takes whatever class the class registry holds under the view's
+    // name; with nothing there, there is no row.
+    const auto welcome = ClassRegistry::getClass(WelcomeLoginPopup::NAME);
+    if (welcome && welcome->instanceTest())
+        mediatorMap.map<PrimaryLoginMediator>(welcome->type(), welcome->instanceTest());
+    mediatorMap.map<GuestLoginPopup, GuestLoginMediator>();
+}
 
 }  // namespace caldmere::startup

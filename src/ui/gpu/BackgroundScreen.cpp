@@ -1,13 +1,15 @@
 #include "ui/gpu/BackgroundScreen.h"
 
+#include "ui/PictureItem.h"
+
 #include <QPainter>
 
 namespace caldmere {
 namespace {
 
-class BitmapItem : public QQuickPaintedItem {
+class BitmapItem : public PictureItem {
 public:
-    BitmapItem(QImage bitmap, QQuickItem* parent) : QQuickPaintedItem(parent), bitmap_(std::move(bitmap)) {
+    BitmapItem(QImage bitmap, QQuickItem* parent) : PictureItem(parent), bitmap_(std::move(bitmap)) {
         setSize(bitmap_.size());
         // No mipmaps: the image is drawn at one scale.
         setMipmap(false);
@@ -16,6 +18,15 @@ public:
     void paint(QPainter* painter) override {
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawImage(QRectF(0, 0, width(), height()), bitmap_);
+    }
+
+protected:
+    // At its own size the bitmap is the picture: the scene graph shows the same pixels, no copy.
+    QImage rasterize(const QSize& pixels) override {
+        const bool plain =
+            bitmap_.format() == QImage::Format_ARGB32_Premultiplied || bitmap_.format() == QImage::Format_RGB32;
+        if (pixels == bitmap_.size() && plain && fillColor().alpha() == 0) return bitmap_;
+        return PictureItem::rasterize(pixels);
     }
 
 private:

@@ -7,7 +7,7 @@
 
 namespace caldmere {
 
-KitShape::KitShape(QQuickItem* parent) : QQuickPaintedItem(parent) {
+KitShape::KitShape(QQuickItem* parent) : PictureItem(parent) {
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::NoButton);
 }
@@ -30,6 +30,16 @@ void KitShape::setGlowColor(const QColor& color) {
 void KitShape::setRays(int rays) {
     rays_ = std::clamp(rays, 3, 64);
     update();
+}
+
+QString KitShape::pictureKey() const {
+    return QStringLiteral("%1|%2|%3|%4|%5x%6|%7")
+        .arg(int(kind_))
+        .arg(color_.name(QColor::HexArgb), glowColor_.name(QColor::HexArgb))
+        .arg(rays_)
+        .arg(width(), 0, 'g', 17)
+        .arg(height(), 0, 'g', 17)
+        .arg(antialiasing());
 }
 
 void KitShape::paint(QPainter* painter) {

@@ -2,14 +2,15 @@
 // The kit's painted shapes: the rays of a win burst, the four-pointed star of a sparkle and the
 // lightning bolt of the power-ups, with a soft glow behind. Each is painted once with QPainter
 // into a cached picture and drawn alike on the GPU and on the software renderer; it paints again
-// only when its size or colours change.
+// only when its size or colours change, and shapes alike share one picture.
+
+#include "ui/PictureItem.h"
 
 #include <QColor>
-#include <QQuickPaintedItem>
 
 namespace caldmere {
 
-class KitShape : public QQuickPaintedItem {
+class KitShape : public PictureItem {
     Q_OBJECT
     Q_PROPERTY(Kind kind READ kind WRITE setKind)
     Q_PROPERTY(QColor color READ color WRITE setColor)
@@ -31,6 +32,9 @@ public:
     void setRays(int rays);
 
     void paint(QPainter* painter) override;
+
+protected:
+    QString pictureKey() const override;
 
 private:
     Kind kind_ = Kind::Burst;

@@ -6,6 +6,9 @@ Rectangle {
     id: pill
     property alias text: caption.text
     property color fill: Theme.ink
+    // A sentence rather than a count: on two lines at a readable size.
+    property bool wordWrap: false
+    property int fontSize: Math.round(height * 0.55)
     implicitWidth: Math.max(caption.implicitWidth + height, 80)
     implicitHeight: 34
     radius: height / 2
@@ -25,7 +28,8 @@ Rectangle {
         anchors.leftMargin: pill.height / 2
         anchors.rightMargin: pill.height / 2
         fit: true
-        fontSize: Math.round(pill.height * 0.55)
+        wordWrap: pill.wordWrap
+        fontSize: pill.fontSize
         outlineWidth: 2
     }
 }

@@ -166,7 +166,7 @@ void DropShadowLabel::syncFilter() {
 
 // Simple HTML ---------------------------------------------------------------------------------
 
-HtmlLabel::HtmlLabel(QQuickItem* parent) : QQuickPaintedItem(parent), document_(std::make_unique<QTextDocument>()) {
+HtmlLabel::HtmlLabel(QQuickItem* parent) : PictureItem(parent), document_(std::make_unique<QTextDocument>()) {
     // Read-only: it takes no focus and offers no selection or editing.
     setActiveFocusOnTab(false);
     setAcceptedMouseButtons(Qt::NoButton);
@@ -206,7 +206,7 @@ void HtmlLabel::relayout() {
 }
 
 void HtmlLabel::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PictureItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width()) relayout();
 }
 

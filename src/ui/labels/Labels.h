@@ -9,6 +9,8 @@
 
 #include "ui/labels/PaintedLabel.h"
 
+#include "ui/PictureItem.h"
+
 #include <QSet>
 
 class QTextDocument;
@@ -97,7 +99,7 @@ private:
 };
 
 // Read-only simple HTML: links and bold in the guest log-in popup's text.
-class HtmlLabel : public QQuickPaintedItem {
+class HtmlLabel : public PictureItem {
     Q_OBJECT
     Q_PROPERTY(QString text READ htmlText WRITE setText NOTIFY textChanged)
     Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY textChanged)

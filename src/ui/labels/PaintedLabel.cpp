@@ -69,7 +69,7 @@ QImage applyFilter(const QImage& source, const LabelFilter& filter, double scale
 }
 }  // namespace
 
-PaintedLabel::PaintedLabel(QQuickItem* parent) : QQuickPaintedItem(parent) {
+PaintedLabel::PaintedLabel(QQuickItem* parent) : PictureItem(parent) {
     setAntialiasing(true);
     measure();
 }
@@ -241,7 +241,7 @@ void PaintedLabel::measure() {
     setImplicitSize(std::ceil(widest + 2 * m), std::ceil(metrics.height() * all.size() + 2 * m));
 }
 
-void PaintedLabel::render(double scale) {
+QImage PaintedLabel::render(double scale) {
     const QSize pixels(std::max(1, qCeil(width() * scale)), std::max(1, qCeil(height() * scale)));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -279,10 +279,7 @@ void PaintedLabel::render(double scale) {
         painter.drawPath(path);
     }
     for (const LabelFilter& filter : filters_) image = applyFilter(image, filter, scale);
-    picture_ = image;
-    paintedScale_ = scale;
-    dirty_ = false;
-    Q_EMIT painted();
+    return image;
 }
 
 void PaintedLabel::updatePolish() {
@@ -297,14 +294,55 @@ void PaintedLabel::updatePolish() {
     }
 }
 
+double PaintedLabel::scaleFor(const QSize& pixels) const {
+    return pixels.isEmpty() || width() <= 0 ? 1.0 : pixels.width() / width();
+}
+
 void PaintedLabel::paint(QPainter* painter) {
-    const double scale = textureSize().isEmpty() || width() <= 0 ? 1.0 : textureSize().width() / width();
-    if (dirty_ || !qFuzzyCompare(scale, paintedScale_)) render(scale);
-    painter->drawImage(QRectF(0, 0, width(), height()), picture_);
+    painter->drawImage(QRectF(0, 0, width(), height()), render(scaleFor(pictureSize())));
+}
+
+QImage PaintedLabel::rasterize(const QSize& pixels) { return render(scaleFor(pixels)); }
+
+QString PaintedLabel::pictureKey() const {
+    // Everything render() reads. The font's key stands for the family the language picks.
+    QString key = QStringLiteral("%1|%2|%3x%4|%5|%6|%7|%8|%9")
+                      .arg(fontAt(shownSize_).key(), color_.name(QColor::HexArgb))
+                      .arg(width(), 0, 'g', 17)
+                      .arg(height(), 0, 'g', 17)
+                      .arg(wordWrap_)
+                      .arg(hAlign_)
+                      .arg(vAlign_)
+                      .arg(outlineColor_.name(QColor::HexArgb))
+                      .arg(outlineWidth_, 0, 'g', 17);
+    for (const LabelFilter& f : filters_)
+        key += QStringLiteral("|%1,%2,%3,%4,%5,%6,%7,%8,%9")
+                   .arg(int(f.kind))
+                   .arg(f.color.name(QColor::HexArgb))
+                   .arg(f.blurX, 0, 'g', 17)
+                   .arg(f.blurY, 0, 'g', 17)
+                   .arg(f.strength, 0, 'g', 17)
+                   .arg(f.alpha, 0, 'g', 17)
+                   .arg(f.angle, 0, 'g', 17)
+                   .arg(f.distance, 0, 'g', 17)
+                   .arg(f.quality);
+    return key + QLatin1Char('|') + text_;
+}
+
+QSGNode* PaintedLabel::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    QSGNode* node = PictureItem::updatePaintNode(old, data);
+    if (node) {
+        paintedScale_ = scaleFor(pictureSize());
+        if (dirty_) {
+            dirty_ = false;
+            Q_EMIT painted();
+        }
+    }
+    return node;
 }
 
 void PaintedLabel::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PictureItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) invalidate();
 }
 
@@ -318,7 +356,7 @@ void PaintedLabel::followTheme() {
 }
 
 void PaintedLabel::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickPaintedItem::itemChange(change, value);
+    PictureItem::itemChange(change, value);
     if (change != ItemSceneChange) return;
     if (watched_) watched_->disconnect(this);
     watched_ = value.window;

@@ -2,18 +2,20 @@
 // The base of the game's labels: plain text painted once with QPainter, with an optional outline
 // and a list of glow and drop-shadow filters, into a cached picture that is drawn alike on the GPU
 // and on the software renderer. It paints again only when something it shows changes, at the
-// scale the window shows it, so text stays sharp when the window grows.
+// scale the window shows it, so text stays sharp when the window grows. Labels that show the same
+// text in the same style at the same size share one picture.
 //
 // Captions shrink to fit: with `fit` on and a width given, the type gets smaller (down to
 // `minimumFontSize`) until the longest line fits, and wrapped text until its lines fit the height.
 // Styles are named values ("color", "fontSize", "fontFamily", and the filter parameters of each
 // label kind); a skin sets several at once with `styles: ({ glowColor: Theme.ink, glowStrength: 6 })`.
 
+#include "ui/PictureItem.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
 #include <QVariantMap>
 
 namespace caldmere {
@@ -32,7 +34,7 @@ struct LabelFilter {
     bool operator==(const LabelFilter&) const = default;
 };
 
-class PaintedLabel : public QQuickPaintedItem {
+class PaintedLabel : public PictureItem {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
@@ -87,8 +89,8 @@ public:
 
     // The type size after shrinking to fit.
     int shownFontSize() const { return shownSize_; }
-    // The picture as last painted, in device pixels.
-    const QImage& picture() const { return picture_; }
+    // The picture at the given scale from the label's units to pixels.
+    QImage render(double scale);
 
     void paint(QPainter* painter) override;
 
@@ -106,6 +108,9 @@ protected:
     void updatePolish() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    QImage rasterize(const QSize& pixels) override;
+    QString pictureKey() const override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private Q_SLOTS:
     // The language's fonts changed.
@@ -117,7 +122,7 @@ private:
     QStringList lines(const QFont& font, double available) const;
     double margin() const;
     void measure();
-    void render(double scale);
+    double scaleFor(const QSize& pixels) const;
 
     QString text_;
     QColor color_ = Qt::white;
@@ -133,7 +138,6 @@ private:
     double outlineWidth_ = 0;
     QVariantMap styles_;
     QList<LabelFilter> filters_;
-    QImage picture_;
     double paintedScale_ = 0;
     bool dirty_ = true;
     QPointer<QQuickWindow> watched_;

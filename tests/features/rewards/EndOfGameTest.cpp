@@ -8,9 +8,11 @@
 #include "core/events/ServiceEvent.h"
 #include "core/events/StartupEvent.h"
 #include "core/events/StoreEvent.h"
+#include "core/records/ChestVO.h"
 #include "core/records/LevelUpDTO.h"
 #include "core/records/PayoutsVO.h"
 #include "core/records/PowerUpsDTO.h"
+#include "features/rewards/views/TreasureChestIR.h"
 #include "ui/popups/PopupQueue.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,8 @@ TEST(EndOfGame, FiveChestsAndTwoKeysOpenTwoTheAwardCountsOnceAndTheFramesComeInO
     f.driver.advance(2200 + 1000 + 200);
     EXPECT_EQ(f.chests()->chestView(0)->text(), "250 Coins");
     EXPECT_EQ(f.chests()->chestView(1)->text(), "1 Key");
+    EXPECT_EQ(f.chests()->chestView(0)->caption(), "250 Coins");
+    EXPECT_EQ(f.chests()->chestView(1)->caption(), "1 Key");
     EXPECT_FALSE(f.chests()->chestView(2)->opened());
     EXPECT_EQ(profile->keys(), 1);
     EXPECT_EQ(popup->coins(), 550);
@@ -281,6 +285,46 @@ TEST(EndOfGame, SynchronisedPayoutsBecomeTheProfilesAward) {
     EXPECT_EQ(profile->keys(), 1);
     EXPECT_EQ(levels->totalXP(), 110);
     EXPECT_EQ(levels->currentLevel(), 2);
+}
+
+// The chests' captions come from the rewards' texts in the player's language; the record's own
+// text stays English.
+TEST(ChestCaptions, ReadInThePlayersLanguage) {
+    EndOfGame f(FormFactor::Tablet);
+    struct Case {
+        const char* locale;
+        qint32 key;
+        qint32 value;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"en_US", ChestVO::COIN, 250, "250 Coins"},
+        {"en_US", ChestVO::TOKEN, 1, "1 Token"},
+        {"fr_FR", ChestVO::COIN, 250, "250 pièces"},
+        {"fr_FR", ChestVO::KEYS, 1, "1 clé"},
+        {"fr_FR", ChestVO::POWERUP, 1012, "Bonus"},
+        {"ru_RU", ChestVO::TOKEN, 3, "3 жетона"},
+        {"ru_RU", ChestVO::COIN, 1, "1 монета"},
+        {"ru_RU", ChestVO::COIN, 11, "11 монет"},
+        {"ru_RU", ChestVO::COIN, 21, "21 монета"},
+        {"ru_RU", ChestVO::KEYS, 14, "14 ключей"},
+        {"ru_RU", ChestVO::COIN, 250, "250 монет"},
+        {"es_ES", ChestVO::KEYS, 2, "2 llaves"},
+        {"pt_BR", 7, 0, "Colecionável"},
+    };
+    ChestVO prize;
+    for (const Case& each : cases) {
+        f.driver.useLocale(QString::fromLatin1(each.locale));
+        prize.setKey(each.key);
+        prize.setValue(each.value);
+        EXPECT_EQ(TreasureChestIR::captionOf(prize), QString::fromUtf8(each.caption)) << each.locale;
+    }
+    prize.setKey(ChestVO::COIN);
+    prize.setValue(250);
+    EXPECT_EQ(prize.toString(), "250 Coins");
+    prize.setTutorialEnabled(true);
+    EXPECT_EQ(TreasureChestIR::captionOf(prize), "");
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
 }  // namespace

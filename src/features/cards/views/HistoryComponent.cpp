@@ -18,7 +18,7 @@ const QColor columnColours[] = {QColor(0x3F9731), QColor(0xF32948), QColor(0x4A8
                                 QColor(0xD03CCD)};
 }  // namespace
 
-HistoryMarker::HistoryMarker(int number, QQuickItem* parent) : QQuickPaintedItem(parent), number_(number) {
+HistoryMarker::HistoryMarker(int number, QQuickItem* parent) : PictureItem(parent), number_(number) {
     setAntialiasing(true);
     setSize({2 * RADIUS, 2 * RADIUS});
     setPosition(centreOf(number) - QPointF(RADIUS, RADIUS));

@@ -5,9 +5,10 @@
 
 #include "ui/AbstractSkinnableComponent.h"
 
+#include "ui/PictureItem.h"
+
 #include <QHash>
 #include <QPointer>
-#include <QQuickPaintedItem>
 
 namespace caldmere {
 
@@ -15,7 +16,7 @@ class ICalledNumbersModel;
 class StatusDTO;
 
 // One number's circle, drawn into its own element.
-class HistoryMarker : public QQuickPaintedItem {
+class HistoryMarker : public PictureItem {
     Q_OBJECT
 public:
     static constexpr double RADIUS = 10;

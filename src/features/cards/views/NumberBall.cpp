@@ -140,7 +140,7 @@ void NumberBall::takePicture() {
     Q_EMIT ballImageChanged();
 }
 
-BitmapViewer::BitmapViewer(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+BitmapViewer::BitmapViewer(QQuickItem* parent) : PictureItem(parent) {}
 
 void BitmapViewer::setImage(const QImage& image) {
     image_ = image;
@@ -153,6 +153,14 @@ void BitmapViewer::setImageScale(double scale) {
     imageScale_ = scale;
     update();
     Q_EMIT imageChanged();
+}
+
+QString BitmapViewer::pictureKey() const {
+    return QStringLiteral("%1|%2|%3x%4")
+        .arg(image_.cacheKey())
+        .arg(imageScale_, 0, 'g', 17)
+        .arg(width(), 0, 'g', 17)
+        .arg(height(), 0, 'g', 17);
 }
 
 void BitmapViewer::paint(QPainter* painter) {

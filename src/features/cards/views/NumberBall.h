@@ -7,9 +7,10 @@
 #include "platform/Clock.h"
 #include "ui/AbstractSkinnableComponent.h"
 
+#include "ui/PictureItem.h"
+
 #include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <array>
 
@@ -99,7 +100,7 @@ private:
 };
 
 // Shows a picture scaled by `imageScale`, centred in the element.
-class BitmapViewer : public QQuickPaintedItem {
+class BitmapViewer : public PictureItem {
     Q_OBJECT
     Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
     Q_PROPERTY(double imageScale READ imageScale WRITE setImageScale NOTIFY imageChanged)
@@ -113,6 +114,10 @@ public:
 
 Q_SIGNALS:
     void imageChanged();
+
+protected:
+    // Balls of one letter show the same cached drawing: one picture between them.
+    QString pictureKey() const override;
 
 private:
     QImage image_;

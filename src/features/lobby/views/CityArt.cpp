@@ -551,7 +551,7 @@ void cloud(QPainter& p, double x, double y, double size, const QColor& color) {
 
 }  // namespace
 
-CityArt::CityArt(QQuickItem* parent) : QQuickPaintedItem(parent) {
+CityArt::CityArt(QQuickItem* parent) : PictureItem(parent) {
     setImplicitSize(CANVAS_WIDTH, CANVAS_HEIGHT);
     setAntialiasing(true);
 }

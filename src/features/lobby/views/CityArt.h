@@ -4,11 +4,11 @@
 // an unknown key paints the sky and skylines alone. Painted once into a cached picture, the same
 // on the software renderer as on the GPU.
 
-#include <QQuickPaintedItem>
+#include "ui/PictureItem.h"
 
 namespace caldmere {
 
-class CityArt : public QQuickPaintedItem {
+class CityArt : public PictureItem {
     Q_OBJECT
     Q_PROPERTY(QString cityKey READ cityKey WRITE setCityKey NOTIFY cityKeyChanged)
 public:

@@ -184,6 +184,8 @@ Item {
         Pill {
             objectName: "returnHintElement"
             anchors.fill: parent
+            wordWrap: true
+            fontSize: 21
             text: qsTranslate("dpg", "dpg_popup_return_hint")
         }
     }
@@ -195,6 +197,8 @@ Item {
         Pill {
             objectName: "dontmissHintElement"
             anchors.fill: parent
+            wordWrap: true
+            fontSize: 21
             fill: "#7C2FB0"
             text: qsTranslate("dpg", "dpg_popup_dontmiss")
         }

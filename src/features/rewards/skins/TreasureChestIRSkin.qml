@@ -46,6 +46,6 @@ Item {
         fontSize: 13
         color: Theme.white
         horizontalAlignment: Text.AlignHCenter
-        text: skin.host ? skin.host.text : ""
+        text: skin.host ? skin.host.caption : ""
     }
 }

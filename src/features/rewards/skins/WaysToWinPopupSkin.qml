@@ -21,13 +21,16 @@ Item {
     SymbolVisualElement {
         objectName: "waysToWinPicture"
         x: (parent.width - 330) / 2
-        y: 38
+        y: 34
+        // A little smaller, to leave the rules room for a second line.
+        scale: 0.86
+        transformOrigin: Item.Top
         linkageName: "BWaysToWin"
     }
 
     Column {
         objectName: "linesGroup"
-        x: 24; y: 158
+        x: 24; y: 142
         width: parent.width - 48
         spacing: 4
         OutlinedLabel {
@@ -51,25 +54,28 @@ Item {
     Column {
         objectName: "callGroup"
         id: callGroup
-        // The rules take the panel's whole inner width, so that a long one keeps a readable size.
-        x: 24; y: 236
+        // The rules take the panel's whole inner width and a second line when they need it, so that
+        // a long one keeps a readable size.
+        x: 24; y: 206
         width: parent.width - 48
-        spacing: 6
+        spacing: 2
         Repeater {
             model: ["ways_to_win_daub", "ways_to_win_call", "ways_to_win_bad_call"]
             Row {
                 spacing: 12
                 Rectangle {
-                    y: 6
+                    y: 16
                     width: 16; height: 16; radius: 8
                     color: Theme.columns[index * 2 % 5]
                     border.color: Theme.white; border.width: 2
                 }
                 OutlinedLabel {
                     objectName: modelData + "Label"
-                    width: callGroup.width - 28; height: 30
+                    width: callGroup.width - 28; height: 48
                     fit: true
+                    wordWrap: true
                     fontSize: 19
+                    horizontalAlignment: Text.AlignLeft
                     outlineWidth: 2
                     text: qsTranslate("popup", modelData)
                 }
@@ -80,7 +86,7 @@ Item {
     RewardsButton {
         objectName: "continueButton"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - 76
+        y: parent.height - 72
         width: 220
         text: qsTranslate("popup", "ways_to_win_continue")
         onClicked: skin.hostComponent.onContinueClick()

@@ -1,7 +1,7 @@
 #pragma once
 // One treasure chest of the chest frame: the chest's clip, then, when it has opened, the prize's
-// picture and its caption. On a tablet the prize shows when the clip reaches its open frame; on a
-// phone the chest shows open at once.
+// picture and its caption in the player's language. On a tablet the prize shows when the clip reaches its open frame;
+// on a phone the chest shows open at once.
 
 #include "core/contracts/ICollectionModel.h"
 #include "ui/Component.h"
@@ -16,6 +16,7 @@ class Clip;
 class TreasureChestIR : public AbstractSkinnableComponent {
     Q_OBJECT
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(QString caption READ caption NOTIFY textChanged)
     Q_PROPERTY(bool opened READ opened NOTIFY openedChanged)
     Q_PROPERTY(bool chestShown READ chestShown NOTIFY openedChanged)
     Q_PROPERTY(QString prizeSymbol READ prizeSymbol NOTIFY prizeChanged)
@@ -29,7 +30,10 @@ public:
     ~TreasureChestIR() override;
 
     const std::shared_ptr<ChestVO>& chestVO() const { return chestVO_; }
+    // The record's own text ("250 Coins"), and the caption shown, from the rewards' texts.
     QString text() const { return text_; }
+    QString caption() const { return caption_; }
+    static QString captionOf(const ChestVO& prize);
     bool opened() const { return opened_; }
     bool chestShown() const { return chestShown_; }
     QString prizeSymbol() const { return prizeSymbol_; }
@@ -58,6 +62,7 @@ private:
     InjectOptional<ICollectionModel> collectionModel;
     std::shared_ptr<ChestVO> chestVO_;
     QString text_;
+    QString caption_;
     bool opened_ = false;
     bool chestShown_ = false;
     QString prizeSymbol_;

@@ -5,6 +5,8 @@
 #include "ui/gpu/kit/GpuText.h"
 #include "ui/labels/Labels.h"
 
+#include "ui/PictureItem.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -12,9 +14,9 @@ namespace caldmere {
 namespace {
 
 // The box behind a marker's number: filled with the line's colour, a black edge, a gloss band.
-class MarkerBox : public QQuickPaintedItem {
+class MarkerBox : public PictureItem {
 public:
-    MarkerBox(QColor colour, QQuickItem* parent) : QQuickPaintedItem(parent), colour_(colour) {
+    MarkerBox(QColor colour, QQuickItem* parent) : PictureItem(parent), colour_(colour) {
         setAntialiasing(true);
         setAcceptedMouseButtons(Qt::NoButton);
         setSize({20, 24});

@@ -8,14 +8,20 @@ Item {
     implicitWidth: 600
     implicitHeight: 459
 
+    // The popup is nearly as high as the screen: the panel and its steps start lower inside it,
+    // so that the title ribbon above the panel keeps clear of the screen's top edge.
+    readonly property int ribbonRoom: 24
+
     PopupPanel {
         anchors.fill: parent
+        anchors.topMargin: skin.ribbonRoom
         title: qsTranslate("mobile", "register_guest_title")
     }
 
     Item {
         objectName: "loginControlSet"
         anchors.fill: parent
+        anchors.topMargin: skin.ribbonRoom
         visible: skin.hostComponent ? skin.hostComponent.step === "name" : true
 
         DropShadowLabel {
@@ -149,5 +155,6 @@ Item {
 
     GuestAgeStep {
         hostComponent: skin.hostComponent
+        anchors.topMargin: skin.ribbonRoom
     }
 }

@@ -1,17 +1,18 @@
 #include "features/startup/views/BingoPreloader.h"
 
+#include "ui/PictureItem.h"
+
 #include <QColor>
 #include <QPainter>
-#include <QQuickPaintedItem>
 #include <cmath>
 
 namespace caldmere::startup {
 namespace {
 
 // The flat colour painted behind an overlay.
-class ColourFill : public QQuickPaintedItem {
+class ColourFill : public PictureItem {
 public:
-    ColourFill(QColor colour, QQuickItem* parent) : QQuickPaintedItem(parent), colour_(colour) {}
+    ColourFill(QColor colour, QQuickItem* parent) : PictureItem(parent), colour_(colour) {}
     void paint(QPainter* painter) override { painter->fillRect(boundingRect(), colour_); }
 
 private:

@@ -11,6 +11,7 @@
 #include "core/util/Model.h"
 #include "features/startup/models/LastLogin.h"
 #include "platform/BenchProbe.h"
+#include "ui/Clip.h"
 #include "ui/Stage.h"
 #include "ui/labels/Fonts.h"
 #include "ui/labels/Labels.h"
@@ -45,7 +46,9 @@ QRectF PrimaryLoginMediator::explicitBounds() { return bounds(); }
 
 void PrimaryLoginMediator::initialize() {
     AbstractMediator::initialize();
-    view = qobject_cast<QQuickItem*>(viewObject());
+    // Only a clip is a login screen: a view of another kind mediated by this class (the second
+    // login view, whose button it does not know) leaves it without a screen to handle.
+    view = qobject_cast<Clip*>(viewObject());
     if (!view) return;
     const LastLogin lastLogin = injector->get<LastLoginStore>()->retrieve();
     // A clip without its buttons is not shown.

@@ -54,9 +54,7 @@ std::shared_ptr<Clock> clockOf() {
 
 // The shade.
 
-TutorialShade::TutorialShade(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAcceptedMouseButtons(Qt::AllButtons);
-}
+TutorialShade::TutorialShade(QQuickItem* parent) : PictureItem(parent) { setAcceptedMouseButtons(Qt::AllButtons); }
 
 void TutorialShade::clear() {
     area_ = QRectF();

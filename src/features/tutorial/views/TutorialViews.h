@@ -8,9 +8,10 @@
 #include "core/contracts/IConfigurationModel.h"
 #include "ui/AbstractSkinnableComponent.h"
 
+#include "ui/PictureItem.h"
+
 #include <QColor>
 #include <QPointer>
-#include <QQuickPaintedItem>
 #include <QStringList>
 
 namespace caldmere {
@@ -18,7 +19,7 @@ namespace caldmere {
 class TutorialTimers;
 
 // The shade: one dark fill with unfilled shapes in it. Taps fall through the shapes only.
-class TutorialShade : public QQuickPaintedItem {
+class TutorialShade : public PictureItem {
     Q_OBJECT
 public:
     struct Hole {

@@ -8,7 +8,7 @@
 
 namespace caldmere {
 
-GpuFilteredItem::GpuFilteredItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+GpuFilteredItem::GpuFilteredItem(QQuickItem* parent) : PictureItem(parent) {
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::NoButton);
 }
@@ -221,7 +221,7 @@ QSGNode* GpuImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return node;
 }
 
-GpuQuad::GpuQuad(QColor colour, QQuickItem* parent) : QQuickPaintedItem(parent), colour_(colour) {
+GpuQuad::GpuQuad(QColor colour, QQuickItem* parent) : PictureItem(parent), colour_(colour) {
     setAcceptedMouseButtons(Qt::NoButton);
 }
 

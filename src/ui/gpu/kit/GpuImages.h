@@ -6,15 +6,15 @@
 // sprite of the same picture in the window shares, so a hundred coin clips changing frame cost no
 // painting at all.
 
+#include "ui/PictureItem.h"
 #include "ui/gpu/kit/GpuTexture.h"
 
 #include <QPointer>
-#include <QQuickPaintedItem>
 #include <QQuickWindow>
 
 namespace caldmere {
 
-class GpuFilteredItem : public QQuickPaintedItem {
+class GpuFilteredItem : public PictureItem {
     Q_OBJECT
     Q_PROPERTY(double brightness READ brightness WRITE setBrightness NOTIFY filterChanged)
     Q_PROPERTY(double darkness READ darkness WRITE setDarkness NOTIFY filterChanged)
@@ -69,7 +69,7 @@ private:
 };
 
 // A plain quad of one colour.
-class GpuQuad : public QQuickPaintedItem {
+class GpuQuad : public PictureItem {
     Q_OBJECT
 public:
     explicit GpuQuad(QColor colour, QQuickItem* parent = nullptr);

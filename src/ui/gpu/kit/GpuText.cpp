@@ -41,7 +41,7 @@ QFont BitmapFonts::font(const QString& face, int pixelSize) {
 
 GpuText::GpuText(double width, double height, const QString& text, const QString& face, int size, QColor colour,
                  QQuickItem* parent)
-    : QQuickPaintedItem(parent), text_(text), face_(face), size_(size), colour_(colour) {
+    : PictureItem(parent), text_(text), face_(face), size_(size), colour_(colour) {
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::NoButton);
     setSize({width, height});

@@ -4,10 +4,11 @@
 // the game's embedded faces or theme roles, so the Russian texts follow the theme's swap. A name
 // nobody registered is taken as a theme role, alias or family.
 
+#include "ui/PictureItem.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
-#include <QQuickPaintedItem>
 
 namespace caldmere {
 
@@ -19,7 +20,7 @@ public:
     static QFont font(const QString& face, int pixelSize);
 };
 
-class GpuText : public QQuickPaintedItem {
+class GpuText : public PictureItem {
     Q_OBJECT
 public:
     GpuText(double width, double height, const QString& text, const QString& face, int size, QColor colour,

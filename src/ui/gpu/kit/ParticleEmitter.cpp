@@ -65,7 +65,7 @@ ParticleConfig ParticleConfig::read(const QString& path) {
 }
 
 ParticleEmitter::ParticleEmitter(const ParticleConfig& config, const GpuTexture& particle, QQuickItem* parent)
-    : QQuickPaintedItem(parent), config_(config), particle_(particle), emissionRate_(config.emissionRate) {
+    : PictureItem(parent), config_(config), particle_(particle), emissionRate_(config.emissionRate) {
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::NoButton);
     particles_.reserve(size_t(config.maxParticles));

@@ -9,8 +9,9 @@
 #include "platform/Random.h"
 #include "ui/gpu/kit/GpuTexture.h"
 
+#include "ui/PictureItem.h"
+
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <vector>
 
 namespace caldmere {
@@ -31,7 +32,7 @@ struct ParticleConfig {
     static ParticleConfig read(const QString& path);
 };
 
-class ParticleEmitter : public QQuickPaintedItem {
+class ParticleEmitter : public PictureItem {
     Q_OBJECT
     Q_PROPERTY(double emitterX READ emitterX WRITE setEmitterX)
     Q_PROPERTY(double emitterY READ emitterY WRITE setEmitterY)

@@ -12,7 +12,7 @@
 
 namespace caldmere {
 
-ListItemRenderer::ListItemRenderer(QQuickItem* parent) : QQuickPaintedItem(parent) {
+ListItemRenderer::ListItemRenderer(QQuickItem* parent) : PictureItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
 }
@@ -76,7 +76,7 @@ void ListItemRenderer::hoverLeaveEvent(QHoverEvent*) {
 }
 
 void ListItemRenderer::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PictureItem::geometryChange(newGeometry, oldGeometry);
     if (label_) label_->setSize(newGeometry.size());
 }
 

@@ -6,9 +6,10 @@
 // renderers made by the picker's factory; subclasses give the button its skin and the rows their
 // look. The change handler runs on every change of the selected index while it is attached.
 
+#include "ui/PictureItem.h"
+
 #include <QPointer>
 #include <QQuickItem>
-#include <QQuickPaintedItem>
 #include <QVariantMap>
 #include <functional>
 
@@ -16,7 +17,7 @@ namespace caldmere {
 
 class GpuText;
 
-class ListItemRenderer : public QQuickPaintedItem {
+class ListItemRenderer : public PictureItem {
     Q_OBJECT
 public:
     enum class State { Up, Down, Hover };

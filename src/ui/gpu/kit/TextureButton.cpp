@@ -8,7 +8,7 @@ namespace caldmere {
 
 TextureButton::TextureButton(const GpuTexture& up, const GpuTexture& down, const GpuTexture& hover,
                              const GpuTexture& disabled, QQuickItem* parent)
-    : QQuickPaintedItem(parent), disabled_(disabled) {
+    : PictureItem(parent), disabled_(disabled) {
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
@@ -101,7 +101,7 @@ void TextureButton::itemChange(ItemChange change, const ItemChangeData& value) {
         pressed_ = false;
         update();
     }
-    QQuickPaintedItem::itemChange(change, value);
+    PictureItem::itemChange(change, value);
 }
 
 }  // namespace caldmere

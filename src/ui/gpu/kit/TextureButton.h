@@ -4,13 +4,12 @@
 // raise it too (`trigger`), as a simulated click. Without a disabled texture a disabled button shows
 // its up face faded.
 
+#include "ui/PictureItem.h"
 #include "ui/gpu/kit/GpuTexture.h"
-
-#include <QQuickPaintedItem>
 
 namespace caldmere {
 
-class TextureButton : public QQuickPaintedItem {
+class TextureButton : public PictureItem {
     Q_OBJECT
 public:
     enum class Face { Up, Down, Hover, Disabled };

@@ -1,5 +1,7 @@
 #include "ui/gpu/kit/VectorShape.h"
 
+#include "ui/PictureItem.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -7,9 +9,9 @@ namespace caldmere {
 
 // The glow beneath the strokes, drawn once at the full radius; the blur sets how strongly it shows,
 // so a pulsing glow costs no painting.
-class VectorShape::Glow : public QQuickPaintedItem {
+class VectorShape::Glow : public PictureItem {
 public:
-    explicit Glow(VectorShape* shape) : QQuickPaintedItem(shape), shape_(shape) {
+    explicit Glow(VectorShape* shape) : PictureItem(shape), shape_(shape) {
         setAntialiasing(true);
         setAcceptedMouseButtons(Qt::NoButton);
         setZ(-1);
@@ -24,7 +26,7 @@ private:
     VectorShape* shape_;
 };
 
-VectorShape::VectorShape(QQuickItem* parent) : QQuickPaintedItem(parent), glow_(new Glow(this)) {
+VectorShape::VectorShape(QQuickItem* parent) : PictureItem(parent), glow_(new Glow(this)) {
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::NoButton);
 }

@@ -3,15 +3,16 @@
 // spreads each stroke into a soft glow, fuller as the blur grows to FULL_GLOW (0 none). It takes no
 // touches.
 
+#include "ui/PictureItem.h"
+
 #include <QColor>
 #include <QLineF>
-#include <QQuickPaintedItem>
 #include <QRectF>
 #include <vector>
 
 namespace caldmere {
 
-class VectorShape : public QQuickPaintedItem {
+class VectorShape : public PictureItem {
     Q_OBJECT
     Q_PROPERTY(double blurX READ blurX WRITE setBlurX)
     Q_PROPERTY(double blurY READ blurY WRITE setBlurY)

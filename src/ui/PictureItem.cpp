@@ -1,0 +1,170 @@
+#include "ui/PictureItem.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGSimpleTextureNode>
+#include <QtMath>
+#include <algorithm>
+#include <functional>
+
+namespace caldmere {
+namespace {
+// Shared pictures by what they draw. An entry whose image the cache alone holds is shown by no item
+// any more; those are dropped, oldest first, past the budget.
+struct Cached {
+    QImage image;
+    quint64 used = 0;
+};
+
+struct PictureCache {
+    QMutex mutex;
+    QHash<QString, Cached> entries;
+    quint64 clock = 0;
+
+    QImage take(const QString& key, const QSize& pixels, const std::function<QImage()>& make) {
+        QMutexLocker lock(&mutex);
+        auto found = entries.find(key);
+        if (found != entries.end() && found->image.size() == pixels) {
+            found->used = ++clock;
+            return found->image;
+        }
+        lock.unlock();
+        QImage image = make();
+        lock.relock();
+        entries.insert(key, Cached{image, ++clock});
+        trim();
+        return image;
+    }
+
+    void trim() {
+        QList<QHash<QString, Cached>::iterator> unused;
+        qint64 bytes = 0;
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+            if (it->image.isDetached()) {
+                unused << it;
+                bytes += it->image.sizeInBytes();
+            }
+        if (bytes <= PictureItem::UNUSED_PICTURE_BYTES) return;
+        std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->used < b->used; });
+        QStringList gone;
+        for (auto it : unused) {
+            if (bytes <= PictureItem::UNUSED_PICTURE_BYTES) break;
+            bytes -= it->image.sizeInBytes();
+            gone << it.key();
+        }
+        for (const QString& key : gone) entries.remove(key);
+    }
+};
+
+PictureCache& cache() {
+    static PictureCache instance;
+    return instance;
+}
+
+// The picture each item shows, by the image's key and size (no pixels held), for the bench's count.
+struct Shown {
+    qint64 key = 0;
+    qint64 bytes = 0;
+};
+
+struct ShownPictures {
+    QMutex mutex;
+    QHash<const PictureItem*, Shown> items;
+
+    void set(const PictureItem* item, const QImage& image) {
+        QMutexLocker lock(&mutex);
+        if (image.isNull())
+            items.remove(item);
+        else
+            items.insert(item, Shown{image.cacheKey(), image.sizeInBytes()});
+    }
+};
+
+ShownPictures& shown() {
+    static ShownPictures instance;
+    return instance;
+}
+}  // namespace
+
+PictureItem::PictureItem(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+
+PictureItem::~PictureItem() { shown().set(this, QImage()); }
+
+qint64 PictureItem::shownPictureBytes() {
+    QMutexLocker lock(&shown().mutex);
+    QHash<qint64, qint64> pictures;
+    for (const Shown& one : std::as_const(shown().items)) pictures.insert(one.key, one.bytes);
+    qint64 bytes = 0;
+    for (qint64 one : std::as_const(pictures)) bytes += one;
+    return bytes;
+}
+
+QSize PictureItem::pictureSize() const {
+    const QSize set = textureSize();
+    if (set.width() > 0 && set.height() > 0) return set;
+    return QSize(qRound(width()), qRound(height()));
+}
+
+int PictureItem::cachedPictures() {
+    QMutexLocker lock(&cache().mutex);
+    return int(cache().entries.size());
+}
+
+int PictureItem::picturesInUse() {
+    QMutexLocker lock(&cache().mutex);
+    return int(std::count_if(cache().entries.cbegin(), cache().entries.cend(),
+                             [](const Cached& entry) { return !entry.image.isDetached(); }));
+}
+
+void PictureItem::clearCache() {
+    QMutexLocker lock(&cache().mutex);
+    cache().entries.clear();
+}
+
+QImage PictureItem::rasterize(const QSize& pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(fillColor());
+    QPainter painter(&image);
+    if (antialiasing())
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // The item paints in its own units, over the whole picture.
+    const QSize shown(std::max(1, qRound(width())), std::max(1, qRound(height())));
+    painter.scale(double(pixels.width()) / shown.width(), double(pixels.height()) / shown.height());
+    paint(&painter);
+    return image;
+}
+
+QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    // Whatever changed, the picture is made again and the node with its texture replaced: a node
+    // owns one texture for its life on every backend.
+    delete old;
+    shown().set(this, QImage());
+    const QSize pixels = pictureSize();
+    if (width() <= 0 || height() <= 0 || !isVisible() || pixels.isEmpty() || !window()) return nullptr;
+    const QString key = pictureKey();
+    const QImage image = key.isEmpty()
+                             ? rasterize(pixels)
+                             : cache().take(QString::fromLatin1(metaObject()->className()) + QLatin1Char('|') + key +
+                                                QStringLiteral("|%1x%2").arg(pixels.width()).arg(pixels.height()),
+                                            pixels, [&] { return rasterize(pixels); });
+    if (image.isNull()) return nullptr;
+    shown().set(this, image);
+    // A plain texture node: the software renderer draws it as the painted item's own node draws its
+    // picture (an image node turns antialiasing off, which changes transformed edges).
+    auto* node = new QSGSimpleTextureNode;
+    node->setOwnsTexture(true);
+    node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
+    node->setRect(QRectF(0, 0, std::max(1, qRound(width())), std::max(1, qRound(height()))));
+    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    return node;
+}
+
+void PictureItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickPaintedItem::itemChange(change, value);
+    // Hidden, the item gives its picture up; shown again, it paints anew.
+    if (change == ItemVisibleHasChanged) update();
+}
+
+}  // namespace caldmere

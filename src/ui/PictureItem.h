@@ -1,0 +1,46 @@
+#pragma once
+// The base of the game's painted items. The scene graph's own node for a painted item keeps two
+// whole pictures on the software renderer: the one it paints into and the texture it hands out,
+// which the first paint splits from. A picture item paints once into an image, gives that image to
+// the scene graph as an image node's texture (which holds the same pixels, not a copy) and keeps
+// nothing of its own. Items that draw the same thing at the same size can share one picture
+// through a small cache: an item names what it draws in `pictureKey()`. A hidden item holds no
+// picture; it paints again when it shows.
+
+#include <QImage>
+#include <QQuickPaintedItem>
+
+namespace caldmere {
+
+class PictureItem : public QQuickPaintedItem {
+    Q_OBJECT
+public:
+    explicit PictureItem(QQuickItem* parent = nullptr);
+    ~PictureItem() override;
+
+    // The picture's size in pixels: the texture size when one is set, else the item's.
+    QSize pictureSize() const;
+
+    // Pictures kept in the cache that no item shows any more, in bytes, before the oldest go.
+    static constexpr qint64 UNUSED_PICTURE_BYTES = 2 * 1024 * 1024;
+    // How many cached pictures exist, and how many of them an item shows.
+    static int cachedPictures();
+    static int picturesInUse();
+    static void clearCache();
+    // The bytes of the pictures items show now, each shared picture counted once: what the painted
+    // items hold.
+    static qint64 shownPictureBytes();
+
+protected:
+    // The picture at the given size in pixels; by default paint() into a cleared image, scaled
+    // from the item's size as the painted item's own node does.
+    virtual QImage rasterize(const QSize& pixels);
+    // What the item draws, in full (every value paint() reads, the size included), when items alike
+    // may share the picture; empty when the picture is the item's own.
+    virtual QString pictureKey() const { return {}; }
+
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+};
+
+}  // namespace caldmere
