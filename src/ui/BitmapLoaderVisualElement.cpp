@@ -150,26 +150,37 @@ void BitmapLoaderVisualElement::clearDrawing() {
     update();
 }
 
-void BitmapLoaderVisualElement::drawBitmap(const QImage& bitmap) {
-    if (bitmap.isNull()) return;
+QRectF BitmapLoaderVisualElement::fittedRect(const QImage& bitmap, bool* fromPicture) const {
     double w = widthValid() ? width() : 0, h = heightValid() ? height() : 0;
-    bool fromPicture = false;
+    *fromPicture = false;
     if (w <= 0 || qIsNaN(w)) {
         w = h > 0 ? bitmap.width() * h / bitmap.height() : bitmap.width();
-        fromPicture = true;
+        *fromPicture = true;
     }
     if (h <= 0 || qIsNaN(h)) {
         h = w > 0 ? bitmap.height() * w / bitmap.width() : bitmap.height();
-        fromPicture = true;
+        *fromPicture = true;
     }
-    drawn_ = QRectF(0, 0, w, h);
+    return QRectF(0, 0, w, h);
+}
+
+void BitmapLoaderVisualElement::drawBitmap(const QImage& bitmap) {
+    if (bitmap.isNull()) return;
+    bool fromPicture = false;
+    drawn_ = fittedRect(bitmap, &fromPicture);
     update();
     Q_EMIT bitmapLoaded();
-    if (fromPicture) setImplicitSize(w, h);
+    if (fromPicture) setImplicitSize(drawn_.width(), drawn_.height());
 }
 
 void BitmapLoaderVisualElement::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     PictureItem::geometryChange(newGeometry, oldGeometry);
+    // A cached picture is drawn as soon as its address is bound, often before the layout sizes the
+    // item: it follows the size the item takes afterwards instead of keeping the picture's own.
+    if (!drawn_.isEmpty() && !bitmap_.isNull() && newGeometry.size() != oldGeometry.size()) {
+        bool fromPicture = false;
+        drawn_ = fittedRect(bitmap_, &fromPicture);
+    }
     update();
 }
 

@@ -88,6 +88,8 @@ protected:
 private:
     void load(const QString& url);
     void clearDrawing();
+    // Where the picture goes: the item's sides, or the picture's own for a side not given.
+    QRectF fittedRect(const QImage& bitmap, bool* fromPicture) const;
 
     QString currentUrl_;
     QImage bitmap_;
