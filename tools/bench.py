@@ -382,6 +382,14 @@ def close_popups(program, limit=4):
         tap(close[0], close[1])
 
 
+def leave_slots_hint(program):
+    """The slot machines' first-run hint shades the lobby, taps and all, until its exit button is tapped."""
+    leave = program.place("where exitButton")
+    if leave and leave[2]:
+        tap(leave[0], leave[1])
+        time.sleep(1)
+
+
 def close_advert(program, limit_s=15):
     """A full-screen advert (one opens as a room is entered) stands over everything until its close button
     is tapped, once it offers it; True when one was closed."""
@@ -414,10 +422,7 @@ def slots_figures(program, figures):
         close_popups(program, 2)
         machine = settled_place(program, "where item0")
     if machine and not machine[2]:
-        leave = program.place("where exitButton")
-        if leave and leave[2]:
-            tap(leave[0], leave[1])
-            time.sleep(1)
+        leave_slots_hint(program)
     machine = settled_place(program, "where item0")
     if machine and not machine[2]:
         raise RuntimeError("the first machine is covered by " + program.ask("under %d %d" % machine[:2]))
@@ -486,6 +491,15 @@ def round_figures(program, figures, bare_rss, server_log_path):
         time.sleep(3)
     close_popups(program)
     to_bingo_lobby(program)
+    # What may still stand over PLAY, cleared as a player would: an advert, a popup, or (for a player who
+    # has never played a slot machine) the slot machines' hint shading the lobby.
+    for _ in range(4):
+        play = settled_place(program, "where playButton")
+        if play and play[2]:
+            break
+        if not close_advert(program):
+            close_popups(program, 1)
+            leave_slots_hint(program)
     tap_item(program, "playButton")
     wait_state(program, lambda state: state != "enteredLobbyState", 30, "the room")
     bought_by = None
