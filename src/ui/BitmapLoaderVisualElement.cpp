@@ -150,26 +150,43 @@ void BitmapLoaderVisualElement::clearDrawing() {
     update();
 }
 
-void BitmapLoaderVisualElement::drawBitmap(const QImage& bitmap) {
-    if (bitmap.isNull()) return;
-    double w = widthValid() ? width() : 0, h = heightValid() ? height() : 0;
-    bool fromPicture = false;
+QSizeF BitmapLoaderVisualElement::sizeFor(const QImage& bitmap, bool* fromPicture) const {
+    // A side is given when it was set, or when a layout (anchors) holds it away from the size the
+    // element takes of itself; anchors do not count as setting it.
+    const bool wideGiven = widthValid() || width() != implicitWidth();
+    const bool highGiven = heightValid() || height() != implicitHeight();
+    double w = wideGiven ? width() : 0, h = highGiven ? height() : 0;
+    *fromPicture = false;
     if (w <= 0 || qIsNaN(w)) {
         w = h > 0 ? bitmap.width() * h / bitmap.height() : bitmap.width();
-        fromPicture = true;
+        *fromPicture = true;
     }
     if (h <= 0 || qIsNaN(h)) {
         h = w > 0 ? bitmap.height() * w / bitmap.width() : bitmap.height();
-        fromPicture = true;
+        *fromPicture = true;
     }
-    drawn_ = QRectF(0, 0, w, h);
+    return {w, h};
+}
+
+void BitmapLoaderVisualElement::drawBitmap(const QImage& bitmap) {
+    if (bitmap.isNull()) return;
+    bool fromPicture = false;
+    const QSizeF size = sizeFor(bitmap, &fromPicture);
+    drawn_ = QRectF(QPointF(0, 0), size);
     update();
     Q_EMIT bitmapLoaded();
-    if (fromPicture) setImplicitSize(w, h);
+    if (fromPicture) setImplicitSize(size.width(), size.height());
 }
 
 void BitmapLoaderVisualElement::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     PictureItem::geometryChange(newGeometry, oldGeometry);
+    // A cached picture is drawn the moment the address is bound, which can come before the skin's
+    // anchors size the element: the shown picture follows the size given afterwards instead of
+    // staying at its own size, cut to the element.
+    if (!drawn_.isEmpty() && !bitmap_.isNull() && newGeometry.size() != oldGeometry.size()) {
+        bool fromPicture = false;
+        drawn_ = QRectF(QPointF(0, 0), sizeFor(bitmap_, &fromPicture));
+    }
     update();
 }
 
