@@ -10,7 +10,9 @@ server logs each call as it leaves for the broker. Every figure is read from tho
   login_screen_ratio   process start to the first frame of the login screen (a new device), over the same
   lobby_ratio          process start to the first frame of the lobby (a stored guest), less the fixed
                        pauses, over the same
-  room_memory_ratio    resident memory in a four-card round, over the bare window's
+  room_memory_ratio    resident memory in a four-card round, over the bare window's; the round is the stored
+                       guest's first of the run, before any slot machine (a machine once visited stays made
+                       for the run), and the round's other figures are taken in it too
   round_frame_p99      the main thread's work in each 1/24 s of that round (its run time from the kernel's
                        schedstat, sampled every 1/24 s), as a share of 1/24 s: what one frame may spend
   ball_latency_p99     broker publish of a call to the first frame after the ball strip has taken it, in 1/24 s;
@@ -20,7 +22,8 @@ server logs each call as it leaves for the broker. Every figure is read from tho
   idle_cpu             share of one core the client takes in the lobby
   slots_frame_p99      the main thread's work in each 1/30 s of a big win on the first slot machine (sampled as
                        round_frame_p99 is, every 1/30 s), as a share of 1/30 s; the big win is the client's
-                       own, of 25 bets, started through the probe so that it does not wait on the reels' luck
+                       own, of 25 bets, started through the probe so that it does not wait on the reels' luck;
+                       taken after the round, in a fresh start of the client as the stored guest
   memory_growth        (--growth, a run of its own against a dev server whose rounds are sped up) resident
                        memory as the 100th round with cards begins, over that as the 10th begins, less one:
                        what a long stay in a room keeps; four cards are bought for every round through the
@@ -334,13 +337,20 @@ def main():
         time.sleep(10)
         figures["idle_cpu"] = (program.cpu_s() - cpu) / (time.monotonic() - start)
 
+        # The round first: the slot machine's screen, once made, stays for the whole run, and a round is
+        # measured as a player has it who has not played a machine yet.
+        round_figures(program, figures, bare_rss, args.server_log)
+        program.stop()
+
+        # The slot machine in a start of its own, as the same stored guest.
+        program = run([client, "--settings", args.settings, "--data-dir", guest_data], "slots")
+        program.shown("lobby", 120)
+        time.sleep(2)
         try:
             slots_figures(program, figures)
         except RuntimeError as error:
-            # The round's figures do not wait on the slot machine's.
             say("slot machine: " + str(error))
             figures.setdefault("slots_frame_p99", None)
-        round_figures(program, figures, bare_rss, args.server_log)
     finally:
         for program in programs:
             program.stop()
@@ -372,6 +382,14 @@ def close_popups(program, limit=4):
         tap(close[0], close[1])
 
 
+def leave_slots_hint(program):
+    """The slot machines' first-run hint shades the lobby, taps and all, until its exit button is tapped."""
+    leave = program.place("where exitButton")
+    if leave and leave[2]:
+        tap(leave[0], leave[1])
+        time.sleep(1)
+
+
 def close_advert(program, limit_s=15):
     """A full-screen advert (one opens as a room is entered) stands over everything until its close button
     is tapped, once it offers it; True when one was closed."""
@@ -386,7 +404,7 @@ SLOTS_FRAME = 1 / 30
 
 
 def slots_figures(program, figures):
-    """The first slot machine from the lobby, a big win on it, and back to the lobby."""
+    """The first slot machine from the lobby and a big win on it."""
     bonus = program.place("where collectButton")
     if bonus and bonus[2]:
         tap(bonus[0], bonus[1])
@@ -404,10 +422,7 @@ def slots_figures(program, figures):
         close_popups(program, 2)
         machine = settled_place(program, "where item0")
     if machine and not machine[2]:
-        leave = program.place("where exitButton")
-        if leave and leave[2]:
-            tap(leave[0], leave[1])
-            time.sleep(1)
+        leave_slots_hint(program)
     machine = settled_place(program, "where item0")
     if machine and not machine[2]:
         raise RuntimeError("the first machine is covered by " + program.ask("under %d %d" % machine[:2]))
@@ -429,19 +444,6 @@ def slots_figures(program, figures):
     sampler.running = False
     figures["slots_frame_p99"] = percentile(sampler.shares(start, end), 0.99)
     figures["slots_frames"] = len([f for f in program.log.frames if start <= f[0] <= end])
-    tap_item(program, "slotsBackButton")
-    wait_state(program, lambda state: state == "enteredLobbyState", 30, "the lobby after the slot machine")
-    # The bingo lobby again for the round that follows. Back on the slot tab its billboard may open over
-    # the lobby once more, a moment later: closed as before.
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        normal = settled_place(program, "where normalLobbyButton")
-        if normal and normal[2]:
-            tap(normal[0], normal[1])
-            time.sleep(1)
-            return
-        if not normal or not close_advert(program):
-            close_popups(program, 1)
 
 
 def to_bingo_lobby(program):
@@ -489,6 +491,15 @@ def round_figures(program, figures, bare_rss, server_log_path):
         time.sleep(3)
     close_popups(program)
     to_bingo_lobby(program)
+    # What may still stand over PLAY, cleared as a player would: an advert, a popup, or (for a player who
+    # has never played a slot machine) the slot machines' hint shading the lobby.
+    for _ in range(4):
+        play = settled_place(program, "where playButton")
+        if play and play[2]:
+            break
+        if not close_advert(program):
+            close_popups(program, 1)
+            leave_slots_hint(program)
     tap_item(program, "playButton")
     wait_state(program, lambda state: state != "enteredLobbyState", 30, "the room")
     bought_by = None
@@ -520,6 +531,8 @@ def round_figures(program, figures, bare_rss, server_log_path):
                 f.write(program.ask("painted") + "\n")
             with open(log.path + ".heap", "w") as f:
                 f.write(program.ask("heap") + "\n")
+            with open(log.path + ".trees", "w") as f:
+                f.write(program.ask("trees") + "\n" + program.ask("pictures") + "\n")
         for t, name, number in list(log.marks):
             if name in ("ball", "ball_unseen") and t >= round_start and number not in daubed:
                 daubed.add(number)

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>dpg_popup_return_hint</source>
-        <translation>Come back tomorrow for another free spin!</translation>
+        <translation>Your free spin is ready, and another comes tomorrow!</translation>
     </message>
     <message>
         <source>dpg_popup_dontmiss</source>

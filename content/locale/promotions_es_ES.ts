@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>dpg_popup_return_hint</source>
-        <translation>¡Vuelve mañana para otro giro gratis!</translation>
+        <translation>¡Tu giro gratis está listo, y mañana hay otro!</translation>
     </message>
     <message>
         <source>dpg_popup_dontmiss</source>

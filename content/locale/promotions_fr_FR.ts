@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>dpg_popup_return_hint</source>
-        <translation>Revenez demain pour un autre tour gratuit !</translation>
+        <translation>Votre tour gratuit est prêt, un autre vous attend demain !</translation>
     </message>
     <message>
         <source>dpg_popup_dontmiss</source>

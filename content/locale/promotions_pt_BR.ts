@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>dpg_popup_return_hint</source>
-        <translation>Volte amanhã para outro giro grátis!</translation>
+        <translation>Seu giro grátis está pronto, e amanhã tem outro!</translation>
     </message>
     <message>
         <source>dpg_popup_dontmiss</source>

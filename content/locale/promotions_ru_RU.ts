@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>dpg_popup_return_hint</source>
-        <translation>Возвращайтесь завтра за новым бесплатным вращением!</translation>
+        <translation>Бесплатное вращение ждёт, а завтра будет ещё одно!</translation>
     </message>
     <message>
         <source>dpg_popup_dontmiss</source>

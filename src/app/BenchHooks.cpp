@@ -16,6 +16,7 @@
 #include "features/slots/views/ClassicSlotsScreen.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "platform/BenchProbe.h"
+#include "ui/AbstractSkinnableComponent.h"
 #include "ui/PictureItem.h"
 #include "ui/Stage.h"
 
@@ -48,6 +49,84 @@ QString placeOf(QQuickItem* root, QQuickItem* item) {
     const QPointF local = point ? item->mapFromScene(*point) : QPointF(item->width() / 2, item->height() / 2);
     const QPointF global = item->mapToGlobal(local);
     return QStringLiteral("%1 %2 %3").arg(qRound(global.x())).arg(qRound(global.y())).arg(point ? 1 : 0);
+}
+
+// The tops of every item tree that holds a live view: the window's, and those of views kept off it.
+QList<QQuickItem*> itemTrees(QQuickItem* root) {
+    QList<QQuickItem*> tops;
+    if (root) tops << root;
+    for (AbstractSkinnableComponent* view : AbstractSkinnableComponent::liveViews()) {
+        QQuickItem* top = view;
+        while (top->parentItem()) top = top->parentItem();
+        if (!tops.contains(top)) tops << top;
+    }
+    return tops;
+}
+
+void eachItem(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
+    visit(item);
+    for (QQuickItem* child : item->childItems()) eachItem(child, visit);
+}
+
+// "trees": each item tree with its item count and where it stands, largest first; "pictures": every
+// image item in them with the pixels it decoded and the size it is drawn at, largest first.
+QString describeTrees(QQuickItem* root) {
+    QList<std::pair<qsizetype, QString>> rows;
+    for (QQuickItem* top : itemTrees(root)) {
+        qsizetype count = 0;
+        eachItem(top, [&](QQuickItem*) { ++count; });
+        auto* view = qobject_cast<AbstractSkinnableComponent*>(top);
+        rows.emplace_back(count, QStringLiteral("%1:%2:%3:%4%5")
+                                     .arg(QString::fromLatin1(top->metaObject()->className()), top->objectName(),
+                                          view ? view->skinName() : QString())
+                                     .arg(count)
+                                     .arg(top->window() ? QString() : QStringLiteral(":off")));
+    }
+    // Then the views that hold the most, with what their skins hold inside them, and whether they show.
+    for (AbstractSkinnableComponent* view : AbstractSkinnableComponent::liveViews()) {
+        qsizetype count = 0;
+        eachItem(view, [&](QQuickItem*) { ++count; });
+        if (count < 150) continue;
+        bool shows = view->window() != nullptr;
+        for (QQuickItem* item = view; item && shows; item = item->parentItem()) shows = item->isVisible();
+        rows.emplace_back(count, QStringLiteral("view:%1:%2:%3%4")
+                                     .arg(QString::fromLatin1(view->metaObject()->className()), view->skinName())
+                                     .arg(count)
+                                     .arg(shows ? QString() : QStringLiteral(":hidden")));
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList shown;
+    for (const auto& row : rows) shown << row.second;
+    return shown.join(QLatin1Char(' '));
+}
+
+QString describePictures(QQuickItem* root) {
+    struct Picture {
+        qint64 pixels;
+        QString text;
+    };
+    QList<Picture> pictures;
+    qint64 total = 0;
+    for (QQuickItem* top : itemTrees(root))
+        eachItem(top, [&](QQuickItem* item) {
+            if (!item->inherits("QQuickImageBase")) return;
+            const QSize decoded = item->property("sourceSize").toSize();
+            const qint64 pixels = qint64(decoded.width()) * decoded.height();
+            total += pixels;
+            pictures.push_back({pixels, QStringLiteral("%1:%2x%3@%4x%5%6")
+                                            .arg(item->property("source").toUrl().fileName())
+                                            .arg(decoded.width())
+                                            .arg(decoded.height())
+                                            .arg(qRound(item->width()))
+                                            .arg(qRound(item->height()))
+                                            .arg(!item->window()     ? QStringLiteral(":off")
+                                                 : item->isVisible() ? QString()
+                                                                     : QStringLiteral(":hidden"))});
+        });
+    std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.pixels > b.pixels; });
+    QStringList shown;
+    for (qsizetype i = 0; i < pictures.size() && i < 40; ++i) shown << pictures[i].text;
+    return QStringLiteral("%1 pictures %2 pixels; ").arg(pictures.size()).arg(total) + shown.join(QLatin1Char(' '));
 }
 
 QString answer(Application& application, const QString& question) {
@@ -143,6 +222,8 @@ QString answer(Application& application, const QString& question) {
                    .arg(PictureItem::shownPictureBytes()) +
                shown.join(QLatin1Char(' '));
     }
+    if (verb == QLatin1String("trees")) return describeTrees(root);
+    if (verb == QLatin1String("pictures")) return describePictures(root);
     if (verb == QLatin1String("heap")) {
         // "heap": the allocator's totals in kB, for whoever looks into the memory figure: taken from
         // the system (arena, mmapped), handed out (used), and held free inside the arenas (free).

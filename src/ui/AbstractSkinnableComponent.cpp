@@ -11,10 +11,26 @@
 #include "framework/MediatorMap.h"
 #include "ui/Skins.h"
 
-namespace caldmere {
-AbstractSkinnableComponent::AbstractSkinnableComponent(QQuickItem* parent) : QQuickItem(parent) {}
+#include <unordered_set>
 
-AbstractSkinnableComponent::~AbstractSkinnableComponent() = default;
+namespace caldmere {
+namespace {
+// Views are made and destroyed on the GUI thread only.
+std::unordered_set<AbstractSkinnableComponent*>& allViews() {
+    static std::unordered_set<AbstractSkinnableComponent*> views;
+    return views;
+}
+}  // namespace
+
+AbstractSkinnableComponent::AbstractSkinnableComponent(QQuickItem* parent) : QQuickItem(parent) {
+    allViews().insert(this);
+}
+
+AbstractSkinnableComponent::~AbstractSkinnableComponent() { allViews().erase(this); }
+
+std::vector<AbstractSkinnableComponent*> AbstractSkinnableComponent::liveViews() {
+    return {allViews().begin(), allViews().end()};
+}
 
 void AbstractSkinnableComponent::setSkinName(const QString& name) {
     if (name == skinName_) return;

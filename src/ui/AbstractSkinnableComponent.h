@@ -26,6 +26,7 @@
 #include <QQuickItem>
 #include <QUrl>
 #include <any>
+#include <vector>
 
 namespace caldmere {
 
@@ -61,6 +62,9 @@ public:
     // The skin file the lookup gives, or an empty address for none. Views that choose their skin
     // themselves override this and read Skins::find() by their own names.
     virtual QUrl skinClass() const;
+
+    // Every view alive, on the stage or not, for whoever looks into what the client keeps.
+    static std::vector<AbstractSkinnableComponent*> liveViews();
 
     // "PHONE" or "TABLET" on the device, "web" elsewhere; fixed for the run.
     static QString componentLayout();

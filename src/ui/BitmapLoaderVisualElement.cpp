@@ -150,9 +150,9 @@ void BitmapLoaderVisualElement::clearDrawing() {
     update();
 }
 
-QSizeF BitmapLoaderVisualElement::sizeFor(const QImage& bitmap, bool* fromPicture) const {
-    // A side is given when it was set, or when a layout (anchors) holds it away from the size the
-    // element takes of itself; anchors do not count as setting it.
+QRectF BitmapLoaderVisualElement::fittedRect(const QImage& bitmap, bool* fromPicture) const {
+    // A side is given when it was set, or when anchors hold it away from the size the element takes
+    // of itself: anchors do not count as setting it.
     const bool wideGiven = widthValid() || width() != implicitWidth();
     const bool highGiven = heightValid() || height() != implicitHeight();
     double w = wideGiven ? width() : 0, h = highGiven ? height() : 0;
@@ -165,27 +165,25 @@ QSizeF BitmapLoaderVisualElement::sizeFor(const QImage& bitmap, bool* fromPictur
         h = w > 0 ? bitmap.height() * w / bitmap.width() : bitmap.height();
         *fromPicture = true;
     }
-    return {w, h};
+    return QRectF(0, 0, w, h);
 }
 
 void BitmapLoaderVisualElement::drawBitmap(const QImage& bitmap) {
     if (bitmap.isNull()) return;
     bool fromPicture = false;
-    const QSizeF size = sizeFor(bitmap, &fromPicture);
-    drawn_ = QRectF(QPointF(0, 0), size);
+    drawn_ = fittedRect(bitmap, &fromPicture);
     update();
     Q_EMIT bitmapLoaded();
-    if (fromPicture) setImplicitSize(size.width(), size.height());
+    if (fromPicture) setImplicitSize(drawn_.width(), drawn_.height());
 }
 
 void BitmapLoaderVisualElement::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     PictureItem::geometryChange(newGeometry, oldGeometry);
-    // A cached picture is drawn the moment the address is bound, which can come before the skin's
-    // anchors size the element: the shown picture follows the size given afterwards instead of
-    // staying at its own size, cut to the element.
+    // A cached picture is drawn as soon as its address is bound, often before the layout sizes the
+    // item: it follows the size the item takes afterwards instead of keeping the picture's own.
     if (!drawn_.isEmpty() && !bitmap_.isNull() && newGeometry.size() != oldGeometry.size()) {
         bool fromPicture = false;
-        drawn_ = QRectF(QPointF(0, 0), sizeFor(bitmap_, &fromPicture));
+        drawn_ = fittedRect(bitmap_, &fromPicture);
     }
     update();
 }

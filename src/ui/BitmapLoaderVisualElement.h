@@ -88,9 +88,8 @@ protected:
 private:
     void load(const QString& url);
     void clearDrawing();
-    // The drawn size: the element's given sides, a missing one from the picture's proportions, or
-    // the picture's own size; says whether the picture gave it.
-    QSizeF sizeFor(const QImage& bitmap, bool* fromPicture) const;
+    // Where the picture goes: the item's sides, or the picture's own for a side not given.
+    QRectF fittedRect(const QImage& bitmap, bool* fromPicture) const;
 
     QString currentUrl_;
     QImage bitmap_;

@@ -178,6 +178,9 @@ TEST(Login, AFirstGuestRegistersAndARestartLogsInWithoutTheScreenUntilALogout) {
     ASSERT_NE(loginScreen(driver), nullptr) << "a first start shows the login screen";
     driver.tap(QStringLiteral("guestButton"));
     driver.advance(100);
+    // Before anything is typed there is no button to press, and no error tip either.
+    EXPECT_EQ(driver.find(QStringLiteral("loginButton")), nullptr);
+    EXPECT_EQ(driver.find(QStringLiteral("userNameError"))->property("text"), "");
 
     // Two letters are not a name: the log-in button goes.
     typeName(driver, QStringLiteral("ab"));

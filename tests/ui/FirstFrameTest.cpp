@@ -1,7 +1,13 @@
+// The work that waits for a window's first frame: it runs once, at the first frame, or sooner when the window
+// turns minimised or hidden, or at the latest after the fallback time; never for an item that has gone.
+
 #include "ui/FirstFrame.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace caldmere;
 
@@ -58,5 +64,46 @@ TEST_F(FirstFrameTest, AnItemGoneBeforeTheFrameTakesItsWorkAlong) {
     showAndWaitForFrame();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    // Nor does the fallback run it.
+    QTest::qWait(FIRST_FRAME_FALLBACK_MS + 300);
     EXPECT_EQ(runs, 0);
+}
+
+// A window started minimised, or shown and hidden again before it drew, may draw nothing for long:
+// the work runs as it turns so, and neither its first frame nor the fallback runs it again.
+TEST_F(FirstFrameTest, AWindowThatTurnsMinimisedOrHiddenRunsTheWorkThenAndOnce) {
+    const std::vector<std::pair<const char*, std::function<void(QQuickWindow&)>>> ways = {
+        {"started minimised", [](QQuickWindow& w) { w.showMinimized(); }},
+        {"shown and hidden",
+         [](QQuickWindow& w) {
+             w.show();
+             w.hide();
+         }},
+    };
+    for (const auto& [name, turn] : ways) {
+        QQuickWindow shown;
+        shown.resize(200, 200);
+        auto* held = new QQuickItem(shown.contentItem());
+        int runs = 0;
+        afterFirstFrame(held, [&](QQuickItem* given) {
+            EXPECT_EQ(given, held) << name;
+            ++runs;
+        });
+        turn(shown);
+        EXPECT_EQ(runs, 1) << name;
+        shown.show();
+        QTest::qWait(FIRST_FRAME_FALLBACK_MS + 300);
+        EXPECT_EQ(runs, 1) << name;
+    }
+}
+
+// A window that never draws: the work runs after the fallback time, not before, and once.
+TEST_F(FirstFrameTest, WithoutAFrameTheWorkRunsAfterTheFallbackTime) {
+    int runs = 0;
+    afterFirstFrame(item, [&](QQuickItem*) { ++runs; });
+    QTest::qWait(FIRST_FRAME_FALLBACK_MS / 2);
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, FIRST_FRAME_FALLBACK_MS * 2));
+    QTest::qWait(300);
+    EXPECT_EQ(runs, 1);
 }

@@ -134,6 +134,10 @@ TEST_F(Viewers, PicturesComeFromTheSharedCache) {
     second->setUrl(QStringLiteral("https://pictures.test/cached.png"));
     EXPECT_EQ(second->currentBitmap().size(), QSize(30, 30)) << "a cached picture shows at once";
     EXPECT_EQ(count("https://pictures.test/cached.png"), 1);
+    // Bound before the layout sized it, as a list row's avatar is: the picture follows the size
+    // given afterwards and is not left at its own, cut to the row's circle.
+    second->setSize(QSizeF(12, 12));
+    EXPECT_EQ(second->drawnRect(), QRectF(0, 0, 12, 12));
 
     second->useCache = false;
     second->setUrl(QStringLiteral("https://pictures.test/uncached.png"));

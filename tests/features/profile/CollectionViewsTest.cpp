@@ -254,6 +254,18 @@ TEST(FriendsProfile, LoadsInOneBatchFillsTheFriendsTabsAndLeavesThePlayersModels
     EXPECT_FALSE(profile->isVisible());
     EXPECT_TRUE(f.get<IFriendProfileModel>()->isMe());
     EXPECT_EQ(f.get<IFriendProfileModel>()->userId(), f.userId());
+
+    // Closed, it keeps no skin; the next opening makes one again and fills it as the first did.
+    EXPECT_EQ(profile->skin(), nullptr);
+    EXPECT_EQ(SignedIn::findIn(profile, QStringLiteral("accountTabComponent")), nullptr);
+    MainViewManager::showFriendsProfileAccount(bo);
+    f.driver.advance(1500);
+    ASSERT_NE(profile->skin(), nullptr);
+    EXPECT_TRUE(profile->isAllDataLoaded());
+    account = qobject_cast<AccountTabComponent*>(SignedIn::findIn(profile, QStringLiteral("accountTabComponent")));
+    ASSERT_NE(account, nullptr);
+    EXPECT_TRUE(account->isVisible());
+    EXPECT_EQ(account->name(), "Bo");
     f.expectNoProblems();
 }
 

@@ -95,6 +95,21 @@ TEST(GameArea, EnteringShowsTheRoomOverItsCityAndReportsItOnce) {
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 
+// The lobby names the city before the room's backdrop exists, as it does after every start: the
+// backdrop made with the first room still takes the city's own picture.
+TEST(GameArea, TheFirstRoomAfterAStartShowsItsCity) {
+    Room room;
+    auto* area = gameArea(room);
+    ASSERT_NE(area, nullptr);
+    room.choose(QStringLiteral("berlin"), QStringLiteral("Berlin"));
+    area->onLobbyChange();
+    EXPECT_EQ(area->cityAssetLinkage(), QStringLiteral("BBackground_berlin"));
+    EXPECT_EQ(room.driver.find(QStringLiteral("cityBackgroundGpu")), nullptr);
+    room.bus().dispatch(std::make_shared<BingoStateEvent>(BingoStateEvent::GAME_CONNECTING));
+    room.driver.advance(100);
+    EXPECT_EQ(linkage(room), QStringLiteral("BBackground_berlin"));
+}
+
 TEST(GameArea, PhoneBackgroundsStretchOnNarrowScreensAndTheMaskCropsToTheVisibleWidth) {
     const QSizeF lobby = GameManagerComponent::backgroundScale(true, true, 4.0 / 3);
     EXPECT_NEAR(lobby.width(), 0.8571428571428574, 1e-12);

@@ -18,7 +18,7 @@ using namespace caldmere::testing;
 
 namespace {
 
-TextureAtlas atlas() { return ButtonAssets::textureAtlas(); }
+const TextureAtlas& atlas() { return ButtonAssets::textureAtlas(); }
 
 std::unique_ptr<ClassicSlotsSpinButton> spinButton() {
     return std::make_unique<ClassicSlotsSpinButton>(

@@ -1,7 +1,7 @@
 // The slot machine on the dev server, from the lobby: a machine opens on its own screen, a spin
 // lands the reels on the server's grid and leaves the balance at the server's; leaving in the middle
-// of a spin starts nothing more and takes the screen along, and the next visit makes it again. Pictures of the machine
-// on both layouts.
+// of a spin starts nothing more, and the next visit finds the same screen with its pictures.
+// Pictures of the machine on both layouts.
 
 #include "SlotsFixture.h"
 #include "features/lobby/LobbyDrive.h"
@@ -14,6 +14,7 @@
 #include "core/events/SlotsEvent.h"
 #include "core/records/SlotSymbolDTO.h"
 #include "features/slots/views/BigWinAnimation.h"
+#include "features/slots/views/ClassicSlotsAssets.h"
 #include "features/slots/views/ClassicSlotsButtons.h"
 #include "features/slots/views/ClassicSlotsGpuComponent.h"
 #include "features/slots/views/ClassicSlotsScreen.h"
@@ -121,33 +122,44 @@ TEST_P(SlotsJourney, LeavingDuringASpinLosesNothingAndStartsNothing) {
     drive.driver.tap(QStringLiteral("autoSpinButton"));
     EXPECT_EQ(started, 1);
     drive.driver.advance(700);
+    // What the machine built from its pictures, to be found again on the next visit.
+    auto key = [](const GpuTexture& texture) { return texture.image().cacheKey(); };
+    SlotsAssetLoader* loader = machine->assetLoader();
+    ASSERT_TRUE(loader);
+    const qint64 atlas = key(loader->textureAtlas());
+    const qint64 overlay = key(machine->reelOverlay()->texture());
     drive.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::EXIT_ROOM));
     drive.driver.advance(15000);
     EXPECT_EQ(started, 1);
-    // The machine's screen went with the showing; nothing of it stays in the lobby.
-    EXPECT_EQ(screen(), nullptr);
-    auto* navigator = AbstractGpuProxyComponent::screenNavigator();
-    ASSERT_TRUE(navigator);
-    EXPECT_FALSE(navigator->hasScreen(ClassicSlotsGpuComponent::SCREEN_ID));
+    EXPECT_FALSE(machine->isVisible());
     EXPECT_FALSE(drive.get<ISlotsGameModel>()->isAutoSpinRunning());
     EXPECT_EQ(drive.get<IProfileModel>()->coin(), serverCoins());
     EXPECT_EQ(statuses,
               (QStringList{SlotsEvent::VIEW_INITIALIZING, SlotsEvent::FULL_VIEW_READY, SlotsEvent::VIEW_NOT_READY}));
     EXPECT_FALSE(drive.get<IGameRoomModel>()->slotsViewReady());
-    // Back in the machine, a new screen stands with its reels, and it plays to the end of a spin.
+    // Back in the machine, its reels stand again and it plays.
     // The lobby comes back behind an interstitial advert.
     if (drive.driver.find(QStringLiteral("testAdvertCloseButton")))
         drive.driver.tap(QStringLiteral("testAdvertCloseButton"));
     drive.driver.advance(500);
-    machine = openMachine();
-    ASSERT_TRUE(machine);
+    // The screen of the first visit is the one shown again, and it plays a spin to its end.
+    EXPECT_EQ(openMachine(), machine);
+    auto* navigator = AbstractGpuProxyComponent::screenNavigator();
+    ASSERT_TRUE(navigator);
+    EXPECT_EQ(navigator->screen(ClassicSlotsGpuComponent::SCREEN_ID), machine);
     EXPECT_TRUE(machine->hasFullView());
     EXPECT_TRUE(drive.get<IGameRoomModel>()->slotsViewReady());
-    EXPECT_EQ(navigator->screen(ClassicSlotsGpuComponent::SCREEN_ID), machine);
+    // 15 s in the lobby, hundreds of frames: the kept pictures are the same, none made again. (The background
+    // is composed anew on each visit, into the loader's one background texture.)
+    EXPECT_EQ(machine->assetLoader(), loader);
+    EXPECT_EQ(key(loader->textureAtlas()), atlas);
+    EXPECT_EQ(key(machine->background()->texture()), key(loader->backgroundTexture()));
+    EXPECT_EQ(key(machine->reelOverlay()->texture()), overlay);
+    EXPECT_EQ(key(GpuTexture::load(ClassicSlotsAssets::reelOverlay, 2)), overlay);
     drive.driver.tap(QStringLiteral("spinButton"));
     EXPECT_EQ(started, 2);
     EXPECT_TRUE(machine->isSpinning());
-    drive.driver.advance(5000);
+    for (int i = 0; i < 50 && machine->isSpinning(); ++i) drive.driver.advance(100);
     EXPECT_FALSE(machine->isSpinning());
     // The lobby's items stay locked for 3 s after a tap, also for the next application of the run.
     drive.driver.advance(3500);

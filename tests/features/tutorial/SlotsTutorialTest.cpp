@@ -1,5 +1,6 @@
-// The slots hint on the booted application: who gets it, its one step and its finish, the skip, the
-// lobby change that hides it, and the shade whose cut-out over the slots tab lets the tap through.
+// The slots hint on the booted application: its overlay in place from the start, who gets it, its one step
+// and its finish, the skip, the lobby change that hides it, and the shade whose cut-out over the slots tab
+// lets the tap through.
 
 #include "features/lobby/LobbyDrive.h"
 
@@ -14,6 +15,7 @@
 #include "ui/Stage.h"
 
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -55,6 +57,20 @@ struct HintDrive {
     QStringList heard;
     QHash<QString, EventPtr> last;
 };
+
+// The hint's overlay stands from the making of the game's content, before the window has drawn: the hint's
+// activation may come that early and finds its mediator listening.
+TEST(SlotsTutorial, TheOverlayIsInPlaceBeforeTheFirstFrame) {
+    Driver driver;
+    driver.app().start();
+    QQuickItem* screens = driver.app().stage()->screens();
+    ASSERT_TRUE(screens);
+    auto* overlay = screens->findChild<SlotsTutorialOverlayComponent*>();
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(driver.window()));
+    driver.advance(0);
+}
 
 TEST(SlotsTutorial, OnlyAReturningOrHintedPlayerWithCoinsAndNoSlotGameGetsIt) {
     HintDrive hint;

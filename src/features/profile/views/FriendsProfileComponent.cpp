@@ -24,6 +24,27 @@ void FriendsProfileComponent::skinAttached() {
     showFrame(1);
 }
 
+bool FriendsProfileComponent::closed() const { return !isVisible() && (!parentItem() || parentItem()->isVisible()); }
+
+QUrl FriendsProfileComponent::skinClass() const { return closed() ? QUrl() : ProfileTabsView::skinClass(); }
+
+void FriendsProfileComponent::itemChange(ItemChange change, const ItemChangeData& value) {
+    ProfileTabsView::itemChange(change, value);
+    if (change != ItemVisibleHasChanged) return;
+    if (value.boolValue) {
+        // Made before the opening fills it: the manager shows the view, then opens its tab.
+        if (!skin() && window()) attachSkin();
+        return;
+    }
+    // Only once the hiding holds: showing another tab hides every main view first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (closed() && skin()) detachSkin();
+        },
+        Qt::QueuedConnection);
+}
+
 void FriendsProfileComponent::enterLoading() {
     if (isAllDataLoaded_) {
         isAllDataLoaded_ = false;

@@ -2,7 +2,9 @@
 // A friend's profile: one view for the run, held by the application and shown by the main-view
 // manager on the account tab. Three tabs (account, collections, achievements). Each opening
 // empties the friend's models, asks for the friend's data in one batch and keeps the tabs closed
-// until the answer is in; an answer to an earlier opening is dropped.
+// until the answer is in; an answer to an earlier opening is dropped. Since every opening starts
+// afresh, the skin is made only while the profile shows and goes once it is closed: the rest of the
+// run it would stand hidden on the stage with all its tabs.
 
 #include "core/contracts/IFriendCollectionModel.h"
 #include "core/contracts/IFriendProfileModel.h"
@@ -43,10 +45,14 @@ Q_SIGNALS:
 protected:
     const std::vector<Tab>& tabRows() const override { return tabs(); }
     void skinAttached() override;
+    QUrl skinClass() const override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void enterLoading();
     void fillTabs();
+    // Hidden by its own flag, not only by a hidden screen around it.
+    bool closed() const;
 
     InjectOptional<IFriendProfileModel> friendProfileModel;
     InjectOptional<IFriendAchievementModel> friendAchievementModel;

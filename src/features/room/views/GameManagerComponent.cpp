@@ -83,7 +83,9 @@ void GameManagerComponent::applyBackground() {
 void GameManagerComponent::partAdded(const QString& name) {
     if (name != QLatin1String("cityBackgroundGpu") && name != QLatin1String("cityBackground")) return;
     changeBackground();
-    if (currentSkinState() == GAME_ROOM_STATE) applyBackground();
+    // The backdrop is made while the area still shows the lobby, and the name the lobby chose may be
+    // older than the backdrop: it takes it now, as entering the room would have given it.
+    applyBackground();
 }
 
 void GameManagerComponent::makeGameComponent() {

@@ -4,7 +4,10 @@
 
 namespace caldmere {
 
-TextureAtlas ButtonAssets::textureAtlas() { return TextureAtlas(GpuTexture::load(Buttons, TEXTURE_SCALE), ButtonsXML); }
+const TextureAtlas& ButtonAssets::textureAtlas() {
+    static const TextureAtlas atlas(GpuTexture::load(Buttons, TEXTURE_SCALE), ButtonsXML);
+    return atlas;
+}
 
 void ClassicSlotsAssets::registerFonts() {
     if (!BitmapFonts::isRegistered(DEFAULT_FONT_NAME)) BitmapFonts::registerFont(HelveticaFontXml);

@@ -38,8 +38,8 @@ public:
     static inline const QString chat_button_down = QStringLiteral("chat_button_down");
     static inline const QString chat_button_hover = QStringLiteral("chat_button_hover");
 
-    // The atlas of every button face; its faces are copies, so the whole drawing goes once they are cut.
-    static TextureAtlas textureAtlas();
+    // The one atlas of every button face, built on first use.
+    static const TextureAtlas& textureAtlas();
 };
 
 class ClassicSlotsAssets {

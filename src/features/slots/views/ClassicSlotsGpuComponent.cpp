@@ -19,7 +19,6 @@
 #include "features/slots/views/ClassicSlotsScreen.h"
 #include "features/slots/views/GpuBetSelector.h"
 #include "features/slots/views/GpuValueDisplay.h"
-#include "features/slots/views/SlotsAssetLoader.h"
 #include "ui/gpu/ScreenNavigator.h"
 
 #include <QKeyEvent>
@@ -133,10 +132,6 @@ void ClassicSlotsGpuComponent::removeGpuDisplay() {
     else
         sendStatus(SlotsEvent::VIEW_NOT_READY);
     fullView_.reset();
-    // The machine left takes its screen along, with the pictures of its reels, buttons and big win:
-    // none of it is wanted in the lobby or a room, and the next visit makes the screen again.
-    if (SlotsAssetLoader* loader = screen->assetLoader()) loader->releaseBuilt();
-    navigator->removeScreen(SCREEN_ID);
 }
 
 void ClassicSlotsGpuComponent::postConstructDispatch() {

@@ -6,8 +6,7 @@
 // machine is ready to play. Its skin carries only the machine's chat.
 //
 // Every timer of play belongs to one showing: hiding the machine drops them all, and a late end
-// of a big win or of a count-up finds the showing over and starts nothing. The screen, too, lives
-// for one showing: hiding the machine deletes it, showing it again makes a new one.
+// of a big win or of a count-up finds the showing over and starts nothing.
 
 #include "core/commands/AbstractMediator.h"
 #include "core/contracts/IGameRoomModel.h"
@@ -39,7 +38,7 @@ public:
     explicit ClassicSlotsGpuComponent(QQuickItem* parent = nullptr);
     ~ClassicSlotsGpuComponent() override;
 
-    // The screen of the current showing; null while the machine is not shown.
+    // The one screen of the run; null before the first show.
     static ClassicSlotsScreen* gpuScreen();
 
     bool isTournamentEnabled() const { return isTournamentEnabled_; }

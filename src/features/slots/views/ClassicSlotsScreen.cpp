@@ -131,7 +131,7 @@ void ClassicSlotsScreen::setUp() {
     background_ = new GpuImage({}, this);
     background_->setObjectName(QStringLiteral("background"));
     background_->setSize({860, 700});
-    const TextureAtlas buttons = ButtonAssets::textureAtlas();
+    const TextureAtlas& buttons = ButtonAssets::textureAtlas();
     auto face = [&buttons](const QString& name) { return buttons.texture(name); };
     paysButton_ = new TextureButton(face(ButtonAssets::pays_button_up), face(ButtonAssets::pays_button_down),
                                     face(ButtonAssets::pays_button_hover), {}, this);
@@ -367,8 +367,7 @@ void ClassicSlotsScreen::layout() {
     }
     place(winAnimation_, overlayX, overlayY);
     place(payLines_, overlayX - 2, overlayY);
-    // The big win's origin is the centre of the reel window; the free-spin count stands in the
-    // marquee above it, right of the middle.
+    // The big win's origin is the centre of the reel window.
     place(bigWinAnimation_, overlayX + reelOverlay_->width() / 2, overlayY + reelOverlay_->height() / 2);
     // The free-spin count stands in the marquee, over the middle of the reel window. Its text is held
     // to a width whose full swell stays inside the window and, on phones, short of the corner buttons

@@ -349,13 +349,6 @@ void SlotsAssetLoader::buildAtlas() {
     atlas_ = GpuTexture(std::move(picture), symbolsScaleFactor_);
 }
 
-void SlotsAssetLoader::releaseBuilt() {
-    atlas_ = GpuTexture();
-    entries_.clear();
-    textures_.clear();
-    backgroundTexture_ = GpuTexture();
-}
-
 GpuTexture SlotsAssetLoader::getTextureForMappingName(const QString& name) {
     if (textureAtlas().isNull()) return {};
     if (const auto it = textures_.constFind(name); it != textures_.constEnd()) return *it;

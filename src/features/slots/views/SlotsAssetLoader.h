@@ -103,9 +103,6 @@ public:
     // Composes the background under the frame once the frame is there, and hands it over once.
     void createBackgroundTexture(SlotsFrameLoader* frame, std::function<void(const GpuTexture&)> callback);
     const GpuTexture& backgroundTexture() const { return backgroundTexture_; }
-    // Lets go of what a visit builds from the pictures: the atlas, its symbol textures and the
-    // composed background. The pictures stay, and the next visit builds the rest again from them.
-    void releaseBuilt();
 
 Q_SIGNALS:
     void progress(quint32 loaded, quint32 total);

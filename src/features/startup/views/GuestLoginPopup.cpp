@@ -80,7 +80,8 @@ void GuestLoginPopup::skinAttached() {
         PressRelay::connect(button, this, [this] { continueFromAge(); });
     // The steps show once the children are made: in this build always the name step.
     showStep(NAME_STEP);
-    validateName();
+    // Nothing typed yet: no log-in button, and no error tip until the player changes the field.
+    if (QQuickItem* button = part(QStringLiteral("loginButton"))) button->setVisible(isValidName(userName()));
 }
 
 QString GuestLoginPopup::userName() const {

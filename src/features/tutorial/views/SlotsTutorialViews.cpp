@@ -7,7 +7,6 @@
 #include "core/events/TutorialStateEvent.h"
 #include "features/lobby/views/LobbyComponent.h"
 #include "features/tutorial/views/TutorialViews.h"
-#include "ui/FirstFrame.h"
 #include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
 #include "ui/buttons/UIButton.h"
@@ -180,8 +179,10 @@ void SlotsTutorialOverlayComponentMediator::finish() {
     if (view) view->close();
 }
 
-namespace {
-void placeSlotsTutorialOverlay(Stage* stage) {
+void SlotsTutorialPlacement::initialize() {
+    // Placed at once, with the game's content: its mediator hears the hint's activation from its making on,
+    // and that can come before the window's first frame.
+    auto* stage = qobject_cast<Stage*>(viewObject());
     QQuickItem* layer = stage ? stage->screens() : nullptr;
     if (!layer || layer->findChild<SlotsTutorialOverlayComponent*>()) return;
     auto* view = new SlotsTutorialOverlayComponent();
@@ -192,12 +193,6 @@ void placeSlotsTutorialOverlay(Stage* stage) {
     QObject::connect(layer, &QQuickItem::widthChanged, view, [view, layer] { view->setWidth(layer->width()); });
     QObject::connect(layer, &QQuickItem::heightChanged, view, [view, layer] { view->setHeight(layer->height()); });
     completeAsQml(view);
-}
-}  // namespace
-
-void SlotsTutorialPlacement::initialize() {
-    // Hidden until a slot machine's hint opens it; the first frame does not wait for it.
-    afterFirstFrame(qobject_cast<Stage*>(viewObject()), placeSlotsTutorialOverlay);
 }
 
 }  // namespace caldmere
