@@ -23,6 +23,17 @@ const Souvenir Souvenirs[ItemsPerCity] = {
     {"collections/suitcase.svg", "%1 Suitcase", "Covered in stickers from %1."},
     {"collections/compass.svg", "%1 Compass", "It always points back to %1."},
 };
+// The rooms' names are written joined ("SanFrancisco"); a souvenir's name and description are read
+// by the player, so they take the name with its words apart.
+QString spacedName(const QString& joined) {
+    QString spaced;
+    for (int i = 0; i < joined.size(); ++i) {
+        if (i > 0 && joined[i].isUpper() && joined[i - 1].isLower()) spaced += QLatin1Char(' ');
+        spaced += joined[i];
+    }
+    return spaced;
+}
+
 }  // namespace
 
 qint64 realItemId(qint64 realCityId, int index) { return realCityId * 100 + index; }
@@ -37,7 +48,7 @@ Json citiesFor(const DevServer& server, const GameData& data, const std::set<qin
             if (type != "normal" && type != "special-collection") continue;
             const qint64 realCityId = integerOf(city.value("realId", city.value("id", Json(0))));
             if (realCityId <= 0) continue;
-            const QString name = qText(city.value("name", std::string()));
+            const QString name = spacedName(qText(city.value("name", std::string())));
             Json items = Json::array();
             for (int index = 1; index <= ItemsPerCity; ++index) {
                 const Souvenir& souvenir = Souvenirs[index - 1];

@@ -151,7 +151,11 @@ void BitmapLoaderVisualElement::clearDrawing() {
 }
 
 QRectF BitmapLoaderVisualElement::fittedRect(const QImage& bitmap, bool* fromPicture) const {
-    double w = widthValid() ? width() : 0, h = heightValid() ? height() : 0;
+    // A side is given when it was set, or when anchors hold it away from the size the element takes
+    // of itself: anchors do not count as setting it.
+    const bool wideGiven = widthValid() || width() != implicitWidth();
+    const bool highGiven = heightValid() || height() != implicitHeight();
+    double w = wideGiven ? width() : 0, h = highGiven ? height() : 0;
     *fromPicture = false;
     if (w <= 0 || qIsNaN(w)) {
         w = h > 0 ? bitmap.width() * h / bitmap.height() : bitmap.width();

@@ -62,6 +62,9 @@ TEST_F(DevServerCollections, EveryBingoCityHasEightItemsAndOwnershipFollowsTheSt
         }
     }
 
+    // The players read the city's name with its words apart.
+    EXPECT_EQ(reply["result"][0]["items"][1]["name"], "San Francisco Stamp") << reply["result"][0].dump();
+
     // A friend reads Ada's; Bo's own are all missing.
     EXPECT_EQ(collectionsOf(ada, bo)["result"], reply["result"]);
     // Held: a loop over a member of the temporary reply would read it after it is gone.

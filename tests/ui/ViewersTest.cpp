@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 #include <QBuffer>
+#include <QQmlComponent>
+#include <memory>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -181,6 +183,22 @@ TEST_F(Viewers, PreloadedPicturesShowAtOnce) {
     EXPECT_EQ(element->currentBitmap().size(), QSize(20, 10));
     EXPECT_EQ(pictures().size(), 2);
     delete element;
+
+    // In a skin, sized by anchors (which do not count as setting the width) and bound to a picture
+    // already in the cache: the picture fills the element instead of showing at its own size.
+    QQmlComponent skin(driver.app().engine());
+    skin.setData(QStringLiteral("import QtQuick\nimport Caldmere\nItem { width: 26; height: 26\n"
+                                "BitmapLoaderVisualElement { anchors.fill: parent; url: \"%1\" } }")
+                     .arg(later)
+                     .toUtf8(),
+                 QUrl());
+    std::unique_ptr<QQuickItem> holder(qobject_cast<QQuickItem*>(skin.create()));
+    ASSERT_TRUE(holder) << skin.errorString().toStdString();
+    auto* avatar = holder->findChild<BitmapLoaderVisualElement*>();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->drawnRect().size(), QSizeF(26, 26));
+    holder->setSize({40, 40});
+    EXPECT_EQ(avatar->drawnRect().size(), QSizeF(40, 40));
 }
 
 TEST_F(Viewers, PicturesBeyondTheBoundOrNotPicturesAreNotDrawn) {

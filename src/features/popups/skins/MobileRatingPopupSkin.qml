@@ -30,11 +30,11 @@ Item {
     }
     BLabel {
         objectName: "promptLabel"
-        x: 12; y: 36
-        width: parent.width - 24; height: 60
+        x: 7; y: 34
+        width: parent.width - 14; height: 64
         fit: true
         wordWrap: true
-        minimumFontSize: 8
+        minimumFontSize: 10
         fontFamily: "bold"
         fontSize: 12
         color: Theme.white

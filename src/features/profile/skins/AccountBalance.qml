@@ -34,10 +34,10 @@ AccountCurrencyButton {
     }
     OutlinedLabel {
         objectName: "captionLabel"
-        x: 58; y: 0
-        width: 120; height: 14
+        x: 58; y: -3
+        width: 140; height: 16
         fit: true
-        fontSize: 12
+        fontSize: 14
         outlineWidth: 1
         color: Theme.gold
         text: balance.caption

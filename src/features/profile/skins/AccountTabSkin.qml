@@ -36,11 +36,11 @@ Item {
         outlineWidth: 2.5
         text: skin.host ? skin.host.name : ""
     }
-    Grid {
-        x: 128; y: 56
-        columns: 2
-        columnSpacing: 10
-        rowSpacing: 2
+    // The player's figures: level and bingos side by side, the daily token bonus across the whole
+    // width beneath them, so its long caption keeps a readable size.
+    Item {
+        x: 128; y: 54
+        width: 330; height: 86
         Repeater {
             model: [
                 { caption: "account_level", value: skin.host ? skin.host.level : 0, name: "levelLabel" },
@@ -48,21 +48,24 @@ Item {
                 { caption: "account_daily_rate", value: skin.host ? skin.host.dailyTokenBonusRate : 0, name: "dailyRateLabel" }
             ]
             Item {
-                width: 160; height: 40
+                x: index === 1 ? 170 : 0
+                y: index === 2 ? 44 : 0
+                width: index === 2 ? 330 : 160; height: 42
                 OutlinedLabel {
-                    width: parent.width; height: 16
+                    width: parent.width; height: 19
                     fit: true
-                    fontSize: 13
-                    outlineWidth: 1
+                    minimumFontSize: 12
+                    fontSize: 16
+                    outlineWidth: 1.5
                     color: Theme.gold
                     text: qsTranslate("profile", modelData.caption)
                 }
                 OutlinedLabel {
                     objectName: modelData.name
-                    y: 16
+                    y: 18
                     width: parent.width; height: 24
                     fit: true
-                    fontSize: 20
+                    fontSize: 22
                     outlineWidth: 2
                     text: modelData.value
                 }

@@ -55,9 +55,13 @@ Item {
     OutlinedLabel {
         id: label
         objectName: "label"
-        x: 54; y: 16
-        width: parent.width - 104; height: 24
+        // Two lines when the idle prompt is long (Russian), rather than one line shrunk to specks.
+        x: 52; y: 10
+        width: parent.width - 98; height: 36
         fit: true
+        wordWrap: true
+        minimumFontSize: 11
+        verticalAlignment: Text.AlignVCenter
         fontSize: 16
         outlineWidth: 1.5
         text: qsTranslate("profile", "account_boosts_idle")

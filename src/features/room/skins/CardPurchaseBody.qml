@@ -11,8 +11,10 @@ Item {
     readonly property bool offering: look === "purchase" || look === "covered"
     readonly property int cards: hostComponent ? hostComponent.index : 1
 
-    // The plate a disabled button keeps.
+    // The plate under the offer and the bought cards; a disabled button shows nothing at all, so
+    // the bought choice stands alone instead of among empty boxes.
     Rectangle {
+        visible: body.look !== "disabled"
         anchors.fill: parent
         radius: Theme.radius
         color: Qt.rgba(0, 0.1, 0.3, 0.35)

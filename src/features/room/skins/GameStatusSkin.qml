@@ -25,6 +25,31 @@ Item {
         styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 4 })
         text: hostComponent.cityName
     }
+    // Before the room is entered there is no name and no count yet: the five column balls hold the
+    // well so the panel does not stand empty.
+    Row {
+        objectName: "waitingBalls"
+        visible: !hostComponent.countGroupVisible && hostComponent.cityName === ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 38
+        spacing: 6
+        Repeater {
+            model: ["B", "I", "N", "G", "O"]
+            Item {
+                width: 36; height: 36
+                Ball { anchors.fill: parent; tone: Theme.columns[index] }
+                BLabel {
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    fontFamily: "heavy"
+                    fontSize: 15
+                    color: Theme.columns[index]
+                    text: modelData
+                }
+            }
+        }
+    }
     Row {
         x: 8; y: 42
         visible: hostComponent.countGroupVisible

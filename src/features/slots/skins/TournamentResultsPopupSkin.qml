@@ -90,8 +90,8 @@ ResizableAbstractPopupSkin {
     // The prizes.
     Rectangle {
         objectName: "prizeCard"
-        x: 30; y: 232
-        width: parent.width - 60; height: 64
+        x: 18; y: 232
+        width: parent.width - 36; height: 64
         radius: 12
         color: Theme.cardCream
         border.color: "#C9A64A"; border.width: 2
@@ -121,10 +121,17 @@ ResizableAbstractPopupSkin {
             Row {
                 visible: skin.host ? skin.host.showTokens : false
                 spacing: 4
-                SymbolVisualElement {
-                    width: 34; height: 34
+                // The ticket keeps its own drawn size inside its symbol, so it is scaled, not
+                // stretched, to stand as tall as the coin beside it.
+                Item {
+                    width: 42; height: 34
                     anchors.verticalCenter: parent.verticalCenter
-                    linkageName: "BTokensIcon"
+                    SymbolVisualElement {
+                        anchors.centerIn: parent
+                        width: 58; height: 58
+                        scale: 0.74
+                        linkageName: "BTokensIcon"
+                    }
                 }
                 OutlinedLabel {
                     objectName: "tokensLabel"
