@@ -26,16 +26,23 @@ using namespace caldmere::testing;
 
 namespace {
 
-class ShotsRaceRooms : public ::testing::TestWithParam<FormFactor> {};
-
-TEST_P(ShotsRaceRooms, ListedSortedAndJoined) {
-    LobbyDrive drive(GetParam());
+// The outbox channel, the compiled symbols the race views draw with, and a player signed in to the lobby.
+auto signInWithRaceSymbols(LobbyDrive& drive, const QString& name) {
     Driver& driver = drive.driver;
     auto channel = OutboxChannel::install(driver);
     auto& injector = driver.app().context().injector();
     defineCompiledSymbols(*std::static_pointer_cast<SymbolRegistryImpl>(injector.get<SymbolRegistry>()),
                           driver.app().engine());
-    drive.login(QStringLiteral("Rosa_7"));
+    drive.login(name);
+    return channel;
+}
+
+class ShotsRaceRooms : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(ShotsRaceRooms, ListedSortedAndJoined) {
+    LobbyDrive drive(GetParam());
+    Driver& driver = drive.driver;
+    auto channel = signInWithRaceSymbols(drive, QStringLiteral("Rosa_7"));
     driver.advance(500);
 
     // The edition's lobby would place the list; the journey places it over the lobby.
@@ -99,11 +106,7 @@ TEST_P(ShotsRaceRoom, TheRaceViewsStandInARaceRoomAndNotInANormalOne) {
     BuildSwitches::Override film(filmEdition());
     LobbyDrive drive(GetParam());
     Driver& driver = drive.driver;
-    auto channel = OutboxChannel::install(driver);
-    auto& injector = driver.app().context().injector();
-    defineCompiledSymbols(*std::static_pointer_cast<SymbolRegistryImpl>(injector.get<SymbolRegistry>()),
-                          driver.app().engine());
-    drive.login(QStringLiteral("Ines_3"));
+    auto channel = signInWithRaceSymbols(drive, QStringLiteral("Ines_3"));
     // A returning player, who played the first-game tutorial long ago.
     auto account = driver.server().store().account(drive.get<IProfileModel>()->userId().toLongLong());
     account->completedTutorial = true;
