@@ -525,14 +525,9 @@ def round_figures(program, figures, bare_rss, server_log_path):
     while program.ask("state") == "roundRunningWithCards":
         rss.append(program.rss_kb())
         if rss[-1] == max(rss):
-            # Where the memory lies at the round's peak, for whoever looks into the figure.
+            # Where the memory lies at the round's peak, for whoever looks into the figure (read by the
+            # kernel: the client's main thread does no work for it).
             shutil.copyfile("/proc/%d/smaps" % program.process.pid, log.path + ".smaps")
-            with open(log.path + ".painted", "w") as f:
-                f.write(program.ask("painted") + "\n")
-            with open(log.path + ".heap", "w") as f:
-                f.write(program.ask("heap") + "\n")
-            with open(log.path + ".trees", "w") as f:
-                f.write(program.ask("trees") + "\n" + program.ask("pictures") + "\n")
         for t, name, number in list(log.marks):
             if name in ("ball", "ball_unseen") and t >= round_start and number not in daubed:
                 daubed.add(number)
@@ -542,6 +537,11 @@ def round_figures(program, figures, bare_rss, server_log_path):
         time.sleep(0.2)
     round_end = now_ns()
     sampler.running = False
+    # What the client holds, told by its probe once the round's frames are counted: the probe walks every
+    # item on the main thread, which would show in the round's own figure.
+    for suffix, verbs in ((".painted", ("painted",)), (".heap", ("heap",)), (".trees", ("trees", "pictures"))):
+        with open(log.path + suffix, "w") as f:
+            f.write("\n".join(program.ask(verb) for verb in verbs) + "\n")
     log.read()
     figures["room_memory_ratio"] = max(rss) / statistics.median(bare_rss) if rss else None
 
