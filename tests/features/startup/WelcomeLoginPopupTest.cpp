@@ -5,6 +5,7 @@
 #include "features/startup/views/WelcomeLoginPopup.h"
 #include "support/Driver.h"
 #include "ui/MadeAsQml.h"
+#include "ui/popups/PopupLayer.h"
 
 #include <gtest/gtest.h>
 #include <QQuickWindow>
@@ -66,10 +67,15 @@ TEST_P(ShotsWelcomeLogin, OverTheLoginScreen) {
     driver.useDevServer();
     driver.start();
     driver.advance(2000);
-    WelcomeLoginPopup* view = placeWelcomeLogin(driver, madeAsQml<WelcomeLoginPopup>());
+    // Shown as a dialog is: on the popup layer over its dimmed cover, so that the login screen
+    // behind reads as behind.
+    WelcomeLoginPopup* view = madeAsQml<WelcomeLoginPopup>();
+    PopupLayer::add(view, true);
+    PopupLayer::center(view, nullptr);
     driver.advance(100);
     ASSERT_NE(view->loginButton(), nullptr);
     driver.shot(QStringLiteral("welcome-login"));
+    PopupLayer::remove(view);
     delete view;
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }

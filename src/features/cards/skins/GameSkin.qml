@@ -372,8 +372,8 @@ Item {
     // urgency pop. Each shows itself.
     BuyMoreTooltip {
         objectName: "buyMoreTooltip"
-        x: 330; y: 110
-        width: 252; height: 34
+        x: 272; y: 107
+        width: 318; height: 38
         z: 11
     }
     UrgencyAnimationComponent {

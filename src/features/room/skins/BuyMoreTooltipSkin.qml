@@ -7,7 +7,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    implicitWidth: 252; implicitHeight: 34
+    implicitWidth: 318; implicitHeight: 38
     // Until the tooltip has weighed an offer it has nothing to say: no "Get 0 more" before that.
     visible: hostComponent.packageAmount > 0
 
@@ -19,22 +19,22 @@ Item {
     GlowLabel {
         id: description
         objectName: "BLabel"
-        x: 8; y: 2
-        width: 128; height: parent.height - 4
+        x: 10; y: 2
+        width: 182; height: parent.height - 4
         wordWrap: true
         fit: true
         minimumFontSize: 10
         verticalAlignment: Text.AlignVCenter
         fontFamily: "extraBold"
-        fontSize: 12
+        fontSize: 14
         color: Theme.white
         styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })
         text: qsTranslate("room", "buy_more_keys_description").arg(hostComponent.packageAmount)
     }
     Item {
         objectName: "buyGroup"
-        x: 136; y: 3
-        width: 84; height: parent.height - 6
+        x: 196; y: 4
+        width: 88; height: parent.height - 8
         UIButton {
             objectName: "buyButton"
             anchors.fill: parent
@@ -49,7 +49,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             fit: true
             fontFamily: "heavy"
-            fontSize: 13
+            fontSize: 14
             color: Theme.white
             text: qsTranslate("room", "buy_more_button").arg(hostComponent.packagePrice)
         }
