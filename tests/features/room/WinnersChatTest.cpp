@@ -221,8 +221,8 @@ TEST_P(RoomPanels, ThePhonePanelCallsTheKeyboardBackAfterEachLineExceptGooglesKe
     ChatComponent* chat = panels->chat;
     QQuickItem* input = chat->part(QStringLiteral("chatTextInput"));
     ASSERT_TRUE(input);
-    auto utility = std::static_pointer_cast<DesktopAndroidUtility>(
-        driver->app().context().injector().get<AndroidUtility>());
+    auto utility =
+        std::static_pointer_cast<DesktopAndroidUtility>(driver->app().context().injector().get<AndroidUtility>());
     QInputMethod* keyboard = QGuiApplication::inputMethod();
     // What a device does after a sent line: the focus goes, and the keyboard with it.
     const auto sendAndLoseTheKeyboard = [&](const QString& text) {
