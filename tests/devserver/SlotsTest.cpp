@@ -1,11 +1,12 @@
 // The dev server's slot machines: a join gives the whole machine, a spin takes the bet over every
 // line and pays exactly what its lines (and their free spins) show, a repeat is answered without a
-// second spin, a level reached is paid and told in the spin's reply, and what the player cannot pay or open
-// is refused.
+// second spin, a level reached is paid and told in the spin's reply, what the player cannot pay or open
+// is refused, and a chat line comes back to everyone at the machine, its sender too.
 
 #include "ServerFixture.h"
 
 #include "devserver/lib/Store.h"
+#include "devserver/lib/rooms/Outbox.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,47 @@ TEST_F(DevServerSlots, RefusesWhatThePlayerCannotPayOrMayNotBet) {
                                    Json{301, 5, 5, "someone-else"}})
         EXPECT_NE(slots(QStringLiteral("spin"), parameters, player)["_returnCode"], 0) << parameters.dump();
     EXPECT_EQ(slots(QStringLiteral("chat"), {"301", "hello", jsonText(player.id)}, player)["_returnCode"], 0);
+}
+
+TEST_F(DevServerSlots, AChatLineComesBackOnTheMachinesChatRoomCleanedOrIsRefused) {
+    const Player player = newGuest(QStringLiteral("Ada"), QStringLiteral("device-1"));
+    const Json joined = slots(QStringLiteral("joinCity"), {"301", jsonText(player.id)}, player);
+    const QString chatRoom = textOf(joined["result"]["city"]["chatRoom"]);
+    const auto chatLines = [this] {
+        std::vector<OutgoingMessage> lines;
+        for (OutgoingMessage& message : server->outbox().take())
+            if (message.type() == QLatin1String("game-chat")) lines.push_back(std::move(message));
+        return lines;
+    };
+    chatLines();
+
+    const Json said = slots(QStringLiteral("chat"), {"301", "  <b>Hi</b>\x07 all  ", jsonText(player.id)}, player);
+    ASSERT_EQ(said["_returnCode"], 0) << said.dump();
+    EXPECT_EQ(said["chat"]["valid"], true);
+    const auto lines = chatLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].exchange, chatRoom);
+    EXPECT_EQ(lines[0].routingKey, QStringLiteral("bingo.broadcast.chat"));
+    // The client escapes what it shows; the server passes the line on as typed, cleaned only.
+    EXPECT_EQ(lines[0].data()["message"], "<b>Hi</b> all");
+    EXPECT_EQ(lines[0].data()["publisherId"], 0);
+    EXPECT_EQ(lines[0].data()["user"]["id"], jsonText(player.id));
+    EXPECT_EQ(lines[0].data()["user"]["displayName"], "Ada");
+
+    // Blank or too long: refused with the reason the sender sees, and heard by no one.
+    for (const Json& text : {Json(" \x07 "), Json(std::string(201, 'a'))}) {
+        const Json refused = slots(QStringLiteral("chat"), {"301", text, jsonText(player.id)}, player);
+        EXPECT_EQ(refused["_returnCode"], 0) << refused.dump();
+        EXPECT_EQ(refused["chat"]["valid"], false);
+        EXPECT_FALSE(refused["chat"]["reason"].get<std::string>().empty());
+        EXPECT_TRUE(chatLines().empty());
+    }
+    // Another player's name, no such machine, or a line that is no text: a failed call, nothing sent.
+    for (const Json& parameters : {Json{"301", "hello", "someone-else"}, Json{"999", "hello", jsonText(player.id)},
+                                   Json{301, "hello", jsonText(player.id)}, Json{"301", 5, jsonText(player.id)}}) {
+        EXPECT_NE(slots(QStringLiteral("chat"), parameters, player)["_returnCode"], 0) << parameters.dump();
+        EXPECT_TRUE(chatLines().empty()) << parameters.dump();
+    }
 }
 
 }  // namespace

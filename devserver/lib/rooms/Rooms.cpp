@@ -3,6 +3,7 @@
 #include "devserver/lib/CallContext.h"
 #include "devserver/lib/DevServer.h"
 #include "devserver/lib/GameData.h"
+#include "devserver/lib/Reply.h"
 
 #include <algorithm>
 #include <cmath>
@@ -667,12 +668,35 @@ void Rooms::botsAfterCall(Room& room) {
     }
 }
 
-void Rooms::chat(const Room& room, const Member& from, const QString& text) {
-    broadcast(
-        room, QStringLiteral("chat"), QStringLiteral("game-chat"),
-        {{"user", {{"id", jsonText(from.id)}, {"name", jsonText(from.name)}, {"displayName", jsonText(from.name)}}},
-         {"message", jsonText(text)},
-         {"publisherId", 0}});
+void Rooms::chat(const Room& room, const Member& from, const QString& text) { chat(room.id, from, text); }
+
+void Rooms::chat(const QString& exchange, const Member& from, const QString& text) {
+    server_.outbox().publish(
+        exchange, publicKey(QStringLiteral("chat")),
+        {{"type", "game-chat"},
+         {"data",
+          {{"user", {{"id", jsonText(from.id)}, {"name", jsonText(from.name)}, {"displayName", jsonText(from.name)}}},
+           {"message", jsonText(text)},
+           {"publisherId", 0}}}});
+}
+
+Rooms::ChatLine Rooms::takeChat(const Json& typed) {
+    ChatLine line;
+    for (const QChar c : textOf(typed))
+        if (c.isPrint() && c.category() != QChar::Other_Format) line.text += c;
+    line.text = line.text.trimmed();
+    if (line.text.isEmpty()) line.refusal = QStringLiteral("An empty line says nothing.");
+    if (line.text.size() > MaxChat) line.refusal = QStringLiteral("A line holds at most %1 signs.").arg(MaxChat);
+    return line;
+}
+
+Json Rooms::chatReply(const ChatLine& line) {
+    Json reply = reply::ok(true);
+    if (line.refusal.isEmpty())
+        reply["chat"] = {{"valid", true}};
+    else
+        reply["chat"] = {{"valid", false}, {"reason", jsonText(line.refusal)}};
+    return reply;
 }
 
 TournamentPlayer* Tournament::find(const QString& playerId) {

@@ -282,6 +282,18 @@ public:
                 const QString& type, Json data);
 
     void chat(const Room& room, const Member& from, const QString& text);
+    // A player's line to everyone on an exchange: a room's, or a slot machine's chat room.
+    void chat(const QString& exchange, const Member& from, const QString& text);
+
+    // A line as a player typed it, made fit to show: printable signs only, blanks trimmed. One that is
+    // then empty or too long is refused, with the reason the sender sees.
+    struct ChatLine {
+        QString text;
+        QString refusal;
+    };
+    static ChatLine takeChat(const Json& typed);
+    // The reply to a chat call: the line's `chat` verdict, as both chat services give it.
+    static Json chatReply(const ChatLine& line);
 
     // The room whose tournament has that id, if any.
     Room* roomOfTournament(const QString& tournamentId);

@@ -572,21 +572,10 @@ Json chat(CallContext& context) {
     if (!context.isOwnId(context.parameter(0))) return CallContext::notYours();
     Room* room = playersRoom(context, context.parameter(1));
     if (!room) return notInRoom();
-    QString text;
-    for (const QChar c : textOf(context.parameter(2)))
-        if (c.isPrint() && c.category() != QChar::Other_Format) text += c;
-    text = text.trimmed();
-    QString refusal;
-    if (text.isEmpty()) refusal = QStringLiteral("An empty line says nothing.");
-    if (text.size() > Rooms::MaxChat) refusal = QStringLiteral("A line holds at most %1 signs.").arg(Rooms::MaxChat);
-    Json reply = reply::ok(true);
-    if (!refusal.isEmpty()) {
-        reply["chat"] = {{"valid", false}, {"reason", jsonText(refusal)}};
-        return reply;
-    }
-    context.server().rooms().chat(*room, room->members.at(context.player().idText()), text);
-    reply["chat"] = {{"valid", true}};
-    return reply;
+    const Rooms::ChatLine line = Rooms::takeChat(context.parameter(2));
+    if (line.refusal.isEmpty())
+        context.server().rooms().chat(*room, room->members.at(context.player().idText()), line.text);
+    return Rooms::chatReply(line);
 }
 
 // [room id, user id]: the player leaves the running round and keeps the room.

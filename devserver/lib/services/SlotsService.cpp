@@ -3,13 +3,13 @@
 // every line, stops each reel at random on its strip and pays what the lines show, with free spins
 // (three free-spin symbols on a line, nesting up to the data's depth) and holds (a hold symbol in the
 // middle row wins one free spin with its reel kept still). The reply's user is the player after the
-// spin and all its free spins. Chat lines are taken and go nowhere: the machines have no players to
-// hear them.
+// spin and all its free spins. A chat line goes back to everyone at the machine, as a room's does.
 
 #include "devserver/lib/CallContext.h"
 #include "devserver/lib/HandlerTable.h"
 #include "devserver/lib/Players.h"
 #include "devserver/lib/Reply.h"
+#include "devserver/lib/rooms/Rooms.h"
 #include "devserver/lib/services/Services.h"
 
 #include <cmath>
@@ -202,6 +202,9 @@ private:
     qint64 won_ = 0;
 };
 
+// The exchange of a machine's chat lines.
+QString chatRoomOf(const Json& city) { return QStringLiteral("slots:%1").arg(city.value("id", qint64(0))); }
+
 // The city of a machine with everything the client needs to draw and play it.
 Json cityRecord(CallContext& context, const Machine& found) {
     const Json& city = found.city;
@@ -232,7 +235,7 @@ Json cityRecord(CallContext& context, const Machine& found) {
                    {"bets", machine["bets"]},
                    {"defaultBet", machine.value("defaultBet", 1)},
                    {"slotBigWinRate", machine.value("slotBigWinRate", 10)},
-                   {"chatRoom", "slots:" + std::to_string(id)},
+                   {"chatRoom", jsonText(chatRoomOf(city))},
                    {"slotMachine",
                     {{"name", machine.value("name", std::string())},
                      {"symbols", symbols},
@@ -312,12 +315,24 @@ Json spin(CallContext& context) {
     return reply::ok({{"spinResult", std::move(result)}, {"user", userRecord(context, account)}});
 }
 
-// [city id as text, message, user id]
+// [city id as text, message, user id]: a line for everyone at the machine, the sender too, on the
+// machine's chat room; cleaned and refused as a bingo room's line is.
 Json chat(CallContext& context) {
     if (!context.isOwnId(context.parameter(2))) return CallContext::notYours();
+    const Json& cityId = context.parameter(0);
+    if (!cityId.is_string()) return reply::failure(code::InvalidParameter, QStringLiteral("The city id is text."));
+    bool number = false;
+    const qint64 realId = qText(cityId.get<std::string>()).toLongLong(&number);
+    const auto found = number ? machineOf(context.data(), realId) : std::nullopt;
+    if (!found) return reply::failure(code::InvalidParameter, QStringLiteral("No such slot machine."));
     if (!context.parameter(1).is_string())
         return reply::failure(code::InvalidParameter, QStringLiteral("A chat line is text."));
-    return reply::ok(nullptr);
+    const Rooms::ChatLine line = Rooms::takeChat(context.parameter(1));
+    if (line.refusal.isEmpty()) {
+        const Account& account = context.player();
+        context.server().rooms().chat(chatRoomOf(found->city), Member{account.idText(), account.name}, line.text);
+    }
+    return Rooms::chatReply(line);
 }
 
 }  // namespace

@@ -54,16 +54,22 @@ TEST(EndOfGame, FiveChestsAndTwoKeysOpenTwoTheAwardCountsOnceAndTheFramesComeInO
     ASSERT_NE(f.chests(), nullptr);
     EXPECT_EQ(f.chests()->currentSkinState(), "fiveOrMoreEarned");
 
-    // Continue waits while the chests open.
+    // Continue waits while the chests open, whether it comes from the button or from elsewhere.
     f.driver.advance(1000);
     f.driver.tap(QStringLiteral("continueButton"));
     EXPECT_EQ(popup->frameName(), EOGPopupComponent::TREASURE_CHEST_STATE);
+    f.chests()->onContinueClick();
+    f.driver.advance(100);
+    ASSERT_EQ(f.popup(), popup);
+    EXPECT_EQ(popup->frameName(), EOGPopupComponent::TREASURE_CHEST_STATE);
 
     f.answerChests({{{"0", 250}}, {{"3", 1}}});
+    f.chests()->onContinueClick();
     EXPECT_EQ(profile->keys(), 0);
     // On a tablet each prize shows when its chest's lid is off.
     EXPECT_EQ(f.chests()->chestView(0)->text(), "");
     f.driver.advance(2200 + 1000 + 200);
+    ASSERT_EQ(f.popup(), popup);
     EXPECT_EQ(f.chests()->chestView(0)->text(), "250 Coins");
     EXPECT_EQ(f.chests()->chestView(1)->text(), "1 Key");
     EXPECT_EQ(f.chests()->chestView(0)->caption(), "250 Coins");

@@ -7,6 +7,11 @@
 #include "core/events/ModelUpdateEvent.h"
 #include "core/events/SlotsEvent.h"
 #include "core/util/Model.h"
+#include "platform/extensions/AndroidUtility.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +214,42 @@ TEST_P(RoomPanels, TheTabletChatMakesWayForTheKeyboardAndComesBack) {
     EXPECT_FALSE(input->hasActiveFocus());
     chat->keyboardHidden();
     EXPECT_EQ(skin->position(), QPointF(0, 0));
+}
+
+TEST_P(RoomPanels, ThePhonePanelCallsTheKeyboardBackAfterEachLineExceptGooglesKeyboard) {
+    if (GetParam() == FormFactor::Tablet) return;  // the tablet chat moves for the keyboard instead
+    ChatComponent* chat = panels->chat;
+    QQuickItem* input = chat->part(QStringLiteral("chatTextInput"));
+    ASSERT_TRUE(input);
+    auto utility =
+        std::static_pointer_cast<DesktopAndroidUtility>(driver->app().context().injector().get<AndroidUtility>());
+    QInputMethod* keyboard = QGuiApplication::inputMethod();
+    // What a device does after a sent line: the focus goes, and the keyboard with it.
+    const auto sendAndLoseTheKeyboard = [&](const QString& text) {
+        panels->typeAndSend(text);
+        if (QQuickItem* focused = chat->window()->activeFocusItem()) focused->setFocus(false);
+        ASSERT_FALSE(input->hasActiveFocus());
+        Q_EMIT keyboard->visibleChanged();
+    };
+
+    driver->tap(QStringLiteral("chatLaunchButton"));
+    driver->advance(50);
+    ASSERT_TRUE(input->hasActiveFocus());
+    sendAndLoseTheKeyboard(QStringLiteral("one"));
+    EXPECT_TRUE(input->hasActiveFocus());
+    sendAndLoseTheKeyboard(QStringLiteral("two"));
+    EXPECT_TRUE(input->hasActiveFocus());
+    EXPECT_EQ(panels->chats.size(), 2u);
+    // Google's keyboard is left down.
+    utility->keyboard[AndroidUtility::PACKAGE_NAME] = AndroidUtility::GOOGLE_KEYBOARD;
+    sendAndLoseTheKeyboard(QStringLiteral("three"));
+    EXPECT_FALSE(input->hasActiveFocus());
+    utility->keyboard.clear();
+    // A closed panel calls nothing back.
+    driver->tap(QStringLiteral("closeButton"));
+    ASSERT_FALSE(chat->panelOpen());
+    Q_EMIT keyboard->visibleChanged();
+    EXPECT_FALSE(input->hasActiveFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RoomPanels, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

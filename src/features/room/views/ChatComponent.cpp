@@ -288,12 +288,12 @@ void ChatComponent::skinAttached() {
         connections_.push_back(connect(openButton, &UIButton::uiClick, this, [this] { setClosed(false); }));
     }
     if (closeButton) connections_.push_back(connect(closeButton, &UIButton::uiClick, this, &ChatComponent::closePanel));
-    // The tablet chats (room and slot machine) make way for the soft keyboard; the phone panel fills
-    // the screen, and in a slot room it keeps the keyboard up while it is open.
+    // The tablet chats (room and slot machine) make way for the soft keyboard; the phone panels (room
+    // and slot machine) fill the screen and keep the keyboard up while they are open.
     if (!panel_ && !isPhone())
         connections_.push_back(
             connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, &ChatComponent::onInputPanel));
-    if (panel_ && skinRoutesText())
+    if (panel_)
         connections_.push_back(connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
                                        &ChatComponent::onPanelKeyboard));
 }

@@ -101,7 +101,7 @@ private:
     void setInputText(const QString& text);
     void setClosed(bool closed);
     void onInputPanel();
-    // The phone panel of a slot room, when the keyboard goes while it is open.
+    // A phone panel, room or slot machine, when the keyboard goes while it is open.
     void onPanelKeyboard();
     // The phone chat of a slot room shows the history in its preview or its panel, by itself.
     bool skinRoutesText() const;
