@@ -48,7 +48,7 @@ TEST_P(ShotsLevelUp, LevelUp) {
     EndOfGame f(GetParam());
     rooms(*f.get<ILobbyModel>(), Json::array({{{"realId", 101}, {"level", 1}, {"unlocked", true}},
                                               {{"realId", 104}, {"level", 6}, {"name", "Paris"}, {"key", "paris"}},
-                                              {{"realId", 105}, {"level", 9}}}));
+                                              {{"realId", 105}, {"level", 9}, {"name", "Tokyo"}, {"key", "tokyo"}}}));
     f.get<ILevelUpQueueModel>()->add(levelUp(6, 500, 6));
     toNextFrame(f);
     f.driver.advance(1800);
