@@ -93,6 +93,8 @@ const CommandRow kCommandRows[] = {
     {3, "SlotsEvent::openPayoutsPopup", "SlotsPayoutsPopupCommand", When::ClassicSlots},
     {3, "SlotsEvent::classicSlotsSpinFinished", "SpinEndedCommand", When::ClassicSlots},
     {3, "SlotsEvent::classicSlotsStartSpin", "StartSpinCommand", When::ClassicSlots},
+    // The slot machine's ledger is settled when its room is left in the middle of a spin.
+    {3, "exitingRoomState", "LeaveClassicSlotsCommand", When::ClassicSlots},
     {4, "AMQPEvent::notificationReceived", "NotificationReceivedCommand", When::Always},
     {4, "achievement-received", "AchievementReceivedCommand", When::Always},
     {4, "user-leveled-up", "LevelUpReceivedCommand", When::Always},
@@ -313,8 +315,6 @@ const CommandRow kCommandRows[] = {
     {19, "RewardedActivityEvent::video_reward_received", "RewardedVideoReceivedCommand", When::Always},
     {20, "CheckStatus", "KochavaStartCommand", When::Always},
     {20, "ServiceEvent::attributionTracking", "NotifyAttributionDataServiceCommand", When::Always},
-    // The slot machine's ledger is settled when its room is left in the middle of a spin.
-    {3, "exitingRoomState", "LeaveClassicSlotsCommand", When::ClassicSlots},
 };
 
 enum class By { Models, Services, Singletons };
@@ -628,6 +628,29 @@ TEST(ConfigRows, EveryCommandRowIsWrittenUnderItsConditionAndTheRowsOfATypeKeepT
         if (QLatin1String(each.name) == QLatin1String("shipped")) {
             EXPECT_EQ(count, 216);
         }
+    }
+}
+
+// Beyond what shows in behaviour: the groups are written in their order and each group's rows in
+// the table's order, under every set of switches.
+TEST(ConfigRows, TheCommandRowsAreWrittenGroupByGroupInTheTablesOrder) {
+    for (const SwitchCase& each : kSwitchCases) {
+        BuildSwitches switches = BuildSwitches::shipped();
+        each.change(switches);
+        BuildSwitches::Override override(switches);
+        Configured configured;
+        std::vector<CommandMap::Listed> expected;
+        for (const CommandRow& row : kCommandRows)
+            if (holds(row.when, WiringConditions::current())) expected.push_back({row.type, row.command, row.once});
+        std::vector<CommandMap::Listed> written;
+        for (const auto& row : configured.context.commandMap().rowsInWriteOrder())
+            if (!kStateCommands.contains(row.command)) written.push_back(row);
+        ASSERT_EQ(written.size(), expected.size()) << each.name;
+        for (std::size_t i = 0; i < written.size(); ++i)
+            ASSERT_EQ(written[i], expected[i]) << each.name << ": row " << i << " is " << written[i].type.toStdString()
+                                               << " to " << written[i].command.toStdString() << ", expected "
+                                               << expected[i].type.toStdString() << " to "
+                                               << expected[i].command.toStdString();
     }
 }
 

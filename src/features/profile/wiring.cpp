@@ -55,18 +55,30 @@ void mapAMQPNotifications(CommandMap& commandMap) {
     commandMap.map<AchievementReceivedCommand>(AMQPEvent::ACHIEVEMENT_RECEIVED);
 }
 
-void mapGameEvent(CommandMap& commandMap) {
+void mapAchievementPopup(CommandMap& commandMap) {
     commandMap.map<AchievementPopupCommand>(BGameEvent::POP_UP_ACHIEVEMENT);
-    commandMap.map<ProfilePopupCommand>(BGameEvent::DISPLAY_PROFILE_POPUP);
+}
+
+void mapAchievementsResult(CommandMap& commandMap) {
+    commandMap.map<ProcessGetAchievementsResultCommand>(ServiceResultEvent::ACHIEVEMENTS_LOADED);
+}
+
+void mapCityCollectionsResult(CommandMap& commandMap) {
+    commandMap.map<ProcessGetCityCollectionsResultCommand>(ServiceResultEvent::CITY_COLLECTIONS_LOADED);
+}
+
+void mapFriendProfileResults(CommandMap& commandMap) {
+    commandMap.map<ProcessFriendProfileResultCommand>(ServiceResultEvent::FRIEND_PROFILE_LOADED);
+    commandMap.map<ProcessFriendAchievementsResultCommand>(ServiceResultEvent::FRIEND_ACHIEVEMENTS_LOADED);
+    commandMap.map<ProcessFriendCollectionsResultCommand>(ServiceResultEvent::FRIEND_COLLECTIONS_LOADED);
+}
+
+void mapCollectionItemPopup(CommandMap& commandMap) {
     commandMap.map<CollectionItemPopupCommand>(PostcardEvent::SELECTED);
 }
 
-void mapServiceResultEvent(CommandMap& commandMap) {
-    commandMap.map<ProcessGetCityCollectionsResultCommand>(ServiceResultEvent::CITY_COLLECTIONS_LOADED);
-    commandMap.map<ProcessFriendCollectionsResultCommand>(ServiceResultEvent::FRIEND_COLLECTIONS_LOADED);
-    commandMap.map<ProcessGetAchievementsResultCommand>(ServiceResultEvent::ACHIEVEMENTS_LOADED);
-    commandMap.map<ProcessFriendProfileResultCommand>(ServiceResultEvent::FRIEND_PROFILE_LOADED);
-    commandMap.map<ProcessFriendAchievementsResultCommand>(ServiceResultEvent::FRIEND_ACHIEVEMENTS_LOADED);
+void mapProfilePopup(CommandMap& commandMap) {
+    commandMap.map<ProfilePopupCommand>(BGameEvent::DISPLAY_PROFILE_POPUP);
 }
 
 void mapAccount(MediatorMap& mediatorMap) {

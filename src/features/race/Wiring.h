@@ -12,10 +12,16 @@ namespace race {
 
 // The player's own card purchase, heard in race rooms.
 void mapAMQPNotifications(CommandMap& commandMap);
-// The list's join, the daubs told to the room and the aimed power-ups.
-void mapGameEvent(CommandMap& commandMap);
-// The room list's two calls and the race power-up request.
-void mapServiceEvent(CommandMap& commandMap);
+// The daub and the power-up's target.
+void mapDaubAndPowerupTarget(CommandMap& commandMap);
+// The cities.
+void mapCitiesRequest(CommandMap& commandMap);
+// Joining a room.
+void mapJoinRoomRequest(CommandMap& commandMap);
+// A race power-up's use.
+void mapRacePowerupRequest(CommandMap& commandMap);
+// Joining a race room.
+void mapJoinRaceRoom(CommandMap& commandMap);
 // The race room list, its rows and its headers.
 void mapLobby(MediatorMap& mediatorMap);
 // The race room's progress view, message window and target picker.

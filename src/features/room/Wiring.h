@@ -22,10 +22,10 @@ void mapRoomViews(MediatorMap& mediatorMap);
 void mapTournamentModel(Injector& injector);
 // "tournament-status", only where tournaments are on.
 void mapTournamentNotifications(CommandMap& commandMap);
-// The leaderboard request, only where tournaments are on.
-void mapTournamentServiceEvent(CommandMap& commandMap);
 // The chat line to the server.
 void mapChatServiceEvent(CommandMap& commandMap);
+// The leaderboard request, only where tournaments are on.
+void mapTournamentServiceEvent(CommandMap& commandMap);
 // The room's tournament panel and its rows; their QML types too.
 void mapTournamentMediators(MediatorMap& mediatorMap);
 // The winner list and its rows; their QML types too.

@@ -53,11 +53,13 @@ void mapTournamentNotifications(CommandMap& commandMap) {
     commandMap.map<TournamentStatusCommand>(AMQPEvent::TOURNAMENT_STATUS);
 }
 
+void mapChatServiceEvent(CommandMap& commandMap) {
+    commandMap.map<ChatServiceCommand>(ServiceEvent::CHAT);
+}
+
 void mapTournamentServiceEvent(CommandMap& commandMap) {
     commandMap.map<GetTournamentLeaderboardServiceCommand>(ServiceEvent::GET_TOURNAMENT_LEADERBOARD);
 }
-
-void mapChatServiceEvent(CommandMap& commandMap) { commandMap.map<ChatServiceCommand>(ServiceEvent::CHAT); }
 
 void mapTournamentMediators(MediatorMap& mediatorMap) {
     registerViewTypes<BingoTournamentComponent, BingoTournamentIR>();

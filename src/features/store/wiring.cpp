@@ -43,15 +43,17 @@ void mapStore(MediatorMap& mediatorMap) {
     mediatorMap.map<BaseBoostsPackageIR, BoostsPackageIRMediator>();
 }
 
-void mapPopupEvent(CommandMap& commandMap) { commandMap.map<StorePopupCommand>(BGameEvent::DISPLAY_STORE_POPUP); }
-
-void mapPurchaseResultEvent(CommandMap& commandMap) {
-    commandMap.map<PurchaseSuccessPopupCommand>(PurchaseResultEvent::SUCCESS);
-}
-
 void mapStoreEvent(CommandMap& commandMap) {
     commandMap.map<ConvertTokensPopupCommand>(StoreEvent::CONVERT_TOKENS);
     commandMap.map<NotEnoughCoinsPopupCommand>(StoreEvent::NOT_ENOUGH_COINS);
+}
+
+void mapPopupEvent(CommandMap& commandMap) {
+    commandMap.map<StorePopupCommand>(BGameEvent::DISPLAY_STORE_POPUP);
+}
+
+void mapPurchaseResultEvent(CommandMap& commandMap) {
+    commandMap.map<PurchaseSuccessPopupCommand>(PurchaseResultEvent::SUCCESS);
 }
 
 }  // namespace caldmere::store

@@ -20,14 +20,8 @@ void registerQmlTypes() {
 }
 }  // namespace
 
-void mapStepAndSkip(CommandMap& commandMap) {
+void mapStep(CommandMap& commandMap) {
     commandMap.map<TutorialChangeStateCommand>(TutorialStateEvent::STEP_COMPLETED);
-    commandMap.map<TutorialSkipCommand>(TutorialStateEvent::SKIP_TUTORIAL);
-}
-
-void mapSlotsTutorial(CommandMap& commandMap) {
-    commandMap.map<ActivateSlotsTutorialCommand>(TutorialStateEvent::ACTIVATE_SLOTS_TUTORIAL);
-    commandMap.map<CheckSlotsTutorialAvailabilityCommand>(TutorialStateEvent::CHECK_SLOTS_TUTORIAL_AVAILABILITY);
 }
 
 void mapFirstGameScript(CommandMap& commandMap) {
@@ -35,6 +29,15 @@ void mapFirstGameScript(CommandMap& commandMap) {
     commandMap.map<TutorialShowBingoBallCommand>(TutorialStateEvent::SHOW_BINGO_BALL);
     commandMap.map<TutorialShowEOGCommand>(TutorialStateEvent::END_OF_GAME_SHOW);
     commandMap.map<TutorialShowBoughtCardsCommand>(TutorialStateEvent::SHOW_BOUGHT_CARDS);
+}
+
+void mapSlotsTutorial(CommandMap& commandMap) {
+    commandMap.map<ActivateSlotsTutorialCommand>(TutorialStateEvent::ACTIVATE_SLOTS_TUTORIAL);
+    commandMap.map<CheckSlotsTutorialAvailabilityCommand>(TutorialStateEvent::CHECK_SLOTS_TUTORIAL_AVAILABILITY);
+}
+
+void mapSkip(CommandMap& commandMap) {
+    commandMap.map<TutorialSkipCommand>(TutorialStateEvent::SKIP_TUTORIAL);
 }
 
 void mapViews(MediatorMap& mediatorMap) {
