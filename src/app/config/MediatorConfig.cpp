@@ -54,28 +54,40 @@ void MediatorConfig::mapApplicationAndLogin() {
     mediatorMap->map<AbstractMain, MobileMainMediator>();
     startup::mapLoginMediators(*mediatorMap);
 }
-void MediatorConfig::mapAccount() { profile::mapAccount(*mediatorMap); }
+void MediatorConfig::mapAccount() {
+    profile::mapAccount(*mediatorMap);
+}
 void MediatorConfig::mapDailyPrizeGame() { promotions::mapDailyPrizeGame(*mediatorMap); }
 void MediatorConfig::mapEndOfGame() {
     rewards::mapEndOfGame(*mediatorMap);
     race::mapEndOfGame(*mediatorMap);
 }
 void MediatorConfig::mapFriends() {
-    friends::mapInbox(*mediatorMap);
+    profile::mapFriendsProfile(*mediatorMap);
     friends::mapDock(*mediatorMap);
 }
 void MediatorConfig::mapGame() {
-    cards::mapGame(*mediatorMap);
-    round::mapGame(*mediatorMap);
-    room::mapRoomViews(*mediatorMap);
-    room::mapTournamentMediators(*mediatorMap);
-    room::mapWinnerListMediators(*mediatorMap);
+    cards::mapCard(*mediatorMap);
+    room::mapCardPurchase(*mediatorMap);
     room::mapChatMediators(*mediatorMap);
-    race::mapGame(*mediatorMap);
-}
-void MediatorConfig::mapGifting() {}
-void MediatorConfig::mapLobby() {
+    cards::mapGameView(*mediatorMap);
     room::mapGameArea(*mediatorMap);
+    room::mapRoundStatus(*mediatorMap);
+    race::mapGameProgress(*mediatorMap);
+    cards::mapHistory(*mediatorMap);
+    room::mapMessageWindow(*mediatorMap);
+    race::mapMessageWindowAndTargets(*mediatorMap);
+    cards::mapNumberScroll(*mediatorMap);
+    round::mapGame(*mediatorMap);
+    room::mapWinnerListMediators(*mediatorMap);
+    room::mapRoomOffers(*mediatorMap);
+    room::mapTournamentMediators(*mediatorMap);
+}
+void MediatorConfig::mapGifting() {
+    friends::mapInbox(*mediatorMap);
+    friends::mapGifts(*mediatorMap);
+}
+void MediatorConfig::mapLobby() {
     lobby::mapLobby(*mediatorMap);
     popups::mapLobby(*mediatorMap);
     race::mapLobby(*mediatorMap);
@@ -83,20 +95,27 @@ void MediatorConfig::mapLobby() {
 void MediatorConfig::mapNavigation() {
     lobby::mapNavigation(*mediatorMap);
     settings::mapSettings(*mediatorMap);
+    lobby::mapDailyTimerAndBonus(*mediatorMap);
 }
 void MediatorConfig::mapStore() {
     store::mapStore(*mediatorMap);
+    lobby::mapDailyBonusBlock(*mediatorMap);
     purchasing::mapPaymentSheet(*mediatorMap);
     partner::registerSkinPieces();
 }
-void MediatorConfig::mapPostcard() {}
+void MediatorConfig::mapPostcard() {
+    profile::mapPostcard(*mediatorMap);
+}
 void MediatorConfig::mapTutorial() {
     tutorial::mapViews(*mediatorMap);
     if (WiringConditions::current().firstGameTutorial) tutorial::mapPlacement(*mediatorMap);
     if (WiringConditions::current().classicSlots) tutorial::mapSlotsPlacement(*mediatorMap);
 }
 void MediatorConfig::mapSurvey() { popups::mapSurvey(*mediatorMap); }
-void MediatorConfig::mapSlots() { slots::mapSlotsGame(*mediatorMap); }
+void MediatorConfig::mapSlots() {
+    slots::mapSlotsGame(*mediatorMap);
+    lobby::mapSlotsGameList(*mediatorMap);
+}
 void MediatorConfig::mapJackPot() { slots::mapJackPot(*mediatorMap); }
 void MediatorConfig::mapDebugAndAlert() {
     cards::mapDebugAndAlert(*mediatorMap);

@@ -23,8 +23,14 @@ void mapBulkCallAndPlayAgain(CommandMap& commandMap);
 void mapFixAndPurchaseCards(CommandMap& commandMap);
 // The next-balls power-up.
 void mapNextBallsPowerUp(CommandMap& commandMap);
-// The card views; their QML types too.
-void mapGame(MediatorMap& mediatorMap);
+// The card; the card views' QML types too.
+void mapCard(MediatorMap& mediatorMap);
+// The room's game view.
+void mapGameView(MediatorMap& mediatorMap);
+// The called numbers' history.
+void mapHistory(MediatorMap& mediatorMap);
+// The called numbers' scroll.
+void mapNumberScroll(MediatorMap& mediatorMap);
 // The developer card panel, when the build carries it; its QML types too.
 void mapDebugAndAlert(MediatorMap& mediatorMap);
 

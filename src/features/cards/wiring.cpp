@@ -80,13 +80,26 @@ void mapNextBallsPowerUp(CommandMap& commandMap) {
     commandMap.map<ActivateNextBallsPowerUpCommand>(BGameEvent::ACTIVATE_NEXT_THREE_BALL_POWER_UP);
 }
 
-void mapGame(MediatorMap& mediatorMap) {
+void mapCard(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<CardComponent, CardComponentMediator>();
+}
+
+void mapGameView(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<GameComponent, GameComponentMediator>();
-    mediatorMap.map<NumberScrollComponent, NumberScrollComponentMediator>();
+}
+
+void mapHistory(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<HistoryComponent, HistoryComponentMediator>();
 }
+
+void mapNumberScroll(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<NumberScrollComponent, NumberScrollComponentMediator>();
+}
+
 
 void mapDebugAndAlert(MediatorMap& mediatorMap) {
     registerQmlTypes();

@@ -41,8 +41,10 @@ void mapPopupEvent(CommandMap& commandMap);
 void mapGameEvent(CommandMap& commandMap);
 // The inbox's views; their QML types too.
 void mapInbox(MediatorMap& mediatorMap);
-// The lobby's friends dock, its tiles and its pop-over; the invite and send-gift popups.
+// The lobby's friends dock, its tiles and its pop-over; the invite popup.
 void mapDock(MediatorMap& mediatorMap);
+// The gift selector and the send-gift popup; their QML types too.
+void mapGifts(MediatorMap& mediatorMap);
 // The QML types of the views that the navigation skins place.
 void registerQmlTypes();
 

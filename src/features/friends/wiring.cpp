@@ -133,8 +133,13 @@ void mapDock(MediatorMap& mediatorMap) {
     mediatorMap.map<FriendsDockItemRenderer, FriendsDockItemRendererMediator>();
     mediatorMap.map<FriendsControllerComponent, FriendsControllerMediator>();
     mediatorMap.map<InviteFriendsPopupComponent, InviteFriendsPopupComponentMediator>();
-    mediatorMap.map<SendGiftPopupComponent, SendGiftPopupComponentMediator>();
-    mediatorMap.map<GiftsSelectorComponent, GiftsSelectorComponentMediator>();
 }
+
+void mapGifts(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<GiftsSelectorComponent, GiftsSelectorComponentMediator>();
+    mediatorMap.map<SendGiftPopupComponent, SendGiftPopupComponentMediator>();
+}
+
 
 }  // namespace caldmere::friends

@@ -28,11 +28,16 @@ void mapCityChanges(CommandMap& commandMap);
 void mapCollectionItemsPreload(CommandMap& commandMap);
 // The next city's preload.
 void mapNextLevelRoomPreload(CommandMap& commandMap);
-// The navigation bar, its boosts indicator, its daily token timer and the daily bonus views;
-// their QML types too.
+// The navigation bar; the lobby's view types too.
 void mapNavigation(MediatorMap& mediatorMap);
-// The lobby screen, its tabs, its city picture and the slot-machine list; the lobby's view types.
+// The daily token timer, the daily bonus button and the boosts indicator.
+void mapDailyTimerAndBonus(MediatorMap& mediatorMap);
+// The store's daily bonus block.
+void mapDailyBonusBlock(MediatorMap& mediatorMap);
+// The lobby screen, its tabs and its city picture; the lobby's view types.
 void mapLobby(MediatorMap& mediatorMap);
+// The lobby's slot-machine list and its items.
+void mapSlotsGameList(MediatorMap& mediatorMap);
 
 }  // namespace lobby
 }  // namespace caldmere

@@ -95,11 +95,20 @@ void mapNextLevelRoomPreload(CommandMap& commandMap) {
 void mapNavigation(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<NavigationComponent, NavigationMediator>();
-    mediatorMap.map<BoostsCurrencyButton, BoostsCurrencyButtonMediator>();
+}
+
+void mapDailyTimerAndBonus(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<DailyTimerComponent, DailyTimerComponentMediator>();
     mediatorMap.map<DailyBonusButton, DailyBonusButtonMediator>();
+    mediatorMap.map<BoostsCurrencyButton, BoostsCurrencyButtonMediator>();
+}
+
+void mapDailyBonusBlock(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<DailyBonusBlock, DailyBonusBlockMediator>();
 }
+
 
 void mapLobby(MediatorMap& mediatorMap) {
     registerQmlTypes();
@@ -107,8 +116,13 @@ void mapLobby(MediatorMap& mediatorMap) {
     mediatorMap.map<LobbyComponent, LobbyComponentMediator>(false);
     mediatorMap.map<LobbySelectorComponent, LobbySelectorComponentMediator>(false);
     mediatorMap.map<CitySelectorComponent, CitySelectorComponentMediator>(false);
+}
+
+void mapSlotsGameList(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<SlotsGameListComponent, SlotsGameListMediator>();
     mediatorMap.map<ClassicSlotsGameIRComponent, ClassicSlotsGameIRMediator>();
 }
+
 
 }  // namespace caldmere::lobby

@@ -30,6 +30,10 @@ void mapCollectionItemPopup(CommandMap& commandMap);
 void mapProfilePopup(CommandMap& commandMap);
 // The profile and its tabs; their QML types too.
 void mapAccount(MediatorMap& mediatorMap);
+// A friend's profile and its tabs; their QML types too.
+void mapFriendsProfile(MediatorMap& mediatorMap);
+// The city collections: the postcard, its list and its items; their QML types too.
+void mapPostcard(MediatorMap& mediatorMap);
 
 }  // namespace profile
 }  // namespace caldmere

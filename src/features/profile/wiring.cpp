@@ -83,23 +83,33 @@ void mapProfilePopup(CommandMap& commandMap) {
 
 void mapAccount(MediatorMap& mediatorMap) {
     registerQmlTypes();
-    // The profile stays for the run.
-    mediatorMap.map<ProfileComponent, ProfileComponentMediator>(false);
-    mediatorMap.map<AccountTabComponent, AccountTabComponentMediator>();
     mediatorMap.map<AchievementTabComponent, AchievementTabComponentMediator>();
     mediatorMap.map<AchievementItemRenderer, AchievementItemRendererMediator>();
-    mediatorMap.map<FriendsProfileComponent, FriendsProfileComponentMediator>(false);
-    mediatorMap.map<FriendsAccountTabComponent, FriendsAccountTabComponentMediator>();
-    mediatorMap.map<FriendsAchievementTabComponent, FriendsAchievementTabComponentMediator>();
+    mediatorMap.map<AccountTabComponent, AccountTabComponentMediator>();
     mediatorMap.map<CollectionsTabComponent, CollectionsTabComponentMediator>();
-    mediatorMap.map<FriendsCollectionsTabComponent, FriendsCollectionsTabComponentMediator>();
-    mediatorMap.map<CitiesListComponent, CitiesListComponentMediator>();
-    mediatorMap.map<FriendsCitiesListComponent, FriendsCitiesListComponentMediator>();
+    // The profile stays for the run.
+    mediatorMap.map<ProfileComponent, ProfileComponentMediator>(false);
     mediatorMap.map<CityItemRendererComponent, CityItemRendererComponentMediator>();
+    mediatorMap.map<CitiesListComponent, CitiesListComponentMediator>();
+}
+
+void mapFriendsProfile(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<FriendsAchievementTabComponent, FriendsAchievementTabComponentMediator>();
+    mediatorMap.map<FriendsAccountTabComponent, FriendsAccountTabComponentMediator>();
+    mediatorMap.map<FriendsCollectionsTabComponent, FriendsCollectionsTabComponentMediator>();
     mediatorMap.map<FriendsCityItemRendererComponent, FriendsCityItemRendererComponentMediator>();
+    mediatorMap.map<FriendsCitiesListComponent, FriendsCitiesListComponentMediator>();
+    // The friend's profile stays for the run too.
+    mediatorMap.map<FriendsProfileComponent, FriendsProfileComponentMediator>(false);
+}
+
+void mapPostcard(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<PostcardComponent, PostcardComponentMediator>();
     mediatorMap.map<CollectionItemListComponent, CollectionItemListMediator>();
     mediatorMap.map<CollectionItemRenderer, PostcardItemRendererComponentMediator>();
 }
+
 
 }  // namespace caldmere::profile

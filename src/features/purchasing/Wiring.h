@@ -11,8 +11,10 @@ class MediatorMap;
 
 namespace purchasing {
 
-// The package catalogue, with the package groups it asks the server for.
+// The package catalogue, made at once.
 void mapPackageModel(Injector& injector);
+// The package groups that the catalogue asks the server for; after the server addresses are set.
+void setPackageGroups(Injector& injector);
 // The store's model.
 void mapModels(Injector& injector);
 // The coin and token packages' own model, made with the game server's services.

@@ -28,6 +28,11 @@ namespace caldmere::purchasing {
 
 void mapPackageModel(Injector& injector) {
     injector.mapSingleton<IPackageModel, PackageModel>();
+    // Made at once, as the configuration model is.
+    injector.get<IPackageModel>();
+}
+
+void setPackageGroups(Injector& injector) {
     // Written before the first request names a group.
     const auto packages = injector.get<IPackageModel>();
     packages->setTokenGroupPackageID(QStringLiteral("android"));

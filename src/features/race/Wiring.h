@@ -24,8 +24,10 @@ void mapRacePowerupRequest(CommandMap& commandMap);
 void mapJoinRaceRoom(CommandMap& commandMap);
 // The race room list, its rows and its headers.
 void mapLobby(MediatorMap& mediatorMap);
-// The race room's progress view, message window and target picker.
-void mapGame(MediatorMap& mediatorMap);
+// The race room's progress view; its QML types too.
+void mapGameProgress(MediatorMap& mediatorMap);
+// The race room's message window and target picker.
+void mapMessageWindowAndTargets(MediatorMap& mediatorMap);
 // The avatar selector, the race end-of-game popup and its two frames.
 void mapEndOfGame(MediatorMap& mediatorMap);
 // The maker of the race end-of-game popup, for the end-of-game command.

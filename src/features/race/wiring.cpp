@@ -61,12 +61,17 @@ void mapLobby(MediatorMap& mediatorMap) {
     mediatorMap.map<RaceListHeaderIR, RaceListHeaderMediator>();
 }
 
-void mapGame(MediatorMap& mediatorMap) {
+void mapGameProgress(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<RaceGameProgressComponent, RaceGameProgressComponentMediator>();
+}
+
+void mapMessageWindowAndTargets(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<RaceMessageWindowComponent, RaceMessageWindowComponentMediator>();
     mediatorMap.map<RacePowerupTargetSelectorComponent, RacePowerupTargetSelectorComponentMediator>();
 }
+
 
 void mapEndOfGame(MediatorMap& mediatorMap) {
     registerQmlTypes();

@@ -62,12 +62,13 @@ void mapLevelUpPopup(CommandMap& commandMap) {
 void mapEndOfGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<EOGPopupComponent, EOGPopupMediator>();
-    mediatorMap.map<EOGCelebrationFrameComponent, EOGCelebrationFrameMediator>();
-    mediatorMap.map<EOGTreasureChestFrameComponent, EOGTreasureChestFrameMediator>();
-    mediatorMap.map<TreasureChestIR, TreasureChestIRMediator>();
     mediatorMap.map<EOGAchievementFrameComponent, EOGAchievementFrameMediator>();
     mediatorMap.map<EOGAchievementItemRenderer, EOGAchievementItemRendererMediator>();
+    mediatorMap.map<EOGCelebrationFrameComponent, EOGCelebrationFrameMediator>();
     mediatorMap.map<EOGLevelUpFrameComponent, EOGLevelUpFrameMediator>();
+    mediatorMap.map<EOGTreasureChestFrameComponent, EOGTreasureChestFrameMediator>();
+    mediatorMap.map<TreasureChestIR, TreasureChestIRMediator>();
 }
+
 
 }  // namespace caldmere::rewards

@@ -14,9 +14,14 @@ namespace room {
 
 // The game area on the stage and its mediator; its QML types too.
 void mapGameArea(MediatorMap& mediatorMap);
-// The buy-cards buttons, the in-room offers, the round message window, the tips, the status panel
-// and the urgency pop; their QML types too.
-void mapRoomViews(MediatorMap& mediatorMap);
+// The buy-cards buttons; their QML types too.
+void mapCardPurchase(MediatorMap& mediatorMap);
+// The status panel and the wait for the next round's purchase.
+void mapRoundStatus(MediatorMap& mediatorMap);
+// The round message window.
+void mapMessageWindow(MediatorMap& mediatorMap);
+// The in-room offers, the tips and the urgency pop.
+void mapRoomOffers(MediatorMap& mediatorMap);
 
 // The tournament model, shared with the slot machine.
 void mapTournamentModel(Injector& injector);

@@ -35,17 +35,30 @@ void mapGameArea(MediatorMap& mediatorMap) {
     mediatorMap.map<GameManagerComponent, GameManagerComponentMediator>(false);
 }
 
-void mapRoomViews(MediatorMap& mediatorMap) {
+void mapCardPurchase(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<CardPurchaseComponent, CardPurchaseComponentMediator>();
-    mediatorMap.map<GameWaitPurchaseComponent, GameWaitPurchaseComponentMediator>();
-    mediatorMap.map<BuyMoreTooltip, BuyMoreTooltipMediator>();
-    mediatorMap.map<TrialPayComponent, TrialPayComponentMediator>();
-    mediatorMap.map<MessageWindowComponent, MessageWindowComponentMediator>();
-    mediatorMap.map<TipComponent, TipComponentMediator>();
-    mediatorMap.map<GameStatusComponent, GameStatusComponentMediator>();
-    mediatorMap.map<UrgencyAnimationComponent, UrgencyAnimationComponentMediator>();
 }
+
+void mapRoundStatus(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<GameStatusComponent, GameStatusComponentMediator>();
+    mediatorMap.map<GameWaitPurchaseComponent, GameWaitPurchaseComponentMediator>();
+}
+
+void mapMessageWindow(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<MessageWindowComponent, MessageWindowComponentMediator>();
+}
+
+void mapRoomOffers(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<TrialPayComponent, TrialPayComponentMediator>();
+    mediatorMap.map<TipComponent, TipComponentMediator>();
+    mediatorMap.map<UrgencyAnimationComponent, UrgencyAnimationComponentMediator>();
+    mediatorMap.map<BuyMoreTooltip, BuyMoreTooltipMediator>();
+}
+
 
 void mapTournamentModel(Injector& injector) { injector.mapSingleton<ITournamentModel, TournamentModel>(); }
 
