@@ -53,8 +53,8 @@ void CommandConfig::mapCommands() {
     mapKochavaEvents();
 }
 
-// In each group, a feature's rows join with one call, `FEATURE::mapGROUP(*commandMap);`, placed by
-// the order of its first row; rows under a condition go in a call of their own inside the `if`.
+// Each group writes its rows in their fixed order: one call per run of a feature's consecutive rows,
+// `FEATURE::mapRUN(*commandMap);`; rows under a condition go in a call of their own inside the `if`.
 
 // The broker connection's notices, and the application's initialize (local notifications are
 // cancelled before the background monitoring starts) and exit.
@@ -225,7 +225,7 @@ void CommandConfig::mapPopupEvent() {
     friends::mapPostcardImage(*commandMap);
     settings::mapPopupEvent(*commandMap);
     lobby::mapPopupEvent(*commandMap);
-    friends::mapFriendsEvents(*commandMap);
+    friends::mapFriendsPopups(*commandMap);
     popups::mapLearnMorePopup(*commandMap);
     promotions::mapPopupEvent(*commandMap);
     profile::mapCollectionItemPopup(*commandMap);
@@ -241,7 +241,7 @@ void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents(
 void CommandConfig::mapAdvertisingEvents() { log(QStringLiteral("mapAdvertisingEvents()")); }
 
 void CommandConfig::mapFriendsEvents() {
-    friends::mapGameEvent(*commandMap);
+    friends::mapFriendsFunctionality(*commandMap);
 }
 
 void CommandConfig::mapNavigationAndPreloads() {

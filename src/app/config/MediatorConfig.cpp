@@ -47,7 +47,7 @@ void MediatorConfig::configure() {
     mapConnectivityAlert();
 }
 
-// In each group, a feature's rows join with one call, `FEATURE::mapGROUP(*mediatorMap);`.
+// Each group makes its rows in their fixed order: one call per run of a feature's consecutive rows.
 
 // The application object, mediated through its base once the context is configured.
 void MediatorConfig::mapApplicationAndLogin() {

@@ -34,11 +34,11 @@ void mapFriendsResult(CommandMap& commandMap);
 // A postcard's picture posted.
 void mapPostcardImage(CommandMap& commandMap);
 // The inbox, invite and send-gift popups.
-void mapFriendsEvents(CommandMap& commandMap);
+void mapFriendsPopups(CommandMap& commandMap);
 // The friends-permission popup.
 void mapPopupEvent(CommandMap& commandMap);
 // Friends on and off, and the friends-permission check and request.
-void mapGameEvent(CommandMap& commandMap);
+void mapFriendsFunctionality(CommandMap& commandMap);
 // The inbox's views; their QML types too.
 void mapInbox(MediatorMap& mediatorMap);
 // The lobby's friends dock, its tiles and its pop-over; the invite popup.

@@ -101,7 +101,7 @@ void mapPostcardImage(CommandMap& commandMap) {
     commandMap.map<PostPostcardImageCommand>(PostPostcardImageEvent::POST);
 }
 
-void mapFriendsEvents(CommandMap& commandMap) {
+void mapFriendsPopups(CommandMap& commandMap) {
     commandMap.map<InviteFriendsPopupCommand>(FriendsEvent::SHOW_INVITE_FRIENDS_POPUP);
     commandMap.map<InviteFriendsPopupCommand>(FriendsEvent::SEND_INVITATION);
     commandMap.map<InboxPopupCommand>(FriendsEvent::INBOX_ICON_CLICK);
@@ -112,7 +112,7 @@ void mapPopupEvent(CommandMap& commandMap) {
     commandMap.map<FriendsPermissionsPopupCommand>(BGameEvent::DISPLAY_FRIENDS_PERMISSIONS_POPUP);
 }
 
-void mapGameEvent(CommandMap& commandMap) {
+void mapFriendsFunctionality(CommandMap& commandMap) {
     commandMap.map<ActivateFriendsFunctionCommand>(BGameEvent::ACTIVATE_FRIENDS_FUNCTIONALITY);
     commandMap.map<CheckIfHaveFacebookFriendsPermissionCommand>(BGameEvent::CHECK_IF_HAVE_FRIENDS_PERMISSION);
     commandMap.map<FacebookAskFriendsPermissionsCommand>(BGameEvent::FACEBOOK_ASK_FRIENDS_PERMISSION);
