@@ -116,18 +116,14 @@ void mapLobbyAndSettingsRequests(CommandMap& commandMap) {
     commandMap.map<SaveSettingsServiceCommand>(ServiceEvent::SAVE_SETTINGS);
 }
 
-void mapHeartbeatRequest(CommandMap& commandMap) {
-    commandMap.map<HeartbeatServiceCommand>(ServiceEvent::PING);
-}
+void mapHeartbeatRequest(CommandMap& commandMap) { commandMap.map<HeartbeatServiceCommand>(ServiceEvent::PING); }
 
 void mapDailyBonusAndSupportRequests(CommandMap& commandMap) {
     commandMap.map<GetDailyBonusStatusServiceCommand>(ServiceEvent::GET_DAILY_BONUS_STATUS);
     commandMap.map<SendMobileSupportEmailServiceCommand>(ServiceEvent::SYSTEM_SEND_SUPPORT_EMAIL);
 }
 
-void mapLogRequest(CommandMap& commandMap) {
-    commandMap.map<LogCommand>(LogEvent::LOG);
-}
+void mapLogRequest(CommandMap& commandMap) { commandMap.map<LogCommand>(LogEvent::LOG); }
 
 void mapEmailAndSurveyRequests(CommandMap& commandMap) {
     commandMap.map<UpdateEmailServiceCommand>(ServiceEvent::UPDATE_EMAIL);

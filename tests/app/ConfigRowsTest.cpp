@@ -542,18 +542,12 @@ struct AskForMockServices : Config {
         if (mockServices) injector->get<IConfigurationModel>()->setMock_services(true);
     }
 };
-const std::vector<Step> kDeclared{&step<BootstrapConfig>,
-                                  &step<AskForMockServices>,
-                                  &step<LocaleConfig>,
-                                  &step<Mark>,
-                                  &step<ModelConfig>,
-                                  &step<Mark>,
-                                  &step<ServiceConfig>,
-                                  &step<Mark>,
-                                  &step<SingletonConfig>,
-                                  &step<Mark>,
-                                  &step<CommandConfig>,
-                                  &step<MediatorConfig>,
+const std::vector<Step> kDeclared{&step<BootstrapConfig>, &step<AskForMockServices>,
+                                  &step<LocaleConfig>,    &step<Mark>,
+                                  &step<ModelConfig>,     &step<Mark>,
+                                  &step<ServiceConfig>,   &step<Mark>,
+                                  &step<SingletonConfig>, &step<Mark>,
+                                  &step<CommandConfig>,   &step<MediatorConfig>,
                                   &step<StateConfig>};
 
 // The application's configurations on a context of their own, under the switches in force.
@@ -670,10 +664,10 @@ TEST(ConfigRows, TheCommandRowsAreWrittenGroupByGroupInTheTablesOrder) {
             if (!kStateCommands.contains(row.command)) written.push_back(row);
         ASSERT_EQ(written.size(), expected.size()) << each.name;
         for (std::size_t i = 0; i < written.size(); ++i)
-            ASSERT_EQ(written[i], expected[i]) << each.name << ": row " << i << " is " << written[i].type.toStdString()
-                                               << " to " << written[i].command.toStdString() << ", expected "
-                                               << expected[i].type.toStdString() << " to "
-                                               << expected[i].command.toStdString();
+            ASSERT_EQ(written[i], expected[i])
+                << each.name << ": row " << i << " is " << written[i].type.toStdString() << " to "
+                << written[i].command.toStdString() << ", expected " << expected[i].type.toStdString() << " to "
+                << expected[i].command.toStdString();
     }
 }
 

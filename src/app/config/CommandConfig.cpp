@@ -65,14 +65,10 @@ void CommandConfig::mapApplicationEvent() {
     startup::mapBackgroundMonitoring(*commandMap);
 }
 
-void CommandConfig::mapUserEvents() {
-    rewards::mapUserEvents(*commandMap);
-}
+void CommandConfig::mapUserEvents() { rewards::mapUserEvents(*commandMap); }
 
 // Only with the classic slot machine (see mapCommands).
-void CommandConfig::mapSlotsEvent() {
-    slots::mapSlotsEvent(*commandMap);
-}
+void CommandConfig::mapSlotsEvent() { slots::mapSlotsEvent(*commandMap); }
 
 // The broadcast notice, then the message types it is turned into; the tournament's two only with
 // tournaments.
@@ -127,9 +123,7 @@ void CommandConfig::mapMobileEvent() {
     startup::mapWakeLock(*commandMap);
 }
 
-void CommandConfig::mapMusicEvent() {
-    lobby::mapMusicEvent(*commandMap);
-}
+void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
 
 // Store popups and coin purchases always; the real-money purchases either monitored (store money;
 // boosts only in the bingo game) or sent to the partner currency's popups.
@@ -240,9 +234,7 @@ void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents(
 
 void CommandConfig::mapAdvertisingEvents() { log(QStringLiteral("mapAdvertisingEvents()")); }
 
-void CommandConfig::mapFriendsEvents() {
-    friends::mapFriendsFunctionality(*commandMap);
-}
+void CommandConfig::mapFriendsEvents() { friends::mapFriendsFunctionality(*commandMap); }
 
 void CommandConfig::mapNavigationAndPreloads() {
     store::mapPurchaseResultEvent(*commandMap);
@@ -253,9 +245,7 @@ void CommandConfig::mapNavigationAndPreloads() {
     lobby::mapNextLevelRoomPreload(*commandMap);
 }
 
-void CommandConfig::mapRewardedActivityEvents() {
-    adverts::mapRewardedActivityEvents(*commandMap);
-}
+void CommandConfig::mapRewardedActivityEvents() { adverts::mapRewardedActivityEvents(*commandMap); }
 
 void CommandConfig::mapKochavaEvents() {
     tracking::mapKochavaEvents(*commandMap);

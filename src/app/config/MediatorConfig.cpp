@@ -54,9 +54,7 @@ void MediatorConfig::mapApplicationAndLogin() {
     mediatorMap->map<AbstractMain, MobileMainMediator>();
     startup::mapLoginMediators(*mediatorMap);
 }
-void MediatorConfig::mapAccount() {
-    profile::mapAccount(*mediatorMap);
-}
+void MediatorConfig::mapAccount() { profile::mapAccount(*mediatorMap); }
 void MediatorConfig::mapDailyPrizeGame() { promotions::mapDailyPrizeGame(*mediatorMap); }
 void MediatorConfig::mapEndOfGame() {
     rewards::mapEndOfGame(*mediatorMap);
@@ -103,9 +101,7 @@ void MediatorConfig::mapStore() {
     purchasing::mapPaymentSheet(*mediatorMap);
     partner::registerSkinPieces();
 }
-void MediatorConfig::mapPostcard() {
-    profile::mapPostcard(*mediatorMap);
-}
+void MediatorConfig::mapPostcard() { profile::mapPostcard(*mediatorMap); }
 void MediatorConfig::mapTutorial() {
     tutorial::mapViews(*mediatorMap);
     if (WiringConditions::current().firstGameTutorial) tutorial::mapPlacement(*mediatorMap);

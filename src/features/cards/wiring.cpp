@@ -100,7 +100,6 @@ void mapNumberScroll(MediatorMap& mediatorMap) {
     mediatorMap.map<NumberScrollComponent, NumberScrollComponentMediator>();
 }
 
-
 void mapDebugAndAlert(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<MockCardWindowComponent, MockCardWindowSkinMediator>();

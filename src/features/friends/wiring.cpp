@@ -141,5 +141,4 @@ void mapGifts(MediatorMap& mediatorMap) {
     mediatorMap.map<SendGiftPopupComponent, SendGiftPopupComponentMediator>();
 }
 
-
 }  // namespace caldmere::friends

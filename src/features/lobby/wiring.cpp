@@ -54,9 +54,7 @@ void mapGameEvent(CommandMap& commandMap) {
     commandMap.map<DailyTimerFinishedCommand>(BGameEvent::DAILY_TIMER_FINISHED);
 }
 
-void mapNavigationBack(CommandMap& commandMap) {
-    commandMap.map<NavigationBackCommand>(BGameEvent::NAVIGATION_BACK);
-}
+void mapNavigationBack(CommandMap& commandMap) { commandMap.map<NavigationBackCommand>(BGameEvent::NAVIGATION_BACK); }
 
 void mapMusicEvent(CommandMap& commandMap) {
     commandMap.map<MusicCommand>(MusicEvent::MUTE);
@@ -67,13 +65,9 @@ void mapMusicEvent(CommandMap& commandMap) {
     commandMap.map<MusicCommand>(MusicEvent::UNMUTE_TEMPORARY);
 }
 
-void mapLobbyChange(CommandMap& commandMap) {
-    commandMap.map<LobbyChangeCommand>(LobbyEvent::LOBBY_CHANGE);
-}
+void mapLobbyChange(CommandMap& commandMap) { commandMap.map<LobbyChangeCommand>(LobbyEvent::LOBBY_CHANGE); }
 
-void mapPopupEvent(CommandMap& commandMap) {
-    commandMap.map<DailyBonusPopupCommand>(DailyBonusEvent::DISPLAY_POPUP);
-}
+void mapPopupEvent(CommandMap& commandMap) { commandMap.map<DailyBonusPopupCommand>(DailyBonusEvent::DISPLAY_POPUP); }
 
 void mapCityChanges(CommandMap& commandMap) {
     commandMap.map<CityChangeCommand>(CityEvent::CHANGE_COMPLETE);
@@ -109,7 +103,6 @@ void mapDailyBonusBlock(MediatorMap& mediatorMap) {
     mediatorMap.map<DailyBonusBlock, DailyBonusBlockMediator>();
 }
 
-
 void mapLobby(MediatorMap& mediatorMap) {
     registerQmlTypes();
     // These three listen for the whole run, while the player is in a room too.
@@ -123,6 +116,5 @@ void mapSlotsGameList(MediatorMap& mediatorMap) {
     mediatorMap.map<SlotsGameListComponent, SlotsGameListMediator>();
     mediatorMap.map<ClassicSlotsGameIRComponent, ClassicSlotsGameIRMediator>();
 }
-
 
 }  // namespace caldmere::lobby

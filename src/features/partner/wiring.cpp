@@ -45,9 +45,7 @@ void mapCurrencyPurchase(CommandMap& commandMap) {
         StoreEvent::THIRD_PARTY_CURRENCY_AVAILABLE_CONFIRMED_PURCHASE);
 }
 
-void mapGameEvent(CommandMap& commandMap) {
-    commandMap.map<DPGReBuyThirdPartyCurrencyCommand>(DPGEvent::RE_BUY_SPIN);
-}
+void mapGameEvent(CommandMap& commandMap) { commandMap.map<DPGReBuyThirdPartyCurrencyCommand>(DPGEvent::RE_BUY_SPIN); }
 
 void mapPackageResults(CommandMap& commandMap) {
     commandMap.map<ProcessGet3rdPartyCurrencyPackagesResultCommand>(

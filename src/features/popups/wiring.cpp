@@ -31,17 +31,11 @@ void mapRatingPrompts(CommandMap& commandMap) {
     commandMap.map<MobileFeedbackPopupCommand>(RatingEvent::SHOW_LOCAL_FEEDBACK_PROMPT);
 }
 
-void mapWelcomePopup(CommandMap& commandMap) {
-    commandMap.map<WelcomePopupCommand>(StartupEvent::SHOW_WELCOME_POPUP);
-}
+void mapWelcomePopup(CommandMap& commandMap) { commandMap.map<WelcomePopupCommand>(StartupEvent::SHOW_WELCOME_POPUP); }
 
-void mapErrorPopup(CommandMap& commandMap) {
-    commandMap.map<ErrorPopupCommand>(BGameEvent::SHOW_ERROR_POPUP);
-}
+void mapErrorPopup(CommandMap& commandMap) { commandMap.map<ErrorPopupCommand>(BGameEvent::SHOW_ERROR_POPUP); }
 
-void mapLearnMorePopup(CommandMap& commandMap) {
-    commandMap.map<LearnMorePopupCommand>(LobbyEvent::SHOW_LEARN_MORE);
-}
+void mapLearnMorePopup(CommandMap& commandMap) { commandMap.map<LearnMorePopupCommand>(LobbyEvent::SHOW_LEARN_MORE); }
 
 void mapLinkEmailAndSurveyPopups(CommandMap& commandMap) {
     commandMap.map<LinkEmailPopupCommand>(BGameEvent::DISPLAY_LINK_EMAIL_POPUP);

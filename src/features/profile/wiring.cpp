@@ -77,9 +77,7 @@ void mapCollectionItemPopup(CommandMap& commandMap) {
     commandMap.map<CollectionItemPopupCommand>(PostcardEvent::SELECTED);
 }
 
-void mapProfilePopup(CommandMap& commandMap) {
-    commandMap.map<ProfilePopupCommand>(BGameEvent::DISPLAY_PROFILE_POPUP);
-}
+void mapProfilePopup(CommandMap& commandMap) { commandMap.map<ProfilePopupCommand>(BGameEvent::DISPLAY_PROFILE_POPUP); }
 
 void mapAccount(MediatorMap& mediatorMap) {
     registerQmlTypes();
@@ -110,6 +108,5 @@ void mapPostcard(MediatorMap& mediatorMap) {
     mediatorMap.map<CollectionItemListComponent, CollectionItemListMediator>();
     mediatorMap.map<CollectionItemRenderer, PostcardItemRendererComponentMediator>();
 }
-
 
 }  // namespace caldmere::profile

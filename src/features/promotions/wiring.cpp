@@ -45,9 +45,7 @@ void mapDailyPrizeGameRequests(CommandMap& commandMap) {
     commandMap.map<DPGPlayCommand>(DPGEvent::START_SPIN);
 }
 
-void mapDailyPrizeGameRebuy(CommandMap& commandMap) {
-    commandMap.map<DPGReBuyCommand>(DPGEvent::RE_BUY_SPIN);
-}
+void mapDailyPrizeGameRebuy(CommandMap& commandMap) { commandMap.map<DPGReBuyCommand>(DPGEvent::RE_BUY_SPIN); }
 
 void mapBillboardTrigger(CommandMap& commandMap) {
     commandMap.map<ClientSideBillboardCommand>(BillboardEvent::TRIGGER);
@@ -57,9 +55,7 @@ void mapBillboardResults(CommandMap& commandMap) {
     commandMap.map<ProcessGetBillboardsResultCommand>(ServiceResultEvent::BILLBOARDS_LIST_LOADED);
 }
 
-void mapStartupEvent(CommandMap& commandMap) {
-    commandMap.map<WelcomeOfferCommand>(StartupEvent::SHOW_WELCOME_OFFER);
-}
+void mapStartupEvent(CommandMap& commandMap) { commandMap.map<WelcomeOfferCommand>(StartupEvent::SHOW_WELCOME_OFFER); }
 
 void mapPopupEvent(CommandMap& commandMap) {
     commandMap.map<DPGPopupCommand>(DPGEvent::DISPLAY_POPUP);

@@ -38,13 +38,9 @@ void mapDaubAndPowerupTarget(CommandMap& commandMap) {
     commandMap.map<PowerupTargetCommand>(PowerupTargetEvent::TARGET);
 }
 
-void mapCitiesRequest(CommandMap& commandMap) {
-    commandMap.map<GetCitiesServiceCommand>(ServiceEvent::GET_CITIES);
-}
+void mapCitiesRequest(CommandMap& commandMap) { commandMap.map<GetCitiesServiceCommand>(ServiceEvent::GET_CITIES); }
 
-void mapJoinRoomRequest(CommandMap& commandMap) {
-    commandMap.map<JoinRoomServiceCommand>(ServiceEvent::JOIN_ROOM);
-}
+void mapJoinRoomRequest(CommandMap& commandMap) { commandMap.map<JoinRoomServiceCommand>(ServiceEvent::JOIN_ROOM); }
 
 void mapRacePowerupRequest(CommandMap& commandMap) {
     commandMap.map<UserRacePowerupServiceCommand>(ServiceEvent::USE_RACE_POWER_UP);
@@ -71,7 +67,6 @@ void mapMessageWindowAndTargets(MediatorMap& mediatorMap) {
     mediatorMap.map<RaceMessageWindowComponent, RaceMessageWindowComponentMediator>();
     mediatorMap.map<RacePowerupTargetSelectorComponent, RacePowerupTargetSelectorComponentMediator>();
 }
-
 
 void mapEndOfGame(MediatorMap& mediatorMap) {
     registerQmlTypes();

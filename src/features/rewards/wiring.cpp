@@ -30,17 +30,13 @@ void registerQmlTypes() {
 
 void mapModels(Injector& injector) { injector.mapSingleton<ILevelUpQueueModel, LevelUpQueueModel>(); }
 
-void mapUserEvents(CommandMap& commandMap) {
-    commandMap.map<UserAwardedCommand>(UserEvent::AWARDED);
-}
+void mapUserEvents(CommandMap& commandMap) { commandMap.map<UserAwardedCommand>(UserEvent::AWARDED); }
 
 void mapAMQPNotifications(CommandMap& commandMap) {
     commandMap.map<LevelUpReceivedCommand>(AMQPEvent::USER_LEVELED_UP);
 }
 
-void mapEndOfGame(CommandMap& commandMap) {
-    commandMap.map<EOGPopupCommand>(BGameEvent::EVALUATE_RESULTS);
-}
+void mapEndOfGame(CommandMap& commandMap) { commandMap.map<EOGPopupCommand>(BGameEvent::EVALUATE_RESULTS); }
 
 void mapPayoutsAndWaysToWin(CommandMap& commandMap) {
     commandMap.map<SyncPayoutsCommand>(BGameEvent::SYNC_PAYOUTS);
@@ -69,6 +65,5 @@ void mapEndOfGame(MediatorMap& mediatorMap) {
     mediatorMap.map<EOGTreasureChestFrameComponent, EOGTreasureChestFrameMediator>();
     mediatorMap.map<TreasureChestIR, TreasureChestIRMediator>();
 }
-
 
 }  // namespace caldmere::rewards

@@ -59,16 +59,13 @@ void mapRoomOffers(MediatorMap& mediatorMap) {
     mediatorMap.map<BuyMoreTooltip, BuyMoreTooltipMediator>();
 }
 
-
 void mapTournamentModel(Injector& injector) { injector.mapSingleton<ITournamentModel, TournamentModel>(); }
 
 void mapTournamentNotifications(CommandMap& commandMap) {
     commandMap.map<TournamentStatusCommand>(AMQPEvent::TOURNAMENT_STATUS);
 }
 
-void mapChatServiceEvent(CommandMap& commandMap) {
-    commandMap.map<ChatServiceCommand>(ServiceEvent::CHAT);
-}
+void mapChatServiceEvent(CommandMap& commandMap) { commandMap.map<ChatServiceCommand>(ServiceEvent::CHAT); }
 
 void mapTournamentServiceEvent(CommandMap& commandMap) {
     commandMap.map<GetTournamentLeaderboardServiceCommand>(ServiceEvent::GET_TOURNAMENT_LEADERBOARD);

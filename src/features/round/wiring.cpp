@@ -35,22 +35,16 @@ void mapSingletons(Injector& injector) {
     injector.mapAlias<IAutoBingoManager, AutoBingoManager>();
 }
 
-void mapApplicationEvent(CommandMap& commandMap) {
-    commandMap.map<AMQPConnectedCommand>(AMQPEvent::CONNECTED);
-}
+void mapApplicationEvent(CommandMap& commandMap) { commandMap.map<AMQPConnectedCommand>(AMQPEvent::CONNECTED); }
 
-void mapAMQPNotifications(CommandMap& commandMap) {
-    commandMap.map<GameStatusCommand>(AMQPEvent::GAME_STATUS);
-}
+void mapAMQPNotifications(CommandMap& commandMap) { commandMap.map<GameStatusCommand>(AMQPEvent::GAME_STATUS); }
 
 void mapRoomConnection(CommandMap& commandMap) {
     commandMap.map<ConnectToRoomCommand>(BGameEvent::CONNECT_TO_ROOM);
     commandMap.map<ConnectedToRoomCommand>(BGameEvent::CONNECTED_TO_ROOM);
 }
 
-void mapGameEnd(CommandMap& commandMap) {
-    commandMap.map<GameEndCommand>(BGameEvent::END);
-}
+void mapGameEnd(CommandMap& commandMap) { commandMap.map<GameEndCommand>(BGameEvent::END); }
 
 void mapRoomEntryAndExit(CommandMap& commandMap) {
     commandMap.map<ExitRoomCommand>(BGameEvent::EXIT_ROOM);
@@ -66,9 +60,7 @@ void mapSuperChargedPowerUp(CommandMap& commandMap) {
     commandMap.map<ActivateSuperChargedPowerUpCommand>(BGameEvent::ACTIVATE_SUPER_CHARGED_POWER_UP);
 }
 
-void mapCallBingoRequest(CommandMap& commandMap) {
-    commandMap.map<CallBingoServiceCommand>(ServiceEvent::CALL_BINGO);
-}
+void mapCallBingoRequest(CommandMap& commandMap) { commandMap.map<CallBingoServiceCommand>(ServiceEvent::CALL_BINGO); }
 
 void mapEvaluateResultsRequest(CommandMap& commandMap) {
     commandMap.map<EvaluateResultServiceCommand>(ServiceEvent::EVALUATE_RESULTS);

@@ -17,9 +17,7 @@ namespace {
 void registerQmlTypes() { registerViewTypes<SettingsToggleButtonComponent, LanguageToggleGroupComponent>(); }
 }  // namespace
 
-void mapPopupEvent(CommandMap& commandMap) {
-    commandMap.map<SettingsPopupCommand>(SettingsEvent::OPEN);
-}
+void mapPopupEvent(CommandMap& commandMap) { commandMap.map<SettingsPopupCommand>(SettingsEvent::OPEN); }
 
 void mapSettings(MediatorMap& mediatorMap) {
     registerQmlTypes();

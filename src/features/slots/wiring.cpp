@@ -41,9 +41,7 @@ void mapJoinCityRequest(CommandMap& commandMap) {
     commandMap.map<ClassicSlotsJoinCityServiceCommand>(ServiceEvent::JOIN_SLOTS_CITY);
 }
 
-void mapSpinRequest(CommandMap& commandMap) {
-    commandMap.map<SpinServiceCommand>(ServiceEvent::SLOTS_SPIN);
-}
+void mapSpinRequest(CommandMap& commandMap) { commandMap.map<SpinServiceCommand>(ServiceEvent::SLOTS_SPIN); }
 
 void mapPreload(CommandMap& commandMap) {
     commandMap.map<PreloadClassicSlotAssetsCommand>(BGameEvent::PRELOAD_CLASSIC_SLOT_ASSETS);

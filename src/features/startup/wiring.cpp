@@ -79,13 +79,9 @@ void mapFacebookLogin(CommandMap& commandMap) {
     commandMap.map<GetFacebookUserCommand>(StartupEvent::GET_FACEBOOK_USER);
 }
 
-void mapLogout(CommandMap& commandMap) {
-    commandMap.map<MobileLogoutCommand>(StartupEvent::LOGOUT_AND_RESET);
-}
+void mapLogout(CommandMap& commandMap) { commandMap.map<MobileLogoutCommand>(StartupEvent::LOGOUT_AND_RESET); }
 
-void mapAutoLogin(CommandMap& commandMap) {
-    commandMap.map<AutoLoginCommand>(ApplicationEvent::ACTIVATE);
-}
+void mapAutoLogin(CommandMap& commandMap) { commandMap.map<AutoLoginCommand>(ApplicationEvent::ACTIVATE); }
 
 void mapWakeLock(CommandMap& commandMap) {
     commandMap.map<WakeLockChangeCommand>(ApplicationEvent::REQUEST_WAKE_LOCK);
@@ -98,9 +94,7 @@ void mapLoginServiceEvent(CommandMap& commandMap) {
     commandMap.map<LoginAsStandaloneUserServiceCommand>(ServiceEvent::LOGIN_AS_STANDALONE_USER);
 }
 
-void mapTutorialEvent(CommandMap& commandMap) {
-    commandMap.map<TutorialCommand>(TutorialEvent::STEP_COMPLETED);
-}
+void mapTutorialEvent(CommandMap& commandMap) { commandMap.map<TutorialCommand>(TutorialEvent::STEP_COMPLETED); }
 
 void mapStartupComplete(CommandMap& commandMap) {
     // A new application is a new run, even in a process that ran one before.

@@ -43,15 +43,12 @@ void mapStore(MediatorMap& mediatorMap) {
     mediatorMap.map<BaseBoostsPackageIR, BoostsPackageIRMediator>();
 }
 
-
 void mapStoreEvent(CommandMap& commandMap) {
     commandMap.map<ConvertTokensPopupCommand>(StoreEvent::CONVERT_TOKENS);
     commandMap.map<NotEnoughCoinsPopupCommand>(StoreEvent::NOT_ENOUGH_COINS);
 }
 
-void mapPopupEvent(CommandMap& commandMap) {
-    commandMap.map<StorePopupCommand>(BGameEvent::DISPLAY_STORE_POPUP);
-}
+void mapPopupEvent(CommandMap& commandMap) { commandMap.map<StorePopupCommand>(BGameEvent::DISPLAY_STORE_POPUP); }
 
 void mapPurchaseResultEvent(CommandMap& commandMap) {
     commandMap.map<PurchaseSuccessPopupCommand>(PurchaseResultEvent::SUCCESS);

@@ -28,9 +28,7 @@ void mapLogoutRating(CommandMap& commandMap) {
     commandMap.map<ResetRatingForNewLoginCommand>(StartupEvent::LOGOUT_AND_RESET);
 }
 
-void mapTrackingEvent(CommandMap& commandMap) {
-    commandMap.map<LogFlurryEventCommand>(TrackingEvent::TRACK);
-}
+void mapTrackingEvent(CommandMap& commandMap) { commandMap.map<LogFlurryEventCommand>(TrackingEvent::TRACK); }
 
 void mapTrackingSessionAndRating(CommandMap& commandMap) {
     commandMap.map<FlurryStartCommand>(StartupEvent::REQUEST_TRACKING_SESSION);
@@ -38,8 +36,6 @@ void mapTrackingSessionAndRating(CommandMap& commandMap) {
     commandMap.map<InitializeRatingsSystemCommand>(StartupEvent::BINGO_LOGIN_SUCCESS);
 }
 
-void mapKochavaEvents(CommandMap& commandMap) {
-    commandMap.map<KochavaStartCommand>(KochavaEvent::CHECK_STATUS);
-}
+void mapKochavaEvents(CommandMap& commandMap) { commandMap.map<KochavaStartCommand>(KochavaEvent::CHECK_STATUS); }
 
 }  // namespace caldmere::tracking

@@ -20,9 +20,7 @@ void registerQmlTypes() {
 }
 }  // namespace
 
-void mapStep(CommandMap& commandMap) {
-    commandMap.map<TutorialChangeStateCommand>(TutorialStateEvent::STEP_COMPLETED);
-}
+void mapStep(CommandMap& commandMap) { commandMap.map<TutorialChangeStateCommand>(TutorialStateEvent::STEP_COMPLETED); }
 
 void mapFirstGameScript(CommandMap& commandMap) {
     commandMap.map<TutorialJoinRoomCommand>(TutorialStateEvent::JOIN_TUTORIAL_ROOM);
@@ -36,9 +34,7 @@ void mapSlotsTutorial(CommandMap& commandMap) {
     commandMap.map<CheckSlotsTutorialAvailabilityCommand>(TutorialStateEvent::CHECK_SLOTS_TUTORIAL_AVAILABILITY);
 }
 
-void mapSkip(CommandMap& commandMap) {
-    commandMap.map<TutorialSkipCommand>(TutorialStateEvent::SKIP_TUTORIAL);
-}
+void mapSkip(CommandMap& commandMap) { commandMap.map<TutorialSkipCommand>(TutorialStateEvent::SKIP_TUTORIAL); }
 
 void mapViews(MediatorMap& mediatorMap) {
     registerQmlTypes();
