@@ -71,7 +71,7 @@ public:
 
     double fullScalingAdjustment = 1;
     double dpiScaling = 1;
-    // The asset source, set by the asset configuration.
+    // The asset source: the context's mapping, taken when the application is made.
     std::shared_ptr<ISwfAssets> swfAssetsImpl;
     // The loading screen while it shows.
     IPreloader* loadingScreen = nullptr;

@@ -228,7 +228,7 @@ void Main::postConstruct() {
     Injector& injector = Injector::require();
     startupManager_ = injector.get<IStartupManager>();
     startupSequenceModel_ = injector.get<IStartupSequenceModel>();
-    swfAssets_ = injector.get<ISwfAssets>();
+    swfAssetsImpl = injector.get<ISwfAssets>();
     AbstractMain::postConstruct();
 }
 
@@ -242,13 +242,13 @@ void Main::initializeAssets() {
     effectsLoader = newLoader();
     musicLoader = newLoader();
     voiceLoader = newLoader();
-    const auto context = swfAssets_->getLoaderContext();
+    const auto context = swfAssetsImpl->getLoaderContext();
     auto& holder = SymbolSingleton::instance();
     auto& model = *startupSequenceModel_;
     auto visual = [&](const QString& name, std::shared_ptr<PackageLoader> loader, SymbolLibraryPtr library,
                       bool atOnce) {
-        model.addVisualAssetLoadItem(loader, context, library, swfAssets_->getAssetEmbed(name), atOnce,
-                                     swfAssets_->getAssetUrl(name));
+        model.addVisualAssetLoadItem(loader, context, library, swfAssetsImpl->getAssetEmbed(name), atOnce,
+                                     swfAssetsImpl->getAssetUrl(name));
     };
     visual(SwfAssetNames::MOBILE_ASSETS, newLoader(), std::make_shared<SymbolLibrary>(SwfAssetNames::MOBILE_ASSETS),
            true);
@@ -257,10 +257,10 @@ void Main::initializeAssets() {
     visual(SwfAssetNames::CITY_SELECTOR, newLoader(), std::make_shared<SymbolLibrary>(QString()), false);
     visual(SwfAssetNames::SPECIALITY_CITY_SELECTOR, newLoader(), std::make_shared<SymbolLibrary>(QString()), false);
     model.addAudioAssetLoadItem(effectsLoader, context, SoundSingleton::instance().effectPlayer,
-                                swfAssets_->getAssetEmbed(SwfAssetNames::SOUND_ASSETS), false,
-                                swfAssets_->getAssetUrl(SwfAssetNames::SOUND_ASSETS));
-    if (swfAssets_->getAssetEmbed(SwfAssetNames::POPUP_BOOST) ||
-        (swfAssets_->canCheckLoadedAssets() && swfAssets_->loadableAssetExists(SwfAssetNames::POPUP_BOOST)))
+                                swfAssetsImpl->getAssetEmbed(SwfAssetNames::SOUND_ASSETS), false,
+                                swfAssetsImpl->getAssetUrl(SwfAssetNames::SOUND_ASSETS));
+    if (swfAssetsImpl->getAssetEmbed(SwfAssetNames::POPUP_BOOST) ||
+        (swfAssetsImpl->canCheckLoadedAssets() && swfAssetsImpl->loadableAssetExists(SwfAssetNames::POPUP_BOOST)))
         visual(SwfAssetNames::POPUP_BOOST, newLoader(), std::make_shared<SymbolLibrary>(QString()), false);
     visual(SwfAssetNames::ART_ASSETS, artLoader, holder.art(), false);
     visual(SwfAssetNames::ANIMATION_ASSETS, fxLoader, holder.fx(), false);

@@ -84,7 +84,6 @@ private:
     QPointer<QQuickItem> developerCardPanel_;
     std::shared_ptr<IStartupManager> startupManager_;
     std::shared_ptr<IStartupSequenceModel> startupSequenceModel_;
-    std::shared_ptr<ISwfAssets> swfAssets_;
     Injector* injector_ = nullptr;
 };
 

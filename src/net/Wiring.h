@@ -27,15 +27,29 @@ void mapSingletons(Injector& injector);
 void mapApplicationEvent(CommandMap& commandMap);
 // The room channel's notification.
 void mapAMQPNotifications(CommandMap& commandMap);
-// The server-call rows: the start-up batches, the profile request, the tutorial skip and completion,
-// the daily reward claim, the settings, the heartbeat's ping, the daily bonus, the support message,
-// the remote-log request, e-mail and surveys.
-void mapServiceEvent(CommandMap& commandMap);
-// The profile and the settings that a batch brought.
-void mapServiceResultEvent(CommandMap& commandMap);
-
+// The batched loads.
+void mapBatchedLoads(CommandMap& commandMap);
+// The profile, and the tutorial's skip and completion.
+void mapProfileAndTutorialRequests(CommandMap& commandMap);
+// The daily timer's claim.
+void mapDailyRewardsRequest(CommandMap& commandMap);
+// The lobbies and the settings.
+void mapLobbyAndSettingsRequests(CommandMap& commandMap);
+// The heartbeat.
+void mapHeartbeatRequest(CommandMap& commandMap);
+// The daily bonus's state and the support e-mail.
+void mapDailyBonusAndSupportRequests(CommandMap& commandMap);
+// The remote log.
+void mapLogRequest(CommandMap& commandMap);
+// The e-mail's update and the survey.
+void mapEmailAndSurveyRequests(CommandMap& commandMap);
+// The profile.
+void mapProfileResult(CommandMap& commandMap);
+// The daily prize game and the settings.
+void mapDailyPrizeGameAndSettingsResults(CommandMap& commandMap);
 // The attribution report's row.
 void mapKochavaEvents(CommandMap& commandMap);
+
 // The no-network alert: its view and mediator are made at once and kept for the context's life.
 void mapConnectivityAlert(MediatorMap& mediatorMap);
 

@@ -93,35 +93,55 @@ void mapAMQPNotifications(CommandMap& commandMap) {
     commandMap.map<NotificationReceivedCommand>(AMQPEvent::NOTIFICATION_RECEIVED);
 }
 
-void mapServiceEvent(CommandMap& commandMap) {
+void mapBatchedLoads(CommandMap& commandMap) {
     commandMap.map<BatchedLoadStorePackagesCommand>(ServiceEvent::BATCHED_LOAD_STORE_PACKAGES);
     commandMap.map<BatchedLoadUserStaticDataCommand>(ServiceEvent::BATCHED_LOAD_USER_STATIC_DATA);
     commandMap.map<BatchedLoadLevelsAndProfileCommand>(ServiceEvent::BATCHED_LOAD_LEVELS_AND_PROFILE);
     commandMap.map<BatchedLoadFriendDataCommand>(ServiceEvent::BATCHED_LOAD_FRIEND_DATA);
+}
+
+void mapProfileAndTutorialRequests(CommandMap& commandMap) {
     commandMap.map<GetProfileServiceCommand>(ServiceEvent::GET_PROFILE);
-    commandMap.map<GetLobbiesServiceCommand>(ServiceEvent::GET_LOBBIES);
     commandMap.map<SkipTutorialServiceCommand>(ServiceEvent::SKIP_TUTORIAL);
     commandMap.map<CompleteTutorialServiceCommand>(ServiceEvent::COMPLETE_TUTORIAL);
+}
+
+void mapDailyRewardsRequest(CommandMap& commandMap) {
     commandMap.map<ClaimDailyRewardsCommand>(ServiceEvent::DAILY_TIMER_CLAIM_REWARDS);
+}
+
+void mapLobbyAndSettingsRequests(CommandMap& commandMap) {
+    commandMap.map<GetLobbiesServiceCommand>(ServiceEvent::GET_LOBBIES);
     commandMap.map<GetSettingsServiceCommand>(ServiceEvent::GET_SETTINGS);
     commandMap.map<SaveSettingsServiceCommand>(ServiceEvent::SAVE_SETTINGS);
-    commandMap.map<HeartbeatServiceCommand>(ServiceEvent::PING);
+}
+
+void mapHeartbeatRequest(CommandMap& commandMap) { commandMap.map<HeartbeatServiceCommand>(ServiceEvent::PING); }
+
+void mapDailyBonusAndSupportRequests(CommandMap& commandMap) {
     commandMap.map<GetDailyBonusStatusServiceCommand>(ServiceEvent::GET_DAILY_BONUS_STATUS);
     commandMap.map<SendMobileSupportEmailServiceCommand>(ServiceEvent::SYSTEM_SEND_SUPPORT_EMAIL);
-    commandMap.map<LogCommand>(LogEvent::LOG);
+}
+
+void mapLogRequest(CommandMap& commandMap) { commandMap.map<LogCommand>(LogEvent::LOG); }
+
+void mapEmailAndSurveyRequests(CommandMap& commandMap) {
     commandMap.map<UpdateEmailServiceCommand>(ServiceEvent::UPDATE_EMAIL);
     commandMap.map<StartSurveyServiceCommand>(ServiceEvent::START_SURVEY);
     commandMap.map<AnswerSurveyServiceCommand>(ServiceEvent::ANSWER_SURVEY);
 }
 
-void mapKochavaEvents(CommandMap& commandMap) {
-    commandMap.map<NotifyAttributionDataServiceCommand>(ServiceEvent::ATTRIBUTION_TRACKING);
+void mapProfileResult(CommandMap& commandMap) {
+    commandMap.map<ProcessGetProfileResultCommand>(ServiceResultEvent::PROFILE_LOADED);
 }
 
-void mapServiceResultEvent(CommandMap& commandMap) {
-    commandMap.map<ProcessGetProfileResultCommand>(ServiceResultEvent::PROFILE_LOADED);
-    commandMap.map<ProcessGetSettingsResultCommand>(ServiceResultEvent::SETTINGS_LOADED);
+void mapDailyPrizeGameAndSettingsResults(CommandMap& commandMap) {
     commandMap.map<ProcessGetDPGGameResultCommand>(ServiceResultEvent::DPG_GAME_LOADED);
+    commandMap.map<ProcessGetSettingsResultCommand>(ServiceResultEvent::SETTINGS_LOADED);
+}
+
+void mapKochavaEvents(CommandMap& commandMap) {
+    commandMap.map<NotifyAttributionDataServiceCommand>(ServiceEvent::ATTRIBUTION_TRACKING);
 }
 
 void mapConnectivityAlert(MediatorMap& mediatorMap) {

@@ -13,6 +13,7 @@
 #include "app/config/WiringConditions.h"
 #include "core/config/BuildConstants.h"
 #include "core/config/TrackingEvents.h"
+#include "core/contracts/IConfigurationModel.h"
 #include "core/util/Model.h"
 #include "features/startup/Wiring.h"
 #include "platform/Clock.h"
@@ -42,7 +43,12 @@ enum class When {
     PartnerBingo,
     FirstGameTutorial,
     OtherEditions,
+    RealServices,
+    RealServicesTournaments,
 };
+
+// Whether the configuration model asks for mock services (the remote services are then not mapped).
+bool mockServices = false;
 
 bool holds(When when, const WiringConditions& c) {
     switch (when) {
@@ -68,6 +74,10 @@ bool holds(When when, const WiringConditions& c) {
             return c.firstGameTutorial;
         case When::OtherEditions:
             return !c.firstGameTutorial;
+        case When::RealServices:
+            return !mockServices;
+        case When::RealServicesTournaments:
+            return !mockServices && c.tournaments;
     }
     return false;
 }
@@ -93,6 +103,8 @@ const CommandRow kCommandRows[] = {
     {3, "SlotsEvent::openPayoutsPopup", "SlotsPayoutsPopupCommand", When::ClassicSlots},
     {3, "SlotsEvent::classicSlotsSpinFinished", "SpinEndedCommand", When::ClassicSlots},
     {3, "SlotsEvent::classicSlotsStartSpin", "StartSpinCommand", When::ClassicSlots},
+    // The slot machine's ledger is settled when its room is left in the middle of a spin.
+    {3, "exitingRoomState", "LeaveClassicSlotsCommand", When::ClassicSlots},
     {4, "AMQPEvent::notificationReceived", "NotificationReceivedCommand", When::Always},
     {4, "achievement-received", "AchievementReceivedCommand", When::Always},
     {4, "user-leveled-up", "LevelUpReceivedCommand", When::Always},
@@ -313,8 +325,6 @@ const CommandRow kCommandRows[] = {
     {19, "RewardedActivityEvent::video_reward_received", "RewardedVideoReceivedCommand", When::Always},
     {20, "CheckStatus", "KochavaStartCommand", When::Always},
     {20, "ServiceEvent::attributionTracking", "NotifyAttributionDataServiceCommand", When::Always},
-    // The slot machine's ledger is settled when its room is left in the middle of a spin.
-    {3, "exitingRoomState", "LeaveClassicSlotsCommand", When::ClassicSlots},
 };
 
 enum class By { Models, Services, Singletons };
@@ -368,25 +378,25 @@ const MappingRow kMappings[] = {
     {"IBingoService", "LegacyPlatformService", When::Always, By::Services},
     {"ILogService", "LogglyPlatformService", When::Always, By::Services},
     {"IOpenGraphService", "OpenGraphService", When::Always, By::Services},
-    {"IBillboardService", "BillboardService", When::Always, By::Services},
-    {"ICurrencyModel", "CurrencyModel", When::Always, By::Services},
-    {"IDPGService", "DPGService", When::Always, By::Services},
-    {"IGameRoomService", "GameRoomService", When::Always, By::Services},
-    {"IRaceGameRoomService", "RaceGameRoomService", When::Always, By::Services},
-    {"IHeartBeatService", "HeartBeatService", When::Always, By::Services},
-    {"ILoginService", "LoginService", When::Always, By::Services},
-    {"IPaymentService", "PaymentService", When::Always, By::Services},
-    {"IProfileService", "ProfileService", When::Always, By::Services},
-    {"IStoreService", "StoreService", When::Always, By::Services},
-    {"IBatchedCallService", "BatchedCallService", When::Always, By::Services},
-    {"IBatchService", "BatchService", When::Always, By::Services},
-    {"IGiftService", "GiftService", When::Always, By::Services},
-    {"IFeedpostService", "FeedpostService", When::Always, By::Services},
-    {"ISurveyService", "SurveyService", When::Always, By::Services},
-    {"ISlotsService", "SlotsService", When::Always, By::Services},
-    {"ITournamentService", "TournamentService", When::Tournaments, By::Services},
-    {"ISystemService", "SystemService", When::Always, By::Services},
-    {"IKochavaService", "KochavaService", When::Always, By::Services},
+    {"IBillboardService", "BillboardService", When::RealServices, By::Services},
+    {"ICurrencyModel", "CurrencyModel", When::RealServices, By::Services},
+    {"IDPGService", "DPGService", When::RealServices, By::Services},
+    {"IGameRoomService", "GameRoomService", When::RealServices, By::Services},
+    {"IRaceGameRoomService", "RaceGameRoomService", When::RealServices, By::Services},
+    {"IHeartBeatService", "HeartBeatService", When::RealServices, By::Services},
+    {"ILoginService", "LoginService", When::RealServices, By::Services},
+    {"IPaymentService", "PaymentService", When::RealServices, By::Services},
+    {"IProfileService", "ProfileService", When::RealServices, By::Services},
+    {"IStoreService", "StoreService", When::RealServices, By::Services},
+    {"IBatchedCallService", "BatchedCallService", When::RealServices, By::Services},
+    {"IBatchService", "BatchService", When::RealServices, By::Services},
+    {"IGiftService", "GiftService", When::RealServices, By::Services},
+    {"IFeedpostService", "FeedpostService", When::RealServices, By::Services},
+    {"ISurveyService", "SurveyService", When::RealServices, By::Services},
+    {"ISlotsService", "SlotsService", When::RealServices, By::Services},
+    {"ITournamentService", "TournamentService", When::RealServicesTournaments, By::Services},
+    {"ISystemService", "SystemService", When::RealServices, By::Services},
+    {"IKochavaService", "KochavaService", When::RealServices, By::Services},
     {"IFacebookService", "MobileFacebookService", When::Always, By::Services},
     {"ITokenPurchaseService", "GoogleTokenPurchaseService", When::StoreMoney, By::Services},
     {"ICoinPurchaseService", "GoogleCoinPurchaseService", When::StoreMoney, By::Services},
@@ -436,9 +446,6 @@ const MediatorRow kMediatorRows[] = {
     {"RaceEOGCelebrationFrameComponent", "RaceEOGCelebrationFrameMediator", true},
     {"RaceEOGAchievementFrameComponent", "RaceEOGAchievementFrameMediator", true},
     {"QuibAvatarSelector", "QuibAvatarSelectorMediator", true},
-    {"RaceGameProgressComponent", "RaceGameProgressComponentMediator", true},
-    {"RaceMessageWindowComponent", "RaceMessageWindowComponentMediator", true},
-    {"RacePowerupTargetSelectorComponent", "RacePowerupTargetSelectorComponentMediator", true},
     {"FriendsAchievementTabComponent", "FriendsAchievementTabComponentMediator", true},
     {"FriendsAccountTabComponent", "FriendsAccountTabComponentMediator", true},
     {"FriendsCollectionsTabComponent", "FriendsCollectionsTabComponentMediator", true},
@@ -456,8 +463,11 @@ const MediatorRow kMediatorRows[] = {
     {"GameManagerComponent", "GameManagerComponentMediator", false},  // made once and kept for the run
     {"GameStatusComponent", "GameStatusComponentMediator", true},
     {"GameWaitPurchaseComponent", "GameWaitPurchaseComponentMediator", true},
+    {"RaceGameProgressComponent", "RaceGameProgressComponentMediator", true},
     {"HistoryComponent", "HistoryComponentMediator", true},
     {"MessageWindowComponent", "MessageWindowComponentMediator", true},
+    {"RaceMessageWindowComponent", "RaceMessageWindowComponentMediator", true},
+    {"RacePowerupTargetSelectorComponent", "RacePowerupTargetSelectorComponentMediator", true},
     {"NumberScrollComponent", "NumberScrollComponentMediator", true},
     {"PowerupBarComponent", "PowerupBarComponentMediator", true},
     {"WinnerListComponent", "WinnerListComponentMediator", true},
@@ -526,17 +536,18 @@ std::vector<std::size_t> marks;
 struct Mark : Config {
     void configure() override { marks.push_back(injector->written().size()); }
 };
-const std::vector<Step> kDeclared{&step<BootstrapConfig>,
-                                  &step<LocaleConfig>,
-                                  &step<Mark>,
-                                  &step<ModelConfig>,
-                                  &step<Mark>,
-                                  &step<ServiceConfig>,
-                                  &step<Mark>,
-                                  &step<SingletonConfig>,
-                                  &step<Mark>,
-                                  &step<CommandConfig>,
-                                  &step<MediatorConfig>,
+// As a developer's settings may ask, before the services are mapped.
+struct AskForMockServices : Config {
+    void configure() override {
+        if (mockServices) injector->get<IConfigurationModel>()->setMock_services(true);
+    }
+};
+const std::vector<Step> kDeclared{&step<BootstrapConfig>, &step<AskForMockServices>,
+                                  &step<LocaleConfig>,    &step<Mark>,
+                                  &step<ModelConfig>,     &step<Mark>,
+                                  &step<ServiceConfig>,   &step<Mark>,
+                                  &step<SingletonConfig>, &step<Mark>,
+                                  &step<CommandConfig>,   &step<MediatorConfig>,
                                   &step<StateConfig>};
 
 // The application's configurations on a context of their own, under the switches in force.
@@ -560,6 +571,8 @@ public:
         for (Step each : kDeclared) each(context);
         context.start();
     }
+    // The next configuration asks for the real services again unless its case says otherwise.
+    ~Configured() { mockServices = false; }
 
     QTemporaryDir dir;
     std::shared_ptr<Clock> clock = Clock::fake();
@@ -583,6 +596,7 @@ const QStringList kStateCommands{"ChangeLoadStateCommand", "ChangeLobbyStateComm
 struct SwitchCase {
     const char* name;
     void (*change)(BuildSwitches&);
+    bool mockServices = false;
 };
 const SwitchCase kSwitchCases[] = {
     {"shipped", [](BuildSwitches&) {}},
@@ -596,6 +610,7 @@ const SwitchCase kSwitchCases[] = {
     {"no slot machine", [](BuildSwitches& s) { s.features.isClassicSlotsEnabled = false; }},
     {"no tournaments", [](BuildSwitches& s) { s.features.isTournamentEnabled = false; }},
     {"tie-in edition", [](BuildSwitches& s) { s.edition.fennBehavior = true; }},
+    {"mock services", [](BuildSwitches&) {}, true},
 };
 
 }  // namespace
@@ -605,6 +620,7 @@ TEST(ConfigRows, EveryCommandRowIsWrittenUnderItsConditionAndTheRowsOfATypeKeepT
         BuildSwitches switches = BuildSwitches::shipped();
         each.change(switches);
         BuildSwitches::Override override(switches);
+        mockServices = each.mockServices;
         Configured configured;
         ByType written;
         int count = 0;
@@ -631,11 +647,36 @@ TEST(ConfigRows, EveryCommandRowIsWrittenUnderItsConditionAndTheRowsOfATypeKeepT
     }
 }
 
+// Beyond what shows in behaviour: the groups are written in their order and each group's rows in
+// the table's order, under every set of switches.
+TEST(ConfigRows, TheCommandRowsAreWrittenGroupByGroupInTheTablesOrder) {
+    for (const SwitchCase& each : kSwitchCases) {
+        BuildSwitches switches = BuildSwitches::shipped();
+        each.change(switches);
+        BuildSwitches::Override override(switches);
+        mockServices = each.mockServices;
+        Configured configured;
+        std::vector<CommandMap::Listed> expected;
+        for (const CommandRow& row : kCommandRows)
+            if (holds(row.when, WiringConditions::current())) expected.push_back({row.type, row.command, row.once});
+        std::vector<CommandMap::Listed> written;
+        for (const auto& row : configured.context.commandMap().rowsInWriteOrder())
+            if (!kStateCommands.contains(row.command)) written.push_back(row);
+        ASSERT_EQ(written.size(), expected.size()) << each.name;
+        for (std::size_t i = 0; i < written.size(); ++i)
+            ASSERT_EQ(written[i], expected[i])
+                << each.name << ": row " << i << " is " << written[i].type.toStdString() << " to "
+                << written[i].command.toStdString() << ", expected " << expected[i].type.toStdString() << " to "
+                << expected[i].command.toStdString();
+    }
+}
+
 TEST(ConfigRows, EveryModelServiceAndSingletonIsMappedByItsConfigurationUnderItsGuard) {
     for (const SwitchCase& each : kSwitchCases) {
         BuildSwitches switches = BuildSwitches::shipped();
         each.change(switches);
         BuildSwitches::Override override(switches);
+        mockServices = each.mockServices;
         Configured configured;
         ASSERT_EQ(marks.size(), 4u);
         const WiringConditions when = WiringConditions::current();
@@ -655,6 +696,23 @@ TEST(ConfigRows, EveryModelServiceAndSingletonIsMappedByItsConfigurationUnderIts
                 EXPECT_FALSE(keyMapped) << each.name << ": " << row.key << " is mapped";
         }
     }
+}
+
+// Group by group and in each group's order. The rows that this build adds (the stage's placements,
+// the profile's achievement items) may stand between them.
+TEST(ConfigRows, TheMediatorRowsAreMadeGroupByGroupInTheTablesOrder) {
+    Configured configured;
+    std::vector<MediatorMap::Listed> expected;
+    for (const MediatorRow& row : kMediatorRows) expected.push_back({row.view, row.mediator, row.removeWithView});
+    std::vector<MediatorMap::Listed> made;
+    for (const auto& row : configured.context.mediatorMap().rows())
+        if (std::any_of(std::begin(kMediatorRows), std::end(kMediatorRows),
+                        [&](const MediatorRow& each) { return row.view == QLatin1String(each.view); }))
+            made.push_back(row);
+    ASSERT_EQ(made.size(), expected.size());
+    for (std::size_t i = 0; i < made.size(); ++i)
+        ASSERT_EQ(made[i], expected[i]) << "row " << i << " is " << made[i].view.toStdString() << ", expected "
+                                        << expected[i].view.toStdString();
 }
 
 // The order of these rows shows nowhere: no view matches two of them.

@@ -42,7 +42,14 @@ protected:
         injector.mapSingleton<ISurveyService, SurveyService>();
         injector.mapSingleton<ISystemService, SystemService>();
         injector.mapSingleton<IKochavaService, KochavaService>();
-        net::mapServiceEvent(context.commandMap());
+        net::mapBatchedLoads(context.commandMap());
+        net::mapProfileAndTutorialRequests(context.commandMap());
+        net::mapDailyRewardsRequest(context.commandMap());
+        net::mapLobbyAndSettingsRequests(context.commandMap());
+        net::mapHeartbeatRequest(context.commandMap());
+        net::mapDailyBonusAndSupportRequests(context.commandMap());
+        net::mapLogRequest(context.commandMap());
+        net::mapEmailAndSurveyRequests(context.commandMap());
         net::mapKochavaEvents(context.commandMap());
         get<IProfileModel>()->setUserId(QStringLiteral("4711"));
         serve([this](const Json& body, const HttpRequest&) {
@@ -149,7 +156,8 @@ TEST_F(AccountCommands, AFailedCallIsRepeatedUnderItsIdThenReachesTheFaultCallba
 }
 
 TEST_F(AccountCommands, LoadedSettingsMuteTheirChannelsAndSaveBackUnchanged) {
-    net::mapServiceResultEvent(context.commandMap());
+    net::mapProfileResult(context.commandMap());
+    net::mapDailyPrizeGameAndSettingsResults(context.commandMap());
     auto& sound = SoundSingleton::instance();
     sound.musicPlayer->setMuted(true);
     context.bus().dispatch(std::make_shared<ServiceResultEvent>(

@@ -57,7 +57,14 @@ TEST_F(WiringRows, EachContractIsOneInstanceOfItsServiceAndBothRequestsHaveTheir
     EXPECT_EQ(get<IHeartBeatService>(), get<IHeartBeatService>());
 
     Context fresh;
-    net::mapServiceEvent(fresh.commandMap());
+    net::mapBatchedLoads(fresh.commandMap());
+    net::mapProfileAndTutorialRequests(fresh.commandMap());
+    net::mapDailyRewardsRequest(fresh.commandMap());
+    net::mapLobbyAndSettingsRequests(fresh.commandMap());
+    net::mapHeartbeatRequest(fresh.commandMap());
+    net::mapDailyBonusAndSupportRequests(fresh.commandMap());
+    net::mapLogRequest(fresh.commandMap());
+    net::mapEmailAndSurveyRequests(fresh.commandMap());
     EXPECT_TRUE(fresh.commandMap().hasRow<HeartbeatServiceCommand>(ServiceEvent::PING));
     EXPECT_TRUE(fresh.commandMap().hasRow<LogCommand>(LogEvent::LOG));
     EXPECT_TRUE(fresh.commandMap().hasRow<GetLobbiesServiceCommand>(ServiceEvent::GET_LOBBIES));
@@ -99,8 +106,16 @@ TEST_F(WiringRows, EachCommandRowFiresOnItsType) {
     context.commandMap().unmap<LogCommand>(LogEvent::LOG);  // the fixture's own row
     net::mapApplicationEvent(context.commandMap());
     net::mapAMQPNotifications(context.commandMap());
-    net::mapServiceEvent(context.commandMap());
-    net::mapServiceResultEvent(context.commandMap());
+    net::mapBatchedLoads(context.commandMap());
+    net::mapProfileAndTutorialRequests(context.commandMap());
+    net::mapDailyRewardsRequest(context.commandMap());
+    net::mapLobbyAndSettingsRequests(context.commandMap());
+    net::mapHeartbeatRequest(context.commandMap());
+    net::mapDailyBonusAndSupportRequests(context.commandMap());
+    net::mapLogRequest(context.commandMap());
+    net::mapEmailAndSurveyRequests(context.commandMap());
+    net::mapProfileResult(context.commandMap());
+    net::mapDailyPrizeGameAndSettingsResults(context.commandMap());
     signIn(QStringLiteral("S-1"));
     get<IProfileModel>()->setUserId(QStringLiteral("4711"));
 

@@ -43,6 +43,7 @@ void BootstrapConfig::configure() {
     const QString rpcServer = ServerConstants::rpcUrl(*settings);
     configurationModel_->setBingo_broadcast_server(ServerConstants::messagingUrl(*settings));
     configurationModel_->setBingo_rpc_server(rpcServer);
+    purchasing::setPackageGroups(*injector);
     ConnectivityModel::TEST_URL = rpcServer;
     log(QStringLiteral("connectivity testing will use :") + rpcServer);
 

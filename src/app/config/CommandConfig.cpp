@@ -53,38 +53,35 @@ void CommandConfig::mapCommands() {
     mapKochavaEvents();
 }
 
-// In each group, a feature's rows join with one call, `FEATURE::mapGROUP(*commandMap);`, placed by
-// the order of its first row; rows under a condition go in a call of their own inside the `if`.
+// Each group writes its rows in their fixed order: one call per run of a feature's consecutive rows,
+// `FEATURE::mapRUN(*commandMap);`; rows under a condition go in a call of their own inside the `if`.
 
 // The broker connection's notices, and the application's initialize (local notifications are
 // cancelled before the background monitoring starts) and exit.
 void CommandConfig::mapApplicationEvent() {
-    net::mapApplicationEvent(*commandMap);
-    adverts::mapApplicationInitialize(*commandMap);
-    startup::mapBackgroundMonitoring(*commandMap);
     round::mapApplicationEvent(*commandMap);
-    adverts::mapApplicationExit(*commandMap);
+    net::mapApplicationEvent(*commandMap);
+    adverts::mapLocalNotifications(*commandMap);
+    startup::mapBackgroundMonitoring(*commandMap);
 }
 
 void CommandConfig::mapUserEvents() { rewards::mapUserEvents(*commandMap); }
 
 // Only with the classic slot machine (see mapCommands).
-void CommandConfig::mapSlotsEvent() {
-    slots::mapSlotsEvent(*commandMap);
-    slots::mapRoomExit(*commandMap);
-    slots::mapPayTablePopup(*commandMap);
-}
+void CommandConfig::mapSlotsEvent() { slots::mapSlotsEvent(*commandMap); }
 
 // The broadcast notice, then the message types it is turned into; the tournament's two only with
 // tournaments.
 void CommandConfig::mapAMQPNotifications() {
     net::mapAMQPNotifications(*commandMap);
-    round::mapAMQPNotifications(*commandMap);
-    cards::mapAMQPNotifications(*commandMap);
     profile::mapAMQPNotifications(*commandMap);
     rewards::mapAMQPNotifications(*commandMap);
+    cards::mapCalledNumbers(*commandMap);
+    round::mapAMQPNotifications(*commandMap);
+    cards::mapReceivedCards(*commandMap);
     friends::mapAMQPNotifications(*commandMap);
     race::mapAMQPNotifications(*commandMap);
+    cards::mapUsedPowerUp(*commandMap);
     promotions::mapBillboardNotifications(*commandMap);
     if (when_.tournaments) {
         room::mapTournamentNotifications(*commandMap);
@@ -93,27 +90,37 @@ void CommandConfig::mapAMQPNotifications() {
 }
 
 void CommandConfig::mapGameEvent() {
-    core::mapGameEvent(*commandMap);
+    profile::mapAchievementPopup(*commandMap);
+    cards::mapBulkCallAndPlayAgain(*commandMap);
+    round::mapRoomConnection(*commandMap);
     lobby::mapGameEvent(*commandMap);
-    round::mapGameEvent(*commandMap);
-    cards::mapGameEvent(*commandMap);
-    rewards::mapGameEvent(*commandMap);
-    profile::mapGameEvent(*commandMap);
+    round::mapGameEnd(*commandMap);
+    rewards::mapEndOfGame(*commandMap);
+    round::mapRoomEntryAndExit(*commandMap);
+    rewards::mapPayoutsAndWaysToWin(*commandMap);
+    round::mapCurrentRoundState(*commandMap);
+    cards::mapFixAndPurchaseCards(*commandMap);
+    race::mapDaubAndPowerupTarget(*commandMap);
     purchasing::mapGameEvent(*commandMap);
-    promotions::mapGameEvent(*commandMap, when_.storeMoney());
-    if (when_.partnerCurrency) partner::mapGameEvent(*commandMap);
-    friends::mapGameEvent(*commandMap);
-    slots::mapPreload(*commandMap);
-    race::mapGameEvent(*commandMap);
+    cards::mapNextBallsPowerUp(*commandMap);
+    round::mapSuperChargedPowerUp(*commandMap);
+    lobby::mapNavigationBack(*commandMap);
+    core::mapGameEvent(*commandMap);
 }
 
 // Log-in, log-out (the rating is reset before the log-out runs), tracking, rating and wake lock.
 void CommandConfig::mapMobileEvent() {
+    startup::mapGuestLogin(*commandMap);
     tracking::mapLogoutRating(*commandMap);
+    startup::mapFacebookLogin(*commandMap);
+    tracking::mapTrackingEvent(*commandMap);
     startup::mapLogout(*commandMap);
-    startup::mapLoginMobileEvent(*commandMap);
-    tracking::mapLoginRating(*commandMap);
-    popups::mapMobileEvent(*commandMap);
+    popups::mapRatingPrompts(*commandMap);
+    tracking::mapTrackingSessionAndRating(*commandMap);
+    popups::mapWelcomePopup(*commandMap);
+    startup::mapAutoLogin(*commandMap);
+    adverts::mapPushStartup(*commandMap);
+    startup::mapWakeLock(*commandMap);
 }
 
 void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
@@ -122,85 +129,121 @@ void CommandConfig::mapMusicEvent() { lobby::mapMusicEvent(*commandMap); }
 // boosts only in the bingo game) or sent to the partner currency's popups.
 void CommandConfig::mapStoreEvent() {
     log(QStringLiteral("mapStoreEvent() partner currency"), when_.partnerCurrency);
-    if (when_.storeMoney()) purchasing::mapMoneyPurchases(*commandMap, when_.monitoredBoostPurchase());
+    store::mapStoreEvent(*commandMap);
+    purchasing::mapCoinPurchases(*commandMap);
+    promotions::mapBillboardProduct(*commandMap);
+    if (when_.storeMoney()) purchasing::mapMoneyPurchases(*commandMap);
+    if (when_.monitoredBoostPurchase()) purchasing::mapBoostPurchase(*commandMap);
+    if (when_.partnerCurrency) partner::mapMoneyPurchases(*commandMap);
+    if (when_.partnerBoostPurchase()) partner::mapBoostPurchase(*commandMap);
     if (when_.partnerCurrency) partner::mapCurrencyPurchase(*commandMap);
     purchasing::mapTransactionEvents(*commandMap);
-    purchasing::mapCoinPurchases(*commandMap);
-    store::mapStoreEvent(*commandMap);
-    if (when_.partnerCurrency) partner::mapMoneyPurchases(*commandMap, when_.partnerBoostPurchase());
 }
 
 // Every request to the game server; the daily prize rebuy by the kind of money, the tournament
 // leaderboard only with tournaments.
 void CommandConfig::mapServiceEvent() {
-    net::mapServiceEvent(*commandMap);
+    net::mapBatchedLoads(*commandMap);
+    friends::mapFriendsRequests(*commandMap);
+    net::mapProfileAndTutorialRequests(*commandMap);
+    friends::mapGiftAndInviteRequests(*commandMap);
+    purchasing::mapCollectionItemRequest(*commandMap);
     startup::mapLoginServiceEvent(*commandMap);
-    round::mapServiceEvent(*commandMap);
-    rewards::mapServiceEvent(*commandMap);
+    net::mapDailyRewardsRequest(*commandMap);
+    round::mapCallBingoRequest(*commandMap);
     room::mapChatServiceEvent(*commandMap);
-    slots::mapServiceEvent(*commandMap);
-    purchasing::mapStoreServiceEvent(*commandMap);
-    promotions::mapServiceEvent(*commandMap);
-    friends::mapServiceEvent(*commandMap);
-    race::mapServiceEvent(*commandMap);
+    round::mapEvaluateResultsRequest(*commandMap);
+    net::mapLobbyAndSettingsRequests(*commandMap);
+    race::mapCitiesRequest(*commandMap);
+    round::mapRoomRequests(*commandMap);
+    slots::mapJoinCityRequest(*commandMap);
+    race::mapJoinRoomRequest(*commandMap);
+    rewards::mapServiceEvent(*commandMap);
+    round::mapCardsAndPowerUpRequests(*commandMap);
+    race::mapRacePowerupRequest(*commandMap);
+    round::mapRoundStateRequest(*commandMap);
+    promotions::mapDailyPrizeGameRequests(*commandMap);
+    if (when_.partnerCurrency) partner::mapGameEvent(*commandMap);
+    if (when_.storeMoney()) promotions::mapDailyPrizeGameRebuy(*commandMap);
+    net::mapHeartbeatRequest(*commandMap);
+    purchasing::mapConvertTokensRequest(*commandMap);
+    net::mapDailyBonusAndSupportRequests(*commandMap);
+    friends::mapOpenGraphRequest(*commandMap);
+    net::mapLogRequest(*commandMap);
+    promotions::mapBillboardTrigger(*commandMap);
+    net::mapEmailAndSurveyRequests(*commandMap);
+    slots::mapSpinRequest(*commandMap);
     if (when_.tournaments) room::mapTournamentServiceEvent(*commandMap);
 }
 
 // The results of batched requests; the partner currency's packages only with that currency.
 void CommandConfig::mapServiceResultEvent() {
-    net::mapServiceResultEvent(*commandMap);
     rewards::mapServiceResultEvent(*commandMap);
-    profile::mapServiceResultEvent(*commandMap);
+    net::mapProfileResult(*commandMap);
+    friends::mapGiftablePowerupsResult(*commandMap);
+    profile::mapAchievementsResult(*commandMap);
+    friends::mapGiftsAndMessagesResults(*commandMap);
+    profile::mapCityCollectionsResult(*commandMap);
+    friends::mapFriendsResult(*commandMap);
+    promotions::mapBillboardResults(*commandMap);
+    net::mapDailyPrizeGameAndSettingsResults(*commandMap);
     purchasing::mapPackageResults(*commandMap);
     if (when_.partnerCurrency) partner::mapPackageResults(*commandMap);
-    friends::mapServiceResultEvent(*commandMap);
-    promotions::mapBillboardResults(*commandMap);
+    profile::mapFriendProfileResults(*commandMap);
 }
 
 // The tutorial's step and skip always; between them either the first-round tutorial's steps or,
 // in the other editions, the first-run hints and the slots tutorial.
 void CommandConfig::mapTutorialEvent() {
-    tutorial::mapStepAndSkip(*commandMap);
+    tutorial::mapStep(*commandMap);
     if (when_.firstGameTutorial)
         tutorial::mapFirstGameScript(*commandMap);
     else {
         startup::mapTutorialEvent(*commandMap);
         tutorial::mapSlotsTutorial(*commandMap);
     }
+    tutorial::mapSkip(*commandMap);
 }
 
 // The start-up sequence's completion is a once-row.
 void CommandConfig::mapStartupEvent() {
-    startup::mapStartupEvent(*commandMap);
-    startup::mapLoginStartupEvent(*commandMap);
-    purchasing::mapStartupEvent(*commandMap);
+    startup::mapStartupComplete(*commandMap);
     promotions::mapStartupEvent(*commandMap);
-    adverts::mapPushStartup(*commandMap);
+    startup::mapStartupManagerFinished(*commandMap);
+    lobby::mapLobbyChange(*commandMap);
 }
 
 // The popups; the level-up popup only while any slot machine is enabled.
 void CommandConfig::mapPopupEvent() {
-    lobby::mapPopupEvent(*commandMap);
-    store::mapPopupEvent(*commandMap);
-    store::mapPurchaseResultEvent(*commandMap);
+    popups::mapErrorPopup(*commandMap);
+    friends::mapPostcardImage(*commandMap);
     settings::mapPopupEvent(*commandMap);
-    popups::mapPopupEvent(*commandMap);
+    lobby::mapPopupEvent(*commandMap);
+    friends::mapFriendsPopups(*commandMap);
+    popups::mapLearnMorePopup(*commandMap);
     promotions::mapPopupEvent(*commandMap);
+    profile::mapCollectionItemPopup(*commandMap);
+    popups::mapLinkEmailAndSurveyPopups(*commandMap);
+    store::mapPopupEvent(*commandMap);
+    profile::mapProfilePopup(*commandMap);
     friends::mapPopupEvent(*commandMap);
-    promotions::mapBillboardEvent(*commandMap);
     if (when_.anySlots) rewards::mapLevelUpPopup(*commandMap);
 }
 
-void CommandConfig::mapTrackingEvents() {
-    log(QStringLiteral("mapTrackingEvents()"));
-    tracking::mapTrackingEvents(*commandMap);
-}
+void CommandConfig::mapTrackingEvents() { log(QStringLiteral("mapTrackingEvents()")); }
 
 void CommandConfig::mapAdvertisingEvents() { log(QStringLiteral("mapAdvertisingEvents()")); }
 
-void CommandConfig::mapFriendsEvents() { friends::mapFriendsEvents(*commandMap); }
+void CommandConfig::mapFriendsEvents() { friends::mapFriendsFunctionality(*commandMap); }
 
-void CommandConfig::mapNavigationAndPreloads() { lobby::mapNavigationAndPreloads(*commandMap); }
+void CommandConfig::mapNavigationAndPreloads() {
+    store::mapPurchaseResultEvent(*commandMap);
+    lobby::mapCityChanges(*commandMap);
+    race::mapJoinRaceRoom(*commandMap);
+    lobby::mapCollectionItemsPreload(*commandMap);
+    slots::mapPreload(*commandMap);
+    lobby::mapNextLevelRoomPreload(*commandMap);
+}
 
 void CommandConfig::mapRewardedActivityEvents() { adverts::mapRewardedActivityEvents(*commandMap); }
 

@@ -47,7 +47,7 @@ void MediatorConfig::configure() {
     mapConnectivityAlert();
 }
 
-// In each group, a feature's rows join with one call, `FEATURE::mapGROUP(*mediatorMap);`.
+// Each group makes its rows in their fixed order: one call per run of a feature's consecutive rows.
 
 // The application object, mediated through its base once the context is configured.
 void MediatorConfig::mapApplicationAndLogin() {
@@ -61,21 +61,31 @@ void MediatorConfig::mapEndOfGame() {
     race::mapEndOfGame(*mediatorMap);
 }
 void MediatorConfig::mapFriends() {
-    friends::mapInbox(*mediatorMap);
+    profile::mapFriendsProfile(*mediatorMap);
     friends::mapDock(*mediatorMap);
 }
 void MediatorConfig::mapGame() {
-    cards::mapGame(*mediatorMap);
-    round::mapGame(*mediatorMap);
-    room::mapRoomViews(*mediatorMap);
-    room::mapTournamentMediators(*mediatorMap);
-    room::mapWinnerListMediators(*mediatorMap);
+    cards::mapCard(*mediatorMap);
+    room::mapCardPurchase(*mediatorMap);
     room::mapChatMediators(*mediatorMap);
-    race::mapGame(*mediatorMap);
-}
-void MediatorConfig::mapGifting() {}
-void MediatorConfig::mapLobby() {
+    cards::mapGameView(*mediatorMap);
     room::mapGameArea(*mediatorMap);
+    room::mapRoundStatus(*mediatorMap);
+    race::mapGameProgress(*mediatorMap);
+    cards::mapHistory(*mediatorMap);
+    room::mapMessageWindow(*mediatorMap);
+    race::mapMessageWindowAndTargets(*mediatorMap);
+    cards::mapNumberScroll(*mediatorMap);
+    round::mapGame(*mediatorMap);
+    room::mapWinnerListMediators(*mediatorMap);
+    room::mapRoomOffers(*mediatorMap);
+    room::mapTournamentMediators(*mediatorMap);
+}
+void MediatorConfig::mapGifting() {
+    friends::mapInbox(*mediatorMap);
+    friends::mapGifts(*mediatorMap);
+}
+void MediatorConfig::mapLobby() {
     lobby::mapLobby(*mediatorMap);
     popups::mapLobby(*mediatorMap);
     race::mapLobby(*mediatorMap);
@@ -83,20 +93,25 @@ void MediatorConfig::mapLobby() {
 void MediatorConfig::mapNavigation() {
     lobby::mapNavigation(*mediatorMap);
     settings::mapSettings(*mediatorMap);
+    lobby::mapDailyTimerAndBonus(*mediatorMap);
 }
 void MediatorConfig::mapStore() {
     store::mapStore(*mediatorMap);
+    lobby::mapDailyBonusBlock(*mediatorMap);
     purchasing::mapPaymentSheet(*mediatorMap);
     partner::registerSkinPieces();
 }
-void MediatorConfig::mapPostcard() {}
+void MediatorConfig::mapPostcard() { profile::mapPostcard(*mediatorMap); }
 void MediatorConfig::mapTutorial() {
     tutorial::mapViews(*mediatorMap);
     if (WiringConditions::current().firstGameTutorial) tutorial::mapPlacement(*mediatorMap);
     if (WiringConditions::current().classicSlots) tutorial::mapSlotsPlacement(*mediatorMap);
 }
 void MediatorConfig::mapSurvey() { popups::mapSurvey(*mediatorMap); }
-void MediatorConfig::mapSlots() { slots::mapSlotsGame(*mediatorMap); }
+void MediatorConfig::mapSlots() {
+    slots::mapSlotsGame(*mediatorMap);
+    lobby::mapSlotsGameList(*mediatorMap);
+}
 void MediatorConfig::mapJackPot() { slots::mapJackPot(*mediatorMap); }
 void MediatorConfig::mapDebugAndAlert() {
     cards::mapDebugAndAlert(*mediatorMap);

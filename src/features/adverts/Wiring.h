@@ -14,10 +14,8 @@ namespace caldmere::adverts {
 // networks used on this platform join the interstitial mediation with their priorities.
 void configureAdvertising(Injector& injector);
 void mapModels(Injector& injector);
-// Local notifications are cancelled at start (before the background monitoring starts).
-void mapApplicationInitialize(CommandMap& commandMap);
-// The come-back notifications at exit.
-void mapApplicationExit(CommandMap& commandMap);
+// The local notifications: cancelled when the application starts, set when it exits.
+void mapLocalNotifications(CommandMap& commandMap);
 void mapPushStartup(CommandMap& commandMap);
 void mapRewardedActivityEvents(CommandMap& commandMap);
 // The desktop stand-in's advert screen.

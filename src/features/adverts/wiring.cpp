@@ -46,11 +46,8 @@ void configureAdvertising(Injector& injector) {
 
 void mapModels(Injector& injector) { injector.mapSingleton<IRewardedActivityModel, RewardedActivityModel>(); }
 
-void mapApplicationInitialize(CommandMap& commandMap) {
+void mapLocalNotifications(CommandMap& commandMap) {
     commandMap.map<CancelLocalNotificationsCommand>(ApplicationEvent::INITIALIZE);
-}
-
-void mapApplicationExit(CommandMap& commandMap) {
     commandMap.map<SetupLocalNotificationsCommand>(ApplicationEvent::EXIT);
 }
 

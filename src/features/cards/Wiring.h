@@ -11,12 +11,26 @@ class MediatorMap;
 namespace cards {
 
 void mapModels(Injector& injector);
-// The deal, the called numbers, the room's bingos and the power-ups confirmed, from the room's channel.
-void mapAMQPNotifications(CommandMap& commandMap);
-// The bulk call of numbers already called, buying cards, play again, fix cards and the next balls.
-void mapGameEvent(CommandMap& commandMap);
-// The card views; their QML types too.
-void mapGame(MediatorMap& mediatorMap);
+// The bingo and number calls that the broker sends.
+void mapCalledNumbers(CommandMap& commandMap);
+// The cards that the server gives the player.
+void mapReceivedCards(CommandMap& commandMap);
+// Another player's power-up notice.
+void mapUsedPowerUp(CommandMap& commandMap);
+// The bulk call of numbers and the play-again on a card.
+void mapBulkCallAndPlayAgain(CommandMap& commandMap);
+// The cards' fix and their purchase.
+void mapFixAndPurchaseCards(CommandMap& commandMap);
+// The next-balls power-up.
+void mapNextBallsPowerUp(CommandMap& commandMap);
+// The card; the card views' QML types too.
+void mapCard(MediatorMap& mediatorMap);
+// The room's game view.
+void mapGameView(MediatorMap& mediatorMap);
+// The called numbers' history.
+void mapHistory(MediatorMap& mediatorMap);
+// The called numbers' scroll.
+void mapNumberScroll(MediatorMap& mediatorMap);
 // The developer card panel, when the build carries it; its QML types too.
 void mapDebugAndAlert(MediatorMap& mediatorMap);
 

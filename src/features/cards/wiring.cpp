@@ -53,27 +53,51 @@ void mapModels(Injector& injector) {
     injector.mapSingleton<LetterBall>();
 }
 
-void mapAMQPNotifications(CommandMap& commandMap) {
-    commandMap.map<UserReceivedCardsCommand>(AMQPEvent::USER_RECEIVED_CARDS);
-    commandMap.map<NumberCalledCommand>(AMQPEvent::GAME_NUMBER_CALLED);
+void mapCalledNumbers(CommandMap& commandMap) {
     commandMap.map<GameCalledBingoCommand>(AMQPEvent::BINGO_CALLED);
+    commandMap.map<NumberCalledCommand>(AMQPEvent::GAME_NUMBER_CALLED);
+}
+
+void mapReceivedCards(CommandMap& commandMap) {
+    commandMap.map<UserReceivedCardsCommand>(AMQPEvent::USER_RECEIVED_CARDS);
+}
+
+void mapUsedPowerUp(CommandMap& commandMap) {
     commandMap.map<UserUsedNormalPowerUpCommand>(AMQPEvent::USER_USED_NORMAL_POWER_UP);
 }
 
-void mapGameEvent(CommandMap& commandMap) {
+void mapBulkCallAndPlayAgain(CommandMap& commandMap) {
     commandMap.map<BulkCallNumbersCommand>(BGameEvent::BULK_CALL_BINGO);
-    commandMap.map<CardPurchaseCommand>(CardEvent::PURCHASE_CARDS);
     commandMap.map<CardPlayAgainCommand>(BGameEvent::CARD_PLAY_AGAIN);
+}
+
+void mapFixAndPurchaseCards(CommandMap& commandMap) {
     commandMap.map<FixCardsCommand>(BGameEvent::FIX_CARDS);
+    commandMap.map<CardPurchaseCommand>(CardEvent::PURCHASE_CARDS);
+}
+
+void mapNextBallsPowerUp(CommandMap& commandMap) {
     commandMap.map<ActivateNextBallsPowerUpCommand>(BGameEvent::ACTIVATE_NEXT_THREE_BALL_POWER_UP);
 }
 
-void mapGame(MediatorMap& mediatorMap) {
+void mapCard(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<CardComponent, CardComponentMediator>();
+}
+
+void mapGameView(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<GameComponent, GameComponentMediator>();
-    mediatorMap.map<NumberScrollComponent, NumberScrollComponentMediator>();
+}
+
+void mapHistory(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<HistoryComponent, HistoryComponentMediator>();
+}
+
+void mapNumberScroll(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<NumberScrollComponent, NumberScrollComponentMediator>();
 }
 
 void mapDebugAndAlert(MediatorMap& mediatorMap) {

@@ -19,21 +19,32 @@ void mapRemoteServices(Injector& injector);
 void mapFacebookService(Injector& injector);
 // "new-inbox-message".
 void mapAMQPNotifications(CommandMap& commandMap);
-// Friends on and off, and the friends-permission check and request.
-void mapGameEvent(CommandMap& commandMap);
-// Friends, invites, gifts, messages, the story share, the Open Graph actions and the postcard
-// photo upload.
-void mapServiceEvent(CommandMap& commandMap);
-// The friends, gifts, power-ups and messages of batched loads.
-void mapServiceResultEvent(CommandMap& commandMap);
+// The friends list and who is online.
+void mapFriendsRequests(CommandMap& commandMap);
+// The inbox, the gifts and the invitations.
+void mapGiftAndInviteRequests(CommandMap& commandMap);
+// The social post.
+void mapOpenGraphRequest(CommandMap& commandMap);
+// The power-ups that can be given.
+void mapGiftablePowerupsResult(CommandMap& commandMap);
+// The gifts and the inbox.
+void mapGiftsAndMessagesResults(CommandMap& commandMap);
+// The friends list.
+void mapFriendsResult(CommandMap& commandMap);
+// A postcard's picture posted.
+void mapPostcardImage(CommandMap& commandMap);
+// The inbox, invite and send-gift popups.
+void mapFriendsPopups(CommandMap& commandMap);
 // The friends-permission popup.
 void mapPopupEvent(CommandMap& commandMap);
-// The inbox, invite and send-gift popups.
-void mapFriendsEvents(CommandMap& commandMap);
+// Friends on and off, and the friends-permission check and request.
+void mapFriendsFunctionality(CommandMap& commandMap);
 // The inbox's views; their QML types too.
 void mapInbox(MediatorMap& mediatorMap);
-// The lobby's friends dock, its tiles and its pop-over; the invite and send-gift popups.
+// The lobby's friends dock, its tiles and its pop-over; the invite popup.
 void mapDock(MediatorMap& mediatorMap);
+// The gift selector and the send-gift popup; their QML types too.
+void mapGifts(MediatorMap& mediatorMap);
 // The QML types of the views that the navigation skins place.
 void registerQmlTypes();
 

@@ -62,45 +62,60 @@ void mapAMQPNotifications(CommandMap& commandMap) {
     commandMap.map<InboxMessageReceivedCommand>(AMQPEvent::NEW_INBOX_MESSAGE);
 }
 
-void mapGameEvent(CommandMap& commandMap) {
-    commandMap.map<ActivateFriendsFunctionCommand>(BGameEvent::ACTIVATE_FRIENDS_FUNCTIONALITY);
-    commandMap.map<CheckIfHaveFacebookFriendsPermissionCommand>(BGameEvent::CHECK_IF_HAVE_FRIENDS_PERMISSION);
-    commandMap.map<FacebookAskFriendsPermissionsCommand>(BGameEvent::FACEBOOK_ASK_FRIENDS_PERMISSION);
-}
-
-void mapServiceEvent(CommandMap& commandMap) {
+void mapFriendsRequests(CommandMap& commandMap) {
     commandMap.map<GetFriendsServiceCommand>(ServiceEvent::GET_FRIENDS);
     commandMap.map<GetOnlineFriendIdsServiceCommand>(ServiceEvent::GET_ONLINE_FRIEND_IDS);
+}
+
+void mapGiftAndInviteRequests(CommandMap& commandMap) {
+    commandMap.map<GetMessagesServiceCommand>(ServiceEvent::GET_MESSAGES);
     commandMap.map<SendGiftServiceCommand>(ServiceEvent::SEND_GIFT);
     commandMap.map<NotifySuccessFBSendGiftServiceCommand>(ServiceEvent::NOTIFY_SUCCESS_FB_SEND_GIFT);
+    commandMap.map<NotifySuccessAcceptAndThankGiftServiceCommand>(ServiceEvent::NOTIFY_SUCCESS_ACCEPT_AND_SEND_GIFT);
+    commandMap.map<AcceptGiftAndThankServiceCommand>(ServiceEvent::ACCEPT_GIFT_AND_THANK);
     commandMap.map<RequestGiftServiceCommand>(ServiceEvent::REQUEST_GIFT);
     commandMap.map<AcceptGiftServiceCommand>(ServiceEvent::ACCEPT_GIFT);
-    commandMap.map<AcceptGiftAndThankServiceCommand>(ServiceEvent::ACCEPT_GIFT_AND_THANK);
-    commandMap.map<NotifySuccessAcceptAndThankGiftServiceCommand>(ServiceEvent::NOTIFY_SUCCESS_ACCEPT_AND_SEND_GIFT);
-    commandMap.map<GetMessagesServiceCommand>(ServiceEvent::GET_MESSAGES);
-    commandMap.map<InviteFacebookFriendsServiceCommand>(ServiceEvent::INVITE_FRIENDS);
-    commandMap.map<RegisterFriendsInviteServiceCommand>(ServiceEvent::REGISTER_FRIENDS_INVITE);
     commandMap.map<ShareVerseServiceCommand>(ServiceEvent::SHARE_VERSE);
+    commandMap.map<RegisterFriendsInviteServiceCommand>(ServiceEvent::REGISTER_FRIENDS_INVITE);
+    commandMap.map<InviteFacebookFriendsServiceCommand>(ServiceEvent::INVITE_FRIENDS);
+}
+
+void mapOpenGraphRequest(CommandMap& commandMap) {
     commandMap.map<OpengraphServiceCommand>(WebServiceEvent::POST_OPENGRAPH);
+}
+
+void mapGiftablePowerupsResult(CommandMap& commandMap) {
+    commandMap.map<ProcessGetGiftablePowerupsCommand>(ServiceResultEvent::POWER_UPS_LOADED);
+}
+
+void mapGiftsAndMessagesResults(CommandMap& commandMap) {
+    commandMap.map<ProcessGetGiftsResultCommand>(ServiceResultEvent::GIFTS_LOADED);
+    commandMap.map<ProcessGetMessagesResultCommand>(ServiceResultEvent::MESSAGES_LOADED);
+}
+
+void mapFriendsResult(CommandMap& commandMap) {
+    commandMap.map<ProcessGetFriendsResultCommand>(ServiceResultEvent::FRIENDS_LOADED);
+}
+
+void mapPostcardImage(CommandMap& commandMap) {
     commandMap.map<PostPostcardImageCommand>(PostPostcardImageEvent::POST);
 }
 
-void mapServiceResultEvent(CommandMap& commandMap) {
-    commandMap.map<ProcessGetFriendsResultCommand>(ServiceResultEvent::FRIENDS_LOADED);
-    commandMap.map<ProcessGetGiftsResultCommand>(ServiceResultEvent::GIFTS_LOADED);
-    commandMap.map<ProcessGetGiftablePowerupsCommand>(ServiceResultEvent::POWER_UPS_LOADED);
-    commandMap.map<ProcessGetMessagesResultCommand>(ServiceResultEvent::MESSAGES_LOADED);
+void mapFriendsPopups(CommandMap& commandMap) {
+    commandMap.map<InviteFriendsPopupCommand>(FriendsEvent::SHOW_INVITE_FRIENDS_POPUP);
+    commandMap.map<InviteFriendsPopupCommand>(FriendsEvent::SEND_INVITATION);
+    commandMap.map<InboxPopupCommand>(FriendsEvent::INBOX_ICON_CLICK);
+    commandMap.map<SendGiftPopupCommand>(FriendsEvent::SHOW_SEND_GIFT_POPUP);
 }
 
 void mapPopupEvent(CommandMap& commandMap) {
     commandMap.map<FriendsPermissionsPopupCommand>(BGameEvent::DISPLAY_FRIENDS_PERMISSIONS_POPUP);
 }
 
-void mapFriendsEvents(CommandMap& commandMap) {
-    commandMap.map<InboxPopupCommand>(FriendsEvent::INBOX_ICON_CLICK);
-    commandMap.map<InviteFriendsPopupCommand>(FriendsEvent::SHOW_INVITE_FRIENDS_POPUP);
-    commandMap.map<InviteFriendsPopupCommand>(FriendsEvent::SEND_INVITATION);
-    commandMap.map<SendGiftPopupCommand>(FriendsEvent::SHOW_SEND_GIFT_POPUP);
+void mapFriendsFunctionality(CommandMap& commandMap) {
+    commandMap.map<ActivateFriendsFunctionCommand>(BGameEvent::ACTIVATE_FRIENDS_FUNCTIONALITY);
+    commandMap.map<CheckIfHaveFacebookFriendsPermissionCommand>(BGameEvent::CHECK_IF_HAVE_FRIENDS_PERMISSION);
+    commandMap.map<FacebookAskFriendsPermissionsCommand>(BGameEvent::FACEBOOK_ASK_FRIENDS_PERMISSION);
 }
 
 void mapInbox(MediatorMap& mediatorMap) {
@@ -118,8 +133,12 @@ void mapDock(MediatorMap& mediatorMap) {
     mediatorMap.map<FriendsDockItemRenderer, FriendsDockItemRendererMediator>();
     mediatorMap.map<FriendsControllerComponent, FriendsControllerMediator>();
     mediatorMap.map<InviteFriendsPopupComponent, InviteFriendsPopupComponentMediator>();
-    mediatorMap.map<SendGiftPopupComponent, SendGiftPopupComponentMediator>();
+}
+
+void mapGifts(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<GiftsSelectorComponent, GiftsSelectorComponentMediator>();
+    mediatorMap.map<SendGiftPopupComponent, SendGiftPopupComponentMediator>();
 }
 
 }  // namespace caldmere::friends

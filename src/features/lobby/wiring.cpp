@@ -54,33 +54,52 @@ void mapGameEvent(CommandMap& commandMap) {
     commandMap.map<DailyTimerFinishedCommand>(BGameEvent::DAILY_TIMER_FINISHED);
 }
 
-void mapPopupEvent(CommandMap& commandMap) { commandMap.map<DailyBonusPopupCommand>(DailyBonusEvent::DISPLAY_POPUP); }
+void mapNavigationBack(CommandMap& commandMap) { commandMap.map<NavigationBackCommand>(BGameEvent::NAVIGATION_BACK); }
 
 void mapMusicEvent(CommandMap& commandMap) {
-    for (const QString& type : {MusicEvent::PLAY, MusicEvent::STOP, MusicEvent::MUTE, MusicEvent::UNMUTE,
-                                MusicEvent::MUTE_TEMPORARY, MusicEvent::UNMUTE_TEMPORARY})
-        commandMap.map<MusicCommand>(type);
+    commandMap.map<MusicCommand>(MusicEvent::MUTE);
+    commandMap.map<MusicCommand>(MusicEvent::PLAY);
+    commandMap.map<MusicCommand>(MusicEvent::STOP);
+    commandMap.map<MusicCommand>(MusicEvent::UNMUTE);
+    commandMap.map<MusicCommand>(MusicEvent::MUTE_TEMPORARY);
+    commandMap.map<MusicCommand>(MusicEvent::UNMUTE_TEMPORARY);
 }
 
-void mapNavigationAndPreloads(CommandMap& commandMap) {
+void mapLobbyChange(CommandMap& commandMap) { commandMap.map<LobbyChangeCommand>(LobbyEvent::LOBBY_CHANGE); }
+
+void mapPopupEvent(CommandMap& commandMap) { commandMap.map<DailyBonusPopupCommand>(DailyBonusEvent::DISPLAY_POPUP); }
+
+void mapCityChanges(CommandMap& commandMap) {
     commandMap.map<CityChangeCommand>(CityEvent::CHANGE_COMPLETE);
     commandMap.map<CityChangeCommand>(CityEvent::CHANGE_NEXT);
     commandMap.map<CityChangeCommand>(CityEvent::CHANGE_PREV);
     commandMap.map<CityChangeCommand>(CityEvent::CHANGE_FOR_LEVEL);
     commandMap.map<CityChangeCommand>(CityEvent::CHANGE_HIGHEST);
     commandMap.map<NavigateToCityForLevelCommand>(NavigationEvent::CITY_FOR_LEVEL);
-    commandMap.map<LobbyChangeCommand>(LobbyEvent::LOBBY_CHANGE);
-    commandMap.map<NavigationBackCommand>(BGameEvent::NAVIGATION_BACK);
-    commandMap.map<PreloadNextLevelRoomAssetsCommand>(BGameEvent::PRELOAD_NEXT_LEVEL_ROOM_ASSETS);
+}
+
+void mapCollectionItemsPreload(CommandMap& commandMap) {
     commandMap.map<PreloadCollectionItemsCommand>(BGameEvent::PRELOAD_COLLECTION_ITEMS);
+}
+
+void mapNextLevelRoomPreload(CommandMap& commandMap) {
+    commandMap.map<PreloadNextLevelRoomAssetsCommand>(BGameEvent::PRELOAD_NEXT_LEVEL_ROOM_ASSETS);
 }
 
 void mapNavigation(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<NavigationComponent, NavigationMediator>();
-    mediatorMap.map<BoostsCurrencyButton, BoostsCurrencyButtonMediator>();
+}
+
+void mapDailyTimerAndBonus(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<DailyTimerComponent, DailyTimerComponentMediator>();
     mediatorMap.map<DailyBonusButton, DailyBonusButtonMediator>();
+    mediatorMap.map<BoostsCurrencyButton, BoostsCurrencyButtonMediator>();
+}
+
+void mapDailyBonusBlock(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<DailyBonusBlock, DailyBonusBlockMediator>();
 }
 
@@ -90,6 +109,10 @@ void mapLobby(MediatorMap& mediatorMap) {
     mediatorMap.map<LobbyComponent, LobbyComponentMediator>(false);
     mediatorMap.map<LobbySelectorComponent, LobbySelectorComponentMediator>(false);
     mediatorMap.map<CitySelectorComponent, CitySelectorComponentMediator>(false);
+}
+
+void mapSlotsGameList(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<SlotsGameListComponent, SlotsGameListMediator>();
     mediatorMap.map<ClassicSlotsGameIRComponent, ClassicSlotsGameIRMediator>();
 }

@@ -14,15 +14,16 @@ namespace partner {
 void mapCurrencyModel(Injector& injector);
 // The store's billing for partner-currency packages, in place of the five money purchase services.
 void mapPurchaseService(Injector& injector);
-// A purchase of partner currency.
+// The purchases with money sent to the partner currency's popup.
+void mapMoneyPurchases(CommandMap& commandMap);
+// The boosts' purchase sent to the partner currency's popup.
+void mapBoostPurchase(CommandMap& commandMap);
+// The partner currency's purchase and its confirmation.
 void mapCurrencyPurchase(CommandMap& commandMap);
-// The money purchases and the daily prize rebuy, through the partner-currency popups (boosts only
-// in the bingo game).
-void mapMoneyPurchases(CommandMap& commandMap, bool boosts);
-// The partner-currency packages of the store-package batch.
-void mapPackageResults(CommandMap& commandMap);
 // The daily prize game's rebuy paid in partner currency.
 void mapGameEvent(CommandMap& commandMap);
+// The partner-currency packages of the store-package batch.
+void mapPackageResults(CommandMap& commandMap);
 // The pieces the partner views' skins place; once per process.
 void registerSkinPieces();
 

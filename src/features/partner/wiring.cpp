@@ -28,26 +28,29 @@ void mapPurchaseService(Injector& injector) {
     injector.mapSingleton<IExternalCurrencyPurchaseService, GoogleExternalCurrencyPurchaseService>();
 }
 
-void mapCurrencyPurchase(CommandMap& commandMap) {
-    commandMap.map<MonitoredPurchaseExternalCurrencyCommand>(StoreEvent::PURCHASE_EXTERNAL_CURRENCY);
-}
-
-void mapMoneyPurchases(CommandMap& commandMap, bool boosts) {
+void mapMoneyPurchases(CommandMap& commandMap) {
     commandMap.map<ExternalCurrencyRequiredPopupCommand>(StoreEvent::PURCHASE_COINS);
     commandMap.map<ExternalCurrencyRequiredPopupCommand>(StoreEvent::PURCHASE_TOKENS);
     commandMap.map<ExternalCurrencyRequiredPopupCommand>(StoreEvent::PURCHASE_PROMO);
     commandMap.map<ExternalCurrencyRequiredPopupCommand>(StoreEvent::DPG_REBUY_WITH_EXTERNAL_CURRENCY);
-    if (boosts) commandMap.map<ExternalCurrencyRequiredPopupCommand>(StoreEvent::PURCHASE_BOOSTS);
+}
+
+void mapBoostPurchase(CommandMap& commandMap) {
+    commandMap.map<ExternalCurrencyRequiredPopupCommand>(StoreEvent::PURCHASE_BOOSTS);
+}
+
+void mapCurrencyPurchase(CommandMap& commandMap) {
+    commandMap.map<MonitoredPurchaseExternalCurrencyCommand>(StoreEvent::PURCHASE_EXTERNAL_CURRENCY);
     commandMap.map<ExternalCurrencyRequiredConfirmedUserPopupCommand>(
         StoreEvent::THIRD_PARTY_CURRENCY_AVAILABLE_CONFIRMED_PURCHASE);
 }
+
+void mapGameEvent(CommandMap& commandMap) { commandMap.map<DPGReBuyThirdPartyCurrencyCommand>(DPGEvent::RE_BUY_SPIN); }
 
 void mapPackageResults(CommandMap& commandMap) {
     commandMap.map<ProcessGet3rdPartyCurrencyPackagesResultCommand>(
         ServiceResultEvent::THIRD_PARTY_CURRENCY_PACKAGES_LOADED);
 }
-
-void mapGameEvent(CommandMap& commandMap) { commandMap.map<DPGReBuyThirdPartyCurrencyCommand>(DPGEvent::RE_BUY_SPIN); }
 
 void registerSkinPieces() {
     caldmere::registerSkinPieces({QStringLiteral("qrc:/features/partner/skins/PartnerCoin.qml"),

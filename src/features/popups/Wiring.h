@@ -10,12 +10,16 @@ class MediatorMap;
 
 namespace popups {
 
-// "BGameEvent::showErrorPopup", "BGameEvent::displaySurveyPopup", "BGameEvent::displayLinkEmailPopup"
-// and "LobbyEvent::showLearnMore".
-void mapPopupEvent(CommandMap& commandMap);
-// "StartupEvent::showWelcomePopup", and the rating prompt's "RatingEvent::showLocalRatingPrompt" and
-// "RatingEvent::showLocalFeedbackPrompt".
-void mapMobileEvent(CommandMap& commandMap);
+// The rating and feedback prompts.
+void mapRatingPrompts(CommandMap& commandMap);
+// The welcome popup.
+void mapWelcomePopup(CommandMap& commandMap);
+// The error popup.
+void mapErrorPopup(CommandMap& commandMap);
+// The learn-more popup.
+void mapLearnMorePopup(CommandMap& commandMap);
+// The e-mail link and the survey popups.
+void mapLinkEmailAndSurveyPopups(CommandMap& commandMap);
 // The alert popup's mediator.
 void mapAlert(MediatorMap& mediatorMap);
 // The learn-more popup's mediator.

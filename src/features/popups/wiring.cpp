@@ -26,17 +26,20 @@ void registerQmlTypes() {
 }
 }  // namespace
 
-void mapPopupEvent(CommandMap& commandMap) {
-    commandMap.map<ErrorPopupCommand>(BGameEvent::SHOW_ERROR_POPUP);
-    commandMap.map<LearnMorePopupCommand>(LobbyEvent::SHOW_LEARN_MORE);
-    commandMap.map<SurveyPopupCommand>(BGameEvent::DISPLAY_SURVEY_POPUP);
-    commandMap.map<LinkEmailPopupCommand>(BGameEvent::DISPLAY_LINK_EMAIL_POPUP);
-}
-
-void mapMobileEvent(CommandMap& commandMap) {
-    commandMap.map<WelcomePopupCommand>(StartupEvent::SHOW_WELCOME_POPUP);
+void mapRatingPrompts(CommandMap& commandMap) {
     commandMap.map<MobileReviewPopupCommand>(RatingEvent::SHOW_LOCAL_RATING_PROMPT);
     commandMap.map<MobileFeedbackPopupCommand>(RatingEvent::SHOW_LOCAL_FEEDBACK_PROMPT);
+}
+
+void mapWelcomePopup(CommandMap& commandMap) { commandMap.map<WelcomePopupCommand>(StartupEvent::SHOW_WELCOME_POPUP); }
+
+void mapErrorPopup(CommandMap& commandMap) { commandMap.map<ErrorPopupCommand>(BGameEvent::SHOW_ERROR_POPUP); }
+
+void mapLearnMorePopup(CommandMap& commandMap) { commandMap.map<LearnMorePopupCommand>(LobbyEvent::SHOW_LEARN_MORE); }
+
+void mapLinkEmailAndSurveyPopups(CommandMap& commandMap) {
+    commandMap.map<LinkEmailPopupCommand>(BGameEvent::DISPLAY_LINK_EMAIL_POPUP);
+    commandMap.map<SurveyPopupCommand>(BGameEvent::DISPLAY_SURVEY_POPUP);
 }
 
 void mapAlert(MediatorMap& mediatorMap) { mediatorMap.map<AlertPopupComponent, AlertPopupComponentMediator>(); }

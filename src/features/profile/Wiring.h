@@ -16,12 +16,24 @@ namespace profile {
 void mapModels(Injector& injector);
 // Achievements from the room's channel.
 void mapAMQPNotifications(CommandMap& commandMap);
-// The earned achievement's popup and the profile's opening.
-void mapGameEvent(CommandMap& commandMap);
-// The city collections and the achievement catalogue of the batches.
-void mapServiceResultEvent(CommandMap& commandMap);
+// The achievement popup.
+void mapAchievementPopup(CommandMap& commandMap);
+// The achievements.
+void mapAchievementsResult(CommandMap& commandMap);
+// The cities' collections.
+void mapCityCollectionsResult(CommandMap& commandMap);
+// A friend's profile, achievements and collections.
+void mapFriendProfileResults(CommandMap& commandMap);
+// A collection item's popup.
+void mapCollectionItemPopup(CommandMap& commandMap);
+// The profile popup.
+void mapProfilePopup(CommandMap& commandMap);
 // The profile and its tabs; their QML types too.
 void mapAccount(MediatorMap& mediatorMap);
+// A friend's profile and its tabs; their QML types too.
+void mapFriendsProfile(MediatorMap& mediatorMap);
+// The city collections: the postcard, its list and its items; their QML types too.
+void mapPostcard(MediatorMap& mediatorMap);
 
 }  // namespace profile
 }  // namespace caldmere

@@ -55,36 +55,55 @@ void mapAMQPNotifications(CommandMap& commandMap) {
     commandMap.map<AchievementReceivedCommand>(AMQPEvent::ACHIEVEMENT_RECEIVED);
 }
 
-void mapGameEvent(CommandMap& commandMap) {
+void mapAchievementPopup(CommandMap& commandMap) {
     commandMap.map<AchievementPopupCommand>(BGameEvent::POP_UP_ACHIEVEMENT);
-    commandMap.map<ProfilePopupCommand>(BGameEvent::DISPLAY_PROFILE_POPUP);
+}
+
+void mapAchievementsResult(CommandMap& commandMap) {
+    commandMap.map<ProcessGetAchievementsResultCommand>(ServiceResultEvent::ACHIEVEMENTS_LOADED);
+}
+
+void mapCityCollectionsResult(CommandMap& commandMap) {
+    commandMap.map<ProcessGetCityCollectionsResultCommand>(ServiceResultEvent::CITY_COLLECTIONS_LOADED);
+}
+
+void mapFriendProfileResults(CommandMap& commandMap) {
+    commandMap.map<ProcessFriendProfileResultCommand>(ServiceResultEvent::FRIEND_PROFILE_LOADED);
+    commandMap.map<ProcessFriendAchievementsResultCommand>(ServiceResultEvent::FRIEND_ACHIEVEMENTS_LOADED);
+    commandMap.map<ProcessFriendCollectionsResultCommand>(ServiceResultEvent::FRIEND_COLLECTIONS_LOADED);
+}
+
+void mapCollectionItemPopup(CommandMap& commandMap) {
     commandMap.map<CollectionItemPopupCommand>(PostcardEvent::SELECTED);
 }
 
-void mapServiceResultEvent(CommandMap& commandMap) {
-    commandMap.map<ProcessGetCityCollectionsResultCommand>(ServiceResultEvent::CITY_COLLECTIONS_LOADED);
-    commandMap.map<ProcessFriendCollectionsResultCommand>(ServiceResultEvent::FRIEND_COLLECTIONS_LOADED);
-    commandMap.map<ProcessGetAchievementsResultCommand>(ServiceResultEvent::ACHIEVEMENTS_LOADED);
-    commandMap.map<ProcessFriendProfileResultCommand>(ServiceResultEvent::FRIEND_PROFILE_LOADED);
-    commandMap.map<ProcessFriendAchievementsResultCommand>(ServiceResultEvent::FRIEND_ACHIEVEMENTS_LOADED);
-}
+void mapProfilePopup(CommandMap& commandMap) { commandMap.map<ProfilePopupCommand>(BGameEvent::DISPLAY_PROFILE_POPUP); }
 
 void mapAccount(MediatorMap& mediatorMap) {
     registerQmlTypes();
-    // The profile stays for the run.
-    mediatorMap.map<ProfileComponent, ProfileComponentMediator>(false);
-    mediatorMap.map<AccountTabComponent, AccountTabComponentMediator>();
     mediatorMap.map<AchievementTabComponent, AchievementTabComponentMediator>();
     mediatorMap.map<AchievementItemRenderer, AchievementItemRendererMediator>();
-    mediatorMap.map<FriendsProfileComponent, FriendsProfileComponentMediator>(false);
-    mediatorMap.map<FriendsAccountTabComponent, FriendsAccountTabComponentMediator>();
-    mediatorMap.map<FriendsAchievementTabComponent, FriendsAchievementTabComponentMediator>();
+    mediatorMap.map<AccountTabComponent, AccountTabComponentMediator>();
     mediatorMap.map<CollectionsTabComponent, CollectionsTabComponentMediator>();
-    mediatorMap.map<FriendsCollectionsTabComponent, FriendsCollectionsTabComponentMediator>();
-    mediatorMap.map<CitiesListComponent, CitiesListComponentMediator>();
-    mediatorMap.map<FriendsCitiesListComponent, FriendsCitiesListComponentMediator>();
+    // The profile stays for the run.
+    mediatorMap.map<ProfileComponent, ProfileComponentMediator>(false);
     mediatorMap.map<CityItemRendererComponent, CityItemRendererComponentMediator>();
+    mediatorMap.map<CitiesListComponent, CitiesListComponentMediator>();
+}
+
+void mapFriendsProfile(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<FriendsAchievementTabComponent, FriendsAchievementTabComponentMediator>();
+    mediatorMap.map<FriendsAccountTabComponent, FriendsAccountTabComponentMediator>();
+    mediatorMap.map<FriendsCollectionsTabComponent, FriendsCollectionsTabComponentMediator>();
     mediatorMap.map<FriendsCityItemRendererComponent, FriendsCityItemRendererComponentMediator>();
+    mediatorMap.map<FriendsCitiesListComponent, FriendsCitiesListComponentMediator>();
+    // The friend's profile stays for the run too.
+    mediatorMap.map<FriendsProfileComponent, FriendsProfileComponentMediator>(false);
+}
+
+void mapPostcard(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<PostcardComponent, PostcardComponentMediator>();
     mediatorMap.map<CollectionItemListComponent, CollectionItemListMediator>();
     mediatorMap.map<CollectionItemRenderer, PostcardItemRendererComponentMediator>();

@@ -16,23 +16,25 @@ namespace promotions {
 void mapBillboardModel(Injector& injector);
 // IBillboardService, among the real services.
 void mapBillboardService(Injector& injector);
-// "ServiceResultEvent::billboardsLoaded".
-void mapBillboardResults(CommandMap& commandMap);
 // "display-billboard", pushed or triggered.
 void mapBillboardNotifications(CommandMap& commandMap);
-// "BillboardEvent::trigger" and the two product actions.
-void mapBillboardEvent(CommandMap& commandMap);
+// A billboard's product: bought or given.
+void mapBillboardProduct(CommandMap& commandMap);
+// The daily prize game's requests and its spin.
+void mapDailyPrizeGameRequests(CommandMap& commandMap);
+// The daily prize game's re-buy with money.
+void mapDailyPrizeGameRebuy(CommandMap& commandMap);
+// The client's own billboards.
+void mapBillboardTrigger(CommandMap& commandMap);
+// "ServiceResultEvent::billboardsLoaded".
+void mapBillboardResults(CommandMap& commandMap);
+// "StartupEvent::showWelcomeOffer".
+void mapStartupEvent(CommandMap& commandMap);
+// The daily prize game's popup and its winnings.
+void mapPopupEvent(CommandMap& commandMap);
 
 // The daily prize game on the game server.
 void mapRemoteServices(Injector& injector);
-// "dpg:getGame" and "dpg:play".
-void mapServiceEvent(CommandMap& commandMap);
-// The spin, the winnings and, when purchases go through the store, the paid rebuy.
-void mapGameEvent(CommandMap& commandMap, bool storeMoney);
-// "DPGEvent::displayPopup".
-void mapPopupEvent(CommandMap& commandMap);
-// "StartupEvent::showWelcomeOffer".
-void mapStartupEvent(CommandMap& commandMap);
 // The daily prize popup's and the wheel's mediators.
 void mapDailyPrizeGame(MediatorMap& mediatorMap);
 

@@ -30,20 +30,37 @@ void registerQmlTypes() { registerViewTypes<DPGSpinnerComponent, SpinnerSlice>()
 
 void mapRemoteServices(Injector& injector) { injector.mapSingleton<IDPGService, DPGService>(); }
 
-void mapServiceEvent(CommandMap& commandMap) {
+void mapBillboardNotifications(CommandMap& commandMap) {
+    commandMap.map<BillboardDisplayCommand>(AMQPEvent::DISPLAY_BILLBOARD);
+}
+
+void mapBillboardProduct(CommandMap& commandMap) {
+    commandMap.map<BillboardPurchaseProductCommand>(BillboardEvent::PURCHASE_PRODUCT);
+    commandMap.map<BillboardGiveawayProductCommand>(BillboardEvent::GIVEAWAY_PRODUCT);
+}
+
+void mapDailyPrizeGameRequests(CommandMap& commandMap) {
     commandMap.map<DPGGetGameServiceCommand>(ServiceEvent::DPG_GET_GAME);
     commandMap.map<DPGPlayServiceCommand>(ServiceEvent::DPG_PLAY);
-}
-
-void mapGameEvent(CommandMap& commandMap, bool storeMoney) {
     commandMap.map<DPGPlayCommand>(DPGEvent::START_SPIN);
-    if (storeMoney) commandMap.map<DPGReBuyCommand>(DPGEvent::RE_BUY_SPIN);
-    commandMap.map<DPGUpdateModelWithWinningsCommand>(DPGEvent::UPDATE_MODEL_WITH_WINNINGS);
 }
 
-void mapPopupEvent(CommandMap& commandMap) { commandMap.map<DPGPopupCommand>(DPGEvent::DISPLAY_POPUP); }
+void mapDailyPrizeGameRebuy(CommandMap& commandMap) { commandMap.map<DPGReBuyCommand>(DPGEvent::RE_BUY_SPIN); }
+
+void mapBillboardTrigger(CommandMap& commandMap) {
+    commandMap.map<ClientSideBillboardCommand>(BillboardEvent::TRIGGER);
+}
+
+void mapBillboardResults(CommandMap& commandMap) {
+    commandMap.map<ProcessGetBillboardsResultCommand>(ServiceResultEvent::BILLBOARDS_LIST_LOADED);
+}
 
 void mapStartupEvent(CommandMap& commandMap) { commandMap.map<WelcomeOfferCommand>(StartupEvent::SHOW_WELCOME_OFFER); }
+
+void mapPopupEvent(CommandMap& commandMap) {
+    commandMap.map<DPGPopupCommand>(DPGEvent::DISPLAY_POPUP);
+    commandMap.map<DPGUpdateModelWithWinningsCommand>(DPGEvent::UPDATE_MODEL_WITH_WINNINGS);
+}
 
 void mapDailyPrizeGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
@@ -54,19 +71,5 @@ void mapDailyPrizeGame(MediatorMap& mediatorMap) {
 void mapBillboardModel(Injector& injector) { injector.mapSingleton<IBillboardModel, BillboardModel>(); }
 
 void mapBillboardService(Injector& injector) { injector.mapSingleton<IBillboardService, BillboardService>(); }
-
-void mapBillboardResults(CommandMap& commandMap) {
-    commandMap.map<ProcessGetBillboardsResultCommand>(ServiceResultEvent::BILLBOARDS_LIST_LOADED);
-}
-
-void mapBillboardNotifications(CommandMap& commandMap) {
-    commandMap.map<BillboardDisplayCommand>(AMQPEvent::DISPLAY_BILLBOARD);
-}
-
-void mapBillboardEvent(CommandMap& commandMap) {
-    commandMap.map<ClientSideBillboardCommand>(BillboardEvent::TRIGGER);
-    commandMap.map<BillboardPurchaseProductCommand>(BillboardEvent::PURCHASE_PRODUCT);
-    commandMap.map<BillboardGiveawayProductCommand>(BillboardEvent::GIVEAWAY_PRODUCT);
-}
 
 }  // namespace caldmere::promotions

@@ -28,6 +28,11 @@ namespace caldmere::purchasing {
 
 void mapPackageModel(Injector& injector) {
     injector.mapSingleton<IPackageModel, PackageModel>();
+    // Made at once, as the configuration model is.
+    injector.get<IPackageModel>();
+}
+
+void setPackageGroups(Injector& injector) {
     // Written before the first request names a group.
     const auto packages = injector.get<IPackageModel>();
     packages->setTokenGroupPackageID(QStringLiteral("android"));
@@ -40,6 +45,42 @@ void mapPackageModel(Injector& injector) {
 void mapModels(Injector& injector) { injector.mapSingleton<IStoreModel, StoreModel>(); }
 
 void mapCurrencyModel(Injector& injector) { injector.mapSingleton<ICurrencyModel, CurrencyModel>(); }
+
+void mapGameEvent(CommandMap& commandMap) {
+    commandMap.map<InGamePowerUpsPurchaseCommand>(BGameEvent::IN_GAME_POWER_UPS_PURCHASE);
+}
+
+void mapCoinPurchases(CommandMap& commandMap) {
+    commandMap.map<PurchaseCollectionItemCommand>(StoreEvent::PURCHASE_COLLECTION_ITEM);
+    commandMap.map<PurchaseKeysCommand>(StoreEvent::PURCHASE_KEYS);
+    commandMap.map<PurchasePowerupsCommand>(StoreEvent::PURCHASE_POWERUPS);
+    commandMap.map<GiveawayProductCommand>(StoreEvent::GIVEAWAY_PRODUCT);
+}
+
+void mapMoneyPurchases(CommandMap& commandMap) {
+    commandMap.map<MonitoredPurchaseCoinsCommand>(StoreEvent::PURCHASE_COINS);
+    commandMap.map<MonitoredPurchaseTokensCommand>(StoreEvent::PURCHASE_TOKENS);
+    commandMap.map<MonitoredPurchasePromoCommand>(StoreEvent::PURCHASE_PROMO);
+}
+
+void mapBoostPurchase(CommandMap& commandMap) {
+    commandMap.map<MonitoredPurchaseBoostsCommand>(StoreEvent::PURCHASE_BOOSTS);
+}
+
+void mapTransactionEvents(CommandMap& commandMap) {
+    commandMap.map<TransactionMonitorStartupCheckCommand>(StartupEvent::CHECK_FOR_UNFINISHED_TRANSACTIONS);
+    commandMap.map<MonitoredTransactionProgressCommand>(TransactionRecordEvent::REQUEST_TRANSACTION_RECEIPT);
+    commandMap.map<MonitoredTransactionProgressCommand>(TransactionRecordEvent::CHECK_BALANCE_UPDATE);
+    commandMap.map<ArbitraryReceiptProcessingCommand>(TransactionRecordEvent::REQUEST_ARBITRARY_RECEIPT);
+}
+
+void mapCollectionItemRequest(CommandMap& commandMap) {
+    commandMap.map<BuyCollectionItemServiceCommand>(ServiceEvent::BUY_COLLECTION_ITEM);
+}
+
+void mapConvertTokensRequest(CommandMap& commandMap) {
+    commandMap.map<ConvertTokensToCoinsServiceCommand>(ServiceEvent::CONVERT_TOKENS_TO_COINS);
+}
 
 void mapPackageResults(CommandMap& commandMap) {
     commandMap.map<ProcessGetKeysPackagesResultCommand>(ServiceResultEvent::KEYS_PACKAGES_LOADED);
@@ -66,19 +107,6 @@ void mapPurchaseMonitoring(Injector& injector) {
     injector.mapSingleton<GooglePlayIAP>();
 }
 
-void mapMoneyPurchases(CommandMap& commandMap, bool boosts) {
-    commandMap.map<MonitoredPurchaseCoinsCommand>(StoreEvent::PURCHASE_COINS);
-    commandMap.map<MonitoredPurchaseTokensCommand>(StoreEvent::PURCHASE_TOKENS);
-    commandMap.map<MonitoredPurchasePromoCommand>(StoreEvent::PURCHASE_PROMO);
-    if (boosts) commandMap.map<MonitoredPurchaseBoostsCommand>(StoreEvent::PURCHASE_BOOSTS);
-}
-
-void mapTransactionEvents(CommandMap& commandMap) {
-    commandMap.map<MonitoredTransactionProgressCommand>(TransactionRecordEvent::REQUEST_TRANSACTION_RECEIPT);
-    commandMap.map<MonitoredTransactionProgressCommand>(TransactionRecordEvent::CHECK_BALANCE_UPDATE);
-    commandMap.map<ArbitraryReceiptProcessingCommand>(TransactionRecordEvent::REQUEST_ARBITRARY_RECEIPT);
-}
-
 void mapPaymentSheet(MediatorMap& mediatorMap) {
     // The pieces its skins place, before any skin is made.
     registerSkinPieces({QStringLiteral("qrc:/features/purchasing/skins/PaymentSheetButton.qml"),
@@ -87,29 +115,9 @@ void mapPaymentSheet(MediatorMap& mediatorMap) {
     mediatorMap.mediate<PaymentSheetMediator>(new PaymentSheet());
 }
 
-void mapStartupEvent(CommandMap& commandMap) {
-    commandMap.map<TransactionMonitorStartupCheckCommand>(StartupEvent::CHECK_FOR_UNFINISHED_TRANSACTIONS);
-}
-
 void mapStoreService(Injector& injector) {
     injector.mapSingleton<IPaymentService, PaymentService>();
     injector.mapSingleton<IStoreService, StoreService>();
-}
-
-void mapCoinPurchases(CommandMap& commandMap) {
-    commandMap.map<PurchaseKeysCommand>(StoreEvent::PURCHASE_KEYS);
-    commandMap.map<PurchasePowerupsCommand>(StoreEvent::PURCHASE_POWERUPS);
-    commandMap.map<PurchaseCollectionItemCommand>(StoreEvent::PURCHASE_COLLECTION_ITEM);
-    commandMap.map<GiveawayProductCommand>(StoreEvent::GIVEAWAY_PRODUCT);
-}
-
-void mapStoreServiceEvent(CommandMap& commandMap) {
-    commandMap.map<BuyCollectionItemServiceCommand>(ServiceEvent::BUY_COLLECTION_ITEM);
-    commandMap.map<ConvertTokensToCoinsServiceCommand>(ServiceEvent::CONVERT_TOKENS_TO_COINS);
-}
-
-void mapGameEvent(CommandMap& commandMap) {
-    commandMap.map<InGamePowerUpsPurchaseCommand>(BGameEvent::IN_GAME_POWER_UPS_PURCHASE);
 }
 
 }  // namespace caldmere::purchasing

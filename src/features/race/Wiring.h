@@ -12,14 +12,22 @@ namespace race {
 
 // The player's own card purchase, heard in race rooms.
 void mapAMQPNotifications(CommandMap& commandMap);
-// The list's join, the daubs told to the room and the aimed power-ups.
-void mapGameEvent(CommandMap& commandMap);
-// The room list's two calls and the race power-up request.
-void mapServiceEvent(CommandMap& commandMap);
+// The daub and the power-up's target.
+void mapDaubAndPowerupTarget(CommandMap& commandMap);
+// The cities.
+void mapCitiesRequest(CommandMap& commandMap);
+// Joining a room.
+void mapJoinRoomRequest(CommandMap& commandMap);
+// A race power-up's use.
+void mapRacePowerupRequest(CommandMap& commandMap);
+// Joining a race room.
+void mapJoinRaceRoom(CommandMap& commandMap);
 // The race room list, its rows and its headers.
 void mapLobby(MediatorMap& mediatorMap);
-// The race room's progress view, message window and target picker.
-void mapGame(MediatorMap& mediatorMap);
+// The race room's progress view; its QML types too.
+void mapGameProgress(MediatorMap& mediatorMap);
+// The race room's message window and target picker.
+void mapMessageWindowAndTargets(MediatorMap& mediatorMap);
 // The avatar selector, the race end-of-game popup and its two frames.
 void mapEndOfGame(MediatorMap& mediatorMap);
 // The maker of the race end-of-game popup, for the end-of-game command.

@@ -33,16 +33,21 @@ void mapAMQPNotifications(CommandMap& commandMap) {
     commandMap.map<UserBoughtCardsCommand>(AMQPEvent::USER_BOUGHT_CARDS);
 }
 
-void mapGameEvent(CommandMap& commandMap) {
-    commandMap.map<JoinRaceRoomCommand>(RaceRoomsListEvent::JOIN_RACE_ROOM);
+void mapDaubAndPowerupTarget(CommandMap& commandMap) {
     commandMap.map<NumberDaubCommand>(NumberDaubEvent::CLICK);
     commandMap.map<PowerupTargetCommand>(PowerupTargetEvent::TARGET);
 }
 
-void mapServiceEvent(CommandMap& commandMap) {
-    commandMap.map<GetCitiesServiceCommand>(ServiceEvent::GET_CITIES);
-    commandMap.map<JoinRoomServiceCommand>(ServiceEvent::JOIN_ROOM);
+void mapCitiesRequest(CommandMap& commandMap) { commandMap.map<GetCitiesServiceCommand>(ServiceEvent::GET_CITIES); }
+
+void mapJoinRoomRequest(CommandMap& commandMap) { commandMap.map<JoinRoomServiceCommand>(ServiceEvent::JOIN_ROOM); }
+
+void mapRacePowerupRequest(CommandMap& commandMap) {
     commandMap.map<UserRacePowerupServiceCommand>(ServiceEvent::USE_RACE_POWER_UP);
+}
+
+void mapJoinRaceRoom(CommandMap& commandMap) {
+    commandMap.map<JoinRaceRoomCommand>(RaceRoomsListEvent::JOIN_RACE_ROOM);
 }
 
 void mapLobby(MediatorMap& mediatorMap) {
@@ -52,9 +57,13 @@ void mapLobby(MediatorMap& mediatorMap) {
     mediatorMap.map<RaceListHeaderIR, RaceListHeaderMediator>();
 }
 
-void mapGame(MediatorMap& mediatorMap) {
+void mapGameProgress(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<RaceGameProgressComponent, RaceGameProgressComponentMediator>();
+}
+
+void mapMessageWindowAndTargets(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<RaceMessageWindowComponent, RaceMessageWindowComponentMediator>();
     mediatorMap.map<RacePowerupTargetSelectorComponent, RacePowerupTargetSelectorComponentMediator>();
 }

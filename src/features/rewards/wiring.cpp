@@ -30,39 +30,40 @@ void registerQmlTypes() {
 
 void mapModels(Injector& injector) { injector.mapSingleton<ILevelUpQueueModel, LevelUpQueueModel>(); }
 
-void mapServiceResultEvent(CommandMap& commandMap) {
-    commandMap.map<ProcessGetLevelsResultCommand>(ServiceResultEvent::LEVELS_LOADED);
-}
+void mapUserEvents(CommandMap& commandMap) { commandMap.map<UserAwardedCommand>(UserEvent::AWARDED); }
 
 void mapAMQPNotifications(CommandMap& commandMap) {
     commandMap.map<LevelUpReceivedCommand>(AMQPEvent::USER_LEVELED_UP);
 }
 
-void mapGameEvent(CommandMap& commandMap) {
-    commandMap.map<EOGPopupCommand>(BGameEvent::EVALUATE_RESULTS);
+void mapEndOfGame(CommandMap& commandMap) { commandMap.map<EOGPopupCommand>(BGameEvent::EVALUATE_RESULTS); }
+
+void mapPayoutsAndWaysToWin(CommandMap& commandMap) {
     commandMap.map<SyncPayoutsCommand>(BGameEvent::SYNC_PAYOUTS);
     commandMap.map<WaysToWinPopupCommand>(BGameEvent::WAYS_TO_WIN);
+}
+
+void mapServiceEvent(CommandMap& commandMap) {
+    commandMap.map<OpenChestsServiceCommand>(ServiceEvent::OPEN_TREASURE_CHESTS);
+}
+
+void mapServiceResultEvent(CommandMap& commandMap) {
+    commandMap.map<ProcessGetLevelsResultCommand>(ServiceResultEvent::LEVELS_LOADED);
 }
 
 void mapLevelUpPopup(CommandMap& commandMap) {
     commandMap.map<LevelUpPopupCommand>(BGameEvent::DISPLAY_LEVEL_UP_POPUP);
 }
 
-void mapUserEvents(CommandMap& commandMap) { commandMap.map<UserAwardedCommand>(UserEvent::AWARDED); }
-
-void mapServiceEvent(CommandMap& commandMap) {
-    commandMap.map<OpenChestsServiceCommand>(ServiceEvent::OPEN_TREASURE_CHESTS);
-}
-
 void mapEndOfGame(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<EOGPopupComponent, EOGPopupMediator>();
-    mediatorMap.map<EOGCelebrationFrameComponent, EOGCelebrationFrameMediator>();
-    mediatorMap.map<EOGTreasureChestFrameComponent, EOGTreasureChestFrameMediator>();
-    mediatorMap.map<TreasureChestIR, TreasureChestIRMediator>();
     mediatorMap.map<EOGAchievementFrameComponent, EOGAchievementFrameMediator>();
     mediatorMap.map<EOGAchievementItemRenderer, EOGAchievementItemRendererMediator>();
+    mediatorMap.map<EOGCelebrationFrameComponent, EOGCelebrationFrameMediator>();
     mediatorMap.map<EOGLevelUpFrameComponent, EOGLevelUpFrameMediator>();
+    mediatorMap.map<EOGTreasureChestFrameComponent, EOGTreasureChestFrameMediator>();
+    mediatorMap.map<TreasureChestIR, TreasureChestIRMediator>();
 }
 
 }  // namespace caldmere::rewards

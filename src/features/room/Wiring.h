@@ -14,18 +14,23 @@ namespace room {
 
 // The game area on the stage and its mediator; its QML types too.
 void mapGameArea(MediatorMap& mediatorMap);
-// The buy-cards buttons, the in-room offers, the round message window, the tips, the status panel
-// and the urgency pop; their QML types too.
-void mapRoomViews(MediatorMap& mediatorMap);
+// The buy-cards buttons; their QML types too.
+void mapCardPurchase(MediatorMap& mediatorMap);
+// The status panel and the wait for the next round's purchase.
+void mapRoundStatus(MediatorMap& mediatorMap);
+// The round message window.
+void mapMessageWindow(MediatorMap& mediatorMap);
+// The in-room offers, the tips and the urgency pop.
+void mapRoomOffers(MediatorMap& mediatorMap);
 
 // The tournament model, shared with the slot machine.
 void mapTournamentModel(Injector& injector);
 // "tournament-status", only where tournaments are on.
 void mapTournamentNotifications(CommandMap& commandMap);
-// The leaderboard request, only where tournaments are on.
-void mapTournamentServiceEvent(CommandMap& commandMap);
 // The chat line to the server.
 void mapChatServiceEvent(CommandMap& commandMap);
+// The leaderboard request, only where tournaments are on.
+void mapTournamentServiceEvent(CommandMap& commandMap);
 // The room's tournament panel and its rows; their QML types too.
 void mapTournamentMediators(MediatorMap& mediatorMap);
 // The winner list and its rows; their QML types too.

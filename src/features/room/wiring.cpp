@@ -35,16 +35,28 @@ void mapGameArea(MediatorMap& mediatorMap) {
     mediatorMap.map<GameManagerComponent, GameManagerComponentMediator>(false);
 }
 
-void mapRoomViews(MediatorMap& mediatorMap) {
+void mapCardPurchase(MediatorMap& mediatorMap) {
     registerQmlTypes();
     mediatorMap.map<CardPurchaseComponent, CardPurchaseComponentMediator>();
-    mediatorMap.map<GameWaitPurchaseComponent, GameWaitPurchaseComponentMediator>();
-    mediatorMap.map<BuyMoreTooltip, BuyMoreTooltipMediator>();
-    mediatorMap.map<TrialPayComponent, TrialPayComponentMediator>();
-    mediatorMap.map<MessageWindowComponent, MessageWindowComponentMediator>();
-    mediatorMap.map<TipComponent, TipComponentMediator>();
+}
+
+void mapRoundStatus(MediatorMap& mediatorMap) {
+    registerQmlTypes();
     mediatorMap.map<GameStatusComponent, GameStatusComponentMediator>();
+    mediatorMap.map<GameWaitPurchaseComponent, GameWaitPurchaseComponentMediator>();
+}
+
+void mapMessageWindow(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<MessageWindowComponent, MessageWindowComponentMediator>();
+}
+
+void mapRoomOffers(MediatorMap& mediatorMap) {
+    registerQmlTypes();
+    mediatorMap.map<TrialPayComponent, TrialPayComponentMediator>();
+    mediatorMap.map<TipComponent, TipComponentMediator>();
     mediatorMap.map<UrgencyAnimationComponent, UrgencyAnimationComponentMediator>();
+    mediatorMap.map<BuyMoreTooltip, BuyMoreTooltipMediator>();
 }
 
 void mapTournamentModel(Injector& injector) { injector.mapSingleton<ITournamentModel, TournamentModel>(); }
@@ -53,11 +65,11 @@ void mapTournamentNotifications(CommandMap& commandMap) {
     commandMap.map<TournamentStatusCommand>(AMQPEvent::TOURNAMENT_STATUS);
 }
 
+void mapChatServiceEvent(CommandMap& commandMap) { commandMap.map<ChatServiceCommand>(ServiceEvent::CHAT); }
+
 void mapTournamentServiceEvent(CommandMap& commandMap) {
     commandMap.map<GetTournamentLeaderboardServiceCommand>(ServiceEvent::GET_TOURNAMENT_LEADERBOARD);
 }
-
-void mapChatServiceEvent(CommandMap& commandMap) { commandMap.map<ChatServiceCommand>(ServiceEvent::CHAT); }
 
 void mapTournamentMediators(MediatorMap& mediatorMap) {
     registerViewTypes<BingoTournamentComponent, BingoTournamentIR>();

@@ -18,10 +18,26 @@ void mapSingletons(Injector& injector);
 void mapApplicationEvent(CommandMap& commandMap);
 // The round status.
 void mapAMQPNotifications(CommandMap& commandMap);
-// Joining, the round's state and end, leaving, and the super-charged power-up.
-void mapGameEvent(CommandMap& commandMap);
-// The bingo room's requests to the game server.
-void mapServiceEvent(CommandMap& commandMap);
+// The connection to a room.
+void mapRoomConnection(CommandMap& commandMap);
+// The end of a round.
+void mapGameEnd(CommandMap& commandMap);
+// Leaving a room, going to one and the round's start.
+void mapRoomEntryAndExit(CommandMap& commandMap);
+// The current round's state.
+void mapCurrentRoundState(CommandMap& commandMap);
+// The super-charged power-up.
+void mapSuperChargedPowerUp(CommandMap& commandMap);
+// The bingo call.
+void mapCallBingoRequest(CommandMap& commandMap);
+// The round's results.
+void mapEvaluateResultsRequest(CommandMap& commandMap);
+// Leaving a room or a round, the free entry, the cards' fixes and joining a city.
+void mapRoomRequests(CommandMap& commandMap);
+// The cards' purchase and a power-up's use.
+void mapCardsAndPowerUpRequests(CommandMap& commandMap);
+// The current round's state.
+void mapRoundStateRequest(CommandMap& commandMap);
 // The power-up bar; its QML types too.
 void mapGame(MediatorMap& mediatorMap);
 

@@ -39,29 +39,49 @@ void mapApplicationEvent(CommandMap& commandMap) { commandMap.map<AMQPConnectedC
 
 void mapAMQPNotifications(CommandMap& commandMap) { commandMap.map<GameStatusCommand>(AMQPEvent::GAME_STATUS); }
 
-void mapGameEvent(CommandMap& commandMap) {
-    commandMap.map<GoToRoomCommand>(BGameEvent::GO_TO_ROOM);
+void mapRoomConnection(CommandMap& commandMap) {
     commandMap.map<ConnectToRoomCommand>(BGameEvent::CONNECT_TO_ROOM);
     commandMap.map<ConnectedToRoomCommand>(BGameEvent::CONNECTED_TO_ROOM);
-    commandMap.map<GetCurrentRoundStateCommand>(BGameEvent::GET_CURRENT_ROUND_STATE);
-    commandMap.map<GameInitializeCommand>(BGameEvent::INITIALIZE);
-    commandMap.map<GameEndCommand>(BGameEvent::END);
+}
+
+void mapGameEnd(CommandMap& commandMap) { commandMap.map<GameEndCommand>(BGameEvent::END); }
+
+void mapRoomEntryAndExit(CommandMap& commandMap) {
     commandMap.map<ExitRoomCommand>(BGameEvent::EXIT_ROOM);
+    commandMap.map<GoToRoomCommand>(BGameEvent::GO_TO_ROOM);
+    commandMap.map<GameInitializeCommand>(BGameEvent::INITIALIZE);
+}
+
+void mapCurrentRoundState(CommandMap& commandMap) {
+    commandMap.map<GetCurrentRoundStateCommand>(BGameEvent::GET_CURRENT_ROUND_STATE);
+}
+
+void mapSuperChargedPowerUp(CommandMap& commandMap) {
     commandMap.map<ActivateSuperChargedPowerUpCommand>(BGameEvent::ACTIVATE_SUPER_CHARGED_POWER_UP);
 }
 
-void mapServiceEvent(CommandMap& commandMap) {
-    commandMap.map<JoinCityServiceCommand>(ServiceEvent::JOIN_CITY);
-    commandMap.map<GetCurrentRoundStateServiceCommand>(ServiceEvent::GET_CURRENT_ROUND_STATE);
-    commandMap.map<PurchaseCardsServiceCommand>(ServiceEvent::PURCHASE_CARDS);
-    commandMap.map<CallBingoServiceCommand>(ServiceEvent::CALL_BINGO);
-    commandMap.map<UsePowerUpServiceCommand>(ServiceEvent::USE_POWER_UP);
+void mapCallBingoRequest(CommandMap& commandMap) { commandMap.map<CallBingoServiceCommand>(ServiceEvent::CALL_BINGO); }
+
+void mapEvaluateResultsRequest(CommandMap& commandMap) {
+    commandMap.map<EvaluateResultServiceCommand>(ServiceEvent::EVALUATE_RESULTS);
+}
+
+void mapRoomRequests(CommandMap& commandMap) {
+    commandMap.map<ExitRoomServiceCommand>(ServiceEvent::EXIT_ROOM);
+    commandMap.map<ExitGameServiceCommand>(ServiceEvent::EXIT_GAME);
+    commandMap.map<FreeEntryServiceCommand>(ServiceEvent::FREE_ENTRY);
     commandMap.map<FixCardServiceCommand>(ServiceEvent::FIX_CARD);
     commandMap.map<FixCardsServiceCommand>(ServiceEvent::FIX_CARDS);
-    commandMap.map<EvaluateResultServiceCommand>(ServiceEvent::EVALUATE_RESULTS);
-    commandMap.map<ExitGameServiceCommand>(ServiceEvent::EXIT_GAME);
-    commandMap.map<ExitRoomServiceCommand>(ServiceEvent::EXIT_ROOM);
-    commandMap.map<FreeEntryServiceCommand>(ServiceEvent::FREE_ENTRY);
+    commandMap.map<JoinCityServiceCommand>(ServiceEvent::JOIN_CITY);
+}
+
+void mapCardsAndPowerUpRequests(CommandMap& commandMap) {
+    commandMap.map<PurchaseCardsServiceCommand>(ServiceEvent::PURCHASE_CARDS);
+    commandMap.map<UsePowerUpServiceCommand>(ServiceEvent::USE_POWER_UP);
+}
+
+void mapRoundStateRequest(CommandMap& commandMap) {
+    commandMap.map<GetCurrentRoundStateServiceCommand>(ServiceEvent::GET_CURRENT_ROUND_STATE);
 }
 
 void mapGame(MediatorMap& mediatorMap) {

@@ -15,21 +15,19 @@ namespace slots {
 void mapModels(Injector& injector);
 // "SlotsService" on the game server.
 void mapRemoteServices(Injector& injector);
-// Opening a machine, starting and ending a spin; only with the classic slot machine.
+// The slot machine's connection, pay table popup and spin, and its ledger settled when its room is left.
 void mapSlotsEvent(CommandMap& commandMap);
-// The "joinCity" and "spin" calls.
-void mapServiceEvent(CommandMap& commandMap);
-// Leaving the room settles a spin under way.
-void mapRoomExit(CommandMap& commandMap);
-// The pay table popup of the open machine; only with the classic slot machine.
-void mapPayTablePopup(CommandMap& commandMap);
 // The results popup of a finished tournament; only with tournaments.
 void mapTournamentResults(CommandMap& commandMap);
+// Joining the slot machine's city.
+void mapJoinCityRequest(CommandMap& commandMap);
+// The slot machine's spin.
+void mapSpinRequest(CommandMap& commandMap);
+// Fetching a machine's pictures ahead of its opening.
+void mapPreload(CommandMap& commandMap);
 // The jackpot ticker's mediator (a step the mediator configuration does not run).
 void mapJackPot(MediatorMap& mediatorMap);
 
-// Fetching a machine's pictures ahead of its opening.
-void mapPreload(CommandMap& commandMap);
 // The slot machine's view and its mediator; the game area makes the view through its maker.
 void mapSlotsGame(MediatorMap& mediatorMap);
 

@@ -27,32 +27,29 @@ void mapRemoteServices(Injector& injector) { injector.mapSingleton<ISlotsService
 
 void mapSlotsEvent(CommandMap& commandMap) {
     commandMap.map<ConnectToClassicSlotsCommand>(SlotsEvent::CONNECTING);
-    commandMap.map<StartSpinCommand>(SlotsEvent::START_SPIN);
-    commandMap.map<SpinEndedCommand>(SlotsEvent::SPIN_FINISHED);
-}
-
-void mapServiceEvent(CommandMap& commandMap) {
-    commandMap.map<ClassicSlotsJoinCityServiceCommand>(ServiceEvent::JOIN_SLOTS_CITY);
-    commandMap.map<SpinServiceCommand>(ServiceEvent::SLOTS_SPIN);
-}
-
-void mapRoomExit(CommandMap& commandMap) { commandMap.map<LeaveClassicSlotsCommand>(BingoStateEvent::EXITING_ROOM); }
-
-void mapPayTablePopup(CommandMap& commandMap) {
     commandMap.map<SlotsPayoutsPopupCommand>(SlotsEvent::OPEN_PAYOUTS_POPUP);
+    commandMap.map<SpinEndedCommand>(SlotsEvent::SPIN_FINISHED);
+    commandMap.map<StartSpinCommand>(SlotsEvent::START_SPIN);
+    commandMap.map<LeaveClassicSlotsCommand>(BingoStateEvent::EXITING_ROOM);
 }
 
 void mapTournamentResults(CommandMap& commandMap) {
     commandMap.map<TournamentResultsPopupCommand>(AMQPEvent::USER_FINISHED_TOURNAMENT);
 }
 
-void mapJackPot(MediatorMap& mediatorMap) {
-    registerViewTypes<JackpotTickerComponent>();
-    mediatorMap.map<JackpotTickerComponent, JackpotTickerMediator>();
+void mapJoinCityRequest(CommandMap& commandMap) {
+    commandMap.map<ClassicSlotsJoinCityServiceCommand>(ServiceEvent::JOIN_SLOTS_CITY);
 }
+
+void mapSpinRequest(CommandMap& commandMap) { commandMap.map<SpinServiceCommand>(ServiceEvent::SLOTS_SPIN); }
 
 void mapPreload(CommandMap& commandMap) {
     commandMap.map<PreloadClassicSlotAssetsCommand>(BGameEvent::PRELOAD_CLASSIC_SLOT_ASSETS);
+}
+
+void mapJackPot(MediatorMap& mediatorMap) {
+    registerViewTypes<JackpotTickerComponent>();
+    mediatorMap.map<JackpotTickerComponent, JackpotTickerMediator>();
 }
 
 void mapSlotsGame(MediatorMap& mediatorMap) {

@@ -65,14 +65,46 @@ void mapSingletons(Injector& injector) {
     injector.mapSingleton<IStartupManager, StartupManagerImpl>();
 }
 
-void mapStartupEvent(CommandMap& commandMap) {
-    // A new application is a new run, even in a process that ran one before.
-    StartupSequenceCompleteCommand::alreadyExecuted = false;
-    commandMap.map<StartupSequenceCompleteCommand>(StartupSequenceModel::STARTUP_COMPLETE, true);
-    commandMap.map<StartupManagerFinishedCommand>(StartupEvent::STARTUP_MANAGER_FINISHED);
+void mapBackgroundMonitoring(CommandMap& commandMap) {
+    commandMap.map<BeginBackgroundMonitoringCommand>(ApplicationEvent::INITIALIZE);
+}
+
+void mapGuestLogin(CommandMap& commandMap) {
+    commandMap.map<CheckGuestCredentialsCommand>(StartupEvent::CHECK_DEVICE_ID);
+    commandMap.map<RegisterAsGuestLoginCommand>(GuestLoginEvent::REQUEST_NEW_GUEST_ACCCOUNT);
+}
+
+void mapFacebookLogin(CommandMap& commandMap) {
+    commandMap.map<FacebookLoginCommand>(StartupEvent::BEGIN_FACEBOOK_LOGIN_EXTERNAL);
+    commandMap.map<GetFacebookUserCommand>(StartupEvent::GET_FACEBOOK_USER);
+}
+
+void mapLogout(CommandMap& commandMap) { commandMap.map<MobileLogoutCommand>(StartupEvent::LOGOUT_AND_RESET); }
+
+void mapAutoLogin(CommandMap& commandMap) { commandMap.map<AutoLoginCommand>(ApplicationEvent::ACTIVATE); }
+
+void mapWakeLock(CommandMap& commandMap) {
+    commandMap.map<WakeLockChangeCommand>(ApplicationEvent::REQUEST_WAKE_LOCK);
+    commandMap.map<WakeLockChangeCommand>(ApplicationEvent::REMOVE_WAKE_LOCK);
+}
+
+void mapLoginServiceEvent(CommandMap& commandMap) {
+    commandMap.map<LoginAsMobileFacebookUserServiceCommand>(ServiceEvent::LOGIN_AS_FACEBOOK_USER);
+    commandMap.map<LoginAsGuestUserServiceCommand>(ServiceEvent::LOGIN_AS_GUEST_USER);
+    commandMap.map<LoginAsStandaloneUserServiceCommand>(ServiceEvent::LOGIN_AS_STANDALONE_USER);
 }
 
 void mapTutorialEvent(CommandMap& commandMap) { commandMap.map<TutorialCommand>(TutorialEvent::STEP_COMPLETED); }
+
+void mapStartupComplete(CommandMap& commandMap) {
+    // A new application is a new run, even in a process that ran one before.
+    StartupSequenceCompleteCommand::alreadyExecuted = false;
+    commandMap.map<StartupSequenceCompleteCommand>(StartupSequenceModel::STARTUP_COMPLETE, true);
+}
+
+void mapStartupManagerFinished(CommandMap& commandMap) {
+    commandMap.map<StartupManagerFinishedCommand>(StartupEvent::STARTUP_MANAGER_FINISHED);
+}
 
 void mapLoginSingletons(Injector& injector) {
     AgeCheqUtil::reset();
@@ -85,31 +117,6 @@ void mapLoginSingletons(Injector& injector) {
     injector.mapSingleton<FBGraphQueue>();
     injector.mapSingleton<WakeLockStatus>();
     if (injector.hasMapping<Settings>()) FBSupport::useSettings(*injector.get<Settings>());
-}
-
-void mapLoginServiceEvent(CommandMap& commandMap) {
-    commandMap.map<LoginAsMobileFacebookUserServiceCommand>(ServiceEvent::LOGIN_AS_FACEBOOK_USER);
-    commandMap.map<LoginAsStandaloneUserServiceCommand>(ServiceEvent::LOGIN_AS_STANDALONE_USER);
-    commandMap.map<LoginAsGuestUserServiceCommand>(ServiceEvent::LOGIN_AS_GUEST_USER);
-}
-
-void mapLoginStartupEvent(CommandMap& commandMap) {
-    commandMap.map<FacebookLoginCommand>(StartupEvent::BEGIN_FACEBOOK_LOGIN_EXTERNAL);
-    commandMap.map<GetFacebookUserCommand>(StartupEvent::GET_FACEBOOK_USER);
-    commandMap.map<CheckGuestCredentialsCommand>(StartupEvent::CHECK_DEVICE_ID);
-    commandMap.map<RegisterAsGuestLoginCommand>(GuestLoginEvent::REQUEST_NEW_GUEST_ACCCOUNT);
-}
-
-void mapBackgroundMonitoring(CommandMap& commandMap) {
-    commandMap.map<BeginBackgroundMonitoringCommand>(ApplicationEvent::INITIALIZE);
-}
-
-void mapLogout(CommandMap& commandMap) { commandMap.map<MobileLogoutCommand>(StartupEvent::LOGOUT_AND_RESET); }
-
-void mapLoginMobileEvent(CommandMap& commandMap) {
-    commandMap.map<AutoLoginCommand>(ApplicationEvent::ACTIVATE);
-    commandMap.map<WakeLockChangeCommand>(ApplicationEvent::REQUEST_WAKE_LOCK);
-    commandMap.map<WakeLockChangeCommand>(ApplicationEvent::REMOVE_WAKE_LOCK);
 }
 
 void addClasses() { ClassRegistry::addClass<WelcomeLoginPopup>(WelcomeLoginPopup::NAME); }

@@ -12,12 +12,12 @@ namespace store {
 
 // The store, its tabs and tiles; their QML types too.
 void mapStore(MediatorMap& mediatorMap);
+// The conversion and the coin shortfall.
+void mapStoreEvent(CommandMap& commandMap);
 // "BGameEvent::displayStorePopup".
 void mapPopupEvent(CommandMap& commandMap);
 // "PurchaseResultEvent::success": the success popup.
 void mapPurchaseResultEvent(CommandMap& commandMap);
-// The conversion and the coin shortfall.
-void mapStoreEvent(CommandMap& commandMap);
 
 }  // namespace store
 }  // namespace caldmere

@@ -33,25 +33,25 @@ void mapStore(MediatorMap& mediatorMap) {
     mediatorMap.map<CoinsPackageIR, CoinsPackageIRMediator>();
     mediatorMap.map<TokensTabComponent, TokensTabComponentMediator>();
     mediatorMap.map<TokensPackageIR, TokensPackageIRMediator>();
-    mediatorMap.map<KeysTabComponent, KeysTabMediator>();
-    mediatorMap.map<KeysPackageIR, KeysPackageIRMediator>();
     mediatorMap.map<PowerupsTabComponent, PowerupsTabComponentMediator>();
     mediatorMap.map<PowerUpIR, PowerUpIRMediator>();
     mediatorMap.map<PowerUpsPackageIR, PowerUpsPackageIRMediator>();
+    mediatorMap.map<KeysTabComponent, KeysTabMediator>();
+    mediatorMap.map<KeysPackageIR, KeysPackageIRMediator>();
     mediatorMap.map<BoostsTabComponent, BoostsTabComponentMediator>();
     // Both kinds of boost tile.
     mediatorMap.map<BaseBoostsPackageIR, BoostsPackageIRMediator>();
+}
+
+void mapStoreEvent(CommandMap& commandMap) {
+    commandMap.map<ConvertTokensPopupCommand>(StoreEvent::CONVERT_TOKENS);
+    commandMap.map<NotEnoughCoinsPopupCommand>(StoreEvent::NOT_ENOUGH_COINS);
 }
 
 void mapPopupEvent(CommandMap& commandMap) { commandMap.map<StorePopupCommand>(BGameEvent::DISPLAY_STORE_POPUP); }
 
 void mapPurchaseResultEvent(CommandMap& commandMap) {
     commandMap.map<PurchaseSuccessPopupCommand>(PurchaseResultEvent::SUCCESS);
-}
-
-void mapStoreEvent(CommandMap& commandMap) {
-    commandMap.map<ConvertTokensPopupCommand>(StoreEvent::CONVERT_TOKENS);
-    commandMap.map<NotEnoughCoinsPopupCommand>(StoreEvent::NOT_ENOUGH_COINS);
 }
 
 }  // namespace caldmere::store

@@ -12,8 +12,10 @@ namespace caldmere::tracking {
 void configureTracking(Injector& injector);
 // Ahead of the logout itself.
 void mapLogoutRating(CommandMap& commandMap);
-void mapLoginRating(CommandMap& commandMap);
-void mapTrackingEvents(CommandMap& commandMap);
+// The tracked events.
+void mapTrackingEvent(CommandMap& commandMap);
+// The tracking session's start and stop, and the rating system after a log-in.
+void mapTrackingSessionAndRating(CommandMap& commandMap);
 void mapKochavaEvents(CommandMap& commandMap);
 
 }  // namespace caldmere::tracking

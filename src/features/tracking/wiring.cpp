@@ -28,14 +28,12 @@ void mapLogoutRating(CommandMap& commandMap) {
     commandMap.map<ResetRatingForNewLoginCommand>(StartupEvent::LOGOUT_AND_RESET);
 }
 
-void mapLoginRating(CommandMap& commandMap) {
-    commandMap.map<InitializeRatingsSystemCommand>(StartupEvent::BINGO_LOGIN_SUCCESS);
-}
+void mapTrackingEvent(CommandMap& commandMap) { commandMap.map<LogFlurryEventCommand>(TrackingEvent::TRACK); }
 
-void mapTrackingEvents(CommandMap& commandMap) {
-    commandMap.map<LogFlurryEventCommand>(TrackingEvent::TRACK);
+void mapTrackingSessionAndRating(CommandMap& commandMap) {
     commandMap.map<FlurryStartCommand>(StartupEvent::REQUEST_TRACKING_SESSION);
     commandMap.map<FlurryStopCommand>(StartupEvent::CLOSE_TRACKING_SESSION);
+    commandMap.map<InitializeRatingsSystemCommand>(StartupEvent::BINGO_LOGIN_SUCCESS);
 }
 
 void mapKochavaEvents(CommandMap& commandMap) { commandMap.map<KochavaStartCommand>(KochavaEvent::CHECK_STATUS); }

@@ -10,12 +10,14 @@ class MediatorMap;
 
 namespace tutorial {
 
-// "TutorialStateEvent::stepCompleted" and "TutorialStateEvent::skipTutorial": every build.
-void mapStepAndSkip(CommandMap& commandMap);
+// The tutorial's step.
+void mapStep(CommandMap& commandMap);
 // The first-game tutorial's script: joining its room, its card, its balls and its round's end.
 void mapFirstGameScript(CommandMap& commandMap);
 // The slots hint's availability check and activation: the editions without the first-game tutorial.
 void mapSlotsTutorial(CommandMap& commandMap);
+// The tutorial's skip.
+void mapSkip(CommandMap& commandMap);
 // The overlay's, the small prompt's and the full prompt's mediators: every build.
 void mapViews(MediatorMap& mediatorMap);
 // Places the overlay and the full prompt over the bingo room: the first-game editions only.

@@ -20,15 +20,7 @@ void registerQmlTypes() {
 }
 }  // namespace
 
-void mapStepAndSkip(CommandMap& commandMap) {
-    commandMap.map<TutorialChangeStateCommand>(TutorialStateEvent::STEP_COMPLETED);
-    commandMap.map<TutorialSkipCommand>(TutorialStateEvent::SKIP_TUTORIAL);
-}
-
-void mapSlotsTutorial(CommandMap& commandMap) {
-    commandMap.map<ActivateSlotsTutorialCommand>(TutorialStateEvent::ACTIVATE_SLOTS_TUTORIAL);
-    commandMap.map<CheckSlotsTutorialAvailabilityCommand>(TutorialStateEvent::CHECK_SLOTS_TUTORIAL_AVAILABILITY);
-}
+void mapStep(CommandMap& commandMap) { commandMap.map<TutorialChangeStateCommand>(TutorialStateEvent::STEP_COMPLETED); }
 
 void mapFirstGameScript(CommandMap& commandMap) {
     commandMap.map<TutorialJoinRoomCommand>(TutorialStateEvent::JOIN_TUTORIAL_ROOM);
@@ -36,6 +28,13 @@ void mapFirstGameScript(CommandMap& commandMap) {
     commandMap.map<TutorialShowEOGCommand>(TutorialStateEvent::END_OF_GAME_SHOW);
     commandMap.map<TutorialShowBoughtCardsCommand>(TutorialStateEvent::SHOW_BOUGHT_CARDS);
 }
+
+void mapSlotsTutorial(CommandMap& commandMap) {
+    commandMap.map<ActivateSlotsTutorialCommand>(TutorialStateEvent::ACTIVATE_SLOTS_TUTORIAL);
+    commandMap.map<CheckSlotsTutorialAvailabilityCommand>(TutorialStateEvent::CHECK_SLOTS_TUTORIAL_AVAILABILITY);
+}
+
+void mapSkip(CommandMap& commandMap) { commandMap.map<TutorialSkipCommand>(TutorialStateEvent::SKIP_TUTORIAL); }
 
 void mapViews(MediatorMap& mediatorMap) {
     registerQmlTypes();

@@ -21,8 +21,10 @@ LoginTest::LoginTest() : storage(std::make_shared<Storage>(dir.path())), lifecyc
     injector.mapSingleton<PopupQueue>();
     startup::mapLoginSingletons(injector);
     startup::mapLoginServiceEvent(context.commandMap());
-    startup::mapLoginStartupEvent(context.commandMap());
-    startup::mapLoginMobileEvent(context.commandMap());
+    startup::mapGuestLogin(context.commandMap());
+    startup::mapFacebookLogin(context.commandMap());
+    startup::mapAutoLogin(context.commandMap());
+    startup::mapWakeLock(context.commandMap());
     startupManager->bus = &context.bus();
     startupSequence->onLogout = [this](bool isExplicit) {
         get<LastLoginStore>()->saveLogoutType(isExplicit ? LastLogin::LOGOUT_EXPLICIT : LastLogin::LOGOUT_IMPLICIT);
