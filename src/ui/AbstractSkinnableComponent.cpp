@@ -75,6 +75,20 @@ void AbstractSkinnableComponent::setSkinStateWaitsForScreen(bool on) {
     applySkinState();
 }
 
+void AbstractSkinnableComponent::setSkinOnlyWhileShown(bool on) {
+    if (on == skinOnlyWhileShown_) return;
+    skinOnlyWhileShown_ = on;
+    if (!complete_) return;
+    if (on && hiddenByItself())
+        detachSkin();
+    else if (!on && !skin_)
+        attachSkin();
+}
+
+bool AbstractSkinnableComponent::hiddenByItself() const {
+    return !isVisible() && (!parentItem() || parentItem()->isVisible());
+}
+
 void AbstractSkinnableComponent::applySkinState() {
     if (!skin_ || skin_->state() == skinState_) return;
     if (skinStateWaitsForScreen_ && !isVisible()) return;
@@ -162,6 +176,7 @@ void AbstractSkinnableComponent::componentComplete() {
 
 void AbstractSkinnableComponent::attachSkin() {
     if (skin_) detachSkin();
+    if (skinOnlyWhileShown_ && hiddenByItself()) return;
     const QUrl url = skinClass();
     if (url.isEmpty()) return;
     skin_ = Skins::make(url, this);
@@ -192,7 +207,23 @@ void AbstractSkinnableComponent::geometryChange(const QRectF& newGeometry, const
 
 void AbstractSkinnableComponent::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
-    if (change != ItemSceneChange || !complete_) return;
+    if (!complete_) return;
+    if (change == ItemVisibleHasChanged && skinOnlyWhileShown_) {
+        if (value.boolValue) {
+            // Made before whoever shows the view fills it.
+            if (!skin_ && window()) attachSkin();
+            return;
+        }
+        // Only once the hiding holds: the main views are all hidden before one of them shows again.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (skinOnlyWhileShown_ && hiddenByItself() && skin_) detachSkin();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (change != ItemSceneChange) return;
     const bool added = value.window != nullptr;
     if (added) {
         // A skin dropped on leaving comes back fresh.

@@ -80,6 +80,12 @@ public:
     // back. A state that hides a part remembers, for its leaving, what the part showed as it came;
     // entered off the screen, that is "hidden", and the part would stay hidden for good.
     void setSkinStateWaitsForScreen(bool on);
+    // The skin is made only while the view shows and goes once the view is hidden by its own flag:
+    // a view held for the run but seldom shown keeps none of its items meanwhile. A hidden screen
+    // around it leaves the skin alone. Whatever the skin shows must then come back from the view's
+    // own state in skinAttached().
+    void setSkinOnlyWhileShown(bool on);
+    bool skinOnlyWhileShown() const { return skinOnlyWhileShown_; }
 
     const QString& currentSkinState() const { return skinState_; }
     // Ignored when the state is the current one or state changes are switched off.
@@ -144,6 +150,8 @@ protected:
     virtual void addedToStage() {}
     virtual void removedFromStage() {}
     bool onStage() const { return window() != nullptr; }
+    // Hidden by its own flag, not only by a hidden screen around it.
+    bool hiddenByItself() const;
 
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -172,6 +180,7 @@ private:
     bool autoDetachSkin_ = true;
     bool enableSkinStateChange_ = true;
     bool skinStateWaitsForScreen_ = false;
+    bool skinOnlyWhileShown_ = false;
     QMetaObject::Connection shownWatch_;
 
     std::shared_ptr<Bus> eventDispatcher_;

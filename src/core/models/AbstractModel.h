@@ -19,6 +19,8 @@ public:
     virtual void dispatchModelUpdated() = 0;
     virtual QString toString() const = 0;
     virtual std::optional<QVariantMap> toObject() const = 0;
+    // Whether the model has announced itself on the bus at least once.
+    virtual bool updatePosted() const { return false; }
 };
 
 // A binding notice: one property changed from old to new.
@@ -42,7 +44,10 @@ public:
     QString toString() const override { return QString(); }
     std::optional<QVariantMap> toObject() const override { return std::nullopt; }
 
+    bool updatePosted() const override { return updatePosted_; }
+
     void dispatchModelUpdated() override {
+        updatePosted_ = true;
         eventDispatcher->dispatch(std::make_shared<ModelUpdateEvent>(updateEventConstant(), isValid()));
     }
 
@@ -71,6 +76,7 @@ protected:
 
 private:
     Bus bindings_;
+    bool updatePosted_ = false;
 };
 
 }  // namespace caldmere

@@ -161,7 +161,7 @@ TEST(CollectionsTab, AMissingItemIsBoughtFromItsPostcardAndTheCityCountRises) {
     f.expectNoProblems();
 }
 
-TEST(CollectionsTab, TheStoreHoldsASecondOneAndACityChosenThereOpensInTheProfileToo) {
+TEST(CollectionsTab, TheStoreHoldsASecondOneWithItsOwnCityChoice) {
     Collections f;
     MainViewManager::showStoreComponent(QStringLiteral("collectionsTab"));
     f.driver.advance(500);
@@ -178,9 +178,8 @@ TEST(CollectionsTab, TheStoreHoldsASecondOneAndACityChosenThereOpensInTheProfile
     f.driver.advance(300);
     EXPECT_EQ(storeTab->currentSkinState(), CollectionsTabComponent::POSTCARD);
     EXPECT_EQ(storeTab->collectionCountMsg(), "of 8");
-    auto* profileTab = qobject_cast<CollectionsTabComponent*>(f.findAny(QStringLiteral("collectionsTabComponent")));
-    ASSERT_NE(profileTab, nullptr);
-    EXPECT_EQ(profileTab->currentSkinState(), CollectionsTabComponent::POSTCARD) << "a city choice is heard by both";
+    EXPECT_EQ(f.findAny(QStringLiteral("collectionsTabComponent")), nullptr)
+        << "the hidden profile holds no collections tab to hear the choice";
 
     // Another tab and back: the list again, on page 1.
     MainViewManager::showStoreComponent(QStringLiteral("coinsTab"));

@@ -14,8 +14,10 @@
 #include "features/profile/views/AchievementTabComponent.h"
 #include "features/profile/views/ProfileComponent.h"
 #include "features/startup/util/FBSupport.h"
+#include "features/store/views/PowerupsTab.h"
 #include "support/LocaleShots.h"
 #include "ui/MainViewManager.h"
+#include "ui/SymbolVisualElement.h"
 #include "ui/buttons/BTabButton.h"
 
 #include <QUrlQuery>
@@ -186,6 +188,56 @@ TEST(ProfilePopup, TheAchievementsTabListsTheCatalogueAsItStandsAtEachOpening) {
     catalogue->addAchievement(f.achievements()->rowAt(0));
     f.open({{"tabName", "achievementTab"}});
     EXPECT_TRUE(f.achievements()->rowAt(0)->own);
+    f.expectNoProblems();
+}
+
+// The profile keeps no skin while hidden, closed or sent away by the back key; each opening makes it
+// again and shows the figures, the tiles and the tab as before.
+TEST(ProfilePopup, AHiddenProfileHoldsNoSkinAndOpensAgainOnTheSameFiguresAndTab) {
+    Profile f;
+    EXPECT_EQ(f.profile()->skin(), nullptr) << "not shown yet";
+    f.get<IProfileModel>()->setToken(40);
+    const auto seen = [&f] {
+        EXPECT_TRUE(f.showing("accountTabComponent"));
+        EXPECT_FALSE(f.showing("collectionsTabComponent"));
+        EXPECT_TRUE(qobject_cast<BTabButton*>(f.driver.find(QStringLiteral("accountTabButton")))->selected());
+        EXPECT_EQ(f.driver.find(QStringLiteral("tokenCurrencyButton"))->property("text").toString(), "40");
+        ASSERT_NE(f.account(), nullptr);
+        EXPECT_EQ(f.account()->name(), f.get<IProfileModel>()->name());
+        int tiles = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (auto* tile = qobject_cast<PowerUpIR*>(item)) {
+                auto* background = tile->part<SymbolVisualElement>(QStringLiteral("background"));
+                EXPECT_TRUE(background && background->linkageName() == PowerUpIR::BACKGROUND) << tile->type();
+                ++tiles;
+            }
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(f.account());
+        EXPECT_EQ(tiles, 9);
+    };
+    f.open();
+    seen();
+
+    f.driver.tap(QStringLiteral("closeButton"));
+    f.driver.advance(100);
+    EXPECT_EQ(f.profile()->skin(), nullptr);
+    EXPECT_EQ(f.account(), nullptr);
+    f.open();
+    seen();
+
+    MainViewManager::hideProfileComponent();
+    f.driver.advance(100);
+    EXPECT_EQ(f.profile()->skin(), nullptr) << "hidden without closing";
+    f.open({{"tabName", "achievementTab"}});
+    ASSERT_NE(f.achievements(), nullptr);
+    EXPECT_TRUE(f.showing("achievementTabComponent"));
+    EXPECT_EQ(f.achievements()->rowCount(), f.get<IAchievementModel>()->achievementCount());
+
+    // Shown again at once by the same call that hid it, the skin stays.
+    QQuickItem* skin = f.profile()->skin();
+    f.open({{"tabName", "achievementTab"}});
+    EXPECT_EQ(f.profile()->skin(), skin);
     f.expectNoProblems();
 }
 

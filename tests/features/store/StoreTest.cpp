@@ -10,6 +10,7 @@
 #include "core/contracts/IMonitoredPurchaseService.h"
 #include "core/contracts/IPackageModel.h"
 #include "core/contracts/IPostcardModel.h"
+#include "core/contracts/IPowerupModel.h"
 #include "core/contracts/IProfileModel.h"
 #include "core/contracts/IStoreModel.h"
 #include "core/events/BGameEvent.h"
@@ -23,6 +24,7 @@
 #include "devserver/lib/Store.h"
 #include "features/store/views/Converter.h"
 #include "features/store/views/PackageTabs.h"
+#include "features/store/views/PowerupsTab.h"
 #include "features/store/views/StoreComponent.h"
 #include "platform/extensions/Billing.h"
 #include "ui/Stage.h"
@@ -467,6 +469,57 @@ TEST(Store, TheStoreOpensOnTheNamedTabAndTheCloseButtonHidesIt) {
     journey.driver.advance(200);
     EXPECT_TRUE(journey.store()->isVisible());
     EXPECT_EQ(journey.store()->selectedTab(), StoreComponent::COINS_TAB);
+    journey.expectNoProblems();
+}
+
+// The store keeps no skin while hidden; the one made at the next showing stands on the tab it was
+// left on until the switch, then shows the asked tab with its list, counts and tile backgrounds.
+TEST(Store, AHiddenStoreHoldsNoSkinAndShowsAgainWhatItShowed) {
+    StoreJourney journey;
+    EXPECT_EQ(journey.store()->skin(), nullptr) << "not shown yet";
+    journey.driver.app().context().injector().get<IPowerupModel>()->setDoubleDaubCount(7);
+    journey.open(StoreComponent::POWER_UPS_TAB);
+    const size_t powerUpTiles = journey.tiles(QStringLiteral("powerUpTabComponent")).size();
+    EXPECT_GT(powerUpTiles, 0u);
+    journey.open(StoreComponent::KEYS_TAB);
+    const int keyPackages =
+        qobject_cast<PackageTabComponent*>(journey.item(QStringLiteral("keysTabComponent")))->packageCount();
+    EXPECT_GT(keyPackages, 0);
+
+    journey.driver.tap(QStringLiteral("closeButton"));
+    journey.driver.advance(200);
+    EXPECT_EQ(journey.store()->skin(), nullptr);
+    EXPECT_EQ(journey.item(QStringLiteral("keysTabComponent")), nullptr);
+
+    journey.bus().dispatchNew<BGameEvent>(BGameEvent::DISPLAY_STORE_POPUP, StoreComponent::POWER_UPS_TAB);
+    ASSERT_NE(journey.store()->skin(), nullptr);
+    EXPECT_TRUE(journey.item(QStringLiteral("keysTabComponent"))->isVisible()) << "the tab it was left on";
+    EXPECT_FALSE(journey.item(QStringLiteral("coinsTabComponent"))->isVisible());
+    EXPECT_TRUE(qobject_cast<BTabButton*>(journey.item(QStringLiteral("keysTabButton")))->selected());
+    EXPECT_EQ(qobject_cast<SymbolVisualElement*>(journey.item(QStringLiteral("backgroundElement")))->frame().toInt(),
+              4);
+    EXPECT_EQ(qobject_cast<PackageTabComponent*>(journey.item(QStringLiteral("keysTabComponent")))->packageCount(),
+              keyPackages);
+
+    journey.driver.advance(500);
+    EXPECT_FALSE(journey.item(QStringLiteral("keysTabComponent"))->isVisible());
+    EXPECT_FALSE(qobject_cast<BTabButton*>(journey.item(QStringLiteral("keysTabButton")))->selected());
+    auto* tab = qobject_cast<PowerupsTabComponent*>(journey.item(QStringLiteral("powerUpTabComponent")));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->isVisible());
+    EXPECT_EQ(tab->doubleDaubCount(), 7) << "the counts held before the skin was made";
+    EXPECT_EQ(journey.tiles(QStringLiteral("powerUpTabComponent")).size(), powerUpTiles);
+    int tilesWithBackground = 0;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (auto* tile = qobject_cast<PowerUpIR*>(item)) {
+            auto* background = tile->part<SymbolVisualElement>(QStringLiteral("background"));
+            EXPECT_TRUE(background && background->linkageName() == PowerUpIR::BACKGROUND);
+            ++tilesWithBackground;
+        }
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(tab);
+    EXPECT_EQ(tilesWithBackground, 9);
     journey.expectNoProblems();
 }
 

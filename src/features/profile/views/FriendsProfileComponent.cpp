@@ -16,33 +16,14 @@ const std::vector<FriendsProfileComponent::Tab>& FriendsProfileComponent::tabs()
 }
 
 FriendsProfileComponent::FriendsProfileComponent(QQuickItem* parent)
-    : ProfileTabsView(QStringLiteral("FriendsProfileSkin"), parent) {}
+    : ProfileTabsView(QStringLiteral("FriendsProfileSkin"), parent) {
+    setSkinOnlyWhileShown(true);
+}
 
 void FriendsProfileComponent::skinAttached() {
     ProfileTabsView::skinAttached();
     enterLoading();
     showFrame(1);
-}
-
-bool FriendsProfileComponent::closed() const { return !isVisible() && (!parentItem() || parentItem()->isVisible()); }
-
-QUrl FriendsProfileComponent::skinClass() const { return closed() ? QUrl() : ProfileTabsView::skinClass(); }
-
-void FriendsProfileComponent::itemChange(ItemChange change, const ItemChangeData& value) {
-    ProfileTabsView::itemChange(change, value);
-    if (change != ItemVisibleHasChanged) return;
-    if (value.boolValue) {
-        // Made before the opening fills it: the manager shows the view, then opens its tab.
-        if (!skin() && window()) attachSkin();
-        return;
-    }
-    // Only once the hiding holds: showing another tab hides every main view first.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (closed() && skin()) detachSkin();
-        },
-        Qt::QueuedConnection);
 }
 
 void FriendsProfileComponent::enterLoading() {

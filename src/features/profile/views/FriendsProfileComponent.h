@@ -45,14 +45,10 @@ Q_SIGNALS:
 protected:
     const std::vector<Tab>& tabRows() const override { return tabs(); }
     void skinAttached() override;
-    QUrl skinClass() const override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void enterLoading();
     void fillTabs();
-    // Hidden by its own flag, not only by a hidden screen around it.
-    bool closed() const;
 
     InjectOptional<IFriendProfileModel> friendProfileModel;
     InjectOptional<IFriendAchievementModel> friendAchievementModel;

@@ -20,6 +20,8 @@ const std::vector<ProfileComponent::Tab>& ProfileComponent::tabs() {
 
 ProfileComponent::ProfileComponent(QQuickItem* parent) : ProfileTabsView(QStringLiteral("ProfileSkin"), parent) {
     hasPhoneSkin = true;
+    // Every opening fills the tabs afresh, so a hidden profile need keep none of them.
+    setSkinOnlyWhileShown(true);
 }
 
 void ProfileComponent::skinAttached() {
@@ -27,6 +29,9 @@ void ProfileComponent::skinAttached() {
     for (const Tab& row : tabs())
         if (QQuickItem* view = part(row.view)) view->setVisible(false);
     showFrame(1);
+    if (user_)
+        if (auto* account = qobject_cast<AccountTabComponent*>(part(QStringLiteral("accountTabComponent"))))
+            account->setData(user_);
 }
 
 void ProfileComponent::openTab(const QString& tab, const QVariant&) {

@@ -41,6 +41,8 @@ void PowerupsTabComponentMediator::initializeContextListeners() {
     PackageTabMediator::initializeContextListeners();
     friendsModel_ = findMapped<IFriendsModel>(injector.get());
     if (view && friendsModel_) view->setFriendsModel(friendsModel_);
+    // A tab made after the inventory came starts from the counts held now.
+    if (view) view->onPowerUpModelUpdate(*powerupModel);
     addContextListener(ModelUpdateEvent::POWERUP_MODEL, [this](const EventPtr&) {
         if (view) view->onPowerUpModelUpdate(*powerupModel);
     });
@@ -58,6 +60,12 @@ void PowerupsTabComponentMediator::initializeViewListeners() {
 }
 
 void PowerUpIRMediator::initializeContextListeners() {
+    // A tile made after the first update, as in a skin made again, takes its background at once.
+    if (view && configurationModel->updatePosted()) {
+        initialized_ = true;
+        view->init();
+        return;
+    }
     addContextListener(ModelUpdateEvent::CONFIGURATION_MODEL, [this](const EventPtr&) {
         if (initialized_ || !view) return;
         initialized_ = true;

@@ -6,6 +6,7 @@
 
 #include "core/commands/AbstractMediator.h"
 #include "core/contracts/IBoostsModel.h"
+#include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IFriendsModel.h"
 #include "core/contracts/IPackageModel.h"
 #include "core/contracts/IPowerupModel.h"
@@ -77,6 +78,7 @@ public:
 
 private:
     InjectView<PowerUpIR> view;
+    Inject<IConfigurationModel> configurationModel;
     bool initialized_ = false;
 };
 

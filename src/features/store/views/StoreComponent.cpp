@@ -59,11 +59,17 @@ StoreComponent::StoreComponent(QQuickItem* parent) : AbstractSkinnablePopupCompo
     hasPhoneSkin = true;
     // Hidden until first shown: the back key reads the visibility.
     setVisible(false);
+    // Seldom shown and kept for the run: its six tabs would stand hidden through every round.
+    setSkinOnlyWhileShown(true);
 }
 
 void StoreComponent::skinAttached() {
     AbstractSkinnablePopupComponent::skinAttached();
     if (QQuickItem* item = skin()) item->setSize(size());
+    // A skin made again takes the tabs the last one gave and opens on the tab it was left on.
+    if (initialized_) initTabs();
+    const auto row = std::find_if(tabs().begin(), tabs().end(), [&](const Tab& tab) { return tab.name == selected_; });
+    if (row != tabs().end()) showTab(*row);
 }
 
 void StoreComponent::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -105,8 +111,16 @@ void StoreComponent::selectTab(const QString& name) {
     const auto row = std::find_if(tabs().begin(), tabs().end(), [&](const Tab& tab) { return tab.name == name; });
     if (row == tabs().end()) return;
     log(row->logLine);
-    auto* button = qobject_cast<BTabButton*>(part(row->button));
-    QQuickItem* component = part(row->component);
+    showTab(*row);
+    if (selected_ != name) {
+        selected_ = name;
+        Q_EMIT selectedTabChanged();
+    }
+}
+
+void StoreComponent::showTab(const Tab& row) {
+    auto* button = qobject_cast<BTabButton*>(part(row.button));
+    QQuickItem* component = part(row.component);
     if (button) button->setSelected(true);
     for (const auto& other : buttons_)
         if (other && other != button) other->setSelected(false);
@@ -117,11 +131,7 @@ void StoreComponent::selectTab(const QString& name) {
     for (const auto& other : components_)
         if (other && other != component) other->setVisible(false);
     if (auto* background = part<SymbolVisualElement>(QStringLiteral("backgroundElement")))
-        background->setFrame(row->frame);
-    if (selected_ != name) {
-        selected_ = name;
-        Q_EMIT selectedTabChanged();
-    }
+        background->setFrame(row.frame);
 }
 
 void StoreComponent::onCloseButtonClick() {

@@ -78,6 +78,8 @@ protected:
 
 private:
     void selectTab(const QString& name);
+    // The tab's button, component (opened) and frame, without the log line.
+    void showTab(const Tab& row);
     void runPending();
 
     std::shared_ptr<Clock> clock_;
