@@ -11,7 +11,7 @@
 namespace caldmere {
 
 struct SoundData {
-    std::vector<qint16> pcm;  // interleaved
+    std::vector<qint16> pcm;  // interleaved; empty once a device holds them, or when only timing was kept
     int channels = 1;
     int rate = 44100;
     qint64 frames = 0;
@@ -19,7 +19,7 @@ struct SoundData {
 
 struct Voice {
     Audio* audio = nullptr;  // null once the voice is off the mix
-    std::shared_ptr<const SoundData> sound;
+    std::shared_ptr<SoundData> sound;
     ALuint source = 0;  // 0 when the clock alone times the voice
     int rate = 44100;
     qint64 frames = 0;
@@ -81,7 +81,7 @@ bool wavDataCutShort(QByteArrayView bytes) {
     return false;
 }
 
-std::shared_ptr<SoundData> decodeBytes(QByteArrayView bytes, QString* error) {
+std::shared_ptr<SoundData> decodeBytes(QByteArrayView bytes, Sound::Keep keep, QString* error) {
     MemoryFile file{bytes};
     SF_VIRTUAL_IO io = memoryIo();
     SF_INFO info{};
@@ -101,24 +101,39 @@ std::shared_ptr<SoundData> decodeBytes(QByteArrayView bytes, QString* error) {
     auto data = std::make_shared<SoundData>();
     data->channels = info.channels;
     data->rate = info.samplerate;
-    // The declared length is a hint only; the bound is checked on what really decodes. One chunk
-    // more than declared is room for the last read, so that a sound of the declared length never
-    // grows the buffer (which doubles it, beside the old one) and needs no shrinking copy after.
     const qint64 maxFrames = MaxSeconds * info.samplerate;
     constexpr sf_count_t chunk = 4096;
-    data->pcm.reserve(static_cast<size_t>((std::clamp<qint64>(info.frames, 0, maxFrames) + chunk) * info.channels));
-    for (;;) {
-        data->pcm.resize(static_cast<size_t>((data->frames + chunk) * info.channels));
-        const sf_count_t n = sf_readf_short(sf.get(), data->pcm.data() + data->frames * info.channels, chunk);
-        if (n <= 0) break;
-        data->frames += n;
-        if (data->frames > maxFrames) {
-            *error = QStringLiteral("sound longer than %1 s").arg(MaxSeconds);
-            return nullptr;
+    if (keep == Sound::Keep::Timing) {
+        // The whole sound is still read, so that damage and length show alike; one chunk at a time.
+        std::vector<qint16> scratch(static_cast<size_t>(chunk * info.channels));
+        for (;;) {
+            const sf_count_t n = sf_readf_short(sf.get(), scratch.data(), chunk);
+            if (n <= 0) break;
+            data->frames += n;
+            if (data->frames > maxFrames) {
+                *error = QStringLiteral("sound longer than %1 s").arg(MaxSeconds);
+                return nullptr;
+            }
         }
+    } else {
+        // The declared length is a hint only; the bound is checked on what really decodes. One chunk
+        // more than declared is room for the last read, so that a sound of the declared length never
+        // grows the buffer (which doubles it, beside the old one) and needs no shrinking copy after.
+        data->pcm.reserve(static_cast<size_t>((std::clamp<qint64>(info.frames, 0, maxFrames) + chunk) * info.channels));
+        for (;;) {
+            data->pcm.resize(static_cast<size_t>((data->frames + chunk) * info.channels));
+            const sf_count_t n = sf_readf_short(sf.get(), data->pcm.data() + data->frames * info.channels, chunk);
+            if (n <= 0) break;
+            data->frames += n;
+            if (data->frames > maxFrames) {
+                *error = QStringLiteral("sound longer than %1 s").arg(MaxSeconds);
+                return nullptr;
+            }
+        }
+        data->pcm.resize(static_cast<size_t>(data->frames * info.channels));
+        if (data->pcm.capacity() - data->pcm.size() > static_cast<size_t>(chunk * info.channels))
+            data->pcm.shrink_to_fit();
     }
-    data->pcm.resize(static_cast<size_t>(data->frames * info.channels));
-    if (data->pcm.capacity() - data->pcm.size() > static_cast<size_t>(chunk * info.channels)) data->pcm.shrink_to_fit();
     if (sf_error(sf.get()) != SF_ERR_NO_ERROR) {
         *error = QStringLiteral("damaged sound: %1").arg(QString::fromUtf8(sf_strerror(sf.get())));
         return nullptr;
@@ -140,13 +155,15 @@ std::shared_ptr<SoundData> decodeBytes(QByteArrayView bytes, QString* error) {
 }
 }  // namespace
 
-Sound Sound::decode(QByteArrayView bytes) {
+Sound Sound::decode(QByteArrayView bytes, Keep keep) {
     Sound sound;
-    sound.data_ = decodeBytes(bytes, &sound.error_);
+    sound.data_ = decodeBytes(bytes, keep, &sound.error_);
     return sound;
 }
 
 qint64 Sound::lengthMs() const { return data_ ? framesToMs(data_->frames, data_->rate) : 0; }
+
+qint64 Sound::sampleBytes() const { return data_ ? qint64(data_->pcm.capacity() * sizeof(qint16)) : 0; }
 
 bool Channel::playing() const { return voice_ && voice_->audio; }
 
@@ -245,7 +262,7 @@ Channel Audio::play(const Sound& sound, qint64 startMs, int loops, double volume
     return Channel(voice);
 }
 
-unsigned Audio::bufferFor(const std::shared_ptr<const SoundData>& sound) {
+unsigned Audio::bufferFor(const std::shared_ptr<SoundData>& sound) {
     // A sound that nobody holds any more plays on no voice either, so its buffer can go.
     std::erase_if(buffers_, [](Buffer& b) {
         if (!b.sound.expired()) return false;
@@ -255,6 +272,8 @@ unsigned Audio::bufferFor(const std::shared_ptr<const SoundData>& sound) {
     for (const Buffer& b : buffers_) {
         if (b.sound.lock() == sound) return b.buffer;
     }
+    // No samples: only the timing was kept, or another device took them. The clock times the voice.
+    if (sound->pcm.empty()) return 0;
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, sound->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, sound->pcm.data(),
@@ -264,13 +283,15 @@ unsigned Audio::bufferFor(const std::shared_ptr<const SoundData>& sound) {
         return 0;
     }
     buffers_.push_back({sound, buffer});
+    // The device keeps its own copy, and the buffer stays while the sound does: every later playing
+    // here takes the buffer, so ours would only be read again by nothing.
+    std::vector<qint16>().swap(sound->pcm);
     return buffer;
 }
 
 // A finite count of passes is the same buffer queued that many times, and endless is one looping
 // buffer: the mixer joins them without a gap, which no restart from here could promise.
-unsigned Audio::startSource(const std::shared_ptr<const SoundData>& sound, qint64 startFrame, int passes,
-                            double volume) {
+unsigned Audio::startSource(const std::shared_ptr<SoundData>& sound, qint64 startFrame, int passes, double volume) {
     makeCurrent();
     alGetError();
     const ALuint buffer = bufferFor(sound);

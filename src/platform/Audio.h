@@ -17,21 +17,27 @@ namespace caldmere {
 struct SoundData;
 struct Voice;
 
-// A decoded sound, shared by the channels that play it; cheap to copy.
+// A decoded sound, shared by the channels that play it; cheap to copy. Its samples are held only
+// until a sound device has taken its own copy of them: it then plays on that device alone.
 class Sound {
 public:
+    // What decoding keeps: the samples, for a device to take, or only what times the sound.
+    enum class Keep { Samples, Timing };
+
     Sound() = default;
     // Decodes a whole MP3, WAV or OGG file held in memory. Damaged or cut-short bytes give an invalid
-    // sound whose error() says why.
-    static Sound decode(QByteArrayView bytes);
+    // sound whose error() says why, whatever is kept.
+    static Sound decode(QByteArrayView bytes, Keep keep = Keep::Samples);
 
     bool valid() const { return data_ != nullptr; }
     qint64 lengthMs() const;
     const QString& error() const { return error_; }
+    // The decoded samples held here, in bytes.
+    qint64 sampleBytes() const;
 
 private:
     friend class Audio;
-    std::shared_ptr<const SoundData> data_;
+    std::shared_ptr<SoundData> data_;
     QString error_;
 };
 
@@ -73,6 +79,10 @@ public:
 
     // True when channels are timed by the clock alone.
     bool silent() const { return device_ == nullptr; }
+    // Decodes a sound to play here: without a device nothing reads the samples, so only the timing is kept.
+    Sound decode(QByteArrayView bytes) const {
+        return Sound::decode(bytes, silent() ? Sound::Keep::Timing : Sound::Keep::Samples);
+    }
 
     // Plays from startMs. `loops` is the number of passes in all, each after the first from the
     // beginning, or Endless. An invalid sound ends at once, with its end notice.
@@ -88,13 +98,13 @@ public:
 private:
     friend class Channel;
     struct Buffer {
-        std::weak_ptr<const SoundData> sound;
+        std::weak_ptr<SoundData> sound;
         unsigned buffer;
     };
 
     void makeCurrent() const;
-    unsigned bufferFor(const std::shared_ptr<const SoundData>& sound);
-    unsigned startSource(const std::shared_ptr<const SoundData>& sound, qint64 startFrame, int passes, double volume);
+    unsigned bufferFor(const std::shared_ptr<SoundData>& sound);
+    unsigned startSource(const std::shared_ptr<SoundData>& sound, qint64 startFrame, int passes, double volume);
     void applyMasterGain();
     void poll();
     qint64 positionMs(const Voice& voice) const;

@@ -1,6 +1,7 @@
 #include "platform/amqp/Frames.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 using namespace caldmere::amqp;
 
@@ -199,4 +200,36 @@ TEST(AmqpFrames, DecoderTakesFramesUpToTheNegotiatedLimit) {
     EXPECT_EQ(frame.payload.body_fragment.len, 3 * kDefaultFrameMax);
     EXPECT_EQ(decoder.next(frame, error), FrameDecoder::Status::NeedMore);
     EXPECT_EQ(decoder.buffered(), 0);
+}
+
+// Between frames the decoder holds a few pages per channel, not buffers the size of the frame limit:
+// a client reads a handful of channels all its life.
+TEST(AmqpFrames, DecoderKeepsLittleOnceItsFramesAreRead) {
+    const auto heapInUse = [] {
+        const auto info = mallinfo2();
+        return qint64(info.uordblks + info.hblkhd);
+    };
+    const auto bodyFrame = [](quint16 channel, quint32 size) {
+        QByteArray frame = hex("03") + QByteArray::fromHex(QByteArray::number(channel, 16).rightJustified(4, '0')) +
+                           QByteArray::fromHex(QByteArray::number(size, 16).rightJustified(8, '0'));
+        return frame + QByteArray(qsizetype(size), 'b') + hex("ce");
+    };
+    FrameDecoder decoder;
+    decoder.setFrameMax(4 * kDefaultFrameMax);
+    const qint64 before = heapInUse();
+    amqp_channel_open_ok_t openOk{};
+    amqp_frame_t frame{};
+    QString error;
+    int frames = 0;
+    // Half the channels open with a small frame, half with a large one; each then carries both.
+    for (quint16 channel = 1; channel <= 16; ++channel) {
+        const QByteArray small = *methodFrame(channel, AMQP_CHANNEL_OPEN_OK_METHOD, &openOk, kDefaultFrameMax);
+        const QByteArray large = bodyFrame(channel, 3 * kDefaultFrameMax);
+        decoder.append(channel % 2 ? small + large : large + small);
+        while (decoder.next(frame, error) == FrameDecoder::Status::Frame) ++frames;
+        ASSERT_EQ(error, QString());
+    }
+    EXPECT_EQ(frames, 32);
+    EXPECT_EQ(decoder.buffered(), 0);
+    EXPECT_LT(heapInUse() - before, 256 * 1024);
 }

@@ -68,17 +68,23 @@ TEST(AudioDecoding, DamagedBytesGiveAnInvalidSoundAndAReason) {
         {"six channels", toneWav(100, 8000, 6), "channels"},
         {"absurd rate", toneWav(1000, 100), "Hz"},
     };
-    for (const auto& c : cases) {
-        const Sound sound = Sound::decode(c.bytes);
-        EXPECT_FALSE(sound.valid()) << c.name;
-        EXPECT_EQ(sound.lengthMs(), 0) << c.name;
-        EXPECT_TRUE(sound.error().contains(QLatin1String(c.reason))) << c.name << ": " << sound.error().toStdString();
+    // Keeping only the timing still reads every sample, so the same damage shows.
+    for (const Sound::Keep keep : {Sound::Keep::Samples, Sound::Keep::Timing}) {
+        for (const auto& c : cases) {
+            const Sound sound = Sound::decode(c.bytes, keep);
+            EXPECT_FALSE(sound.valid()) << c.name;
+            EXPECT_EQ(sound.lengthMs(), 0) << c.name;
+            EXPECT_TRUE(sound.error().contains(QLatin1String(c.reason)))
+                << c.name << ": " << sound.error().toStdString();
+        }
+        const Sound good = Sound::decode(whole, keep);
+        EXPECT_TRUE(good.valid());
+        EXPECT_TRUE(good.error().isEmpty());
+        EXPECT_EQ(good.lengthMs(), 500);
+        EXPECT_EQ(Sound::decode(toneWav(250, 44100, 2), keep).lengthMs(), 250);
     }
-    const Sound good = Sound::decode(whole);
-    EXPECT_TRUE(good.valid());
-    EXPECT_TRUE(good.error().isEmpty());
-    EXPECT_EQ(good.lengthMs(), 500);
-    EXPECT_EQ(Sound::decode(toneWav(250, 44100, 2)).lengthMs(), 250);
+    EXPECT_GE(Sound::decode(whole).sampleBytes(), 500 * 8 * 2);
+    EXPECT_EQ(Sound::decode(whole, Sound::Keep::Timing).sampleBytes(), 0);
 }
 
 TEST(AudioDecoding, DecodesMp3AndOggFromARangeOfALargerBlock) {
@@ -239,6 +245,25 @@ TEST(AudioSilent, EachNoticeRunsInsideTheBarrierAndMayPlayTheNextSound) {
     setUncaughtHandler(previous);
 }
 
+TEST(AudioSilent, DecodesWithoutSamplesAndTimesThemAlike) {
+    SilentAudio s;
+    const Sound sound = s.audio.decode(toneWav(1000));
+    ASSERT_TRUE(sound.valid());
+    EXPECT_EQ(sound.sampleBytes(), 0);
+    EXPECT_EQ(sound.lengthMs(), 1000);
+    qint64 endedAt = -1;
+    Channel channel = s.audio.play(sound, 400, 2);
+    channel.onEnd([&] { endedAt = s.clock->elapsed(); });
+    s.clock->advance(700);
+    EXPECT_EQ(channel.positionMs(), 100);
+    s.clock->advance(1000);
+    EXPECT_EQ(endedAt, 1600);
+    // What holds samples still plays silently, and keeps them.
+    const Sound full = Sound::decode(toneWav(1000));
+    s.audio.play(full);
+    EXPECT_GE(full.sampleBytes(), 1000 * 8 * 2);
+}
+
 TEST(Audio, VolumesAreClampedToTheUnitRange) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const struct {
@@ -333,4 +358,81 @@ TEST(AudioDevice, WaveDriverRecordsTwoSeamlessPassesNeitherSilentNorClipped) {
     ASSERT_GE(first, 0);
     EXPECT_NEAR(last - first, 2 * 13230, 441);
     EXPECT_LT(longestRun, 44);
+}
+
+namespace {
+// Opens a device on OpenAL's wave driver, recording what it mixes into `recording`.
+std::unique_ptr<Audio> waveDevice(const QTemporaryDir& dir, const QString& recording,
+                                  const std::shared_ptr<Clock>& clock) {
+    QFile config(dir.filePath(QStringLiteral("alsoft.conf")));
+    if (!config.open(QIODevice::WriteOnly)) return nullptr;
+    config.write("[general]\nsample-type = int16\nchannels = stereo\nfrequency = 44100\n[wave]\nfile = " +
+                 recording.toUtf8() + "\n");
+    config.close();
+    qputenv("ALSOFT_DRIVERS", "wave");
+    qputenv("ALSOFT_CONF", config.fileName().toUtf8());
+    auto audio = std::make_unique<Audio>(clock);
+    qunsetenv("ALSOFT_DRIVERS");
+    qunsetenv("ALSOFT_CONF");
+    return audio;
+}
+
+// Frames of the recording louder than a hush, on its first channel.
+qint64 loudFrames(const QString& recording) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(recording.toUtf8().constData(), SFM_READ, &info);
+    if (!file) return -1;
+    std::vector<short> samples(static_cast<size_t>(info.frames * info.channels));
+    sf_readf_short(file, samples.data(), info.frames);
+    sf_close(file);
+    qint64 loud = 0;
+    for (qint64 i = 0; i < info.frames; ++i) loud += std::abs(int(samples[size_t(i * info.channels)])) > 200;
+    return loud;
+}
+}  // namespace
+
+// The device takes the samples at the first playing; every later one, a resumed place and a loop
+// included, plays from the device's copy.
+TEST(AudioDevice, SamplesGoOnceTheDeviceHoldsThemAndReplaysStillSound) {
+    QTemporaryDir dir;
+    const QString recording = dir.filePath(QStringLiteral("mix.wav"));
+    auto clock = Clock::real();
+    qint64 loopedAt = -1;
+    {
+        auto audio = waveDevice(dir, recording, clock);
+        if (!audio || audio->silent()) GTEST_SKIP() << "the wave driver did not open";
+        const Sound tone = audio->decode(toneWav(200, 44100, 1, 0.5));
+        ASSERT_GT(tone.sampleBytes(), 0);
+        QEventLoop loop;
+        auto waitForEnd = [&](Channel& channel) {
+            channel.onEnd([&] { loop.quit(); });
+            auto timeout = clock->after(5000, [&] { loop.quit(); });
+            loop.exec();
+            return !channel.playing();
+        };
+        Channel first = audio->play(tone);
+        EXPECT_EQ(tone.sampleBytes(), 0);
+        ASSERT_TRUE(waitForEnd(first));
+        Channel resumed = audio->play(tone, 100, 2);
+        ASSERT_TRUE(waitForEnd(resumed));
+        Channel endless = audio->play(tone, 0, Audio::Endless);
+        auto sample = clock->after(300, [&] {
+            loopedAt = endless.positionMs();
+            endless.stop();
+            loop.quit();
+        });
+        loop.exec();
+        // A sound without samples (timing kept only) is timed by the clock on a device too.
+        const Sound timing = Sound::decode(toneWav(200, 44100), Sound::Keep::Timing);
+        Channel timed = audio->play(timing);
+        const qint64 startedAt = clock->elapsed();
+        ASSERT_TRUE(waitForEnd(timed));
+        EXPECT_GE(clock->elapsed() - startedAt, 200);
+    }
+    EXPECT_GT(loopedAt, 0);
+    EXPECT_LT(loopedAt, 200);
+    // 200 ms, then 100 and 200 more, then some 300 of the loop: the tone in each.
+    const qint64 loud = loudFrames(recording);
+    EXPECT_GT(loud, 44 * (200 + 300 + 250) * 97 / 100);
+    EXPECT_LT(loud, 44 * (200 + 300 + 400));
 }

@@ -48,9 +48,14 @@ QStringList AbstractSoundPlayer::playingIds() const {
     return ids;
 }
 
+Sound AbstractSoundPlayer::decode(const QByteArray& encoded) const {
+    // With no output nothing plays the samples either.
+    return output_.audio ? output_.audio->decode(encoded) : Sound::decode(encoded, Sound::Keep::Timing);
+}
+
 void AbstractSoundPlayer::startNew(const QString& id, const QByteArray& encoded, bool loop) {
     auto kept = std::make_shared<KeptSound>();
-    kept->sound = Sound::decode(encoded);
+    kept->sound = decode(encoded);
     kept->encoded = encoded;
     soundBank_[id] = kept;
     start(id, kept, 0, loop);
@@ -58,8 +63,7 @@ void AbstractSoundPlayer::startNew(const QString& id, const QByteArray& encoded,
 
 void AbstractSoundPlayer::start(const QString& id, const std::shared_ptr<KeptSound>& sound, qint64 fromMs, bool loop) {
     // A kept sound that gave up its samples while idle decodes again; the result is what it was.
-    if (!sound->loading && !sound->sound.valid() && !sound->encoded.isEmpty())
-        sound->sound = Sound::decode(sound->encoded);
+    if (!sound->loading && !sound->sound.valid() && !sound->encoded.isEmpty()) sound->sound = decode(sound->encoded);
     sound->lastStarted = ++starts_;
     if (!sound->loading && !sound->sound.valid()) throw SoundError("the sound did not decode");
     // A sound too short to time would restart at once, without end, when it loops.
@@ -140,7 +144,7 @@ void AbstractSoundPlayer::onStreamLoaded(const QString& id, const std::shared_pt
         if (sound->closed) return;
         sound->loading = false;
         if (reply.ok()) {
-            sound->sound = Sound::decode(reply.body);
+            sound->sound = decode(reply.body);
             sound->encoded = reply.body;
         }
         auto found = soundDescriptors_.find(id);

@@ -58,8 +58,9 @@ protected:
     };
 
     // Decoded sound that is not playing is kept for a replay up to this length in all; beyond it the
-    // sounds least recently started give up their decoded samples and decode again from their file
-    // when next played. A room's calls, effects and music would otherwise all stay decoded at once.
+    // sounds least recently started give up their decoded samples (the device's copy, once it took
+    // them) and decode again from their file when next played. A room's calls, effects and music
+    // would otherwise all stay decoded at once.
     static constexpr qint64 IdleDecodedMs = 30'000;
 
     // A sound object of this channel. A stream's data arrives later; closing its load drops it. The
@@ -90,6 +91,8 @@ protected:
         }
     }
 
+    // Decodes for the output: the samples only where a device will take them.
+    Sound decode(const QByteArray& encoded) const;
     // Decodes the file's bytes, keeps the sound under the id and starts it from the beginning.
     void startNew(const QString& id, const QByteArray& encoded, bool loop);
     // Starts a kept sound once from `fromMs` and records it; throws when the platform cannot play it.

@@ -34,6 +34,7 @@ std::optional<QByteArray> inflateWhole(const QByteArray& bytes, qsizetype limit)
     }
     inflateEnd(&stream);
     if (status != Z_STREAM_END) return std::nullopt;
+    out.squeeze();  // the pack is kept as it is, never added to: the room left by growing is waste
     return out;
 }
 

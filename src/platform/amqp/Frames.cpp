@@ -42,10 +42,6 @@ QByteArray encodeTable(amqp_table_t& table) {
     return out;
 }
 
-// The library keeps a special path for the very first frame (where a protocol header may stand); one
-// throwaway frame moves it past that, so every real frame takes the same road.
-const unsigned char kPrimingFrame[] = {AMQP_FRAME_BODY, 0, 0, 0, 0, 0, 1, 'x', AMQP_FRAME_END};
-
 bool knownFrameType(quint8 type) {
     return type == AMQP_FRAME_METHOD || type == AMQP_FRAME_HEADER || type == AMQP_FRAME_BODY ||
            type == AMQP_FRAME_HEARTBEAT;
@@ -121,25 +117,45 @@ std::optional<QByteArray> startOkFrame(const QString& login, const QString& pass
     return methodFrame(0, AMQP_CONNECTION_START_OK_METHOD, &startOk, kDefaultFrameMax);
 }
 
+// The library keeps a special path for the very first bytes, where a protocol header may stand. One
+// handed to it moves it past that, using none of a channel's memory, so every real frame takes the
+// same road; its limit can only change after that.
 FrameDecoder::FrameDecoder() : state_(amqp_new_connection()) {
+    const QByteArray header = protocolHeader();
     amqp_frame_t frame{};
-    const int used = amqp_handle_input(
-        state_, amqp_bytes_t{sizeof kPrimingFrame, const_cast<unsigned char*>(kPrimingFrame)}, &frame);
-    if (used != int(sizeof kPrimingFrame) || frame.frame_type != AMQP_FRAME_BODY)
+    if (!state_ || feedLibrary(reinterpret_cast<const uchar*>(header.constData()), header.size(), frame) != 0 ||
+        !tuneLibrary(kMinFrameMax))
         broken_ = QStringLiteral("the frame codec did not start");
-    setFrameMax(kDefaultFrameMax);
 }
 
 FrameDecoder::~FrameDecoder() {
     if (state_) amqp_destroy_connection(state_);
 }
 
-void FrameDecoder::setFrameMax(quint32 frameMax) {
-    frameMax_ = std::max(frameMax, kMinFrameMax);
-    if (!broken_.isEmpty()) return;
-    // The library keeps a limit of its own; keep it in step with ours.
-    if (amqp_tune_connection(state_, 0, static_cast<int>(std::min<quint32>(frameMax_, INT32_MAX)), 0) != AMQP_STATUS_OK)
-        broken_ = QStringLiteral("the frame codec refused a frame limit of %1").arg(frameMax_);
+void FrameDecoder::setFrameMax(quint32 frameMax) { frameMax_ = std::max(frameMax, kMinFrameMax); }
+
+bool FrameDecoder::tuneLibrary(quint32 limit) {
+    if (limit == libraryLimit_) return true;
+    if (amqp_tune_connection(state_, 0, static_cast<int>(std::min<quint32>(limit, INT32_MAX)), 0) != AMQP_STATUS_OK)
+        return false;
+    libraryLimit_ = limit;
+    return true;
+}
+
+// Hands the library one whole frame, which it must give back as exactly one frame. Gives the
+// library's error, or 1 when it took the bytes otherwise.
+int FrameDecoder::feedLibrary(const uchar* data, qsizetype total, amqp_frame_t& frame) {
+    qsizetype fed = 0;
+    frame = amqp_frame_t{};
+    while (fed < total) {
+        const int used = amqp_handle_input(
+            state_, amqp_bytes_t{static_cast<size_t>(total - fed), const_cast<uchar*>(data + fed)}, &frame);
+        if (used < 0) return used;
+        if (used == 0) break;
+        fed += used;
+        if (frame.frame_type != 0) break;
+    }
+    return fed == total && frame.frame_type != 0 ? 0 : 1;
 }
 
 void FrameDecoder::append(const QByteArray& bytes) {
@@ -172,6 +188,11 @@ FrameDecoder::Status FrameDecoder::next(amqp_frame_t& frame, QString& error) {
         return failWith(QStringLiteral("the broker refused the protocol version"), error);
     if (available >= 1 && !knownFrameType(data[0]))
         return failWith(QStringLiteral("a frame of unknown type %1").arg(data[0]), error);
+    if (available == 0 && inbox_.capacity() > 0) {
+        // All of it is decoded, and frames live in the library's memory: the bytes can go now.
+        inbox_.clear();
+        offset_ = 0;
+    }
     if (available < 7) return Status::NeedMore;
     const quint32 size = qFromBigEndian<quint32>(data + 3);
     if (size > frameMax_ - kFrameOverhead)
@@ -187,19 +208,25 @@ FrameDecoder::Status FrameDecoder::next(amqp_frame_t& frame, QString& error) {
     }
     if (data[total - 1] != AMQP_FRAME_END) return failWith(QStringLiteral("a frame without its end octet"), error);
 
-    // The whole frame goes to the library, which must hand back exactly one frame for it.
-    qsizetype fed = 0;
-    frame = amqp_frame_t{};
-    while (fed < total) {
-        const int used = amqp_handle_input(
-            state_, amqp_bytes_t{static_cast<size_t>(total - fed), const_cast<uchar*>(data + fed)}, &frame);
-        if (used < 0)
-            return failWith(QStringLiteral("a frame that does not decode: %1").arg(amqp_error_string2(used)), error);
-        if (used == 0) break;
-        fed += used;
-        if (frame.frame_type != 0) break;
+    // A channel's first frame sets the size of the pages it keeps: when that frame is a large one, an
+    // empty heartbeat on the channel goes first, at the small limit.
+    const quint16 channel = qFromBigEndian<quint16>(data + 1);
+    if (channel >= seenChannels_.size()) seenChannels_.resize(size_t(channel) + 1);
+    if (!seenChannels_[channel] && total > qsizetype(kMinFrameMax)) {
+        const uchar heartbeat[] = {AMQP_FRAME_HEARTBEAT, data[1], data[2], 0, 0, 0, 0, AMQP_FRAME_END};
+        if (feedLibrary(heartbeat, sizeof heartbeat, frame) != 0)
+            return failWith(QStringLiteral("a frame that does not decode"), error);
     }
-    if (fed != total || frame.frame_type == 0) return failWith(QStringLiteral("a frame that does not decode"), error);
+    seenChannels_[channel] = true;
+    const quint32 limit = std::max(kMinFrameMax, quint32(total));
+    if (!tuneLibrary(limit))
+        return failWith(QStringLiteral("the frame codec refused a frame limit of %1").arg(limit), error);
+    const int fed = feedLibrary(data, total, frame);
+    if (fed < 0)
+        return failWith(QStringLiteral("a frame that does not decode: %1").arg(amqp_error_string2(fed)), error);
+    if (fed != 0) return failWith(QStringLiteral("a frame that does not decode"), error);
+    if (!tuneLibrary(kMinFrameMax))
+        return failWith(QStringLiteral("the frame codec refused a frame limit of %1").arg(kMinFrameMax), error);
     offset_ += total;
     return Status::Frame;
 }

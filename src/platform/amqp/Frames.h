@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace caldmere::amqp {
 
@@ -63,8 +64,15 @@ public:
 
 private:
     Status failWith(const QString& text, QString& error);
+    bool tuneLibrary(quint32 limit);
+    int feedLibrary(const uchar* data, qsizetype total, amqp_frame_t& frame);
 
     amqp_connection_state_t state_ = nullptr;
+    // The library sizes its send buffer and every channel's memory pages by its own limit, and keeps
+    // a channel's pages for good once it has seen a frame there. So its limit stays at the smallest,
+    // raised only while a larger frame goes through; our own check holds the negotiated one.
+    quint32 libraryLimit_ = 0;
+    std::vector<bool> seenChannels_;
     QByteArray inbox_;
     qsizetype offset_ = 0;
     quint32 frameMax_ = kDefaultFrameMax;
