@@ -126,31 +126,46 @@ void PictureItem::clearCache() {
 QImage PictureItem::rasterize(const QSize& pixels) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(fillColor());
-    QPainter painter(&image);
-    if (antialiasing())
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    // The item paints in its own units, over the whole picture.
-    const QSize shown(std::max(1, qRound(width())), std::max(1, qRound(height())));
-    painter.scale(double(pixels.width()) / shown.width(), double(pixels.height()) / shown.height());
-    paint(&painter);
+    paintOn(image, [&](QPainter& painter) {
+        if (antialiasing())
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                   QPainter::SmoothPixmapTransform);
+        // The item paints in its own units, over the whole picture.
+        const QSize shown(std::max(1, qRound(width())), std::max(1, qRound(height())));
+        painter.scale(double(pixels.width()) / shown.width(), double(pixels.height()) / shown.height());
+        paint(&painter);
+    });
     return image;
 }
+
+void PictureItem::paintOn(QImage& image, const std::function<void(QPainter&)>& paint) {
+    if (image.isNull()) return;
+    QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    canvas.setDevicePixelRatio(image.devicePixelRatio());
+    QPainter painter(&canvas);
+    paint(painter);
+}
+
+QImage PictureItem::sharedPicture(const QString& key, const QSize& pixels, const std::function<QImage()>& make) const {
+    return cache().take(QString::fromLatin1(metaObject()->className()) + QLatin1Char('|') + key +
+                            QStringLiteral("|%1x%2").arg(pixels.width()).arg(pixels.height()),
+                        pixels, make);
+}
+
+void PictureItem::setShownPicture(const QImage& image) const { shown().set(this, image); }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Whatever changed, the picture is made again and the node with its texture replaced: a node
     // owns one texture for its life on every backend.
     delete old;
-    shown().set(this, QImage());
+    setShownPicture(QImage());
     const QSize pixels = pictureSize();
     if (width() <= 0 || height() <= 0 || !isVisible() || pixels.isEmpty() || !window()) return nullptr;
     const QString key = pictureKey();
-    const QImage image = key.isEmpty()
-                             ? rasterize(pixels)
-                             : cache().take(QString::fromLatin1(metaObject()->className()) + QLatin1Char('|') + key +
-                                                QStringLiteral("|%1x%2").arg(pixels.width()).arg(pixels.height()),
-                                            pixels, [&] { return rasterize(pixels); });
+    const QImage image =
+        key.isEmpty() ? rasterize(pixels) : sharedPicture(key, pixels, [&] { return rasterize(pixels); });
     if (image.isNull()) return nullptr;
-    shown().set(this, image);
+    setShownPicture(image);
     // A plain texture node: the software renderer draws it as the painted item's own node draws its
     // picture (an image node turns antialiasing off, which changes transformed edges).
     auto* node = new QSGSimpleTextureNode;

@@ -9,6 +9,9 @@
 
 #include <QImage>
 #include <QQuickPaintedItem>
+#include <functional>
+
+class QPainter;
 
 namespace caldmere {
 
@@ -30,6 +33,9 @@ public:
     // The bytes of the pictures items show now, each shared picture counted once: what the painted
     // items hold.
     static qint64 shownPictureBytes();
+    // Paints into an image through a second image over the same pixels. An image painted on keeps
+    // its paint engine, a few kilobytes, for as long as it lives; a kept picture should not.
+    static void paintOn(QImage& image, const std::function<void(QPainter&)>& paint);
 
 protected:
     // The picture at the given size in pixels; by default paint() into a cleared image, scaled
@@ -38,6 +44,11 @@ protected:
     // What the item draws, in full (every value paint() reads, the size included), when items alike
     // may share the picture; empty when the picture is the item's own.
     virtual QString pictureKey() const { return {}; }
+
+    // The picture kept in the cache under a key (the class's name goes in front), made when missing
+    // or of another size; and the picture the item now shows, for the count of what items hold.
+    QImage sharedPicture(const QString& key, const QSize& pixels, const std::function<QImage()>& make) const;
+    void setShownPicture(const QImage& image) const;
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;

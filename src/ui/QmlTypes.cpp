@@ -10,6 +10,7 @@
 #include "ui/buttons/LabelButton.h"
 #include "ui/buttons/UIToggleButtonComponent.h"
 #include "ui/gpu/GpuLayer.h"
+#include "ui/kit/Box.h"
 #include "ui/kit/KitShape.h"
 #include "ui/labels/Labels.h"
 #include "ui/popups/ModalCoverSprite.h"
@@ -47,6 +48,8 @@ void registerQmlTypes() {
     qmlRegisterType<DropShadowLabel>(uri, 1, 0, "DropShadowLabel");
     qmlRegisterType<HtmlLabel>(uri, 1, 0, "HtmlLabel");
     qmlRegisterType<KitShape>(uri, 1, 0, "KitShape");
+    qmlRegisterType<Box>(uri, 1, 0, "Box");
+    qmlRegisterAnonymousType<BoxBorder>(uri, 1);
     qmlRegisterType<ModalCoverSprite>(uri, 1, 0, "ModalCoverSprite");
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/ui/theme/Theme.qml")), uri, 1, 0, "Theme");
     qmlRegisterType(QUrl(QStringLiteral("qrc:/assets/views/SmoothIconItemRenderer.qml")), uri, 1, 0,

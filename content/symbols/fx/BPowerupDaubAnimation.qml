@@ -8,7 +8,7 @@ Clip {
     width: 80; height: 80
     totalFrames: 16
     readonly property real t: Math.min(1, currentFrame / 10)
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: 64; height: 64
         radius: 32

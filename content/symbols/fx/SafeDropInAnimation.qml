@@ -11,8 +11,8 @@ Clip {
         x: 14; width: 52; height: 42
         y: 22 - 40 * (1 - clip.t)
         opacity: 0.55
-        Rectangle { y: 14; width: parent.width; height: 28; radius: 4; color: "#8B3106"; border.color: "#5A1F03"; border.width: 2 }
-        Rectangle { width: parent.width; height: 18; radius: 8; color: "#B5490F"; border.color: "#5A1F03"; border.width: 2 }
-        Rectangle { x: parent.width / 2 - 6; y: 10; width: 12; height: 14; radius: 3; color: Theme.gold }
+        Box { y: 14; width: parent.width; height: 28; radius: 4; color: "#8B3106"; border.color: "#5A1F03"; border.width: 2 }
+        Box { width: parent.width; height: 18; radius: 8; color: "#B5490F"; border.color: "#5A1F03"; border.width: 2 }
+        Box { x: parent.width / 2 - 6; y: 10; width: 12; height: 14; radius: 3; color: Theme.gold }
     }
 }

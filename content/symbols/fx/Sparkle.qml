@@ -18,19 +18,19 @@ Clip {
         scale: 0.3 + 0.7 * clip.grow
         rotation: clip.currentFrame * 7.5
         opacity: clip.fade
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: parent.width * 0.22; height: parent.height
             radius: width / 2
             color: Theme.gold
         }
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: parent.width; height: parent.height * 0.22
             radius: height / 2
             color: Theme.gold
         }
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: parent.width * 0.34; height: width
             radius: width / 2

@@ -4,11 +4,11 @@ import Caldmere
 // The row of an owned achievement: a bright panel with a gold edge.
 Item {
     width: 700; height: 60
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 12
         color: Theme.gold
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: 10
@@ -16,7 +16,7 @@ Item {
                 GradientStop { position: 0.0; color: "#3A6FD8" }
                 GradientStop { position: 1.0; color: Theme.panelBottom }
             }
-            Rectangle {
+            Box {
                 x: 8; y: 3
                 width: parent.width - 16; height: parent.height * 0.36
                 radius: height / 2

@@ -4,11 +4,11 @@ import Caldmere
 // The row of an achievement not owned yet: a dim slate panel.
 Item {
     width: 700; height: 60
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 12
         color: "#3A4766"
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: 10

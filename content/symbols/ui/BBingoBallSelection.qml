@@ -19,14 +19,14 @@ Clip {
                        Math.min(1, c.b * blueMultiplier + blueOffset / 255), c.a)
     }
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         color: "transparent"
         border.width: 6
         border.color: ring.tone(Qt.rgba(1, 0.9, 0.55, 0.35))
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: 4
         radius: width / 2
@@ -34,7 +34,7 @@ Clip {
         border.width: 5
         border.color: ring.tone(Theme.gold)
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: 8
         radius: width / 2
@@ -42,7 +42,7 @@ Clip {
         border.width: 1.5
         border.color: ring.tone(Qt.darker(Theme.gold, 1.6))
     }
-    Rectangle {
+    Box {
         x: 14; y: 6
         width: 14; height: 6
         radius: 3

@@ -6,12 +6,12 @@ import Caldmere
 Clip {
     width: 448; height: 543
     totalFrames: 1
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 18
         color: "#A8640E"
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: 3
         radius: 16
@@ -21,13 +21,13 @@ Clip {
             GradientStop { position: 1.0; color: "#F0A51F" }
         }
     }
-    Rectangle {
+    Box {
         x: 12; y: 5
         width: parent.width - 24; height: 22
         radius: 11
         color: Qt.rgba(1, 1, 1, 0.28)
     }
-    Rectangle {
+    Box {
         x: 20; y: 54
         width: 408; height: 408
         radius: 10

@@ -17,7 +17,7 @@ Clip {
     }
     Repeater {
         model: 3
-        Rectangle {
+        Box {
             x: symbol.width / 2 - 17 + (index - 1) * 15
             y: 14
             width: 34; height: 42
@@ -26,14 +26,14 @@ Clip {
             color: Theme.cardCream
             border.color: Qt.darker(face.tone, 1.6)
             border.width: 2
-            Rectangle {
+            Box {
                 width: parent.width - 8; height: 8
                 x: 4; y: 4; radius: 2
                 color: Theme.columns[index + 1]
             }
         }
     }
-    Rectangle {
+    Box {
         visible: symbol.bought
         anchors.horizontalCenter: parent.horizontalCenter
         y: 18

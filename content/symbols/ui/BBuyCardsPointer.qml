@@ -18,7 +18,7 @@ Clip {
             model: [{ grow: 3, tone: Theme.ink }, { grow: 0, tone: Theme.gold }]
             Item {
                 anchors.fill: parent
-                Rectangle {
+                Box {
                     x: 12 - modelData.grow; y: 2 - modelData.grow
                     width: 16 + 2 * modelData.grow; height: 32 + modelData.grow
                     radius: 3
@@ -28,7 +28,7 @@ Clip {
                     x: -modelData.grow; y: 30
                     width: 40 + 2 * modelData.grow; height: 28 + modelData.grow
                     clip: true
-                    Rectangle {
+                    Box {
                         x: (parent.width - width) / 2; y: -height / 2
                         width: parent.width * 0.72; height: width
                         rotation: 45
@@ -38,10 +38,10 @@ Clip {
                 }
             }
         }
-        Rectangle { x: 15; y: 5; width: 4; height: 22; radius: 2; color: Qt.rgba(1, 1, 1, 0.6) }
+        Box { x: 15; y: 5; width: 4; height: 22; radius: 2; color: Qt.rgba(1, 1, 1, 0.6) }
     }
 
-    Rectangle {
+    Box {
         x: 65; y: 60
         width: 80; height: 80
         radius: 40
@@ -51,7 +51,7 @@ Clip {
         opacity: 0.25 + 0.25 * (1 - pointer.bob)
         scale: 0.85 + 0.15 * pointer.bob
     }
-    Rectangle {
+    Box {
         x: 85; y: 80
         width: 40; height: 40
         radius: 20

@@ -20,12 +20,12 @@ Clip {
                        Math.min(1, c.b * blueMultiplier + blueOffset / 255), c.a)
     }
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         color: arrow.tone(Qt.darker(Theme.gold, 1.9))
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: 3
         radius: width / 2
@@ -34,7 +34,7 @@ Clip {
             GradientStop { position: 1.0; color: arrow.tone(Qt.darker(Theme.gold, 1.15)) }
         }
     }
-    Rectangle {
+    Box {
         x: 12; y: 7
         width: 32; height: 12
         radius: 6
@@ -43,7 +43,7 @@ Clip {
     // The chevron: two bars meeting below the centre.
     Repeater {
         model: [-1, 1]
-        Rectangle {
+        Box {
             x: 28 - width / 2 + modelData * 7; y: 25
             width: 22; height: 8
             radius: 4

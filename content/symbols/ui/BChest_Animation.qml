@@ -18,7 +18,7 @@ Clip {
     }
     Repeater {
         model: 6
-        Rectangle {
+        Box {
             visible: symbol.f >= 44
             readonly property real t: Math.min(1, (symbol.f - 44) / 16)
             x: symbol.width / 2 + Math.cos(index * 1.05) * 34 * t - 4

@@ -5,8 +5,8 @@ import Caldmere
 Clip {
     width: 58; height: 58
     totalFrames: 1
-    Rectangle { anchors.fill: parent; radius: width / 2; color: "#A87A00" }
-    Rectangle {
+    Box { anchors.fill: parent; radius: width / 2; color: "#A87A00" }
+    Box {
         anchors.fill: parent; anchors.margins: 4
         radius: width / 2
         gradient: Gradient {
@@ -14,7 +14,7 @@ Clip {
             GradientStop { position: 1.0; color: "#F2A900" }
         }
     }
-    Rectangle {
+    Box {
         anchors.fill: parent; anchors.margins: 12
         radius: width / 2
         color: "transparent"
@@ -26,5 +26,5 @@ Clip {
         kind: KitShape.Star
         color: "#C98A00"
     }
-    Rectangle { x: 12; y: 8; width: 16; height: 7; radius: 4; rotation: -30; color: Qt.rgba(1, 1, 1, 0.55) }
+    Box { x: 12; y: 8; width: 16; height: 7; radius: 4; rotation: -30; color: Qt.rgba(1, 1, 1, 0.55) }
 }

@@ -10,7 +10,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -34
         width: 76; height: 76
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: width / 2
             color: Theme.ink

@@ -8,7 +8,7 @@ Clip {
     width: 72; height: 84
     totalFrames: 1
 
-    Rectangle {
+    Box {
         x: 0; y: 12
         width: 72; height: 72
         radius: width / 2
@@ -72,7 +72,7 @@ Clip {
                 opacity: 1 - step
             }
         }
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: 8; height: 8
             radius: 4

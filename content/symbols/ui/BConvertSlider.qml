@@ -5,12 +5,12 @@ import Caldmere
 Clip {
     width: 240; height: 18
     totalFrames: 4
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: height / 2
         color: Theme.ink
         border.color: Theme.panelEdge; border.width: 2
-        Rectangle {
+        Box {
             x: 4; y: 3
             width: parent.width - 8; height: parent.height * 0.3
             radius: height / 2

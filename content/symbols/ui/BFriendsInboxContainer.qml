@@ -4,12 +4,12 @@ import Caldmere
 // One inbox card: a light blue tile with a white rim and a darker lower edge.
 Item {
     width: 700; height: 96
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 12
         color: "#0A1A4A"
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.bottomMargin: 3
         radius: 12
@@ -19,7 +19,7 @@ Item {
             GradientStop { position: 1.0; color: "#23479F" }
         }
     }
-    Rectangle {
+    Box {
         x: 6; y: 4
         width: parent.width - 12; height: parent.height * 0.32
         radius: 9

@@ -5,7 +5,7 @@ import Caldmere
 Item {
     id: logo
     width: 96; height: 96
-    Rectangle {
+    Box {
         x: 14; y: 44
         width: 68; height: 46
         radius: 6
@@ -16,7 +16,7 @@ Item {
         border.color: "#8E0F22"; border.width: 2
         Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 12; height: parent.height; color: Theme.gold }
     }
-    Rectangle {
+    Box {
         x: 8; y: 32
         width: 80; height: 16
         radius: 4
@@ -27,7 +27,7 @@ Item {
     }
     Repeater {
         model: [-1, 1]
-        Rectangle {
+        Box {
             x: 48 + modelData * 12 - 12; y: 14
             width: 24; height: 16
             radius: 8

@@ -12,7 +12,7 @@ Item {
         width: parent.width * 0.5; height: width
         opacity: 0.14
     }
-    Rectangle {
+    Box {
         x: 22; y: 66
         width: parent.width - 44; height: parent.height - 90
         radius: Theme.radius

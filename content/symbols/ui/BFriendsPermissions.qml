@@ -10,13 +10,13 @@ Item {
             { x: 138, size: 70, face: "\uD83D\uDC38", tint: Theme.columns[0] },
             { x: 62, size: 90, face: "\uD83E\uDD8A", tint: Theme.columns[3] }
         ]
-        Rectangle {
+        Box {
             x: modelData.x
             y: (96 - modelData.size) / 2
             width: modelData.size; height: width
             radius: width / 2
             color: Theme.white
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 anchors.margins: 3
                 radius: width / 2

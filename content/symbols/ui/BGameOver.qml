@@ -28,13 +28,13 @@ Clip {
         fill: Theme.columns[1]
         text: qsTranslate("cards", "game_over_title")
     }
-    Rectangle {
+    Box {
         x: (clip.width - width) / 2; y: 136
         width: line.implicitWidth + 36; height: 42
         radius: height / 2
         opacity: Math.max(0, (clip.t - 0.55) / 0.45)
         color: Theme.panelEdge
-        Rectangle {
+        Box {
             anchors.fill: parent; anchors.margins: 2
             radius: height / 2
             gradient: Gradient {

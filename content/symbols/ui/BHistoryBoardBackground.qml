@@ -16,7 +16,7 @@ Clip {
             x: 6; y: 6
             Repeater {
                 model: 5
-                Rectangle {
+                Box {
                     width: 104 / 5; height: 21
                     radius: 5
                     color: Theme.columns[index]
@@ -33,7 +33,7 @@ Clip {
                 }
             }
         }
-        Rectangle {
+        Box {
             x: 5; y: 29
             width: 106; height: 316
             radius: 6

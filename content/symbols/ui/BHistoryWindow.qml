@@ -12,7 +12,7 @@ Clip {
         x: 10; y: 6
         Repeater {
             model: 5
-            Rectangle {
+            Box {
                 width: 104 / 5; height: 21
                 radius: 5
                 color: Theme.columns[index]
@@ -29,7 +29,7 @@ Clip {
             }
         }
     }
-    Rectangle {
+    Box {
         x: 9; y: 29
         width: 106; height: 316
         radius: 6

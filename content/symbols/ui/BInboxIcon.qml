@@ -19,7 +19,7 @@ Clip {
         anchors.verticalCenterOffset: icon.currentFrame === 3 ? 1 : -2
         width: icon.width * 0.62; height: width * 0.7
         clip: true
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: 3
             color: Theme.cardCream
@@ -37,7 +37,7 @@ Clip {
                 transformOrigin: modelData > 0 ? Item.Left : Item.Right
             }
         }
-        Rectangle {
+        Box {
             anchors.horizontalCenter: parent.horizontalCenter
             y: envelope.height * 0.42
             width: envelope.width * 0.26; height: width

@@ -9,13 +9,13 @@ Clip {
     totalFrames: 4
     readonly property bool on: currentFrame === 1 || currentFrame === 3
     readonly property bool grey: currentFrame > 2
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         color: Theme.ink
         border.color: choice.grey ? "#9A9EA5" : (choice.on ? Theme.goGreen : Theme.panelEdge)
         border.width: 3
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 4
             radius: width / 2

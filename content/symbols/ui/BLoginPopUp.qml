@@ -19,7 +19,7 @@ Clip {
                 GradientStop { position: 1.0; color: "#F59B5B" }
             }
         }
-        Rectangle {
+        Box {
             x: 560; y: 330; width: 240; height: 240; radius: 120
             color: "#FFD98A"; opacity: 0.55
         }
@@ -36,7 +36,7 @@ Clip {
                         x: 8; y: 12 + index * 26; spacing: 10
                         Repeater {
                             model: Math.max(1, Math.floor((parent.parent.width - 10) / 18))
-                            Rectangle { width: 8; height: 10; radius: 1; color: "#FFD36B"; opacity: (index + 1) % 3 ? 0.85 : 0.25 }
+                            Box { width: 8; height: 10; radius: 1; color: "#FFD36B"; opacity: (index + 1) % 3 ? 0.85 : 0.25 }
                         }
                     }
                 }
@@ -52,10 +52,10 @@ Clip {
             model: ["B", "I", "N", "G", "O"]
             Item {
                 width: 96; height: 96
-                Rectangle { anchors.fill: parent; radius: 48; color: Qt.darker(Theme.columns[index], 1.6) }
-                Rectangle { anchors.fill: parent; anchors.margins: 4; radius: 44; color: Theme.columns[index] }
-                Rectangle { anchors.centerIn: parent; width: 60; height: 60; radius: 30; color: Theme.white }
-                Rectangle {
+                Box { anchors.fill: parent; radius: 48; color: Qt.darker(Theme.columns[index], 1.6) }
+                Box { anchors.fill: parent; anchors.margins: 4; radius: 44; color: Theme.columns[index] }
+                Box { anchors.centerIn: parent; width: 60; height: 60; radius: 30; color: Theme.white }
+                Box {
                     x: 22; y: 12; width: 30; height: 14; radius: 7
                     color: Theme.white; opacity: 0.45
                 }
@@ -96,7 +96,7 @@ Clip {
             lit: parent.highlight && parent.containsMouse
             pressed: parent.pressed
         }
-        Rectangle {
+        Box {
             x: 14; y: 12; width: 40; height: 40; radius: 8
             color: Theme.white
             OutlinedLabel {
@@ -130,7 +130,7 @@ Clip {
         x: 410; y: 620; width: 40; height: 40
         Repeater {
             model: 8
-            Rectangle {
+            Box {
                 x: 17 + 14 * Math.cos(index * Math.PI / 4); y: 17 + 14 * Math.sin(index * Math.PI / 4)
                 width: 6; height: 6; radius: 3
                 color: Theme.white; opacity: 0.3 + index * 0.09

@@ -19,7 +19,7 @@ Clip {
                 GradientStop { position: 1.0; color: "#F59B5B" }
             }
         }
-        Rectangle {
+        Box {
             x: 540; y: 210; width: 180; height: 180; radius: 90
             color: "#FFD98A"; opacity: 0.55
         }
@@ -36,7 +36,7 @@ Clip {
                         x: 8; y: 12 + index * 26; spacing: 10
                         Repeater {
                             model: Math.max(1, Math.floor((parent.parent.width - 10) / 18))
-                            Rectangle { width: 8; height: 10; radius: 1; color: "#FFD36B"; opacity: (index + 1) % 3 ? 0.85 : 0.25 }
+                            Box { width: 8; height: 10; radius: 1; color: "#FFD36B"; opacity: (index + 1) % 3 ? 0.85 : 0.25 }
                         }
                     }
                 }
@@ -52,10 +52,10 @@ Clip {
             model: ["B", "I", "N", "G", "O"]
             Item {
                 width: 70; height: 70
-                Rectangle { anchors.fill: parent; radius: 35; color: Qt.darker(Theme.columns[index], 1.6) }
-                Rectangle { anchors.fill: parent; anchors.margins: 3; radius: 32; color: Theme.columns[index] }
-                Rectangle { anchors.centerIn: parent; width: 44; height: 44; radius: 22; color: Theme.white }
-                Rectangle {
+                Box { anchors.fill: parent; radius: 35; color: Qt.darker(Theme.columns[index], 1.6) }
+                Box { anchors.fill: parent; anchors.margins: 3; radius: 32; color: Theme.columns[index] }
+                Box { anchors.centerIn: parent; width: 44; height: 44; radius: 22; color: Theme.white }
+                Box {
                     x: 16; y: 9; width: 22; height: 10; radius: 5
                     color: Theme.white; opacity: 0.45
                 }
@@ -96,7 +96,7 @@ Clip {
             lit: parent.highlight && parent.containsMouse
             pressed: parent.pressed
         }
-        Rectangle {
+        Box {
             x: 12; y: 10; width: 36; height: 36; radius: 8
             color: Theme.white
             OutlinedLabel {
@@ -130,7 +130,7 @@ Clip {
         x: 380; y: 420; width: 40; height: 40
         Repeater {
             model: 8
-            Rectangle {
+            Box {
                 x: 17 + 14 * Math.cos(index * Math.PI / 4); y: 17 + 14 * Math.sin(index * Math.PI / 4)
                 width: 6; height: 6; radius: 3
                 color: Theme.white; opacity: 0.3 + index * 0.09

@@ -16,7 +16,7 @@ Clip {
         pressed: control.on
     }
     // The power sign: an open ring and a bar through its gap.
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 1
         width: parent.width * 0.46; height: width
@@ -31,7 +31,7 @@ Clip {
         width: 9; height: parent.height * 0.34
         color: control.grey ? "#9A9EA5" : (control.on ? Theme.goGreen : "#E0413A")
     }
-    Rectangle {
+    Box {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.18
         width: 3; height: parent.height * 0.32

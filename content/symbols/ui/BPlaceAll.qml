@@ -21,18 +21,18 @@ Clip {
         // Handles.
         Repeater {
             model: 2
-            Rectangle {
+            Box {
                 x: index === 0 ? 6 : cup.width - 30
                 y: 14; width: 24; height: 34; radius: 12
                 color: "transparent"
                 border.color: Qt.darker(cup.metal, 1.4); border.width: 6
             }
         }
-        Rectangle {
+        Box {
             x: 18; y: 6; width: cup.width - 36; height: 58
             radius: 26
             color: Qt.darker(cup.metal, 1.5)
-            Rectangle {
+            Box {
                 anchors.fill: parent; anchors.margins: 3
                 radius: 24
                 gradient: Gradient {
@@ -40,10 +40,10 @@ Clip {
                     GradientStop { position: 1.0; color: Qt.darker(cup.metal, 1.15) }
                 }
             }
-            Rectangle { x: 10; y: 6; width: 12; height: 30; radius: 6; color: Qt.rgba(1, 1, 1, 0.5) }
+            Box { x: 10; y: 6; width: 12; height: 30; radius: 6; color: Qt.rgba(1, 1, 1, 0.5) }
         }
         Rectangle { x: cup.width / 2 - 7; y: 62; width: 14; height: 18; color: Qt.darker(cup.metal, 1.3) }
-        Rectangle {
+        Box {
             x: 20; y: 78; width: cup.width - 40; height: 30; radius: 6
             color: Theme.ink
             border.color: cup.metal; border.width: 3

@@ -20,7 +20,7 @@ PowerupProgressClip {
     readonly property color fillColor: bar.cooling ? Theme.blue : Theme.gold
 
     // The capsule and its fill.
-    Rectangle {
+    Box {
         id: track
         x: 2 * bar.u; y: 7 * bar.u
         width: 176 * bar.u; height: 34 * bar.u
@@ -28,7 +28,7 @@ PowerupProgressClip {
         color: Theme.ink
         border.color: Theme.panelEdge
         border.width: 2 * bar.u
-        Rectangle {
+        Box {
             id: charge
             x: 3 * bar.u; y: 3 * bar.u
             height: parent.height - 6 * bar.u
@@ -41,14 +41,14 @@ PowerupProgressClip {
                 GradientStop { position: 1.0; color: Qt.darker(bar.fillColor, 1.3) }
             }
             // The gloss band on the fill.
-            Rectangle {
+            Box {
                 x: parent.radius * 0.6; y: 2 * bar.u
                 width: Math.max(0, parent.width - parent.radius * 1.2); height: parent.height * 0.34
                 radius: height / 2
                 color: Qt.rgba(1, 1, 1, 0.35)
             }
             // The shine at the leading edge while the fill grows.
-            Rectangle {
+            Box {
                 x: parent.width - width
                 width: parent.height; height: parent.height
                 radius: width / 2

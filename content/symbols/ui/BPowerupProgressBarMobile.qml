@@ -19,7 +19,7 @@ PowerupProgressClip {
     readonly property real u: width / 95
     readonly property color fillColor: bar.cooling ? Theme.blue : Theme.gold
 
-    Rectangle {
+    Box {
         id: face
         x: 8 * bar.u; y: 8 * bar.u
         width: 79 * bar.u; height: 67 * bar.u
@@ -29,7 +29,7 @@ PowerupProgressClip {
         border.width: 3 * bar.u
         clip: true
         // The charge rises from the bottom.
-        Rectangle {
+        Box {
             x: 3 * bar.u
             width: parent.width - 6 * bar.u
             height: (parent.height - 6 * bar.u) * bar.fill
@@ -39,7 +39,7 @@ PowerupProgressClip {
                 GradientStop { position: 0.0; color: Qt.lighter(bar.fillColor, 1.4) }
                 GradientStop { position: 1.0; color: Qt.darker(bar.fillColor, 1.25) }
             }
-            Rectangle {
+            Box {
                 width: parent.width; height: Math.min(parent.height, 8 * bar.u)
                 radius: height / 2
                 color: Theme.white
@@ -47,7 +47,7 @@ PowerupProgressClip {
             }
         }
         // The gloss band over everything.
-        Rectangle {
+        Box {
             x: 8 * bar.u; y: 4 * bar.u
             width: parent.width - 16 * bar.u; height: parent.height * 0.28
             radius: height / 2

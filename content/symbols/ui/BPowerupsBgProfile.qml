@@ -4,11 +4,11 @@ import Caldmere
 // The tray under the account tab's nine power-ups: a dark rounded well with a light rim.
 Item {
     width: 520; height: 200
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 16
         color: Theme.panelEdge
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: 14

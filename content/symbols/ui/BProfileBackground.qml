@@ -13,7 +13,7 @@ Clip {
         anchors.fill: parent
         radius: 18
     }
-    Rectangle {
+    Box {
         x: 14; y: 66
         width: parent.width - 28; height: parent.height - 80
         radius: 14

@@ -4,7 +4,7 @@ import Caldmere
 // The progress bar's symbol: the track "bg" and its filled part "meter", both sized by the bar.
 Clip {
     width: 200; height: 20
-    Rectangle {
+    Box {
         objectName: "bg"
         width: 200; height: 20
         radius: height / 2
@@ -12,7 +12,7 @@ Clip {
         border.color: Theme.panelEdge
         border.width: 2
     }
-    Rectangle {
+    Box {
         objectName: "meter"
         width: 200; height: 17
         y: 1.5

@@ -12,7 +12,7 @@ Clip {
     readonly property var helmets: ["#E0533A", "#3A7FE0", "#4FB84A", "#F2B33A", "#A05AD8", "#2AB8B0", "#F07AA8", "#8A8F9C", "#FF8C2A"]
     readonly property color helmet: empty ? "#34406A" : helmets[character - 1]
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         color: art.empty ? "transparent" : "#FFE2C0"
@@ -20,7 +20,7 @@ Clip {
         border.width: 2
     }
     // The helmet over the top half, with its visor.
-    Rectangle {
+    Box {
         visible: !art.empty
         x: 2; y: 2
         width: parent.width - 4; height: parent.height * 0.52
@@ -30,7 +30,7 @@ Clip {
             GradientStop { position: 1.0; color: art.helmet }
         }
     }
-    Rectangle {
+    Box {
         visible: !art.empty
         x: 8; y: parent.height * 0.4
         width: parent.width - 16; height: 8
@@ -46,7 +46,7 @@ Clip {
         color: "#FFFFFF"
     }
     // A smile.
-    Rectangle {
+    Box {
         visible: !art.empty
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.7

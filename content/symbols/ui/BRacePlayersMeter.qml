@@ -13,8 +13,8 @@ Clip {
             Item {
                 width: 12; height: 17
                 readonly property bool taken: index < meter.currentFrame - 1
-                Rectangle { x: 3; width: 6; height: 6; radius: 3; color: parent.taken ? Theme.gold : "#4A5A8A" }
-                Rectangle { x: 1; y: 7; width: 10; height: 10; radius: 4; color: parent.taken ? "#FF8C2A" : "#34406A" }
+                Box { x: 3; width: 6; height: 6; radius: 3; color: parent.taken ? Theme.gold : "#4A5A8A" }
+                Box { x: 1; y: 7; width: 10; height: 10; radius: 4; color: parent.taken ? "#FF8C2A" : "#34406A" }
             }
         }
     }

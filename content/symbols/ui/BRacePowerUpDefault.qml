@@ -10,7 +10,7 @@ Clip {
     totalFrames: 8
     readonly property int kind: Math.max(1, currentFrame)
     readonly property var tints: ["#FFC83A", "#E0533A", "#7FB34A", "#FF9A2A", "#C8402A", "#6FC8F2", "#5A6FA8", "#E060C0"]
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         color: art.tints[art.kind - 1]
@@ -42,8 +42,8 @@ Clip {
     Item {
         anchors.fill: parent
         visible: art.kind === 3 || art.kind === 7
-        Rectangle { x: 14; y: 12; width: 22; height: 22; radius: 11; color: "transparent"; border.color: "#FFFFFF"; border.width: 4 }
-        Rectangle { x: 8; y: 30; width: 32; height: 6; radius: 3; color: "#FFFFFF" }
+        Box { x: 14; y: 12; width: 22; height: 22; radius: 11; color: "transparent"; border.color: "#FFFFFF"; border.width: 4 }
+        Box { x: 8; y: 30; width: 32; height: 6; radius: 3; color: "#FFFFFF" }
     }
     // 6: frozen.
     Item {
@@ -51,7 +51,7 @@ Clip {
         visible: art.kind === 6
         Repeater {
             model: 3
-            Rectangle { anchors.centerIn: parent; width: 4; height: 32; radius: 2; color: "#FFFFFF"; rotation: index * 60 }
+            Box { anchors.centerIn: parent; width: 4; height: 32; radius: 2; color: "#FFFFFF"; rotation: index * 60 }
         }
     }
 }

@@ -18,10 +18,10 @@ Clip {
         }
         Repeater {
             model: [[70, 120, 70, 0], [760, 90, 56, 1], [120, 540, 60, 2], [720, 520, 80, 3], [430, 40, 44, 4]]
-            Rectangle {
+            Box {
                 x: modelData[0]; y: modelData[1]; width: modelData[2]; height: width; radius: width / 2
                 color: Theme.columns[modelData[3]]; opacity: 0.6
-                Rectangle {
+                Box {
                     anchors.centerIn: parent
                     width: parent.width * 0.6; height: width; radius: width / 2
                     color: Theme.white; opacity: 0.8

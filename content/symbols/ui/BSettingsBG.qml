@@ -13,7 +13,7 @@ Item {
         opacity: 0.07
         Repeater {
             model: 8
-            Rectangle {
+            Box {
                 x: 75 - width / 2; y: 0
                 width: 26; height: 150
                 radius: 6
@@ -22,20 +22,20 @@ Item {
                 transformOrigin: Item.Center
             }
         }
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: 110; height: 110
             radius: 55
             color: Theme.white
         }
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: 44; height: 44
             radius: 22
             color: "#0C1F57"
         }
     }
-    Rectangle {
+    Box {
         x: 20; y: 212
         width: parent.width - 40; height: 84
         radius: 14

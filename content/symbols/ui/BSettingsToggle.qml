@@ -10,11 +10,11 @@ Clip {
     readonly property bool on: currentFrame === 1 || currentFrame === 3
     readonly property bool grey: currentFrame > 2
     readonly property color tone: grey ? (on ? "#A9ADB3" : "#8C9096") : (on ? Theme.goGreen : "#7D8699")
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: height / 2
         color: Qt.darker(toggle.tone, 1.7)
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: height / 2

@@ -15,7 +15,7 @@ Clip {
     }
     Repeater {
         model: [45, -45]
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: parent.currentFrame === 3 ? 0 : -1
             width: parent.width * 0.56; height: Math.max(2, parent.height * 0.14)

@@ -13,7 +13,7 @@ Clip {
             y: 56 - size / 2 - 4
             width: size; height: size / 2
             clip: true
-            Rectangle {
+            Box {
                 width: parent.width; height: parent.width
                 radius: width / 2
                 color: "transparent"
@@ -23,7 +23,7 @@ Clip {
             }
         }
     }
-    Rectangle {
+    Box {
         x: 42; y: 42
         width: 12; height: 12
         radius: 6

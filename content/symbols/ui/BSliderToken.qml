@@ -6,7 +6,7 @@ Clip {
     id: thumb
     width: 44; height: 44
     totalFrames: 4
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         color: thumb.currentFrame === 4 ? "#8D96A8" : Theme.gold

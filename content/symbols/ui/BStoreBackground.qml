@@ -13,7 +13,7 @@ Clip {
         anchors.fill: parent
         radius: 18
     }
-    Rectangle {
+    Box {
         x: 14; y: 70
         width: parent.width - 28; height: parent.height - 84
         radius: 14

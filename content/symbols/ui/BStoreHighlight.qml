@@ -6,12 +6,12 @@ Clip {
     id: mark
     width: 126; height: 30
     totalFrames: 3
-    Rectangle {
+    Box {
         visible: mark.currentFrame > 1
         anchors.fill: parent
         radius: 8
         color: mark.currentFrame === 2 ? "#B57F00" : "#8E1F8C"
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.bottomMargin: 3
             radius: 8

@@ -7,12 +7,12 @@ Clip {
     width: 120; height: 40
     totalFrames: 3
     readonly property bool chosen: currentFrame === 3
-    Rectangle {
+    Box {
         width: parent.width; height: parent.height + 10
         y: tab.chosen ? 0 : 5
         radius: 10
         color: tab.chosen ? Theme.gold : Qt.darker(Theme.panelEdge, 1.4)
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: 9

@@ -13,11 +13,11 @@ Clip {
     labels: ({ treasure_chests: 1, dpg: 2, buy_max_cards: 3, daily_bonus: 4, charge_power_up: 5, instant_win: 6,
                like: 7, other_cities: 8, xp: 9, keys: 10, fix_cards: 11, daub_radar: 12, autobingo: 13,
                amsterdam: 14, hongkong: 15, berlin: 16, montecarlo: 17, washington: 18 })
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         color: Qt.darker(Theme.gold, 1.8)
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 3
             radius: width / 2

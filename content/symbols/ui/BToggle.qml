@@ -7,11 +7,11 @@ Clip {
     width: 76; height: 36
     totalFrames: 2
     readonly property bool on: currentFrame === 1
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: height / 2
         color: Qt.darker(toggle.on ? Theme.goGreen : "#7D8699", 1.7)
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: height / 2

@@ -9,8 +9,8 @@ Clip {
         anchors.centerIn: parent
         width: 56; height: 38
         rotation: -12
-        Rectangle { anchors.fill: parent; radius: 7; color: "#8E0F22" }
-        Rectangle {
+        Box { anchors.fill: parent; radius: 7; color: "#8E0F22" }
+        Box {
             anchors.fill: parent; anchors.margins: 3
             radius: 5
             gradient: Gradient {
@@ -20,7 +20,7 @@ Clip {
         }
         Repeater {
             model: 2
-            Rectangle {
+            Box {
                 x: index === 0 ? -6 : 50
                 y: 13
                 width: 12; height: 12; radius: 6

@@ -11,13 +11,13 @@ Clip {
         spacing: 14
         Repeater {
             model: 3
-            Rectangle {
+            Box {
                 id: card
                 readonly property int pattern: index
                 width: 100; height: 100
                 radius: 10
                 color: "#A87A00"
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     anchors.margins: 3
                     radius: 8
@@ -28,7 +28,7 @@ Clip {
                         spacing: 2
                         Repeater {
                             model: 25
-                            Rectangle {
+                            Box {
                                 readonly property int row: Math.floor(index / 5)
                                 readonly property int column: index % 5
                                 readonly property bool lit: card.pattern === 0 ? row === 2

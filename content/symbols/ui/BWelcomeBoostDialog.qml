@@ -41,7 +41,7 @@ Clip {
             ]
             Item {
                 width: 138; height: 160
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     radius: Theme.radius
                     gradient: Gradient {

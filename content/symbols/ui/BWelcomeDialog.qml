@@ -19,7 +19,7 @@ Item {
             { x: 0.92, y: 0.1, c: 1, r: -15 }, { x: 0.88, y: 0.28, c: 3, r: 35 }, { x: 0.94, y: 0.5, c: 0, r: -40 },
             { x: 0.16, y: 0.08, c: 3, r: 60 }, { x: 0.82, y: 0.06, c: 4, r: -60 }
         ]
-        Rectangle {
+        Box {
             x: dialog.width * modelData.x; y: dialog.height * modelData.y
             width: 14; height: 7
             radius: 2

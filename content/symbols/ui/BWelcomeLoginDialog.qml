@@ -67,7 +67,7 @@ Clip {
             color: "#3B5FC0"
             pressed: parent.pressed
         }
-        Rectangle {
+        Box {
             x: 16; y: 14; width: 44; height: 44; radius: 9
             color: Theme.white
             OutlinedLabel {

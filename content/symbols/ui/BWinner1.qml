@@ -18,13 +18,13 @@ Item {
         color: Theme.columns[1]
         border.color: Theme.ink; border.width: 1
     }
-    Rectangle {
+    Box {
         width: parent.width * 0.84; height: width
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         radius: width / 2
         color: "#B8860B"
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: width / 2

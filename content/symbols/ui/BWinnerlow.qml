@@ -4,14 +4,14 @@ import Caldmere
 // The mark of the places after the third: a small blue star on a disc.
 Item {
     width: 30; height: 34
-    Rectangle {
+    Box {
         width: parent.width * 0.74; height: width
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 2
         radius: width / 2
         color: Theme.ink
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: width / 2

@@ -10,7 +10,7 @@ Item {
     implicitHeight: 60
     readonly property real boxTop: height * 0.42
 
-    Rectangle {
+    Box {
         visible: chest.lidOpen > 0.2
         x: width * -0.1; y: chest.boxTop - height * 0.6
         width: chest.width * 1.2; height: chest.height * 0.8
@@ -23,12 +23,12 @@ Item {
         }
     }
     // The box.
-    Rectangle {
+    Box {
         y: chest.boxTop
         width: parent.width; height: parent.height - chest.boxTop
         radius: 5
         color: "#4A230C"
-        Rectangle {
+        Box {
             anchors.fill: parent; anchors.margins: 2
             radius: 4
             gradient: Gradient {
@@ -49,11 +49,11 @@ Item {
             angle: chest.lidOpen * 70
         }
         y: -chest.lidOpen * chest.height * 0.12
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: height / 2.6
             color: "#4A230C"
-            Rectangle {
+            Box {
                 anchors.fill: parent; anchors.margins: 2
                 radius: height / 2.6
                 gradient: Gradient {
@@ -66,13 +66,13 @@ Item {
         Rectangle { x: parent.width * 0.76; width: parent.width * 0.1; height: parent.height; color: Theme.gold }
     }
     // The lock.
-    Rectangle {
+    Box {
         visible: chest.lidOpen < 0.5
         x: (parent.width - width) / 2; y: chest.boxTop - height * 0.35
         width: parent.width * 0.2; height: parent.height * 0.26
         radius: 3
         color: "#F2A900"
         border.color: "#7A5600"; border.width: 2
-        Rectangle { anchors.centerIn: parent; width: 4; height: parent.height * 0.45; radius: 2; color: "#4A2A00" }
+        Box { anchors.centerIn: parent; width: 4; height: parent.height * 0.45; radius: 2; color: "#4A2A00" }
     }
 }

@@ -20,7 +20,7 @@ Item {
                                 : kind === 1018 ? Theme.columns[4]
                                 : kind === -1 ? Theme.goGreen : Theme.panelTop
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         border.color: Theme.ink
@@ -31,7 +31,7 @@ Item {
             GradientStop { position: 1.0; color: Qt.darker(badge.face, 1.35) }
         }
         // The gloss band.
-        Rectangle {
+        Box {
             x: parent.width * 0.18; y: parent.height * 0.08
             width: parent.width * 0.64; height: parent.height * 0.32
             radius: height / 2
@@ -66,7 +66,7 @@ Item {
         color: Theme.gold
     }
     // A coin: for the coin squares alone, and behind the doubled payout.
-    Rectangle {
+    Box {
         visible: badge.kind === 1013
         anchors.centerIn: parent
         width: 28 * badge.u; height: width
@@ -74,7 +74,7 @@ Item {
         color: Theme.gold
         border.color: "#A8640E"
         border.width: 3 * badge.u
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: parent.width * 0.5; height: width
             radius: width / 2
@@ -88,9 +88,9 @@ Item {
         visible: badge.kind === 1014
         anchors.centerIn: parent
         width: 30 * badge.u; height: 24 * badge.u
-        Rectangle { width: parent.width; height: parent.height * 0.42; radius: 4 * badge.u; color: "#C77A32"; border.color: Theme.ink; border.width: 1.5 * badge.u }
-        Rectangle { y: parent.height * 0.38; width: parent.width; height: parent.height * 0.62; radius: 3 * badge.u; color: "#A65E22"; border.color: Theme.ink; border.width: 1.5 * badge.u }
-        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.28; width: 8 * badge.u; height: 9 * badge.u; radius: 2 * badge.u; color: Theme.gold; border.color: "#A8640E"; border.width: 1 }
+        Box { width: parent.width; height: parent.height * 0.42; radius: 4 * badge.u; color: "#C77A32"; border.color: Theme.ink; border.width: 1.5 * badge.u }
+        Box { y: parent.height * 0.38; width: parent.width; height: parent.height * 0.62; radius: 3 * badge.u; color: "#A65E22"; border.color: Theme.ink; border.width: 1.5 * badge.u }
+        Box { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.28; width: 8 * badge.u; height: 9 * badge.u; radius: 2 * badge.u; color: Theme.gold; border.color: "#A8640E"; border.width: 1 }
     }
     // Doubled experience and doubled payout: "2x" over a word or a coin.
     GlowLabel {
@@ -119,7 +119,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         styles: ({ glowColor: Theme.ink, glowBlurXY: 2, glowStrength: 3 })
     }
-    Rectangle {
+    Box {
         visible: badge.kind === 1016
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.54
@@ -136,7 +136,7 @@ Item {
         spacing: 1 * badge.u
         Repeater {
             model: 3
-            Rectangle {
+            Box {
                 width: 12 * badge.u; height: width
                 radius: width / 2
                 color: Theme.white

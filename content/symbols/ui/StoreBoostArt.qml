@@ -16,14 +16,14 @@ Item {
         opacity: 0.5 + 0.15 * art.level
     }
     // The daub alert's card.
-    Rectangle {
+    Box {
         visible: art.effect === 2050
         x: 14 * art.u; y: 16 * art.u
         width: 62 * art.u; height: 66 * art.u
         radius: 8 * art.u
         color: "#FFFFFF"
         border.color: Theme.ink; border.width: 2 * art.u
-        Rectangle {
+        Box {
             width: parent.width; height: 14 * art.u
             radius: 8 * art.u
             color: Theme.columns[0]
@@ -33,7 +33,7 @@ Item {
             columns: 3; spacing: 4 * art.u
             Repeater {
                 model: 9
-                Rectangle {
+                Box {
                     width: 14 * art.u; height: 13 * art.u
                     radius: 3 * art.u
                     readonly property bool lit: [0, 4, 8, 2, 6, 1, 3, 5, 7].indexOf(index) < 1 + 2 * art.level
@@ -51,7 +51,7 @@ Item {
         color: Theme.gold
     }
     // Auto-bingo's ball and bolt.
-    Rectangle {
+    Box {
         visible: art.effect === 2052
         anchors.centerIn: parent
         width: 70 * art.u; height: width

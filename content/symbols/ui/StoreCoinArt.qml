@@ -5,12 +5,12 @@ import Caldmere
 Item {
     id: coin
     width: 40; height: 40
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         color: "#A87A00"
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: coin.width * 0.07
         radius: width / 2
@@ -19,7 +19,7 @@ Item {
             GradientStop { position: 1.0; color: "#F2A900" }
         }
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: coin.width * 0.2
         radius: width / 2
@@ -33,7 +33,7 @@ Item {
         kind: KitShape.Star
         color: "#D99A00"
     }
-    Rectangle {
+    Box {
         x: coin.width * 0.26; y: coin.height * 0.14
         width: coin.width * 0.24; height: coin.height * 0.12
         radius: height / 2

@@ -6,7 +6,7 @@ Item {
     id: key
     width: 60; height: 30
     readonly property real bow: key.height
-    Rectangle {
+    Box {
         x: 0; y: 0
         width: key.bow; height: key.bow
         radius: width / 2
@@ -15,14 +15,14 @@ Item {
             GradientStop { position: 1.0; color: "#E09A00" }
         }
         border.color: "#9C6A00"; border.width: Math.max(1, key.height * 0.07)
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: parent.width * 0.36; height: width
             radius: width / 2
             color: "#7A5200"
         }
     }
-    Rectangle {
+    Box {
         x: key.bow * 0.9; y: key.height * 0.38
         width: key.width - key.bow * 0.9; height: key.height * 0.24
         radius: height / 3

@@ -5,12 +5,12 @@ import Caldmere
 Item {
     id: ticket
     width: 56; height: 36
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: ticket.height * 0.18
         color: "#A3122B"
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: Math.max(1, ticket.height * 0.07)
         radius: ticket.height * 0.14
@@ -21,7 +21,7 @@ Item {
     }
     Repeater {
         model: 2
-        Rectangle {
+        Box {
             x: index === 0 ? -width / 2 : ticket.width - width / 2
             y: (ticket.height - height) / 2
             width: ticket.height * 0.3; height: width
@@ -43,7 +43,7 @@ Item {
         kind: KitShape.Star
         color: Theme.gold
     }
-    Rectangle {
+    Box {
         x: ticket.width * 0.1; y: ticket.height * 0.12
         width: ticket.width * 0.5; height: ticket.height * 0.1
         radius: height / 2

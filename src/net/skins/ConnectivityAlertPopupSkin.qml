@@ -8,13 +8,13 @@ Item {
     implicitWidth: 600
     implicitHeight: 460
 
-    Rectangle {
+    Box {
         objectName: "outerBackground"
         anchors.fill: parent
         radius: Theme.radius + 4
         color: "#00102E"
     }
-    Rectangle {
+    Box {
         objectName: "innerBackground"
         anchors.fill: parent
         anchors.margins: 8

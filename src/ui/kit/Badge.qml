@@ -2,7 +2,7 @@ import QtQuick
 import Caldmere
 
 // A round count on a corner: red with a white rim.
-Rectangle {
+Box {
     id: badge
     property alias text: caption.text
     property color fill: Theme.columns[1]
@@ -10,7 +10,7 @@ Rectangle {
     implicitHeight: 26
     radius: height / 2
     color: Theme.white
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: 2
         radius: height / 2

@@ -7,12 +7,12 @@ Item {
     id: ball
     property color tone: Theme.columns[0]
     implicitWidth: 52; implicitHeight: 52
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         color: Qt.darker(ball.tone, 1.8)
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: Math.max(1.5, ball.width * 0.04)
         radius: width / 2
@@ -22,12 +22,12 @@ Item {
             GradientStop { position: 1.0; color: Qt.darker(ball.tone, 1.3) }
         }
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: ball.width * 0.17
         radius: width / 2
         color: Qt.darker(ball.tone, 1.5)
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.topMargin: 1.5
             radius: width / 2
@@ -37,7 +37,7 @@ Item {
             }
         }
     }
-    Rectangle {
+    Box {
         x: ball.width * 0.2; y: ball.height * 0.06
         width: ball.width * 0.6; height: ball.height * 0.2
         radius: height / 2

@@ -13,7 +13,7 @@ Item {
     readonly property real lip: Math.max(3, Math.round(height * 0.09))
     readonly property color tone: inactive ? "#8D96A8" : (lit ? Qt.lighter(color, 1.12) : color)
 
-    Rectangle {
+    Box {
         width: parent.width; height: parent.height
         radius: face.radius
         color: Qt.darker(face.tone, 1.9)
@@ -23,12 +23,12 @@ Item {
         width: parent.width
         height: parent.height - face.lip
         y: face.pressed ? face.lip : 0
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: face.radius
             color: Qt.darker(face.tone, 1.5)
         }
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: Math.max(0, face.radius - 2)
@@ -38,7 +38,7 @@ Item {
                 GradientStop { position: 1.0; color: Qt.darker(face.tone, 1.18) }
             }
         }
-        Rectangle {
+        Box {
             x: face.radius * 0.45; y: 4
             width: parent.width - face.radius * 0.9
             height: parent.height * 0.4

@@ -2,7 +2,7 @@ import QtQuick
 import Caldmere
 
 // A horizontal meter bound to a fraction from 0 to 1: a dark track and a glossy fill.
-Rectangle {
+Box {
     id: meter
     property real value: 0
     property color fill: Theme.gold
@@ -12,7 +12,7 @@ Rectangle {
     color: Theme.ink
     border.color: Theme.panelEdge
     border.width: 2
-    Rectangle {
+    Box {
         x: 2; y: 2
         height: parent.height - 4
         width: Math.max(height, (parent.width - 4) * Math.max(0, Math.min(1, meter.value)))

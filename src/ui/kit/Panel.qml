@@ -11,18 +11,18 @@ Item {
     property real radius: Theme.radius
     default property alias content: inner.data
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: panel.radius
         color: Qt.darker(panel.bottomColor, 1.6)
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: 2
         radius: panel.radius - 1
         color: panel.edgeColor
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: 2 + Theme.edge - 1
         radius: panel.radius - 2

@@ -2,7 +2,7 @@ import QtQuick
 import Caldmere
 
 // A capsule for a count beside an icon: dark inset, light edge.
-Rectangle {
+Box {
     id: pill
     property alias text: caption.text
     property color fill: Theme.ink
@@ -13,7 +13,7 @@ Rectangle {
     implicitHeight: 34
     radius: height / 2
     color: Theme.panelEdge
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: 2
         radius: height / 2

@@ -11,7 +11,7 @@ Item {
 
     Repeater {
         model: 2
-        Rectangle {
+        Box {
             y: ribbon.height * 0.22
             x: index === 0 ? 0 : ribbon.width - width
             width: ribbon.height * 0.9; height: ribbon.height * 0.78
@@ -19,13 +19,13 @@ Item {
             color: Qt.darker(ribbon.fill, 1.55)
         }
     }
-    Rectangle {
+    Box {
         x: ribbon.height * 0.45
         width: ribbon.width - ribbon.height * 0.9
         height: ribbon.height * 0.86
         radius: 6
         color: Qt.darker(ribbon.fill, 1.45)
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: 5

@@ -57,14 +57,15 @@ QImage applyFilter(const QImage& source, const LabelFilter& filter, double scale
     }
     QImage result(w, h, QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
-    QPainter painter(&result);
     QPointF offset;
     if (filter.kind == LabelFilter::Kind::DropShadow) {
         const double radians = qDegreesToRadians(filter.angle);
         offset = QPointF(std::cos(radians), std::sin(radians)) * filter.distance * scale;
     }
-    painter.drawImage(offset, effect);
-    painter.drawImage(0, 0, source);
+    PictureItem::paintOn(result, [&](QPainter& painter) {
+        painter.drawImage(offset, effect);
+        painter.drawImage(0, 0, source);
+    });
     return result;
 }
 }  // namespace
@@ -265,8 +266,7 @@ QImage PaintedLabel::render(double scale) {
             left = width() - m - lineWidth;
         path.addText(QPointF(left, top + metrics.ascent() + i * metrics.height()), font, all[i]);
     }
-    {
-        QPainter painter(&image);
+    PictureItem::paintOn(image, [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(scale, scale);
         if (outlineWidth_ > 0) {
@@ -277,7 +277,7 @@ QImage PaintedLabel::render(double scale) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(color_);
         painter.drawPath(path);
-    }
+    });
     for (const LabelFilter& filter : filters_) image = applyFilter(image, filter, scale);
     return image;
 }

@@ -22,14 +22,14 @@ Item {
         }
     }
 
-    Rectangle {
+    Box {
         objectName: "testAdvertStripe"
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.12
         width: Math.min(parent.width - 80, 620); height: 46
         radius: height / 2
         color: "#7A2A10"
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: height / 2
@@ -81,7 +81,7 @@ Item {
     }
 
     // The countdown: a gold ring around the seconds left.
-    Rectangle {
+    Box {
         objectName: "testAdvertCountdown"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter

@@ -12,7 +12,7 @@ Item {
     readonly property bool free: cell ? cell.showCircle && !cell.numberVisible : false
     width: 80; height: 80
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: 2
         radius: 8
@@ -25,7 +25,7 @@ Item {
         objectName: "daubAlertGroup"
         anchors.fill: parent
         visible: face.cell ? face.cell.alertVisible : false
-        Rectangle {
+        Box {
             objectName: "daubAlertBorder"
             x: 2; y: 2; width: 76; height: 76
             radius: 8
@@ -49,12 +49,12 @@ Item {
         width: 66; height: 66
         visible: face.cell ? face.cell.showCircle : false
         readonly property color tone: face.free ? Theme.columns[2] : face.column
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: width / 2
             color: Qt.darker(parent.tone, 1.6)
         }
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 3
             radius: width / 2
@@ -64,7 +64,7 @@ Item {
                 GradientStop { position: 1.0; color: Qt.darker(ball.tone, 1.25) }
             }
         }
-        Rectangle {
+        Box {
             x: parent.width * 0.22; y: parent.height * 0.1
             width: parent.width * 0.56; height: parent.height * 0.26
             radius: height / 2

@@ -37,12 +37,12 @@ Item {
             model: ["bTopLabel", "iTopLabel", "nTopLabel", "gTopLabel", "oTopLabel"]
             Item {
                 width: 80; height: 48
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     anchors.margins: 3
                     radius: 8
                     color: Qt.darker(Theme.columns[index], 1.35)
-                    Rectangle {
+                    Box {
                         anchors.fill: parent
                         anchors.bottomMargin: 3
                         radius: 8

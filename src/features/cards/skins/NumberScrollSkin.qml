@@ -17,12 +17,12 @@ Item {
         State { name: "disabled"; PropertyChanges { target: skin; opacity: 0.5 } }
     ]
 
-    Rectangle {
+    Box {
         objectName: "background"
         anchors.fill: parent
         radius: height / 2
         color: Theme.panelEdge
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: Theme.edge
             radius: height / 2
@@ -31,7 +31,7 @@ Item {
                 GradientStop { position: 1.0; color: Theme.panelTop }
             }
         }
-        Rectangle {
+        Box {
             x: parent.height / 2; y: Theme.edge + 1
             width: parent.width - parent.height; height: parent.height * 0.22
             radius: height / 2

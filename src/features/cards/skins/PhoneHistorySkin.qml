@@ -6,12 +6,12 @@ import Caldmere
 Item {
     property var hostComponent
     implicitWidth: 96; implicitHeight: 56
-    Rectangle {
+    Box {
         objectName: "background"
         anchors.fill: parent
         radius: 12
         color: Theme.panelEdge
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: Theme.edge
             radius: 10

@@ -12,18 +12,18 @@ Item {
     readonly property string kind: host ? host.kind : "request"
     implicitWidth: 460; implicitHeight: 300
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: -2
         radius: 10
         color: "#33405C"
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 8
         color: Theme.white
     }
-    Rectangle {
+    Box {
         objectName: "sheetHeader"
         width: parent.width; height: 48
         radius: 8

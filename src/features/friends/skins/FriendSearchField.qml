@@ -4,7 +4,7 @@ import Caldmere
 // The name search of the friend pickers: starts with a hint that a tap empties, and tells the
 // popup of every change of its text. A touch beside it while it has the focus lets the
 // keyboard go.
-Rectangle {
+Box {
     id: field
     property var popup
     readonly property string hint: qsTranslate("popup", "invite_friends_popup_skin_type_here")

@@ -58,20 +58,20 @@ Item {
         objectName: "BTokenForCard"
         x: parent.width - 44; y: 88
         width: 34; height: 26
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: parent.width; height: 21
             radius: 4
             color: "#B0142C"
-            Rectangle {
+            Box {
                 anchors.fill: parent; anchors.margins: 2; radius: 3
                 gradient: Gradient {
                     GradientStop { position: 0.0; color: "#FF6A7E" }
                     GradientStop { position: 1.0; color: "#F32948" }
                 }
             }
-            Rectangle { x: -4; anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: Theme.panelBottom }
-            Rectangle { x: parent.width - 4; anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: Theme.panelBottom }
+            Box { x: -4; anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: Theme.panelBottom }
+            Box { x: parent.width - 4; anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: Theme.panelBottom }
         }
     }
 }

@@ -83,11 +83,11 @@ Item {
         Item {
             x: 15; y: 10
             width: 40; height: 40
-            Rectangle { y: 12; width: 40; height: 28; radius: 4; color: "#F32948"; border.color: "#7A0B1E"; border.width: 2 }
-            Rectangle { y: 6; width: 40; height: 10; radius: 3; color: "#FF6A7E"; border.color: "#7A0B1E"; border.width: 2 }
+            Box { y: 12; width: 40; height: 28; radius: 4; color: "#F32948"; border.color: "#7A0B1E"; border.width: 2 }
+            Box { y: 6; width: 40; height: 10; radius: 3; color: "#FF6A7E"; border.color: "#7A0B1E"; border.width: 2 }
             Rectangle { x: 16; y: 6; width: 8; height: 34; color: Theme.gold }
-            Rectangle { x: 8; y: 0; width: 11; height: 8; radius: 4; color: Theme.gold; rotation: -25 }
-            Rectangle { x: 21; y: 0; width: 11; height: 8; radius: 4; color: Theme.gold; rotation: 25 }
+            Box { x: 8; y: 0; width: 11; height: 8; radius: 4; color: Theme.gold; rotation: -25 }
+            Box { x: 21; y: 0; width: 11; height: 8; radius: 4; color: Theme.gold; rotation: 25 }
         }
         OutlinedLabel {
             x: 4; y: 56

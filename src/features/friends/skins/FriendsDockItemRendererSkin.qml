@@ -14,12 +14,12 @@ Item {
         objectName: "backgroundVisualElement"
         anchors.fill: parent
         readonly property int frame: view.host ? view.host.backgroundFrame : 1
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: 12
             color: background.frame === 3 ? "#8A5A00" : Theme.ink
         }
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: 10
@@ -30,7 +30,7 @@ Item {
             }
         }
         // The gloss band.
-        Rectangle {
+        Box {
             x: 6; y: 4
             width: parent.width - 12; height: 14
             radius: 7
@@ -39,7 +39,7 @@ Item {
         }
     }
     // The face, or a smiling stand-in until a picture comes.
-    Rectangle {
+    Box {
         x: (parent.width - 55) / 2; y: 7
         width: 55; height: 55
         radius: 5
@@ -80,13 +80,13 @@ Item {
         }
     }
     // Green online, grey offline.
-    Rectangle {
+    Box {
         objectName: "onlineStatus"
         x: parent.width - 20; y: 3
         width: 16; height: 16; radius: 8
         color: Theme.ink
         visible: view.host ? view.host.onlineVisible : false
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: width / 2
@@ -112,10 +112,10 @@ Item {
         x: parent.width - 26; y: 40
         width: 24; height: 24
         visible: view.host ? view.host.captionVisible : false
-        Rectangle { anchors.fill: parent; radius: 12; color: "#1D5A10" }
-        Rectangle { anchors.fill: parent; anchors.margins: 2; radius: 10; color: Theme.goGreen }
-        Rectangle { anchors.centerIn: parent; width: 12; height: 4; radius: 2; color: Theme.white }
-        Rectangle { anchors.centerIn: parent; width: 4; height: 12; radius: 2; color: Theme.white }
+        Box { anchors.fill: parent; radius: 12; color: "#1D5A10" }
+        Box { anchors.fill: parent; anchors.margins: 2; radius: 10; color: Theme.goGreen }
+        Box { anchors.centerIn: parent; width: 12; height: 4; radius: 2; color: Theme.white }
+        Box { anchors.centerIn: parent; width: 4; height: 12; radius: 2; color: Theme.white }
     }
     UIButton {
         objectName: "tileButton"

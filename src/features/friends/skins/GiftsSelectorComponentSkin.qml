@@ -22,11 +22,11 @@ Item {
                 objectName: modelData.name
                 readonly property int frame: view.host && view.host.selectedType === modelData.type ? 2 : 1
                 width: 112; height: 112
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     radius: 14
                     color: tile.frame === 2 ? "#8A5A00" : Theme.ink
-                    Rectangle {
+                    Box {
                         anchors.fill: parent
                         anchors.margins: 3
                         radius: 11
@@ -40,20 +40,20 @@ Item {
                 Item {
                     x: 31; y: 10
                     width: 50; height: 44
-                    Rectangle {
+                    Box {
                         visible: modelData.type === "tokens"
                         anchors.centerIn: parent
                         width: 48; height: 30; radius: 5
                         color: "#B0142C"
-                        Rectangle {
+                        Box {
                             anchors.fill: parent; anchors.margins: 3; radius: 3
                             gradient: Gradient {
                                 GradientStop { position: 0.0; color: "#FF6A7E" }
                                 GradientStop { position: 1.0; color: "#F32948" }
                             }
                         }
-                        Rectangle { x: -5; anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; radius: 5; color: tile.frame === 2 ? "#F5C53A" : "#5A9BF5" }
-                        Rectangle { x: parent.width - 5; anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; radius: 5; color: tile.frame === 2 ? "#F5C53A" : "#5A9BF5" }
+                        Box { x: -5; anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; radius: 5; color: tile.frame === 2 ? "#F5C53A" : "#5A9BF5" }
+                        Box { x: parent.width - 5; anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; radius: 5; color: tile.frame === 2 ? "#F5C53A" : "#5A9BF5" }
                     }
                     Image {
                         visible: modelData.type === "keys"

@@ -14,13 +14,13 @@ Item {
         anchors.fill: parent
         linkageName: "BFriendsInboxContainer"
     }
-    Rectangle {
+    Box {
         id: avatarFrame
         x: 12; y: 14
         width: 64; height: 64
         radius: 12
         color: Theme.white
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 3
             radius: 9
@@ -56,7 +56,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         text: skin.host ? skin.host.notificationMessage : ""
     }
-    Rectangle {
+    Box {
         x: 392; y: 10
         width: 84; height: 74
         radius: 10

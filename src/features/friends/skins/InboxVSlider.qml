@@ -11,14 +11,14 @@ Item {
     width: 14
     visible: needed
 
-    Rectangle {
+    Box {
         objectName: "InboxVSliderTrackSkin"
         anchors.fill: parent
         radius: width / 2
         color: Qt.rgba(0, 0.1, 0.3, 0.7)
         border.color: Qt.rgba(0.44, 0.61, 0.94, 0.5); border.width: 1
     }
-    Rectangle {
+    Box {
         id: thumb
         objectName: "InboxVSliderThumbSkin"
         x: 1

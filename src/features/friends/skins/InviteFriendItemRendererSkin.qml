@@ -8,12 +8,12 @@ Item {
     readonly property var host: hostComponent
     implicitWidth: 170; implicitHeight: 66
 
-    Rectangle {
+    Box {
         objectName: "background"
         anchors.fill: parent
         radius: 12
         color: Theme.ink
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: 10
@@ -24,7 +24,7 @@ Item {
         }
     }
     // Frame 1 ticked, frame 2 empty.
-    Rectangle {
+    Box {
         objectName: "checkBox"
         x: 8; y: (parent.height - 26) / 2
         width: 26; height: 26
@@ -41,7 +41,7 @@ Item {
             visible: view.host ? view.host.checkFrame === 1 : false
         }
     }
-    Rectangle {
+    Box {
         x: 40; y: 7
         width: 52; height: 52
         radius: 8

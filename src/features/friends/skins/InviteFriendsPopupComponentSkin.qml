@@ -55,7 +55,7 @@ Item {
         text: qsTranslate("friends", "invite_selected").arg(view.host ? view.host.selectedCount : 0)
                                                          .arg(view.host ? view.host.totalCount : 0)
     }
-    Rectangle {
+    Box {
         x: 24; y: 126
         width: parent.width - 48; height: 282
         radius: 12

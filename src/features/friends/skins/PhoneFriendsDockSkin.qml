@@ -26,13 +26,13 @@ Item {
         y: 8
         width: 48; height: 88
         visible: view.host ? !view.host.open : true
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.rightMargin: -12
             radius: 14
             color: Theme.ink
         }
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             anchors.rightMargin: -12

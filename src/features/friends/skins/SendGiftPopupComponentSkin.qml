@@ -71,7 +71,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         text: qsTranslate("friends", "gift_selected").arg(view.host ? view.host.selectedCount : 0)
     }
-    Rectangle {
+    Box {
         x: 24; y: 190
         width: parent.width - 48; height: 218
         radius: 12

@@ -12,13 +12,13 @@ MouseArea {
     cursorShape: Qt.PointingHandCursor
     onClicked: if (hostComponent) hostComponent.clickHandler()
 
-    Rectangle {
+    Box {
         objectName: "background"
         x: 14; y: 4
         width: parent.width - 14; height: parent.height - 8
         radius: height / 2
         color: Theme.panelEdge
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: height / 2
@@ -33,7 +33,7 @@ MouseArea {
         objectName: "icon"
         width: 34; height: parent.height
         // Frame 1 and the auto-bingo frame: a star on a purple disc; daub alerts: a bell with its count.
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: 32; height: 32
             radius: 16

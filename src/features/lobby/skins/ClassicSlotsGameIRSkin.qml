@@ -15,12 +15,12 @@ Item {
     Item {
         anchors.fill: parent
         visible: hostComponent.isLocked
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: 24
             color: "#99000000"
         }
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: 24
             gradient: Gradient {
@@ -35,19 +35,19 @@ Item {
             width: 56; height: 66
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height * 0.3
-            Rectangle {
+            Box {
                 width: 38; height: 40; radius: 19
                 anchors.horizontalCenter: parent.horizontalCenter
                 color: "transparent"; border.color: "#C9CFDA"; border.width: 7
             }
-            Rectangle {
+            Box {
                 width: parent.width; height: 40; radius: 7
                 anchors.bottom: parent.bottom
                 gradient: Gradient {
                     GradientStop { position: 0.0; color: "#FFD95A" }
                     GradientStop { position: 1.0; color: "#D99A10" }
                 }
-                Rectangle { width: 8; height: 16; radius: 4; anchors.centerIn: parent; color: Theme.ink }
+                Box { width: 8; height: 16; radius: 4; anchors.centerIn: parent; color: Theme.ink }
             }
         }
     }

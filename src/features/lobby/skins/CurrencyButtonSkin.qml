@@ -17,12 +17,12 @@ Item {
             id: background
             objectName: "background"
             anchors.fill: parent
-            Rectangle {
+            Box {
                 x: 14; y: 4
                 width: parent.width - 14; height: parent.height - 8
                 radius: height / 2
                 color: Theme.panelEdge
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     anchors.margins: 2
                     radius: height / 2
@@ -45,7 +45,7 @@ Item {
             objectName: "gainAnimation"
             anchors.fill: parent
             totalFrames: 12
-            Rectangle {
+            Box {
                 x: 14; y: 4
                 width: parent.width - 14; height: parent.height - 8
                 radius: height / 2
@@ -88,7 +88,7 @@ Item {
             radius: 7
             color: Theme.goGreen
         }
-        Rectangle { anchors.centerIn: parent; anchors.verticalCenterOffset: -1; width: 13; height: 4; radius: 1; color: Theme.white }
-        Rectangle { anchors.centerIn: parent; anchors.verticalCenterOffset: -1; width: 4; height: 13; radius: 1; color: Theme.white }
+        Box { anchors.centerIn: parent; anchors.verticalCenterOffset: -1; width: 13; height: 4; radius: 1; color: Theme.white }
+        Box { anchors.centerIn: parent; anchors.verticalCenterOffset: -1; width: 4; height: 13; radius: 1; color: Theme.white }
     }
 }

@@ -123,7 +123,7 @@ Item {
         }
     }
 
-    Rectangle {
+    Box {
         id: totalBand
         x: 24
         y: parent.height - 128

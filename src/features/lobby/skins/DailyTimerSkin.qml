@@ -10,12 +10,12 @@ Item {
     // Nothing to show before the first login's countdown.
     visible: hostComponent ? hostComponent.dailyBonusAmountText !== "" : false
 
-    Rectangle {
+    Box {
         objectName: "background"
         anchors.fill: parent
         radius: height / 2
         color: Theme.panelEdge
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: height / 2
@@ -31,7 +31,7 @@ Item {
         width: 30; height: 30
         Repeater {
             model: [-1, 1]
-            Rectangle {
+            Box {
                 x: alarm.width / 2 - width / 2 + modelData * alarm.width * 0.32
                 y: 0
                 width: alarm.width * 0.3; height: width
@@ -39,13 +39,13 @@ Item {
                 color: Theme.columns[1]
             }
         }
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: 2
             width: alarm.width * 0.84; height: width
             radius: width / 2
             color: Theme.columns[1]
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 anchors.margins: 3
                 radius: width / 2

@@ -15,7 +15,7 @@ Item {
         objectName: "lobbySelectorGroup"
         anchors.fill: parent
 
-        Rectangle {
+        Box {
             objectName: "lobbySelectPanel"
             visible: !skin.phone
             x: -8; y: -6
@@ -40,12 +40,12 @@ Item {
             visible: !skin.phone || !current
             onPressed: hostComponent.onNormalLobbyButtonClick()
             // A globe: the sea with two continents.
-            Rectangle {
+            Box {
                 anchors.centerIn: parent
                 width: Math.min(parent.width, parent.height); height: width; radius: width / 2
                 color: "#2E7DE0"; border.color: Theme.ink; border.width: 2
-                Rectangle { x: parent.width * 0.18; y: parent.height * 0.2; width: parent.width * 0.34; height: parent.height * 0.4; radius: width / 2; color: Theme.goGreen; rotation: 20 }
-                Rectangle { x: parent.width * 0.55; y: parent.height * 0.5; width: parent.width * 0.26; height: parent.height * 0.3; radius: width / 2; color: Theme.goGreen; rotation: -30 }
+                Box { x: parent.width * 0.18; y: parent.height * 0.2; width: parent.width * 0.34; height: parent.height * 0.4; radius: width / 2; color: Theme.goGreen; rotation: 20 }
+                Box { x: parent.width * 0.55; y: parent.height * 0.5; width: parent.width * 0.26; height: parent.height * 0.3; radius: width / 2; color: Theme.goGreen; rotation: -30 }
             }
         }
         LobbyTab {
@@ -81,11 +81,11 @@ Item {
             width: skin.phone ? 64 : 84
             height: skin.phone ? 88 : 96
             // A little cabinet with three sevens.
-            Rectangle {
+            Box {
                 anchors.centerIn: parent
                 width: parent.width * 0.9; height: parent.height * 0.95; radius: 6
                 color: "#F32948"; border.color: Theme.ink; border.width: 2
-                Rectangle {
+                Box {
                     anchors.centerIn: parent
                     width: parent.width - 10; height: parent.height * 0.5; radius: 3
                     color: Theme.cardCream

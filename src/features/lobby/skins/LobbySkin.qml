@@ -23,7 +23,7 @@ Item {
         }
         Repeater {
             model: 14
-            Rectangle {
+            Box {
                 x: 30 + index * (skin.width - 60) / 13 - 6
                 y: skin.phone ? 58 : 74
                 width: 12; height: 12; radius: 6
@@ -85,7 +85,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 text: hostComponent.cityName
             }
-            Rectangle {
+            Box {
                 id: priceLine
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: priceRow.width + 40
@@ -93,7 +93,7 @@ Item {
                 radius: height / 2
                 color: Theme.panelEdge
                 visible: hostComponent.cityName !== ""
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     anchors.margins: 2
                     radius: height / 2
@@ -130,20 +130,20 @@ Item {
                     Item {
                         width: skin.phone ? 26 : 32
                         height: priceLine.height
-                        Rectangle {
+                        Box {
                             anchors.centerIn: parent
                             width: parent.width; height: parent.width * 0.62
                             radius: 4
                             color: "#B0142C"
-                            Rectangle {
+                            Box {
                                 anchors.fill: parent; anchors.margins: 2; radius: 3
                                 gradient: Gradient {
                                     GradientStop { position: 0.0; color: "#FF6A7E" }
                                     GradientStop { position: 1.0; color: "#F32948" }
                                 }
                             }
-                            Rectangle { x: -4; anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: Theme.panelBottom }
-                            Rectangle { x: parent.width - 4; anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: Theme.panelBottom }
+                            Box { x: -4; anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: Theme.panelBottom }
+                            Box { x: parent.width - 4; anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: Theme.panelBottom }
                         }
                     }
                 }
@@ -248,7 +248,7 @@ Item {
             Item {
                 anchors.fill: parent
                 visible: hostComponent.isLocked
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     radius: height / 2
                     color: "#0A1438"
@@ -263,7 +263,7 @@ Item {
                     height: parent.height * 0.7
                     x: parent.height * 0.3
                     anchors.verticalCenter: parent.verticalCenter
-                    Rectangle {
+                    Box {
                         width: parent.width * 0.7; height: parent.height * 0.62
                         anchors.horizontalCenter: parent.horizontalCenter
                         radius: width / 2
@@ -271,7 +271,7 @@ Item {
                         border.color: "#C9CFDA"
                         border.width: Math.max(4, width * 0.16)
                     }
-                    Rectangle {
+                    Box {
                         width: parent.width; height: parent.height * 0.58
                         anchors.bottom: parent.bottom
                         radius: 6
@@ -279,7 +279,7 @@ Item {
                             GradientStop { position: 0.0; color: "#FFD95A" }
                             GradientStop { position: 1.0; color: "#D99A10" }
                         }
-                        Rectangle {
+                        Box {
                             width: 8; height: 14; radius: 4
                             anchors.centerIn: parent
                             color: Theme.ink
@@ -317,11 +317,11 @@ Item {
                 width: parent.width
                 height: parent.height
                 y: -10 * Math.sin(Math.PI * (pointer.currentFrame - 1) / 12)
-                Rectangle {
+                Box {
                     x: parent.width / 2 - 14; y: 0
                     width: 28; height: 42; radius: 6
                     color: Theme.ink
-                    Rectangle { anchors.fill: parent; anchors.margins: 3; radius: 4; color: Theme.gold }
+                    Box { anchors.fill: parent; anchors.margins: 3; radius: 4; color: Theme.gold }
                 }
                 // The head, the lower half of a turned square.
                 Item {

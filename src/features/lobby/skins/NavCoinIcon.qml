@@ -6,12 +6,12 @@ Item {
     id: coin
     implicitWidth: 30
     implicitHeight: 30
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         color: "#A87A00"
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: coin.width * 0.07
         radius: width / 2
@@ -20,7 +20,7 @@ Item {
             GradientStop { position: 1.0; color: "#F2A900" }
         }
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: coin.width * 0.22
         radius: width / 2
@@ -28,7 +28,7 @@ Item {
         border.color: "#C98A00"
         border.width: Math.max(1, coin.width * 0.06)
     }
-    Rectangle {
+    Box {
         x: coin.width * 0.28; y: coin.height * 0.16
         width: coin.width * 0.22; height: coin.height * 0.12
         radius: height / 2

@@ -52,7 +52,7 @@ MouseArea {
             visible: button.glyph === "gear"
             Repeater {
                 model: 6
-                Rectangle {
+                Box {
                     anchors.centerIn: parent
                     width: parent.width * 0.2; height: parent.height
                     radius: 2
@@ -60,12 +60,12 @@ MouseArea {
                     color: Theme.white
                 }
             }
-            Rectangle {
+            Box {
                 anchors.centerIn: parent
                 width: parent.width * 0.78; height: width
                 radius: width / 2
                 color: Theme.white
-                Rectangle {
+                Box {
                     anchors.centerIn: parent
                     width: parent.width * 0.4; height: width
                     radius: width / 2
@@ -77,8 +77,8 @@ MouseArea {
         Item {
             anchors.fill: parent
             visible: button.glyph === "invite"
-            Rectangle { x: parent.width * 0.12; y: 0; width: parent.width * 0.4; height: width; radius: width / 2; color: Theme.white }
-            Rectangle { x: 0; y: parent.height * 0.48; width: parent.width * 0.64; height: parent.height * 0.5; radius: width / 3; color: Theme.white }
+            Box { x: parent.width * 0.12; y: 0; width: parent.width * 0.4; height: width; radius: width / 2; color: Theme.white }
+            Box { x: 0; y: parent.height * 0.48; width: parent.width * 0.64; height: parent.height * 0.5; radius: width / 3; color: Theme.white }
             Rectangle { x: parent.width * 0.62; y: parent.height * 0.36; width: parent.width * 0.38; height: parent.height * 0.12; color: Theme.gold }
             Rectangle { x: parent.width * 0.75; y: parent.height * 0.23; width: parent.width * 0.12; height: parent.height * 0.38; color: Theme.gold }
         }
@@ -89,16 +89,16 @@ MouseArea {
             spacing: glyphBox.width * 0.1
             Repeater {
                 model: 3
-                Rectangle { width: glyphBox.width * 0.22; height: width; radius: width / 2; color: Theme.white }
+                Box { width: glyphBox.width * 0.22; height: width; radius: width / 2; color: Theme.white }
             }
         }
         // Partner: a shield.
-        Rectangle {
+        Box {
             anchors.fill: parent
             visible: button.glyph === "partner"
             radius: width / 3
             color: Theme.white
-            Rectangle { anchors.centerIn: parent; width: parent.width * 0.5; height: width; radius: width / 2; color: Theme.gold }
+            Box { anchors.centerIn: parent; width: parent.width * 0.5; height: width; radius: width / 2; color: Theme.gold }
         }
     }
 }

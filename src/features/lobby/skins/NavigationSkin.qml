@@ -51,14 +51,14 @@ Item {
             x: skin.phone ? 2 : 8; y: skin.phone ? 2 : 9
             width: skin.phone ? 58 : 44; height: skin.phone ? 58 : 42
             onClicked: skin.host.openProfile()
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 radius: 10
                 color: Theme.gold
                 border.color: "#A87A00"
                 border.width: 2
             }
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 anchors.margins: 3
                 radius: 8
@@ -110,7 +110,7 @@ Item {
             visible: !skin.phone
             x: 58; y: 11
             width: 40; height: 40
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 radius: width / 2
                 color: Theme.ink
@@ -125,7 +125,7 @@ Item {
                 width: parent.width
                 height: (parent.height - 2) * xpMeter.frame / 30
                 clip: true
-                Rectangle {
+                Box {
                     x: 2; y: parent.height - height - 2
                     width: xpMeter.width - 4; height: xpMeter.height - 4
                     radius: width / 2
@@ -142,7 +142,7 @@ Item {
         }
         // On phones the experience takes the strip while a round hides the currencies: the daubs
         // fill it as the round runs.
-        Rectangle {
+        Box {
             id: xpTrack
             visible: !skin.phone || !coinsButton.visible
             x: skin.phone ? 110 : 96; y: skin.phone ? 11 : 21
@@ -151,7 +151,7 @@ Item {
             color: Theme.ink
             border.color: Theme.panelEdge
             border.width: 2
-            Rectangle {
+            Box {
                 objectName: "levelProgressBar"
                 x: 2; y: 2
                 width: 0
@@ -252,7 +252,7 @@ Item {
                     anchors.verticalCenterOffset: -2
                     spacing: 6
                     // The play sign of a video.
-                    Rectangle {
+                    Box {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 22; height: 22; radius: 11
                         color: Theme.white
@@ -329,7 +329,7 @@ Item {
             }
             Repeater {
                 model: 4
-                Rectangle {
+                Box {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -2
                     width: 6; height: 36
@@ -421,14 +421,14 @@ Item {
                 width: 50; height: 50
                 onClicked: skin.host.openProfile()
                 // The frame, and a face until the player's picture has come.
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     z: -1
                     radius: 10
                     color: Theme.gold
                     border.color: "#A87A00"
                     border.width: 2
-                    Rectangle {
+                    Box {
                         anchors.fill: parent
                         anchors.margins: 3
                         radius: 8
@@ -458,14 +458,14 @@ Item {
                 color: Theme.white
                 text: skin.host ? String(skin.host.levelNumber) : ""
             }
-            Rectangle {
+            Box {
                 x: 94; y: 14
                 width: 132; height: 22
                 radius: height / 2
                 color: Theme.ink
                 border.color: Theme.panelEdge
                 border.width: 2
-                Rectangle {
+                Box {
                     objectName: "slotsLevelProgressBar"
                     x: 2; y: 2
                     width: 0

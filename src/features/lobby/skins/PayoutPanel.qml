@@ -22,11 +22,11 @@ Item {
             spacing: 4
             Row {
                 spacing: 8
-                Rectangle {
+                Box {
                     width: 24; height: 24; radius: 12
                     anchors.verticalCenter: parent.verticalCenter
                     color: "#B07800"
-                    Rectangle { anchors.fill: parent; anchors.margins: 3; radius: width / 2; color: Theme.gold }
+                    Box { anchors.fill: parent; anchors.margins: 3; radius: width / 2; color: Theme.gold }
                 }
                 DropShadowLabel {
                     objectName: "coinLabel"
@@ -39,7 +39,7 @@ Item {
             }
             Row {
                 spacing: 8
-                Rectangle {
+                Box {
                     width: 24; height: 16; radius: 3
                     anchors.verticalCenter: parent.verticalCenter
                     color: "#F32948"

@@ -7,12 +7,12 @@ Item {
     implicitWidth: 40
     implicitHeight: 40
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         color: "#4A1C7A"
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: Math.max(2, coin.width * 0.08)
         radius: width / 2
@@ -24,7 +24,7 @@ Item {
         border.color: "#F1DEFF"
         border.width: Math.max(1, coin.width * 0.04)
     }
-    Rectangle {
+    Box {
         x: coin.width * 0.22; y: coin.height * 0.14
         width: coin.width * 0.56; height: coin.height * 0.2
         radius: height / 2

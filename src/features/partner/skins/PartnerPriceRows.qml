@@ -16,7 +16,7 @@ Item {
             { label: qsTranslate("tavlo", "partner_price_label"), amount: rows.price ? rows.price.requiredText : "" },
             { label: qsTranslate("tavlo", "partner_balance_label"), amount: rows.price ? rows.price.balanceText : "" }
         ]
-        delegate: Rectangle {
+        delegate: Box {
             objectName: index === 0 ? "priceRow" : "balanceRow"
             required property var modelData
             required property int index
@@ -58,7 +58,7 @@ Item {
             }
         }
     }
-    Rectangle {
+    Box {
         id: offer
         objectName: "shortfallBox"
         visible: rows.price ? rows.price.isShort : false

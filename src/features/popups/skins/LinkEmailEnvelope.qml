@@ -8,14 +8,14 @@ Item {
     implicitWidth: 120
     implicitHeight: 84
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.topMargin: 4
         radius: 10
         color: Theme.ink
         opacity: 0.35
     }
-    Rectangle {
+    Box {
         id: body
         anchors.fill: parent
         anchors.bottomMargin: 4
@@ -35,7 +35,7 @@ Item {
             border.width: 2
         }
     }
-    Rectangle {
+    Box {
         anchors.horizontalCenter: parent.horizontalCenter
         y: body.height * 0.38
         width: 30; height: 30

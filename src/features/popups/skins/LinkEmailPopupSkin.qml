@@ -63,7 +63,7 @@ ResizableAbstractPopupSkin {
         width: parent.width - 80; height: 110
         visible: !skin.done
 
-        Rectangle {
+        Box {
             width: parent.width - 190; height: 60
             radius: 12
             color: Theme.cardCream

@@ -32,7 +32,7 @@ ResizableAbstractPopupSkin {
         horizontalAlignment: Text.AlignHCenter
         text: qsTranslate("mobile", "apprater_feedback_title")
     }
-    Rectangle {
+    Box {
         x: 60; y: 112
         width: parent.width - 120; height: 60
         radius: 12
@@ -54,7 +54,7 @@ ResizableAbstractPopupSkin {
             onAccepted: skin.host.gotoMessageContent()
         }
     }
-    Rectangle {
+    Box {
         x: 60; y: 190
         width: parent.width - 120; height: 200
         radius: 12

@@ -28,7 +28,7 @@ Item {
         objectName: "fill"
         anchors.fill: parent
         visible: button.state === "down"
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: button.lastButton ? button.cornerRadius : 0
             color: "#2F5FC4"

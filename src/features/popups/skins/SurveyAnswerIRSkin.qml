@@ -9,7 +9,7 @@ Item {
     implicitWidth: 500
     implicitHeight: 45
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 10
         color: skin.picked ? "#3A5FC0" : "#16317A"

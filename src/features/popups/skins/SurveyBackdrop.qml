@@ -3,7 +3,7 @@ import Caldmere
 
 // The survey's inner sheet: a darker rounded field with a thin light rule under the title band.
 Item {
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: Theme.radius - 4
         color: "#0A1A4A"

@@ -5,14 +5,14 @@ import Caldmere
 Item {
     id: radio
     property bool checked: false
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         color: Theme.cardCream
         border.color: Theme.ink
         border.width: 3
     }
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: parent.width * 0.5; height: width
         radius: width / 2

@@ -9,7 +9,7 @@ Item {
         anchors.fill: parent
         visible: badge.rewarded
     }
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: parent.width * 0.7; height: width
         radius: width / 2
@@ -18,7 +18,7 @@ Item {
         border.color: Theme.ink
         border.width: 4
         // The tick: a short and a long stroke.
-        Rectangle {
+        Box {
             x: parent.width * 0.22; y: parent.height * 0.5
             width: parent.width * 0.26; height: parent.width * 0.1
             radius: height / 2
@@ -26,7 +26,7 @@ Item {
             transformOrigin: Item.Left
             color: Theme.white
         }
-        Rectangle {
+        Box {
             x: parent.width * 0.36; y: parent.height * 0.68
             width: parent.width * 0.48; height: parent.width * 0.1
             radius: height / 2

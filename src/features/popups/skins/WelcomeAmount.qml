@@ -14,7 +14,7 @@ Item {
     property int iconHeight: 60
     width: 130; height: caption === "" ? 118 : 146
 
-    Rectangle {
+    Box {
         width: parent.width; height: 118
         radius: Theme.radius
         color: "#AA00123A"

@@ -13,25 +13,25 @@ Clip {
     Item {
         x: hint.nod
         width: 62; height: 48
-        Rectangle {
+        Box {
             x: 2; y: 16
             width: 36; height: 16
             radius: 4
             color: "#A87A00"
-            Rectangle { anchors.fill: parent; anchors.margins: 2; radius: 3; color: Theme.gold }
+            Box { anchors.fill: parent; anchors.margins: 2; radius: 3; color: Theme.gold }
         }
         // The head: the right half of a square turned on its corner.
         Item {
             x: 34; y: 0
             width: 26; height: 48
             clip: true
-            Rectangle {
+            Box {
                 x: -17; y: 7
                 width: 34; height: 34
                 rotation: 45
                 radius: 3
                 color: "#A87A00"
-                Rectangle { anchors.fill: parent; anchors.margins: 2.5; radius: 2; color: Theme.gold }
+                Box { anchors.fill: parent; anchors.margins: 2.5; radius: 2; color: Theme.gold }
             }
         }
     }

@@ -47,7 +47,7 @@ Item {
         objectName: "rewardGroup"
         x: parent.width - 170; y: 8
         width: 160; height: 44
-        Rectangle {
+        Box {
             x: 20; y: 5
             width: parent.width - 20; height: parent.height - 10
             radius: height / 2

@@ -13,11 +13,11 @@ Item {
     height: 100
     opacity: owned ? 1 : 0.55
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         color: medal.owned ? "#A87A00" : "#4B5A7A"
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: Math.max(2, parent.width * 0.04)
             radius: width / 2
@@ -26,7 +26,7 @@ Item {
                 GradientStop { position: 1.0; color: medal.owned ? "#F2A900" : "#6B7894" }
             }
         }
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: parent.width * 0.1
             radius: width / 2

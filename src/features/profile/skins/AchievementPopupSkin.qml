@@ -64,7 +64,7 @@ ResizableAbstractPopupSkin {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 312
             width: 200; height: 48
-            Rectangle {
+            Box {
                 x: 22; y: 6
                 width: parent.width - 22; height: parent.height - 12
                 radius: height / 2

@@ -41,14 +41,14 @@ Item {
         }
     }
     // The scroll bar: a track and a thumb measured from the top of the list.
-    Rectangle {
+    Box {
         objectName: "achievementVSlider"
         visible: list.contentHeight > list.height
         x: parent.width - 22; y: 56
         width: 11; height: list.height - 8
         radius: 5
         color: Qt.rgba(0, 0.05, 0.2, 0.6)
-        Rectangle {
+        Box {
             objectName: "thumb"
             width: parent.width
             radius: 5

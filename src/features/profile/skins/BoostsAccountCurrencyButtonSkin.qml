@@ -11,13 +11,13 @@ Item {
     implicitWidth: 210
     implicitHeight: 56
 
-    Rectangle {
+    Box {
         objectName: "background"
         x: 20; y: 8
         width: parent.width - 20; height: parent.height - 16
         radius: height / 2
         color: Theme.panelEdge
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: height / 2
@@ -30,7 +30,7 @@ Item {
     Item {
         objectName: "icon"
         width: 48; height: parent.height
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: 44; height: 44
             radius: 22

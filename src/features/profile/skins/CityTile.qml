@@ -17,7 +17,7 @@ Item {
     Item {
         objectName: "irContent"
         anchors.fill: parent
-        Rectangle {
+        Box {
             x: 14; y: 12
             width: 172; height: 66
             radius: 8
@@ -47,31 +47,31 @@ Item {
             visible: false
             x: 84; y: 24
             width: 32; height: 40
-            Rectangle {
+            Box {
                 x: 6; y: 0
                 width: 20; height: 24
                 radius: 10
                 color: "transparent"
                 border.color: Theme.gold; border.width: 5
             }
-            Rectangle {
+            Box {
                 x: 0; y: 14
                 width: 32; height: 26
                 radius: 5
                 color: Theme.gold
                 border.color: "#8A6A1A"; border.width: 2
-                Rectangle { x: 13; y: 8; width: 6; height: 10; radius: 3; color: "#8A6A1A" }
+                Box { x: 13; y: 8; width: 6; height: 10; radius: 3; color: "#8A6A1A" }
             }
         }
         // The meter's track; the fill is the named child whose width the tile sets.
-        Rectangle {
+        Box {
             visible: tile.host ? !tile.host.locked : false
             x: 19; y: 108
             width: 162; height: 12
             radius: 6
             color: Qt.rgba(0, 0.05, 0.2, 0.8)
             border.color: Theme.panelEdge; border.width: 1
-            Rectangle {
+            Box {
                 objectName: "progressMeter"
                 width: 0; height: parent.height
                 radius: 6

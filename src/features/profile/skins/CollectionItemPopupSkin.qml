@@ -31,14 +31,14 @@ ResizableAbstractPopupSkin {
         objectName: "background"
         x: 60; y: 92
         width: 320; height: 320
-        Rectangle {
+        Box {
             objectName: "normal"
             anchors.fill: parent
             radius: 16
             color: view.host && view.host.owned ? "#DDEBFF" : "#2A3A66"
             border.color: Theme.panelEdge; border.width: 3
         }
-        Rectangle {
+        Box {
             objectName: "selector"
             anchors.fill: parent
             radius: 16

@@ -9,12 +9,12 @@ FriendsAccountCurrencyButton {
     property string caption
     width: 250; height: 56
 
-    Rectangle {
+    Box {
         x: 30; y: 10
         width: parent.width - 30; height: 40
         radius: 20
         color: Theme.panelEdge
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: 18

@@ -11,12 +11,12 @@ Item {
     implicitWidth: 772; implicitHeight: 480
 
     // The player.
-    Rectangle {
+    Box {
         x: 14; y: 12
         width: 100; height: 100
         radius: 24
         color: Theme.gold
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 3
             radius: 21

@@ -12,14 +12,14 @@ Item {
         objectName: "background"
         x: 0; y: 0
         width: parent.width; height: parent.width
-        Rectangle {
+        Box {
             objectName: "normal"
             anchors.fill: parent
             radius: 10
             color: view.host && view.host.owned ? "#DDEBFF" : "#2A3A66"
             border.color: Theme.panelEdge; border.width: 2
         }
-        Rectangle {
+        Box {
             objectName: "selector"
             anchors.fill: parent
             radius: 10

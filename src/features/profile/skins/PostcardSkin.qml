@@ -7,13 +7,13 @@ Item {
     property var hostComponent
     implicitWidth: 584; implicitHeight: 414
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 10
         color: Theme.cardCream
         border.color: Theme.gold; border.width: 4
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: 8
         radius: 6

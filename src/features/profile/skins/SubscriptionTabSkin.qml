@@ -15,7 +15,7 @@ Item {
             anchors.fill: parent
             color: Qt.rgba(0.82, 0.24, 0.8, 0.45)
         }
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: 140; height: 140
             radius: 70

@@ -20,14 +20,14 @@ ResizableAbstractPopupSkin {
     }
 
     // The frame keeps the picture's place while it loads.
-    Rectangle {
+    Box {
         id: frame
         x: 26; y: 26
         width: parent.width - 52
         height: 364
         radius: 14
         color: "#A87A00"
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 4
             radius: 11
@@ -36,7 +36,7 @@ ResizableAbstractPopupSkin {
                 GradientStop { position: 1.0; color: Theme.gold }
             }
         }
-        Rectangle {
+        Box {
             id: well
             anchors.fill: parent
             anchors.margins: 9

@@ -70,7 +70,7 @@ Item {
         x: 30; y: 90
         width: 380; height: 380
 
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: -6
             radius: width / 2
@@ -83,7 +83,7 @@ Item {
             anchors.centerIn: parent
             width: 360; height: 360
         }
-        Rectangle {
+        Box {
             objectName: "BSpinnerCenter"
             anchors.centerIn: parent
             width: 70; height: 70; radius: 35
@@ -156,7 +156,7 @@ Item {
         text: qsTranslate("dpg", "dpg_popup_choose")
     }
 
-    Rectangle {
+    Box {
         objectName: "BButtonMarquee"
         x: 462; y: 318
         width: 276; height: 84

@@ -19,7 +19,7 @@ Item {
         objectName: "container"
         anchors.fill: parent
 
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: width / 2
             gradient: Gradient {
@@ -32,7 +32,7 @@ Item {
         }
         Repeater {
             model: 16
-            Rectangle {
+            Box {
                 width: 10; height: 10; radius: 5
                 color: index % 2 ? "#FFF8E3" : "#FF8F3A"
                 border.color: "#8A5A00"; border.width: 1

@@ -19,7 +19,7 @@ Column {
             visible: modelData.amount !== ""
             width: contents.width
             height: visible ? contents.rowHeight : 0
-            Rectangle {
+            Box {
                 id: dot
                 anchors.verticalCenter: parent.verticalCenter
                 x: 8

@@ -16,13 +16,13 @@ Item {
         title: qsTranslate("paymentsheet", "payment_sheet_title")
     }
 
-    Rectangle {
+    Box {
         objectName: "sheetTestMark"
         x: 30; y: 42
         width: parent.width - 60; height: 40
         radius: height / 2
         color: "#7A2A10"
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: height / 2
@@ -64,7 +64,7 @@ Item {
         host: skin.host
     }
 
-    Rectangle {
+    Box {
         objectName: "sheetPriceBand"
         x: 30
         y: parent.height - 164

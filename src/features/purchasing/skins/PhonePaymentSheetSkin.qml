@@ -16,13 +16,13 @@ Item {
         title: qsTranslate("paymentsheet", "payment_sheet_title")
     }
 
-    Rectangle {
+    Box {
         objectName: "sheetTestMark"
         x: 24; y: 38
         width: parent.width - 48; height: 40
         radius: height / 2
         color: "#7A2A10"
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: height / 2
@@ -50,7 +50,7 @@ Item {
         x: 24; y: 92
         width: parent.width * 0.56 - 24
         height: parent.height - 116
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: Theme.radius
             color: Qt.rgba(0, 0.1, 0.3, 0.45)
@@ -81,7 +81,7 @@ Item {
         x: parent.width * 0.56 + 12; y: 92
         width: parent.width * 0.44 - 36
         spacing: 14
-        Rectangle {
+        Box {
             objectName: "sheetPriceBand"
             width: parent.width; height: 64
             radius: Theme.radius

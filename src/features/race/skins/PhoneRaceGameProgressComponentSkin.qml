@@ -43,7 +43,7 @@ Item {
         width: 40; height: 40
         enabled: skin.state === "ready"
         onClicked: skin.host.onPowerupReadyClick()
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: width / 2
             color: "#15151C"
@@ -75,7 +75,7 @@ Item {
         objectName: "overlayGroup"
         anchors.fill: parent
         visible: false
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: 10
             color: Qt.rgba(0.55, 0.05, 0.1, 0.85)

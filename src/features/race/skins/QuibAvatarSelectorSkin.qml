@@ -10,7 +10,7 @@ Item {
     readonly property int cell: skin.state === "phone" ? 34 : 36
     implicitWidth: 460; implicitHeight: 46
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: height / 2
         color: Qt.rgba(0, 0.1, 0.3, 0.72)
@@ -44,7 +44,7 @@ Item {
                 characterList.currentIndex = index
                 skin.host.selectionChangeHandler()
             }
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 anchors.margins: 1
                 radius: width / 2

@@ -18,7 +18,7 @@ Item {
         spacing: 10
         Repeater {
             model: frameSkin.host ? frameSkin.host.tiles : []
-            Rectangle {
+            Box {
                 objectName: "raceAchievement" + index
                 width: frameSkin.many ? 140 : 180
                 height: frameSkin.many ? 140 : 220

@@ -32,7 +32,7 @@ Item {
         width: parent.width - 40
         height: parent.height - 116
     }
-    Rectangle {
+    Box {
         x: 24; y: parent.height - 66
         width: 250; height: 52
         radius: height / 2

@@ -49,7 +49,7 @@ Item {
         width: 56; height: 56
         enabled: skin.state === "ready"
         onClicked: skin.host.onPowerupReadyClick()
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: width / 2
             color: "#15151C"
@@ -79,7 +79,7 @@ Item {
         objectName: "overlayGroup"
         anchors.fill: parent
         visible: false
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: Theme.radius
             color: Qt.rgba(0.55, 0.05, 0.1, 0.82)

@@ -10,7 +10,7 @@ Item {
     implicitWidth: host ? host.headerWidth : 100
     implicitHeight: 30
 
-    Rectangle {
+    Box {
         objectName: "backgroundElement"
         width: skin.host ? skin.host.headerWidth - 4 : 96
         height: parent.height

@@ -11,7 +11,7 @@ Item {
     implicitWidth: 780
     implicitHeight: 25
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 6
         color: skin.picked ? "#3A5FC0" : (skin.host && skin.host.itemIndex % 2 === 1 ? "#15307A" : "#102866")

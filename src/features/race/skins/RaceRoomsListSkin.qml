@@ -34,7 +34,7 @@ Item {
         text: qsTranslate("race", "race_rooms_title")
     }
 
-    Rectangle {
+    Box {
         id: table
         x: 20; y: 44
         width: parent.width - 40

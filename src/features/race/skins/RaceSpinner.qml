@@ -13,7 +13,7 @@ Item {
     }
     Repeater {
         model: 8
-        Rectangle {
+        Box {
             readonly property real angle: index * Math.PI / 4
             width: spinner.width * 0.18; height: width
             radius: width / 2

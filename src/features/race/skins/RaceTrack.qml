@@ -11,7 +11,7 @@ Item {
     readonly property real span: (vertical ? height : width) - 16
     readonly property real pitch: steps > 1 ? span / (steps - 1) : 0
 
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: track.vertical ? 12 : parent.width
         height: track.vertical ? parent.height : 12
@@ -28,7 +28,7 @@ Item {
     }
     Repeater {
         model: track.steps
-        Rectangle {
+        Box {
             // Step 1 stands at the start, step 9 at the finish.
             readonly property real along: 8 + index * track.pitch
             x: (track.vertical ? track.width / 2 : (track.width - along)) - width / 2

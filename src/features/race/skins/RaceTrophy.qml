@@ -7,9 +7,9 @@ Item {
     id: trophy
     property bool won: true
     readonly property color metal: won ? Theme.gold : "#9AA3B5"
-    Rectangle { x: 0; y: 18; width: 40; height: 40; radius: 20; color: "transparent"; border.color: trophy.metal; border.width: 8 }
-    Rectangle { x: trophy.width - 40; y: 18; width: 40; height: 40; radius: 20; color: "transparent"; border.color: trophy.metal; border.width: 8 }
-    Rectangle {
+    Box { x: 0; y: 18; width: 40; height: 40; radius: 20; color: "transparent"; border.color: trophy.metal; border.width: 8 }
+    Box { x: trophy.width - 40; y: 18; width: 40; height: 40; radius: 20; color: "transparent"; border.color: trophy.metal; border.width: 8 }
+    Box {
         x: 22; y: 4
         width: trophy.width - 44; height: trophy.height * 0.55
         radius: width / 3
@@ -24,5 +24,5 @@ Item {
         width: trophy.width - 52; height: 16
         cell: 8
     }
-    Rectangle { x: 20; y: trophy.height - 10; width: trophy.width - 40; height: 10; radius: 3; color: "#3A2A12" }
+    Box { x: 20; y: trophy.height - 10; width: trophy.width - 40; height: 10; radius: 3; color: "#3A2A12" }
 }

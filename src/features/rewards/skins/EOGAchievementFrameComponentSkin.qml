@@ -26,7 +26,7 @@ Item {
         objectName: "backgroundGroup"
         anchors.fill: parent
         z: -1
-        Rectangle {
+        Box {
             objectName: "topBg"
             x: 30; y: 38
             width: parent.width - 60; height: parent.height - 126

@@ -41,11 +41,11 @@ Item {
                     border.color: Theme.ink; border.width: 2
                 }
             }
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 radius: width / 2
                 color: "#A87A00"
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     anchors.margins: 4
                     radius: width / 2
@@ -54,7 +54,7 @@ Item {
                         GradientStop { position: 1.0; color: "#F2A900" }
                     }
                 }
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     anchors.margins: parent.width * 0.1
                     radius: width / 2
@@ -98,7 +98,7 @@ Item {
                 anchors.centerIn: parent
                 width: 170; height: 46
                 scale: skin.many ? 0.75 : 1
-                Rectangle {
+                Box {
                     x: 20; y: 6
                     width: parent.width - 20; height: parent.height - 12
                     radius: height / 2

@@ -92,13 +92,13 @@ Item {
             objectName: "checkBox"
             width: 36; height: 36
             onClicked: skin.host.onCheckboxClick()
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 radius: 8
                 color: Theme.cardCream
                 border.color: Theme.ink; border.width: 3
             }
-            Rectangle {
+            Box {
                 visible: skin.host ? skin.host.sharePost : true
                 anchors.centerIn: parent
                 width: 18; height: 18; radius: 4

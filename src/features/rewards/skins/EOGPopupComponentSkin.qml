@@ -47,7 +47,7 @@ Item {
     }
 
     // The round's running totals.
-    Rectangle {
+    Box {
         id: band
         x: 24
         y: parent.height - 70

@@ -11,14 +11,14 @@ Row {
         objectName: "checkBox"
         width: 40; height: 40
         onClicked: box.toggled()
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 2
             radius: 8
             color: Theme.cardCream
             border.color: Theme.ink; border.width: 3
         }
-        Rectangle {
+        Box {
             visible: box.ticked
             anchors.centerIn: parent
             width: 18; height: 18; radius: 4

@@ -22,12 +22,12 @@ Item {
         anchors.centerIn: parent
         width: parent.width * 0.62; height: parent.height * 0.62
         NumberAnimation on scale { from: 0.2; to: 1; duration: 600; easing.type: Easing.OutBack }
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: width / 2
             color: "#A87A00"
         }
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 4
             radius: width / 2
@@ -37,7 +37,7 @@ Item {
                 GradientStop { position: 1.0; color: "#E09200" }
             }
         }
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: parent.width * 0.1
             radius: width / 2

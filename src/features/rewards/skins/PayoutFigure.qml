@@ -9,7 +9,7 @@ Item {
     property string labelName
     implicitWidth: 150
     implicitHeight: 46
-    Rectangle {
+    Box {
         x: 20; y: 6
         width: parent.width - 20; height: parent.height - 12
         radius: height / 2

@@ -23,14 +23,14 @@ Item {
         text: card.slot ? qsTranslate("popup", "level_up_slot_unlocked")
                         : qsTranslate("popup", "level_up_city_unlocked")
     }
-    Rectangle {
+    Box {
         id: frame
         anchors.horizontalCenter: parent.horizontalCenter
         y: 34
         width: parent.width - 40; height: parent.height - 78
         radius: 12
         color: "#A87A00"
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 4
             radius: 9
@@ -57,19 +57,19 @@ Item {
             objectName: "openLock"
             x: parent.width - 30; y: parent.height - 40
             width: 44; height: 52
-            Rectangle {
+            Box {
                 x: 14; y: 0
                 width: 26; height: 32
                 radius: 13
                 color: "transparent"
                 border.color: "#C9CED8"; border.width: 6
             }
-            Rectangle {
+            Box {
                 x: 0; y: 22
                 width: 34; height: 28
                 radius: 6
                 color: "#A87A00"
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     anchors.margins: 2
                     radius: 5
@@ -78,7 +78,7 @@ Item {
                         GradientStop { position: 1.0; color: "#F2A900" }
                     }
                 }
-                Rectangle { x: 14; y: 9; width: 6; height: 10; radius: 3; color: "#7A5600" }
+                Box { x: 14; y: 9; width: 6; height: 10; radius: 3; color: "#7A5600" }
             }
         }
     }

@@ -63,7 +63,7 @@ Item {
             model: ["ways_to_win_daub", "ways_to_win_call", "ways_to_win_bad_call"]
             Row {
                 spacing: 12
-                Rectangle {
+                Box {
                     y: 16
                     width: 16; height: 16; radius: 8
                     color: Theme.columns[index * 2 % 5]

@@ -7,13 +7,13 @@ Item {
     id: skin
     property var hostComponent
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 8
         color: skin.hostComponent && skin.hostComponent.isMe ? Theme.blue : Theme.cardCream
         border.color: Theme.panelEdge; border.width: 1
     }
-    Rectangle {
+    Box {
         x: 3; y: (parent.height - height) / 2
         width: parent.height - 6; height: width
         radius: width / 2
@@ -31,7 +31,7 @@ Item {
         objectName: "rowSymbol"
         x: parent.height + 2; y: (parent.height - height) / 2
         width: 14; height: 14
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: 7
             color: Theme.gold

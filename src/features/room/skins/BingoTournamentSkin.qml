@@ -65,13 +65,13 @@ Item {
                 objectName: "potSymbol"
                 width: 30; height: 22
                 anchors.verticalCenter: parent.verticalCenter
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     radius: 4
                     color: "#E23B4E"
                     border.color: "#7A0D1D"; border.width: 1.5
                 }
-                Rectangle {
+                Box {
                     anchors.centerIn: parent
                     width: parent.width - 10; height: parent.height - 10
                     radius: 2

@@ -13,7 +13,7 @@ Item {
 
     // The plate under the offer and the bought cards; a disabled button shows nothing at all, so
     // the bought choice stands alone instead of among empty boxes.
-    Rectangle {
+    Box {
         visible: body.look !== "disabled"
         anchors.fill: parent
         radius: Theme.radius

@@ -27,7 +27,7 @@ Item {
         text: qsTranslate("game", "chat_skin_title")
     }
     // A light card under the lines, so that every name colour reads.
-    Rectangle {
+    Box {
         x: 6; y: 32
         width: parent.width - 12; height: parent.height - 32 - 50
         radius: 8
@@ -67,7 +67,7 @@ Item {
             color: Theme.ink
         }
     }
-    Rectangle {
+    Box {
         x: 8; y: parent.height - 44
         width: parent.width - 16 - 64; height: 36
         radius: 10

@@ -119,7 +119,7 @@ Item {
         objectName: "BWinChart1"
         x: 142; y: 116
         width: 34; height: 40
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: 6
             color: Theme.cardCream
@@ -131,7 +131,7 @@ Item {
             columns: 3; spacing: 3
             Repeater {
                 model: 9
-                Rectangle {
+                Box {
                     width: 6; height: 6; radius: 3
                     color: index % 4 === 0 ? Theme.columns[1] : "#C9CFDC"
                 }

@@ -9,7 +9,7 @@ Item {
     implicitWidth: 400; implicitHeight: 78
     enabled: false
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         visible: hostComponent.messageText !== ""
         radius: Theme.radius

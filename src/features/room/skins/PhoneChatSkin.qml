@@ -17,7 +17,7 @@ Item {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -2
             width: parent.width * 0.56; height: width * 0.8
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 anchors.bottomMargin: parent.height * 0.2
                 radius: height * 0.4
@@ -37,7 +37,7 @@ Item {
                 spacing: 3
                 Repeater {
                     model: 3
-                    Rectangle { width: 5; height: 5; radius: 2.5; color: Theme.ink }
+                    Box { width: 5; height: 5; radius: 2.5; color: Theme.ink }
                 }
             }
         }
@@ -105,7 +105,7 @@ Item {
                 onPressed: input.forceActiveFocus()
             }
         }
-        Rectangle {
+        Box {
             x: 16; y: parent.height - 56
             width: parent.width - 32 - 120; height: 46
             radius: 12

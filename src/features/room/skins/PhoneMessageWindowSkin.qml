@@ -9,7 +9,7 @@ Item {
     implicitWidth: 360; implicitHeight: 64
     enabled: false
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         visible: hostComponent.messageText !== ""
         radius: 12

@@ -7,7 +7,7 @@ Item {
     id: skin
     property var hostComponent
 
-    Rectangle {
+    Box {
         objectName: "backgroundRect"
         anchors.fill: parent
         radius: 8
@@ -35,7 +35,7 @@ Item {
         objectName: "avatar"
         x: 56; y: 3
         width: 30; height: 30
-        Rectangle {
+        Box {
             objectName: "BProfileAvatar"
             anchors.fill: parent
             radius: 15

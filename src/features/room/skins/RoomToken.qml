@@ -6,12 +6,12 @@ Item {
     id: token
     implicitWidth: 30
     implicitHeight: 22
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 4
         color: "#7A0D1D"
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: 2
         radius: 3
@@ -20,7 +20,7 @@ Item {
             GradientStop { position: 1.0; color: Theme.columns[1] }
         }
     }
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: parent.width * 0.56; height: parent.height * 0.34
         radius: 2
@@ -28,7 +28,7 @@ Item {
     }
     Repeater {
         model: 2
-        Rectangle {
+        Box {
             x: index === 0 ? -width / 2 : token.width - width / 2
             anchors.verticalCenter: parent.verticalCenter
             width: token.height * 0.3; height: width

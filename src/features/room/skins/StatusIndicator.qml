@@ -9,11 +9,11 @@ Item {
     property color tone: Theme.blue
     property int frame: 1
     width: 38; height: 38
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: width / 2
         color: Qt.darker(indicator.tone, 1.9)
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 3
             radius: width / 2

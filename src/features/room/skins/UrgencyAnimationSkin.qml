@@ -14,11 +14,11 @@ Item {
         anchors.centerIn: parent
         width: 110; height: 40
         visible: false
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: height / 2
             color: Qt.darker(Theme.columns[1], 1.7)
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 anchors.margins: 2
                 radius: height / 2

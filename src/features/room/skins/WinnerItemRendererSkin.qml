@@ -6,7 +6,7 @@ Item {
     id: skin
     property var hostComponent
 
-    Rectangle {
+    Box {
         objectName: "BWinnerListBg"
         anchors.fill: parent
         radius: 8
@@ -31,7 +31,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: skin.hostComponent ? skin.hostComponent.rank : ""
     }
-    Rectangle {
+    Box {
         x: 42; y: (parent.height - height) / 2
         width: 28; height: 28
         radius: 14

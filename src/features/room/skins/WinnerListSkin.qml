@@ -32,7 +32,7 @@ Item {
             objectName: "winnersEmpty"
             width: parent.width; height: 40
             visible: skin.hostComponent ? skin.hostComponent.winnerCount === 0 : true
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 radius: 8
                 color: Qt.rgba(1, 1, 1, 0.08)

@@ -10,7 +10,7 @@ Item {
     width: 162; height: 195
 
     // The LED window behind the timer, and the well the rows sit in, on the panel's plate.
-    Rectangle {
+    Box {
         x: 30; y: 24
         width: 102; height: 34
         radius: 6
@@ -18,7 +18,7 @@ Item {
         border.color: Theme.ink; border.width: 2
     }
     readonly property bool hasRows: hostComponent ? hostComponent.leaderboardItems.length > 0 : false
-    Rectangle {
+    Box {
         objectName: "leaderboardWell"
         visible: art.hasRows
         x: 8; y: 90
@@ -34,9 +34,9 @@ Item {
         x: 46; y: 94
         width: 70; height: 92
         // The handles, behind the bowl.
-        Rectangle { x: 2; y: 8; width: 26; height: 30; radius: 13; color: "transparent"; border.color: "#C98A00"; border.width: 6 }
-        Rectangle { x: 42; y: 8; width: 26; height: 30; radius: 13; color: "transparent"; border.color: "#C98A00"; border.width: 6 }
-        Rectangle {
+        Box { x: 2; y: 8; width: 26; height: 30; radius: 13; color: "transparent"; border.color: "#C98A00"; border.width: 6 }
+        Box { x: 42; y: 8; width: 26; height: 30; radius: 13; color: "transparent"; border.color: "#C98A00"; border.width: 6 }
+        Box {
             x: 12; y: 2
             width: 46; height: 50
             radius: 18
@@ -45,11 +45,11 @@ Item {
                 GradientStop { position: 0.0; color: "#FFE889" }
                 GradientStop { position: 1.0; color: Theme.gold }
             }
-            Rectangle { x: 8; y: 6; width: 8; height: 30; radius: 4; color: Qt.rgba(1, 1, 1, 0.55) }
+            Box { x: 8; y: 6; width: 8; height: 30; radius: 4; color: Qt.rgba(1, 1, 1, 0.55) }
         }
         Rectangle { x: 29; y: 50; width: 12; height: 18; color: "#C98A00"; border.color: "#8E5E00"; border.width: 1 }
-        Rectangle { x: 17; y: 66; width: 36; height: 10; radius: 3; color: Theme.gold; border.color: "#8E5E00"; border.width: 2 }
-        Rectangle { x: 11; y: 74; width: 48; height: 14; radius: 4; color: "#5A2A0A"; border.color: Theme.ink; border.width: 2 }
+        Box { x: 17; y: 66; width: 36; height: 10; radius: 3; color: Theme.gold; border.color: "#8E5E00"; border.width: 2 }
+        Box { x: 11; y: 74; width: 48; height: 14; radius: 4; color: "#5A2A0A"; border.color: Theme.ink; border.width: 2 }
     }
 
     OutlinedLabel {
@@ -107,7 +107,7 @@ Item {
                 rowData: modelData
                 // The rule across the top of the row.
                 Rectangle { x: 0; y: 1; width: parent.width; height: 1; color: "#000000" }
-                Rectangle {
+                Box {
                     x: 0; y: (parent.height - height) / 2 + 1
                     width: 26; height: 26; radius: 13
                     color: Theme.white

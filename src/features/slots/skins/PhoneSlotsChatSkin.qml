@@ -22,7 +22,7 @@ Item {
         bottomColor: "#5E0817"
         edgeColor: Theme.gold
     }
-    Rectangle {
+    Box {
         x: 6; y: 6
         width: skin.column ? parent.width - 12 : parent.width - 12 - 52
         height: skin.column ? parent.height - 12 - 58 : parent.height - 12
@@ -75,7 +75,7 @@ Item {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -2
             width: parent.width * 0.56; height: width * 0.8
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 anchors.bottomMargin: parent.height * 0.2
                 radius: height * 0.4
@@ -158,7 +158,7 @@ Item {
                 onPressed: input.forceActiveFocus()
             }
         }
-        Rectangle {
+        Box {
             x: 16; y: parent.height - 56
             width: parent.width - 32 - 120; height: 46
             radius: 12

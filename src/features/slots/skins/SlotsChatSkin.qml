@@ -37,7 +37,7 @@ Item {
         text: qsTranslate("game", "chat_skin_title")
     }
     // A light card under the lines, so that every name colour reads.
-    Rectangle {
+    Box {
         x: 6; y: 34
         width: parent.width - 12; height: parent.height - 34 - skin.footHeight
         radius: 8
@@ -61,7 +61,7 @@ Item {
             color: Theme.ink
         }
     }
-    Rectangle {
+    Box {
         x: skin.narrow ? 6 : 8
         y: parent.height - (skin.narrow ? 94 : 46)
         width: skin.narrow ? parent.width - 12 : parent.width - 16 - 64

@@ -15,13 +15,13 @@ ResizableAbstractPopupSkin {
     Item {
         objectName: "background"
         anchors.fill: parent
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: -3
             radius: Theme.radius + 3
             color: "#3A0A10"
         }
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: Theme.radius
             gradient: Gradient {
@@ -30,7 +30,7 @@ ResizableAbstractPopupSkin {
                 GradientStop { position: 1.0; color: "#B07A0C" }
             }
         }
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 8
             radius: Theme.radius - 4
@@ -42,7 +42,7 @@ ResizableAbstractPopupSkin {
         // Marquee lights along the top and bottom edges.
         Repeater {
             model: 34
-            Rectangle {
+            Box {
                 x: 22 + index * 19.5; y: 14
                 width: 8; height: 8; radius: 4
                 color: index % 2 ? "#FFF6C9" : Theme.gold
@@ -50,7 +50,7 @@ ResizableAbstractPopupSkin {
         }
         Repeater {
             model: 34
-            Rectangle {
+            Box {
                 x: 22 + index * 19.5; y: parent.height - 22
                 width: 8; height: 8; radius: 4
                 color: index % 2 ? Theme.gold : "#FFF6C9"
@@ -74,7 +74,7 @@ ResizableAbstractPopupSkin {
     }
 
     // The picture in its frame; an empty frame when there is none.
-    Rectangle {
+    Box {
         x: 40; y: 78
         width: parent.width - 80; height: 332
         radius: 10

@@ -88,7 +88,7 @@ ResizableAbstractPopupSkin {
     }
 
     // The prizes.
-    Rectangle {
+    Box {
         objectName: "prizeCard"
         x: 18; y: 232
         width: parent.width - 36; height: 64

@@ -26,7 +26,7 @@ Item {
             width: 300
             height: 300
         }
-        Rectangle {
+        Box {
             id: ball
             anchors.horizontalCenter: parent.horizontalCenter
             y: 170
@@ -40,7 +40,7 @@ Item {
                 GradientStop { position: 0.55; color: Theme.blue }
                 GradientStop { position: 1.0; color: Qt.darker(Theme.blue, 1.5) }
             }
-            Rectangle {
+            Box {
                 anchors.centerIn: parent
                 width: 120
                 height: 120

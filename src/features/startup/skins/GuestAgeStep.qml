@@ -23,7 +23,7 @@ Item {
         text: qsTranslate("mobile", "register_guest_age_prompt")
     }
 
-    Rectangle {
+    Box {
         id: wheels
         objectName: "birthDate"
         // The latest selectable date is today: the last year on the wheel is this year.
@@ -38,7 +38,7 @@ Item {
         border.width: 2
 
         // The band that marks the chosen row.
-        Rectangle {
+        Box {
             x: 8; width: parent.width - 16; height: step.rowHeight
             anchors.verticalCenter: parent.verticalCenter
             radius: 10

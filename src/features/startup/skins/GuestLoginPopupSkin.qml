@@ -30,7 +30,7 @@ Item {
             text: qsTranslate("mobile", "register_guest_prompt")
         }
 
-        Rectangle {
+        Box {
             x: 100; y: 100; width: 400; height: 56
             radius: 12
             color: Theme.cardCream
@@ -65,7 +65,7 @@ Item {
             objectName: "listContainer"
             x: 24; y: 196; width: parent.width - 48; height: 120
 
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 radius: 16
                 color: "#0A1A4A"
@@ -103,7 +103,7 @@ Item {
                 delegate: MouseArea {
                     width: 98; height: 104
                     onClicked: avatarList.currentIndex = index
-                    Rectangle {
+                    Box {
                         anchors.centerIn: parent
                         width: 96; height: 96; radius: 48
                         color: "transparent"

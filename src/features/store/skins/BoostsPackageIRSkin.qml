@@ -9,12 +9,12 @@ Item {
     property var hostComponent
     implicitWidth: 250; implicitHeight: 170
 
-    Rectangle {
+    Box {
         objectName: "background"
         anchors.fill: parent
         radius: 14
         color: "#0A1A4A"
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.bottomMargin: 3
             radius: 14
@@ -73,7 +73,7 @@ Item {
         text: skin.hostComponent ? skin.hostComponent.timeLeftText : ""
     }
     // The disabled look: a grey veil, no shader needed.
-    Rectangle {
+    Box {
         id: veil
         objectName: "disabledVeil"
         anchors.fill: parent

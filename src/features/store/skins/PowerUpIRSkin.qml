@@ -18,7 +18,7 @@ Item {
         width: 52; height: 52
         linkageName: skin.hostComponent ? skin.hostComponent.imageAssetName : ""
     }
-    Rectangle {
+    Box {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - 22
         width: 40; height: 22

@@ -52,7 +52,7 @@ Item {
         }
     }
     // The kinds owned, on a dark band.
-    Rectangle {
+    Box {
         id: owned
         objectName: "ownedPowerUps"
         x: 8

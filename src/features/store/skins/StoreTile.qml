@@ -17,13 +17,13 @@ Item {
     property bool showCoinOnButton: false
     width: 126
 
-    Rectangle {
+    Box {
         objectName: "background"
         x: 0; y: 14
         width: parent.width; height: parent.height - 14
         radius: 14
         color: "#0A1A4A"
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.bottomMargin: 3
             radius: 14

@@ -12,7 +12,7 @@ Item {
     height: 409
     visible: host ? host.promptText !== "" : false
 
-    Rectangle {
+    Box {
         objectName: "shadow"
         x: 0.5; y: 0.5
         width: 229; height: 409
@@ -51,12 +51,12 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 40
         width: 110; height: 110
-        Rectangle { anchors.fill: parent; radius: 10; color: Theme.cardCream; border.color: Theme.gold; border.width: 3 }
+        Box { anchors.fill: parent; radius: 10; color: Theme.cardCream; border.color: Theme.gold; border.width: 3 }
         Grid {
             x: 10; y: 10; columns: 5; spacing: 4
             Repeater {
                 model: 25
-                Rectangle {
+                Box {
                     width: 14; height: 14; radius: 7
                     color: (index % 6 === 0) ? Theme.columns[index % 5] : "#E6DCC2"
                 }
@@ -70,8 +70,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 60
         width: 80; height: 50
-        Rectangle { anchors.fill: parent; radius: 8; color: "#F32948"; border.color: "#8E1025"; border.width: 3 }
-        Rectangle { anchors.centerIn: parent; width: 50; height: 20; radius: 4; color: "transparent"; border.color: "#FFD7DD"; border.width: 2 }
+        Box { anchors.fill: parent; radius: 8; color: "#F32948"; border.color: "#8E1025"; border.width: 3 }
+        Box { anchors.centerIn: parent; width: 50; height: 20; radius: 4; color: "transparent"; border.color: "#FFD7DD"; border.width: 2 }
     }
 
     states: [

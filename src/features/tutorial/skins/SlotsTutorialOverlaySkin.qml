@@ -44,11 +44,11 @@ Item {
             objectName: "slotsSymbol"
             x: 316; y: 118
             width: 76; height: 176
-            Rectangle {
+            Box {
                 width: 76; height: 92; radius: 10
                 color: "#F32948"; border.color: Theme.ink; border.width: 3
-                Rectangle { x: 8; y: 8; width: 60; height: 14; radius: 7; color: Theme.gold }
-                Rectangle {
+                Box { x: 8; y: 8; width: 60; height: 14; radius: 7; color: Theme.gold }
+                Box {
                     x: 7; y: 30; width: 62; height: 40; radius: 4
                     color: Theme.cardCream; border.color: Theme.ink; border.width: 2
                     Row {

@@ -10,7 +10,7 @@ Item {
     width: 300
     height: 150
 
-    Rectangle {
+    Box {
         objectName: "background"
         anchors.fill: parent
         radius: 20
@@ -18,7 +18,7 @@ Item {
         border.color: Theme.gold
         border.width: 3
         // A soft sheen along the top edge.
-        Rectangle {
+        Box {
             x: 10; y: 6
             width: parent.width - 20; height: parent.height * 0.3
             radius: 14

@@ -29,7 +29,7 @@ Item {
         objectName: "highlight"
         visible: false
         x: 113; y: 291; width: 130; height: 130
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: width / 2
             color: "transparent"
@@ -43,7 +43,7 @@ Item {
             }
         }
     }
-    Rectangle {
+    Box {
         id: ballsHighlight
         objectName: "bingoBallsHighlight"
         visible: false
@@ -53,7 +53,7 @@ Item {
         border.color: Theme.gold
         border.width: 3
     }
-    Rectangle {
+    Box {
         id: callHighlight
         objectName: "bingoCallHighlight"
         visible: false

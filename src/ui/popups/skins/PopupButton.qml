@@ -11,12 +11,12 @@ MouseArea {
     width: 150
     height: 48
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.topMargin: button.pressed ? 3 : 0
         radius: height / 2
         color: Qt.darker(button.bottomColor, 1.5)
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.bottomMargin: 4
             radius: height / 2
@@ -26,7 +26,7 @@ MouseArea {
                 GradientStop { position: 0.0; color: button.topColor }
                 GradientStop { position: 1.0; color: button.bottomColor }
             }
-            Rectangle {
+            Box {
                 x: parent.radius * 0.6
                 y: 4
                 width: parent.width - 2 * x

@@ -6,7 +6,7 @@ MouseArea {
     id: button
     width: 35
     height: 35
-    Rectangle {
+    Box {
         anchors.fill: parent
         scale: button.pressed ? 0.9 : 1
         radius: width / 2

@@ -9,13 +9,13 @@ Item {
     property alias closeButton: close
     property bool autoDisplayClose: true
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: -3
         radius: Theme.radius + 3
         color: Theme.ink
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: Theme.radius
         border.color: Theme.panelEdge
@@ -32,12 +32,12 @@ Item {
         y: -22
         width: Math.min(parent.width - 40, Math.max(240, caption.implicitWidth + 80))
         height: 46
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: 10
             color: "#A87A00"
         }
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.bottomMargin: 4
             radius: 10

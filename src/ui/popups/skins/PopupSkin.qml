@@ -44,7 +44,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 70
         spacing: 10
-        Rectangle {
+        Box {
             width: 44
             height: 44
             radius: 22

@@ -1,0 +1,93 @@
+// The kit's box against the Rectangle it stands in for: the same fill, gradient, border and corners,
+// one picture for boxes alike, and a new picture when a gradient stop changes.
+
+#include "support/Driver.h"
+#include "ui/Stage.h"
+#include "ui/kit/Box.h"
+
+#include <gtest/gtest.h>
+#include <QQmlComponent>
+#include <QQuickItem>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+// Boxes beside Rectangles given the same properties, on a dark board.
+const char* const BOARD = R"(import QtQuick
+import Caldmere
+Rectangle {
+    width: 400; height: 200; color: "#202020"
+    property color stopColor: "#2050f0"
+    Item {
+        x: 20; y: 20
+        Box { width: 120; height: 50; radius: 12; color: "#f0c020"; border.width: 3; border.color: "#c02020" }
+        Box { objectName: "twin"; y: 100; width: 200; height: 50; radius: 12; color: "#f0c020"
+              border.width: 3; border.color: "#c02020"; visible: false }
+        Box { y: 60; width: 120; height: 40; radius: 20
+              gradient: Gradient {
+                  GradientStop { position: 0; color: stopColor }
+                  GradientStop { position: 1; color: "#20f050" }
+              } }
+    }
+    Item {
+        x: 200; y: 20
+        Rectangle { width: 120; height: 50; radius: 12; color: "#f0c020"; border.width: 3; border.color: "#c02020" }
+        Rectangle { y: 60; width: 120; height: 40; radius: 20
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: stopColor }
+                        GradientStop { position: 1; color: "#20f050" }
+                    } }
+    }
+})";
+
+// How far apart two colours are, in the largest channel.
+int distance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+}  // namespace
+
+TEST(Box, DrawsAsTheRectangleItStandsFor) {
+    Driver driver;
+    driver.start();
+    QQmlComponent component(driver.app().engine());
+    component.setData(BOARD, QUrl());
+    auto* board = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_NE(board, nullptr) << component.errorString().toStdString();
+    board->setParentItem(driver.app().stage()->screens());
+    board->setZ(1000);
+    driver.advance(50);
+    const QPointF origin = board->mapToScene({0, 0});
+    const auto pixel = [&](const QImage& shot, double x, double y) {
+        return shot.pixel(QPointF(origin + QPointF(x, y)).toPoint());
+    };
+    const QImage shot = driver.shot(QStringLiteral("box-and-rectangle"));
+    // Points inside each shape (away from the antialiased edges): fill, border, both ends of the
+    // gradient (no border unless one is set), and the corner outside the radius.
+    const QPointF points[] = {{60, 25}, {1.5, 45}, {80, 21.5}, {60, 80.5}, {60, 82}, {60, 117}, {1, 21}, {2, 82}};
+    for (const QPointF& at : points) {
+        const QRgb box = pixel(shot, 20 + at.x(), at.y()), rectangle = pixel(shot, 200 + at.x(), at.y());
+        EXPECT_LE(distance(box, rectangle), 24)
+            << at.x() << "," << at.y() << ": " << std::hex << box << " vs " << rectangle;
+    }
+    EXPECT_LE(distance(pixel(shot, 80, 45), qRgb(0xf0, 0xc0, 0x20)), 2);
+    EXPECT_LE(distance(pixel(shot, 21.5, 45), qRgb(0xc0, 0x20, 0x20)), 2);
+    EXPECT_LE(distance(pixel(shot, 21, 21), qRgb(0x20, 0x20, 0x20)), 8) << "the corner is cut";
+
+    // The hidden twin holds nothing; shown, wider, it takes the plain box's picture, which is its
+    // corners and a cut of its edges.
+    const int cached = PictureItem::cachedPictures();
+    board->findChild<QQuickItem*>(QStringLiteral("twin"))->setVisible(true);
+    driver.advance(50);
+    EXPECT_EQ(PictureItem::cachedPictures(), cached);
+    EXPECT_LE(distance(pixel(driver.shot(QStringLiteral("box-twin")), 20 + 190, 145), qRgb(0xf0, 0xc0, 0x20)), 2);
+
+    // A stop's new colour paints the gradient again.
+    const QRgb before = pixel(driver.shot(QStringLiteral("box-gradient-before")), 80, 83);
+    board->setProperty("stopColor", QColor(QRgb(0xf02020)));
+    driver.advance(50);
+    const QImage after = driver.shot(QStringLiteral("box-gradient-after"));
+    EXPECT_GT(distance(pixel(after, 80, 83), before), 100);
+    EXPECT_LE(distance(pixel(after, 80, 83), pixel(after, 260, 83)), 24);
+    delete board;
+}
