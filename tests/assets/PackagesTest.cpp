@@ -126,6 +126,31 @@ TEST(Packages, DownloadedDataPackageRoundTripsIntoALibrary) {
     EXPECT_EQ(again->entries[2].bytes, QByteArray("OggS-bytes"));
 }
 
+TEST(Packages, APackageInTheAssetFolderLeavesItsSoundsOnDiskUntilPlayed) {
+    auto clock = Clock::fake();
+    QTemporaryDir dir;
+    auto folder = std::make_shared<Storage>(dir.path());
+    const QByteArray bytes = samplePackage().serialize();
+    ASSERT_TRUE(folder->write(QStringLiteral("avatars.pkg"), bytes));
+    PackageLoader loader(AssetSources{clock, nullptr, folder, nullptr});
+    Loaded loaded;
+    loaded.watch(loader);
+    loader.load(QStringLiteral("avatars.pkg"), nullptr);
+    clock->advance(100);
+    ASSERT_TRUE(loaded.info) << loaded.error.toStdString();
+    SymbolLibrary library(QStringLiteral("art"));
+    library.setLoader(*loaded.info);
+    const auto ding = [&] {
+        std::unique_ptr<QObject> made(library.getInstance(QStringLiteral("Ding")));
+        auto* sound = dynamic_cast<SoundBytesAsset*>(made.get());
+        return sound ? sound->bytes() : QByteArray("not a sound");
+    };
+    EXPECT_EQ(ding(), QByteArray("OggS-bytes"));
+    // Read when made: a file cut short since gives no sound rather than part of one.
+    ASSERT_TRUE(folder->write(QStringLiteral("avatars.pkg"), bytes.left(bytes.size() - 3)));
+    EXPECT_EQ(ding(), QByteArray());
+}
+
 TEST(Packages, CorruptAndOversizedPackagesAreRefusedWhole) {
     const QByteArray one = R"({"entries":[{"name":"A","kind":"picture","type":"png","offset":0,"length":4}]})";
     auto entry = [](const QByteArray& fields) { return R"({"entries":[{)" + fields + "}]}"; };

@@ -368,12 +368,16 @@ TEST(SoundLibraryFolder, AFolderWithItsManifestBecomesALibrary) {
     ASSERT_TRUE(soundAssets::defineFolder(*space, QStringLiteral("SoundEffects"), dir.path(), &error));
     EXPECT_FALSE(space->find(QStringLiteral("notes")));
     EXPECT_FALSE(soundAssets::defineFolder(*space, QStringLiteral("SoundEffects"), dir.path(), &error));
+    // The library holds no bytes: a sound is read from its file when first played.
+    write(QStringLiteral("Click.ogg"), toneWav(400));
 
     SoundRig rig;
     SoundPlayer player(QStringLiteral("SoundEffects"), rig.output(), space);
     player.play(QStringLiteral("Click"));
     player.play(QStringLiteral("Hum"));
     rig.clock->advance(250);
+    EXPECT_TRUE(player.isCurrentlyPlaying(QStringLiteral("Click")));
+    rig.clock->advance(150);
     EXPECT_FALSE(player.isCurrentlyPlaying(QStringLiteral("Click")));
     EXPECT_TRUE(player.isCurrentlyPlaying(QStringLiteral("Hum")));  // the manifest loops it
 }

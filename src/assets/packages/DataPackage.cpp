@@ -123,6 +123,7 @@ std::optional<DataPackage> DataPackage::parse(const QByteArray& bytes, QString* 
         // Both are bounded above, so the sum cannot overflow.
         if (start + size > blobBytes) return fail(QStringLiteral("entry %1 runs past the end").arg(entry.name));
         entry.bytes = bytes.mid(blobStart + start, size);
+        entry.at = blobStart + start;
         package.entries << entry;
     }
     return package;
@@ -176,6 +177,8 @@ int DataPackage::define(DefinitionSpace& space) const {
             }
             if (soundAssets::defineManifest(space, entry.name, std::move(manifest))) ++defined;
             continue;
+        } else if (!file.isEmpty() && entry.at >= 0) {
+            definition = soundAssets::soundFile(entry.name, file, entry.at, entry.bytes.size());
         } else if (const auto& sounds = soundDefinitions()) {
             definition = sounds(entry.name, entry.bytes);
         }

@@ -37,10 +37,14 @@ public:
         Kind kind = Kind::Picture;
         QString type;  // "png" or "svg"; "ogg", "mp3" or "wav"; "xml"
         QByteArray bytes;
+        qint64 at = -1;  // where the bytes start in the package, once it is read
     };
 
     QString name;
     QList<Entry> entries;
+    // The file the package was read from, if it was: its sounds are then read from the file when
+    // first played, and no sound's bytes stay in memory until then.
+    QString file;
 
     // The package, or none with the reason in `error`.
     static std::optional<DataPackage> parse(const QByteArray& bytes, QString* error = nullptr);
@@ -51,9 +55,9 @@ public:
     static bool isValidName(const QString& name);
 
     // Defines every entry in the space: a picture's instance is a PictureAsset, a sound's comes from
-    // soundDefinitions(), a manifest defines its library's two manifest definitions. A picture that
-    // does not decode, or is larger than PictureAsset allows, and a manifest that does not parse are
-    // reported and left out, and the rest are defined. Returns how many were defined.
+    // its file (as above) or soundDefinitions(), a manifest defines its library's two manifest definitions. A picture
+    // that does not decode, or is larger than PictureAsset allows, and a manifest that does not parse are reported and
+    // left out, and the rest are defined. Returns how many were defined.
     int define(DefinitionSpace& space) const;
 
     // How a sound entry becomes a definition; the sound channels install theirs. The first one

@@ -64,21 +64,25 @@ void PackageLoader::loadBytes(const QByteArray& bytes, std::shared_ptr<Definitio
 void PackageLoader::load(const QString& url, std::shared_ptr<DefinitionSpace> context) {
     const quint64 generation = ++generation_;
     std::weak_ptr<bool> alive = alive_;
+    // A name in the asset folder is a file there, which the package's sounds are read from later.
+    const QString file =
+        QUrl(url).scheme().isEmpty() && sources_.assetFolder ? sources_.assetFolder->pathOf(url) : QString();
     sources_.fetch(
         url,
-        [this, alive, generation, context, url](std::optional<QByteArray> bytes, const QString& error) {
+        [this, alive, generation, context, url, file](std::optional<QByteArray> bytes, const QString& error) {
             if (alive.expired()) return;
             if (!bytes) return fail(generation, error);
-            finish(generation, *bytes, context, url);
+            finish(generation, *bytes, context, url, file);
         },
         DataPackage::MaxPackageBytes);
 }
 
 void PackageLoader::finish(quint64 generation, const QByteArray& bytes, std::shared_ptr<DefinitionSpace> context,
-                           const QString& url) {
+                           const QString& url, const QString& file) {
     QString error;
-    const auto package = DataPackage::parse(bytes, &error);
+    auto package = DataPackage::parse(bytes, &error);
     if (!package) return fail(generation, error);
+    package->file = file;
     if (!context) context = std::make_shared<DefinitionSpace>();
     package->define(*context);
     complete(generation, LoaderInfo{url, context, nullptr});

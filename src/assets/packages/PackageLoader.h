@@ -57,7 +57,7 @@ public:
 
 private:
     void finish(quint64 generation, const QByteArray& bytes, std::shared_ptr<DefinitionSpace> context,
-                const QString& url);
+                const QString& url, const QString& file = {});
     void complete(quint64 generation, LoaderInfo info);
     void fail(quint64 generation, const QString& error);
 

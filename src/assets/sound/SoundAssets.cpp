@@ -10,6 +10,22 @@ SymbolDefinitionPtr sound(const QString& id, QByteArray bytes) {
         id, [bytes = std::move(bytes)]() -> QObject* { return new SoundBytesAsset(bytes); });
 }
 
+SymbolDefinitionPtr soundFile(const QString& id, const QString& path, qint64 offset, qint64 length) {
+    return std::make_shared<SymbolDefinition>(id, [path, offset, length]() -> QObject* {
+        QFile file(path);
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly)) {
+            const qint64 size = length < 0 ? file.size() - offset : length;
+            if (offset >= 0 && size >= 0 && size <= MaxSoundFileBytes && offset + size <= file.size() &&
+                file.seek(offset))
+                bytes = file.read(size);
+            // A file changed since it was listed plays nothing rather than part of a sound.
+            if (bytes.size() != size) bytes.clear();
+        }
+        return new SoundBytesAsset(bytes);
+    });
+}
+
 bool defineManifest(DefinitionSpace& space, const QString& libraryName, std::shared_ptr<SoundManifest> manifest) {
     const QString marker = libraryName + QStringLiteral("Manifest");
     const QString document = marker + QStringLiteral("_XMLClass");
@@ -36,10 +52,8 @@ bool defineFolder(DefinitionSpace& space, const QString& libraryName, const QStr
         return fail(QStringLiteral("the %1 library is defined already").arg(libraryName));
     const QStringList patterns{QStringLiteral("*.ogg"), QStringLiteral("*.mp3"), QStringLiteral("*.wav")};
     for (const QFileInfo& info : dir.entryInfoList(patterns, QDir::Files | QDir::Readable, QDir::Name)) {
-        if (info.size() > MaxSoundFileBytes) continue;
-        QFile file(info.filePath());
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        space.define(sound(info.completeBaseName(), file.readAll()));
+        if (info.size() > MaxSoundFileBytes || !info.isReadable()) continue;
+        space.define(soundFile(info.completeBaseName(), info.filePath()));
     }
     return true;
 }

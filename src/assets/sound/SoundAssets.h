@@ -27,6 +27,10 @@ namespace soundAssets {
 
 // A sound definition over encoded bytes (MP3, WAV or OGG).
 SymbolDefinitionPtr sound(const QString& id, QByteArray bytes);
+// A sound definition over a file, or the part of one from `offset` for `length` bytes (to its end
+// when negative), read when the sound is first played: a library's sounds stay on disk until then
+// (its music alone is megabytes). A file gone or cut short by then plays nothing.
+SymbolDefinitionPtr soundFile(const QString& id, const QString& path, qint64 offset = 0, qint64 length = -1);
 // Defines the library's two manifest definitions; false, defining nothing, when the space holds
 // either name already.
 bool defineManifest(DefinitionSpace& space, const QString& libraryName, std::shared_ptr<SoundManifest> manifest);
@@ -35,9 +39,9 @@ bool defineManifest(DefinitionSpace& space, const QString& libraryName, std::sha
 constexpr qint64 MaxSoundFileBytes = 32 << 20;
 
 // Defines a library kept as a folder: its manifest in libraryName + "Manifest.xml" and one sound
-// file per definition, named by the definition with an .ogg, .mp3 or .wav ending. False, with the
-// reason in `error`, when the manifest is missing or unreadable; a sound file that cannot be read
-// is left out, so that playing it plays nothing.
+// file per definition, named by the definition with an .ogg, .mp3 or .wav ending, read when played.
+// False, with the reason in `error`, when the manifest is missing or unreadable; a sound file that
+// cannot be read is left out, so that playing it plays nothing.
 bool defineFolder(DefinitionSpace& space, const QString& libraryName, const QString& folder, QString* error = nullptr);
 
 }  // namespace soundAssets
