@@ -169,9 +169,12 @@ void Application::start() {
 
 void Application::giveBackAfterScreenChanges() {
     // The screen left frees its items and pictures over the next frames (deferred deletes, textures
-    // let go after a few frames idle); once they are gone, the free pages go back to the system.
+    // let go after a few frames idle); once they are gone, the free pages go back to the system. A
+    // round's end does the same for what the round made (its popups, the store visited between
+    // rounds), for a player who stays in the room round after round.
     for (const QString& type :
-         {BingoStateEvent::ENTERED_LOBBY, BingoStateEvent::ENTERED_ROOM, BingoStateEvent::ENTERED_CLASSIC_SLOTS})
+         {BingoStateEvent::ENTERED_LOBBY, BingoStateEvent::ENTERED_ROOM, BingoStateEvent::ENTERED_CLASSIC_SLOTS,
+          BingoStateEvent::ROUND_ENDING_WITH_CARDS, BingoStateEvent::ROUND_ENDING_WITHOUT_CARDS})
         screenChanges_.push_back(context_->bus().on(type, [this](const EventPtr&) {
             giveBack_ = platform_.clock->after(GIVE_BACK_DELAY_MS, [] { RuntimeMemory::giveBackFreePages(); });
         }));
