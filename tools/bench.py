@@ -627,7 +627,8 @@ def growth_figures(program, figures, limit_s):
                 played += 1
                 rss[played] = program.rss_kb()
                 if played in GROWTH_ROUNDS or played % 10 == 0:
-                    say("round %d with cards: %d kB resident" % (played, rss[played]))
+                    say("round %d with cards: %d kB resident; heap kB: %s" %
+                        (played, rss[played], program.ask("heap")))
         elif state in BUYING_STATES:
             # The end-of-round frames stand over the room until they are gone through. Four cards a round
             # soon spend a guest's tokens: the buy button then leads to the store's payment sheet, where

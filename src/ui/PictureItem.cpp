@@ -101,6 +101,23 @@ qint64 PictureItem::shownPictureBytes() {
     return bytes;
 }
 
+void PictureItem::setShownArea(const QRectF& area) {
+    if (area == shownArea_) return;
+    shownArea_ = area;
+    update();
+    Q_EMIT shownAreaChanged();
+}
+
+QRectF PictureItem::paintedArea() const {
+    const QRectF whole(0, 0, width(), height());
+    if (shownArea_.isEmpty() || !pictureKey().isEmpty()) return whole;
+    const QRectF inside = shownArea_.intersected(whole);
+    if (inside.isEmpty()) return {};
+    return QRectF(QPointF(std::floor(inside.left()), std::floor(inside.top())),
+                  QPointF(std::ceil(inside.right()), std::ceil(inside.bottom())))
+        .intersected(whole);
+}
+
 QSize PictureItem::pictureSize() const {
     const QSize set = textureSize();
     if (set.width() > 0 && set.height() > 0) return set;
@@ -161,6 +178,31 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     setShownPicture(QImage());
     const QSize pixels = pictureSize();
     if (width() <= 0 || height() <= 0 || !isVisible() || pixels.isEmpty() || !window()) return nullptr;
+    const QRectF area = paintedArea();
+    if (area.isEmpty()) return nullptr;
+    if (area != QRectF(0, 0, width(), height())) {
+        // Only the part that shows, at the picture's scale.
+        const double sx = pixels.width() / width(), sy = pixels.height() / height();
+        QImage part(QSize(std::max(1, qRound(area.width() * sx)), std::max(1, qRound(area.height() * sy))),
+                    QImage::Format_ARGB32_Premultiplied);
+        part.fill(fillColor());
+        paintOn(part, [&](QPainter& painter) {
+            if (antialiasing())
+                painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                       QPainter::SmoothPixmapTransform);
+            painter.scale(sx, sy);
+            painter.translate(-area.topLeft());
+            painter.setClipRect(area);
+            paint(&painter);
+        });
+        setShownPicture(part);
+        auto* node = new QSGSimpleTextureNode;
+        node->setOwnsTexture(true);
+        node->setTexture(window()->createTextureFromImage(part, QQuickWindow::TextureHasAlphaChannel));
+        node->setRect(area);
+        node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+        return node;
+    }
     const QString key = pictureKey();
     const QImage image =
         key.isEmpty() ? rasterize(pixels) : sharedPicture(key, pixels, [&] { return rasterize(pixels); });

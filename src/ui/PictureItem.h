@@ -17,12 +17,21 @@ namespace caldmere {
 
 class PictureItem : public QQuickPaintedItem {
     Q_OBJECT
+    // The part of the item that can show, in its own units (a scroller's view over a long text);
+    // empty for the whole item. An item with a picture of its own (no `pictureKey()`) that draws in
+    // paint() then paints only that part, again whenever it moves, and holds no more than it.
+    Q_PROPERTY(QRectF shownArea READ shownArea WRITE setShownArea NOTIFY shownAreaChanged)
 public:
     explicit PictureItem(QQuickItem* parent = nullptr);
     ~PictureItem() override;
 
     // The picture's size in pixels: the texture size when one is set, else the item's.
     QSize pictureSize() const;
+    const QRectF& shownArea() const { return shownArea_; }
+    void setShownArea(const QRectF& area);
+    // What the picture covers now, in the item's units: the shown area within the item, on whole
+    // units, or the whole item.
+    QRectF paintedArea() const;
 
     // Pictures kept in the cache that no item shows any more, in bytes, before the oldest go.
     static constexpr qint64 UNUSED_PICTURE_BYTES = 2 * 1024 * 1024;
@@ -52,6 +61,12 @@ protected:
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+Q_SIGNALS:
+    void shownAreaChanged();
+
+private:
+    QRectF shownArea_;
 };
 
 }  // namespace caldmere

@@ -7,6 +7,7 @@
 #include "ui/labels/Labels.h"
 
 #include <gtest/gtest.h>
+#include <QQmlComponent>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -179,5 +180,64 @@ TEST(Labels, ItemsAlikeShareOnePictureAndHiddenOnesHoldNone) {
     driver.advance(50);
     EXPECT_EQ(PictureItem::picturesInUse() - used, 3);
     EXPECT_EQ(area(driver.shot(QStringLiteral("labels-again")), first), area(shown, first));
+    delete board;
+}
+
+// A long text in a short scroller, as the chat's history: the picture holds only the lines in view,
+// and the lines that scroll in are painted.
+TEST(Labels, ALongTextInAScrollerPaintsOnlyWhatShows) {
+    Driver driver;
+    driver.start();
+    driver.advance(500);
+    QStringList lines;
+    for (int i = 0; i < 100; ++i) lines << QStringLiteral("<p>Line %1 of the history</p>").arg(i);
+    QQmlComponent component(driver.app().engine());
+    component.setData(QStringLiteral(R"(import QtQuick
+import Caldmere
+Rectangle {
+    width: 240; height: 80; color: "#202040"
+    property alias scroller: scroller
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        clip: true
+        contentWidth: width
+        contentHeight: area.height
+        HtmlLabel {
+            id: area
+            objectName: "area"
+            width: parent.width
+            height: implicitHeight
+            color: "white"
+            shownArea: Qt.rect(0, scroller.contentY, width, scroller.height)
+            text: "%1"
+        }
+    }
+})")
+                          .arg(lines.join(QString()))
+                          .toUtf8(),
+                      QUrl());
+    auto* board = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_NE(board, nullptr) << component.errorString().toStdString();
+    board->setParentItem(driver.app().stage()->screens());
+    board->setZ(1000);
+    const qint64 before = PictureItem::shownPictureBytes();
+    driver.advance(50);
+    auto* area = board->findChild<HtmlLabel*>(QStringLiteral("area"));
+    ASSERT_GT(area->height(), 1000);
+    EXPECT_LE(PictureItem::shownPictureBytes() - before, 240 * 81 * 4) << "the view's lines only";
+
+    const QRect view = board->mapRectToScene(QRectF(0, 0, 240, 80)).toRect();
+    const QImage top = driver.shot(QStringLiteral("labels-scroller-top")).copy(view);
+    auto* scroller = board->property("scroller").value<QQuickItem*>();
+    scroller->setProperty("contentY", area->height() - 80);
+    driver.advance(50);
+    const QImage end = driver.shot(QStringLiteral("labels-scroller-end")).copy(view);
+    EXPECT_NE(top, end);
+    EXPECT_LE(PictureItem::shownPictureBytes() - before, 240 * 81 * 4);
+    int lit = 0;
+    for (int y = 0; y < end.height(); ++y)
+        for (int x = 0; x < end.width(); ++x) lit += qGray(end.pixel(x, y)) > 160;
+    EXPECT_GT(lit, 200) << "the last lines show";
     delete board;
 }

@@ -213,6 +213,7 @@ void HtmlLabel::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 void HtmlLabel::paint(QPainter* painter) {
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, color_);
+    context.clip = paintedArea();
     painter->setRenderHint(QPainter::Antialiasing);
     document_->documentLayout()->draw(painter, context);
 }

@@ -51,6 +51,7 @@ Item {
         text: qsTranslate("game", "chat_skin_empty")
     }
     Flickable {
+        id: scroller
         objectName: "chatScroller"
         x: 12; y: 36
         width: parent.width - 24; height: parent.height - 36 - 56
@@ -61,6 +62,8 @@ Item {
         HtmlLabel {
             id: area
             objectName: "chatTextArea"
+            // The history is long and the view short: only the lines in view are painted.
+            shownArea: Qt.rect(0, scroller.contentY, width, scroller.height)
             width: parent.width
             height: implicitHeight
             fontSize: 13

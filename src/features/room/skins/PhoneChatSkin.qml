@@ -85,6 +85,7 @@ Item {
             }
         }
         Flickable {
+            id: scroller
             objectName: "chatScroller"
             x: 16; y: 64
             width: parent.width - 32; height: parent.height - 64 - 64
@@ -95,6 +96,8 @@ Item {
             HtmlLabel {
                 id: area
                 objectName: "chatTextArea"
+                // The history is long and the view short: only the lines in view are painted.
+                shownArea: Qt.rect(0, scroller.contentY, width, scroller.height)
                 width: parent.width
                 height: implicitHeight
                 fontSize: 18

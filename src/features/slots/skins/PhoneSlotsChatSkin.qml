@@ -56,6 +56,7 @@ Item {
             contentY: Math.max(0, contentHeight - height)
             HtmlLabel {
                 id: preview
+                shownArea: Qt.rect(0, parent.parent.contentY, width, parent.parent.height)
                 objectName: "altDisplayTextArea"
                 width: parent.width
                 height: implicitHeight
@@ -136,6 +137,7 @@ Item {
             }
         }
         Flickable {
+            id: scroller
             objectName: "chatScroller"
             x: 16; y: 64
             width: parent.width - 32; height: parent.height - 64 - 64
@@ -146,6 +148,8 @@ Item {
             HtmlLabel {
                 id: area
                 objectName: "chatTextArea"
+                // The history is long and the view short: only the lines in view are painted.
+                shownArea: Qt.rect(0, scroller.contentY, width, scroller.height)
                 width: parent.width
                 height: implicitHeight
                 fontSize: 18

@@ -45,6 +45,7 @@ Item {
         border.color: "#C9A64A"; border.width: 1
     }
     Flickable {
+        id: scroller
         objectName: "chatScroller"
         x: 12; y: 38
         width: parent.width - 24; height: parent.height - 38 - skin.footHeight - 6
@@ -55,6 +56,8 @@ Item {
         HtmlLabel {
             id: area
             objectName: "chatTextArea"
+            // The history is long and the view short: only the lines in view are painted.
+            shownArea: Qt.rect(0, scroller.contentY, width, scroller.height)
             width: parent.width
             height: implicitHeight
             fontSize: skin.narrow ? 12 : 13
