@@ -21,10 +21,10 @@ Rectangle {
     property color stopColor: "#2050f0"
     Item {
         x: 20; y: 20
-        Box { width: 120; height: 50; radius: 12; color: "#f0c020"; border.width: 3; border.color: "#c02020" }
-        Box { objectName: "twin"; y: 100; width: 200; height: 50; radius: 12; color: "#f0c020"
+        Box { width: 160; height: 60; radius: 12; color: "#f0c020"; border.width: 3; border.color: "#c02020" }
+        Box { objectName: "twin"; y: 120; width: 240; height: 60; radius: 12; color: "#f0c020"
               border.width: 3; border.color: "#c02020"; visible: false }
-        Box { y: 60; width: 120; height: 40; radius: 20
+        Box { y: 70; width: 120; height: 40; radius: 20
               gradient: Gradient {
                   GradientStop { position: 0; color: stopColor }
                   GradientStop { position: 1; color: "#20f050" }
@@ -32,8 +32,8 @@ Rectangle {
     }
     Item {
         x: 200; y: 20
-        Rectangle { width: 120; height: 50; radius: 12; color: "#f0c020"; border.width: 3; border.color: "#c02020" }
-        Rectangle { y: 60; width: 120; height: 40; radius: 20
+        Rectangle { width: 160; height: 60; radius: 12; color: "#f0c020"; border.width: 3; border.color: "#c02020" }
+        Rectangle { y: 70; width: 120; height: 40; radius: 20
                     gradient: Gradient {
                         GradientStop { position: 0; color: stopColor }
                         GradientStop { position: 1; color: "#20f050" }
@@ -64,7 +64,7 @@ TEST(Box, DrawsAsTheRectangleItStandsFor) {
     const QImage shot = driver.shot(QStringLiteral("box-and-rectangle"));
     // Points inside each shape (away from the antialiased edges): fill, border, both ends of the
     // gradient (no border unless one is set), and the corner outside the radius.
-    const QPointF points[] = {{60, 25}, {1.5, 45}, {80, 21.5}, {60, 80.5}, {60, 82}, {60, 117}, {1, 21}, {2, 82}};
+    const QPointF points[] = {{60, 25}, {1.5, 45}, {80, 21.5}, {60, 90.5}, {60, 92}, {60, 127}, {1, 21}, {2, 92}};
     for (const QPointF& at : points) {
         const QRgb box = pixel(shot, 20 + at.x(), at.y()), rectangle = pixel(shot, 200 + at.x(), at.y());
         EXPECT_LE(distance(box, rectangle), 24)
@@ -80,14 +80,14 @@ TEST(Box, DrawsAsTheRectangleItStandsFor) {
     board->findChild<QQuickItem*>(QStringLiteral("twin"))->setVisible(true);
     driver.advance(50);
     EXPECT_EQ(PictureItem::cachedPictures(), cached);
-    EXPECT_LE(distance(pixel(driver.shot(QStringLiteral("box-twin")), 20 + 190, 145), qRgb(0xf0, 0xc0, 0x20)), 2);
+    EXPECT_LE(distance(pixel(driver.shot(QStringLiteral("box-twin")), 20 + 230, 170), qRgb(0xf0, 0xc0, 0x20)), 2);
 
     // A stop's new colour paints the gradient again.
-    const QRgb before = pixel(driver.shot(QStringLiteral("box-gradient-before")), 80, 83);
+    const QRgb before = pixel(driver.shot(QStringLiteral("box-gradient-before")), 80, 93);
     board->setProperty("stopColor", QColor(QRgb(0xf02020)));
     driver.advance(50);
     const QImage after = driver.shot(QStringLiteral("box-gradient-after"));
-    EXPECT_GT(distance(pixel(after, 80, 83), before), 100);
-    EXPECT_LE(distance(pixel(after, 80, 83), pixel(after, 260, 83)), 24);
+    EXPECT_GT(distance(pixel(after, 80, 93), before), 100);
+    EXPECT_LE(distance(pixel(after, 80, 93), pixel(after, 260, 93)), 24);
     delete board;
 }

@@ -184,10 +184,13 @@ QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (look.empty()) return nullptr;
     // A gradient's axis is held whole; the other axes are cut past the corners (or the border, when
     // it is wider than the radius).
+    // A small box is one piece, its whole picture shared by the boxes alike of its size: fewer
+    // pieces for the renderer to go through every frame, for a few kilobytes.
     const int corner = int(std::ceil(std::max(look.radius, look.border)));
     const bool gradient = !look.stops.isEmpty();
-    const Axis across = gradient && look.horizontal ? Axis::whole(width()) : Axis::cut(width(), corner);
-    const Axis down = gradient && !look.horizontal ? Axis::whole(height()) : Axis::cut(height(), corner);
+    const bool small = width() * height() <= SMALL_BOX_PIXELS;
+    const Axis across = small || (gradient && look.horizontal) ? Axis::whole(width()) : Axis::cut(width(), corner);
+    const Axis down = small || (gradient && !look.horizontal) ? Axis::whole(height()) : Axis::cut(height(), corner);
     const QSize pixels(across.picture, down.picture);
     const bool aa = antialiasing();
     const QImage picture = sharedPicture(look.key() + (aa ? QStringLiteral("|aa") : QString()), pixels, [&] {

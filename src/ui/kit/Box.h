@@ -48,6 +48,9 @@ class Box : public PictureItem {
     // them paints it again.
     Q_PROPERTY(QObject* gradient READ gradient WRITE setGradient NOTIFY gradientChanged)
 public:
+    // Boxes of no more pixels than this are drawn whole, in one piece.
+    static constexpr qreal SMALL_BOX_PIXELS = 96 * 96;
+
     explicit Box(QQuickItem* parent = nullptr);
 
     const QColor& color() const { return color_; }
