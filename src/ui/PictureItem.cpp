@@ -141,18 +141,37 @@ void PictureItem::clearCache() {
 }
 
 QImage PictureItem::rasterize(const QSize& pixels) {
+    // The item paints in its own units, over the whole picture.
+    const QSize shown(std::max(1, qRound(width())), std::max(1, qRound(height())));
+    return paintArea(pixels, QRectF(QPointF(0, 0), QSizeF(shown)));
+}
+
+QImage PictureItem::paintArea(const QSize& pixels, const QRectF& area) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(fillColor());
     paintOn(image, [&](QPainter& painter) {
         if (antialiasing())
             painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                    QPainter::SmoothPixmapTransform);
-        // The item paints in its own units, over the whole picture.
-        const QSize shown(std::max(1, qRound(width())), std::max(1, qRound(height())));
-        painter.scale(double(pixels.width()) / shown.width(), double(pixels.height()) / shown.height());
+        painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
+        painter.translate(-area.topLeft());
+        painter.setClipRect(area);
         paint(&painter);
     });
     return image;
+}
+
+QSGSimpleTextureNode* PictureItem::textureNode(const QImage& picture, const QRectF& target,
+                                               const QRectF& source) const {
+    // A plain texture node: the software renderer draws it as the painted item's own node draws its
+    // picture (an image node turns antialiasing off, which changes transformed edges).
+    auto* node = new QSGSimpleTextureNode;
+    node->setOwnsTexture(true);
+    node->setTexture(window()->createTextureFromImage(picture, QQuickWindow::TextureHasAlphaChannel));
+    if (!source.isEmpty()) node->setSourceRect(source);
+    node->setRect(target);
+    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    return node;
 }
 
 void PictureItem::paintOn(QImage& image, const std::function<void(QPainter&)>& paint) {
@@ -183,39 +202,17 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (area != QRectF(0, 0, width(), height())) {
         // Only the part that shows, at the picture's scale.
         const double sx = pixels.width() / width(), sy = pixels.height() / height();
-        QImage part(QSize(std::max(1, qRound(area.width() * sx)), std::max(1, qRound(area.height() * sy))),
-                    QImage::Format_ARGB32_Premultiplied);
-        part.fill(fillColor());
-        paintOn(part, [&](QPainter& painter) {
-            if (antialiasing())
-                painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                                       QPainter::SmoothPixmapTransform);
-            painter.scale(sx, sy);
-            painter.translate(-area.topLeft());
-            painter.setClipRect(area);
-            paint(&painter);
-        });
+        const QImage part =
+            paintArea(QSize(std::max(1, qRound(area.width() * sx)), std::max(1, qRound(area.height() * sy))), area);
         setShownPicture(part);
-        auto* node = new QSGSimpleTextureNode;
-        node->setOwnsTexture(true);
-        node->setTexture(window()->createTextureFromImage(part, QQuickWindow::TextureHasAlphaChannel));
-        node->setRect(area);
-        node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-        return node;
+        return textureNode(part, area);
     }
     const QString key = pictureKey();
     const QImage image =
         key.isEmpty() ? rasterize(pixels) : sharedPicture(key, pixels, [&] { return rasterize(pixels); });
     if (image.isNull()) return nullptr;
     setShownPicture(image);
-    // A plain texture node: the software renderer draws it as the painted item's own node draws its
-    // picture (an image node turns antialiasing off, which changes transformed edges).
-    auto* node = new QSGSimpleTextureNode;
-    node->setOwnsTexture(true);
-    node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
-    node->setRect(QRectF(0, 0, std::max(1, qRound(width())), std::max(1, qRound(height()))));
-    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-    return node;
+    return textureNode(image, QRectF(0, 0, std::max(1, qRound(width())), std::max(1, qRound(height()))));
 }
 
 void PictureItem::itemChange(ItemChange change, const ItemChangeData& value) {

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QPainter;
+class QSGSimpleTextureNode;
 
 namespace caldmere {
 
@@ -58,6 +59,9 @@ protected:
     // or of another size; and the picture the item now shows, for the count of what items hold.
     QImage sharedPicture(const QString& key, const QSize& pixels, const std::function<QImage()>& make) const;
     void setShownPicture(const QImage& image) const;
+    // A node that shows the picture, or the source part of it, over the target rectangle; it owns
+    // its texture.
+    QSGSimpleTextureNode* textureNode(const QImage& picture, const QRectF& target, const QRectF& source = {}) const;
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -66,6 +70,9 @@ Q_SIGNALS:
     void shownAreaChanged();
 
 private:
+    // paint() over an area of the item into a picture of that many pixels.
+    QImage paintArea(const QSize& pixels, const QRectF& area);
+
     QRectF shownArea_;
 };
 

@@ -613,15 +613,23 @@ const SwitchCase kSwitchCases[] = {
     {"mock services", [](BuildSwitches&) {}, true},
 };
 
-}  // namespace
-
-TEST(ConfigRows, EveryCommandRowIsWrittenUnderItsConditionAndTheRowsOfATypeKeepTheirOrder) {
+// Runs a check once under each set of switches, with a context configured under them.
+template <class Check>
+void underEverySwitchCase(Check check) {
     for (const SwitchCase& each : kSwitchCases) {
         BuildSwitches switches = BuildSwitches::shipped();
         each.change(switches);
         BuildSwitches::Override override(switches);
         mockServices = each.mockServices;
         Configured configured;
+        check(each, configured);
+    }
+}
+
+}  // namespace
+
+TEST(ConfigRows, EveryCommandRowIsWrittenUnderItsConditionAndTheRowsOfATypeKeepTheirOrder) {
+    underEverySwitchCase([&](const SwitchCase& each, Configured& configured) {
         ByType written;
         int count = 0;
         for (const auto& row : configured.context.commandMap().rowsInWriteOrder()) {
@@ -644,18 +652,13 @@ TEST(ConfigRows, EveryCommandRowIsWrittenUnderItsConditionAndTheRowsOfATypeKeepT
         if (QLatin1String(each.name) == QLatin1String("shipped")) {
             EXPECT_EQ(count, 216);
         }
-    }
+    });
 }
 
 // Beyond what shows in behaviour: the groups are written in their order and each group's rows in
 // the table's order, under every set of switches.
 TEST(ConfigRows, TheCommandRowsAreWrittenGroupByGroupInTheTablesOrder) {
-    for (const SwitchCase& each : kSwitchCases) {
-        BuildSwitches switches = BuildSwitches::shipped();
-        each.change(switches);
-        BuildSwitches::Override override(switches);
-        mockServices = each.mockServices;
-        Configured configured;
+    underEverySwitchCase([&](const SwitchCase& each, Configured& configured) {
         std::vector<CommandMap::Listed> expected;
         for (const CommandRow& row : kCommandRows)
             if (holds(row.when, WiringConditions::current())) expected.push_back({row.type, row.command, row.once});
@@ -668,16 +671,11 @@ TEST(ConfigRows, TheCommandRowsAreWrittenGroupByGroupInTheTablesOrder) {
                 << each.name << ": row " << i << " is " << written[i].type.toStdString() << " to "
                 << written[i].command.toStdString() << ", expected " << expected[i].type.toStdString() << " to "
                 << expected[i].command.toStdString();
-    }
+    });
 }
 
 TEST(ConfigRows, EveryModelServiceAndSingletonIsMappedByItsConfigurationUnderItsGuard) {
-    for (const SwitchCase& each : kSwitchCases) {
-        BuildSwitches switches = BuildSwitches::shipped();
-        each.change(switches);
-        BuildSwitches::Override override(switches);
-        mockServices = each.mockServices;
-        Configured configured;
+    underEverySwitchCase([&](const SwitchCase& each, Configured& configured) {
         ASSERT_EQ(marks.size(), 4u);
         const WiringConditions when = WiringConditions::current();
         const auto written = configured.context.injector().written();
@@ -695,7 +693,7 @@ TEST(ConfigRows, EveryModelServiceAndSingletonIsMappedByItsConfigurationUnderIts
             else
                 EXPECT_FALSE(keyMapped) << each.name << ": " << row.key << " is mapped";
         }
-    }
+    });
 }
 
 // Group by group and in each group's order. The rows that this build adds (the stage's placements,

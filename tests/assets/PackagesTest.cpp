@@ -55,6 +55,16 @@ struct Loaded {
     }
 };
 
+// The package at an address, through a loader over those sources, the clock run on until it is in.
+Loaded loadOnce(const std::shared_ptr<Clock>& clock, AssetSources sources, const QString& url) {
+    PackageLoader loader(std::move(sources));
+    Loaded loaded;
+    loaded.watch(loader);
+    loader.load(url, nullptr);
+    clock->advance(100);
+    return loaded;
+}
+
 }  // namespace
 
 TEST(Packages, CompiledInPackageFillsItsLibraryAndAnswersASymbolRequest) {
@@ -95,11 +105,8 @@ TEST(Packages, DownloadedDataPackageRoundTripsIntoALibrary) {
         EXPECT_EQ(request.method, "GET");
         return HttpReply{HttpReply::Error::None, 200, bytes, {}};
     });
-    PackageLoader loader(AssetSources{clock, http, nullptr, nullptr});
-    Loaded loaded;
-    loaded.watch(loader);
-    loader.load(QStringLiteral("https://cdn.example.test/packages/avatars.pkg"), nullptr);
-    clock->advance(100);
+    const Loaded loaded = loadOnce(clock, AssetSources{clock, http, nullptr, nullptr},
+                                   QStringLiteral("https://cdn.example.test/packages/avatars.pkg"));
     ASSERT_TRUE(loaded.info) << loaded.error.toStdString();
     EXPECT_EQ(loaded.info->url, QStringLiteral("https://cdn.example.test/packages/avatars.pkg"));
 
@@ -132,11 +139,7 @@ TEST(Packages, APackageInTheAssetFolderLeavesItsSoundsOnDiskUntilPlayed) {
     auto folder = std::make_shared<Storage>(dir.path());
     const QByteArray bytes = samplePackage().serialize();
     ASSERT_TRUE(folder->write(QStringLiteral("avatars.pkg"), bytes));
-    PackageLoader loader(AssetSources{clock, nullptr, folder, nullptr});
-    Loaded loaded;
-    loaded.watch(loader);
-    loader.load(QStringLiteral("avatars.pkg"), nullptr);
-    clock->advance(100);
+    const Loaded loaded = loadOnce(clock, AssetSources{clock, nullptr, folder, nullptr}, QStringLiteral("avatars.pkg"));
     ASSERT_TRUE(loaded.info) << loaded.error.toStdString();
     SymbolLibrary library(QStringLiteral("art"));
     library.setLoader(*loaded.info);

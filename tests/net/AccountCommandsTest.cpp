@@ -42,14 +42,7 @@ protected:
         injector.mapSingleton<ISurveyService, SurveyService>();
         injector.mapSingleton<ISystemService, SystemService>();
         injector.mapSingleton<IKochavaService, KochavaService>();
-        net::mapBatchedLoads(context.commandMap());
-        net::mapProfileAndTutorialRequests(context.commandMap());
-        net::mapDailyRewardsRequest(context.commandMap());
-        net::mapLobbyAndSettingsRequests(context.commandMap());
-        net::mapHeartbeatRequest(context.commandMap());
-        net::mapDailyBonusAndSupportRequests(context.commandMap());
-        net::mapLogRequest(context.commandMap());
-        net::mapEmailAndSurveyRequests(context.commandMap());
+        mapNetRequests();
         net::mapKochavaEvents(context.commandMap());
         get<IProfileModel>()->setUserId(QStringLiteral("4711"));
         serve([this](const Json& body, const HttpRequest&) {

@@ -106,14 +106,7 @@ TEST_F(WiringRows, EachCommandRowFiresOnItsType) {
     context.commandMap().unmap<LogCommand>(LogEvent::LOG);  // the fixture's own row
     net::mapApplicationEvent(context.commandMap());
     net::mapAMQPNotifications(context.commandMap());
-    net::mapBatchedLoads(context.commandMap());
-    net::mapProfileAndTutorialRequests(context.commandMap());
-    net::mapDailyRewardsRequest(context.commandMap());
-    net::mapLobbyAndSettingsRequests(context.commandMap());
-    net::mapHeartbeatRequest(context.commandMap());
-    net::mapDailyBonusAndSupportRequests(context.commandMap());
-    net::mapLogRequest(context.commandMap());
-    net::mapEmailAndSurveyRequests(context.commandMap());
+    mapNetRequests();
     net::mapProfileResult(context.commandMap());
     net::mapDailyPrizeGameAndSettingsResults(context.commandMap());
     signIn(QStringLiteral("S-1"));

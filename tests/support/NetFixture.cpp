@@ -18,6 +18,7 @@
 #include "net/BatchService.h"
 #include "net/LegacyPlatformService.h"
 #include "net/LogglyPlatformService.h"
+#include "net/Wiring.h"
 #include "net/commands/LogCommand.h"
 
 namespace caldmere::testing {
@@ -113,6 +114,18 @@ void NetTest::signIn(const QString& sessionId) {
     auto session = std::make_shared<SessionDTO>();
     session->sessionId = sessionId;
     sessionModel->setSession(session);
+}
+
+void NetTest::mapNetRequests() {
+    CommandMap& commandMap = context.commandMap();
+    net::mapBatchedLoads(commandMap);
+    net::mapProfileAndTutorialRequests(commandMap);
+    net::mapDailyRewardsRequest(commandMap);
+    net::mapLobbyAndSettingsRequests(commandMap);
+    net::mapHeartbeatRequest(commandMap);
+    net::mapDailyBonusAndSupportRequests(commandMap);
+    net::mapLogRequest(commandMap);
+    net::mapEmailAndSurveyRequests(commandMap);
 }
 
 }  // namespace caldmere::testing

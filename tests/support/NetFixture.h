@@ -74,6 +74,8 @@ protected:
     static bool hasField(const QList<QPair<QString, QString>>& form, const QString& name);
 
     void signIn(const QString& sessionId);
+    // The server-call layer's own request rows, in the table's order among themselves.
+    void mapNetRequests();
     template <class T>
     std::shared_ptr<T> get() {
         return context.injector().get<T>();

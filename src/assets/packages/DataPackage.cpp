@@ -150,9 +150,7 @@ QByteArray DataPackage::serialize() const {
 }
 
 DataPackage::SoundDefinitions& DataPackage::soundDefinitions() {
-    static SoundDefinitions definitions = [](const QString& name, const QByteArray& bytes) {
-        return std::make_shared<SymbolDefinition>(name, [bytes] { return new SoundBytesAsset(bytes); });
-    };
+    static SoundDefinitions definitions = soundAssets::sound;
     return definitions;
 }
 

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlListReference>
-#include <QQuickWindow>
 #include <QSGSimpleTextureNode>
 #include <algorithm>
 #include <cmath>
@@ -35,21 +34,6 @@ struct Box::Look {
 };
 
 namespace {
-// The node of a box: up to nine pieces of one picture, each with a texture over the same pixels.
-class BoxNode : public QSGNode {
-public:
-    void add(QQuickWindow* window, const QImage& picture, const QRect& source, const QRectF& target) {
-        if (source.isEmpty() || target.width() <= 0 || target.height() <= 0) return;
-        auto* piece = new QSGSimpleTextureNode;
-        piece->setOwnsTexture(true);
-        piece->setTexture(window->createTextureFromImage(picture, QQuickWindow::TextureHasAlphaChannel));
-        piece->setSourceRect(source);
-        piece->setRect(target);
-        piece->setFiltering(QSGTexture::Linear);
-        appendChildNode(piece);
-    }
-};
-
 // One axis of a box: where its picture's pieces come from and where they go. Long enough, the axis
 // is cut into two corners and a middle stretched from the one pixel at the centre of a three-pixel
 // straight run (its neighbours alike, so smoothing brings in nothing of the corners); else the
@@ -203,14 +187,17 @@ QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return image;
     });
     setShownPicture(picture);
-    auto* node = new BoxNode;
+    // Up to nine pieces of the one picture, each with a texture over the same pixels.
+    auto* node = new QSGNode;
     for (qsizetype row = 0; row < down.from.size(); ++row)
-        for (qsizetype column = 0; column < across.from.size(); ++column)
-            node->add(
-                window(), picture,
-                QRect(across.from[column].first, down.from[row].first, across.from[column].second,
-                      down.from[row].second),
-                QRectF(across.to[column].first, down.to[row].first, across.to[column].second, down.to[row].second));
+        for (qsizetype column = 0; column < across.from.size(); ++column) {
+            const QRect source(across.from[column].first, down.from[row].first, across.from[column].second,
+                               down.from[row].second);
+            const QRectF target(across.to[column].first, down.to[row].first, across.to[column].second,
+                                down.to[row].second);
+            if (!source.isEmpty() && target.width() > 0 && target.height() > 0)
+                node->appendChildNode(textureNode(picture, target, source));
+        }
     return node;
 }
 
