@@ -91,7 +91,10 @@ DevServer::Outcome DevServer::dispatch(const Call& call, std::vector<Json>& noti
         }
     }
     const HandlerTable::Entry* entry = handlers_.find(call.service, call.method);
-    if (!entry) return {reply::failure(code::Failed, QStringLiteral("No method %1.").arg(call.name()))};
+    if (!entry) {
+        unknownMethods_.insert(call.name());
+        return {reply::failure(code::Failed, QStringLiteral("No method %1.").arg(call.name()))};
+    }
 
     std::optional<Account> player;
     if (entry->access == Access::Player) {

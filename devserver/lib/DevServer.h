@@ -124,6 +124,10 @@ public:
     BillboardState& billboards() { return billboards_; }
     void setOfferBillboards(bool offer) { options_.offerBillboards = offer; }
 
+    // The calls of this run that named a method the server has no handler for, as "Service.method",
+    // each once: a client call that nothing answers.
+    const std::set<QString>& unknownMethods() const { return unknownMethods_; }
+
 private:
     DevServer(DevServerOptions options, std::shared_ptr<Clock> clock, std::unique_ptr<Store> store, GameData data,
               RoomData rooms);
@@ -136,6 +140,7 @@ private:
     Random random_;
     HandlerTable handlers_;
     Faults faults_;
+    std::set<QString> unknownMethods_;
     std::vector<FacebookShare> facebookShares_;
     std::vector<FacebookPhoto> photos_;
     std::map<qint64, std::vector<Json>> pending_;

@@ -64,6 +64,12 @@ void Driver::makeApplication() {
 Driver::~Driver() {
     app_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (server_) {
+        // Every call the client made on the way had a handler on the server.
+        const QStringList unknown(server_->unknownMethods().begin(), server_->unknownMethods().end());
+        EXPECT_TRUE(unknown.isEmpty()) << "calls the dev server has no method for: "
+                                       << unknown.join(QStringLiteral(", ")).toStdString();
+    }
     server_.reset();
     if (localeChanged_) {
         EmbeddedFonts::resetForTesting();
