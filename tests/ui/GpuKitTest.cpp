@@ -1,5 +1,5 @@
 // The GPU kit's clock-driven pieces on a fake clock of their own: the particle emitter and the
-// frame clip; and how long a window keeps the texture of a sprite's picture.
+// frame clip; how long a window keeps the texture of a sprite's picture, and mirrored sprites.
 
 #include "ui/gpu/kit/FrameClip.h"
 #include "ui/gpu/kit/ParticleEmitter.h"
@@ -121,6 +121,48 @@ TEST(GpuImageTextures, APictureNoSpriteShowsGoesAfterAWhileAndOneInTurnStays) {
     frames(200);
     EXPECT_NE(key(red), redKey);
     delete sprite;
+}
+
+// A mirrored sprite shows its picture flipped, and the sprites that show one picture mirrored share
+// one flipped copy of it, which goes once none shows it.
+TEST(GpuImageTextures, MirroredSpritesShowOneSharedFlippedCopy) {
+    QImage picture(20, 10, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 5; ++x) picture.setPixel(x, y, qRgb(255, 0, 0));  // red at the left
+    const GpuTexture texture(picture, 1);
+    QQuickWindow window;
+    window.resize(60, 20);
+    window.setColor(Qt::white);
+    auto* plain = new GpuImage(texture, window.contentItem());
+    auto* flipped = new GpuImage(texture, window.contentItem());
+    auto* another = new GpuImage(texture, window.contentItem());
+    flipped->setX(20);
+    flipped->setMirrored(true);
+    another->setX(40);
+    another->setMirrored(true);
+    const QImage shown = window.grabWindow();
+    const double ratio = shown.width() / 60.0;
+    auto at = [&](int x, int y) { return QColor(shown.pixel(int(x * ratio), int(y * ratio))); };
+    EXPECT_EQ(at(1, 5), QColor(Qt::red));
+    EXPECT_EQ(at(18, 5), QColor(Qt::blue));
+    EXPECT_EQ(at(21, 5), QColor(Qt::blue));
+    EXPECT_EQ(at(38, 5), QColor(Qt::red));
+    EXPECT_EQ(at(58, 5), QColor(Qt::red));
+    EXPECT_EQ(texture.mirroredImage().cacheKey(), texture.mirroredImage().cacheKey());
+    EXPECT_EQ(texture.mirroredImage(), picture.mirrored(true, false));
+
+    // Shown again unflipped: the flipped copy is the window's to let go of, and then goes.
+    const qint64 mirrorKey = texture.mirroredImage().cacheKey();
+    flipped->setMirrored(false);
+    another->setMirrored(false);
+    for (int i = 0; i < 200; ++i) window.grabWindow();
+    GpuTexture::dropUnused();
+    EXPECT_NE(texture.mirroredImage().cacheKey(), mirrorKey);
+    EXPECT_EQ(QColor(window.grabWindow().pixel(int(21 * ratio), int(5 * ratio))), QColor(Qt::red));
+    delete plain;
+    delete flipped;
+    delete another;
 }
 
 }  // namespace

@@ -205,10 +205,11 @@ QSGNode* GpuImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setFiltering(QSGTexture::Linear);
     }
     WindowTextures* textures = WindowTextures::of(window());
-    const qint64 key = texture_.image().cacheKey();
+    const QImage picture = mirrored_ ? texture_.mirroredImage() : texture_.image();
+    const qint64 key = picture.cacheKey();
     if (!node->texture() || key != shownKey_ || textures->generation() != shownGeneration_) {
         // The new picture is held before the old one is let go, so that one shared by both stays.
-        QSGTexture* texture = textures->acquire(texture_.image());
+        QSGTexture* texture = textures->acquire(picture);
         releaseTexture();
         shownKey_ = key;
         shownGeneration_ = textures->generation();
@@ -217,7 +218,6 @@ QSGNode* GpuImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     node->setRect(boundingRect());
     node->setSourceRect(QRectF(QPointF(0, 0), texture_.image().size()));
-    node->setTextureCoordinatesTransform(mirrored_ ? QSGImageNode::MirrorHorizontally : QSGImageNode::NoTransform);
     return node;
 }
 

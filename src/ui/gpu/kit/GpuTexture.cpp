@@ -13,6 +13,12 @@ QHash<QString, GpuTexture>& loaded() {
     static QHash<QString, GpuTexture> cache;
     return cache;
 }
+
+// The flipped copies, by the cache key of the picture they flip.
+QHash<qint64, QImage>& mirrors() {
+    static QHash<qint64, QImage> cache;
+    return cache;
+}
 }  // namespace
 
 void GpuTexture::dropUnused() {
@@ -24,6 +30,15 @@ void GpuTexture::dropUnused() {
         else
             ++it;
     }
+    // A flipped copy that no window texture holds any more.
+    mirrors().removeIf([](const auto& entry) { return entry.value().isDetached(); });
+}
+
+QImage GpuTexture::mirroredImage() const {
+    if (image_.isNull()) return {};
+    QImage& mirror = mirrors()[image_.cacheKey()];
+    if (mirror.isNull()) mirror = image_.mirrored(true, false);
+    return mirror;
 }
 
 GpuTexture GpuTexture::load(const QString& path, double scale) {

@@ -25,6 +25,10 @@ public:
 
     bool isNull() const { return image_.isNull(); }
     const QImage& image() const { return image_; }
+    // The picture flipped left to right, made once per picture and shared while anything shows it:
+    // a sprite that changes frames every tick draws the flipped frame as it is, rather than having
+    // the renderer flip each new frame again.
+    QImage mirroredImage() const;
     double scale() const { return scale_; }
     // The size in design points.
     double width() const { return image_.width() / scale_; }
