@@ -5,9 +5,12 @@ namespace caldmere {
 ClockAnimationDriver::ClockAnimationDriver(std::shared_ptr<Clock> clock, QObject* parent)
     : QAnimationDriver(parent), clock_(std::move(clock)) {}
 
-qint64 ClockAnimationDriver::elapsed() const { return clock_->elapsed(); }
+// Qt's animation timer adds this to the time it noted when the driver started, so it counts from
+// the start, not from the clock's own beginning.
+qint64 ClockAnimationDriver::elapsed() const { return clock_->elapsed() - startedAt_; }
 
 void ClockAnimationDriver::start() {
+    startedAt_ = clock_->elapsed();
     QAnimationDriver::start();
     frames_ = clock_->onFrame([this](qint64) { advance(); });
 }

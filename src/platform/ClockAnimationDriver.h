@@ -20,6 +20,7 @@ protected:
 private:
     std::shared_ptr<Clock> clock_;
     FrameListener frames_;
+    qint64 startedAt_ = 0;  // the clock's time when the driver last started
 };
 
 }  // namespace caldmere

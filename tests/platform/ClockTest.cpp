@@ -1,9 +1,12 @@
 #include "platform/Clock.h"
+#include "platform/ClockAnimationDriver.h"
 #include "platform/ErrorBarrier.h"
 #include "platform/Tweens.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace caldmere;
 
@@ -116,4 +119,34 @@ TEST(Clock, ARealClockOutlivesTheTimerThatDropsItsLastOwner) {
     QTest::qWait(20);
     EXPECT_FALSE(owner);
     EXPECT_TRUE(later);  // due in the same turn: it still runs
+}
+
+// Animations driven by the clock take their time from the moment they start, however long the clock
+// ran before and however often the driver stopped between them.
+TEST(ClockAnimationDriver, AnAnimationStartedLateRunsItsWholeLength) {
+    auto clock = Clock::fake();
+    ClockAnimationDriver driver(clock);
+    driver.install();
+    auto run = [&](int startAfterMs) {
+        clock->advance(startAfterMs);
+        QVariantAnimation animation;
+        animation.setStartValue(0.0);
+        animation.setEndValue(1.0);
+        animation.setDuration(1000);
+        animation.start();
+        // The animation timers take a new animation in two turns of the event loop.
+        for (int turn = 0; turn < 2; ++turn) QCoreApplication::processEvents();
+        clock->advance(500);
+        const double halfway = animation.currentValue().toDouble();
+        clock->advance(600);
+        for (int turn = 0; turn < 2; ++turn) QCoreApplication::processEvents();
+        EXPECT_FALSE(driver.isRunning()) << "nothing animates";
+        return std::pair(halfway, animation.state() == QAbstractAnimation::Stopped);
+    };
+    for (int wait : {0, 10000, 60000}) {
+        const auto [halfway, ended] = run(wait);
+        EXPECT_NEAR(halfway, 0.5, 0.1) << "started after " << wait << " ms";
+        EXPECT_TRUE(ended) << "started after " << wait << " ms";
+    }
+    driver.uninstall();
 }
