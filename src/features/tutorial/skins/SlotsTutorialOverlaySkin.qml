@@ -4,7 +4,7 @@ import Caldmere
 // The slots hint over the tablet's lobby: the tap blocker and the shade, 600 to the left so that the cut-out
 // stands over the slots tab (the overlay moves them onto the lobby's own tab when it draws), the prompt
 // between the city's price and the PLAY button, which it leaves in sight, a cabinet right of PLAY
-// pointing down beside the tab, and the exit button.
+// whose arrow bobs down towards the tab now and then, and the exit button.
 Item {
     id: skin
     property var hostComponent
@@ -81,11 +81,17 @@ Item {
                     color: Theme.gold
                     border.color: Theme.ink; border.width: 2
                 }
+                // Three bobs, then a rest: a cue that catches the eye without drawing the
+                // lobby again at every frame for as long as the hint stays up.
                 SequentialAnimation on y {
                     running: skin.visible
                     loops: Animation.Infinite
-                    NumberAnimation { from: 108; to: 124; duration: 500; easing.type: Easing.InOutQuad }
-                    NumberAnimation { from: 124; to: 108; duration: 500; easing.type: Easing.InOutQuad }
+                    SequentialAnimation {
+                        loops: 3
+                        NumberAnimation { from: 108; to: 124; duration: 500; easing.type: Easing.InOutQuad }
+                        NumberAnimation { from: 124; to: 108; duration: 500; easing.type: Easing.InOutQuad }
+                    }
+                    PauseAnimation { duration: 4000 }
                 }
             }
         }
