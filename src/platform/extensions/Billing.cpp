@@ -3,8 +3,6 @@
 #include "platform/Clock.h"
 #include "platform/Storage.h"
 
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,7 +20,7 @@ DesktopBilling::DesktopBilling(std::shared_ptr<Clock> clock, std::shared_ptr<Sto
                                QString packageName)
     : clock_(std::move(clock)),
       storage_(std::move(storage)),
-      signingKey_(std::move(signingKey)),
+      signingKey_(teststore::SigningKey::fromPem(signingKey)),
       packageName_(std::move(packageName)) {
     load();
 }
@@ -183,26 +181,8 @@ void DesktopBilling::save() const {
 }
 
 QString DesktopBilling::sign(const QByteArray& data) const {
-    const QByteArray pem = signingKey_.toUtf8();
-    BIO* bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
-    EVP_PKEY* key = bio ? PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr) : nullptr;
-    if (bio) BIO_free(bio);
-    if (!key) return {};
-    QByteArray signature;
-    EVP_MD_CTX* context = EVP_MD_CTX_new();
-    size_t length = 0;
-    if (context && EVP_DigestSignInit(context, nullptr, EVP_sha1(), nullptr, key) == 1 &&
-        EVP_DigestSignUpdate(context, data.constData(), size_t(data.size())) == 1 &&
-        EVP_DigestSignFinal(context, nullptr, &length) == 1) {
-        signature.resize(qsizetype(length));
-        if (EVP_DigestSignFinal(context, reinterpret_cast<unsigned char*>(signature.data()), &length) == 1)
-            signature.resize(qsizetype(length));
-        else
-            signature.clear();
-    }
-    EVP_MD_CTX_free(context);
-    EVP_PKEY_free(key);
-    return QString::fromLatin1(signature.toBase64());
+    if (!signingKey_) return {};
+    return QString::fromLatin1(signingKey_->sign(data).toBase64());
 }
 
 }  // namespace caldmere

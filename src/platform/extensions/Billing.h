@@ -8,11 +8,14 @@
 // owned purchases live in a file of their own under the data directory, so that they outlast the
 // application as they would at the store. Tests script its failures.
 
+#include "platform/extensions/TestStoreSignature.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <memory>
+#include <optional>
 
 namespace caldmere {
 
@@ -126,7 +129,7 @@ private:
 
     std::shared_ptr<Clock> clock_;
     std::shared_ptr<Storage> storage_;
-    QString signingKey_;
+    std::optional<teststore::SigningKey> signingKey_;  // none when the setting holds no key: nothing is signed
     QString packageName_;
     bool running_ = false;
     QString pendingProduct_;
