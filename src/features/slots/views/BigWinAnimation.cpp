@@ -48,21 +48,29 @@ BigWinAnimation::~BigWinAnimation() {
 
 int BigWinAnimation::coinCount() const { return coinLayer_ ? int(coinLayer_->childItems().size()) : 0; }
 
-void BigWinAnimation::build() {
-    if (built_) return;
-    built_ = true;
+void BigWinAnimation::preparePictures() {
+    if (!coins_.isNull()) return;
     ClassicSlotsAssets::registerFonts();
     coins_ = TextureAtlas(GpuTexture::load(BigWinAssets::coins_explode_animations, 1),
                           BigWinAssets::coins_explode_animationsXml);
     frames1_ = coins_.textures(BigWinAssets::ANIM1_PREFIX);
     frames2_ = coins_.textures(BigWinAssets::ANIM2_PREFIX);
-    titleBackground_ = new GpuImage(GpuTexture::load(BigWinAssets::big_win_text_background, 1), this);
+    titleBackgroundPicture_ = GpuTexture::load(BigWinAssets::big_win_text_background, 1);
+    titlePicture_ = GpuTexture::load(BigWinAssets::big_win_text, 1);
+    starPicture_ = GpuTexture::load(BigWinAssets::star_trail_particle, 1);
+}
+
+void BigWinAnimation::build() {
+    if (built_) return;
+    built_ = true;
+    preparePictures();
+    titleBackground_ = new GpuImage(titleBackgroundPicture_, this);
     titleBackground_->setObjectName(QStringLiteral("bigWinBackground"));
     titleBackground_->setPosition({-titleBackground_->width() / 2, -50 - titleBackground_->height() / 2});
     titleBackground_->setVisible(false);
     coinLayer_ = new QQuickItem(this);
     coinLayer_->setObjectName(QStringLiteral("bigWinCoins"));
-    title_ = new GpuImage(GpuTexture::load(BigWinAssets::big_win_text, 1), this);
+    title_ = new GpuImage(titlePicture_, this);
     title_->setObjectName(QStringLiteral("bigWinTitle"));
     title_->setVisible(false);
     amountBox_ =
@@ -72,8 +80,7 @@ void BigWinAnimation::build() {
     amountBox_->setVAlign(Qt::AlignVCenter);
     amountBox_->setPosition({-100, -60});
     amountBox_->setVisible(false);
-    emitter_ = new ParticleEmitter(ParticleConfig::read(BigWinAssets::star_trail_config),
-                                   GpuTexture::load(BigWinAssets::star_trail_particle, 1));
+    emitter_ = new ParticleEmitter(ParticleConfig::read(BigWinAssets::star_trail_config), starPicture_);
     emitter_->setObjectName(QStringLiteral("bigWinStars"));
     emitter_->setParent(this);  // owned here while it is off the display
     emissionRate_ = emitter_->emissionRate();

@@ -38,6 +38,9 @@ public:
     // Ignored while playing: its amount and its callback are dropped.
     void play(quint32 amount, quint32 seconds, std::function<void()> onComplete = {});
     void stop();
+    // Draws the show's pictures ahead of its first play, so that the play's first frames do not wait
+    // on them; the parts themselves are still made on the first play.
+    void preparePictures();
 
     // What the show is made of, for the screen's tests and pictures; null before the first play.
     GpuValueDisplay* amountBox() const { return amountBox_; }
@@ -71,6 +74,7 @@ private:
     FrameListener spawner_;
     TextureAtlas coins_;
     QList<GpuTexture> frames1_, frames2_;
+    GpuTexture titleBackgroundPicture_, titlePicture_, starPicture_;
     std::vector<FrameClip*> pool1_, pool2_;
     GpuImage* titleBackground_ = nullptr;
     GpuImage* title_ = nullptr;

@@ -287,6 +287,8 @@ void ClassicSlotsScreen::buildReels(const GpuTexture& backgroundTexture) {
             reel->setRow(row, targetFor(i, symbol), effectsOf(symbol));
         }
     }
+    // While the machine is still coming up, so that a first big win starts without a pause.
+    bigWinAnimation_->preparePictures();
     setHasFullView(true);
 }
 
