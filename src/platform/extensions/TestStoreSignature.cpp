@@ -52,29 +52,32 @@ QByteArray withoutLeadingZeros(QByteArray value) {
     return value.mid(zeros);
 }
 
-// RSAPrivateKey: version, modulus, public exponent, private exponent, and the primes' parts.
-std::optional<std::pair<QByteArray, QByteArray>> readRsaKey(const QByteArray& der) {
+// A reader of the fields of the sequence that the bytes hold.
+std::optional<Der> fieldsOf(const QByteArray& der) {
     Der outer(der);
     const auto body = outer.take(Sequence);
-    if (!body) return std::nullopt;
-    Der fields(*body);
-    const auto version = fields.take(Integer);
-    const auto modulus = fields.take(Integer);
-    const auto publicExponent = fields.take(Integer);
-    const auto privateExponent = fields.take(Integer);
+    return body ? std::optional<Der>(Der(*body)) : std::nullopt;
+}
+
+// RSAPrivateKey: version, modulus, public exponent, private exponent, and the primes' parts.
+std::optional<std::pair<QByteArray, QByteArray>> readRsaKey(const QByteArray& der) {
+    auto fields = fieldsOf(der);
+    if (!fields) return std::nullopt;
+    const auto version = fields->take(Integer);
+    const auto modulus = fields->take(Integer);
+    const auto publicExponent = fields->take(Integer);
+    const auto privateExponent = fields->take(Integer);
     if (!version || !modulus || !publicExponent || !privateExponent) return std::nullopt;
     return std::pair(withoutLeadingZeros(*modulus), withoutLeadingZeros(*privateExponent));
 }
 
 // PrivateKeyInfo: version, the algorithm, and the RSAPrivateKey in an octet string.
 std::optional<std::pair<QByteArray, QByteArray>> readPkcs8Key(const QByteArray& der) {
-    Der outer(der);
-    const auto body = outer.take(Sequence);
-    if (!body) return std::nullopt;
-    Der fields(*body);
-    const auto version = fields.take(Integer);
-    const auto algorithm = fields.take(Sequence);
-    const auto key = fields.take(OctetString);
+    auto fields = fieldsOf(der);
+    if (!fields) return std::nullopt;
+    const auto version = fields->take(Integer);
+    const auto algorithm = fields->take(Sequence);
+    const auto key = fields->take(OctetString);
     // The algorithm's object identifier 1.2.840.113549.1.1.1, rsaEncryption.
     static const QByteArray Rsa = QByteArray::fromHex("06092a864886f70d010101");
     if (!version || !algorithm || !key || !algorithm->startsWith(Rsa)) return std::nullopt;
