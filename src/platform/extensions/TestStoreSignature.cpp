@@ -1,9 +1,11 @@
 #include "platform/extensions/TestStoreSignature.h"
 
 #include <QCryptographicHash>
+#include <QList>
 #include <QRegularExpression>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace caldmere::teststore {
@@ -52,36 +54,36 @@ QByteArray withoutLeadingZeros(QByteArray value) {
     return value.mid(zeros);
 }
 
-// A reader of the fields of the sequence that the bytes hold.
-std::optional<Der> fieldsOf(const QByteArray& der) {
+// The first fields of the sequence that the bytes hold, with the tags given in order; nothing when
+// the bytes are no sequence or a field is missing or of another kind.
+std::optional<QList<QByteArray>> sequenceFields(const QByteArray& der, std::initializer_list<quint8> tags) {
     Der outer(der);
     const auto body = outer.take(Sequence);
-    return body ? std::optional<Der>(Der(*body)) : std::nullopt;
+    if (!body) return std::nullopt;
+    Der reader(*body);
+    QList<QByteArray> fields;
+    for (const quint8 tag : tags) {
+        const auto field = reader.take(tag);
+        if (!field) return std::nullopt;
+        fields << *field;
+    }
+    return fields;
 }
 
 // RSAPrivateKey: version, modulus, public exponent, private exponent, and the primes' parts.
 std::optional<std::pair<QByteArray, QByteArray>> readRsaKey(const QByteArray& der) {
-    auto fields = fieldsOf(der);
+    const auto fields = sequenceFields(der, {Integer, Integer, Integer, Integer});
     if (!fields) return std::nullopt;
-    const auto version = fields->take(Integer);
-    const auto modulus = fields->take(Integer);
-    const auto publicExponent = fields->take(Integer);
-    const auto privateExponent = fields->take(Integer);
-    if (!version || !modulus || !publicExponent || !privateExponent) return std::nullopt;
-    return std::pair(withoutLeadingZeros(*modulus), withoutLeadingZeros(*privateExponent));
+    return std::pair(withoutLeadingZeros(fields->at(1)), withoutLeadingZeros(fields->at(3)));
 }
 
 // PrivateKeyInfo: version, the algorithm, and the RSAPrivateKey in an octet string.
 std::optional<std::pair<QByteArray, QByteArray>> readPkcs8Key(const QByteArray& der) {
-    auto fields = fieldsOf(der);
-    if (!fields) return std::nullopt;
-    const auto version = fields->take(Integer);
-    const auto algorithm = fields->take(Sequence);
-    const auto key = fields->take(OctetString);
+    const auto fields = sequenceFields(der, {Integer, Sequence, OctetString});
     // The algorithm's object identifier 1.2.840.113549.1.1.1, rsaEncryption.
     static const QByteArray Rsa = QByteArray::fromHex("06092a864886f70d010101");
-    if (!version || !algorithm || !key || !algorithm->startsWith(Rsa)) return std::nullopt;
-    return readRsaKey(*key);
+    if (!fields || !fields->at(1).startsWith(Rsa)) return std::nullopt;
+    return readRsaKey(fields->at(2));
 }
 
 // ---- Numbers of the modulus' size, in 32-bit limbs, least significant first.
