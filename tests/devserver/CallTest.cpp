@@ -67,7 +67,7 @@ TEST_F(DevServerEnvelope, BodiesThatAreNotJsonOrNestTooDeeplyAreRefused) {
     EXPECT_EQ(login["_returnCode"], 0) << login.dump();
 }
 
-// What a later issue does to answer a new method: one row and its function.
+// How a new method is answered: one row and its function.
 TEST_F(DevServerEnvelope, AnAddedMethodIsAnsweredAndItsNotificationsComeAtTheTopEvenFromABatch) {
     server->handlers().add(QStringLiteral("GameRoomService"), QStringLiteral("wave"), [](CallContext& context) {
         context.notify({{"type", "chat-message"}, {"data", {{"text", "hello"}}}});
