@@ -81,6 +81,13 @@ QString ChatComponent::escape(const QString& text) {
     return out;
 }
 
+QString ChatComponent::cut(const QString& text) {
+    if (text.size() <= LINE_LENGTH_LIMIT) return text;
+    qsizetype end = LINE_LENGTH_LIMIT;
+    if (text.at(end - 1).isHighSurrogate()) --end;
+    return text.left(end) + QChar(0x2026);
+}
+
 QString ChatComponent::getColorForPlayerId(const QString& id) {
     const QString color = nameColor(id);
     // White would vanish on the light rows; the doubled id gives another colour.
@@ -111,20 +118,20 @@ void ChatComponent::onGameChatMessage(const EventPtr& event) {
 
 void ChatComponent::showChatMessage(const QString& message, const QString& name, const QString& userId) {
     addLine(QStringLiteral("<p><span style=\"font-weight:bold; color:") + getColorForPlayerId(userId) +
-            QStringLiteral("\">") + escape(name) + QStringLiteral(":</span> <span") + messageColor_ +
-            QStringLiteral(">") + escape(message) + QStringLiteral("</span></p>"));
+            QStringLiteral("\">") + escape(cut(name)) + QStringLiteral(":</span> <span") + messageColor_ +
+            QStringLiteral(">") + escape(cut(message)) + QStringLiteral("</span></p>"));
 }
 
 void ChatComponent::showModerationMessage(const QString& text) {
     // The server's reason is outside text like any other, so it is escaped too.
-    addLine(QStringLiteral("<p><span style=\"font-weight:bold; color:#ff0000\">") + escape(text) +
+    addLine(QStringLiteral("<p><span style=\"font-weight:bold; color:#ff0000\">") + escape(cut(text)) +
             QStringLiteral("</span></p>"));
 }
 
 void ChatComponent::showBigWinMessage(const QString& text) {
     const int value = random_ ? int(random_->next() * 16777215) : 0;
     addLine(QStringLiteral("<p><span style=\"font-weight:bold; color:#") + QString::number(value, 16) +
-            QStringLiteral("\">") + escape(text) + QStringLiteral("</span></p>"));
+            QStringLiteral("\">") + escape(cut(text)) + QStringLiteral("</span></p>"));
 }
 
 void ChatComponent::addLine(const QString& markup) {

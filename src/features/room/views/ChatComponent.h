@@ -2,7 +2,8 @@
 // The room's chat: the lines the server broadcasts to the room, each sender's name in a colour of
 // its own, refusals of the player's own lines in red, and the line the player types. A sent line
 // shows only when the server broadcasts it back. Everything that comes from outside is escaped
-// before it enters the markup, so a line shows exactly as it was typed.
+// before it enters the markup, so a line shows exactly as it was typed, up to the length the input
+// takes.
 
 #include "core/records/GameChatDTO.h"
 #include "platform/Clock.h"
@@ -31,6 +32,9 @@ public:
     static inline const QString CHAT_ENTRY = QStringLiteral("chatEntry");
     static inline const QString SLOT_TYPE = QStringLiteral("slot");
     static constexpr int MESSAGE_LIMIT = 100;
+    // The longest text a line shows of a message, a name or a notice, as long as the input takes;
+    // a longer one is cut there and ends in an ellipsis.
+    static constexpr qsizetype LINE_LENGTH_LIMIT = 200;
     static constexpr qint64 BIG_WIN_DELAY_MS = 1000;
 
     explicit ChatComponent(QQuickItem* parent = nullptr);
@@ -71,6 +75,8 @@ public:
 
     // XML character data: &, < and > as entity references.
     static QString escape(const QString& text);
+    // The text cut to the line length, never inside a character.
+    static QString cut(const QString& text);
 
     // The tablet chat and the soft keyboard (the rectangle is the keyboard's in the window): a chat
     // it would cover moves to `verticalReposition`, and beside itself when there is room on the
