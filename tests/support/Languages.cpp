@@ -162,14 +162,21 @@ QStringList staleTexts(QQuickItem* root, const QString& locale) {
             text = value.toString();
         if (text.trimmed().isEmpty() || serverTexts().contains(normalized(text)) || isTranslationIn(locale, text))
             return;
-        for (const QString& other : gameLocales())
-            if (other != locale && isTranslationIn(other, text)) {
-                const QString where = item->objectName().isEmpty()
-                                          ? QString::fromLatin1(item->metaObject()->className())
-                                          : item->objectName();
-                stale << QStringLiteral("%1 \"%2\" (%3)").arg(where, text, other);
-                return;
-            }
+        // A label may show several texts, a line each ("A new game in about 9 seconds", then
+        // "Buy your cards now!").
+        QStringList parts = text.split(u'\n', Qt::SkipEmptyParts);
+        if (parts.size() > 1) parts.prepend(text);
+        for (const QString& part : parts) {
+            if (isTranslationIn(locale, part)) continue;
+            for (const QString& other : gameLocales())
+                if (other != locale && isTranslationIn(other, part)) {
+                    const QString where = item->objectName().isEmpty()
+                                              ? QString::fromLatin1(item->metaObject()->className())
+                                              : item->objectName();
+                    stale << QStringLiteral("%1 \"%2\" (%3)").arg(where, text, other);
+                    return;
+                }
+        }
     });
     return stale;
 }
