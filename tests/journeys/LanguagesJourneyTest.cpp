@@ -57,6 +57,12 @@ TEST_P(LanguagesJourney, EveryScreenSpeaksTheLanguageJustChosen) {
     driver.start();
     const auto channel = OutboxChannel::install(driver);
     RoomPlay play(driver);
+    // Taps the named part, lets the screen it opens settle, and checks that screen in every language.
+    const auto visit = [&](const char* name, qint64 settle, const char* where) {
+        driver.tap(QString::fromLatin1(name));
+        play.step(settle);
+        driver.checkEveryLanguage(QString::fromLatin1(where));
+    };
     driver.advance(2000);
     ASSERT_NE(driver.find(QStringLiteral("facebookButton")), nullptr);
     driver.checkEveryLanguage(QStringLiteral("the login screen"));
@@ -88,14 +94,8 @@ TEST_P(LanguagesJourney, EveryScreenSpeaksTheLanguageJustChosen) {
     chooseEachLanguageInTheSettings(driver, play);
     driver.checkEveryLanguage(QStringLiteral("the lobby"));
     // (The phone's first lobby may not show the special rooms' tab yet.)
-    if (driver.find(QStringLiteral("specialtyLobbyButton"))) {
-        driver.tap(QStringLiteral("specialtyLobbyButton"));
-        play.step(500);
-        driver.checkEveryLanguage(QStringLiteral("the special rooms"));
-    }
-    driver.tap(QStringLiteral("classicSlotsLobbyButton"));
-    play.step(500);
-    driver.checkEveryLanguage(QStringLiteral("the slot machines' list"));
+    if (driver.find(QStringLiteral("specialtyLobbyButton"))) visit("specialtyLobbyButton", 500, "the special rooms");
+    visit("classicSlotsLobbyButton", 500, "the slot machines' list");
 
     // The slot machine.
     driver.tap(QStringLiteral("item0"));
@@ -111,24 +111,14 @@ TEST_P(LanguagesJourney, EveryScreenSpeaksTheLanguageJustChosen) {
     }
 
     // The store, on its tokens and its coins.
-    driver.tap(QStringLiteral("tokenButton"));
-    play.step(1000);
-    driver.checkEveryLanguage(QStringLiteral("the store"));
-    if (driver.find(QStringLiteral("coinsTabComponent"))) {
-        driver.tap(QStringLiteral("coinsTabComponent"));
-        play.step(500);
-        driver.checkEveryLanguage(QStringLiteral("the store's coins"));
-    }
+    visit("tokenButton", 1000, "the store");
+    if (driver.find(QStringLiteral("coinsTabComponent"))) visit("coinsTabComponent", 500, "the store's coins");
     driver.tap(QStringLiteral("closeButton"));
     play.step(1000);
 
     // The profile and its achievements.
-    driver.tap(QStringLiteral("BProfileAvatar"));
-    play.step(1000);
-    driver.checkEveryLanguage(QStringLiteral("the profile"));
-    driver.tap(QStringLiteral("achievementTabButton"));
-    play.step(500);
-    driver.checkEveryLanguage(QStringLiteral("the profile's achievements"));
+    visit("BProfileAvatar", 1000, "the profile");
+    visit("achievementTabButton", 500, "the profile's achievements");
     driver.tap(QStringLiteral("closeButton"));
     play.step(500);
 

@@ -100,7 +100,8 @@ void Driver::switchLanguage(const QString& locale, const QString& where) {
     ASSERT_NE(manager, nullptr) << "the application is not started";
     manager->onLocaleChange(std::make_shared<LocaleEvent>(LocaleEvent::CHANGE, locale));
     localeChanged_ = true;
-    advance(0);
+    // Long enough for what lays its labels a moment later (the login screen, 50 ms).
+    advance(100);
     const QStringList stale = staleTexts(window()->contentItem(), locale);
     EXPECT_TRUE(stale.isEmpty()) << where.toStdString() << " in " << locale.toStdString() << ":\n"
                                  << stale.join(u'\n').toStdString();

@@ -45,8 +45,8 @@ public:
     // Switches the running game's language as the language setting does; the driver's end gives
     // the fonts and texts of the next test back to English.
     void useLocale(const QString& locale);
-    // Switches the language as the language setting does, on the screen as it stands (the clock
-    // stays), and fails on every text shown that is another language's.
+    // Switches the language as the language setting does, on the screen as it stands, lets 100 ms
+    // pass, and fails on every text shown that is another language's.
     void switchLanguage(const QString& locale, const QString& where);
     // The screen as it stands in each of the game's languages in turn, then in the one it had.
     void checkEveryLanguage(const QString& where);
