@@ -306,10 +306,7 @@ def main():
 
         # The last of them becomes the stored guest: a guest name, as a new player gives it.
         guest_data = os.path.join(args.work, "new-%d" % (args.runs - 1))
-        tap_item(program, "guestButton")
-        tap_item(program, "userName")
-        subprocess.run(["xdotool", "type", "--delay", "30", "Bench_%d" % (os.getpid() % 10000)], check=True)
-        tap_item(program, "loginButton")
+        register_guest(program, "Bench")
         program.shown("lobby", 120)
         time.sleep(2)  # the local store is written after each change
         program.stop()
@@ -405,10 +402,7 @@ SLOTS_FRAME = 1 / 30
 
 def slots_figures(program, figures):
     """The first slot machine from the lobby and a big win on it."""
-    bonus = program.place("where collectButton")
-    if bonus and bonus[2]:
-        tap(bonus[0], bonus[1])
-        time.sleep(3)
+    collect_bonus(program)
     close_popups(program)
     tap_item(program, "classicSlotsLobbyButton")
     time.sleep(1)
@@ -481,27 +475,45 @@ def buy_cards(program, count=4):
     return None
 
 
-def round_figures(program, figures, bare_rss, server_log_path):
-    """PLAY, four cards, and a round with a daub on every call that lands on a card."""
-    log = program.log
-    # A bonus that was ready at login opens over the lobby.
+def register_guest(program, prefix):
+    """From the login screen, a new guest of a name made of the prefix, as a player types it."""
+    tap_item(program, "guestButton")
+    tap_item(program, "userName")
+    subprocess.run(["xdotool", "type", "--delay", "30", "%s_%d" % (prefix, os.getpid() % 10000)], check=True)
+    tap_item(program, "loginButton")
+
+
+def collect_bonus(program):
+    """A bonus that was ready at login opens over the lobby: collected, as a player would."""
     bonus = program.place("where collectButton")
     if bonus and bonus[2]:
         tap(bonus[0], bonus[1])
         time.sleep(3)
+
+
+def enter_room(program):
+    """From the lobby, PLAY in the first city, once what stands over it is cleared, until the room opens."""
+    collect_bonus(program)
     close_popups(program)
     to_bingo_lobby(program)
-    # What may still stand over PLAY, cleared as a player would: an advert, a popup, or (for a player who
-    # has never played a slot machine) the slot machines' hint shading the lobby.
-    for _ in range(4):
+    # What may still stand over PLAY, cleared as a player would: a bonus that came late, an advert, a popup,
+    # or (for a player who has never played a slot machine) the slot machines' hint shading the lobby.
+    for _ in range(6):
         play = settled_place(program, "where playButton")
         if play and play[2]:
             break
+        collect_bonus(program)
         if not close_advert(program):
             close_popups(program, 1)
             leave_slots_hint(program)
     tap_item(program, "playButton")
     wait_state(program, lambda state: state != "enteredLobbyState", 30, "the room")
+
+
+def round_figures(program, figures, bare_rss, server_log_path):
+    """PLAY, four cards, and a round with a daub on every call that lands on a card."""
+    log = program.log
+    enter_room(program)
     bought_by = None
     deadline = time.monotonic() + 240
     while time.monotonic() < deadline and bought_by is None:

@@ -48,10 +48,7 @@ def main():
                                 os.path.join(args.work, "client.log"), env)
         program.shown("login_screen", 120)
         say("the login screen is up")
-        bench.tap_item(program, "guestButton")
-        bench.tap_item(program, "userName")
-        subprocess.run(["xdotool", "type", "--delay", "30", "Installed_%d" % (os.getpid() % 10000)], check=True)
-        bench.tap_item(program, "loginButton")
+        bench.register_guest(program, "Installed")
         program.shown("lobby", 120)
         say("the lobby is up")
     except RuntimeError as error:

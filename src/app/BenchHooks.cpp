@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/Main.h"
 #include "core/contracts/IBingoStateModel.h"
+#include "core/contracts/IGameRoomModel.h"
 #include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/CardEvent.h"
@@ -11,6 +12,7 @@
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/NumberScrollComponent.h"
 #include "features/room/views/CardPurchaseComponent.h"
+#include "features/room/views/ChatComponent.h"
 #include "features/slots/views/BigWinAnimation.h"
 #include "features/slots/views/ClassicSlotsGpuComponent.h"
 #include "features/slots/views/ClassicSlotsScreen.h"
@@ -238,6 +240,21 @@ QString answer(Application& application, const QString& question) {
 #else
         return QStringLiteral("none");
 #endif
+    }
+    if (verb == QLatin1String("room")) {
+        // "room": the room the player stands in and the round it is at, or "none".
+        auto room = application.context().injector().find<IGameRoomModel>();
+        if (!room || room->roomId().isEmpty()) return QStringLiteral("none");
+        return room->roomId() + QLatin1Char(' ') +
+               (room->roundId().isEmpty() ? QStringLiteral("none") : room->roundId());
+    }
+    if (verb == QLatin1String("chat")) {
+        // "chat TEXT": 1 when a shown chat holds a line with that text.
+        const QString text = question.section(QLatin1Char(' '), 1);
+        auto* chat = qobject_cast<ChatComponent*>(
+            findShown(root, [](QQuickItem* item) { return qobject_cast<ChatComponent*>(item) != nullptr; }));
+        return chat && !text.isEmpty() && chat->chatHistory().contains(text) ? QStringLiteral("1")
+                                                                             : QStringLiteral("0");
     }
     if (verb == QLatin1String("state")) {
         auto states = application.context().injector().find<IBingoStateModel>();

@@ -10,6 +10,7 @@
 #include "core/contracts/IStartupSequenceModel.h"
 #include "core/events/ServiceEvent.h"
 #include "core/events/StartupEvent.h"
+#include "core/util/Model.h"
 #include "devserver/lib/DevServer.h"
 #include "features/startup/models/LastLogin.h"
 #include "features/startup/views/BingoPreloader.h"
@@ -251,6 +252,44 @@ TEST(Login, AFirstGuestRegistersAndARestartLogsInWithoutTheScreenUntilALogout) {
     driver.advance(2000);
     EXPECT_NE(loginScreen(driver), nullptr);
     EXPECT_TRUE(results->seen.isEmpty());
+}
+
+// A device whose guest the server already holds, reinstalled: its first launch asks the server before
+// the login screen's guest button is pressed, and the button then logs in to that guest at once.
+TEST(Login, AReinstalledDeviceFindsItsGuestOnTheServerAtItsFirstLaunch) {
+    Driver driver;
+    driver.useDevServer();
+    driver.start();
+    driver.advance(2000);
+    ASSERT_NE(loginScreen(driver), nullptr);
+    EXPECT_TRUE(methodsOf(postedCalls(driver)).contains("LoginService.getAccount"));
+    // An earlier installation on this device made its guest.
+    const Json made =
+        driver.server().call(devserver::Headers{{QStringLiteral("X-TOLLEMAR-VERSION"), QStringLiteral("2.13.0")}},
+                             Json{{"id", 1},
+                                  {"serviceName", "LoginService"},
+                                  {"methodName", "loginAsGuest"},
+                                  {"parameters", {"Pat_9", toStd(Model::deviceId()), 4}}});
+    ASSERT_EQ(made["_returnCode"], 0) << made.dump();
+
+    // The new installation: nothing stored, a new process on the same device.
+    LSObject::instance().clear();
+    Model::resetForTesting();
+    const auto before = postedCalls(driver).size();
+    driver.restart();
+    auto results = std::make_unique<LoginResults>(driver);
+    driver.advance(2000);
+    ASSERT_NE(loginScreen(driver), nullptr);
+    const std::vector<Json> all = postedCalls(driver);
+    EXPECT_EQ(methodsOf(std::vector<Json>(all.begin() + qsizetype(before), all.end())).count("LoginService.getAccount"),
+              1);
+    EXPECT_EQ(LSObject::instance().getObject(LSObject::GUEST_USER).toMap(),
+              (QVariantMap{{"userName", "Pat_9"}, {"avatarId", 1}}));
+    driver.tap(QStringLiteral("guestButton"));
+    driver.advance(100);
+    EXPECT_EQ(driver.find(QStringLiteral("avatarList")), nullptr) << "no registration for a known guest";
+    driver.advance(10000);
+    EXPECT_EQ(results->seen, QStringList{StartupEvent::BINGO_LOGIN_SUCCESS});
 }
 
 TEST(Login, SixtySecondsInTheBackgroundLogOutAndComingBackLogsInAgain) {

@@ -86,7 +86,7 @@ TEST_F(NotificationDispatchTest, TheRoundOfAMessageIsStoredBeforeItsHandlersRunB
     EXPECT_EQ(line->message, QStringLiteral("hi"));
 }
 
-TEST_F(NotificationDispatchTest, OnlyTheKnownTypesAreDispatched) {
+TEST_F(NotificationDispatchTest, OnlyTheKnownTypesAreDispatchedButEveryTypeMovesTheRound) {
     // A client-side event type sent by a player must not reach its listeners.
     auto reset = record(QStringLiteral("logout_reset"));
     auto unknown = record(QStringLiteral("something-new"));
@@ -102,7 +102,12 @@ TEST_F(NotificationDispatchTest, OnlyTheKnownTypesAreDispatched) {
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0]->type(), AMQPEvent::PING_RECEIVED);
     EXPECT_TRUE(recordOf<AbstractDTO>(0));
-    EXPECT_EQ(room->round, QStringLiteral("city:4:room:0:round:1"));
+    // The types the client does not dispatch still tell the round they concern.
+    EXPECT_EQ(room->round, QStringLiteral("r:9"));
+    notify(Json{{"type", "something-new"}, {"data", {{"round", {{"id", "r:10"}}}}}});
+    notify(Json{{"type", "tournament-news"}, {"data", {{"round", {{"id", "r:11"}}}}}});
+    EXPECT_EQ(room->round, QStringLiteral("r:10"));
+    EXPECT_EQ(received.size(), 1u);
 }
 
 TEST(NotificationsParserTest, EachTypeOfTheTableHasARecordAndTheTextIsComparedExactly) {

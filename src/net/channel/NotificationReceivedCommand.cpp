@@ -13,15 +13,12 @@ void NotificationReceivedCommand::execute() {
     const QString type = QString::fromStdString(typeValue->get<std::string>());
     if (type.isEmpty()) return;
 
-    // Only the types the client knows go on the bus: any other type would reach whatever listens to that
-    // event type, and a player could then send a room any of the client's own events.
     const auto dataValue = notification->find("data");
     const bool hasData = dataValue != notification->end();
     const Json data = hasData ? *dataValue : Json();
-    auto record = NotificationsParser::parse(type, data);
-    if (!record) return;
 
-    // The round first, so that the typed handlers already see it; tournament messages never move it.
+    // The round first, so that the typed handlers already see it; every type moves it, those the client
+    // does not know too, but tournament messages never do.
     if (hasData && !type.contains(QStringLiteral("tournament")) && data.is_object()) {
         const auto round = data.find("round");
         if (round != data.end() && round->is_object()) {
@@ -33,6 +30,10 @@ void NotificationReceivedCommand::execute() {
         }
     }
 
+    // Only the types the client knows go on the bus: any other type would reach whatever listens to that
+    // event type, and a player could then send a room any of the client's own events.
+    auto record = NotificationsParser::parse(type, data);
+    if (!record) return;
     dispatch(std::make_shared<AMQPEvent>(type, std::any(record)));
 }
 

@@ -13,6 +13,7 @@
 #include "core/records/CardNumberVO.h"
 #include "core/records/PowerupDTO.h"
 #include "core/records/PowerupVO.h"
+#include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/OverlayEvent.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,27 @@ TEST(CardDeal, OneCardIsBigAndAnEmptyDealShowsNothing) {
     // The deal stops with its error, which the event loop's barrier reports; the old cards are gone.
     EXPECT_ANY_THROW(cards.deal(dealOf(0, QStringLiteral("r2"))));
     EXPECT_TRUE(cards.model->cards().empty());
+}
+
+// A card the server sends short shows its own numbers and empty cells, never the last round's.
+TEST(CardDeal, AShortCardLeavesItsOtherCellsEmpty) {
+    Driver driver;
+    driver.start();
+    Cards cards(driver);
+    cards.deal(dealOf(1, QStringLiteral("r1")));
+    const auto shownNumbers = [&] {
+        QStringList texts;
+        for (auto* renderer : cards.views[0]->itemRenderers()) texts << renderer->numberText();
+        return texts;
+    };
+    ASSERT_EQ(shownNumbers().size(), 25);
+    EXPECT_EQ(shownNumbers().value(24), "63");
+    cards.deal(makeDTO<UserReceivedCardsDTO>(
+        Json{{"cards", {{{"id", "card-9"}, {"numbers", Json::parse("[[1,2,3,4,5],[16,17,18,19,20]]")}}}},
+             {"round", {{"id", "r2"}, {"numbers", {7, 8}}}}}));
+    QStringList expected{"1", "2", "3", "4", "5", "16", "17", "18", "19", "20"};
+    while (expected.size() < 25) expected << QString();
+    EXPECT_EQ(shownNumbers(), expected);
 }
 
 TEST(CardDeal, MidRoundDealReplaysTheCallsSilentlyAndCatchesUpAtTheNextCall) {

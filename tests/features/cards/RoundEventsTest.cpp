@@ -163,6 +163,35 @@ TEST(RoomBingos, OthersBingosSoundMoveAPlayerWithoutCardsAndWarnAPlayerWithCards
     EXPECT_EQ(warnings.size(), 1u);
 }
 
+// The card's own answers sound on the effects, where the library holds their sounds.
+TEST(RoomBingos, TheCardsAnswerSoundsOnTheEffects) {
+    Driver driver;
+    driver.useDevServer();
+    driver.start();
+    driver.app().context().bus().dispatch(std::make_shared<StartupEvent>(StartupEvent::BINGO_LOGIN_SUCCESS));
+    driver.advance(5000);
+    Cards cards(driver);
+    const auto answer = [&](const Json& reply) {
+        SoundSingleton::instance().effectPlayer->stopAll();
+        cards.deal(dealOf(1, QStringLiteral("r1")));
+        cards.views[0]->onBingoButtonClick();
+        ASSERT_FALSE(cards.calls.empty());
+        cards.calls.back().onResult(reply);
+    };
+    const auto playing = [](const QString& sound) {
+        return SoundSingleton::instance().effectPlayer->isCurrentlyPlaying(sound);
+    };
+    answer({{"_returnCode", 0}});
+    EXPECT_TRUE(playing(SoundConst::GOOD_BINGO));
+    answer({{"_returnCode", -7}});
+    EXPECT_TRUE(playing(SoundConst::BAD_BINGO));
+    EXPECT_FALSE(playing(SoundConst::GOOD_BINGO));
+    // The first game's lesson turns the bad call into a good one, with its sound.
+    cards.configuration->setTutorialEnabled(true);
+    answer({{"_returnCode", -7}});
+    EXPECT_TRUE(playing(SoundConst::GOOD_BINGO));
+}
+
 TEST(ChannelMessages, TheDealAndTheCallsArriveAsTheChannelParsesThem) {
     Driver driver;
     driver.start();

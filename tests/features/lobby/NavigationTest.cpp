@@ -274,13 +274,13 @@ TEST(Navigation, TheExperienceFrameAndBarFollowTheLevelPercentage) {
         for (const char* label : {"xpLabel", "slotsXpLabel"})
             EXPECT_EQ(bar->part(QString::fromLatin1(label))->property("text").toString(), QStringLiteral("310/500"));
     }
-    // Before the level table is in, a level spans nothing: the label says nothing rather than "0/0".
-    level->setCurrentXPProgress(0);
-    level->setCurrentLevelXP(0);
-    level->setNextLevelXP(0);
+    // A level that spans nothing still shows its figures.
+    level->setCurrentXPProgress(350);
+    level->setCurrentLevelXP(9000);
+    level->setNextLevelXP(9000);
     driver.app().context().injector().get<IProfileModel>()->dispatchModelUpdated();
     for (const char* label : {"xpLabel", "slotsXpLabel"})
-        EXPECT_TRUE(bar->part(QString::fromLatin1(label))->property("text").toString().isEmpty()) << label;
+        EXPECT_EQ(bar->part(QString::fromLatin1(label))->property("text").toString(), QStringLiteral("350/0")) << label;
 }
 
 // Before the collections arrive the counter is retried; then it counts the current city's eight.

@@ -20,6 +20,9 @@ TEST(GuestName, TheRuleTakesThreeToFiftyPlainSigns) {
         {"A.n-n_1", true},
         {"", false},
         {" Ann", false},
+        {"Ann\n", false},
+        {"Ann\r\n", false},
+        {"\nAnn", false},
     };
     for (const auto& [name, valid] : names) EXPECT_EQ(GuestLoginPopup::isValidName(name), valid) << name.toStdString();
 }

@@ -191,6 +191,30 @@ TEST_F(LoginCommands, TheDeviceCheckStoresANamedAccountOnceAndAFailureLeavesNoTr
     EXPECT_EQ(gameCalls().size(), 2u);
 }
 
+// A first launch asks before the device-id extension has answered: the check waits for the id, and a
+// device that answers none is not checked.
+TEST_F(LoginCommands, TheDeviceCheckWaitsForTheDeviceId) {
+    serve([](const Json&, const HttpRequest&) {
+        return reply(Json{{"_returnCode", 0}, {"result", {{"user", "Pat"}}}});
+    });
+    Model::setDeviceId(QString());  // not answered yet
+    context.bus().dispatchNew<StartupEvent>(StartupEvent::CHECK_DEVICE_ID);
+    clock->advance(2000);
+    EXPECT_TRUE(gameCalls().empty());
+    Model::setDeviceId(QStringLiteral("d3v1c3"));
+    clock->advance(2000);
+    ASSERT_EQ(gameCalls().size(), 1u);
+    EXPECT_EQ(gameCalls()[0]["methodName"], "getAccount");
+    EXPECT_EQ(gameCalls()[0]["parameters"], Json::parse(R"(["d3v1c3"])"));
+    EXPECT_EQ(storedGuest(), (QVariantMap{{"userName", "Pat"}, {"avatarId", 1}}));
+
+    LSObject::instance().remove(LSObject::DEVICE_ID_CHECKED);
+    Model::setDeviceId(QStringLiteral(""));
+    context.bus().dispatchNew<StartupEvent>(StartupEvent::CHECK_DEVICE_ID);
+    clock->advance(2000);
+    EXPECT_EQ(gameCalls().size(), 1u);
+}
+
 TEST_F(LoginCommands, ADeviceCheckWithoutANameMarksOnlyTheCheck) {
     serve([](const Json&, const HttpRequest&) { return reply(Json{{"_returnCode", 0}, {"result", Json::object()}}); });
     context.bus().dispatchNew<StartupEvent>(StartupEvent::CHECK_DEVICE_ID);

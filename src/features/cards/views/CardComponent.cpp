@@ -1,6 +1,6 @@
 #include "features/cards/views/CardComponent.h"
 
-#include "assets/sound/EncodedSoundPlayer.h"
+#include "assets/sound/SoundConst.h"
 #include "assets/sound/SoundSingleton.h"
 #include "core/commands/ErrorUtil.h"
 #include "core/contracts/ICalledNumbersModel.h"
@@ -382,7 +382,7 @@ void CardComponent::showBadCall() {
     // The first game's lesson never ends in a bad call.
     if (configurationModel() && configurationModel()->tutorialEnabled()) {
         if (auto card = cardVO()) card->setState(CardVO::GOOD_CALL_STATE);
-        SoundSingleton::instance().voicePlayer->play(QStringLiteral("BingoVoice"));
+        playEffect(SoundConst::GOOD_BINGO);
         return;
     }
     if (auto card = cardVO()) card->setState(CardVO::BAD_CALL_STATE);
@@ -402,7 +402,7 @@ void CardComponent::onBingoReply(const std::shared_ptr<CardVO>& card, const Json
             // The judged card gives up its squares and button at once.
             updateSkinState();
             showOverlay(autoBingo_ ? OverlayEvent::AUTO_BINGO_OVERLAY : OverlayEvent::WIN_OVERLAY);
-            SoundSingleton::instance().voicePlayer->play(QStringLiteral("BingoVoice"));
+            playEffect(SoundConst::GOOD_BINGO);
         } else if (code && code->is_number() && returnCode == -206) {
             log(QStringLiteral("Game Over Bingo Call."));
             showOverlay(OverlayEvent::GAME_OVER_OVERLAY);

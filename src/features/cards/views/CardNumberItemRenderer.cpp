@@ -150,7 +150,10 @@ void CardNumberItemRenderer::addPowerUpAsset(const std::shared_ptr<PowerupVO>& p
 void CardNumberItemRenderer::playPowerUp(bool play) { addPowerUpAsset(cell_->powerup(), play); }
 
 void CardNumberItemRenderer::reset() {
+    // An empty cell until a card gives it one: a card with fewer numbers than the last leaves the
+    // others empty, not showing the last round's.
     cell_ = std::make_shared<CardNumberVO>(-1);
+    numberText_.clear();
     setTapEnabled(true);
     showCircle_ = false;
     powerupType_ = -1;

@@ -205,9 +205,9 @@ void NavigationComponent::onProfileModelChange() {
     setCurrency(QStringLiteral("tokenButton"), profile->token());
     Q_EMIT levelChanged();
     if (!levelModel_) return;
-    // Until the level table is in, the level spans nothing: "0/0" would be no figure at all.
-    const qint32 span = levelModel_->nextLevelXP() - levelModel_->currentLevelXP();
-    const QString xp = span > 0 ? QStringLiteral("%1/%2").arg(levelModel_->currentXPProgress()).arg(span) : QString();
+    // The experience gained in the level over what the level spans, a level that spans nothing too.
+    const qint64 span = qint64(levelModel_->nextLevelXP()) - levelModel_->currentLevelXP();
+    const QString xp = QStringLiteral("%1/%2").arg(levelModel_->currentXPProgress()).arg(span);
     const int percent = levelModel_->nextLevelPercent();
     for (const QString& name : {QStringLiteral("xpLabel"), QStringLiteral("slotsXpLabel")})
         if (QQuickItem* label = part(name)) label->setProperty("text", xp);

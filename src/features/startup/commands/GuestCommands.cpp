@@ -2,6 +2,7 @@
 
 #include "assets/LSObject.h"
 #include "core/contracts/IStartupManager.h"
+#include "core/models/AbstractModel.h"
 #include "core/records/JsonRead.h"
 #include "core/util/Model.h"
 #include "features/startup/util/MobileBackgroundExecutionManager.h"
@@ -17,6 +18,28 @@ void RegisterAsGuestLoginCommand::execute() {
 }
 
 void CheckGuestCredentialsCommand::execute() {
+    // The device-id extension answers on a later turn of the clock, and a first launch asks for the
+    // login screen before that: the check waits for the answer. A device that answers no id has none.
+    if (Model::deviceId().isNull()) return waitForDeviceId();
+    check();
+}
+
+void CheckGuestCredentialsCommand::waitForDeviceId() {
+    // Held by itself until the id comes; the process-wide dispatcher holds only a weak reference.
+    self_ = std::static_pointer_cast<CheckGuestCredentialsCommand>(shared_from_this());
+    std::weak_ptr<CheckGuestCredentialsCommand> weak = self_;
+    deviceIdWait_ = Model::staticEventDispatcher().on<PropertyChangeEvent>(
+        PropertyChangeEvent::PROPERTY_CHANGE, [weak](const std::shared_ptr<PropertyChangeEvent>& change) {
+            const auto command = weak.lock();
+            if (!command || change->property != QLatin1String("deviceId") || Model::deviceId().isNull()) return;
+            command->deviceIdWait_.reset();
+            command->self_.reset();
+            // A context torn down meanwhile has no login service left to ask.
+            if (!command->eventDispatcher->closed()) command->check();
+        });
+}
+
+void CheckGuestCredentialsCommand::check() {
     if (Model::deviceId().isEmpty()) return;
     if (LSObject::instance().getObject(LSObject::DEVICE_ID_CHECKED).toBool()) return;
     // One attempt: a failure waits for the next login screen.

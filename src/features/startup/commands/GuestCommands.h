@@ -24,7 +24,8 @@ private:
 
 // On "check_device_id": asks once per installation whether the device already has an account; a
 // named one becomes the stored guest (avatar 1), so that the guest button logs in to it at once.
-// A failure leaves no trace and the look-up runs again at the next login screen.
+// A failure leaves no trace and the look-up runs again at the next login screen. Asked before the
+// device id has come, it waits for it.
 class CheckGuestCredentialsCommand : public AbstractRetryCallCommand {
 public:
     void execute() override;
@@ -35,7 +36,12 @@ protected:
     void onFault(const ServiceFault& fault) override;
 
 private:
+    void waitForDeviceId();
+    void check();
+
     Inject<ILoginService> loginService;
+    std::shared_ptr<CheckGuestCredentialsCommand> self_;
+    Subscription deviceIdWait_;
 };
 
 }  // namespace caldmere

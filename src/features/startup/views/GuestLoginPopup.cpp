@@ -21,7 +21,8 @@ GuestLoginPopup::GuestLoginPopup(QQuickItem* parent) : AbstractSkinnablePopupCom
 }
 
 bool GuestLoginPopup::isValidName(const QString& name) {
-    static const QRegularExpression rule(QStringLiteral("^[A-Za-z0-9_.\\-]{3,50}$"));
+    // The whole text: "$" alone would also let a name end in a line break.
+    static const QRegularExpression rule(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_.\\-]{3,50}")));
     return rule.match(name).hasMatch();
 }
 
