@@ -6,6 +6,7 @@
 #include "assets/ResourceManager.h"
 #include "devserver/lib/DevServer.h"
 #include "platform/ErrorBarrier.h"
+#include "support/Languages.h"
 #include "support/ServerHttp.h"
 #include "ui/Stage.h"
 
@@ -94,6 +95,45 @@ void Driver::useLocale(const QString& locale) {
     advance(300);
 }
 
+void Driver::switchLanguage(const QString& locale, const QString& where) {
+    LocaleManager* manager = LocaleManager::instance();
+    ASSERT_NE(manager, nullptr) << "the application is not started";
+    manager->onLocaleChange(std::make_shared<LocaleEvent>(LocaleEvent::CHANGE, locale));
+    localeChanged_ = true;
+    // Long enough for what lays its labels a moment later (the login screen, 50 ms).
+    advance(100);
+    const QStringList stale = staleTexts(window()->contentItem(), locale);
+    EXPECT_TRUE(stale.isEmpty()) << where.toStdString() << " in " << locale.toStdString() << ":\n"
+                                 << stale.join(u'\n').toStdString();
+}
+
+void Driver::checkEveryLanguage(const QString& where) {
+    LocaleManager* manager = LocaleManager::instance();
+    ASSERT_NE(manager, nullptr) << "the application is not started";
+    const QString first = manager->locale();
+    // Each language after the one shown, then that one again: every language follows another.
+    QStringList order = gameLocales();
+    const qsizetype at = std::max<qsizetype>(order.indexOf(first), 0);
+    order = order.mid(at + 1) + order.mid(0, at + 1);
+    for (const QString& locale : order) switchLanguage(locale, where);
+}
+
+QImage Driver::shotInLanguages(const QString& name) {
+    LocaleManager* manager = LocaleManager::instance();
+    if (!manager) {
+        ADD_FAILURE() << "the application is not started";
+        return {};
+    }
+    const QString first = manager->locale();
+    QImage image = shot(name);
+    for (const QString& locale : {QStringLiteral("ru_RU"), QStringLiteral("fr_FR")}) {
+        switchLanguage(locale, name);
+        shot(name + u'-' + locale);
+    }
+    switchLanguage(first, name);
+    return image;
+}
+
 void Driver::start() {
     app_->start();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window()));
@@ -156,8 +196,9 @@ void Driver::advance(qint64 ms) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         // The platform asks for a frame on a timer of its own; a test frame comes on the fake
-        // clock instead, so that layout and drawing do not depend on how fast the test runs.
-        if (app_ && window()) {
+        // clock instead, so that layout and drawing do not depend on how fast the test runs. A
+        // game in the background draws nothing, as on the device.
+        if (app_ && window() && app_->platform().lifecycle->active()) {
             QEvent frame(QEvent::UpdateRequest);
             QCoreApplication::sendEvent(window(), &frame);
         }

@@ -38,7 +38,7 @@ namespace {
 
 // A whole number the server may send as a number or as its text.
 qint64 looseInteger(const Json& value) {
-    if (value.is_number()) return value.get<qint64>();
+    if (value.is_number()) return loose::toInt64(value);
     if (value.is_string()) return toQString(value.get<std::string>()).toLongLong();
     if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
     return 0;

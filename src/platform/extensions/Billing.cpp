@@ -1,5 +1,6 @@
 #include "platform/extensions/Billing.h"
 
+#include "platform/BoundedJson.h"
 #include "platform/Clock.h"
 #include "platform/Storage.h"
 
@@ -159,8 +160,10 @@ void DesktopBilling::load() {
     if (!storage_) return;
     const auto bytes = storage_->read(FILE_NAME);
     if (!bytes) return;
-    const QJsonObject root = QJsonDocument::fromJson(*bytes).object();
-    orderCounter_ = qint64(root.value(QStringLiteral("orders")).toDouble());
+    const QJsonObject root = BoundedJson::parseDocument(*bytes).object();
+    // A count that no order could have reached is not taken.
+    const double orders = root.value(QStringLiteral("orders")).toDouble();
+    orderCounter_ = orders > 0 && orders <= 9007199254740992.0 ? qint64(orders) : 0;
     for (const QJsonValue& entry : root.value(QStringLiteral("owned")).toArray()) {
         const QJsonObject item = entry.toObject();
         owned_.push_back({itemTextOf(item, "itemId"), itemTextOf(item, "jsonData"), itemTextOf(item, "signature"),

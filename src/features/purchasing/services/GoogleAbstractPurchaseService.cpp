@@ -5,6 +5,7 @@
 #include "core/records/CurrencyPackageDTO.h"
 #include "core/records/TransactionProcessingRecord.h"
 #include "features/purchasing/models/PackageDTOUtil.h"
+#include "platform/BoundedJson.h"
 
 namespace caldmere {
 
@@ -51,7 +52,7 @@ std::optional<BillingPurchase> GoogleAbstractPurchaseService::purchaseOf(const R
     if (record.currentData().is_object() && record.currentData().contains("purchase"))
         if (auto inner = GooglePlayIAP::fromJson(record.currentData()["purchase"])) return inner;
     const QString stored = record.getJSONDataStringForHistoryState(Record::IAP_TRANSACTION_SUCCESSFUL);
-    return GooglePlayIAP::fromJson(Json::parse(stored.toStdString(), nullptr, false));
+    return GooglePlayIAP::fromJson(BoundedJson::parse(stored.toUtf8()).value_or(Json()));
 }
 
 // A. The start of a purchase.

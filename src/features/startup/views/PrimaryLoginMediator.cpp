@@ -19,6 +19,7 @@
 #include "ui/popups/PressRelay.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 
 namespace caldmere {
 
@@ -31,6 +32,17 @@ QRectF& bounds() {
 QPointer<QQuickItem>& labelGroup() {
     static QPointer<QQuickItem> group;
     return group;
+}
+// The names the labels are kept under in the clip: a label placed later replaces the earlier one,
+// whichever mediator placed it.
+const QStringList& labelNames() {
+    static const QStringList names{QStringLiteral("FBLabel"), QStringLiteral("guestLabel"),
+                                   QStringLiteral("zurvoLabel"), QStringLiteral("FBPromptLabel")};
+    return names;
+}
+void dropLabel(QQuickItem* label) {
+    label->setParentItem(nullptr);
+    label->deleteLater();
 }
 QQuickItem* childNamed(QQuickItem* parent, const QString& name) {
     if (!parent) return nullptr;
@@ -265,24 +277,32 @@ void PrimaryLoginMediator::addLabel(const QString& name, const QString& text, QR
     QPointer<DropShadowLabel> held(label);
     labelTimers_.push_back(clock->after(LABEL_DELAY, [this, held] {
         if (!held || !view) return;
+        for (QQuickItem* child : view->childItems())
+            if (child != held && child->objectName() == held->objectName()) dropLabel(child);
         held->setParentItem(view);
         held->setZ(10);
+        // The benchmark's login screen is the frame that shows its texts.
+        if (std::all_of(labels_.begin(), labels_.end(),
+                        [this](const Placed& placed) { return !placed.label || placed.label->parentItem() == view; }))
+            bench::mark(QStringLiteral("login_labels"));
     }));
 }
 
 void PrimaryLoginMediator::removeLabels() {
     labelTimers_.clear();
     for (Placed& placed : labels_)
-        if (placed.label) {
-            placed.label->setParentItem(nullptr);
-            placed.label->deleteLater();
-        }
+        if (placed.label) dropLabel(placed.label);
     labels_.clear();
+    // The clip outlives its mediators: the labels an earlier one laid over it go too.
+    if (view)
+        for (QQuickItem* child : view->childItems())
+            if (qobject_cast<DropShadowLabel*>(child) && labelNames().contains(child->objectName())) dropLabel(child);
 }
 
 void PrimaryLoginMediator::addInteractivity() {
     if (!view || interactive_) return;
     interactive_ = true;
+    bench::mark(QStringLiteral("login_taps"));
     std::vector<QQuickItem*> buttons{fbLoginButton, guestLoginButton};
     if (hasZurvo) buttons.push_back(zurvoLoginButton);
     for (QQuickItem* button : buttons) {
