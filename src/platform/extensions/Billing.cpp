@@ -184,7 +184,9 @@ void DesktopBilling::save() const {
                                 {QStringLiteral("signature"), purchase.signature},
                                 {QStringLiteral("developerPayload"), purchase.developerPayload}});
     const QJsonObject root{{QStringLiteral("orders"), double(orderCounter_)}, {QStringLiteral("owned"), list}};
-    storage_->write(FILE_NAME, QJsonDocument(root).toJson(QJsonDocument::Compact));
+    QString error;
+    if (!storage_->write(FILE_NAME, QJsonDocument(root).toJson(QJsonDocument::Compact), &error))
+        qWarning().noquote() << "billing: the owned purchases were not written:" << error;
 }
 
 QString DesktopBilling::sign(const QByteArray& data) const {
