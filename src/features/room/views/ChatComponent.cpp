@@ -65,6 +65,17 @@ QString ChatComponent::placeholderText() const {
     return ResourceManager::getInstance().getString(QStringLiteral("game"), kPlaceholderKey);
 }
 
+void ChatComponent::showPlaceholder() {
+    shownPlaceholder_ = placeholderText();
+    setInputText(shownPlaceholder_);
+}
+
+void ChatComponent::languageChanged() {
+    // The invitation in the empty field is the one text the field shows of its own.
+    if (input_ && !shownPlaceholder_.isEmpty() && inputText() == shownPlaceholder_) showPlaceholder();
+    Q_EMIT placeholderTextChanged();
+}
+
 QString ChatComponent::escape(const QString& text) {
     QString out;
     out.reserve(text.size());
@@ -207,7 +218,7 @@ void ChatComponent::onFocusIn() {
 }
 
 void ChatComponent::onFocusOut() {
-    if (input_ && inputText().isEmpty()) setInputText(placeholderText());
+    if (input_ && inputText().isEmpty()) showPlaceholder();
     dispatch(std::make_shared<BGameEvent>(BGameEvent::CHAT_FOCUS_OUT));
 }
 
@@ -280,7 +291,7 @@ void ChatComponent::skinAttached() {
         if (!skinRoutesText()) textArea_->setProperty("text", currentTextFlow_);
     }
     // The tablet input rests on its invitation; the phone panel opens with the input focused.
-    if (input_ && !panel_ && inputText().isEmpty()) setInputText(placeholderText());
+    if (input_ && !panel_ && inputText().isEmpty()) showPlaceholder();
     if (skin() && skin()->property("messageColor").isValid())
         setMessageColor(skin()->property("messageColor").toString());
     if (input_) connections_.push_back(connect(input_, SIGNAL(accepted()), this, SLOT(chatInputEnterKeyPressed())));

@@ -27,7 +27,7 @@ class ChatComponent : public AbstractSkinnableComponent {
     Q_PROPERTY(bool isSlotsGameViewLoaded READ isSlotsGameViewLoaded NOTIFY isSlotsGameViewLoadedChanged)
     // The phone panel is open over the application.
     Q_PROPERTY(bool panelOpen READ panelOpen NOTIFY panelOpenChanged)
-    Q_PROPERTY(QString placeholderText READ placeholderText CONSTANT)
+    Q_PROPERTY(QString placeholderText READ placeholderText NOTIFY placeholderTextChanged)
 public:
     static inline const QString CHAT_ENTRY = QStringLiteral("chatEntry");
     static inline const QString SLOT_TYPE = QStringLiteral("slot");
@@ -92,14 +92,18 @@ Q_SIGNALS:
     void typeChanged();
     void isSlotsGameViewLoadedChanged();
     void panelOpenChanged();
+    void placeholderTextChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void languageChanged() override;
+    void showPlaceholder();
     void skinAttached() override;
     void skinDetached() override;
     void removedFromStage() override;
 
 private:
+    QString shownPlaceholder_;  // the invitation last put in the empty field
     void showBigWinMessage(const QString& text);
     void addLine(const QString& markup);
     void scrollToEnd();

@@ -267,7 +267,7 @@ void TokensPackageIR::setHighlight(qint64) {
 }
 
 void TokensPackageIR::fillMore(qint64 percent) {
-    freePercentsText_ = QString::number(percent) + QStringLiteral("% More");
+    freePercentsText_ = storeText(QStringLiteral("coins_and_tokens_ir_x_more"), {QString::number(percent)});
 }
 
 void TokensPackageIR::buyClick() {
