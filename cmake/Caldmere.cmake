@@ -18,6 +18,20 @@ if(CALDMERE_SANITIZE)
   target_link_options(caldmere_common INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Our classes are compiled from moc's output with the error barrier around each meta call, so that an
+# exception from a QML call, a binding's property or a queued slot never unwinds through QML or Qt
+# (tools/moc-barrier.py). caldmere_barrier_moc(TARGET) points a target's AUTOMOC at it.
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/moc-barrier
+  CONTENT "#!/bin/sh\nexec python3 ${PROJECT_SOURCE_DIR}/tools/moc-barrier.py $<TARGET_FILE:Qt6::moc> \"$@\"\n"
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The script's hash among moc's options makes a change of the script run moc again everywhere.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/moc-barrier.py)
+file(SHA1 ${PROJECT_SOURCE_DIR}/tools/moc-barrier.py CALDMERE_MOC_BARRIER_HASH)
+function(caldmere_barrier_moc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/moc-barrier)
+  set_property(TARGET ${target} APPEND PROPERTY AUTOMOC_MOC_OPTIONS -DCALDMERE_MOC_BARRIER=${CALDMERE_MOC_BARRIER_HASH})
+endfunction()
+
 # One precompiled header for the whole tree.
 add_library(caldmere_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(caldmere_pch PUBLIC caldmere_common)
@@ -35,6 +49,7 @@ function(caldmere_library name)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC caldmere_common ${ARG_DEPS} ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM caldmere_pch)
+  caldmere_barrier_moc(${name})
   file(GLOB_RECURSE qml CONFIGURE_DEPENDS ${ARG_DIR}/*.qml ${ARG_DIR}/*.svg ${ARG_DIR}/*.xml)
   if(qml)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${ARG_DIR})
@@ -55,6 +70,7 @@ function(caldmere_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} caldmere_test_support GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM caldmere_pch)
   target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+  caldmere_barrier_moc(${name})
   set(lock)
   if(ARG_LOCK)
     set(lock RESOURCE_LOCK ${ARG_LOCK})

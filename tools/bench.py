@@ -2,35 +2,43 @@
 """The client's benchmark, run by ./dev bench once the release build and the dev server are up.
 
 The client (build/release/caldmere) and a bare Qt Quick window (caldmere-bare-window) run in the same real
-window system (a private Xvfb when there is no display), on the same renderer, one after the other. Both log
-their frames with the system's monotonic clock (CALDMERE_BENCH_LOG, see src/platform/BenchProbe.h); the dev
-server logs each call as it leaves for the broker. Every figure is read from those logs:
+window system (a private Xvfb when there is no display), on the same renderer, their starts taken in turn, so
+that both meet the machine as it is. Each start has a QML disk cache of its own (QML_DISK_CACHE_PATH): an
+empty one for a cold start, the device's own for a warm one. Both log their frames with the system's
+monotonic clock (CALDMERE_BENCH_LOG, see src/platform/BenchProbe.h); the dev server logs each call as it
+leaves for the broker. Every figure is read from those logs and from the kernel:
 
-  first_frame_ratio    process start to first frame, over the bare window's
-  login_screen_ratio   process start to the first frame of the login screen (a new device), over the same
-  lobby_ratio          process start to the first frame of the lobby (a stored guest), less the fixed
-                       pauses, over the same
+  first_frame_ratio    a new device's process start to its first frame, cold, over the bare window's (the
+                       median of all its starts); *_warm the same device started again
+  login_screen_ratio   process start to the first frame that shows the login screen's labels, cold, over the
+                       same; *_warm again
+  login_taps_ratio     process start to the moment the login buttons take taps, over the same
+  lobby_ratio          a stored guest's process start to the first frame of the lobby, the player's whole
+                       wait, over the same; lobby_cpu_ratio the main thread's processor time to that frame
   room_memory_ratio    resident memory in a four-card round, over the bare window's; the round is the stored
                        guest's first of the run, before any slot machine (a machine once visited stays made
                        for the run), and the round's other figures are taken in it too
-  round_frame_p99      the main thread's work in each 1/24 s of that round (its run time from the kernel's
-                       schedstat, sampled every 1/24 s), as a share of 1/24 s: what one frame may spend
+  round_frame_p99      the work of every thread of the process in each 1/24 s of that round (their run time
+                       from the kernel's schedstat, sampled every 1/24 s), as a share of 1/24 s;
+                       round_main_frame_p99 the main thread's alone
   ball_latency_p99     broker publish of a call to the first frame after the ball strip has taken it, in 1/24 s;
                        a call the strip did not show, or with no frame before the next call, was never shown
                        (balls_unshown), and more than 1 % of those leaves the figure empty
   daub_latency_p99     the press on a called square to the first frame after its daub, in 1/24 s
   idle_cpu             share of one core the client takes in the lobby
-  slots_frame_p99      the main thread's work in each 1/30 s of a big win on the first slot machine (sampled as
-                       round_frame_p99 is, every 1/30 s), as a share of 1/30 s; the big win is the client's
-                       own, of 25 bets, started through the probe so that it does not wait on the reels' luck;
-                       taken after the round, in a fresh start of the client as the stored guest
+  slots_frame_p99      the work of every thread in each 1/30 s of a big win on the first slot machine (sampled
+                       as round_frame_p99 is, every 1/30 s), as a share of 1/30 s; slots_main_frame_p99 the
+                       main thread's alone; the big win is the client's own, of 25 bets, started through the
+                       probe so that it does not wait on the reels' luck; taken after the round, in a fresh
+                       start of the client as the stored guest
   memory_growth        (--growth, a run of its own against a dev server whose rounds are sped up) resident
                        memory as the 100th round with cards begins, over that as the 10th begins, less one:
                        what a long stay in a room keeps; four cards are bought for every round through the
                        room's buy button, and the end-of-round frames are gone through with their buttons,
                        as a player would
 
-A benchmark, not a test: it judges nothing, and the figures of a busy machine are busy figures.
+The bars are in bench/bars.txt: the bench exits 1 when a figure is over its bar or could not be measured, and
+2 when it could not run. The figures of a busy machine are busy figures.
 """
 import argparse
 import json
@@ -166,28 +174,51 @@ class Program:
 
 
 class Sampler(threading.Thread):
-    """The main thread's run time every frame (1/24 s unless told), from the kernel; the client is not
-    disturbed."""
+    """The process's run time every frame (1/24 s unless told), from the kernel, every thread counted (the
+    main thread, the renderer's pool, the sound and network threads) and the main thread apart; the client is
+    not disturbed."""
 
     def __init__(self, pid, frame=FRAME):
         super().__init__(daemon=True)
-        self.path = "/proc/%d/task/%d/schedstat" % (pid, pid)
+        self.pid = pid
+        self.tasks = "/proc/%d/task" % pid
         self.frame = frame
-        self.samples = []  # (t, run time), both in ns
+        self.samples = []  # (t, {thread id: run time}), in ns
         self.running = True
+
+    def read(self):
+        times = {}
+        for tid in os.listdir(self.tasks):
+            try:
+                with open("%s/%s/schedstat" % (self.tasks, tid)) as f:
+                    times[int(tid)] = int(f.read().split()[0])
+            except (OSError, ValueError, IndexError):
+                pass  # a thread that ended meanwhile
+        return times
 
     def run(self):
         while self.running:
             try:
-                with open(self.path) as f:
-                    self.samples.append((now_ns(), int(f.read().split()[0])))
+                times = self.read()
             except OSError:
                 return
+            self.samples.append((now_ns(), times))
             time.sleep(self.frame)
 
-    def shares(self, start, end):
+    def shares(self, start, end, main_only=False):
+        """Each frame's work as a share of the frame: the run time every thread alive at both ends of it
+        spent inside it (a thread born inside a frame counts from zero), or the main thread's alone."""
         inside = [s for s in self.samples if start <= s[0] <= end]
-        return [(b[1] - a[1]) / (b[0] - a[0]) for a, b in zip(inside, inside[1:]) if b[0] > a[0]]
+        result = []
+        for (ta, a), (tb, b) in zip(inside, inside[1:]):
+            if tb <= ta:
+                continue
+            if main_only:
+                work = b.get(self.pid, 0) - a.get(self.pid, 0)
+            else:
+                work = sum(run - a.get(tid, 0) for tid, run in b.items())
+            result.append(work / (tb - ta))
+        return result
 
 
 def wait_state(program, test, limit_s, what):
@@ -269,64 +300,90 @@ def main():
     figures = {}
     programs = []
 
-    def run(argv, name):
-        program = Program(argv, os.path.join(args.work, name + ".log"), env)
+    def run(argv, name, cache):
+        """A start with its own QML disk cache: a fresh folder is a cold start, one used before a warm one."""
+        os.makedirs(cache, exist_ok=True)
+        program = Program(argv, os.path.join(args.work, name + ".log"), dict(env, QML_DISK_CACHE_PATH=cache))
         programs.append(program)
         return program
 
+    def cache_dir(name):
+        return os.path.join(args.work, "qmlcache", name)
+
     try:
         if args.growth:
-            figures = growth_run(args, run)
-            return report(figures, args.out)
-        # The yardstick: first frame and resident memory of the bare window.
+            figures = growth_run(args, run, cache_dir)
+            return report(figures, args.out, ("memory_growth",))
+
+        # The yardstick, the bare window's first frame and resident memory, taken in turn with the client's
+        # starts, so that both meet the machine as it is at that moment.
         bare_first, bare_rss = [], []
-        for i in range(args.runs):
-            program = run([bare], "bare-%d" % i)
+
+        def bare_start(name, cache):
+            program = run([bare], name, cache)
             first = program.wait_for(lambda: program.log.frames and program.log.frames[0][0], 30, "bare frame")
             bare_first.append(first - program.started)
-            say("bare window: first frame %.0f ms" % (bare_first[-1] / 1e6))
             time.sleep(1)
             bare_rss.append(program.rss_kb())
             program.stop()
-        yardstick = statistics.median(bare_first)
-        say("bare window: first frame %.0f ms, %d kB resident" % (yardstick / 1e6, statistics.median(bare_rss)))
+            say("bare window: first frame %.0f ms" % (bare_first[-1] / 1e6))
 
-        # A new device: the first frame and the login screen.
-        first_frames, login_screens = [], []
+        # A new device: its first frame, the login screen with its labels, and the moment its buttons take
+        # taps; first with an empty QML cache (cold), then again on the same device (warm).
+        starts = {kind: {"first": [], "labels": [], "taps": []} for kind in ("cold", "warm")}
+        program = None
         for i in range(args.runs):
-            data = os.path.join(args.work, "new-%d" % i)
-            program = run([client, "--settings", args.settings, "--data-dir", data], "login-%d" % i)
-            login_screens.append(program.shown("login_screen") - program.started)
-            first_frames.append(program.log.frames[0][0] - program.started)
-            say("client: first frame %.0f ms, login screen %.0f ms" % (first_frames[-1] / 1e6, login_screens[-1] / 1e6))
-            if i < args.runs - 1:
-                program.stop()
-        figures["first_frame_ratio"] = statistics.median(first_frames) / yardstick
-        figures["login_screen_ratio"] = statistics.median(login_screens) / yardstick
+            data, cache = os.path.join(args.work, "new-%d" % i), cache_dir("new-%d" % i)
+            for kind in ("cold", "warm"):
+                bare_start("bare-%s-%d" % (kind, i), cache_dir("bare-%d" % i))
+                program = run([client, "--settings", args.settings, "--data-dir", data], "login-%s-%d" % (kind, i),
+                              cache)
+                labels = program.shown("login_labels") - program.started
+                taps = program.wait_for(lambda: program.log.first_mark("login_taps"), 30, "login taps")[0]
+                found = starts[kind]
+                found["labels"].append(labels)
+                found["taps"].append(taps - program.started)
+                found["first"].append(program.log.frames[0][0] - program.started)
+                say("client, %s: first frame %.0f ms, login screen with its labels %.0f ms, taps taken at %.0f ms" %
+                    (kind, found["first"][-1] / 1e6, labels / 1e6, found["taps"][-1] / 1e6))
+                if i < args.runs - 1 or kind == "cold":
+                    program.stop()
+
+        def ratio(values):
+            return statistics.median(values) / statistics.median(bare_first)
+
+        for kind, suffix in (("cold", ""), ("warm", "_warm")):
+            figures["first_frame_ratio" + suffix] = ratio(starts[kind]["first"])
+            figures["login_screen_ratio" + suffix] = ratio(starts[kind]["labels"])
+            figures["login_taps_ratio" + suffix] = ratio(starts[kind]["taps"])
 
         # The last of them becomes the stored guest: a guest name, as a new player gives it.
         guest_data = os.path.join(args.work, "new-%d" % (args.runs - 1))
+        guest_cache = cache_dir("new-%d" % (args.runs - 1))
         register_guest(program, "Bench")
         program.shown("lobby", 120)
         time.sleep(2)  # the local store is written after each change
         program.stop()
 
-        # A stored guest: start to lobby, less the pauses the start-up prescribes.
-        lobbies, paused = [], []
+        # A stored guest, on the device it signed in on: start to the lobby's first frame, the whole wait
+        # a player has, pauses and all, and the main thread's processor time to that frame.
+        lobbies, lobby_cpu = [], []
         for i in range(args.runs):
-            program = run([client, "--settings", args.settings, "--data-dir", guest_data], "lobby-%d" % i)
+            bare_start("bare-lobby-%d" % i, cache_dir("bare-lobby-%d" % i))
+            program = run([client, "--settings", args.settings, "--data-dir", guest_data], "lobby-%d" % i,
+                          guest_cache)
             shown = program.shown("lobby", 120)
-            # The fixed pauses on that road: the start-up packages load one at a time, each started 200 ms
-            # after the one before (the probe marks each such wait); no other timer of the start-up or the
-            # lobby lies between the start and the lobby for a stored guest.
-            pauses = sum(m[2] for m in program.log.marks if m[1] == "pause" and m[0] <= shown) * 1_000_000
-            lobbies.append(shown - program.started - pauses)
-            paused.append(pauses)
+            lobbies.append(shown - program.started)
+            lobby_cpu.append(next(f[1] for f in program.log.frames if f[0] == shown))
+            say("lobby: %.0f ms, %.0f ms of the main thread's processor time" % (lobbies[-1] / 1e6,
+                                                                                 lobby_cpu[-1] / 1e6))
             if i < args.runs - 1:
                 program.stop()
-        figures["lobby_ratio"] = statistics.median(lobbies) / yardstick
-        say("lobby: %.0f ms less %.0f ms of pauses" % ((statistics.median(lobbies) + statistics.median(paused)) / 1e6,
-                                                       statistics.median(paused) / 1e6))
+        figures["lobby_ratio"] = ratio(lobbies)
+        figures["lobby_cpu_ratio"] = ratio(lobby_cpu)
+        yardstick = statistics.median(bare_first)
+        say("bare window: first frame %.0f ms over %d starts, %d kB resident" %
+            (yardstick / 1e6, len(bare_first), statistics.median(bare_rss)))
 
         # Idle in the lobby, once its first moments are over.
         time.sleep(5)
@@ -340,7 +397,7 @@ def main():
         program.stop()
 
         # The slot machine in a start of its own, as the same stored guest.
-        program = run([client, "--settings", args.settings, "--data-dir", guest_data], "slots")
+        program = run([client, "--settings", args.settings, "--data-dir", guest_data], "slots", guest_cache)
         program.shown("lobby", 120)
         time.sleep(2)
         try:
@@ -355,16 +412,45 @@ def main():
             display.terminate()
             display.wait()
 
-    return report(figures, args.out)
+    return report(figures, args.out, [name for name in read_bars() if name != "memory_growth"])
 
 
-def report(figures, out):
+BARS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bench", "bars.txt")
+
+
+def read_bars():
+    """The bars of bench/bars.txt: a figure's name and the most it may be, a line each."""
+    bars = {}
+    with open(BARS) as f:
+        for line in f:
+            words = line.split("#")[0].split()
+            if words:
+                bars[words[0]] = float(words[1])
+    return bars
+
+
+def report(figures, out, judged):
+    """Prints the figures, writes them to OUT, and judges those named against their bars: 1 when one is
+    over its bar or was not measured."""
+    bars = read_bars()
+    over = []
     for name, value in figures.items():
-        print("%-20s %s" % (name, "n/a" if value is None else "%.3f" % value if isinstance(value, float) else value))
+        text = "n/a" if value is None else "%.3f" % value if isinstance(value, float) else str(value)
+        if name in judged:
+            if value is None or value > bars[name]:
+                over.append(name)
+                text += "  over its bar of %g" % bars[name]
+            else:
+                text += "  (bar %g)" % bars[name]
+        print("%-22s %s" % (name, text))
+    over += [name for name in judged if name not in figures]
     with open(out, "w") as f:
         json.dump(figures, f, indent=1)
         f.write("\n")
     say("figures in " + out)
+    if over:
+        say("over their bars (or not measured): " + ", ".join(sorted(set(over))))
+        return 1
     return 0
 
 
@@ -437,6 +523,7 @@ def slots_figures(program, figures):
     end = now_ns()
     sampler.running = False
     figures["slots_frame_p99"] = percentile(sampler.shares(start, end), 0.99)
+    figures["slots_main_frame_p99"] = percentile(sampler.shares(start, end, main_only=True), 0.99)
     figures["slots_frames"] = len([f for f in program.log.frames if start <= f[0] <= end])
 
 
@@ -559,6 +646,7 @@ def round_figures(program, figures, bare_rss, server_log_path):
 
     frames = [f for f in log.frames if round_start <= f[0] <= round_end]
     figures["round_frame_p99"] = percentile(sampler.shares(round_start, round_end), 0.99)
+    figures["round_main_frame_p99"] = percentile(sampler.shares(round_start, round_end, main_only=True), 0.99)
     figures["round_frames"] = len(frames)
 
     server = Log(server_log_path)
@@ -657,15 +745,17 @@ def growth_figures(program, figures, limit_s):
     figures["memory_growth"] = rss[late] / rss[early] - 1 if late in rss and early in rss else None
 
 
-def growth_run(args, run):
-    """The stored guest of the main run, in a room of a dev server that runs its rounds fast."""
+def growth_run(args, run, cache_dir):
+    """The stored guest of the main run, on its own device, in a room of a dev server that runs its rounds
+    fast."""
     figures = {}
     if os.path.exists(args.out):
         with open(args.out) as f:
             figures = json.load(f)
     guest_data = os.path.join(args.work, "new-%d" % (args.runs - 1))
     client = os.path.join(args.build, "caldmere")
-    program = run([client, "--settings", args.settings, "--data-dir", guest_data], "growth")
+    program = run([client, "--settings", args.settings, "--data-dir", guest_data], "growth",
+                  cache_dir("new-%d" % (args.runs - 1)))
     program.shown("lobby", 120)
     time.sleep(2)
     growth_figures(program, figures, args.growth_limit)
@@ -677,4 +767,4 @@ if __name__ == "__main__":
         sys.exit(main())
     except RuntimeError as error:
         print("bench: " + str(error), file=sys.stderr)
-        sys.exit(1)
+        sys.exit(2)

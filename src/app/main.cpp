@@ -4,28 +4,11 @@
 #include "app/BenchHooks.h"
 #include "app/Options.h"
 #include "platform/ErrorBarrier.h"
+#include "platform/GuardedApplication.h"
 #include "platform/RuntimeMemory.h"
 
 #include <QGuiApplication>
 #include <cstdio>
-
-namespace {
-
-// The barrier around every event the loop delivers: input, timers, sockets and replies.
-class GuardedApplication : public QGuiApplication {
-public:
-    using QGuiApplication::QGuiApplication;
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QGuiApplication::notify(receiver, event);
-        } catch (...) {
-            caldmere::reportCurrentException(QStringLiteral("event"));
-            return false;
-        }
-    }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // The command line is read before the window system is touched, so that a wrong option is one
@@ -45,7 +28,7 @@ int main(int argc, char** argv) {
 
     caldmere::RuntimeMemory::tuneHeap();  // before Qt starts its threads
     qputenv("QSG_RENDER_LOOP", "basic");  // one thread, as the game's design assumes
-    GuardedApplication app(argc, argv);
+    caldmere::GuardedApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("caldmere"));
     app.setApplicationDisplayName(QStringLiteral("Caldmere Bingo"));
     app.setApplicationVersion(QStringLiteral("2.13.0"));

@@ -4,8 +4,9 @@
 // every step: no warning or uncaught error, and no screen without a way on.
 //
 // CALDMERE_MONKEY_SEED picks the run (a fixed one by default), CALDMERE_MONKEY_STEPS its length (short by
-// default, so that it runs in the suite); a failure prints the seed and the last steps, also on a crash.
-// CALDMERE_MONKEY_LOG tells every step as it goes.
+// default, so that it runs in the suite, beside shorter runs at a few other seeds); a failure prints the
+// seed and the last steps, a crash the last steps once before the run ends. A long run tells its
+// memory as it goes; CALDMERE_MONKEY_LOG tells every step.
 
 #include "core/records/Json.h"
 #include "devserver/lib/DevServer.h"
@@ -15,7 +16,10 @@
 #include "support/ServerHttp.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <QDeadlineTimer>
 #include <QHashFunctions>
 #include <QQuickItem>
 #include <algorithm>
@@ -24,6 +28,7 @@
 #include <cstring>
 #include <deque>
 #include <iterator>
+#include <optional>
 #include <random>
 
 using namespace caldmere;
@@ -37,6 +42,8 @@ constexpr int DefaultSteps = 120;
 // waits with a countdown end well before.
 constexpr qint64 DeadEndMs = 60000;
 constexpr int KeptSteps = 25;
+// A long run tells its memory every so many steps.
+constexpr int MemoryEvery = 1000;
 
 quint64 envNumber(const char* name, quint64 fallback) {
     bool ok = false;
@@ -49,18 +56,25 @@ char crashText[8192] = {};
 
 constexpr int CrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 struct sigaction before[std::size(CrashSignals)];
+volatile sig_atomic_t told = 0;
 
-// Tells the steps, then gives the signal back to whoever had it (the sanitizers' own report, or the
-// default end): a fault happens again when the handler returns, abort() ends anyway.
+// Tells the steps once, then gives the signal back to whoever had it before the monkey (the
+// sanitizers' own report, or the default end): a fault happens again when the handler returns,
+// abort() ends anyway. Installed once per process, so it never hands the signal back to itself.
 void onCrash(int signal) {
-    const char head[] = "\nthe monkey crashed; its last steps:\n";
-    [[maybe_unused]] ssize_t n = write(STDERR_FILENO, head, sizeof head - 1);
-    n = write(STDERR_FILENO, crashText, strnlen(crashText, sizeof crashText));
+    if (!told) {
+        told = 1;
+        const char head[] = "\nthe monkey crashed; its last steps:\n";
+        [[maybe_unused]] ssize_t n = write(STDERR_FILENO, head, sizeof head - 1);
+        n = write(STDERR_FILENO, crashText, strnlen(crashText, sizeof crashText));
+    }
     for (std::size_t i = 0; i < std::size(CrashSignals); ++i)
         if (CrashSignals[i] == signal) sigaction(signal, &before[i], nullptr);
 }
 
 void tellStepsOnCrash() {
+    static bool installed = false;
+    if (std::exchange(installed, true)) return;
     struct sigaction action = {};
     action.sa_handler = onCrash;
     sigemptyset(&action.sa_mask);
@@ -91,6 +105,7 @@ public:
     Monkey(FormFactor formFactor, quint64 seed) : driver_(formFactor), random_(seed), seed_(seed) {
         devserver::DevServer& server = driver_.useDevServer();
         driver_.http().setHandler([this, &server](const HttpRequest& request) { return answer(server, request); });
+        driver_.http().keepRequests(false);
     }
 
     Driver& driver() { return driver_; }
@@ -104,9 +119,11 @@ public:
     bool run(int steps) {
         startedAt_ = driver_.clock().now();
         for (int step = 0; step < steps; ++step) {
+            if (step % MemoryEvery == 0 && steps > MemoryEvery) tellMemory(step);
             act(step);
             if (!checked()) return false;
         }
+        if (steps > MemoryEvery) tellMemory(steps);
         return true;
     }
 
@@ -118,6 +135,17 @@ public:
             .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
             .arg(seconds % 60, 2, 10, QLatin1Char('0'))
             .toStdString();
+    }
+
+    // The process's resident memory now, so that a long run shows whether it grows.
+    void tellMemory(int step) {
+        long pages = 0, resident = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+            std::fclose(statm);
+        }
+        std::fprintf(stderr, "monkey: step %d, %s of game time, resident %ld MB\n", step, gameTime().c_str(),
+                     resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
     }
 
     std::string failure() {
@@ -203,10 +231,12 @@ private:
 
     void act(int step) {
         stepNumber_ = step;
+        // What the last check found to press is this very screen: nothing has run since.
+        std::optional<std::vector<Target>> seen = std::exchange(checkedTargets_, std::nullopt);
         Lifecycle& lifecycle = *driver_.app().platform().lifecycle;
         const int roll = pick(100);
         if (roll < 70) {
-            tap();
+            tap(std::move(seen));
         } else if (roll < 76) {
             note(QStringLiteral("back key"));
             driver_.key(Lifecycle::BackKey);
@@ -264,8 +294,8 @@ private:
         return found;
     }
 
-    void tap() {
-        const std::vector<Target> all = targets();
+    void tap(std::optional<std::vector<Target>> seen) {
+        const std::vector<Target> all = seen ? std::move(*seen) : targets();
         if (all.empty() || pick(20) == 0) {
             const QSizeF size = driver_.window()->size();
             const QPointF point(pick(int(size.width())), pick(int(size.height())));
@@ -326,13 +356,13 @@ private:
             failure_ = "a warning or an uncaught error:\n" + driver_.problems().join('\n').toStdString();
             return false;
         }
-        if (!targets().empty()) return true;
+        if (wayOn()) return true;
         // Nothing to press: let a cut link mend, then wait for the screen to offer a way on.
         if (linkCut()) driver_.advance(linkCutUntil_ - driver_.clock().now());
         for (qint64 waited = 0; waited < DeadEndMs; waited += 1000) {
             driver_.advance(1000);
             if (!driver_.problems().isEmpty()) return checked();
-            if (!targets().empty()) {
+            if (wayOn()) {
                 note(QStringLiteral("  (a way on came after %1 ms)").arg(waited + 1000));
                 return true;
             }
@@ -340,6 +370,14 @@ private:
         failure_ = "a screen without a way on: nothing to press for " + std::to_string(DeadEndMs / 1000) +
                    " s of game time with the link up";
         driver_.shot(QStringLiteral("monkey-dead-end"));
+        return false;
+    }
+
+    // Whether the screen offers something to press; what it offers waits for the next step's tap.
+    bool wayOn() {
+        checkedTargets_ = targets();
+        if (!checkedTargets_->empty()) return true;
+        checkedTargets_.reset();
         return false;
     }
 
@@ -371,17 +409,60 @@ private:
     const bool tellAll_ = qEnvironmentVariableIsSet("CALDMERE_MONKEY_LOG");
     std::deque<QString> log_;
     std::string failure_;
+    std::optional<std::vector<Target>> checkedTargets_;
 };
 
-class MonkeyRuns : public ::testing::TestWithParam<FormFactor> {};
+// A crash after both layouts' runs have set the handler up: the last steps are told once, however
+// often the handler was installed, and the process ends rather than telling them again and again.
+TEST(MonkeyCrashReport, TellsTheLastStepsOnceAndEnds) {
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(out[1], STDERR_FILENO);
+        close(out[0]);
+        tellStepsOnCrash();
+        tellStepsOnCrash();
+        std::strncpy(crashText, "  7 @3s tap playButton\n", sizeof crashText - 1);
+        int* volatile nowhere = nullptr;
+        *nowhere = 1;
+        _exit(0);
+    }
+    close(out[1]);
+    // Read at most a little more than one report, for at most a minute.
+    std::string told;
+    char buffer[4096];
+    const QDeadlineTimer deadline(60000);
+    while (told.size() < 1 << 20 && !deadline.hasExpired()) {
+        pollfd ready{out[0], POLLIN, 0};
+        if (poll(&ready, 1, 100) <= 0) continue;
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        told.append(buffer, std::size_t(n));
+    }
+    close(out[0]);
+    kill(child, SIGKILL);  // only when it has not ended by itself
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::string head = "the monkey crashed; its last steps:";
+    std::size_t count = 0;
+    for (std::size_t at = told.find(head); at != std::string::npos; at = told.find(head, at + 1)) ++count;
+    EXPECT_EQ(count, 1u) << told.substr(0, 2000);
+    EXPECT_NE(told.find("7 @3s tap playButton"), std::string::npos);
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0));
+    EXPECT_FALSE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it went on after the crash";
+}
 
-TEST_P(MonkeyRuns, RunsItsStepsWithoutAFaultOrADeadEnd) {
-    const quint64 seed = envNumber("CALDMERE_MONKEY_SEED", DefaultSeed);
-    const int steps = static_cast<int>(envNumber("CALDMERE_MONKEY_STEPS", DefaultSteps));
+// One run: CALDMERE_MONKEY_SEED and CALDMERE_MONKEY_STEPS, when set, take the place of the given seed
+// and length.
+void runMonkey(FormFactor formFactor, quint64 seed, int steps) {
+    seed = envNumber("CALDMERE_MONKEY_SEED", seed);
+    steps = static_cast<int>(envNumber("CALDMERE_MONKEY_STEPS", quint64(steps)));
     tellStepsOnCrash();
     // The same seed takes the same steps: hashes iterate in the same order every run.
     QHashSeed::setDeterministicGlobalSeed();
-    Monkey monkey(GetParam(), seed);
+    Monkey monkey(formFactor, seed);
     monkey.start();
     const bool ran = monkey.run(steps);
     std::fprintf(stderr, "monkey: seed %llu, %d steps, %s of game time\n", static_cast<unsigned long long>(seed), steps,
@@ -391,7 +472,33 @@ TEST_P(MonkeyRuns, RunsItsStepsWithoutAFaultOrADeadEnd) {
     if (!ran) monkey.driver().expectProblem(QString());
 }
 
+const char* layoutName(FormFactor formFactor) { return formFactor == FormFactor::Phone ? "phone" : "tablet"; }
+
+// The run that ./dev monkey drives for as long as it is asked.
+class MonkeyRuns : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(MonkeyRuns, RunsItsStepsWithoutAFaultOrADeadEnd) { runMonkey(GetParam(), DefaultSeed, DefaultSteps); }
+
 INSTANTIATE_TEST_SUITE_P(Steady, MonkeyRuns, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
-                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+                         [](const auto& info) { return layoutName(info.param); });
+
+// Short runs at other seeds, so that the suite walks more of the game than one seed's road.
+constexpr quint64 OtherSeeds[] = {4242, 424242, 7};
+constexpr int BriefSteps = 40;
+
+class MonkeyAtSeeds : public ::testing::TestWithParam<std::tuple<FormFactor, quint64>> {};
+
+TEST_P(MonkeyAtSeeds, RunsBrieflyWithoutAFaultOrADeadEnd) {
+    if (qEnvironmentVariableIsSet("CALDMERE_MONKEY_SEED")) GTEST_SKIP() << "a chosen seed runs in Steady/MonkeyRuns";
+    runMonkey(std::get<0>(GetParam()), std::get<1>(GetParam()), BriefSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Brief, MonkeyAtSeeds,
+                         ::testing::Combine(::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                                            ::testing::ValuesIn(OtherSeeds)),
+                         [](const auto& info) {
+                             return std::string(layoutName(std::get<0>(info.param))) + "_seed" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace

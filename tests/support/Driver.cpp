@@ -156,8 +156,9 @@ void Driver::advance(qint64 ms) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         // The platform asks for a frame on a timer of its own; a test frame comes on the fake
-        // clock instead, so that layout and drawing do not depend on how fast the test runs.
-        if (app_ && window()) {
+        // clock instead, so that layout and drawing do not depend on how fast the test runs. A
+        // game in the background draws nothing, as on the device.
+        if (app_ && window() && app_->platform().lifecycle->active()) {
             QEvent frame(QEvent::UpdateRequest);
             QCoreApplication::sendEvent(window(), &frame);
         }

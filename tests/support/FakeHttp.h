@@ -17,9 +17,14 @@ public:
     void setHandler(Handler handler) { handler_ = std::move(handler); }
     void setLatency(qint64 ms) { latency_ = ms; }
     const std::vector<HttpRequest>& requests() const { return requests_; }
+    // A long drive that reads no requests keeps none, so its memory stays flat.
+    void keepRequests(bool keep) {
+        keep_ = keep;
+        if (!keep) requests_ = {};
+    }
 
     void send(const HttpRequest& request, Callback callback) override {
-        requests_.push_back(request);
+        if (keep_) requests_.push_back(request);
         clock_->defer(latency_, [this, request, callback] {
             const HttpReply reply =
                 handler_ ? handler_(request) : HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("no server")};
@@ -31,6 +36,7 @@ private:
     std::shared_ptr<Clock> clock_;
     Handler handler_;
     qint64 latency_ = 20;
+    bool keep_ = true;
     std::vector<HttpRequest> requests_;
 };
 

@@ -1,8 +1,9 @@
 // The daily prize game against a game server the test answers by hand: a play retried under one
 // request id that finally fails gives the spin back, a reply without a usable result counts as a
 // failure, a prize the list does not hold shows no winner while the balances still apply, a rebuy
-// that fails or is cancelled returns to "reBuy"; and the popup's wheel with no prizes or more than
-// eight, the back key while a purchase is out, and a logout while the winner shows.
+// that fails or is cancelled returns to "reBuy", and so does the application's own with no player
+// to buy for; and the popup's wheel with no prizes or more than eight, the back key while a
+// purchase is out, and a logout while the winner shows.
 
 #include "support/Driver.h"
 
@@ -58,7 +59,7 @@ class PrizeGameCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         driver.start();
-        driver.app().context().injector().mapValue<IDPGService>(server);
+        if (handAnswers()) driver.app().context().injector().mapValue<IDPGService>(server);
         dpg = driver.app().context().injector().get<IDPGModel>();
         profile = driver.app().context().injector().get<IProfileModel>();
         load(8);
@@ -97,6 +98,8 @@ protected:
         server->plays.back().onResult(
             Json{{"_returnCode", 0}, {"result", {{"prize", {{"id", prizeId}}}, {"user", {{"coins", 4321}}}}}});
     }
+    // The test answers the game server's calls and the purchase; false keeps the application's services.
+    virtual bool handAnswers() const { return true; }
     Bus& bus() { return driver.app().context().bus(); }
     void spin() { bus().dispatchNew<DPGEvent>(DPGEvent::START_SPIN); }
 
@@ -195,6 +198,27 @@ TEST_F(PrizeGameCommands, ARebuyThatFailsOrIsCancelledReturnsToReBuyAndABoughtOn
         EXPECT_EQ(dpg->state(), bought ? DPGStates::SPINNING : DPGStates::RE_BUY) << name;
         EXPECT_EQ(dpg->paidGameAllowed(), bought) << name;
     }
+}
+
+class PaidSpinOfTheApplication : public PrizeGameCommands {
+protected:
+    bool handAnswers() const override { return false; }
+};
+
+// The application's own purchase of a spin with no player logged in: nobody to buy it for, so the
+// button gives reBuy back at once, nothing is thrown from the tap, and the popup closes.
+TEST_F(PaidSpinOfTheApplication, WithoutAUserIdReturnsToReBuyAndThePopupCloses) {
+    profile->setUserId(QString());
+    dpg->setFreeGameAllowed(false);
+    QPointer<DPGPopupComponent> popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(dpg->state(), DPGStates::RE_BUY);
+    tapPart(popup, "contextButton");
+    EXPECT_EQ(dpg->state(), DPGStates::RE_BUY);
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+    tapPart(popup, "closeButton");
+    driver.advance(500);
+    EXPECT_EQ(driver.find(QStringLiteral("spinner")), nullptr);
 }
 
 TEST_F(PrizeGameCommands, AWheelWithNoPrizesOrMoreThanEightSpinsAndStopsInsideItsSlices) {

@@ -7,7 +7,6 @@
 #include "core/contracts/ISoundPlayer.h"
 #include "core/events/MusicEvent.h"
 #include "core/events/StartupEvent.h"
-#include "platform/BenchProbe.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -167,7 +166,6 @@ void StartupSequenceModel::loadNextAsset() {
         item->loaded = true;
         assetProgress_ = percentOf(assetIndex_ + 1, assetCount_);
         announceProgress();
-        bench::mark(QStringLiteral("pause"), NEXT_LOAD_DELAY_MS);  // a wait the benchmark takes off
         clock->defer(NEXT_LOAD_DELAY_MS, [this, alive] {
             if (!alive.expired()) loadNextAsset();
         });
@@ -188,7 +186,6 @@ void StartupSequenceModel::loadNextAsset() {
         });
     }
     item->loadImmediate = false;
-    bench::mark(QStringLiteral("pause"), NEXT_LOAD_DELAY_MS);
     clock->defer(NEXT_LOAD_DELAY_MS, [this, alive, weak] {
         auto held = weak.lock();
         if (!held || alive.expired()) return;

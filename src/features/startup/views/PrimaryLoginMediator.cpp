@@ -19,6 +19,7 @@
 #include "ui/popups/PressRelay.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 
 namespace caldmere {
 
@@ -267,6 +268,10 @@ void PrimaryLoginMediator::addLabel(const QString& name, const QString& text, QR
         if (!held || !view) return;
         held->setParentItem(view);
         held->setZ(10);
+        // The benchmark's login screen is the frame that shows its texts.
+        if (std::all_of(labels_.begin(), labels_.end(),
+                        [this](const Placed& placed) { return !placed.label || placed.label->parentItem() == view; }))
+            bench::mark(QStringLiteral("login_labels"));
     }));
 }
 
@@ -283,6 +288,7 @@ void PrimaryLoginMediator::removeLabels() {
 void PrimaryLoginMediator::addInteractivity() {
     if (!view || interactive_) return;
     interactive_ = true;
+    bench::mark(QStringLiteral("login_taps"));
     std::vector<QQuickItem*> buttons{fbLoginButton, guestLoginButton};
     if (hasZurvo) buttons.push_back(zurvoLoginButton);
     for (QQuickItem* button : buttons) {
