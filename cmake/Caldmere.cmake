@@ -12,7 +12,13 @@ target_compile_options(caldmere_common INTERFACE -Wall -Wextra -Wno-missing-fiel
 if(CALDMERE_WERROR)
   target_compile_options(caldmere_common INTERFACE -Werror)
 endif()
-if(CALDMERE_SANITIZE)
+option(CALDMERE_FUZZ "Build the fuzz targets with libFuzzer (clang only)" OFF)
+if(CALDMERE_FUZZ)
+  # Coverage for libFuzzer in every library; only the fuzz targets link its runtime.
+  target_compile_options(caldmere_common INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(caldmere_common INTERFACE -fsanitize=address,undefined)
+elseif(CALDMERE_SANITIZE)
   target_compile_options(caldmere_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   target_link_options(caldmere_common INTERFACE -fsanitize=address,undefined)

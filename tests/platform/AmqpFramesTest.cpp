@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <QFile>
+#include <cstdlib>
 
 using namespace caldmere::amqp;
 
@@ -124,6 +127,49 @@ TEST(AmqpFrames, TextsOverAShortStringAndFramesOverTheLimitDoNotEncode) {
 
     publish.routing_key = bytesOf(key);
     EXPECT_FALSE(methodFrame(1, AMQP_BASIC_PUBLISH_METHOD, &publish, 200));
+}
+
+// A broker may tune frames up to 4 GiB. What the client sends under such a limit is what it sends under
+// the default one, and encoding it takes no buffer of the limit's size: with the address space held to
+// half a gigabyte more than the process has, every frame still encodes. The status of a process that
+// tries it: 0 when the frames are the same.
+namespace {
+int encodeUnderTheLargestLimitInHeldAddressSpace() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    qint64 kilobytes = 0;
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmSize:")) kilobytes = line.mid(7).trimmed().split(' ').value(0).toLongLong();
+    const rlim_t bytes = rlim_t(kilobytes) * 1024 + (rlim_t(512) << 20);
+    const rlimit limit{bytes, bytes};
+    if (kilobytes == 0 || setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+
+    const QByteArray exchange("city:4:room:0"), key("bingo.42.#"), body(300000, 'b');
+    amqp_basic_publish_t publish{};
+    publish.exchange = bytesOf(exchange);
+    publish.routing_key = bytesOf(key);
+    const amqp_basic_properties_t properties{};
+    const quint32 largest = 0xffffffffu;
+    try {
+        const auto method = methodFrame(1, AMQP_BASIC_PUBLISH_METHOD, &publish, largest);
+        const auto content = contentFrames(1, properties, body, largest);
+        // The header (7 + 12 + 2 + 1 bytes), then the body in one frame.
+        const bool same = method && method == methodFrame(1, AMQP_BASIC_PUBLISH_METHOD, &publish, kDefaultFrameMax) &&
+                          content && content->size() == 22 + 7 + body.size() + 1 &&
+                          content->endsWith(body + char(AMQP_FRAME_END));
+        return same ? 0 : 1;
+    } catch (...) {
+        return 3;  // out of memory
+    }
+}
+}  // namespace
+
+TEST(AmqpFrames, FramesUnderTheLargestLimitABrokerMaySetAreEncodedWithoutBuffersOfThatSize) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
+#else
+    EXPECT_EXIT(std::_Exit(encodeUnderTheLargestLimitInHeldAddressSpace()), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST(AmqpFrames, DecoderRebuildsFramesHandedOverAByteAtATime) {

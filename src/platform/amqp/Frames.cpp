@@ -1,6 +1,7 @@
 #include "platform/amqp/Frames.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -42,6 +43,12 @@ QByteArray encodeTable(amqp_table_t& table) {
     return out;
 }
 
+// The buffer a method or a content header is encoded into. The frame limit is the broker's to set, up to
+// 4 GiB, and what the client sends is far smaller than the default limit: it is never sized by more.
+qsizetype encodingRoom(quint32 frameMax) {
+    return static_cast<qsizetype>(std::min(frameMax, kDefaultFrameMax) - kFrameOverhead);
+}
+
 bool knownFrameType(quint8 type) {
     return type == AMQP_FRAME_METHOD || type == AMQP_FRAME_HEADER || type == AMQP_FRAME_BODY ||
            type == AMQP_FRAME_HEARTBEAT;
@@ -56,7 +63,7 @@ QByteArray heartbeatFrame() { return frame(AMQP_FRAME_HEARTBEAT, 0, nullptr, 0);
 std::optional<QByteArray> methodFrame(quint16 channel, amqp_method_number_t method, const void* arguments,
                                       quint32 frameMax) {
     if (frameMax < kFrameOverhead + 4) return std::nullopt;
-    QByteArray payload(static_cast<qsizetype>(frameMax - kFrameOverhead), Qt::Uninitialized);
+    QByteArray payload(encodingRoom(frameMax), Qt::Uninitialized);
     qToBigEndian<quint32>(method, payload.data());
     amqp_bytes_t rest{static_cast<size_t>(payload.size() - 4), payload.data() + 4};
     const int written = amqp_encode_method(method, const_cast<void*>(arguments), rest);
@@ -69,11 +76,11 @@ std::optional<QByteArray> contentFrames(quint16 channel, const amqp_basic_proper
     if (frameMax < kMinFrameMax) return std::nullopt;
     const quint32 room = frameMax - kFrameOverhead;
     // Class, weight, body size, then the property flags and values.
-    QByteArray header(static_cast<qsizetype>(room), Qt::Uninitialized);
+    QByteArray header(encodingRoom(frameMax), Qt::Uninitialized);
     qToBigEndian<quint16>(AMQP_BASIC_CLASS, header.data());
     qToBigEndian<quint16>(0, header.data() + 2);
     qToBigEndian<quint64>(static_cast<quint64>(body.size()), header.data() + 4);
-    amqp_bytes_t rest{static_cast<size_t>(room - 12), header.data() + 12};
+    amqp_bytes_t rest{static_cast<size_t>(header.size() - 12), header.data() + 12};
     const int written =
         amqp_encode_properties(AMQP_BASIC_CLASS, const_cast<amqp_basic_properties_t*>(&properties), rest);
     if (written < 0) return std::nullopt;

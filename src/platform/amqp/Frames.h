@@ -27,7 +27,7 @@ QByteArray protocolHeader();
 QByteArray heartbeatFrame();
 
 // One method frame, or nothing when the arguments do not encode: a short text over 255 bytes, or a frame
-// over the limit.
+// over the limit (or over the default limit, which nothing the client sends comes near).
 std::optional<QByteArray> methodFrame(quint16 channel, amqp_method_number_t method, const void* arguments,
                                       quint32 frameMax);
 

@@ -8,10 +8,6 @@
 
 namespace caldmere {
 
-namespace {
-const QString PROFILE_SERVICE = QStringLiteral("ProfileService");
-}
-
 void GetFriendsServiceCommand::sendRequest() {
     const Json* shortened = jsonread::present(record(), "isShortened");
     const bool isShort = shortened && loose::toBoolean(*shortened);
@@ -20,7 +16,6 @@ void GetFriendsServiceCommand::sendRequest() {
 }
 
 void GetFriendsServiceCommand::onResult(const Json& reply) {
-    if (refused(reply, PROFILE_SERVICE, QStringLiteral("getFriends"))) return;
     const Json* result = jsonread::present(reply, "result");
     dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::FRIENDS_LOADED, result ? *result : Json()));
     AbstractServiceCommand::onResult(reply);
@@ -37,10 +32,7 @@ void GetOnlineFriendIdsServiceCommand::sendRequest() {
     profileService->getOnlineFriendIds(requestId(), profileModel->userId(), resultHandler(), faultHandler());
 }
 
-void GetOnlineFriendIdsServiceCommand::onResult(const Json& reply) {
-    if (refused(reply, PROFILE_SERVICE, QStringLiteral("getOnlineFriendIds"))) return;
-    AbstractServiceCommand::onResult(reply);
-}
+void GetOnlineFriendIdsServiceCommand::onResult(const Json& reply) { AbstractServiceCommand::onResult(reply); }
 
 void ActivateFriendsFunctionCommand::execute() {
     AbstractCommand::execute();

@@ -1,0 +1,1 @@
+{"_returnCode":-3,"_returnMessage":"No such slot machine.","result":null,"error":{"code":-3,"message":"No such slot machine."}}
