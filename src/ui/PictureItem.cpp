@@ -182,8 +182,24 @@ void PictureItem::paintOn(QImage& image, const std::function<void(QPainter&)>& p
     paint(painter);
 }
 
+void PictureItem::drawAsNode(QPainter& painter, const QRectF& target, const QImage& picture, const QRectF& source) {
+    const QTransform transform = painter.worldTransform();
+    painter.save();
+    painter.resetTransform();
+    painter.setClipRect(transform.mapRect(target).toAlignedRect(), Qt::IntersectClip);
+    painter.setTransform(transform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture, source.isEmpty() ? QRectF(picture.rect()) : source);
+    painter.restore();
+}
+
 QImage PictureItem::sharedPicture(const QString& key, const QSize& pixels, const std::function<QImage()>& make) const {
-    return cache().take(QString::fromLatin1(metaObject()->className()) + QLatin1Char('|') + key +
+    return sharedPictureOf(metaObject()->className(), key, pixels, make);
+}
+
+QImage PictureItem::sharedPictureOf(const char* className, const QString& key, const QSize& pixels,
+                                    const std::function<QImage()>& make) {
+    return cache().take(QString::fromLatin1(className) + QLatin1Char('|') + key +
                             QStringLiteral("|%1x%2").arg(pixels.width()).arg(pixels.height()),
                         pixels, make);
 }

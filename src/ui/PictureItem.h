@@ -46,6 +46,13 @@ public:
     // Paints into an image through a second image over the same pixels. An image painted on keeps
     // its paint engine, a few kilobytes, for as long as it lives; a kept picture should not.
     static void paintOn(QImage& image, const std::function<void(QPainter&)>& paint);
+    // Draws a picture over the target as the software renderer lays down a texture node there:
+    // smoothed, and cut at the whole pixels the target covers, so its smoothing does not bleed past.
+    static void drawAsNode(QPainter& painter, const QRectF& target, const QImage& picture, const QRectF& source = {});
+    // A picture kept in the cache under a key, for a class named by the caller (a painter that draws
+    // what items of that class show shares their pictures); made when missing or of another size.
+    static QImage sharedPictureOf(const char* className, const QString& key, const QSize& pixels,
+                                  const std::function<QImage()>& make);
 
 protected:
     // The picture at the given size in pixels; by default paint() into a cleared image, scaled

@@ -70,9 +70,8 @@ const QList<std::pair<QString, QString>>& Skins::rows() {
         {QStringLiteral("LinkEmailPopupSkin"), QStringLiteral("MobileLinkEmailPopupSkin")},
         {QStringLiteral("PhoneFriendsDockComponentSkin"), QStringLiteral("FriendsDockComponentSkin")},
         {QStringLiteral("WelcomeLoginPopup"), QStringLiteral("WelcomeLoginPopup")},
-        // The phone's card square and winner line are asked for by these names; the payout panel is
-        // a plain group that the lobby's skins place.
-        {QStringLiteral("PhoneCardNumberItemRenderer"), QStringLiteral("PhoneCardNumberItemRendererSkin")},
+        // The phone's winner line is asked for by this name; the payout panel is a plain group that
+        // the lobby's skins place.
         {QStringLiteral("PhoneWinnerItemRenderer"), QStringLiteral("PhoneWinnerItemRendererSkin")},
         {QStringLiteral("PayoutPanel"), QStringLiteral("PayoutPanel")},
     };

@@ -128,7 +128,6 @@ const char* const kSkins[] = {
     "MobileRatingPopupSkin",
     "MobileFeedbackPopupSkin",
     "PhoneGameManagerSkin",
-    "PhoneCardNumberItemRenderer",
     "PhoneCardSkin",
     "PhoneStoreSkin",
     "PhoneGameSkin",
@@ -166,7 +165,6 @@ TEST(SkinList, EveryNameIsRegisteredOnceAndTheRenamedOnesReachTheirFiles) {
     }
     // The names that are not their file's.
     EXPECT_TRUE(Skins::find("PhoneFriendsDockComponentSkin").path().endsWith("/FriendsDockComponentSkin.qml"));
-    EXPECT_TRUE(Skins::find("PhoneCardNumberItemRenderer").path().endsWith("/PhoneCardNumberItemRendererSkin.qml"));
     EXPECT_TRUE(Skins::find("PayoutPanel").path().endsWith("/PayoutPanel.qml"));
     EXPECT_TRUE(Skins::find("WelcomeLoginPopup").path().endsWith("/WelcomeLoginPopup.qml"));
     // Names that no skin of this build answers.

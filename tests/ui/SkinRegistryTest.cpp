@@ -25,7 +25,6 @@ TEST(SkinRegistry, RowsNameAnotherFileAndReplaceAFileOfTheirOwnName) {
     // The login screen's and the payout panel's names have no "Skin" ending; other such files stay out.
     EXPECT_EQ(fileOf(QStringLiteral("WelcomeLoginPopup")), "WelcomeLoginPopup");
     EXPECT_EQ(fileOf(QStringLiteral("PayoutPanel")), "PayoutPanel");
-    EXPECT_EQ(fileOf(QStringLiteral("PhoneCardNumberItemRenderer")), "PhoneCardNumberItemRendererSkin");
     EXPECT_TRUE(Skins::find(QStringLiteral("Panel")).isEmpty());
     EXPECT_TRUE(Skins::find(QStringLiteral("DailyBonusButtonSkin")).isEmpty());
     // Initialising again changes nothing.

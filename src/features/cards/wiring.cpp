@@ -15,6 +15,7 @@
 #include "features/cards/views/CardComponentMediator.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/CardOverlayGroup.h"
+#include "features/cards/views/CardSquares.h"
 #include "features/cards/views/GameComponentMediator.h"
 #include "features/cards/views/GameSkinScript.h"
 #include "features/cards/views/HistoryComponentMediator.h"
@@ -31,7 +32,7 @@ namespace caldmere::cards {
 
 namespace {
 void registerQmlTypes() {
-    registerViewTypes<CardComponent, CardOverlayGroup, CardNumberItemRenderer, PhoneCardNumberItemRenderer,
+    registerViewTypes<CardComponent, CardOverlayGroup, CardSquares, CardNumberItemRenderer, PhoneCardNumberItemRenderer,
                       GameComponent, GameSkinScript, PhoneGameSkinScript, NumberScrollComponent, NumberBall,
                       BitmapViewer, HistoryComponent, MockCardWindowComponent, MockCardItemGroup>();
     // The room switcher makes the one game view of the run through this, filling its place.

@@ -10,28 +10,32 @@
 
 namespace caldmere {
 
-// What a box draws, its size aside.
-struct Box::Look {
-    QColor color;
-    qreal radius = 0;  // no more than half the shorter side
-    qreal border = 0;  // no border when it is clear or has no width
-    QColor borderColor;
-    QGradientStops stops;  // sorted by position; empty without a gradient
-    bool horizontal = false;
+QString Box::Look::key() const {
+    QString key = QStringLiteral("%1|%2|%3|%4")
+                      .arg(color.name(QColor::HexArgb))
+                      .arg(radius, 0, 'g', 17)
+                      .arg(border, 0, 'g', 17)
+                      .arg(borderColor.name(QColor::HexArgb));
+    if (!stops.isEmpty()) key += horizontal ? QStringLiteral("|h") : QStringLiteral("|v");
+    for (const QGradientStop& stop : stops)
+        key += QStringLiteral("|%1:%2").arg(stop.first, 0, 'g', 17).arg(stop.second.name(QColor::HexArgb));
+    return key;
+}
 
-    bool empty() const { return stops.isEmpty() && color.alpha() == 0 && border == 0; }
-    QString key() const {
-        QString key = QStringLiteral("%1|%2|%3|%4")
-                          .arg(color.name(QColor::HexArgb))
-                          .arg(radius, 0, 'g', 17)
-                          .arg(border, 0, 'g', 17)
-                          .arg(borderColor.name(QColor::HexArgb));
-        if (!stops.isEmpty()) key += horizontal ? QStringLiteral("|h") : QStringLiteral("|v");
-        for (const QGradientStop& stop : stops)
-            key += QStringLiteral("|%1:%2").arg(stop.first, 0, 'g', 17).arg(stop.second.name(QColor::HexArgb));
-        return key;
-    }
-};
+Box::Look Box::Look::of(const QColor& color, qreal radius, qreal borderWidth, const QColor& borderColor,
+                        const QGradientStops& stops, bool horizontal, const QSizeF& size) {
+    Look look;
+    look.color = color;
+    const qreal shorter = std::min(size.width(), size.height()) / 2;
+    look.radius = std::clamp(radius, 0.0, std::max(0.0, shorter));
+    if (borderWidth > 0) look.border = std::min<qreal>(qRound(borderWidth), shorter);
+    look.borderColor = look.border > 0 ? borderColor : QColor(Qt::transparent);
+    look.stops = stops;
+    std::stable_sort(look.stops.begin(), look.stops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    look.horizontal = horizontal;
+    return look;
+}
 
 namespace {
 // One axis of a box: where its picture's pieces come from and where they go. Long enough, the axis
@@ -107,23 +111,16 @@ void Box::setGradient(QObject* gradient) {
 }
 
 Box::Look Box::look() const {
-    Look look;
-    look.color = color_;
-    const qreal shorter = std::min(width(), height()) / 2;
-    look.radius = std::clamp(radius_, 0.0, std::max(0.0, shorter));
-    if (border_.drawn()) look.border = std::min<qreal>(qRound(border_.width()), shorter);
-    look.borderColor = look.border > 0 ? border_.color() : QColor(Qt::transparent);
+    QGradientStops stops;
+    bool horizontal = false;
     if (gradient_) {
         QQmlListReference list(gradient_, "stops");
         for (qsizetype i = 0; i < list.count(); ++i)
             if (const QObject* stop = list.at(i))
-                look.stops << QGradientStop(stop->property("position").toReal(),
-                                            stop->property("color").value<QColor>());
-        std::stable_sort(look.stops.begin(), look.stops.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        look.horizontal = gradient_->property("orientation").toInt() == Qt::Horizontal;
+                stops << QGradientStop(stop->property("position").toReal(), stop->property("color").value<QColor>());
+        horizontal = gradient_->property("orientation").toInt() == Qt::Horizontal;
     }
-    return look;
+    return Look::of(color_, radius_, border_.drawn() ? border_.width() : 0, border_.color(), stops, horizontal, size());
 }
 
 void Box::paintLook(QPainter& painter, const Look& look, const QSizeF& size) {
@@ -160,44 +157,61 @@ void Box::paint(QPainter* painter) {
     paintLook(*painter, look(), size());
 }
 
-QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    delete old;
-    setShownPicture(QImage());
-    if (width() <= 0 || height() <= 0 || !isVisible() || !window()) return nullptr;
-    const Look look = this->look();
-    if (look.empty()) return nullptr;
+QImage Box::pieces(const Look& look, const QSizeF& size, bool aa, QList<Piece>& out) {
     // A gradient's axis is held whole; the other axes are cut past the corners (or the border, when
     // it is wider than the radius).
     // A small box is one piece, its whole picture shared by the boxes alike of its size: fewer
     // pieces for the renderer to go through every frame, for a few kilobytes.
     const int corner = int(std::ceil(std::max(look.radius, look.border)));
     const bool gradient = !look.stops.isEmpty();
-    const bool small = width() * height() <= SMALL_BOX_PIXELS;
-    const Axis across = small || (gradient && look.horizontal) ? Axis::whole(width()) : Axis::cut(width(), corner);
-    const Axis down = small || (gradient && !look.horizontal) ? Axis::whole(height()) : Axis::cut(height(), corner);
+    const bool small = size.width() * size.height() <= SMALL_BOX_PIXELS;
+    const Axis across =
+        small || (gradient && look.horizontal) ? Axis::whole(size.width()) : Axis::cut(size.width(), corner);
+    const Axis down =
+        small || (gradient && !look.horizontal) ? Axis::whole(size.height()) : Axis::cut(size.height(), corner);
     const QSize pixels(across.picture, down.picture);
-    const bool aa = antialiasing();
-    const QImage picture = sharedPicture(look.key() + (aa ? QStringLiteral("|aa") : QString()), pixels, [&] {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        paintOn(image, [&](QPainter& painter) {
-            painter.setRenderHint(QPainter::Antialiasing, aa);
-            paintLook(painter, look, QSizeF(pixels));
-        });
-        return image;
-    });
-    setShownPicture(picture);
-    // Up to nine pieces of the one picture, each with a texture over the same pixels.
-    auto* node = new QSGNode;
+    const QImage picture = sharedPictureOf(staticMetaObject.className(),
+                                           look.key() + (aa ? QStringLiteral("|aa") : QString()), pixels, [&] {
+                                               QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+                                               image.fill(Qt::transparent);
+                                               paintOn(image, [&](QPainter& painter) {
+                                                   painter.setRenderHint(QPainter::Antialiasing, aa);
+                                                   paintLook(painter, look, QSizeF(pixels));
+                                               });
+                                               return image;
+                                           });
+    // Up to nine pieces of the one picture.
     for (qsizetype row = 0; row < down.from.size(); ++row)
         for (qsizetype column = 0; column < across.from.size(); ++column) {
             const QRect source(across.from[column].first, down.from[row].first, across.from[column].second,
                                down.from[row].second);
             const QRectF target(across.to[column].first, down.to[row].first, across.to[column].second,
                                 down.to[row].second);
-            if (!source.isEmpty() && target.width() > 0 && target.height() > 0)
-                node->appendChildNode(textureNode(picture, target, source));
+            if (!source.isEmpty() && target.width() > 0 && target.height() > 0) out.push_back({source, target});
         }
+    return picture;
+}
+
+void Box::draw(QPainter& painter, const Look& look, const QRectF& rect) {
+    if (rect.width() <= 0 || rect.height() <= 0 || look.empty()) return;
+    QList<Piece> parts;
+    const QImage picture = pieces(look, rect.size(), true, parts);
+    for (const Piece& piece : parts)
+        drawAsNode(painter, piece.target.translated(rect.topLeft()), picture, QRectF(piece.source));
+}
+
+QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    delete old;
+    setShownPicture(QImage());
+    if (width() <= 0 || height() <= 0 || !isVisible() || !window()) return nullptr;
+    const Look look = this->look();
+    if (look.empty()) return nullptr;
+    QList<Piece> parts;
+    const QImage picture = pieces(look, size(), antialiasing(), parts);
+    setShownPicture(picture);
+    // Each piece with a texture over the same pixels.
+    auto* node = new QSGNode;
+    for (const Piece& piece : parts) node->appendChildNode(textureNode(picture, piece.target, piece.source));
     return node;
 }
 

@@ -64,6 +64,25 @@ public:
     // The whole box at the item's size.
     void paint(QPainter* painter) override;
 
+    // What a box draws, its size aside.
+    struct Look {
+        QColor color;
+        qreal radius = 0;  // no more than half the shorter side
+        qreal border = 0;  // no border when it is clear or has no width
+        QColor borderColor;
+        QGradientStops stops;  // sorted by position; empty without a gradient
+        bool horizontal = false;
+
+        bool empty() const { return stops.isEmpty() && color.alpha() == 0 && border == 0; }
+        QString key() const;
+        // The look of a box of these properties at that size, its radius and border held to the size.
+        static Look of(const QColor& color, qreal radius, qreal borderWidth, const QColor& borderColor,
+                       const QGradientStops& stops, bool horizontal, const QSizeF& size);
+    };
+    // Draws a box of that look over the rectangle as a box item of that size shows it: the same
+    // shared picture and the same pieces, so a painter that draws many boxes matches the items.
+    static void draw(QPainter& painter, const Look& look, const QRectF& rect);
+
 Q_SIGNALS:
     void colorChanged();
     void radiusChanged();
@@ -73,7 +92,12 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
-    struct Look;
+    struct Piece {
+        QRect source;
+        QRectF target;
+    };
+    // The picture a box of that look and size shows, and its pieces over the box.
+    static QImage pieces(const Look& look, const QSizeF& size, bool antialiased, QList<Piece>& out);
     Look look() const;
     // The box's look painted over a rectangle of that size.
     static void paintLook(QPainter& painter, const Look& look, const QSizeF& size);

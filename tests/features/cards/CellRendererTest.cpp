@@ -6,7 +6,10 @@
 #include "core/records/PowerupDTO.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 
+#include "ui/SymbolVisualElement.h"
+
 #include <gtest/gtest.h>
+#include <QQuickWindow>
 
 namespace caldmere::testing {
 namespace {
@@ -31,6 +34,11 @@ protected:
         return seen;
     }
     bool phone() const { return GetParam() == FormFactor::Phone; }
+    static int itemsUnder(QQuickItem* item) {
+        int count = 1;
+        for (QQuickItem* child : item->childItems()) count += itemsUnder(child);
+        return count;
+    }
 
     Driver driver;
     std::unique_ptr<Cards> cards;
@@ -85,6 +93,38 @@ TEST_P(CellRenderer, AValidDaubPopsItsExperienceThenItsCoins) {
     EXPECT_TRUE(pops(square(6)).isEmpty());
     // The chest rests on frame 50 on phones and 60 elsewhere.
     EXPECT_EQ(square(6)->powerupFrame(), phone() ? 50 : 60);
+}
+
+// The card paints the faces of its squares as one picture, each square a light item of its own for
+// the taps; the picture follows what the squares show.
+TEST_P(CellRenderer, ACardIsFewItemsAndItsPictureFollowsTheDaubs) {
+    // Its squares alone were eighteen items each.
+    EXPECT_LT(itemsUnder(cards->views[0]), 100);
+    // A daub shows on the screen at once: the ball covers the cream beside the number.
+    const auto beside = [&](qint32 number) {
+        const QPoint at = square(number)->mapToScene(QPointF(14, 40)).toPoint();
+        return driver.window()->grabWindow().pixelColor(at);
+    };
+    const QColor cream = beside(9);
+    cards->call(9);
+    cards->press(0, 9);
+    driver.advance(20);
+    const QColor ball = beside(9);
+    EXPECT_GT(std::abs(cream.lightness() - ball.lightness()), 60)
+        << cream.name().toStdString() << " " << ball.name().toStdString();
+}
+
+// A power-up's symbol is an element of the square that carries one, and of no other.
+TEST_P(CellRenderer, APowerUpSymbolComesOnlyToItsSquare) {
+    CardComponent* card = cards->views[0];
+    card->applyPowerUp(PowerupDTO::INSTANT_WIN, Json::array({13}));
+    ASSERT_NE(square(13)->powerupElement(), nullptr);
+    EXPECT_EQ(square(13)->powerupElement()->objectName(), QStringLiteral("BPowerupInstaWin"));
+    EXPECT_EQ(square(13)->powerupElement()->linkageName(), QStringLiteral("BPowerupInstaWinAnimation"));
+    EXPECT_EQ(square(9)->powerupElement(), nullptr);
+    // A new deal takes it away.
+    cards->deal(dealOf(1, QStringLiteral("r2")));
+    EXPECT_EQ(square(13) ? square(13)->powerupElement() : nullptr, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormFactors, CellRenderer, ::testing::Values(FormFactor::Tablet, FormFactor::Phone));

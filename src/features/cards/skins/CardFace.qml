@@ -80,6 +80,15 @@ Item {
         }
     }
 
+    // The faces of the 25 squares, one picture; the squares above it take the taps.
+    CardSquares {
+        id: squares
+        x: 24; y: 58
+        width: 400; height: 400
+        visible: face.playing
+        shownScale: face.host ? face.host.scale : 1
+    }
+
     Grid {
         objectName: "dataGroup"
         x: 24; y: 58
@@ -89,11 +98,11 @@ Item {
         visible: face.playing
         Repeater {
             model: face.phone ? 0 : 25
-            CardNumberItemRenderer {}
+            CardNumberItemRenderer { faces: squares }
         }
         Repeater {
             model: face.phone ? 25 : 0
-            PhoneCardNumberItemRenderer {}
+            PhoneCardNumberItemRenderer { faces: squares }
         }
     }
 

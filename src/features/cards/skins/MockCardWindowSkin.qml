@@ -82,7 +82,8 @@ Item {
         id: form
         x: 12; y: 368
         width: 396; height: 106
-        CardNumberItemRenderer { objectName: "itemRenderer"; x: 0; y: 13 }
+        CardSquares { id: formFace; x: 0; y: 13; width: 80; height: 80 }
+        CardNumberItemRenderer { objectName: "itemRenderer"; x: 0; y: 13; faces: formFace }
         Column {
             x: 90
             spacing: 2

@@ -5,9 +5,17 @@
 #include "core/records/PowerupDTO.h"
 #include "core/records/PowerupVO.h"
 #include "features/cards/views/CardComponent.h"
+#include "features/cards/views/CardSquares.h"
+#include "framework/Injector.h"
+#include "ui/AbstractSkinnableComponent.h"
+#include "ui/SymbolVisualElement.h"
 
 #include <QCursor>
 #include <QMouseEvent>
+#include <QQuickWindow>
+#include <QSGOpacityNode>
+#include <QSGSimpleTextureNode>
+#include <QtMath>
 
 namespace caldmere {
 
@@ -16,21 +24,111 @@ bool isDaubKind(qint32 kind) { return kind == PowerupDTO::SINGLE_DAUB || kind ==
 QString text(const QString& key, const QStringList& parameters = {}) {
     return ResourceManager::getInstance().getString(QStringLiteral("cards"), key, parameters);
 }
+// The symbol of a power-up on a square, and the name of its element: the daub stamp for the single
+// and double daub, the lightning of the instant win, the chest and the coin.
+struct PowerupLook {
+    qint32 kind;
+    const char* symbol;
+    const char* element;
+};
+constexpr PowerupLook POWERUP_LOOKS[] = {
+    {PowerupDTO::SINGLE_DAUB, "BPowerupDaubAnimation", "BPowerupSingleDaub"},
+    {PowerupDTO::DOUBLE_DAUB, "BPowerupDaubAnimation", "BPowerupDoubleDaub"},
+    {PowerupDTO::INSTANT_WIN, "BPowerupInstaWinAnimation", "BPowerupInstaWin"},
+    {PowerupDTO::TREASURE_SQUARE, "SafeDropInAnimation", "BPowerupChest"},
+    {PowerupDTO::COIN_SQUARE, "coinDropInAnimation", "BPowerupCoins"},
+};
+const PowerupLook* lookOf(qint32 kind) {
+    for (const PowerupLook& look : POWERUP_LOOKS)
+        if (look.kind == kind) return &look;
+    return nullptr;
+}
+QSGSimpleTextureNode* pictureNode(QQuickWindow* window, const QImage& picture, const QRectF& target) {
+    auto* node = new QSGSimpleTextureNode;
+    node->setOwnsTexture(true);
+    node->setTexture(window->createTextureFromImage(picture, QQuickWindow::TextureHasAlphaChannel));
+    node->setRect(target);
+    node->setFiltering(QSGTexture::Linear);
+    return node;
+}
 }  // namespace
 
-CardNumberItemRenderer::CardNumberItemRenderer(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
-    setSkinName(QStringLiteral("CardNumberItemRendererSkin"));
+CardNumberItemRenderer::CardNumberItemRenderer(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(QCursor(Qt::PointingHandCursor));
     setWidth(80);
     setHeight(80);
     cell_ = std::make_shared<CardNumberVO>(-1);
+    // The face lies in the card's picture; the pops and a power-up's number are the square's own.
+    connect(this, &CardNumberItemRenderer::drawn, this, [this] {
+        if (faces_) faces_->refresh();
+        showPowerup();
+        polish();
+    });
+    connect(this, &CardNumberItemRenderer::alertChanged, this, [this] {
+        if (faces_) faces_->refresh();
+    });
+    connect(this, &CardNumberItemRenderer::popChanged, this, [this] { polish(); });
 }
 
-CardNumberItemRenderer::~CardNumberItemRenderer() = default;
+CardNumberItemRenderer::~CardNumberItemRenderer() {
+    if (faces_) faces_->remove(this);
+}
 
-PhoneCardNumberItemRenderer::PhoneCardNumberItemRenderer(QQuickItem* parent) : CardNumberItemRenderer(parent) {
-    setSkinName(QStringLiteral("PhoneCardNumberItemRendererSkin"));
+void CardNumberItemRenderer::setFaces(CardSquares* faces) {
+    if (faces_ == faces) return;
+    if (faces_) faces_->remove(this);
+    faces_ = faces;
+    if (faces_) faces_->add(this);
+    Q_EMIT facesChanged();
+}
+
+bool CardNumberItemRenderer::powerupShown() const { return lookOf(powerupType_) != nullptr; }
+
+SymbolVisualElement* CardNumberItemRenderer::powerupElement() const {
+    return powerup_ && powerup_->isVisible() ? powerup_.data() : nullptr;
+}
+
+void CardNumberItemRenderer::showPowerup() {
+    const PowerupLook* look = lookOf(powerupType_);
+    if (!look) {
+        if (powerup_) powerup_->setVisible(false);
+        return;
+    }
+    if (!powerup_) {
+        // Under the number, so that the number still reads.
+        powerup_ = new SymbolVisualElement(this);
+        powerup_->setZ(-1);
+        powerup_->setSize(QSizeF(80, 80));
+    }
+    powerup_->setObjectName(QString::fromLatin1(look->element));
+    powerup_->setLinkageName(QString::fromLatin1(look->symbol));
+    powerup_->setFrame(powerupFrame_ > 0 ? powerupFrame_ : 1);
+    powerup_->setVisible(true);
+}
+
+void CardNumberItemRenderer::updatePolish() {
+    // Drawn at the scale the window shows the square, as its labels were.
+    const double scale = window() ? std::max(1, qCeil(80 * CardSquares::pixelScale(this))) / 80.0 : 1.0;
+    numberPicture_ =
+        drawsOwnNumber() ? CardSquares::numberPicture(numberText_, textColor_, outlined(), scale) : QImage();
+    popPicture_ = popOpacity_ > 0 ? CardSquares::popPicture(popText_, popColor_, scale) : QImage();
+    update();
+}
+
+QSGNode* CardNumberItemRenderer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    delete old;
+    if (!window() || (numberPicture_.isNull() && popPicture_.isNull())) return nullptr;
+    auto* node = new QSGNode;
+    if (!numberPicture_.isNull()) node->appendChildNode(pictureNode(window(), numberPicture_, QRectF(0, 0, 80, 80)));
+    if (!popPicture_.isNull()) {
+        auto* fade = new QSGOpacityNode;
+        fade->setOpacity(popOpacity_);
+        fade->appendChildNode(pictureNode(window(), popPicture_, QRectF(0, 24 + popY_, 80, 30)));
+        node->appendChildNode(fade);
+    }
+    return node;
 }
 
 QColor CardNumberItemRenderer::numberColor(qint32 number) {
@@ -129,7 +227,7 @@ void CardNumberItemRenderer::addPowerUpAsset(const std::shared_ptr<PowerupVO>& p
     if (frame == 0) return;
     if (!animatesPowerups() || kind == PowerupDTO::TREASURE_SQUARE || kind == PowerupDTO::COIN_SQUARE) {
         // Chest and coin drops never animate on a mobile runtime; phones show every symbol still.
-        if (!animatesPowerups() || isPhone()) play = false;
+        if (!animatesPowerups() || AbstractSkinnableComponent::isPhone()) play = false;
     }
     if (isDaubKind(kind)) stopDaubAlert();
     powerupType_ = kind;

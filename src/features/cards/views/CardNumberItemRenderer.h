@@ -3,19 +3,29 @@
 // (and on the free centre), the symbol of a power-up placed on it, the rising experience, coin and
 // chest pops after a valid daub, and the daub-alert blink. The whole square is one tap target; it
 // hands taps to its card and never changes the record it shows.
+//
+// The square is a light item: its card's `CardSquares` paints the faces of all its squares as one
+// picture, and the square draws only its pops, and a power-up's symbol (an element made when the
+// first power-up lands on it) with the number above that.
 
+#include "features/cards/views/CardSquares.h"
 #include "features/cards/views/ICardNumberItemRenderer.h"
 #include "platform/Tweens.h"
-#include "ui/AbstractSkinnableComponent.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
 
 namespace caldmere {
 
 class CardComponent;
+class SymbolVisualElement;
 
-class CardNumberItemRenderer : public AbstractSkinnableComponent, public ICardNumberItemRenderer {
+class CardNumberItemRenderer : public QQuickItem, public ICardNumberItemRenderer {
     Q_OBJECT
+    // The picture that paints this square's face.
+    Q_PROPERTY(caldmere::CardSquares* faces READ faces WRITE setFaces NOTIFY facesChanged)
     Q_PROPERTY(QString numberText READ numberText NOTIFY drawn)
     Q_PROPERTY(QColor textColor READ textColor NOTIFY drawn)
     Q_PROPERTY(bool numberVisible READ numberVisible NOTIFY drawn)
@@ -41,6 +51,9 @@ public:
 
     explicit CardNumberItemRenderer(QQuickItem* parent = nullptr);
     ~CardNumberItemRenderer() override;
+
+    CardSquares* faces() const { return faces_; }
+    void setFaces(CardSquares* faces);
 
     // The colour of a number's column (B I N G O); the free centre and 0 count as B.
     static QColor numberColor(qint32 number);
@@ -78,14 +91,25 @@ public:
     double popY() const { return popY_; }
     // The pops still to come after the one showing.
     int pendingPops() const { return static_cast<int>(popQueue_.size()); }
+    // The number the face shows in its column's colour; -1 for none.
+    qint32 shownNumber() const { return numberText_.isEmpty() ? -1 : numberText_.toInt(); }
+    // The number is drawn by the square, above a power-up's symbol, rather than by its card's picture.
+    bool drawsOwnNumber() const { return powerupShown() && numberVisible_; }
+    // The power-up's symbol, while one shows; none before the first.
+    SymbolVisualElement* powerupElement() const;
+    // Where the daub ball stands, in the square's units.
+    static QRectF daubCircleRect() { return QRectF(7, 7, 66, 66); }
 
 Q_SIGNALS:
     void drawn();
     void alertChanged();
     void popChanged();
+    void facesChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     // Phones show pops as one label and rest every symbol; tablets animate.
     virtual bool animatesPowerups() const { return true; }
     // Where a pop label waits, hidden, between pops.
@@ -102,6 +126,9 @@ private:
     void blink();
     Tweens& tweens();
     void changed() { Q_EMIT drawn(); }
+    bool powerupShown() const;
+    // The power-up's element to the kind and frame shown.
+    void showPowerup();
 
     std::shared_ptr<CardNumberVO> cell_;
     std::unique_ptr<Tweens> tweens_;
@@ -123,13 +150,18 @@ private:
     bool popRunning_ = false;
     int popOwner_ = 0;
     int alertOwner_ = 0;
+    QPointer<CardSquares> faces_;
+    QPointer<SymbolVisualElement> powerup_;
+    // What the square draws itself, made before each frame's nodes.
+    QImage numberPicture_;
+    QImage popPicture_;
 };
 
 // The phone's square: the same rules, with power-up symbols shown still on their resting frames.
 class PhoneCardNumberItemRenderer : public CardNumberItemRenderer {
     Q_OBJECT
 public:
-    explicit PhoneCardNumberItemRenderer(QQuickItem* parent = nullptr);
+    explicit PhoneCardNumberItemRenderer(QQuickItem* parent = nullptr) : CardNumberItemRenderer(parent) {}
     int restingFrame(qint32 kind) const override;
 
 protected:

@@ -298,11 +298,10 @@ void TutorialOverlayComponent::cutDiagonal() {
     const auto renderers = card->itemRenderers();
     if (renderers.size() < 25) return;
     for (size_t index : {0u, 6u, 12u, 18u, 24u}) {
-        QQuickItem* cell = renderers[index];
-        QQuickItem* daub = cell ? cell->findChild<QQuickItem*>(QStringLiteral("BRedCircle")) : nullptr;
-        if (!daub) daub = cell;
-        if (!daub) continue;
-        const QRectF bounds = daub->mapRectToItem(shade_, QRectF(0, 0, daub->width(), daub->height()));
+        CardNumberItemRenderer* cell = renderers[index];
+        if (!cell) continue;
+        // Around each square's daub ball.
+        const QRectF bounds = cell->mapRectToItem(shade_, CardNumberItemRenderer::daubCircleRect());
         shade_->addCircle(bounds.center(), std::round((bounds.width() + bounds.height()) * 0.25));
     }
 }

@@ -1,0 +1,219 @@
+#include "features/cards/views/CardSquares.h"
+
+#include "features/cards/views/CardNumberItemRenderer.h"
+#include "ui/kit/Box.h"
+#include "ui/labels/Fonts.h"
+#include "ui/labels/Labels.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGSimpleTextureNode>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace caldmere {
+
+namespace {
+const QColor CREAM(0xFF, 0xF8, 0xE3);
+const QColor CREAM_EDGE(0xEB, 0xDD, 0xB8);
+const QColor ALERT_FIELD(0xF2, 0xDF, 0xA2);
+const QColor FREE_TONE(0x4A, 0x84, 0xD3);
+const QString NUMBER_FONT = QStringLiteral("MikadoUltra");
+
+// A colour laid over another with the alpha of the first, as a skin's Qt.tint mixes them.
+QColor tint(const QColor& base, const QColor& over) {
+    const double a = over.alphaF();
+    if (a >= 1) return over;
+    const double b = 1 - a;
+    return QColor::fromRgbF(float(over.redF() * a + base.redF() * b), float(over.greenF() * a + base.greenF() * b),
+                            float(over.blueF() * a + base.blueF() * b), float(a + b * base.alphaF()));
+}
+
+// The labels that draw the numbers and pops, kept off the screen: one per look, so that a style
+// set for one never lingers in another.
+GlowLabel& label(int which) {
+    static GlowLabel* labels[3] = {};
+    GlowLabel*& made = labels[which];
+    if (!made) {
+        made = new GlowLabel;
+        const bool pop = which == 2;
+        made->setWidth(80);
+        made->setHeight(pop ? 30 : 80);
+        made->setFontFamily(NUMBER_FONT);
+        made->setFontSize(pop ? 20 : 34);
+        made->setHorizontalAlignment(Qt::AlignHCenter);
+        made->setVerticalAlignment(Qt::AlignVCenter);
+        made->mergeStyles({{QStringLiteral("glowColor"), QStringLiteral("#000000")},
+                           {QStringLiteral("glowBlurXY"), 2},
+                           {QStringLiteral("glowStrength"), which == 0   ? 0.0
+                                                            : which == 1 ? 0.6
+                                                                         : 1.0}});
+    }
+    return *made;
+}
+
+QImage labelPicture(int which, const QString& text, const QColor& color, double scale) {
+    GlowLabel& shown = label(which);
+    const QSize pixels(std::max(1, qCeil(shown.width() * scale)), std::max(1, qCeil(shown.height() * scale)));
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(which)
+                            .arg(Fonts::font(NUMBER_FONT, 34).key(), color.name(QColor::HexArgb), text)
+                            .arg(scale, 0, 'g', 17);
+    return PictureItem::sharedPictureOf(CardSquares::staticMetaObject.className(), key, pixels, [&] {
+        shown.setText(text);
+        shown.setColor(color);
+        shown.syncFilter();
+        return shown.render(scale);
+    });
+}
+
+// The free centre's star, at twice the size it is drawn, as the star image loads it.
+const QImage& star() {
+    static const QImage picture = [] {
+        QImageReader reader(QStringLiteral(":/features/cards/skins/star.svg"));
+        reader.setScaledSize(QSize(68, 68));
+        return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }();
+    return picture;
+}
+}  // namespace
+
+CardSquares::CardSquares(QQuickItem* parent) : PictureItem(parent) {
+    setAntialiasing(true);
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void CardSquares::add(CardNumberItemRenderer* square) {
+    if (!square || std::find(squares_.begin(), squares_.end(), square) != squares_.end()) return;
+    squares_.emplace_back(square);
+    refresh();
+}
+
+void CardSquares::remove(CardNumberItemRenderer* square) {
+    std::erase_if(squares_, [square](const auto& each) { return !each || each == square; });
+    refresh();
+}
+
+void CardSquares::refresh() { polish(); }
+
+void CardSquares::setShownScale(qreal scale) {
+    if (qFuzzyCompare(shownScale_, scale)) return;
+    shownScale_ = scale;
+    refresh();
+    Q_EMIT shownScaleChanged();
+}
+
+double CardSquares::pixelScale(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, 1, 1)).width() * (item->window() ? item->window()->devicePixelRatio() : 1);
+}
+
+QImage CardSquares::numberPicture(const QString& text, const QColor& color, bool outlined, double scale) {
+    return labelPicture(outlined ? 1 : 0, text, color, scale);
+}
+
+QImage CardSquares::popPicture(const QString& text, const QColor& color, double scale) {
+    return labelPicture(2, text, color, scale);
+}
+
+void CardSquares::updatePolish() {
+    picture_ = QImage();
+    if (!window() || !isVisible() || width() <= 0 || height() <= 0) {
+        update();
+        return;
+    }
+    // The picture covers the whole pixels under the item, its origin on one of them, so that the
+    // renderer lays it down as it is.
+    const double dpr = window()->devicePixelRatio();
+    const double scale = pixelScale(this);
+    const QPointF origin = mapToScene(QPointF(0, 0)) * dpr;
+    const QRectF shown(origin, QSizeF(width() * scale, height() * scale));
+    const QRect pixels(QPoint(int(std::floor(shown.left())), int(std::floor(shown.top()))),
+                       QPoint(int(std::ceil(shown.right())) - 1, int(std::ceil(shown.bottom())) - 1));
+    if (pixels.isEmpty() || scale <= 0) {
+        update();
+        return;
+    }
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    paintOn(image, [&](QPainter& painter) {
+        // Pictures are laid down as the renderer lays down a texture: smoothed, their edges not
+        // antialiased.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(origin - QPointF(pixels.topLeft()));
+        painter.scale(scale, scale);
+        for (const auto& square : squares_)
+            if (square) paintFace(painter, *square, scale);
+    });
+    picture_ = image;
+    pictureRect_ = QRectF((QPointF(pixels.topLeft()) - origin) / scale, QSizeF(pixels.size()) / scale);
+    update();
+}
+
+void CardSquares::paint(QPainter* painter) {
+    for (const auto& square : squares_)
+        if (square) paintFace(*painter, *square, 1);
+}
+
+void CardSquares::paintFace(QPainter& painter, const CardNumberItemRenderer& square, double scale) {
+    const QPointF at = square.mapToItem(this, QPointF(0, 0));
+    // The cream square.
+    Box::draw(painter, Box::Look::of(CREAM, 8, 1, CREAM_EDGE, {}, false, QSizeF(76, 76)),
+              QRectF(at + QPointF(2, 2), QSizeF(76, 76)));
+    if (square.alertVisible()) {
+        Box::draw(painter, Box::Look::of(ALERT_FIELD, 8, 2, square.textColor(), {}, false, QSizeF(76, 76)),
+                  QRectF(at + QPointF(2, 2), QSizeF(76, 76)));
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tint(ALERT_FIELD, QColor::fromRgbF(1, 1, 1, float(square.alertTint()))));
+        painter.drawRoundedRect(QRectF(at + QPointF(4, 4), QSizeF(72, 72)), 7, 7);
+        painter.restore();
+    }
+    const bool free = square.showCircle() && !square.numberVisible();
+    if (square.showCircle()) {
+        // The daub: a glossy ball in the column's colour; the free centre's is blue with a star.
+        const QColor tone = free ? FREE_TONE : CardNumberItemRenderer::numberColor(square.shownNumber());
+        const QPointF ball = at + QPointF(7, 7);
+        Box::draw(painter, Box::Look::of(tone.darker(160), 33, 0, {}, {}, false, QSizeF(66, 66)),
+                  QRectF(ball, QSizeF(66, 66)));
+        const QGradientStops stops{{0.0, tone.lighter(135)}, {0.6, tone}, {1.0, tone.darker(125)}};
+        Box::draw(painter, Box::Look::of(Qt::white, 30, 0, {}, stops, false, QSizeF(60, 60)),
+                  QRectF(ball + QPointF(3, 3), QSizeF(60, 60)));
+        const QRectF gloss(ball + QPointF(66 * 0.22, 66 * 0.1), QSizeF(66 * 0.56, 66 * 0.26));
+        Box::draw(painter,
+                  Box::Look::of(QColor::fromRgbF(1, 1, 1, 0.35f), gloss.height() / 2, 0, {}, {}, false, gloss.size()),
+                  gloss);
+        if (free) drawAsNode(painter, QRectF(ball + QPointF(16, 16), QSizeF(34, 34)), star());
+    }
+    // A square with a power-up's symbol draws its number itself, above the symbol.
+    if (square.numberVisible() && !square.drawsOwnNumber()) {
+        const double pixels = std::max(1, qCeil(80 * scale));
+        drawAsNode(painter, QRectF(at, QSizeF(80, 80)),
+                   numberPicture(square.numberText(), square.textColor(), square.outlined(), pixels / 80));
+    }
+}
+
+QSGNode* CardSquares::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    delete old;
+    setShownPicture(picture_);
+    if (picture_.isNull()) return nullptr;
+    QSGSimpleTextureNode* node = textureNode(picture_, pictureRect_);
+    return node;
+}
+
+void CardSquares::itemChange(ItemChange change, const ItemChangeData& value) {
+    PictureItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged) refresh();
+    if (change != ItemSceneChange) return;
+    if (watched_) watched_->disconnect(this);
+    watched_ = value.window;
+    if (watched_) {
+        connect(watched_, &QWindow::widthChanged, this, [this] { refresh(); });
+        connect(watched_, &QWindow::heightChanged, this, [this] { refresh(); });
+        refresh();
+    }
+}
+
+}  // namespace caldmere

@@ -1,0 +1,64 @@
+#pragma once
+// The faces of a card's squares, painted as one picture: the cream square, the daub-alert blink, the
+// daub ball (a star ball on the free centre) and the number. A square view stays a light item of
+// its own for the taps and the rules, and draws only what moves or animates on it (the pops, a
+// power-up's symbol and the number above it). The software renderer goes through every node of the
+// window each frame; one picture for the 25 faces is one node where their items were hundreds.
+//
+// The picture is painted where the card stands on the screen, on its pixels, from the same
+// pictures the kit's boxes and the labels show, so the squares look as those items would.
+
+#include "ui/PictureItem.h"
+
+#include <QPointer>
+#include <vector>
+
+namespace caldmere {
+
+class CardNumberItemRenderer;
+
+class CardSquares : public PictureItem {
+    Q_OBJECT
+    // The scale of the card the squares are on: a change paints them again at the new size.
+    Q_PROPERTY(qreal shownScale READ shownScale WRITE setShownScale NOTIFY shownScaleChanged)
+public:
+    explicit CardSquares(QQuickItem* parent = nullptr);
+
+    // A square whose face this picture paints; squares are painted in the order they joined.
+    void add(CardNumberItemRenderer* square);
+    void remove(CardNumberItemRenderer* square);
+    // A square changed what it shows.
+    void refresh();
+
+    qreal shownScale() const { return shownScale_; }
+    void setShownScale(qreal scale);
+
+    // The picture of a square's number as the number label shows it, at that scale from the square's
+    // units to pixels; outlined while the daub ball is hidden.
+    static QImage numberPicture(const QString& text, const QColor& color, bool outlined, double scale);
+    // The picture of a pop label, 80 by 30 units.
+    static QImage popPicture(const QString& text, const QColor& color, double scale);
+    // The scale from an item's units to the window's pixels.
+    static double pixelScale(const QQuickItem* item);
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void shownScaleChanged();
+
+protected:
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    void paintFace(QPainter& painter, const CardNumberItemRenderer& square, double scale);
+
+    std::vector<QPointer<CardNumberItemRenderer>> squares_;
+    qreal shownScale_ = 1;
+    QImage picture_;
+    QRectF pictureRect_;  // where the picture lies, in the item's units
+    QPointer<QQuickWindow> watched_;
+};
+
+}  // namespace caldmere
