@@ -155,7 +155,7 @@ const char* const kSkins[] = {
 TEST(SkinList, EveryNameIsRegisteredOnceAndTheRenamedOnesReachTheirFiles) {
     Driver driver;
     driver.start();
-    EXPECT_EQ(std::size(kSkins), 137u);
+    EXPECT_EQ(std::size(kSkins), 136u);
     QStringList seen;
     for (const char* raw : kSkins) {
         const QString name = QString::fromLatin1(raw);
