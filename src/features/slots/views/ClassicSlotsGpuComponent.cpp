@@ -78,6 +78,10 @@ void ClassicSlotsGpuComponent::itemChange(ItemChange change, const ItemChangeDat
         removeGpuDisplay();
 }
 
+void ClassicSlotsGpuComponent::languageChanged() {
+    if (ClassicSlotsScreen* screen = gpuScreen()) screen->languageChanged();
+}
+
 void ClassicSlotsGpuComponent::addGpuDisplay() {
     if (!isVisible() || !window()) return;
     AbstractGpuProxyComponent::addGpuDisplay();
