@@ -72,6 +72,10 @@ BET</translation>
         <source>slots_payout</source>
         <translation>PAYOUT</translation>
     </message>
+    <message>
+        <source>slots_big_win</source>
+        <translation>BIG WIN!</translation>
+    </message>
 </context>
 <context>
     <name>popup</name>

@@ -72,6 +72,10 @@ MÁX.</translation>
         <source>slots_payout</source>
         <translation>PREMIO</translation>
     </message>
+    <message>
+        <source>slots_big_win</source>
+        <translation>¡GRAN PREMIO!</translation>
+    </message>
 </context>
 <context>
     <name>popup</name>

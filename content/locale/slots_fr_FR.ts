@@ -72,6 +72,10 @@ MAX</translation>
         <source>slots_payout</source>
         <translation>GAIN</translation>
     </message>
+    <message>
+        <source>slots_big_win</source>
+        <translation>GROS GAIN !</translation>
+    </message>
 </context>
 <context>
     <name>popup</name>

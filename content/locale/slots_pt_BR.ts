@@ -72,6 +72,10 @@ MÁX.</translation>
         <source>slots_payout</source>
         <translation>PRÊMIO</translation>
     </message>
+    <message>
+        <source>slots_big_win</source>
+        <translation>GRANDE PRÊMIO!</translation>
+    </message>
 </context>
 <context>
     <name>popup</name>

@@ -72,6 +72,10 @@
         <source>slots_payout</source>
         <translation>ВЫИГРЫШ</translation>
     </message>
+    <message>
+        <source>slots_big_win</source>
+        <translation>КРУПНЫЙ ВЫИГРЫШ!</translation>
+    </message>
 </context>
 <context>
     <name>popup</name>

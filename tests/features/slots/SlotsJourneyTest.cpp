@@ -280,6 +280,13 @@ TEST_P(SlotsOutcomes, TenBetsAreABigWinWithTheControlsOn) {
     EXPECT_TRUE(machine->controlsEnabled());
     drive.driver.advance(3000);
     drive.driver.shot("slots-big-win");
+    // Its title is the bundle's, drawn anew at a change of language while it plays.
+    EXPECT_EQ(machine->bigWinTitleText(), "BIG WIN!");
+    const QImage english = machine->bigWinAnimation()->title()->texture().image();
+    drive.driver.useLocale(QStringLiteral("fr_FR"));
+    EXPECT_EQ(machine->bigWinTitleText(), "GROS GAIN !");
+    EXPECT_NE(machine->bigWinAnimation()->title()->texture().image(), english);
+    drive.driver.shot("slots-big-win-fr_FR");
     EXPECT_EQ(ratings, 0);
     drive.driver.advance(2500);
     EXPECT_FALSE(machine->bigWinAnimation()->isPlaying());

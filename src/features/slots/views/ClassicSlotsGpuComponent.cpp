@@ -339,7 +339,7 @@ void ClassicSlotsGpuComponent::showBigWin(quint32 amount, quint32 seconds) {
     const quint64 showing = showing_;
     QPointer<ClassicSlotsGpuComponent> self = this;
     // Its end, also when a reset or leaving cuts it short, goes on only within the same showing.
-    screen->bigWinAnimation()->play(amount, seconds, [self, showing] {
+    screen->playBigWin(amount, seconds, [self, showing] {
         if (self && self->showing_ == showing && self->isVisible()) self->goToNextSpin();
     });
 }

@@ -127,6 +127,10 @@ public:
     // payout's and the free-spin count's. The host calls it when the player changes the language;
     // each machine prepared reads them too, for a change made while the screen was away.
     void languageChanged();
+    // Plays the big win with its title in the player's words.
+    void playBigWin(quint32 amount, quint32 seconds, std::function<void()> onComplete);
+    // The words of the big win's title now.
+    const QString& bigWinTitleText() const { return bigWinTitleText_; }
 
     bool isSpinning() const { return spinning_; }
     void setIsSpinning(bool spinning);
@@ -203,6 +207,8 @@ private:
     GpuBetSelector* betSelector_ = nullptr;
     GpuValueDisplay* winDisplay_ = nullptr;
     GpuText* betCaption_ = nullptr;
+    QString bigWinTitleText_;
+    GpuTexture bigWinTitle_;
     GpuText* payoutCaption_ = nullptr;
     ClassicSlotsAutoSpinButton* autoSpinButton_ = nullptr;
     ClassicSlotsSpinButton* spinButton_ = nullptr;
