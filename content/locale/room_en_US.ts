@@ -3,13 +3,12 @@
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
     <name>room</name>
-    <message>
-        <source>card_purchase_one_card</source>
-        <translation>1 card</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_purchase_cards</source>
-        <translation>%1 cards</translation>
+        <translation>
+            <numerusform>%n card</numerusform>
+            <numerusform>%n cards</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_header</source>

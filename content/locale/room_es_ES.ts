@@ -3,13 +3,12 @@
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
     <name>room</name>
-    <message>
-        <source>card_purchase_one_card</source>
-        <translation>1 cartón</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_purchase_cards</source>
-        <translation>%1 cartones</translation>
+        <translation>
+            <numerusform>%n cartón</numerusform>
+            <numerusform>%n cartones</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_header</source>

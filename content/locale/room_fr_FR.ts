@@ -3,13 +3,12 @@
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
     <name>room</name>
-    <message>
-        <source>card_purchase_one_card</source>
-        <translation>1 carte</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_purchase_cards</source>
-        <translation>%1 cartes</translation>
+        <translation>
+            <numerusform>%n carte</numerusform>
+            <numerusform>%n cartes</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_header</source>

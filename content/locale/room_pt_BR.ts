@@ -3,13 +3,12 @@
 <TS version="2.1" language="pt_BR" sourcelanguage="en_US">
 <context>
     <name>room</name>
-    <message>
-        <source>card_purchase_one_card</source>
-        <translation>1 cartela</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_purchase_cards</source>
-        <translation>%1 cartelas</translation>
+        <translation>
+            <numerusform>%n cartela</numerusform>
+            <numerusform>%n cartelas</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_header</source>

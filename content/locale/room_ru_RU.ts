@@ -3,13 +3,13 @@
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
     <name>room</name>
-    <message>
-        <source>card_purchase_one_card</source>
-        <translation>1 карта</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_purchase_cards</source>
-        <translation>Карт: %1</translation>
+        <translation>
+            <numerusform>%n карта</numerusform>
+            <numerusform>%n карты</numerusform>
+            <numerusform>%n карт</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_header</source>
