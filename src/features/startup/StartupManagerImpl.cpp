@@ -25,6 +25,7 @@
 #include "core/records/SessionDTO.h"
 #include "core/records/UserVO.h"
 #include "core/util/Model.h"
+#include "features/startup/models/LoginResultDTO.h"
 #include "features/startup/util/AgeCheqUtil.h"
 #include "net/channel/AMQPConstants.h"
 #include "ui/MainViewManager.h"
@@ -229,18 +230,24 @@ QString StartupManagerImpl::onLevelsAndProfileFault(const ServiceFault&) {
 }
 
 void StartupManagerImpl::onLoginResult(const Json& reply) {
+    auto fail = [this] {
+        postStartup(StartupEvent::BINGO_LOGIN_FAIL);
+        returnToLoginScreen();
+    };
     if (reply.is_object() && reply.contains("error") && reply["error"].is_object()) {
         const Json& error = reply["error"];
         const qint64 code = looseInteger(error.value("code", Json(0)));
         if (code != 0) {
             log(QStringLiteral("onLoginResult error"), code, looseText(error.value("message", Json(""))));
-            postStartup(StartupEvent::BINGO_LOGIN_FAIL);
-            returnToLoginScreen();
-            return;
+            return fail();
         }
     }
     Json result =
         reply.is_object() && reply.contains("result") && reply["result"].is_object() ? reply["result"] : Json::object();
+    if (!LoginResultDTO::namesPlayer(result)) {
+        log(QStringLiteral("onLoginResult without a valid user"));
+        return fail();
+    }
     auto user = makeVO<UserVO>(result.value("user", Json::object()));
     auto session = std::make_shared<SessionDTO>();
     session->setUser(user);

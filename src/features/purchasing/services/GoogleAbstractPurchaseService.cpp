@@ -56,7 +56,8 @@ std::optional<BillingPurchase> GoogleAbstractPurchaseService::purchaseOf(const R
 }
 
 // A. The start of a purchase.
-void GoogleAbstractPurchaseService::purchasePackage(const QString& productId, ResultHandler onResult, FaultHandler) {
+void GoogleAbstractPurchaseService::purchasePackage(const QString& productId, ResultHandler onResult,
+                                                    FaultHandler onFault) {
     if (processing_) {
         Json answer = failure(-1, QStringLiteral("already processing a previous request"));
         answer["error"]["message"] = "exited early...already processing a previous request";
@@ -68,12 +69,28 @@ void GoogleAbstractPurchaseService::purchasePackage(const QString& productId, Re
         onResult(failure(-1, QStringLiteral("unknown product purchase request:") + productId));
         return;
     }
+    std::shared_ptr<Record> record;
+    try {
+        record = std::make_shared<Record>(serviceName(), profile->userId(), package, true, true);
+    } catch (const std::invalid_argument& error) {
+        // No journal record, no purchase (no player is signed in after a failed login): the buyer
+        // hears the fault and nothing stays locked for the next try.
+        ServiceFault fault;
+        fault.originalText = QStringLiteral("the purchase cannot start: ") + QString::fromUtf8(error.what());
+        fault.text = kPrefix + fault.originalText;
+        fault.errorId = -1;
+        if (onFault)
+            onFault(fault);
+        else
+            onResult(failure(-1, fault.originalText));
+        return;
+    }
     // The guard holds until the answer, so the next purchase never shares this one's handlers or record.
     processing_ = true;
     onResult_ = std::move(onResult);
     package_ = package;
     billingAnswer_ = nullptr;
-    record_ = std::make_shared<Record>(serviceName(), profile->userId(), package, true, true);
+    record_ = std::move(record);
     if (gateway->currentStatus() == GooglePlayIAP::STATUS_AVAILABLE) {
         lookAtOwned();
         return;
