@@ -64,6 +64,22 @@ TEST_F(Payment, AnOrderIsCreditedOnceAndItsSecondReceiptIsADuplicate) {
     EXPECT_EQ(profile(ann)["coins"], coins + 5000);
 }
 
+// The store promises that any purchase turns off the adverts: the first credited order makes the
+// buyer premium, in the receipt's answer and in every later user record; a refused one does not.
+TEST_F(Payment, ACreditedOrderMakesTheBuyerPremium) {
+    const Player ann = newGuest(QStringLiteral("Ann_1"), QStringLiteral("device-a"));
+    EXPECT_EQ(profile(ann)["premium"], false);
+    BillingPurchase forged = bought(QStringLiteral("coins-2500"), ann.id);
+    forged.signature = QStringLiteral("AAAA");
+    EXPECT_EQ(code(receipt(forged)), -719);
+    EXPECT_EQ(profile(ann)["premium"], false);
+
+    const Json paid = receipt(bought(QStringLiteral("coins-2500"), ann.id));
+    EXPECT_EQ(code(paid), 0) << paid.dump();
+    EXPECT_EQ(paid["result"]["user"]["premium"], true);
+    EXPECT_EQ(profile(ann)["premium"], true);
+}
+
 TEST_F(Payment, TheFirstOrdersOfTwoDevicesAreBothCredited) {
     // Two devices, or one reinstalled, or one whose data cannot be kept: each store starts afresh.
     DesktopBilling otherDevice{clock, nullptr, signingKey(), QStringLiteral("com.caldmere.bingo")};

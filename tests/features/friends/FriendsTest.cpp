@@ -249,6 +249,17 @@ TEST(Friends, ARefusedListIsAFaultAndTheListsStay) {
     robin.driver.advance(3000);
     EXPECT_EQ(online->results, 1);
     EXPECT_TRUE(online->faults.isEmpty());
+
+    // Such a reply brings no list: the requester has its result and the lists stay as they were.
+    robin.driver.server().faults().answer(QStringLiteral("ProfileService"), QStringLiteral("getFriends"), unknown);
+    robin.driver.server().faults().answer(QStringLiteral("ProfileService"), QStringLiteral("getMessages"), unknown);
+    friends = robin.request(ServiceEvent::GET_FRIENDS, std::any());
+    messages = robin.request(ServiceEvent::GET_MESSAGES, std::any());
+    robin.driver.advance(3000);
+    EXPECT_EQ(friends->results, 1);
+    EXPECT_EQ(messages->results, 1);
+    EXPECT_EQ(model->friends().size(), 2u);
+    EXPECT_EQ(model->inboxMessages()->length(), 1);
 }
 
 TEST(Friends, NoticesLoadTheInboxAtMostOnceIn500Milliseconds) {

@@ -72,6 +72,20 @@ TEST_P(RoomPanels, WinnersTakePlacesInTheOrderOfTheirBingosWhateverTheMessageSay
     EXPECT_EQ(panels->winners->winnerCount(), 5);
 }
 
+// Any player on the room's exchange can name the winner of a bingo; a megabyte name shows cut as a
+// chat line's is, rather than holding the room for seconds while its row lays it out.
+TEST_P(RoomPanels, AMegabyteWinnerNameIsCutAndTheListStaysResponsive) {
+    const std::string flood(1024 * 1024, 'w');
+    QElapsedTimer timer;
+    timer.start();
+    panels->bingo(winner(flood.c_str()), 1);
+    rows();
+    EXPECT_LT(timer.elapsed(), 5000);
+    const auto found = itemsOf<WinnerIRComponent>(panels->winners);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->displayName(), QString(ChatComponent::LINE_LENGTH_LIMIT, u'w') + QChar(0x2026));
+}
+
 TEST_P(RoomPanels, TheListEmptiesOnConnectingAndAtEachCountdownAndThePhoneStripFoldsThen) {
     panels->winners->expand();
     EXPECT_FALSE(panels->winners->expanded());  // nothing to show yet

@@ -16,8 +16,9 @@ void GetFriendsServiceCommand::sendRequest() {
 }
 
 void GetFriendsServiceCommand::onResult(const Json& reply) {
-    const Json* result = jsonread::present(reply, "result");
-    dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::FRIENDS_LOADED, result ? *result : Json()));
+    // A reply that the call layer lets through without a list (an unknown player) keeps the lists.
+    if (const Json* result = jsonread::present(reply, "result"))
+        dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::FRIENDS_LOADED, *result));
     AbstractServiceCommand::onResult(reply);
 }
 

@@ -11,7 +11,7 @@
 namespace caldmere {
 
 // "getFriends": 10 in-app friends when the data has `isShortened`, else the full list. The answer
-// first rebuilds the model, then reaches the requester.
+// first rebuilds the model, then reaches the requester; an answer without a result keeps the model.
 class GetFriendsServiceCommand : public AbstractServiceCommand {
 protected:
     void sendRequest() override;

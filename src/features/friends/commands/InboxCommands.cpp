@@ -15,8 +15,8 @@ void GetMessagesServiceCommand::sendRequest() {
 }
 
 void GetMessagesServiceCommand::onResult(const Json& reply) {
-    const Json* result = jsonread::present(reply, "result");
-    dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::MESSAGES_LOADED, result ? *result : Json()));
+    if (const Json* result = jsonread::present(reply, "result"))
+        dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::MESSAGES_LOADED, *result));
     AbstractServiceCommand::onResult(reply);
 }
 

@@ -13,7 +13,7 @@ namespace caldmere {
 
 class InboxPopupComponent;
 
-// A load that fails keeps the inbox as it was.
+// A load that fails, or answers without a result, keeps the inbox as it was.
 class GetMessagesServiceCommand : public AbstractServiceCommand {
 protected:
     void sendRequest() override;
