@@ -14,9 +14,12 @@
         <source>wait_purchase_header</source>
         <translation>Potenciadores mientras esperas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>wait_purchase_price</source>
-        <translation>%1 monedas</translation>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_buy</source>
@@ -81,9 +84,12 @@
         <source>message_window_component_buy_your_cards</source>
         <translation>¡Compra tus cartones ya!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>urgency_animation_component_text</source>
-        <translation>¡Quedan %1 bingos!</translation>
+        <translation>
+            <numerusform>¡Queda %n bingo!</numerusform>
+            <numerusform>¡Quedan %n bingos!</numerusform>
+        </translation>
     </message>
     <message>
         <source>chat_skin_click_here_to_chat</source>

@@ -14,9 +14,12 @@
         <source>wait_purchase_header</source>
         <translation>Bonus pendant l'attente</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>wait_purchase_price</source>
-        <translation>%1 pièces</translation>
+        <translation>
+            <numerusform>%n pièce</numerusform>
+            <numerusform>%n pièces</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_buy</source>
@@ -81,9 +84,12 @@
         <source>message_window_component_buy_your_cards</source>
         <translation>Achetez vos cartes maintenant !</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>urgency_animation_component_text</source>
-        <translation>Plus que %1 bingos !</translation>
+        <translation>
+            <numerusform>Plus que %n bingo !</numerusform>
+            <numerusform>Plus que %n bingos !</numerusform>
+        </translation>
     </message>
     <message>
         <source>chat_skin_click_here_to_chat</source>

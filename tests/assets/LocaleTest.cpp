@@ -229,7 +229,7 @@ TEST_F(Locale, QmlTextsAreTranslatedAgainOnAChange) {
     LocaleManager::attachEngine(&engine);
     QQmlComponent component(&engine);
     component.setData(R"(import QtQuick
-        Text { text: qsTranslate("popup", "reward_video_persuader").arg(25) })",
+        Text { text: qsTranslate("popup", "reward_video_persuader", "", 25) })",
                       QUrl());
     std::unique_ptr<QObject> label(component.create());
     ASSERT_TRUE(label) << component.errorString().toStdString();
@@ -356,9 +356,9 @@ TEST_F(Locale, ACountedTextTakesTheFormOfItsCount) {
         const char* text;
     };
     const Case cases[] = {
-        {"en_US", 1, "1 card"},    {"en_US", 0, "0 cards"},  {"fr_FR", 0, "0 carte"},    {"fr_FR", 2, "2 cartes"},
-        {"ru_RU", 1, "1 карта"},   {"ru_RU", 2, "2 карты"},  {"ru_RU", 5, "5 карт"},     {"ru_RU", 11, "11 карт"},
-        {"ru_RU", 22, "22 карты"}, {"es_ES", 1, "1 cartón"}, {"pt_BR", 4, "4 cartelas"},
+        {"en_US", 1, "1 card"},    {"en_US", 0, "0 cards"},   {"fr_FR", 0, "0 carte"},  {"fr_FR", 2, "2 cartes"},
+        {"ru_RU", 1, "1 карта"},   {"ru_RU", 2, "2 карты"},   {"ru_RU", 5, "5 карт"},   {"ru_RU", 11, "11 карт"},
+        {"ru_RU", 21, "21 карта"}, {"ru_RU", 22, "22 карты"}, {"es_ES", 1, "1 cartón"}, {"pt_BR", 4, "4 cartelas"},
     };
     QQmlEngine engine;
     ResourceManager::getInstance().attachEngine(&engine);
@@ -377,5 +377,37 @@ TEST_F(Locale, ACountedTextTakesTheFormOfItsCount) {
                   QString::fromUtf8(each.text))
             << each.locale << " " << each.count;
         EXPECT_EQ(object->property("text").toString(), QString::fromUtf8(each.text)) << each.locale << " QML";
+    }
+}
+
+// The other counted texts: a prize, a price, a pop on the card, what is left of a round.
+TEST_F(Locale, EveryCountOfTheGameTakesItsForm) {
+    struct Case {
+        const char *locale, *bundle, *key;
+        qint64 count;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ru_RU", "popup", "popup_skin_congratulations_tokens", 1, "Вы выиграли 1 жетон!"},
+        {"ru_RU", "popup", "popup_skin_congratulations_tokens", 2, "Вы выиграли 2 жетона!"},
+        {"ru_RU", "popup", "popup_skin_congratulations_tokens", 5, "Вы выиграли 5 жетонов!"},
+        {"ru_RU", "popup", "popup_skin_congratulations_tokens", 21, "Вы выиграли 21 жетон!"},
+        {"ru_RU", "room", "wait_purchase_price", 21, "21 монета"},
+        {"ru_RU", "room", "wait_purchase_price", 500, "500 монет"},
+        {"ru_RU", "cards", "card_coins_pop", 3, "+3 монеты"},
+        {"ru_RU", "dailybonus", "daily_bonus_total", 25, "Всего: 25 жетонов"},
+        {"fr_FR", "popup", "reward_reward_tokens_received", 1, "Vous avez reçu 1 jeton gratuit. Bon jeu\u00a0!"},
+        {"fr_FR", "game", "urgency_animation_component_text", 1, "Plus que 1 bingo !"},
+        {"en_US", "cards", "card_coins_pop", 1, "+1 Coin"},
+        {"en_US", "dailybonus", "daily_bonus_total_platinum", 1, "Platinum total: 1 token"},
+        {"pt_BR", "game", "urgency_animation_component_text", 2, "Restam 2 bingos!"},
+        {"es_ES", "popup", "reward_video_persuader", 1, "¡Mira un vídeo corto y consigue 1 ficha gratis!"},
+    };
+    for (const Case& each : cases) {
+        ResourceManager::getInstance().setLocaleChain({QString::fromLatin1(each.locale)});
+        EXPECT_EQ(ResourceManager::getInstance().getCountedString(QString::fromLatin1(each.bundle),
+                                                                  QString::fromLatin1(each.key), each.count),
+                  QString::fromUtf8(each.text))
+            << each.locale << " " << each.key << " " << each.count;
     }
 }
