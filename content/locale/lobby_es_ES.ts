@@ -90,11 +90,11 @@
     </message>
     <message>
         <source>daily_timer_hours_minutes</source>
-        <translation>en %1 h %2 min</translation>
+        <translation>en %1 h %2 min</translation>
     </message>
     <message>
         <source>daily_timer_seconds</source>
-        <translation>en %1 s</translation>
+        <translation>en %1 s</translation>
     </message>
 </context>
 <context>

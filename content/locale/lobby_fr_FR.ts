@@ -90,11 +90,11 @@
     </message>
     <message>
         <source>daily_timer_hours_minutes</source>
-        <translation>dans %1 h %2 min</translation>
+        <translation>dans %1 h %2 min</translation>
     </message>
     <message>
         <source>daily_timer_seconds</source>
-        <translation>dans %1 s</translation>
+        <translation>dans %1 s</translation>
     </message>
 </context>
 <context>

@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>daily_timer_hours_minutes</source>
-        <translation>em %1h %2min</translation>
+        <translation>em %1h %2min</translation>
     </message>
     <message>
         <source>daily_timer_seconds</source>

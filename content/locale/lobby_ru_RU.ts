@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>daily_timer_hours_minutes</source>
-        <translation>через %1 ч %2 мин</translation>
+        <translation>через %1 ч %2 мин</translation>
     </message>
     <message>
         <source>daily_timer_seconds</source>
-        <translation>через %1 с</translation>
+        <translation>через %1 с</translation>
     </message>
 </context>
 <context>

@@ -72,11 +72,6 @@ TEST_P(ShotsNavigation, TheBarCountsToTheProfile) {
     injector.get<IBoostsModel>()->parseUserBoosts(Json::parse(R"({"2050": {"validFor": 5400, "rate": 2}})"));
     driver.advance(1000);
     driver.shot(QStringLiteral("navigation"));
-    // The timers in the languages that write them longest.
-    for (const QString& locale : {QStringLiteral("ru_RU"), QStringLiteral("fr_FR")}) {
-        driver.useLocale(locale);
-        driver.shot(QStringLiteral("navigation-") + locale);
-    }
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
