@@ -318,7 +318,8 @@ TEST(Texts, EveryCatalogueHasEveryKey) {
 }
 
 // A counted text is counted in every catalogue, with the forms its language's plural rules need
-// (Russian's three: 1 ключ, 2 ключа, 5 ключей), each showing the count.
+// (Russian's three: 1 ключ, 2 ключа, 5 ключей), each showing the count; a unit drawn under its
+// number (a store tile's "ключа") shows it in none of its forms, in every language alike.
 TEST(Texts, EveryCountedTextHasTheFormsOfItsLanguage) {
     const std::map<QString, qsizetype> formsOf = {{QStringLiteral("en"), 2},
                                                   {QStringLiteral("es"), 2},
@@ -341,8 +342,9 @@ TEST(Texts, EveryCountedTextHasTheFormsOfItsLanguage) {
             EXPECT_EQ(text.counted, inEnglish) << file.file << " " << text.where.toStdString();
             if (!text.counted) continue;
             EXPECT_EQ(text.forms.size(), forms->second) << file.file << " " << text.where.toStdString();
+            const bool unit = text.where.endsWith(QLatin1String("_unit"));
             for (const QString& form : text.forms)
-                EXPECT_TRUE(count.match(form).hasMatch())
+                EXPECT_EQ(count.match(form).hasMatch(), !unit)
                     << file.file << " " << text.where.toStdString() << ": " << form.toStdString();
         }
     }
@@ -401,6 +403,12 @@ TEST_F(Locale, EveryCountOfTheGameTakesItsForm) {
         {"en_US", "cards", "card_coins_pop", 1, "+1 Coin"},
         {"en_US", "dailybonus", "daily_bonus_total_platinum", 1, "Platinum total: 1 token"},
         {"pt_BR", "game", "urgency_animation_component_text", 2, "Restam 2 bingos!"},
+        {"ru_RU", "store", "keys_tile_unit", 1, "ключ"},
+        {"ru_RU", "store", "keys_tile_unit", 3, "ключа"},
+        {"ru_RU", "store", "keys_tile_unit", 10, "ключей"},
+        {"ru_RU", "store", "tokens_tile_unit", 21, "жетон"},
+        {"fr_FR", "store", "keys_tile_unit", 1, "clé"},
+        {"en_US", "store", "coins_tile_unit", 1, "coin"},
         {"es_ES", "popup", "reward_video_persuader", 1, "¡Mira un vídeo corto y consigue 1 ficha gratis!"},
     };
     for (const Case& each : cases) {
