@@ -38,7 +38,7 @@ Rectangle {
         Text { objectName: "body"; width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText; color: Theme.white; font.family: Theme.extraBold
             font.weight: Theme.extraBoldWeight; font.pixelSize: 20
-            text: qsTranslate("popup", "reward_video_persuader").arg(25) }
+            text: qsTranslate("popup", "reward_video_persuader", "", 25) }
         Text { objectName: "button"; width: parent.width; horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText; color: Theme.goGreen; font.family: Theme.bold; font.weight: Theme.boldWeight
             font.pixelSize: 22; text: qsTranslate("popup", "reward_video_button_text") }
