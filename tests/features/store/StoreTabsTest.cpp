@@ -349,11 +349,16 @@ TEST_P(ShotsStoreLocales, EveryTabInTheLongerLanguages) {
     MainViewManager::showStoreComponent(QStringLiteral("coinsTab"));
     driver.advance(1000);
     driver.shot(GetParam().named("store-coins"));
+    MainViewManager::showStoreComponent(QStringLiteral("tokensTab"));
+    driver.advance(1000);
+    driver.shot(GetParam().named("store-tokens"));
     open(&MainViewManager::showStoreKeys);
     driver.shot(GetParam().named("store-keys"));
     open(&MainViewManager::showStorePowerups);
     driver.shot(GetParam().named("store-power-ups"));
     open(&MainViewManager::showStoreBoosts);
+    // A running boost, so that its tile counts down in the language.
+    buyBoost(QStringLiteral("boost-daub-alert-3"));
     driver.shot(GetParam().named("store-boosts"));
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
