@@ -59,6 +59,7 @@ TEST(SoundContent, TheBuiltLibrariesPlayEveryCueOnceAndEveryCityLoop) {
     ASSERT_EQ(music->sounds().size(), 20u);
     for (const auto& entry : music->sounds()) {
         sound.musicPlayer->loop(entry.id());
+        awaitDecodes(*std::dynamic_pointer_cast<AbstractSoundPlayer>(sound.musicPlayer));
         rig.clock->advance(120000);
         EXPECT_TRUE(sound.musicPlayer->isCurrentlyPlaying(entry.id())) << entry.id().toStdString();
         EXPECT_EQ(rig.audio->playingCount(), 1);  // the one before stopped: each city's loop alone

@@ -6,7 +6,11 @@
 #include "core/records/Json.h"
 #include "support/FakeHttp.h"
 
+#include <gtest/gtest.h>
 #include <zlib.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtEndian>
 #include <cmath>
 
@@ -86,5 +90,16 @@ struct SoundRig {
     std::shared_ptr<FakeHttp> http = std::make_shared<FakeHttp>(clock);
     SoundOutput output() const { return {audio, http}; }
 };
+
+// Waits, in real time, until the channel's sounds decoding in the background are handed back.
+inline void awaitDecodes(const AbstractSoundPlayer& player) {
+    QElapsedTimer waited;
+    waited.start();
+    while (player.decodesPending() > 0 && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    EXPECT_EQ(player.decodesPending(), 0) << "still decoding after 10 s";
+}
 
 }  // namespace caldmere::testing

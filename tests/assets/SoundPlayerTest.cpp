@@ -460,3 +460,97 @@ TEST(SoundPlayer, APausedSoundThatGaveUpItsSamplesResumesWhereItWas) {
     rig.clock->advance(400);
     EXPECT_FALSE(rig.player.isCurrentlyPlaying(QStringLiteral("Click")));
 }
+
+namespace {
+
+const QByteArray MusicManifest = R"(<manifest name="Music">
+  <sound id="City1Music" index="1" loop="true" event="City1Event"/>
+  <sound id="City2Music" index="2" loop="true" event="City2Event"/>
+  <sound id="Broken" index="3" loop="true" event="Broken"/>
+</manifest>)";
+
+// A channel whose tracks decode in the background, as the music's do: City1Music lasts 3 s,
+// City2Music 2 s, and Broken does not decode.
+struct BackgroundMusic : SoundRig {
+    SoundPlayer player{QStringLiteral("Music"), output(),
+                       soundLibrary(QStringLiteral("Music"), MusicManifest,
+                                    {{QStringLiteral("City1Music"), toneWav(3000)},
+                                     {QStringLiteral("City2Music"), toneWav(2000)},
+                                     {QStringLiteral("Broken"), QByteArray("RIFF and nothing more")}})};
+    BackgroundMusic() { player.setDecodeInBackground(true); }
+};
+
+}  // namespace
+
+TEST(SoundPlayerInBackground, ALoopDecodesOffTheCallersThreadAndStartsOnceItIsIn) {
+    BackgroundMusic rig;
+    rig.player.loop(QStringLiteral("City1Music"));
+    // Asked for, it counts as playing at once; nothing was decoded on the caller's thread.
+    EXPECT_TRUE(rig.player.isCurrentlyPlaying(QStringLiteral("City1Music")));
+    EXPECT_EQ(rig.player.lastSoundName(), QStringLiteral("City1Music"));
+    EXPECT_EQ(rig.audio->playingCount(), 0);
+    EXPECT_EQ(rig.player.decodesPending(), 1);
+    rig.clock->advance(5000);  // the wait costs the track nothing: it starts from its beginning once in
+    awaitDecodes(rig.player);
+    EXPECT_EQ(rig.audio->playingCount(), 1);
+    rig.clock->advance(2999);
+    EXPECT_TRUE(rig.player.isCurrentlyPlaying(QStringLiteral("City1Music")));
+    rig.clock->advance(6000);  // it loops, started again from its kept samples
+    EXPECT_TRUE(rig.player.isCurrentlyPlaying(QStringLiteral("City1Music")));
+    EXPECT_EQ(rig.audio->playingCount(), 1);
+    EXPECT_EQ(rig.player.decodesPending(), 0);
+}
+
+// Whatever ends a sound ends it while it waits for its samples too, and only what is still asked
+// for starts once they are in.
+TEST(SoundPlayerInBackground, ASoundEndedWhileItDecodesNeverStarts) {
+    const std::vector<std::pair<const char*, std::function<void(SoundPlayer&)>>> endings = {
+        {"stopped", [](SoundPlayer& p) { p.stop(QStringLiteral("City1Music")); }},
+        {"paused", [](SoundPlayer& p) { p.pause(QStringLiteral("City1Music")); }},
+        {"muted (the game went to the background)", [](SoundPlayer& p) { p.setMuted(true); }},
+        {"all stopped (the player logged out)", [](SoundPlayer& p) { p.stopAll(); }},
+    };
+    for (const auto& [what, end] : endings) {
+        BackgroundMusic rig;
+        rig.player.loop(QStringLiteral("City1Music"));
+        end(rig.player);
+        EXPECT_FALSE(rig.player.isCurrentlyPlaying()) << what;
+        awaitDecodes(rig.player);
+        rig.clock->advance(100);
+        EXPECT_FALSE(rig.player.isCurrentlyPlaying()) << what;
+        EXPECT_EQ(rig.audio->playingCount(), 0) << what;
+        // Asked for again, the decoded track starts at once.
+        rig.player.setMuted(false);
+        rig.player.loop(QStringLiteral("City1Music"));
+        EXPECT_EQ(rig.audio->playingCount(), 1) << what;
+    }
+}
+
+TEST(SoundPlayerInBackground, ACityChangedBeforeItsTrackIsInPlaysOnlyTheNewCity) {
+    BackgroundMusic rig;
+    rig.player.loop(QStringLiteral("City1Music"));
+    rig.player.loop(QStringLiteral("City2Music"));
+    EXPECT_FALSE(rig.player.isCurrentlyPlaying(QStringLiteral("City1Music")));
+    EXPECT_TRUE(rig.player.isCurrentlyPlaying(QStringLiteral("City2Music")));
+    awaitDecodes(rig.player);
+    EXPECT_EQ(rig.audio->playingCount(), 1);
+    EXPECT_FALSE(rig.player.isCurrentlyPlaying(QStringLiteral("City1Music")));
+    // Back to the first city, as the city music does it: its track was decoded meanwhile and
+    // starts at once.
+    rig.player.stopAll();
+    rig.player.loop(QStringLiteral("City1Music"));
+    EXPECT_EQ(rig.player.decodesPending(), 0);
+    EXPECT_TRUE(rig.player.isCurrentlyPlaying(QStringLiteral("City1Music")));
+    EXPECT_EQ(rig.audio->playingCount(), 1);
+}
+
+TEST(SoundPlayerInBackground, ATrackThatDoesNotDecodeEndsQuietlyOnceTried) {
+    BackgroundMusic rig;
+    LogCapture log;
+    rig.player.loop(QStringLiteral("Broken"));
+    EXPECT_TRUE(rig.player.isCurrentlyPlaying(QStringLiteral("Broken")));
+    awaitDecodes(rig.player);
+    EXPECT_FALSE(rig.player.isCurrentlyPlaying());
+    EXPECT_EQ(rig.audio->playingCount(), 0);
+    EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join('\n').toStdString();
+}

@@ -5,9 +5,13 @@
 #include "ui/gpu/kit/ParticleEmitter.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QFile>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
+#include <tuple>
 
 using namespace caldmere;
 
@@ -50,6 +54,106 @@ TEST(GpuParticleEmitter, ParticlesAreBoundedAndDieOnceEmittingStops) {
     EXPECT_EQ(emitter.particleCount(), 0);
     emitter.pause();
     EXPECT_FALSE(clock->ticking());
+}
+
+// Each particle shows the texture at its place, size, turn and fade, as a painter drawing them one by
+// one over the same ground would show them, also after frames in which particles only moved or came.
+TEST(GpuParticleEmitter, DrawsEachParticleTurnedSizedAndFaded) {
+    QImage arrow(16, 16, QImage::Format_ARGB32_Premultiplied);
+    arrow.fill(Qt::transparent);
+    {
+        QPainter p(&arrow);
+        p.fillRect(0, 0, 16, 6, Qt::red);  // an upright picture, so that a wrong turn shows
+        p.fillRect(0, 6, 6, 10, QColor(0, 0, 255, 160));
+    }
+    ParticleConfig config;
+    config.emissionRate = 1;
+    config.speed = 0;
+    config.lifespan = 2;
+    config.startSize = 20;
+    config.finishSize = 44;
+    config.rotationStart = 30;
+    config.rotatePerSecond = 40;
+    config.startColor = QColor(255, 255, 255, 255);
+    config.finishColor = QColor(255, 255, 255, 0);
+    QQuickWindow window;
+    window.resize(120, 80);
+    window.setColor(Qt::white);
+    // In a show placed by its screen, as the big win's stars are: the particles stand in its units.
+    auto* show = new QQuickItem(window.contentItem());
+    show->setPosition({50, 30});
+    QImage ground(120, 80, QImage::Format_RGB32);
+    ground.fill(Qt::white);
+    auto* under = new GpuImage(GpuTexture(ground, 1), show);  // an opaque picture beneath
+    under->setPosition({-50, -30});
+    // Put on the show later, above what it holds, as the big win does with its stars.
+    auto* emitter = new ParticleEmitter(config, GpuTexture(arrow, 2));
+    emitter->setParentItem(show);
+    emitter->setZ(10);
+    emitter->setEmitterX(-20);
+    emitter->setEmitterY(10);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Drawn frame by frame, as the window does, each frame repainting what changed.
+    auto frame = [&window] {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &request);
+    };
+    frame();
+    emitter->start();
+    emitter->advanceTime(1);  // one particle out at (30, 40) in the window
+    frame();
+    emitter->setEmitterX(35);
+    emitter->advanceTime(1);  // the first at mid-life, a second at (85, 40)
+    frame();
+    emitter->stop();
+    for (int i = 0; i < 5; ++i) {
+        emitter->advanceTime(0.1);
+        frame();
+    }
+    ASSERT_EQ(emitter->particleCount(), 2);
+    const QImage shown = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(shown.width() / 120.0, shown.height() / 80.0);
+    // (x, y, age): size, turn and opacity follow from the age.
+    for (const auto& [x, y, age] : {std::tuple{30.0, 40.0, 1.5}, std::tuple{85.0, 40.0, 0.5}}) {
+        const double size = 20 + 24 * age / 2, turn = 30 + 40 * age, alpha = 1 - age / 2;
+        painter.save();
+        painter.translate(x, y);
+        painter.rotate(turn);
+        painter.setOpacity(alpha);
+        painter.drawImage(QRectF(-size / 2, -size / 2, size, size), arrow);
+        painter.restore();
+    }
+    painter.end();
+    int worst = 0;
+    qint64 total = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+            const int d =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            worst = std::max(worst, d);
+            total += d;
+        }
+    // Edges may fall a pixel apart; the pictures themselves agree.
+    EXPECT_LT(double(total) / (shown.width() * shown.height()), 2.0) << "the worst pixel is " << worst << " apart";
+    int drawn = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) drawn += shown.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(drawn, 500) << "the particles show";
+    // Gone particles leave nothing behind.
+    emitter->advanceTime(2);
+    EXPECT_EQ(emitter->particleCount(), 0);
+    const QImage after = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    QImage blank(after.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_EQ(after, blank);
+    delete show;
 }
 
 TEST(GpuFrameClip, ShowsEachFrameInTurnAndReportsEveryCycle) {

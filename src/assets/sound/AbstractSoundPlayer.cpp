@@ -2,9 +2,32 @@
 
 #include "core/util/LogUtil.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
 #include <QUrl>
 
 namespace caldmere {
+namespace {
+
+// One thread decodes the background sounds of every channel, one after another: a city's music
+// at a time is all it ever has to do, and it leaves the processors to the game.
+// The application waits for it as it goes, so that no result is handed to an application gone.
+QThreadPool& decoders() {
+    static QThreadPool* const pool = [] {
+        auto* made = new QThreadPool;
+        made->setMaxThreadCount(1);
+        made->setObjectName(QStringLiteral("sound decoder"));
+        return made;
+    }();
+    static QCoreApplication* waitedBy = nullptr;
+    if (waitedBy != QCoreApplication::instance()) {
+        waitedBy = QCoreApplication::instance();
+        qAddPostRoutine([] { pool->waitForDone(); });
+    }
+    return *pool;
+}
+
+}  // namespace
 
 AbstractSoundPlayer::AbstractSoundPlayer(QString name, SoundOutput output)
     : name_(std::move(name)), output_(std::move(output)) {}
@@ -55,24 +78,69 @@ Sound AbstractSoundPlayer::decode(const QByteArray& encoded) const {
 
 void AbstractSoundPlayer::startNew(const QString& id, const QByteArray& encoded, bool loop) {
     auto kept = std::make_shared<KeptSound>();
-    kept->sound = decode(encoded);
     kept->encoded = encoded;
     soundBank_[id] = kept;
     start(id, kept, 0, loop);
 }
 
+void AbstractSoundPlayer::decodeKept(const std::shared_ptr<KeptSound>& sound) {
+    // Without an event loop to hand the result back, the decoding is done here.
+    if (!decodeInBackground_ || !QCoreApplication::instance()) {
+        sound->sound = decode(sound->encoded);
+        return;
+    }
+    sound->decoding = true;
+    ++decodesPending_;
+    const Sound::Keep keep = output_.audio && !output_.audio->silent() ? Sound::Keep::Samples : Sound::Keep::Timing;
+    decoders().start([life = std::weak_ptr<int>(alive_), this, sound, keep, bytes = sound->encoded] {
+        Sound decoded;
+        try {
+            decoded = Sound::decode(bytes, keep);
+        } catch (...) {  // out of memory: the sound does not decode
+        }
+        // Back on the event loop's thread; the channel may have gone meanwhile.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [life, this, sound, decoded = std::move(decoded)]() mutable {
+                if (!life.expired()) onDecoded(sound, std::move(decoded));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AbstractSoundPlayer::onDecoded(const std::shared_ptr<KeptSound>& sound, Sound decoded) {
+    --decodesPending_;
+    sound->decoding = false;
+    sound->sound = std::move(decoded);
+    quietly([&] {
+        for (auto it = soundDescriptors_.begin(); it != soundDescriptors_.end(); ++it) {
+            if (it->second.sound != sound || !it->second.awaitingData) continue;
+            if (!sound->sound.valid() || sound->sound.lengthMs() <= 0) {
+                soundDescriptors_.erase(it);  // a sound that cannot play has ended
+                break;
+            }
+            launch(it->first, it->second, it->second.fromMs);
+            break;
+        }
+        trimIdleSounds();
+    });
+}
+
 void AbstractSoundPlayer::start(const QString& id, const std::shared_ptr<KeptSound>& sound, qint64 fromMs, bool loop) {
-    // A kept sound that gave up its samples while idle decodes again; the result is what it was.
-    if (!sound->loading && !sound->sound.valid() && !sound->encoded.isEmpty()) sound->sound = decode(sound->encoded);
+    // A new sound decodes here, and a kept one that gave up its samples while idle decodes again
+    // (the result is what it was); both may wait for the background.
+    if (!sound->loading && !sound->decoding && !sound->sound.valid() && !sound->encoded.isEmpty()) decodeKept(sound);
     sound->lastStarted = ++starts_;
-    if (!sound->loading && !sound->sound.valid()) throw SoundError("the sound did not decode");
+    const bool waiting = sound->loading || sound->decoding;
+    if (!waiting && !sound->sound.valid()) throw SoundError("the sound did not decode");
     // A sound too short to time would restart at once, without end, when it loops.
-    if (!sound->loading && sound->sound.lengthMs() <= 0) throw SoundError("the sound is too short to play");
+    if (!waiting && sound->sound.lengthMs() <= 0) throw SoundError("the sound is too short to play");
     SoundDescriptor record;
     record.sound = sound;
     record.loop = loop;
     record.serial = nextSerial_++;
-    record.awaitingData = sound->loading;
+    record.awaitingData = waiting;
+    record.fromMs = fromMs;
     auto& stored = soundDescriptors_[id] = std::move(record);
     if (!stored.awaitingData) launch(id, stored, fromMs);
     trimIdleSounds();

@@ -48,6 +48,14 @@ public:
 
     const QString& name() const { return name_; }
 
+    // Decodes this channel's sounds on a thread of their own rather than on the caller's: a sound
+    // asked for meanwhile counts as playing and starts once its samples are in. For long sounds
+    // (the music), whose decoding would hold the game for tens of milliseconds.
+    void setDecodeInBackground(bool background) { decodeInBackground_ = background; }
+    bool decodeInBackground() const { return decodeInBackground_; }
+    // Sounds of this channel being decoded in the background now.
+    int decodesPending() const { return decodesPending_; }
+
 protected:
     AbstractSoundPlayer(QString name, SoundOutput output);
 
@@ -70,15 +78,18 @@ protected:
         QByteArray encoded;
         bool loading = false;
         bool closed = false;
+        bool decoding = false;  // its samples are on their way from the background
         quint64 lastStarted = 0;
     };
 
-    // One playing sound. No channel when the platform gave none, or while a stream's data is on its way.
+    // One playing sound. No channel when the platform gave none, or while a stream's data or the
+    // decoded samples are on their way.
     struct SoundDescriptor {
         std::shared_ptr<KeptSound> sound;
         std::optional<Channel> channel;
         bool loop = false;
         bool awaitingData = false;
+        qint64 fromMs = 0;   // where it starts once its data is in
         quint64 serial = 0;  // tells this start's end notice from an earlier one's
     };
 
@@ -93,7 +104,7 @@ protected:
 
     // Decodes for the output: the samples only where a device will take them.
     Sound decode(const QByteArray& encoded) const;
-    // Decodes the file's bytes, keeps the sound under the id and starts it from the beginning.
+    // Keeps the file's bytes under the id and starts the sound from the beginning; it decodes first.
     void startNew(const QString& id, const QByteArray& encoded, bool loop);
     // Starts a kept sound once from `fromMs` and records it; throws when the platform cannot play it.
     void start(const QString& id, const std::shared_ptr<KeptSound>& sound, qint64 fromMs, bool loop);
@@ -112,9 +123,14 @@ protected:
 private:
     void launch(const QString& id, SoundDescriptor& record, qint64 fromMs);
     void onStreamLoaded(const QString& id, const std::shared_ptr<KeptSound>& sound, const HttpReply& reply);
+    // Decodes the kept bytes into the kept sound, here or in the background.
+    void decodeKept(const std::shared_ptr<KeptSound>& sound);
+    void onDecoded(const std::shared_ptr<KeptSound>& sound, Sound decoded);
     // Lets the idle sounds beyond IdleDecodedMs give up their decoded samples, oldest start first.
     void trimIdleSounds();
 
+    bool decodeInBackground_ = false;
+    int decodesPending_ = 0;
     quint64 nextSerial_ = 1;
     quint64 starts_ = 0;
     // End notices and replies may outlive the channel; they hold this weakly.

@@ -20,6 +20,8 @@ Holder& holder() {
 std::shared_ptr<ISoundPlayer> musicChannel(const SoundOutput& output, ISoundPlayer::ManifestPreprocessor preprocessor) {
     auto player = std::make_shared<SoundPlayer>(QStringLiteral("Music"), output);
     player->setManifestPreprocessor(std::move(preprocessor));
+    // A city's loop is long: it decodes off the game's thread and starts once it is in.
+    player->setDecodeInBackground(true);
     return player;
 }
 

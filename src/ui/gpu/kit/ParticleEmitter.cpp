@@ -1,12 +1,33 @@
 #include "ui/gpu/kit/ParticleEmitter.h"
 
 #include <QFile>
-#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 
 namespace caldmere {
+namespace {
+
+// An emitter's particles: the window's texture of its particle picture, which every quad shows,
+// and beneath it one transform, opacity and image node per particle shown. It is itself a
+// transform (one that moves nothing): the software renderer keeps the place of transform nodes
+// only, and a quad that moves under a node of no such kind is drawn as if the item stood at the
+// window's corner.
+class ParticlesNode : public QSGTransformNode {
+public:
+    explicit ParticlesNode(QSGTexture* texture) : texture_(texture) {}
+    // The quads beneath do not own the texture, and go after it.
+    ~ParticlesNode() override { delete texture_; }
+    QSGTexture* texture() const { return texture_; }
+
+private:
+    QSGTexture* texture_;
+};
+
+}  // namespace
 
 ParticleConfig ParticleConfig::read(const QString& path) {
     ParticleConfig c;
@@ -65,8 +86,8 @@ ParticleConfig ParticleConfig::read(const QString& path) {
 }
 
 ParticleEmitter::ParticleEmitter(const ParticleConfig& config, const GpuTexture& particle, QQuickItem* parent)
-    : PictureItem(parent), config_(config), particle_(particle), emissionRate_(config.emissionRate) {
-    setAntialiasing(true);
+    : QQuickItem(parent), config_(config), particle_(particle), emissionRate_(config.emissionRate) {
+    setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::NoButton);
     particles_.reserve(size_t(config.maxParticles));
 }
@@ -134,7 +155,7 @@ void ParticleEmitter::advanceTime(double seconds) {
 }
 
 void ParticleEmitter::relayout() {
-    // The item covers the live particles only, so an idle emitter paints nothing.
+    // The item covers the live particles only, so an idle emitter draws nothing.
     QRectF box;
     for (const auto& p : particles_) {
         const double s = std::max(p.startSize, p.endSize);
@@ -145,23 +166,54 @@ void ParticleEmitter::relayout() {
     update();
 }
 
-void ParticleEmitter::paint(QPainter* painter) {
-    if (particle_.isNull()) return;
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->translate(-x(), -y());
+QSGNode* ParticleEmitter::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<ParticlesNode*>(old);
+    if (particle_.isNull() || particles_.empty() || !window()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) node = new ParticlesNode(window()->createTextureFromImage(particle_.image()));
+    const QRectF source(QPointF(0, 0), particle_.image().size());
+    QSGNode* next = node->firstChild();
     for (const auto& p : particles_) {
         const double t = std::clamp(p.age / p.life, 0.0, 1.0);
         const double size = p.startSize + (p.endSize - p.startSize) * t;
         const double alpha =
             config_.startColor.alphaF() + (config_.finishColor.alphaF() - config_.startColor.alphaF()) * t;
         if (size <= 0.2 || alpha <= 0.01) continue;
-        painter->save();
-        painter->translate(p.x, p.y);
-        painter->rotate(p.rotation);
-        painter->setOpacity(alpha);
-        painter->drawImage(QRectF(-size / 2, -size / 2, size, size), particle_.image());
-        painter->restore();
+        // One particle: its place and turn, its fade, and the texture over its size.
+        QSGTransformNode* place = nullptr;
+        if (next) {
+            place = static_cast<QSGTransformNode*>(next);
+            next = next->nextSibling();
+        } else {
+            place = new QSGTransformNode;
+            auto* fade = new QSGOpacityNode;
+            QSGImageNode* quad = window()->createImageNode();
+            quad->setOwnsTexture(false);
+            quad->setFiltering(QSGTexture::Linear);
+            quad->setTexture(node->texture());
+            quad->setSourceRect(source);
+            fade->appendChildNode(quad);
+            place->appendChildNode(fade);
+            node->appendChildNode(place);
+        }
+        QMatrix4x4 matrix;
+        matrix.translate(float(p.x - x()), float(p.y - y()));
+        matrix.rotate(float(p.rotation), 0, 0, 1);
+        place->setMatrix(matrix);
+        auto* fade = static_cast<QSGOpacityNode*>(place->firstChild());
+        fade->setOpacity(alpha);
+        static_cast<QSGImageNode*>(fade->firstChild())->setRect(QRectF(-size / 2, -size / 2, size, size));
     }
+    // The quads of particles gone or faded out.
+    while (next) {
+        QSGNode* spare = next;
+        next = next->nextSibling();
+        node->removeChildNode(spare);
+        delete spare;
+    }
+    return node;
 }
 
 }  // namespace caldmere

@@ -4,12 +4,16 @@
 // colour, under gravity. The configuration (XML, one element per setting) bounds how many particles
 // live at once. The emitter draws its particles in its parent's coordinates, so moving the source
 // leaves the particles already out where they are. It takes no touches.
+//
+// The particles are scene-graph quads of the one particle texture, each under its own transform and
+// opacity, rebuilt in place each frame: nothing is painted, and both the GPU and the software
+// renderer draw them straight into the window.
 
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "ui/gpu/kit/GpuTexture.h"
 
-#include "ui/PictureItem.h"
+#include <QQuickItem>
 
 #include <QColor>
 #include <vector>
@@ -32,7 +36,7 @@ struct ParticleConfig {
     static ParticleConfig read(const QString& path);
 };
 
-class ParticleEmitter : public PictureItem {
+class ParticleEmitter : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(double emitterX READ emitterX WRITE setEmitterX)
     Q_PROPERTY(double emitterY READ emitterY WRITE setEmitterY)
@@ -65,7 +69,8 @@ public:
     void advanceTime(double seconds);
     Random& random() { return random_; }
 
-    void paint(QPainter* painter) override;
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
     struct Particle {
