@@ -28,6 +28,13 @@ TEST_P(ShotsInbox, GiftsWaitingAndTheEmptyInbox) {
     ASSERT_EQ(popup->rows().size(), 3u);
     EXPECT_FALSE(popup->rows()[2]->showBothButtons());
     robin.driver.shot(QStringLiteral("inbox"));
+    if (GetParam() == FormFactor::Phone)
+        // Under a finger every answer to a gift is 40 units high or more, as the popup shows it.
+        for (const char* name : {"acceptAndSendBackButton", "acceptButton", "secondAcceptButton"}) {
+            QQuickItem* button = robin.driver.find(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_GE(button->mapRectToScene(QRectF(0, 0, button->width(), button->height())).height(), 40) << name;
+        }
 
     robin.driver.tap(QStringLiteral("secondAcceptButton"));
     robin.driver.advance(500);

@@ -7,7 +7,11 @@ Item {
     id: skin
     property var hostComponent
     readonly property var host: hostComponent
-    implicitWidth: 700; implicitHeight: 96
+    // The phone shows the inbox smaller: its row is taller there, so that each answer takes a finger.
+    readonly property bool phone: host ? host.isPhone : false
+    readonly property int buttonHeight: phone ? 50 : 38
+    readonly property int buttonWidth: phone ? 236 : 196
+    implicitWidth: 700; implicitHeight: phone ? 112 : 96
 
     SymbolVisualElement {
         objectName: "BFriendsInboxContainer"
@@ -16,7 +20,7 @@ Item {
     }
     Box {
         id: avatarFrame
-        x: 12; y: 14
+        x: 12; y: (parent.height - height) / 2 - 2
         width: 64; height: 64
         radius: 12
         color: Theme.white
@@ -45,8 +49,8 @@ Item {
     }
     BLabel {
         objectName: "messageLabel"
-        x: 90; y: 10
-        width: 290; height: 72
+        x: 90; y: (parent.height - height) / 2 - 2
+        width: skin.phone ? 262 : 290; height: 72
         wordWrap: true
         fit: true
         minimumFontSize: 11
@@ -57,7 +61,7 @@ Item {
         text: skin.host ? skin.host.notificationMessage : ""
     }
     Box {
-        x: 392; y: 10
+        x: skin.phone ? 362 : 392; y: (parent.height - height) / 2 - 2
         width: 84; height: 74
         radius: 10
         color: Qt.rgba(0, 0.1, 0.3, 0.35)
@@ -82,33 +86,33 @@ Item {
         }
     }
     Column {
-        x: 490; y: 8
-        spacing: 6
+        x: skin.phone ? 456 : 490; y: skin.phone ? 4 : 8
+        spacing: skin.phone ? 4 : 6
         visible: skin.host ? skin.host.showBothButtons : false
         LabelButton {
             objectName: "acceptAndSendBackButton"
-            width: 196; height: 38
+            width: skin.buttonWidth; height: skin.buttonHeight
             buttonStyle: "primary"
-            fontSize: 16
+            fontSize: skin.phone ? 17 : 16
             label: qsTranslate("friends", "inbox_accept_and_send_back")
             onUiClick: skin.host.acceptAndSendClick()
         }
         LabelButton {
             objectName: "acceptButton"
-            width: 196; height: 38
+            width: skin.buttonWidth; height: skin.buttonHeight
             buttonStyle: "secondary"
-            fontSize: 16
+            fontSize: skin.phone ? 17 : 16
             label: qsTranslate("friends", "inbox_accept")
             onUiClick: skin.host.acceptClick()
         }
     }
     LabelButton {
         objectName: "secondAcceptButton"
-        x: 490; y: (parent.height - height) / 2 - 2
-        width: 196; height: 42
+        x: skin.phone ? 456 : 490; y: (parent.height - height) / 2 - 2
+        width: skin.buttonWidth; height: skin.buttonHeight + 4
         visible: skin.host ? !skin.host.showBothButtons : false
         buttonStyle: "primary"
-        fontSize: 17
+        fontSize: skin.phone ? 19 : 17
         label: qsTranslate("friends", "inbox_accept")
         onUiClick: skin.host.acceptClick()
     }

@@ -33,9 +33,13 @@ Item {
             anchors.fill: parent
             color: skin.state === "subscription" ? Qt.rgba(0.85, 0.9, 1, 0.9) : Qt.rgba(1, 0.78, 0.16, 0.9)
         }
-        NavTokenIcon {
+        // The day's tokens as the store draws them: the glossy ticket with its star, tilted.
+        SymbolVisualElement {
+            objectName: "bonusTokenArt"
             anchors.centerIn: parent
-            width: 84; height: 60
+            width: 96; height: 62
+            rotation: -12
+            linkageName: "StoreTokenArt"
         }
         Badge {
             anchors.right: parent.right
