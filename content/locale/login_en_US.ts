@@ -17,14 +17,6 @@
 play with your friends!</translation>
     </message>
     <message>
-        <source>popup_title_please_try_again</source>
-        <translation>Please try again</translation>
-    </message>
-    <message>
-        <source>register_guest_invalid_username</source>
-        <translation>That name can't be used. Please pick another one.</translation>
-    </message>
-    <message>
         <source>register_guest_title</source>
         <translation>Play as a guest</translation>
     </message>

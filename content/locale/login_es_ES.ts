@@ -17,14 +17,6 @@
 juega con tus amigos.</translation>
     </message>
     <message>
-        <source>popup_title_please_try_again</source>
-        <translation>Inténtalo de nuevo</translation>
-    </message>
-    <message>
-        <source>register_guest_invalid_username</source>
-        <translation>Ese nombre no se puede usar. Elige otro.</translation>
-    </message>
-    <message>
         <source>register_guest_title</source>
         <translation>Jugar como invitado</translation>
     </message>

@@ -17,14 +17,6 @@
 joue avec tes amis !</translation>
     </message>
     <message>
-        <source>popup_title_please_try_again</source>
-        <translation>Réessaie</translation>
-    </message>
-    <message>
-        <source>register_guest_invalid_username</source>
-        <translation>Ce nom n'est pas autorisé. Choisis-en un autre.</translation>
-    </message>
-    <message>
         <source>register_guest_title</source>
         <translation>Jouer en invité</translation>
     </message>

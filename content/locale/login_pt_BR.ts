@@ -17,14 +17,6 @@
 jogue com seus amigos!</translation>
     </message>
     <message>
-        <source>popup_title_please_try_again</source>
-        <translation>Tente de novo</translation>
-    </message>
-    <message>
-        <source>register_guest_invalid_username</source>
-        <translation>Esse nome não pode ser usado. Escolha outro.</translation>
-    </message>
-    <message>
         <source>register_guest_title</source>
         <translation>Jogar como convidado</translation>
     </message>

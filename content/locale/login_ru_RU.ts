@@ -17,14 +17,6 @@
 и играйте с друзьями!</translation>
     </message>
     <message>
-        <source>popup_title_please_try_again</source>
-        <translation>Попробуйте ещё раз</translation>
-    </message>
-    <message>
-        <source>register_guest_invalid_username</source>
-        <translation>Это имя нельзя использовать. Выберите другое.</translation>
-    </message>
-    <message>
         <source>register_guest_title</source>
         <translation>Играть как гость</translation>
     </message>

@@ -54,14 +54,6 @@
         <source>dpg_popup_component_stop</source>
         <translation>STOP!</translation>
     </message>
-    <message>
-        <source>dpg_popup_component_are_you_sure</source>
-        <translation>You still have a free spin today. Leave without spinning?</translation>
-    </message>
-    <message>
-        <source>dpg_popup_spin_error_message</source>
-        <translation>The wheel could not reach the server. Your spin is safe: please try again.</translation>
-    </message>
 </context>
 <context>
     <name>welcomeoffer</name>

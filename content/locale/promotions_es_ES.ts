@@ -54,14 +54,6 @@
         <source>dpg_popup_component_stop</source>
         <translation>¡PARAR!</translation>
     </message>
-    <message>
-        <source>dpg_popup_component_are_you_sure</source>
-        <translation>Todavía tienes un giro gratis hoy. ¿Salir sin girar?</translation>
-    </message>
-    <message>
-        <source>dpg_popup_spin_error_message</source>
-        <translation>La ruleta no pudo conectar con el servidor. Tu giro está a salvo: inténtalo de nuevo.</translation>
-    </message>
 </context>
 <context>
     <name>welcomeoffer</name>

@@ -54,14 +54,6 @@
         <source>dpg_popup_component_stop</source>
         <translation>STOP !</translation>
     </message>
-    <message>
-        <source>dpg_popup_component_are_you_sure</source>
-        <translation>Il vous reste un tour gratuit aujourd'hui. Partir sans tourner ?</translation>
-    </message>
-    <message>
-        <source>dpg_popup_spin_error_message</source>
-        <translation>La roue n'a pas pu joindre le serveur. Votre tour est conservé : réessayez.</translation>
-    </message>
 </context>
 <context>
     <name>welcomeoffer</name>

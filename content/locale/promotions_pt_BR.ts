@@ -54,14 +54,6 @@
         <source>dpg_popup_component_stop</source>
         <translation>PARAR!</translation>
     </message>
-    <message>
-        <source>dpg_popup_component_are_you_sure</source>
-        <translation>Você ainda tem um giro grátis hoje. Sair sem girar?</translation>
-    </message>
-    <message>
-        <source>dpg_popup_spin_error_message</source>
-        <translation>A roleta não conseguiu falar com o servidor. Seu giro está guardado: tente de novo.</translation>
-    </message>
 </context>
 <context>
     <name>welcomeoffer</name>

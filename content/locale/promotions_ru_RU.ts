@@ -54,14 +54,6 @@
         <source>dpg_popup_component_stop</source>
         <translation>СТОП!</translation>
     </message>
-    <message>
-        <source>dpg_popup_component_are_you_sure</source>
-        <translation>У вас ещё есть бесплатное вращение на сегодня. Уйти, не покрутив?</translation>
-    </message>
-    <message>
-        <source>dpg_popup_spin_error_message</source>
-        <translation>Колесо не смогло связаться с сервером. Ваше вращение сохранено: попробуйте ещё раз.</translation>
-    </message>
 </context>
 <context>
     <name>welcomeoffer</name>

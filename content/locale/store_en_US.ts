@@ -156,10 +156,6 @@
         <translation>In use: </translation>
     </message>
     <message>
-        <source>different_boost_confirmation_popup</source>
-        <translation>A daub alert is running already. The new one replaces it from now on. Continue?</translation>
-    </message>
-    <message>
         <source>purchase_success_ribbon</source>
         <translation>Thank you!</translation>
     </message>

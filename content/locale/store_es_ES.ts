@@ -156,10 +156,6 @@
         <translation>En uso: </translation>
     </message>
     <message>
-        <source>different_boost_confirmation_popup</source>
-        <translation>Ya hay una alerta de marcado activa. La nueva la reemplaza desde ahora. ¿Continuar?</translation>
-    </message>
-    <message>
         <source>purchase_success_ribbon</source>
         <translation>¡Gracias!</translation>
     </message>

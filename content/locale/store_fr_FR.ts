@@ -156,10 +156,6 @@
         <translation>Actif : </translation>
     </message>
     <message>
-        <source>different_boost_confirmation_popup</source>
-        <translation>Une alerte de marquage est déjà active. La nouvelle la remplace dès maintenant. Continuer ?</translation>
-    </message>
-    <message>
         <source>purchase_success_ribbon</source>
         <translation>Merci !</translation>
     </message>

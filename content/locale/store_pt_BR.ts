@@ -156,10 +156,6 @@
         <translation>Em uso: </translation>
     </message>
     <message>
-        <source>different_boost_confirmation_popup</source>
-        <translation>Já há um alerta de marcação ativo. O novo o substitui a partir de agora. Continuar?</translation>
-    </message>
-    <message>
         <source>purchase_success_ribbon</source>
         <translation>Obrigado!</translation>
     </message>

@@ -156,10 +156,6 @@
         <translation>Действует: </translation>
     </message>
     <message>
-        <source>different_boost_confirmation_popup</source>
-        <translation>Подсказка уже действует. Новая заменит её с этого момента. Продолжить?</translation>
-    </message>
-    <message>
         <source>purchase_success_ribbon</source>
         <translation>Спасибо!</translation>
     </message>

@@ -112,6 +112,8 @@ public:
     // A message for one player that rides in the notifications of that player's next call, wherever
     // the player is (a gift that arrived, for instance).
     void notifyPlayer(qint64 accountId, Json message) { pending_[accountId].push_back(std::move(message)); }
+    // A login drops what was queued while the player was away: the start-up loads it all afresh.
+    void forgetNotices(qint64 accountId) { pending_.erase(accountId); }
 
     // The rewarded-video events the networks' callback has paid, by event id.
     std::set<QString>& rewardedVideoEvents() { return rewardedVideoEvents_; }

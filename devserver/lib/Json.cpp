@@ -1,8 +1,11 @@
 #include "devserver/lib/Json.h"
 
+#include "platform/BoundedJson.h"
+
 #include <QFile>
 
 #include <cmath>
+#include <limits>
 
 namespace caldmere::devserver {
 
@@ -32,28 +35,10 @@ qint64 integerOf(const Json& value, qint64 fallback) {
 }
 
 Json parseBounded(const QByteArray& text, int maxDepth) {
-    // A scan for depth before the parser sees the text, so that deep nesting costs no recursion.
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return Json(Json::value_t::discarded);
-        } else if (c == ']' || c == '}')
-            --depth;
-    }
-    return Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+    // The platform's reader, with the server's own bound on nesting; callers bound the size themselves.
+    std::optional<Json> value =
+        BoundedJson::parse(text, nullptr, {.maxBytes = std::numeric_limits<qsizetype>::max(), .maxDepth = maxDepth});
+    return value ? std::move(*value) : Json(Json::value_t::discarded);
 }
 
 std::optional<Json> readJsonObject(const QString& path, QString* error) {
@@ -62,7 +47,7 @@ std::optional<Json> readJsonObject(const QString& path, QString* error) {
         if (error) *error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return std::nullopt;
     }
-    Json value = Json::parse(file.readAll().toStdString(), nullptr, false);
+    Json value = parseBounded(file.readAll());
     if (value.is_discarded() || !value.is_object()) {
         if (error) *error = QStringLiteral("%1: not a JSON object").arg(path);
         return std::nullopt;

@@ -76,7 +76,8 @@ Json userRecord(DevServer& server, const Account& account) {
     user["splitKey"] = "";
     user["isNew"] = account.logins <= 1;
     user["online"] = online;
-    user["premium"] = false;
+    // Any credited money purchase turns off the adverts for good.
+    user["premium"] = !server.store().creditedOrders(account.id).isEmpty();
     user["canGift"] = false;
     user["canRequestGifts"] = false;
     user["completedTutorial"] = account.completedTutorial;

@@ -7,9 +7,8 @@ bool ReplayCache::replayable(const Call& call) {
 }
 
 QString ReplayCache::keyOf(const Call& call) {
-    QString key = call.sessionId + QLatin1Char('\n') + call.name() + QLatin1Char('\n') + qText(call.id.dump());
-    if (call.sessionId.isEmpty()) key += QLatin1Char('\n') + qText(call.parameters.dump());
-    return key;
+    return call.sessionId + QLatin1Char('\n') + call.name() + QLatin1Char('\n') + qText(call.id.dump()) +
+           QLatin1Char('\n') + qText(call.parameters.dump());
 }
 
 void ReplayCache::expire(qint64 now) {

@@ -1,7 +1,8 @@
 #pragma once
-// The replies already given, so that a retry, which repeats the request id, is answered again
-// without acting again. Keyed by session, method and id; calls made before login have no session
-// and are keyed by their parameters too. Entries live for a minute: retries come within seconds.
+// The replies already given, so that a retry, which repeats its request, is answered again without
+// acting again. Only the very same request is answered again: the same session, method, id and
+// parameters. A new call that happens to reuse an id (a restarted client, another device) is acted
+// on. Entries live for a minute: retries come within seconds.
 
 #include "devserver/lib/Call.h"
 

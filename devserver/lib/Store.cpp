@@ -47,7 +47,7 @@ Account accountFrom(const QSqlQuery& query) {
     account.voiceMuted = next().toBool();
     account.bonusDueAt = next().toLongLong();
     account.logins = next().toInt();
-    const Json powerUps = Json::parse(next().toString().toStdString(), nullptr, false);
+    const Json powerUps = parseBounded(next().toString().toUtf8());
     account.powerUps = powerUps.is_object() ? powerUps : Json::object();
     account.createdAt = next().toLongLong();
     return account;

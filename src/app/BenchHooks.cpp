@@ -7,6 +7,8 @@
 #include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/CardEvent.h"
+#include "core/events/StoreEvent.h"
+#include "core/events/TransactionRecordEvent.h"
 #include "core/records/CardNumberVO.h"
 #include "core/records/GameNumberCalledDTO.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
@@ -18,11 +20,14 @@
 #include "features/slots/views/ClassicSlotsScreen.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "platform/BenchProbe.h"
+#include "platform/extensions/Billing.h"
 #include "ui/AbstractSkinnableComponent.h"
 #include "ui/PictureItem.h"
 #include "ui/Stage.h"
 
+#include <QCoreApplication>
 #include <QLineF>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickPaintedItem>
 #include <algorithm>
@@ -158,6 +163,46 @@ QString answer(Application& application, const QString& question) {
                            const auto cell = square ? square->cardNumberVO() : nullptr;
                            return cell && cell->number() == number && !cell->daubed() && square->tapEnabled();
                        }));
+    }
+    if (verb == QLatin1String("tap")) {
+        // "tap NAME": a press and a release where a press reaches the shown item of that name, as a
+        // player's finger would, for a client run without a screen to point at.
+        QQuickItem* item = findShown(root, [&](QQuickItem* each) { return each->objectName() == argument; });
+        const std::optional<QPointF> point = pressablePoint(root, item);
+        if (!point) return QStringLiteral("none");
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, *point, application.window()->mapToGlobal(*point), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(application.window(), &event);
+        }
+        return QStringLiteral("tapped");
+    }
+    if (verb == QLatin1String("type")) {
+        // "type NAME TEXT": the text of the shown field of that name, as if typed.
+        QQuickItem* item = findShown(root, [&](QQuickItem* each) { return each->objectName() == argument; });
+        if (!item) return QStringLiteral("none");
+        item->setProperty("text", words.mid(2).join(QLatin1Char(' ')));
+        return QStringLiteral("typed");
+    }
+    if (verb == QLatin1String("buytokens")) {
+        // "buytokens PRODUCT": the store's money purchase of a token package; its answer is marked.
+        application.context().bus().dispatch(std::make_shared<StoreEvent>(
+            StoreEvent::PURCHASE_TOKENS, 0, argument,
+            [](const Json& answer) {
+                bench::mark(QStringLiteral("purchase_answer"), answer.is_object() ? answer.value("error_code", 0) : -1);
+            },
+            [](const ServiceFault&) { return QString(); }));
+        return QStringLiteral("sent");
+    }
+    if (verb == QLatin1String("sheet")) {
+        // "sheet buy" or "sheet cancel": the payment sheet's answer.
+        auto* billing = dynamic_cast<DesktopBilling*>(application.context().injector().get<Billing>().get());
+        if (!billing || billing->pendingProduct().isEmpty()) return QStringLiteral("none");
+        if (argument == QLatin1String("buy"))
+            billing->confirm();
+        else
+            billing->cancel();
+        return QStringLiteral("answered");
     }
     if (verb == QLatin1String("purchase")) {
         // The request the room's buy buttons lead to, for a round screen that places none yet.
@@ -337,6 +382,15 @@ void installBenchHooks(Application& application) {
         if (daub && daub->is_object() && daub->value("valid", false))
             bench::mark(QStringLiteral("daub"), daub->value("number", 0));
     }));
+    // The steps of a money purchase, for tests that stop the client in the middle of one.
+    for (const QString& type :
+         {TransactionRecordEvent::REQUEST_ARBITRARY_RECEIPT, TransactionRecordEvent::REQUEST_TRANSACTION_RECEIPT})
+        heard.push_back(bus.on(type, [](const EventPtr&) { bench::mark(QStringLiteral("receipt")); }));
+    if (auto* billing = dynamic_cast<DesktopBilling*>(application.context().injector().get<Billing>().get())) {
+        QObject::connect(billing, &DesktopBilling::paymentSheetRequested, billing,
+                         [] { bench::mark(QStringLiteral("sheet")); });
+        QObject::connect(billing, &Billing::consumeSucceeded, billing, [] { bench::mark(QStringLiteral("consumed")); });
+    }
     bench::answerQueries([&application](const QString& question) { return answer(application, question); });
 }
 

@@ -49,7 +49,13 @@ int main(int argc, char** argv) {
                      &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(application.platform().lifecycle.get(), &caldmere::Lifecycle::exitingNow, &app,
                      &QCoreApplication::quit, Qt::QueuedConnection);
-    caldmere::guard(QStringLiteral("start"), [&] { application.start(); });
+    // A start that fails (two skins of one name, for one) leaves no game to run.
+    bool started = false;
+    caldmere::guard(QStringLiteral("start"), [&] {
+        application.start();
+        started = true;
+    });
+    if (!started) return 1;
     caldmere::installBenchHooks(application);  // nothing unless the benchmark's switch is on
     return app.exec();
 }

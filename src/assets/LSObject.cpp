@@ -1,5 +1,6 @@
 #include "assets/LSObject.h"
 
+#include "platform/BoundedJson.h"
 #include "platform/Storage.h"
 
 #include <QFile>
@@ -15,23 +16,12 @@ constexpr int FORMAT_VERSION = 1;
 // The stored forms nest two JSON levels for each level of value, under the file's own three.
 constexpr int MAX_JSON_DEPTH = 2 * LSOItem::MAX_DEPTH + 8;
 
-struct TooDeep {};
-
 // The items of a store file; none, with the reason, when the file is not one.
 std::optional<Json> parseStore(const QByteArray& bytes, QString* why) {
-    Json root;
-    try {
-        root = Json::parse(bytes.constBegin(), bytes.constEnd(), [](int depth, Json::parse_event_t, Json&) {
-            if (depth > MAX_JSON_DEPTH) throw TooDeep{};
-            return true;
-        });
-    } catch (const TooDeep&) {
-        *why = QStringLiteral("nested too deep");
-        return std::nullopt;
-    } catch (const Json::exception& error) {
-        *why = QString::fromUtf8(error.what());
-        return std::nullopt;
-    }
+    std::optional<Json> read =
+        BoundedJson::parse(bytes, why, {.maxBytes = LSObject::MAX_FILE_BYTES, .maxDepth = MAX_JSON_DEPTH});
+    if (!read) return std::nullopt;
+    Json& root = *read;
     if (!root.is_object() || root.value("store", Json()) != LSObject::NAME.toStdString() || !root.contains("data") ||
         !root["data"].is_object()) {
         *why = QStringLiteral("not a store file");

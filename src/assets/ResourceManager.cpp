@@ -101,6 +101,7 @@ void ResourceManager::setLocaleChain(const QStringList& chain) {
             install();
             for (const auto& engine : engines_)
                 if (engine) engine->retranslate();
+            Q_EMIT notifier_.changed();
         }
         return;
     }

@@ -8,6 +8,7 @@
 // whose name is lower-case letters only; a key missing from a bundle is reported as a warning
 // (which fails a journey) and shows the English text, or the key itself when English lacks it too.
 
+#include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTranslator>
@@ -46,6 +47,14 @@ private:
     QString locale_;
 };
 
+// Tells C++ that keeps texts of its own that the locale in use changed, once every attached
+// engine has been translated again.
+class LocaleNotifier : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void changed();
+};
+
 class ResourceManager {
 public:
     static inline const QString FALLBACK_LOCALE = QStringLiteral("en_US");
@@ -66,6 +75,8 @@ public:
 
     // Installs the catalogues for QML and translates the engine again on every change.
     void attachEngine(QQmlEngine* engine);
+    // Announces each change of the locale in use.
+    LocaleNotifier& notifier() { return notifier_; }
 
 private:
     ResourceManager();
@@ -74,6 +85,20 @@ private:
     BundleTranslator translator_;
     bool installed_ = false;
     std::vector<QPointer<QQmlEngine>> engines_;
+    LocaleNotifier notifier_;
+};
+
+// A text of a bundle kept by its key, so that it reads in the locale in use whenever it is asked
+// for; a view that shows one says its text changed when the language does.
+struct BundleText {
+    QString bundle;
+    QString key;
+    QStringList parameters;
+
+    // Empty without a key.
+    QString text() const {
+        return key.isEmpty() ? QString() : ResourceManager::getInstance().getString(bundle, key, parameters);
+    }
 };
 
 }  // namespace caldmere

@@ -3,9 +3,9 @@
 #include "core/events/AMQPEvent.h"
 #include "core/records/JsonRead.h"
 #include "core/util/BuildInfo.h"
-#include "net/BoundedJson.h"
 #include "net/DetailServiceErrorEvent.h"
 #include "net/ReturnCode.h"
+#include "platform/BoundedJson.h"
 
 #include <algorithm>
 
@@ -56,6 +56,11 @@ std::vector<Json> LegacyServiceCall::notificationsOf(const Json& reply) {
 QString LegacyServiceCall::loggedReply(const QByteArray& body, const std::optional<Json>& parsed) const {
     // Broken text is cut before it is masked, so that a huge reply costs no more than a short one; the
     // margin is longer than any secret, so none survives the final cut half unmasked.
+    // A reply over the reader's bounds is named by them alone.
+    if (!parsed) {
+        if (const QString refused = BoundedJson::refusal(body); !refused.isEmpty())
+            return QStringLiteral("(refused: %1)").arg(refused);
+    }
     QString text = parsed ? toQString(mask_.json(*parsed).dump())
                           : mask_.text(QString::fromUtf8(body.left(LoggedReplyLength + 4096)));
     if (text.size() > LoggedReplyLength)

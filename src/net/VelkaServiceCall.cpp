@@ -1,7 +1,7 @@
 #include "net/VelkaServiceCall.h"
 
-#include "net/BoundedJson.h"
 #include "net/SecretMask.h"
+#include "platform/BoundedJson.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -40,7 +40,9 @@ public:
     virtual void send(const HttpRequest& request, Callback callback) = 0;
 };
 
-// The real transport. Certificates are verified; redirects are followed only to http(s).
+// The real transport. Certificates are verified; redirects are followed only to http(s). A request
+// with a body that is not a GET or HEAD goes out once, on a fresh connection, whatever the
+// connection then does: a connection lost before the reply is a transport error, never a repeat.
 class NetworkHttp : public Http {
 public:
     NetworkHttp();

@@ -1,8 +1,9 @@
 #include "platform/Settings.h"
 
+#include "platform/BoundedJson.h"
+
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <cmath>
 
 namespace caldmere {
 
@@ -25,31 +26,38 @@ std::optional<Settings> Settings::load(const QString& path, const std::vector<Se
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read settings file %1").arg(path));
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+    // One byte over the bound is enough to refuse the file.
+    const std::optional<BoundedJson::Value> document = BoundedJson::parse(file.read(BoundedJson::MaxBytes + 1));
+    if (!document || !document->is_object())
         return fail(QStringLiteral("settings file %1 is not a JSON object").arg(path));
-    const QJsonObject object = document.object();
 
     Settings settings;
-    for (auto it = object.begin(); it != object.end(); ++it) {
+    for (const auto& [key, value] : document->items()) {
+        const QString name = QString::fromStdString(key);
         const auto spec =
-            std::find_if(table.begin(), table.end(), [&](const SettingSpec& s) { return s.name == it.key(); });
-        if (spec == table.end()) return fail(QStringLiteral("unknown setting \"%1\" in %2").arg(it.key(), path));
-        const QJsonValue value = it.value();
+            std::find_if(table.begin(), table.end(), [&](const SettingSpec& s) { return s.name == name; });
+        if (spec == table.end()) return fail(QStringLiteral("unknown setting \"%1\" in %2").arg(name, path));
         switch (spec->type) {
             case SettingSpec::Type::Text:
-                if (!value.isString()) return fail(QStringLiteral("setting \"%1\" must be a text").arg(it.key()));
-                settings.values_.insert(it.key(), value.toString());
+                if (!value.is_string()) return fail(QStringLiteral("setting \"%1\" must be a text").arg(name));
+                settings.values_.insert(name, QString::fromStdString(value.get<std::string>()));
                 break;
-            case SettingSpec::Type::Integer:
-                if (!value.isDouble() || value.toDouble() != double(qint64(value.toDouble())))
-                    return fail(QStringLiteral("setting \"%1\" must be a whole number").arg(it.key()));
-                settings.values_.insert(it.key(), value.toInteger());
+            case SettingSpec::Type::Integer: {
+                // Compared as a double first, so that no number out of range is ever converted.
+                const double number = value.is_number() ? value.get<double>() : std::nan("");
+                if (number != std::floor(number))
+                    return fail(QStringLiteral("setting \"%1\" must be a whole number").arg(name));
+                if (number < double(spec->minimum) || number > double(spec->maximum))
+                    return fail(QStringLiteral("setting \"%1\" must be a whole number from %2 to %3")
+                                    .arg(name)
+                                    .arg(spec->minimum)
+                                    .arg(spec->maximum));
+                settings.values_.insert(name, qint64(number));
                 break;
+            }
             case SettingSpec::Type::Flag:
-                if (!value.isBool()) return fail(QStringLiteral("setting \"%1\" must be true or false").arg(it.key()));
-                settings.values_.insert(it.key(), value.toBool());
+                if (!value.is_boolean()) return fail(QStringLiteral("setting \"%1\" must be true or false").arg(name));
+                settings.values_.insert(name, value.get<bool>());
                 break;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -15,13 +16,17 @@ struct SettingSpec {
     Type type;
     QVariant fallback;  // invalid when the setting must be given
     QString meaning;
+    // The whole numbers an integer setting may take; any other is malformed.
+    qint64 minimum = std::numeric_limits<int>::min();
+    qint64 maximum = std::numeric_limits<int>::max();
 };
 
 class Settings {
 public:
     // Every known setting at its fallback; fails when one has none.
     static std::optional<Settings> defaults(const std::vector<SettingSpec>& table, QString* error);
-    // The file's values over the fallbacks. Unknown names, wrong types and unreadable files fail.
+    // The file's values over the fallbacks. Unknown names, wrong types, numbers out of their range and
+    // unreadable files fail.
     static std::optional<Settings> load(const QString& path, const std::vector<SettingSpec>& table, QString* error);
 
     QString text(const QString& name) const;

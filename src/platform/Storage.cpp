@@ -3,9 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace caldmere {
+
+namespace {
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+}  // namespace
 
 Storage::Storage(QString root) : root_(QDir::cleanPath(std::move(root))) { QDir().mkpath(root_); }
 
@@ -23,11 +31,37 @@ bool Storage::write(const QString& name, const QByteArray& content, QString* err
         return false;
     };
     if (path.isEmpty()) return fail(QStringLiteral("name outside the data directory"));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    if (file.write(content) != content.size()) return fail(file.errorString());
-    if (!file.commit()) return fail(file.errorString());
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    // The new content goes to a file of its own beside the old one and replaces it only once every
+    // byte is known to be on disk: a short write, a failed sync or a full disk leaves the old file
+    // as it was. (A save file's commit has been seen to report success on a full disk.)
+    QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return fail(systemError(errno));
+    auto abandon = [&](int code, bool open) {
+        if (open) ::close(fd);
+        ::unlink(temporary.constData());
+        return fail(systemError(code));
+    };
+    const char* next = content.constData();
+    qsizetype left = content.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, size_t(left));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return abandon(written < 0 ? errno : ENOSPC, true);
+        next += written;
+        left -= written;
+    }
+    if (::fsync(fd) != 0) return abandon(errno, true);
+    if (::close(fd) != 0) return abandon(errno, false);
+    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) return abandon(errno, false);
+    // The rename reaches the disk with its folder. The new content is in place either way, so a
+    // folder that cannot be synced (some file systems refuse) does not fail the write.
+    if (const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY); folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Files under the player's data directory. Writes are atomic: a crash mid-write leaves the old
-// content or the new, never neither.
+// content or the new, never neither, and a write that does not wholly reach the disk (a full
+// one, say) leaves the old content and answers false with the reason.
 
 #include <QByteArray>
 #include <QString>

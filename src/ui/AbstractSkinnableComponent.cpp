@@ -1,5 +1,6 @@
 #include "ui/AbstractSkinnableComponent.h"
 
+#include "assets/ResourceManager.h"
 #include "core/config/TrackingEvents.h"
 #include "core/contracts/IBingoStateModel.h"
 #include "core/contracts/IConfigurationModel.h"
@@ -24,6 +25,15 @@ std::unordered_set<AbstractSkinnableComponent*>& allViews() {
 
 AbstractSkinnableComponent::AbstractSkinnableComponent(QQuickItem* parent) : QQuickItem(parent) {
     allViews().insert(this);
+    // One listener for every view: each live view hears a change of language.
+    static const QMetaObject::Connection heard =
+        QObject::connect(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, [] {
+            std::vector<QPointer<AbstractSkinnableComponent>> views;
+            for (AbstractSkinnableComponent* view : allViews()) views.emplace_back(view);
+            for (const auto& view : views)
+                if (view) view->languageChanged();
+        });
+    Q_UNUSED(heard);
 }
 
 AbstractSkinnableComponent::~AbstractSkinnableComponent() { allViews().erase(this); }

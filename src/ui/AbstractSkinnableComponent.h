@@ -146,6 +146,9 @@ protected:
     virtual void skinDetached() {}
     // Runs once the collaborators are in; the base dispatches "postConstruct".
     virtual void postConstructDispatch();
+    // Runs when the player chose another language, after the skins' own texts changed: a view
+    // that keeps texts of the bundles in C++ reads them again here.
+    virtual void languageChanged() {}
     // Runs when the view joins or leaves the window, after the skin steps.
     virtual void addedToStage() {}
     virtual void removedFromStage() {}

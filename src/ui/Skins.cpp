@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSet>
+#include <stdexcept>
 
 namespace caldmere {
 namespace {
@@ -21,26 +22,39 @@ QHash<QString, QUrl>& Skins::index() {
     return files;
 }
 
-void Skins::initialize(QQmlEngine* engine, FormFactor formFactor) {
+void Skins::initialize(QQmlEngine* engine, FormFactor formFactor, const QString& root) {
     registerQmlTypes();
     theEngine = engine;
     theFormFactor = formFactor;
     auto& files = index();
     files.clear();
     // One walk of the resources: the skins by their ending, and the files whose names lack it,
-    // reached only through a row.
+    // reached only through a row. A name is one file: a second of the same name, in any folder,
+    // would take its place unseen, so it is refused.
     QSet<QString> rowFiles;
     for (const auto& [name, file] : rows())
         if (!file.endsWith(QLatin1String("Skin"))) rowFiles.insert(file);
-    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(root, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
     QHash<QString, QUrl> otherFiles;
+    QStringList clashes;
     while (it.hasNext()) {
         const QString path = it.next();
         const QString base = QFileInfo(path).completeBaseName();
-        if (base.endsWith(QLatin1String("Skin")))
-            files.insert(base, QUrl(QStringLiteral("qrc") + path));
-        else if (rowFiles.contains(base) && !otherFiles.contains(base))
-            otherFiles.insert(base, QUrl(QStringLiteral("qrc") + path));
+        QHash<QString, QUrl>* into = base.endsWith(QLatin1String("Skin")) ? &files
+                                     : rowFiles.contains(base)            ? &otherFiles
+                                                                          : nullptr;
+        if (!into) continue;
+        const QUrl url = path.startsWith(u':') ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
+        if (into->contains(base))
+            clashes << QStringLiteral("%1 (%2 and %3)").arg(base, into->value(base).toString(), url.toString());
+        else
+            into->insert(base, url);
+    }
+    if (!clashes.isEmpty()) {
+        files.clear();
+        clashes.sort();
+        throw std::runtime_error(
+            QStringLiteral("two skins of one name: %1").arg(clashes.join(QStringLiteral("; "))).toStdString());
     }
     // A row replaces a file of its own name: phones use the tablet's friends dock, for one.
     for (const auto& [name, file] : rows()) {

@@ -1,6 +1,7 @@
 #pragma once
 // The registry of skins: every QML file named "*Skin.qml" in the resources, under its base name
-// ("PhoneRaceGameSkin"). A name is looked up exactly as given; the component base composes the
+// ("PhoneRaceGameSkin"), one namespace for every library and feature, so that two files of one
+// name are refused at start. A name is looked up exactly as given; the component base composes the
 // "Phone" and "Race" prefixes, and a name without a file gives no skin. A few names are not their
 // file's (rows()): the mobile link-e-mail popup, the friends dock that phones share with tablets,
 // and the names without a "Skin" ending (the login screen, the phone's card square and winner line,
@@ -20,8 +21,9 @@ namespace caldmere {
 
 class Skins {
 public:
-    // Indexes every "*Skin.qml" and symbol in the resources.
-    static void initialize(QQmlEngine* engine, FormFactor formFactor);
+    // Indexes every "*Skin.qml" in the resources (or under another root, for a test). Two files of
+    // one name, in whatever folders, are refused: it throws, naming both, and indexes nothing.
+    static void initialize(QQmlEngine* engine, FormFactor formFactor, const QString& root = QStringLiteral(":/"));
     // Forgets the engine when it is the one in use, so that nothing makes a skin with it once it goes.
     static void detach(QQmlEngine* engine);
     static QQmlEngine* engine();

@@ -421,6 +421,7 @@ struct MediatorRow {
     const char* view;
     const char* mediator;
     bool removeWithView;
+    When when = When::Always;
 };
 
 const MediatorRow kMediatorRows[] = {
@@ -428,6 +429,7 @@ const MediatorRow kMediatorRows[] = {
     {"WelcomeLoginPopup", "PrimaryLoginMediator", true},
     {"GuestLoginPopup", "GuestLoginMediator", true},
     {"AchievementTabComponent", "AchievementTabComponentMediator", true},
+    {"AchievementItemRenderer", "AchievementItemRendererMediator", true},
     {"AccountTabComponent", "AccountTabComponentMediator", true},
     {"CollectionsTabComponent", "CollectionsTabComponentMediator", true},
     {"ProfileComponent", "ProfileComponentMediator", false},  // made once and kept for the run
@@ -460,6 +462,8 @@ const MediatorRow kMediatorRows[] = {
     {"CardPurchaseComponent", "CardPurchaseComponentMediator", true},
     {"ChatComponent", "ChatComponentMediator", true},
     {"GameComponent", "GameComponentMediator", true},
+    // The stage places the game area once it is made.
+    {"Stage", "GameManagerPlacement", false},
     {"GameManagerComponent", "GameManagerComponentMediator", false},  // made once and kept for the run
     {"GameStatusComponent", "GameStatusComponentMediator", true},
     {"GameWaitPurchaseComponent", "GameWaitPurchaseComponentMediator", true},
@@ -515,6 +519,8 @@ const MediatorRow kMediatorRows[] = {
     {"TutorialClass2PromptComponent", "TutorialClass2PromptComponentMediator", true},
     {"SlotsTutorialOverlayComponent", "SlotsTutorialOverlayComponentMediator", true},
     {"SlotsTutorialPromptComponent", "SlotsTutorialPromptMediator", true},
+    {"Stage", "TutorialPlacement", false, When::FirstGameTutorial},
+    {"Stage", "SlotsTutorialPlacement", false, When::ClassicSlots},
     {"SurveyPopup", "SurveyPopupMediator", true},
     {"SurveyAnswerIRComponent", "SurveyAnswerIRMediator", true},
     {"ClassicSlotsGpuComponent", "ClassicSlotsGpuComponentMediator", true},
@@ -631,12 +637,8 @@ void underEverySwitchCase(Check check) {
 TEST(ConfigRows, EveryCommandRowIsWrittenUnderItsConditionAndTheRowsOfATypeKeepTheirOrder) {
     underEverySwitchCase([&](const SwitchCase& each, Configured& configured) {
         ByType written;
-        int count = 0;
-        for (const auto& row : configured.context.commandMap().rowsInWriteOrder()) {
-            if (kStateCommands.contains(row.command)) continue;
-            written[row.type].emplace_back(row.command, row.once);
-            ++count;
-        }
+        for (const auto& row : configured.context.commandMap().rowsInWriteOrder())
+            if (!kStateCommands.contains(row.command)) written[row.type].emplace_back(row.command, row.once);
         const ByType expected = expectedCommands(WiringConditions::current());
         for (const auto& [type, rows] : expected) {
             const auto found = written.find(type);
@@ -649,9 +651,6 @@ TEST(ConfigRows, EveryCommandRowIsWrittenUnderItsConditionAndTheRowsOfATypeKeepT
         for (const auto& [type, rows] : written)
             EXPECT_TRUE(expected.count(type)) << each.name << ": an unexpected row for " << type.toStdString() << " to "
                                               << rows.front().first.toStdString();
-        if (QLatin1String(each.name) == QLatin1String("shipped")) {
-            EXPECT_EQ(count, 216);
-        }
     });
 }
 
@@ -696,28 +695,35 @@ TEST(ConfigRows, EveryModelServiceAndSingletonIsMappedByItsConfigurationUnderIts
     });
 }
 
-// Group by group and in each group's order. The rows that this build adds (the stage's placements,
-// the profile's achievement items) may stand between them.
+// Every row, group by group and in each group's order, under every set of switches: a row made that
+// the table does not list fails as a listed row that is not made.
 TEST(ConfigRows, TheMediatorRowsAreMadeGroupByGroupInTheTablesOrder) {
-    Configured configured;
-    std::vector<MediatorMap::Listed> expected;
-    for (const MediatorRow& row : kMediatorRows) expected.push_back({row.view, row.mediator, row.removeWithView});
-    std::vector<MediatorMap::Listed> made;
-    for (const auto& row : configured.context.mediatorMap().rows())
-        if (std::any_of(std::begin(kMediatorRows), std::end(kMediatorRows),
-                        [&](const MediatorRow& each) { return row.view == QLatin1String(each.view); }))
-            made.push_back(row);
-    ASSERT_EQ(made.size(), expected.size());
-    for (std::size_t i = 0; i < made.size(); ++i)
-        ASSERT_EQ(made[i], expected[i]) << "row " << i << " is " << made[i].view.toStdString() << ", expected "
-                                        << expected[i].view.toStdString();
+    underEverySwitchCase([&](const SwitchCase& each, Configured& configured) {
+        const WiringConditions when = WiringConditions::current();
+        std::vector<MediatorMap::Listed> expected;
+        for (const MediatorRow& row : kMediatorRows)
+            if (holds(row.when, when)) expected.push_back({row.view, row.mediator, row.removeWithView});
+        const std::vector<MediatorMap::Listed> made = configured.context.mediatorMap().rows();
+        const std::size_t both = std::min(made.size(), expected.size());
+        for (std::size_t i = 0; i < both; ++i)
+            ASSERT_EQ(made[i], expected[i])
+                << each.name << ": row " << i << " is " << made[i].view.toStdString() << " to "
+                << made[i].mediator.toStdString() << ", expected " << expected[i].view.toStdString();
+        for (std::size_t i = both; i < made.size(); ++i)
+            ADD_FAILURE() << each.name << ": an unlisted row " << made[i].view.toStdString() << " to "
+                          << made[i].mediator.toStdString() << (made[i].removeWithView ? "" : ", kept");
+        for (std::size_t i = both; i < expected.size(); ++i)
+            ADD_FAILURE() << each.name << ": no row " << expected[i].view.toStdString() << " to "
+                          << expected[i].mediator.toStdString();
+    });
 }
 
-// The order of these rows shows nowhere: no view matches two of them.
+// The order of these rows shows nowhere but among the stage's placements.
 TEST(ConfigRows, EveryMediatorRowIsMadeWithItsRemoval) {
     Configured configured;
     const auto written = configured.context.mediatorMap().rows();
     for (const MediatorRow& row : kMediatorRows) {
+        if (!holds(row.when, WiringConditions::current())) continue;
         const MediatorMap::Listed listed{row.view, row.mediator, row.removeWithView};
         EXPECT_NE(std::find(written.begin(), written.end(), listed), written.end())
             << row.view << " to " << row.mediator << (row.removeWithView ? "" : ", kept");

@@ -25,14 +25,19 @@ ClientRun client(const QStringList& arguments) {
 
 TEST(Options, BadInputGetsOneLineAndStatusTwo) {
     QTemporaryDir dir;
-    QFile bad(dir.filePath(QStringLiteral("bad.json")));
-    bad.open(QIODevice::WriteOnly);
-    bad.write("{\"amqpPort\": \"five\"}");
-    bad.close();
+    const auto settingsFile = [&dir](const char* name, const QByteArray& text) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        return file.fileName();
+    };
     const QStringList cases[] = {
         {QStringLiteral("--bogus")},
         {QStringLiteral("--settings"), dir.filePath(QStringLiteral("missing.json"))},
-        {QStringLiteral("--settings"), bad.fileName()},
+        {QStringLiteral("--settings"), settingsFile("bad.json", "{\"amqpPort\": \"five\"}")},
+        // A port that a socket cannot take is refused, not wrapped.
+        {QStringLiteral("--settings"), settingsFile("port-below.json", "{\"amqpPort\": -1}")},
+        {QStringLiteral("--settings"), settingsFile("port-above.json", "{\"amqpAlternatePort\": 65536}")},
         {QStringLiteral("--phone"), QStringLiteral("--tablet")},
     };
     for (const auto& arguments : cases) {
@@ -40,6 +45,10 @@ TEST(Options, BadInputGetsOneLineAndStatusTwo) {
         EXPECT_EQ(run.status, 2) << arguments.join(u' ').toStdString();
         EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("caldmere: "))) << run.err.toStdString();
+        if (arguments.last().contains(QStringLiteral("port"))) {
+            EXPECT_TRUE(run.err.contains(QStringLiteral("Port\" must be a whole number from 1 to 65535")))
+                << run.err.toStdString();
+        }
     }
 }
 

@@ -203,47 +203,69 @@ TEST(Texts, AMissingTextIsReportedAndShowsItsKey) {
         "Convert 10 tokens into 2500 coins?");
 }
 
-// Every catalogue holds the keys of the English one, each translated, with the same placeholders.
+// Each catalogue (one per feature, or the shared "caldmere", and language) is there in every
+// language and holds exactly the keys of its English one, each translated, with the same
+// placeholders; no key stands in two catalogues of a language.
 TEST(Texts, EveryCatalogueHasEveryKey) {
     const QDir folder(QStringLiteral(CALDMERE_SOURCE_DIR "/content/locale"));
-    using Catalogue = std::map<QString, QString>;  // "bundle/key" to text
-    std::map<QString, Catalogue> catalogues;
-    for (const QString& file : folder.entryList({QStringLiteral("caldmere_*.ts")}, QDir::Files, QDir::Name)) {
+    using Catalogue = std::map<QString, QString>;                // "bundle/key" to text
+    std::map<QString, std::map<QString, Catalogue>> catalogues;  // name, locale
+    std::map<QString, std::map<QString, QString>> keysOfLocale;  // locale, "bundle/key" to the name holding it
+    static const QRegularExpression fileName(QStringLiteral("^([a-z]+)_([a-z]{2}_[A-Z]{2})\\.ts$"));
+    for (const QString& file : folder.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name)) {
+        const auto named = fileName.match(file);
+        ASSERT_TRUE(named.hasMatch()) << file.toStdString() << " is not NAME_ll_CC.ts";
+        const QString name = named.captured(1), locale = named.captured(2);
         QFile source(folder.filePath(file));
         ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << file.toStdString();
         QXmlStreamReader xml(&source);
-        Catalogue& texts = catalogues[file.mid(9, file.size() - 12)];
+        Catalogue& texts = catalogues[name][locale];
         QString bundle, key;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement) continue;
             if (xml.name() == QLatin1String("name")) bundle = xml.readElementText();
             if (xml.name() == QLatin1String("source")) key = xml.readElementText();
             if (xml.name() == QLatin1String("translation")) {
-                EXPECT_TRUE(xml.attributes().value(QLatin1String("type")).isEmpty()) << key.toStdString();
-                EXPECT_TRUE(BundleTranslator::isBundle(bundle)) << bundle.toStdString();
-                EXPECT_TRUE(texts.emplace(bundle + u'/' + key, xml.readElementText()).second) << key.toStdString();
+                const QString where = bundle + u'/' + key;
+                EXPECT_TRUE(xml.attributes().value(QLatin1String("type")).isEmpty())
+                    << file.toStdString() << " " << where.toStdString();
+                EXPECT_TRUE(BundleTranslator::isBundle(bundle)) << file.toStdString() << " " << bundle.toStdString();
+                EXPECT_TRUE(texts.emplace(where, xml.readElementText()).second)
+                    << file.toStdString() << " repeats " << where.toStdString();
+                const auto [held, first] = keysOfLocale[locale].emplace(where, name);
+                EXPECT_TRUE(first || held->second == name) << where.toStdString() << " stands in " << name.toStdString()
+                                                           << " and " << held->second.toStdString();
             }
         }
         EXPECT_FALSE(xml.hasError()) << file.toStdString() << ": " << xml.errorString().toStdString();
     }
-    QStringList locales;
-    for (const auto& [locale, texts] : catalogues) locales << locale;
-    ASSERT_EQ(locales, compiled);
+    ASSERT_TRUE(catalogues.count(QStringLiteral("caldmere")));
     static const QRegularExpression placeholder(QStringLiteral("%\\d"));
     auto placeholders = [](const QString& text) {
         std::multiset<QString> found;
         for (auto match = placeholder.globalMatch(text); match.hasNext();) found.insert(match.next().captured());
         return found;
     };
-    const Catalogue& english = catalogues.at(QStringLiteral("en_US"));
-    for (const auto& [locale, texts] : catalogues) {
-        EXPECT_EQ(texts.size(), english.size()) << locale.toStdString();
-        for (const auto& [key, englishText] : english) {
-            const auto found = texts.find(key);
-            ASSERT_NE(found, texts.end()) << locale.toStdString() << " lacks " << key.toStdString();
-            EXPECT_FALSE(found->second.trimmed().isEmpty()) << locale.toStdString() << " " << key.toStdString();
-            EXPECT_EQ(placeholders(found->second), placeholders(englishText))
-                << locale.toStdString() << " " << key.toStdString();
+    for (const auto& [name, byLocale] : catalogues) {
+        QStringList locales;
+        for (const auto& [locale, texts] : byLocale) locales << locale;
+        EXPECT_EQ(locales, compiled) << name.toStdString();
+        const auto englishFound = byLocale.find(QStringLiteral("en_US"));
+        if (englishFound == byLocale.end()) continue;
+        const Catalogue& english = englishFound->second;
+        for (const auto& [locale, texts] : byLocale) {
+            const std::string file = (name + u'_' + locale).toStdString();
+            for (const auto& [key, englishText] : english) {
+                const auto found = texts.find(key);
+                if (found == texts.end()) {
+                    ADD_FAILURE() << file << " lacks " << key.toStdString();
+                    continue;
+                }
+                EXPECT_FALSE(found->second.trimmed().isEmpty()) << file << " " << key.toStdString();
+                EXPECT_EQ(placeholders(found->second), placeholders(englishText)) << file << " " << key.toStdString();
+            }
+            for (const auto& [key, text] : texts)
+                EXPECT_TRUE(english.count(key)) << file << " has " << key.toStdString() << ", which English lacks";
         }
     }
 }

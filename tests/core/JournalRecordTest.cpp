@@ -395,6 +395,26 @@ TEST_F(JournalRecord, RefusesStoredFormsThatAreNotAJournal) {
     EXPECT_EQ((*typed)[0]->currentData(), Json({{"itemId", "x"}}));
 }
 
+TEST_F(JournalRecord, AStoredTimeBeyondTheCalendarNamesNoDayInTheTextForm) {
+    const auto text = [](const char* item) {
+        return AmfValue(makeAmfVector(AmfVector::Kind::Object, {QString::fromLatin1(item)}, Record::TEXT_ALIAS));
+    };
+    for (const double when : {5e180, -5e180, 8.64e15 + 1, std::numeric_limits<double>::infinity()}) {
+        const AmfMembers sealed{{"stateHistoryText", text("IAP_REQUEST_COMMENCED")},
+                                {"stateHistoryDates", AmfValue(makeAmfVector(AmfVector::Kind::Double, {when}))},
+                                {"stateHistoryData", text("{}")}};
+        const QByteArray block =
+            *AmfEncoder::encode(AmfValue(makeAmfArray({AmfValue(makeAmfObject(Record::CLASS_ALIAS, sealed))})));
+        QString error;
+        const auto records = Record::decodeList(block, {}, &error);
+        ASSERT_TRUE(records && records->size() == 1) << error.toStdString();
+        const QStringList lines = records->front()->toString().split(u'\n');
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines[3], QStringLiteral("timestamp:")) << when;
+        EXPECT_EQ(records->front()->lastUpdateTimestamp(), when);  // kept as stored
+    }
+}
+
 TEST_F(JournalRecord, StorageKeyKeepsTheBlank) {
     EXPECT_EQ(Record::storageKey("Google Play"), "transactions_google play");
 }

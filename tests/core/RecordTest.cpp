@@ -72,6 +72,17 @@ TEST(Record, IntegerConversions) {
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(countFrom(value), expected) << value.dump();
     EXPECT_EQ(makeDTO<RoundDTO>(Json{{"mask", -1}})->mask, 4294967295u);
+    // As 64 bits: what no 64-bit number holds is held at its end, never converted past it.
+    const std::pair<Json, qint64> wide[] = {
+        {1e20, std::numeric_limits<qint64>::max()},
+        {-1e20, std::numeric_limits<qint64>::min()},
+        {9223372036854775808.0, std::numeric_limits<qint64>::max()},
+        {18446744073709551615u, std::numeric_limits<qint64>::max()},
+        {-3.9, -3},
+        {9007199254740993, 9007199254740993},
+        {"12", 0},
+    };
+    for (const auto& [value, expected] : wide) EXPECT_EQ(loose::toInt64(value), expected) << value.dump();
 }
 
 TEST(Record, BooleanTextAndRealConversions) {
@@ -120,6 +131,8 @@ TEST(Record, SourcesThatFillNothingAndTextSources) {
     EXPECT_EQ(fromText->award->coins, 2);
     EXPECT_TRUE(fromText->data().is_object());
     EXPECT_THROW(makeDTOFromText<RoundDTO>(QStringLiteral("{not json")), Json::parse_error);
+    // A text nested past the reader's bound is no record either, however short.
+    EXPECT_THROW(makeDTOFromText<RoundDTO>(QString(100000, u'[') + QString(100000, u']')), Json::parse_error);
 }
 
 TEST(Record, ValueObjectsRunTheirOwnStepEvenForNoneAndResetTheirScratch) {

@@ -169,7 +169,7 @@ TEST_F(DevServerRetries, ARetriedLoginGivesTheSameSessionAndOneAccount) {
     // The same id from another device is another call.
     const Json other = loginGuest(QStringLiteral("Bo"), QStringLiteral("device-b"), 4, 1);
     EXPECT_NE(other["result"]["user"]["id"], first["result"]["user"]["id"]);
-    // Long after, the id counts as new again (a restarted client counts from 1 again).
+    // Long after, the id counts as new again.
     clock->advance(2 * 60 * 1000);
     const Json later = loginGuest(QStringLiteral("Ann"), QStringLiteral("device-a"), 4, 1);
     EXPECT_NE(later["result"]["sessionId"], first["result"]["sessionId"]);

@@ -65,6 +65,23 @@ TEST_F(FriendsServer, FacebookPlayersAreFriendsAndTheOthersCanBeInvitedOnce) {
     EXPECT_NE(profileCall("getFriends", {jsonText(mina.id)}, robin.session)["_returnCode"], 0);
 }
 
+// A gift sent while Mina is away waits in her inbox, which her start-up loads anyway: a new login
+// drops the notice queued for her, so it cannot make her client load the inbox once more.
+TEST_F(FriendsServer, ALoginDropsTheNoticesQueuedWhileThePlayerWasAway) {
+    ASSERT_EQ(send("gift-tokens", {"100004000000002"})["_returnCode"], 0);
+    mina = facebookPlayer("100004000000002", "Mina Okafor");
+    const Json first = messages(mina);
+    EXPECT_FALSE(first.contains("notifications")) << first.dump();
+    EXPECT_EQ(first["result"].size(), 1u);
+
+    // A gift that arrives after the login still brings its notice.
+    const Json back =
+        gifts("sendByExternalIds",
+              {"gift-tokens", Json::array({"100004000000001"}), "1000000000003", jsonText(mina.id)}, mina);
+    ASSERT_EQ(back["_returnCode"], 0) << back.dump();
+    EXPECT_EQ(messages(robin)["notifications"][0]["type"], "new-inbox-message");
+}
+
 TEST_F(FriendsServer, AGiftArrivesWithANoticeAndIsAcceptedAndThanked) {
     const Json sent = send("gift-tokens", {"100004000000002", "900000000000102"});
     ASSERT_EQ(sent["_returnCode"], 0) << sent.dump();

@@ -16,13 +16,14 @@ namespace {
 
 class Payment : public ServerTest {
 protected:
-    // A purchase the store signed for the buyer.
-    BillingPurchase bought(const QString& productId, const QString& payload) {
-        billing.purchase(productId, payload);
-        billing.confirm();
-        const BillingPurchase purchase = billing.owned().value(0);
+    // A purchase the store signed for the buyer, made on this device's billing unless told.
+    BillingPurchase bought(const QString& productId, const QString& payload, DesktopBilling* on = nullptr) {
+        DesktopBilling& store = on ? *on : billing;
+        store.purchase(productId, payload);
+        store.confirm();
+        const BillingPurchase purchase = store.owned().value(0);
         // Consumed at once, so the same product can be bought again.
-        billing.consume(productId);
+        store.consume(productId);
         clock->advance(0);
         return purchase;
     }
@@ -30,8 +31,10 @@ protected:
         return call(QStringLiteral("PaymentService"), QStringLiteral("processGoogleInAppBillingReceipt"),
                     {data, signature, payload});
     }
-    Json receipt(const BillingPurchase& purchase) {
-        return receipt(jsonText(purchase.jsonData), jsonText(purchase.signature), jsonText(purchase.developerPayload));
+    Json receipt(const BillingPurchase& purchase, const QString& session = {}, Json id = nullptr) {
+        return call(QStringLiteral("PaymentService"), QStringLiteral("processGoogleInAppBillingReceipt"),
+                    {jsonText(purchase.jsonData), jsonText(purchase.signature), jsonText(purchase.developerPayload)},
+                    session, std::move(id));
     }
     static int code(const Json& reply) { return reply.value("error", Json::object()).value("code", 0); }
 
@@ -59,6 +62,57 @@ TEST_F(Payment, AnOrderIsCreditedOnceAndItsSecondReceiptIsADuplicate) {
     // A new order of the same product is a new credit.
     EXPECT_EQ(code(receipt(bought(QStringLiteral("coins-2500"), ann.id))), 0);
     EXPECT_EQ(profile(ann)["coins"], coins + 5000);
+}
+
+// The store promises that any purchase turns off the adverts: the first credited order makes the
+// buyer premium, in the receipt's answer and in every later user record; a refused one does not.
+TEST_F(Payment, ACreditedOrderMakesTheBuyerPremium) {
+    const Player ann = newGuest(QStringLiteral("Ann_1"), QStringLiteral("device-a"));
+    EXPECT_EQ(profile(ann)["premium"], false);
+    BillingPurchase forged = bought(QStringLiteral("coins-2500"), ann.id);
+    forged.signature = QStringLiteral("AAAA");
+    EXPECT_EQ(code(receipt(forged)), -719);
+    EXPECT_EQ(profile(ann)["premium"], false);
+
+    const Json paid = receipt(bought(QStringLiteral("coins-2500"), ann.id));
+    EXPECT_EQ(code(paid), 0) << paid.dump();
+    EXPECT_EQ(paid["result"]["user"]["premium"], true);
+    EXPECT_EQ(profile(ann)["premium"], true);
+}
+
+TEST_F(Payment, TheFirstOrdersOfTwoDevicesAreBothCredited) {
+    // Two devices, or one reinstalled, or one whose data cannot be kept: each store starts afresh.
+    DesktopBilling otherDevice{clock, nullptr, signingKey(), QStringLiteral("com.caldmere.bingo")};
+    const Player ann = newGuest(QStringLiteral("Ann_1"), QStringLiteral("device-a"));
+    const Player bob = newGuest(QStringLiteral("Bob_1"), QStringLiteral("device-b"));
+    const int annCoins = profile(ann)["coins"];
+    const int bobCoins = profile(bob)["coins"];
+    const BillingPurchase annsOrder = bought(QStringLiteral("coins-2500"), ann.id);
+    const BillingPurchase bobsOrder = bought(QStringLiteral("coins-2500"), bob.id, &otherDevice);
+
+    EXPECT_EQ(code(receipt(annsOrder, ann.session)), 0);
+    EXPECT_EQ(code(receipt(bobsOrder, bob.session)), 0);
+    EXPECT_EQ(profile(ann)["coins"], annCoins + 2500);
+    EXPECT_EQ(profile(bob)["coins"], bobCoins + 2500);
+    EXPECT_EQ(server->store().creditedOrders(bob.id.toLongLong()).size(), 1);
+}
+
+TEST_F(Payment, ANewReceiptUnderAnIdUsedBeforeIsCreditedAndOnlyItsOwnRepeatIsReplayed) {
+    // A client restarted quickly counts its ids again; the session it logged in with may be the same.
+    const Player ann = newGuest(QStringLiteral("Ann_1"), QStringLiteral("device-a"));
+    const int coins = profile(ann)["coins"];
+    const BillingPurchase first = bought(QStringLiteral("coins-2500"), ann.id);
+    const BillingPurchase second = bought(QStringLiteral("coins-2500"), ann.id);
+
+    EXPECT_EQ(code(receipt(first, ann.session, 5)), 0);
+    clock->advance(2000);
+    const Json credited = receipt(second, ann.session, 5);
+    EXPECT_EQ(code(credited), 0) << credited.dump();
+    EXPECT_EQ(credited["result"]["user"]["coins"], coins + 5000);
+    // The very same request, repeated, is answered again without a second credit.
+    EXPECT_EQ(receipt(second, ann.session, 5), credited);
+    EXPECT_EQ(profile(ann)["coins"], coins + 5000);
+    EXPECT_EQ(server->store().creditedOrders(ann.id.toLongLong()).size(), 2);
 }
 
 TEST_F(Payment, WhatDoesNotCheckOutIsRefusedAsInvalidAndCreditsNothing) {

@@ -1,6 +1,7 @@
 // A first guest on the real start, from the login screen to the lobby: the daily bonus that is ready
 // at login opens over the lobby, and the bar holds the bonus back until its popup closes. The
-// pictures of the lobby and of the bonus popup come from this run.
+// pictures of the first lobby (also in Russian and French, switched while it shows) and of the bonus
+// popup come from this run.
 
 #include "app/Main.h"
 #include "devserver/lib/DevServer.h"
@@ -73,7 +74,7 @@ TEST_P(ShotsFirstLobby, AReadyBonusIsHeldBackOnTheBarUntilItsPopupCloses) {
     closeWelcome(driver);
     EXPECT_EQ(tokensShown(driver), 500u);
     ASSERT_NE(driver.find(QStringLiteral("lobbyComponent")), nullptr);
-    driver.shot(QStringLiteral("lobby"));
+    driver.shotInLanguages(QStringLiteral("lobby-first"));
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 

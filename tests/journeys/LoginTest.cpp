@@ -18,6 +18,7 @@
 #include "platform/Lifecycle.h"
 #include "support/Driver.h"
 #include "support/FakeHttp.h"
+#include "support/Welcome.h"
 #include "ui/Stage.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,64 @@ TEST_P(ShotsLogin, TheLoginScreenAndTheGuestRegistration) {
     ASSERT_NE(driver.find(QStringLiteral("avatarList")), nullptr);
     typeName(driver, QStringLiteral("Ann_1"));
     driver.shot(QStringLiteral("guest"));
+}
+
+// The labels the login screen has laid over its clip, by name.
+QStringList loginLabels(QQuickItem* clip) {
+    QStringList names;
+    for (QQuickItem* child : clip ? clip->childItems() : QList<QQuickItem*>())
+        if (child->isVisible() && child->objectName().contains(QStringLiteral("Label"))) names << child->objectName();
+    names.sort();
+    return names;
+}
+
+// After a logout the screen comes back as it first showed: its background picture over the whole
+// window, and one label of each, also after the language changed on the first screen and on this one.
+TEST_P(ShotsLogin, ALogoutBringsTheFirstScreenBackWithItsBackgroundAndOneLabelOfEach) {
+    Driver driver(GetParam());
+    driver.useDevServer();
+    driver.start();
+    driver.advance(2000);
+    const QStringList labels{QStringLiteral("FBLabel"), QStringLiteral("FBPromptLabel"), QStringLiteral("guestLabel")};
+    ASSERT_EQ(loginLabels(loginClip(driver)), labels);
+    driver.switchLanguage(QStringLiteral("fr_FR"), QStringLiteral("the first login screen"));
+    driver.advance(100);
+    EXPECT_EQ(loginLabels(loginClip(driver)), labels);
+    driver.switchLanguage(QStringLiteral("en_US"), QStringLiteral("the first login screen"));
+    driver.advance(100);
+    const QImage first = driver.window()->grabWindow();
+
+    loginNewGuest(driver, QStringLiteral("Ann_1"));
+    collectDailyBonus(driver);
+    closeWelcome(driver);
+    ASSERT_EQ(loginScreen(driver), nullptr);
+    driver.app().context().injector().get<IStartupSequenceModel>()->requestLogoutAndReset(true);
+    driver.advance(2000);
+    ASSERT_NE(loginScreen(driver), nullptr);
+    QQuickItem* background = driver.find(QStringLiteral("backgroundShape"));
+    ASSERT_NE(background, nullptr) << "the background comes back with the screen";
+    const QRectF covered = background->mapRectToScene(background->boundingRect());
+    EXPECT_LE(covered.left(), 0);
+    EXPECT_GE(covered.right(), driver.window()->width());
+    EXPECT_EQ(driver.find(QStringLiteral("overlayBackground")), nullptr) << "no flat fill in its place";
+    driver.advance(100);
+    EXPECT_EQ(loginLabels(loginClip(driver)), labels);
+    // The screen looks as it did at first (a button lit by the pointer aside).
+    const QImage again = driver.shot(QStringLiteral("logout-login"));
+    ASSERT_EQ(again.size(), first.size());
+    qint64 differing = 0;
+    for (int y = 0; y < again.height(); ++y)
+        for (int x = 0; x < again.width(); ++x) {
+            const QRgb a = again.pixel(x, y), b = first.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 48)
+                ++differing;
+        }
+    EXPECT_LT(double(differing) / (again.width() * again.height()), 0.03);
+
+    driver.shotInLanguages(QStringLiteral("logout-login"));
+    driver.advance(100);
+    EXPECT_EQ(loginLabels(loginClip(driver)), labels);
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
 // The age step, shown as a build with the consent steps would show it: the wheels give the age in

@@ -6,7 +6,8 @@
 // CALDMERE_MONKEY_SEED picks the run (a fixed one by default), CALDMERE_MONKEY_STEPS its length (short by
 // default, so that it runs in the suite, beside shorter runs at a few other seeds); a failure prints the
 // seed and the last steps, a crash the last steps once before the run ends. A long run tells its
-// memory as it goes; CALDMERE_MONKEY_LOG tells every step.
+// memory as it goes, and with CALDMERE_MONKEY_OBJECTS the classes whose live objects grew;
+// CALDMERE_MONKEY_LOG tells every step.
 
 #include "core/records/Json.h"
 #include "devserver/lib/DevServer.h"
@@ -28,8 +29,14 @@
 #include <cstring>
 #include <deque>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <random>
+#include <unordered_set>
+
+// Qt's own hooks on every object made and destroyed, the ones its inspectors use.
+extern quintptr qtHookData[];
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -50,6 +57,59 @@ quint64 envNumber(const char* name, quint64 fallback) {
     const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
 }
+
+// Every live QObject, when CALDMERE_MONKEY_OBJECTS asks for a census: a long run then tells, beside its
+// memory, the classes whose live objects grew since the last count.
+class Census {
+public:
+    static void start() {
+        enum { AddQObject = 3, RemoveQObject = 4 };
+        static bool started = false;
+        if (std::exchange(started, true)) return;
+        qtHookData[AddQObject] = reinterpret_cast<quintptr>(&added);
+        qtHookData[RemoveQObject] = reinterpret_cast<quintptr>(&removed);
+    }
+    static bool running() { return qtHookData[3] == reinterpret_cast<quintptr>(&added); }
+
+    static void tell() {
+        std::map<std::string, long> now;
+        {
+            std::lock_guard lock(mutex());
+            for (QObject* object : live()) ++now[object->metaObject()->className()];
+        }
+        static std::map<std::string, long> last;
+        std::vector<std::pair<long, std::string>> grown;
+        long total = 0;
+        for (const auto& [name, count] : now) {
+            total += count;
+            if (count - last[name] > 0) grown.emplace_back(count - last[name], name);
+        }
+        std::sort(grown.rbegin(), grown.rend());
+        std::fprintf(stderr, "monkey: %ld live objects\n", total);
+        for (std::size_t i = 0; i < grown.size() && i < 12; ++i)
+            std::fprintf(stderr, "monkey:   +%ld %s (%ld)\n", grown[i].first, grown[i].second.c_str(),
+                         now[grown[i].second]);
+        last = std::move(now);
+    }
+
+private:
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::unordered_set<QObject*>& live() {
+        static auto* set = new std::unordered_set<QObject*>;
+        return *set;
+    }
+    static void added(QObject* object) {
+        std::lock_guard lock(mutex());
+        live().insert(object);
+    }
+    static void removed(QObject* object) {
+        std::lock_guard lock(mutex());
+        live().erase(object);
+    }
+};
 
 // The last steps, kept also as plain bytes for the crash handler, which may not allocate.
 char crashText[8192] = {};
@@ -146,6 +206,7 @@ public:
         }
         std::fprintf(stderr, "monkey: step %d, %s of game time, resident %ld MB\n", step, gameTime().c_str(),
                      resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
+        if (Census::running()) Census::tell();
     }
 
     std::string failure() {
@@ -460,6 +521,7 @@ void runMonkey(FormFactor formFactor, quint64 seed, int steps) {
     seed = envNumber("CALDMERE_MONKEY_SEED", seed);
     steps = static_cast<int>(envNumber("CALDMERE_MONKEY_STEPS", quint64(steps)));
     tellStepsOnCrash();
+    if (qEnvironmentVariableIsSet("CALDMERE_MONKEY_OBJECTS")) Census::start();
     // The same seed takes the same steps: hashes iterate in the same order every run.
     QHashSeed::setDeterministicGlobalSeed();
     Monkey monkey(formFactor, seed);

@@ -13,7 +13,10 @@
 #include "framework/Context.h"
 #include "net/channel/NotificationReceivedCommand.h"
 #include "net/channel/NotificationsParser.h"
+#include "net/channel/Serializers.h"
+#include "platform/BoundedJson.h"
 #include "support/GameRoomFake.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +111,58 @@ TEST_F(NotificationDispatchTest, OnlyTheKnownTypesAreDispatchedButEveryTypeMoves
     notify(Json{{"type", "tournament-news"}, {"data", {{"round", {{"id", "r:11"}}}}}});
     EXPECT_EQ(room->round, QStringLiteral("r:10"));
     EXPECT_EQ(received.size(), 1u);
+}
+
+// A called number whose data nests `levels` objects deep, the message itself included.
+QByteArray nestedCall(int levels) {
+    const int inner = levels - 2;  // the message and its data
+    return "{\"type\":\"game-number-called\",\"data\":" + QByteArray("{\"a\":").repeated(inner) + "{}" +
+           QByteArray(inner, '}') + "}";
+}
+
+TEST_F(NotificationDispatchTest, ABodyBeyondTheReadersBoundsIsRefusedWithoutItsContentsAndDispatchesNothing) {
+    const auto events = record(AMQPEvent::GAME_NUMBER_CALLED);
+    const auto billboards = record(AMQPEvent::DISPLAY_BILLBOARD);
+    PushSerializer broker([this](const Json& message) { notify(message); });
+    struct Row {
+        const char* what;
+        QByteArray body;
+        const char* named;  // in the refusal; empty when the body is read
+    };
+    const Row rows[] = {
+        {"20,000 deep", nestedCall(20000), "nested too deep"},
+        {"over 16 MB", "{\"type\":\"game-chat\",\"data\":\"" + QByteArray(17 * 1024 * 1024, 'a') + "\"}", "bytes"},
+        {"as deep as may be", nestedCall(BoundedJson::MaxDepth), ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        received.clear();
+        if (!*row.named) {
+            broker.read(row.body);
+            EXPECT_EQ(received.size(), 1u);
+            continue;
+        }
+        caldmere::testing::LogCapture log;
+        try {
+            broker.read(row.body);
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& refused) {
+            const QString text = QString::fromUtf8(refused.what());
+            EXPECT_TRUE(text.contains(QLatin1String(row.named))) << refused.what();
+            EXPECT_FALSE(text.contains(QLatin1String("\"a\"")) || text.contains(QLatin1String("aaaa")));
+            EXPECT_LT(text.size(), 200);
+        }
+        ASSERT_EQ(log.lines.size(), 1);
+        EXPECT_TRUE(log.lines[0].contains(QLatin1String(row.named))) << log.lines[0].left(200).toStdString();
+        EXPECT_LT(log.lines[0].size(), 200);
+        EXPECT_TRUE(received.empty());
+    }
+    // A record held as a JSON text inside a message goes through the same bounds: a billboard's text a
+    // million levels deep is refused as a text that is not JSON, and nothing is dispatched.
+    const std::string deepText = std::string(1000000, '[') + std::string(1000000, ']');
+    received.clear();
+    EXPECT_THROW(notify(Json{{"type", "display-billboard"}, {"data", deepText}}), Json::parse_error);
+    EXPECT_TRUE(received.empty());
 }
 
 TEST(NotificationsParserTest, EachTypeOfTheTableHasARecordAndTheTextIsComparedExactly) {

@@ -424,8 +424,9 @@ TEST(AudioDevice, SamplesGoOnceTheDeviceHoldsThemAndReplaysStillSound) {
         loop.exec();
         // A sound without samples (timing kept only) is timed by the clock on a device too.
         const Sound timing = Sound::decode(toneWav(200, 44100), Sound::Keep::Timing);
-        Channel timed = audio->play(timing);
+        // Taken before the play: its end is timed from the moment it starts.
         const qint64 startedAt = clock->elapsed();
+        Channel timed = audio->play(timing);
         ASSERT_TRUE(waitForEnd(timed));
         EXPECT_GE(clock->elapsed() - startedAt, 200);
     }

@@ -9,7 +9,7 @@ using namespace caldmere;
 namespace {
 const std::vector<SettingSpec> table{
     {QStringLiteral("host"), SettingSpec::Type::Text, QStringLiteral("127.0.0.1"), QStringLiteral("host")},
-    {QStringLiteral("port"), SettingSpec::Type::Integer, 5672, QStringLiteral("port")},
+    {QStringLiteral("port"), SettingSpec::Type::Integer, 5672, QStringLiteral("port"), 1, 65535},
     {QStringLiteral("password"), SettingSpec::Type::Text, QVariant(), QStringLiteral("the broker's password")},
 };
 
@@ -40,6 +40,13 @@ TEST(Settings, EachFaultIsNamedInOneLine) {
         {R"({"port": 1})", "\"password\" is missing"},
         {R"({"password": "p", "port": "x"})", "\"port\" must be a whole number"},
         {R"({"password": "p", "port": 1.5})", "\"port\" must be a whole number"},
+        {R"({"password": "p", "port": -1})", "\"port\" must be a whole number from 1 to 65535"},
+        {R"({"password": "p", "port": 0})", "\"port\" must be a whole number from 1 to 65535"},
+        {R"({"password": "p", "port": 65536})", "\"port\" must be a whole number from 1 to 65535"},
+        {R"({"password": "p", "port": 1e20})", "\"port\" must be a whole number from 1 to 65535"},
+        {R"({"password": "p", "port": 18446744073709551616})", "\"port\" must be a whole number from 1 to 65535"},
+        {"{\"password\": \"p\", \"port\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + "}",
+         "is not a JSON object"},
         {R"({"password": "p", "colour": 1})", "unknown setting \"colour\""},
         {R"([1, 2])", "is not a JSON object"},
         {R"({"password": )", "is not a JSON object"},

@@ -1,4 +1,5 @@
 #include "platform/Storage.h"
+#include "support/SmallDisk.h"
 
 #include <gtest/gtest.h>
 #include <QProcess>
@@ -7,6 +8,7 @@
 #include <csignal>
 
 using namespace caldmere;
+using namespace caldmere::testing;
 
 TEST(Storage, NamesOutsideTheRootAreRefused) {
     QTemporaryDir dir;
@@ -43,5 +45,31 @@ TEST(Storage, KillingTheWriterLeavesOneWholeVersion) {
         const QByteArray body = content->mid(newline + 1);
         ASSERT_EQ(body.size(), 1 << 20);
         EXPECT_EQ(body.count(char('a' + round % 26)), body.size());
+    }
+}
+
+// A write that does not all reach the disk leaves the old file whole and says why; none of its
+// bytes stay behind to fill the disk further. A short file is the one a buffered write loses
+// whole at its flush; a long one fails on its way out.
+TEST(Storage, AFullDiskKeepsTheOldFileAndReportsTheFailure) {
+    SmallDisk disk(64 * SmallDisk::PAGE);
+    if (!disk.mounted()) GTEST_SKIP() << "a small file system cannot be mounted here: " << disk.whyNot().toStdString();
+    Storage storage(disk.path());
+    const QByteArray old(1000, 'o');
+    for (qint64 size : {3 * SmallDisk::PAGE + 100, 8 * SmallDisk::PAGE}) {
+        const QByteArray next(size, 'n');
+        for (qint64 freePages : {0, 1, 2}) {
+            SCOPED_TRACE(QStringLiteral("%1 bytes, %2 pages free").arg(size).arg(freePages).toStdString());
+            ASSERT_TRUE(storage.write(QStringLiteral("journal"), old));
+            disk.fill(freePages * SmallDisk::PAGE);
+            QString error;
+            EXPECT_FALSE(storage.write(QStringLiteral("journal"), next, &error));
+            EXPECT_TRUE(error.contains(QStringLiteral("No space left on device"))) << error.toStdString();
+            EXPECT_EQ(storage.read(QStringLiteral("journal")), old);
+            EXPECT_EQ(disk.names(), QStringList{QStringLiteral("journal")});
+            disk.empty();
+            ASSERT_TRUE(storage.write(QStringLiteral("journal"), next));
+            EXPECT_EQ(storage.read(QStringLiteral("journal")), next);
+        }
     }
 }

@@ -6,6 +6,7 @@
 #include "assets/ResourceManager.h"
 #include "devserver/lib/DevServer.h"
 #include "platform/ErrorBarrier.h"
+#include "support/Languages.h"
 #include "support/ServerHttp.h"
 #include "ui/Stage.h"
 
@@ -92,6 +93,45 @@ void Driver::useLocale(const QString& locale) {
     manager->onLocaleChange(std::make_shared<LocaleEvent>(LocaleEvent::CHANGE, locale));
     localeChanged_ = true;
     advance(300);
+}
+
+void Driver::switchLanguage(const QString& locale, const QString& where) {
+    LocaleManager* manager = LocaleManager::instance();
+    ASSERT_NE(manager, nullptr) << "the application is not started";
+    manager->onLocaleChange(std::make_shared<LocaleEvent>(LocaleEvent::CHANGE, locale));
+    localeChanged_ = true;
+    // Long enough for what lays its labels a moment later (the login screen, 50 ms).
+    advance(100);
+    const QStringList stale = staleTexts(window()->contentItem(), locale);
+    EXPECT_TRUE(stale.isEmpty()) << where.toStdString() << " in " << locale.toStdString() << ":\n"
+                                 << stale.join(u'\n').toStdString();
+}
+
+void Driver::checkEveryLanguage(const QString& where) {
+    LocaleManager* manager = LocaleManager::instance();
+    ASSERT_NE(manager, nullptr) << "the application is not started";
+    const QString first = manager->locale();
+    // Each language after the one shown, then that one again: every language follows another.
+    QStringList order = gameLocales();
+    const qsizetype at = std::max<qsizetype>(order.indexOf(first), 0);
+    order = order.mid(at + 1) + order.mid(0, at + 1);
+    for (const QString& locale : order) switchLanguage(locale, where);
+}
+
+QImage Driver::shotInLanguages(const QString& name) {
+    LocaleManager* manager = LocaleManager::instance();
+    if (!manager) {
+        ADD_FAILURE() << "the application is not started";
+        return {};
+    }
+    const QString first = manager->locale();
+    QImage image = shot(name);
+    for (const QString& locale : {QStringLiteral("ru_RU"), QStringLiteral("fr_FR")}) {
+        switchLanguage(locale, name);
+        shot(name + u'-' + locale);
+    }
+    switchLanguage(first, name);
+    return image;
 }
 
 void Driver::start() {

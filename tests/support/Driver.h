@@ -45,6 +45,14 @@ public:
     // Switches the running game's language as the language setting does; the driver's end gives
     // the fonts and texts of the next test back to English.
     void useLocale(const QString& locale);
+    // Switches the language as the language setting does, on the screen as it stands, lets 100 ms
+    // pass, and fails on every text shown that is another language's.
+    void switchLanguage(const QString& locale, const QString& where);
+    // The screen as it stands in each of the game's languages in turn, then in the one it had.
+    void checkEveryLanguage(const QString& where);
+    // The picture NAME, then NAME-ru_RU and NAME-fr_FR: the same screen with its language switched
+    // while it shows (and checked), then back to the language it had.
+    QImage shotInLanguages(const QString& name);
 
     // Texts of warnings and uncaught errors seen so far; expect() consumes the expected ones.
     const QStringList& problems() const { return problems_; }

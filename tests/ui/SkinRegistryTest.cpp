@@ -1,11 +1,15 @@
-// The skin registry's rows that are not a file's own name, and the slot machine's phone skins
-// that only a build with classic slots has. The files are this binary's own (tests/ui/rows).
+// The skin registry's rows that are not a file's own name, the slot machine's phone skins that
+// only a build with classic slots has, and the refusal of two files of one name. The row files
+// that the game lacks are this binary's own (tests/ui/rows).
 
 #include "core/config/BuildConstants.h"
 #include "ui/Skins.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace caldmere;
 
@@ -43,4 +47,29 @@ TEST(SkinRegistry, TheSlotMachinesPhoneSkinsNeedClassicSlots) {
     }
     Skins::initialize(nullptr, FormFactor::Phone);
     EXPECT_FALSE(Skins::find(QStringLiteral("PhoneClassicSlotsSkin")).isEmpty());
+}
+
+// A second file of a name, in another feature's folder, would replace the first unseen: the start
+// is refused, naming both, and nothing is indexed.
+TEST(SkinRegistry, TwoSkinsOfOneNameAreRefused) {
+    QTemporaryDir root;
+    for (const char* path : {"lobby/skins/TwinSkin.qml", "friends/skins/TwinSkin.qml", "friends/skins/SoleSkin.qml"}) {
+        const QString file = root.filePath(QString::fromLatin1(path));
+        QDir().mkpath(QFileInfo(file).path());
+        QFile qml(file);
+        ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
+        qml.write("import QtQuick\nItem {}\n");
+    }
+    try {
+        Skins::initialize(nullptr, FormFactor::Phone, root.path());
+        ADD_FAILURE() << "two files named TwinSkin were taken";
+    } catch (const std::runtime_error& refusal) {
+        const QString text = QString::fromUtf8(refusal.what());
+        EXPECT_TRUE(text.contains(QStringLiteral("lobby/skins/TwinSkin.qml"))) << refusal.what();
+        EXPECT_TRUE(text.contains(QStringLiteral("friends/skins/TwinSkin.qml"))) << refusal.what();
+    }
+    EXPECT_TRUE(Skins::find(QStringLiteral("SoleSkin")).isEmpty());
+    EXPECT_TRUE(Skins::find(QStringLiteral("TwinSkin")).isEmpty());
+    // The game's own resources hold one file per name.
+    EXPECT_NO_THROW(Skins::initialize(nullptr, FormFactor::Phone));
 }

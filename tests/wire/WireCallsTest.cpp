@@ -16,6 +16,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -116,6 +117,88 @@ TEST_F(WireCallsDevServer, TheTransportSpeaksTheServersFormatAndItsFaultsReachTh
     EXPECT_EQ(missing->faults, 1);
     EXPECT_EQ(missing->fault.errorId, 2032);
     EXPECT_TRUE(missing->fault.transportError);
+}
+
+// An HTTP server of the test's own that counts each request it reads off its sockets. It answers
+// the first request of a connection and keeps the connection open, as kept-alive connections are;
+// what it does with a later request on the same connection, or with the first, is the test's choice.
+class CountingServer : public QTcpServer {
+public:
+    enum class Then {
+        CloseOnSecond,    // reads the second request of a connection, then closes it unanswered
+        CloseAfterReply,  // closes each connection a moment after its reply, without saying so
+        NeverAnswer,      // reads every request and closes its connection unanswered
+    };
+    explicit CountingServer(Then then) : then_(then) {}
+    int requests = 0;
+    int connections = 0;
+
+protected:
+    void incomingConnection(qintptr descriptor) override {
+        auto* socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        ++connections;
+        auto served = std::make_shared<int>(0);
+        auto pending = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, served, pending] {
+            *pending += socket->readAll();
+            for (;;) {
+                const qsizetype end = pending->indexOf("\r\n\r\n");
+                if (end < 0) return;
+                qsizetype length = 0;
+                for (const QByteArray& line : pending->left(end).split('\n'))
+                    if (line.toLower().startsWith("content-length:")) length = line.mid(15).trimmed().toLongLong();
+                if (pending->size() < end + 4 + length) return;
+                pending->remove(0, end + 4 + length);
+                ++requests;
+                ++*served;
+                if (then_ == Then::NeverAnswer || (then_ == Then::CloseOnSecond && *served > 1)) {
+                    socket->close();
+                    return;
+                }
+                const QByteArray body = R"({"_returnCode":0,"result":null})";
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                if (then_ == Then::CloseAfterReply) QTimer::singleShot(1, socket, [socket] { socket->close(); });
+            }
+        });
+    }
+
+private:
+    Then then_;
+};
+
+TEST_F(WireCalls, EachCallIsOneRequestOnTheWireWhateverTheServerDoesWithItsConnection) {
+    struct Case {
+        const char* name;
+        CountingServer::Then then;
+        int calls;
+        bool answered;  // whether the server answers the calls at all
+    };
+    for (const Case& c :
+         {Case{"closes a kept-alive connection on its next request", CountingServer::Then::CloseOnSecond, 4, true},
+          Case{"closes each connection after its reply", CountingServer::Then::CloseAfterReply, 4, true},
+          Case{"reads and never answers", CountingServer::Then::NeverAnswer, 2, false}}) {
+        SCOPED_TRACE(c.name);
+        CountingServer server(c.then);
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        pointAt(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
+        int results = 0;
+        int faults = 0;
+        for (int call = 0; call < c.calls; ++call) {
+            const auto outcome =
+                send(QStringLiteral("GameRoomService"), QStringLiteral("buyCards"), Json::array({"1", call}));
+            results += outcome->results;
+            faults += outcome->faults;
+            // Let the server's close reach the client before the next call, as between a player's taps.
+            QElapsedTimer pause;
+            pause.start();
+            while (pause.elapsed() < 20) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        EXPECT_EQ(server.requests, c.calls);
+        EXPECT_EQ(results + faults, c.calls);
+        EXPECT_EQ(results, c.answered ? c.calls : 0);
+    }
 }
 
 // Serves TLS with the certificate given; the handshake is all it does.

@@ -46,6 +46,7 @@ std::optional<Json> signIn(CallContext& context, Account& account) {
     if (!context.store().save(account)) return std::nullopt;
     const QString session = context.store().openSession(account.id, context.now());
     if (session.isEmpty()) return std::nullopt;
+    context.server().forgetNotices(account.id);
     // "userId" is read into the client's session record beside the session.
     return Json{{"sessionId", jsonText(session)},
                 {"userId", jsonText(account.idText())},

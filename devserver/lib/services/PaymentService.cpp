@@ -58,7 +58,7 @@ Json processGoogleReceipt(CallContext& context) {
     if (!signatureHolds(context.server().options().dataFiles, bytes,
                         QByteArray::fromStdString(signature.get<std::string>())))
         return reply::refusal(Invalid, QStringLiteral("The receipt's signature does not hold."));
-    const Json purchase = Json::parse(bytes.toStdString(), nullptr, false);
+    const Json purchase = parseBounded(bytes);
     if (!purchase.is_object()) return reply::refusal(Invalid, QStringLiteral("The receipt does not read."));
     const std::string orderId = purchase.value("orderId", std::string());
     const std::string buyerText = purchase.value("developerPayload", std::string());

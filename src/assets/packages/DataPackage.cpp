@@ -1,6 +1,7 @@
 #include "assets/packages/DataPackage.h"
 
 #include "assets/sound/SoundAssets.h"
+#include "platform/BoundedJson.h"
 
 #include "core/records/Json.h"
 #include "core/util/LogUtil.h"
@@ -77,9 +78,10 @@ std::optional<DataPackage> DataPackage::parse(const QByteArray& bytes, QString* 
     if (manifestLength > MaxManifestBytes) return fail(QStringLiteral("manifest too large"));
     if (manifestLength > quint32(bytes.size() - HeaderBytes)) return fail(QStringLiteral("manifest cut short"));
 
-    const std::string manifestText(bytes.constData() + HeaderBytes, manifestLength);
-    const Json manifest = Json::parse(manifestText, nullptr, false);
-    if (manifest.is_discarded() || !manifest.is_object()) return fail(QStringLiteral("manifest is not a JSON object"));
+    const std::optional<Json> read =
+        BoundedJson::parse(QByteArrayView(bytes.constData() + HeaderBytes, manifestLength));
+    if (!read || !read->is_object()) return fail(QStringLiteral("manifest is not a JSON object"));
+    const Json& manifest = *read;
     const auto entries = manifest.find("entries");
     if (entries == manifest.end() || !entries->is_array()) return fail(QStringLiteral("manifest has no entries"));
     if (entries->size() > size_t(MaxEntries)) return fail(QStringLiteral("too many entries"));

@@ -1,6 +1,7 @@
 #include "assets/sound/EncodedSoundPlayer.h"
 
 #include "core/util/LogUtil.h"
+#include "platform/BoundedJson.h"
 
 #include <zlib.h>
 #include <climits>
@@ -55,16 +56,10 @@ std::optional<PackManifest> readManifest(const QByteArray& data) {
     }
     const qint64 start = 1 + digits;
     if (length > data.size() - start) return std::nullopt;
-    bool tooDeep = false;
-    Json manifest = Json::parse(
-        data.constData() + start, data.constData() + start + length,
-        [&](int depth, Json::parse_event_t, Json&) {
-            if (depth > MaxManifestDepth) tooDeep = true;
-            return !tooDeep;
-        },
-        false);
-    if (tooDeep || manifest.is_discarded()) return std::nullopt;
-    return PackManifest{std::move(manifest), static_cast<quint32>(start + length)};
+    std::optional<Json> manifest = BoundedJson::parse(QByteArrayView(data.constData() + start, length), nullptr,
+                                                      {.maxBytes = length, .maxDepth = MaxManifestDepth});
+    if (!manifest) return std::nullopt;
+    return PackManifest{std::move(*manifest), static_cast<quint32>(start + length)};
 }
 
 QString textOf(const Json& object, const char* key) {

@@ -2,6 +2,7 @@
 
 #include "core/records/FillSteps.h"
 #include "core/records/UserVO.h"
+#include "platform/BoundedJson.h"
 
 namespace caldmere {
 
@@ -21,8 +22,9 @@ AchievementReceivedDTO::AchievementReceivedDTO()
 AchievementReceivedDTO::~AchievementReceivedDTO() = default;
 
 std::shared_ptr<AchievementReceivedDTO> AchievementReceivedDTO::fromMessage(const Json& message) {
-    const Json parsed =
-        message.is_string() && !isEmptySource(message) ? Json::parse(message.get<std::string>()) : message;
+    const Json parsed = message.is_string() && !isEmptySource(message)
+                            ? BoundedJson::parseOrThrow(message.get<std::string>())
+                            : message;
     const Json achievement = memberOrNone(parsed, "achievement");
     auto record = makeDTO<AchievementReceivedDTO>(achievement);
     record->award = nestedRecordOrEmpty<AwardDTO>(memberOrNone(parsed, "award"));

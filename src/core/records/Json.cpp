@@ -1,5 +1,6 @@
 #include "core/records/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -51,6 +52,19 @@ quint32 toUint32(double number) {
     const double cut = std::trunc(number);
     const double wrapped = std::fmod(cut, 4294967296.0);
     return quint32(qint64(wrapped < 0 ? wrapped + 4294967296.0 : wrapped));
+}
+
+qint64 toInt64(const Json& value) {
+    if (value.is_number_unsigned())
+        return qint64(std::min(value.get<quint64>(), quint64(std::numeric_limits<qint64>::max())));
+    if (value.is_number_integer()) return value.get<qint64>();
+    if (!value.is_number_float()) return 0;
+    const double number = value.get<double>();
+    if (std::isnan(number)) return 0;
+    // 2^63 is the first double past the top; the bottom, -2^63, is itself a 64-bit value.
+    if (number >= 9223372036854775808.0) return std::numeric_limits<qint64>::max();
+    if (number <= -9223372036854775808.0) return std::numeric_limits<qint64>::min();
+    return qint64(number);
 }
 
 QString numberToText(double number) {

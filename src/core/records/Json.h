@@ -20,6 +20,9 @@ double toNumber(const Json& value);
 // Cut toward zero and wrapped to 32 bits; NaN and infinities give 0.
 qint32 toInt32(double number);
 quint32 toUint32(double number);
+// A whole number as 64 bits: integers as they are, a fraction cut toward zero, and a number beyond
+// 64 bits held at the nearest end; NaN and anything that is not a number give 0.
+qint64 toInt64(const Json& value);
 // The shortest decimal form; whole numbers as plain digits.
 QString numberToText(double number);
 // The text form: lists joined by commas, objects a placeholder, null the empty text.

@@ -1,5 +1,7 @@
 #include "core/records/Record.h"
 
+#include "platform/BoundedJson.h"
+
 #include <cmath>
 
 namespace caldmere {
@@ -48,7 +50,7 @@ bool isEmptySource(const Json& source) {
 void AbstractDTO::build(const Json& source) {
     data_ = source;
     if (isEmptySource(source)) return;
-    if (source.is_string()) data_ = Json::parse(source.get<std::string>());
+    if (source.is_string()) data_ = BoundedJson::parseOrThrow(source.get<std::string>());
     setData(data_);
 }
 

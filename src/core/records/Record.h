@@ -147,8 +147,8 @@ class AbstractDTO : public Fillable, public DTO {
 public:
     const Json& data() const override { return data_; }
 
-    // Constructs the whole record, then fills it; a text source is parsed first, and a text that
-    // is not JSON throws Json::parse_error to the caller.
+    // Constructs the whole record, then fills it; a text source is parsed first by the bounded
+    // reader, and a text that is not JSON, or is past its bounds, throws Json::parse_error to the caller.
     void build(const Json& source);
 
 protected:
@@ -167,7 +167,7 @@ std::shared_ptr<R> makeDTO(const Json& source) {
     return record;
 }
 
-// A record from a JSON text; throws Json::parse_error when it is not JSON.
+// A record from a JSON text; throws Json::parse_error when it is not JSON or is past the reader's bounds.
 template <class R>
 std::shared_ptr<R> makeDTOFromText(const QString& text) {
     return makeDTO<R>(Json(text.toStdString()));

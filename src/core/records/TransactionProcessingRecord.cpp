@@ -7,6 +7,7 @@
 #include "core/records/CurrencyPackageDTO.h"
 #include "core/records/Record.h"
 #include "framework/Injector.h"
+#include "platform/BoundedJson.h"
 
 #include <QDateTime>
 #include <array>
@@ -68,10 +69,10 @@ Json masked(const Json& value, bool& changed, int depth = 0) {
 }
 
 QString maskedText(const QString& jsonText) {
-    const Json parsed = Json::parse(jsonText.toStdString(), nullptr, false);
-    if (parsed.is_discarded()) return jsonText;
+    const std::optional<Json> parsed = BoundedJson::parse(jsonText.toStdString());
+    if (!parsed) return jsonText;
     bool changed = false;
-    const Json hidden = masked(parsed, changed);
+    const Json hidden = masked(*parsed, changed);
     return changed ? dumpJson(hidden) : jsonText;
 }
 
@@ -380,9 +381,10 @@ bool Record::isDoneAfterResumption() const {
 }
 
 QString Record::toString() const {
+    // A stored time outside the calendar's range (a date's, at most 8.64e15 ms either way) names no day.
     const double last = lastUpdateTimestamp();
     const QString when =
-        std::isnan(last) ? QString() : QDateTime::fromMSecsSinceEpoch(qint64(last)).toLocalTime().toString();
+        std::fabs(last) <= 8.64e15 ? QDateTime::fromMSecsSinceEpoch(qint64(last)).toLocalTime().toString() : QString();
     bool changed = false;
     const QStringList lines = {
         QStringLiteral("[TransactionProcessingRecord] {") + serviceName + QStringLiteral("} for user:") + userId,

@@ -3,6 +3,7 @@
 #include "core/records/ChestVO.h"
 #include "core/records/JsonRead.h"
 #include "core/records/UserVO.h"
+#include "platform/BoundedJson.h"
 
 namespace caldmere {
 
@@ -17,7 +18,8 @@ void UserFinishedTournamentDTO::setData(const Json& source) {
     const bool none = !player || player->is_null() || (player->is_string() && player->get<std::string>().empty());
     if (!none) {
         try {
-            user = makeVO<UserVO>(player->is_string() ? Json::parse(player->get<std::string>()) : *player);
+            user =
+                makeVO<UserVO>(player->is_string() ? BoundedJson::parseOrThrow(player->get<std::string>()) : *player);
         } catch (const Json::exception&) {
             // A user that is not JSON leaves the field as it was.
         }

@@ -25,6 +25,7 @@
 #include "core/records/SessionDTO.h"
 #include "core/records/UserVO.h"
 #include "core/util/Model.h"
+#include "features/startup/models/LoginResultDTO.h"
 #include "features/startup/util/AgeCheqUtil.h"
 #include "net/channel/AMQPConstants.h"
 #include "ui/MainViewManager.h"
@@ -37,7 +38,7 @@ namespace {
 
 // A whole number the server may send as a number or as its text.
 qint64 looseInteger(const Json& value) {
-    if (value.is_number()) return value.get<qint64>();
+    if (value.is_number()) return loose::toInt64(value);
     if (value.is_string()) return toQString(value.get<std::string>()).toLongLong();
     if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
     return 0;
@@ -229,18 +230,24 @@ QString StartupManagerImpl::onLevelsAndProfileFault(const ServiceFault&) {
 }
 
 void StartupManagerImpl::onLoginResult(const Json& reply) {
+    auto fail = [this] {
+        postStartup(StartupEvent::BINGO_LOGIN_FAIL);
+        returnToLoginScreen();
+    };
     if (reply.is_object() && reply.contains("error") && reply["error"].is_object()) {
         const Json& error = reply["error"];
         const qint64 code = looseInteger(error.value("code", Json(0)));
         if (code != 0) {
             log(QStringLiteral("onLoginResult error"), code, looseText(error.value("message", Json(""))));
-            postStartup(StartupEvent::BINGO_LOGIN_FAIL);
-            returnToLoginScreen();
-            return;
+            return fail();
         }
     }
     Json result =
         reply.is_object() && reply.contains("result") && reply["result"].is_object() ? reply["result"] : Json::object();
+    if (!LoginResultDTO::namesPlayer(result)) {
+        log(QStringLiteral("onLoginResult without a valid user"));
+        return fail();
+    }
     auto user = makeVO<UserVO>(result.value("user", Json::object()));
     auto session = std::make_shared<SessionDTO>();
     session->setUser(user);

@@ -1,8 +1,11 @@
 #include "net/commands/AbstractRetryCallCommand.h"
 
+#include <QRandomGenerator>
 #include <cmath>
 
 namespace caldmere {
+
+RequestId AbstractRetryCallCommand::firstRequestId() { return QRandomGenerator::system()->generate(); }
 
 void AbstractRetryCallCommand::execute() {
     AbstractCommand::execute();

@@ -23,7 +23,10 @@ namespace caldmere {
 class AbstractRetryCallCommand : public AbstractCommand {
 public:
     // One counter for every command of the application; it wraps to 0 after the largest value.
-    static inline RequestId ID_COUNTER = 0;
+    // It starts where chance puts it in each run, so that a run begun right after another (a
+    // restart, a second device) does not send the ids that the server has just seen.
+    static RequestId firstRequestId();
+    static inline RequestId ID_COUNTER = firstRequestId();
 
     void execute() override;
 

@@ -24,7 +24,7 @@ auto byLevelThenCost(Level level, Cost cost) {
 qint64 numberAt(const Json& city, const char* key) {
     const auto it = city.find(key);
     if (it == city.end()) return 0;
-    if (it->is_number()) return it->get<qint64>();
+    if (it->is_number()) return loose::toInt64(*it);
     if (it->is_string()) return QString::fromStdString(it->get<std::string>()).toLongLong();
     return 0;
 }

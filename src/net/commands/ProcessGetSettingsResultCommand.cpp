@@ -3,6 +3,7 @@
 #include "assets/sound/EncodedSoundPlayer.h"
 #include "assets/sound/SoundSingleton.h"
 #include "core/records/SettingsDTO.h"
+#include "platform/BoundedJson.h"
 
 namespace caldmere {
 namespace {
@@ -11,9 +12,9 @@ std::optional<Json> settingsObject(const std::any& settings) {
     if (const auto* json = std::any_cast<Json>(&settings)) {
         if (json->is_null()) return std::nullopt;
         if (!json->is_string()) return *json;
-        return Json::parse(json->get<std::string>(), nullptr, false);
+        return BoundedJson::parse(json->get<std::string>());
     }
-    if (const auto* text = std::any_cast<QString>(&settings)) return Json::parse(text->toStdString(), nullptr, false);
+    if (const auto* text = std::any_cast<QString>(&settings)) return BoundedJson::parse(text->toUtf8());
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/extensions/Billing.h"
 
+#include "platform/BoundedJson.h"
 #include "platform/Clock.h"
 #include "platform/Storage.h"
 
@@ -7,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QUuid>
 
 namespace caldmere {
 
@@ -82,7 +84,10 @@ void DesktopBilling::confirm() {
     const QString productId = std::exchange(pendingProduct_, QString());
     const QString payload = std::exchange(pendingPayload_, QString());
     ++orderCounter_;
-    const QString orderId = QStringLiteral("TEST.%1").arg(orderCounter_, 4, 10, QLatin1Char('0'));
+    // A store numbers its orders once for all of its buyers, so an order id is never met twice,
+    // whichever device, installation or data directory made it; a random part gives that here.
+    const QString unique = QUuid::createUuid().toString(QUuid::Id128);
+    const QString orderId = QStringLiteral("TEST.%1.%2").arg(unique).arg(orderCounter_, 4, 10, QLatin1Char('0'));
     QJsonObject data{
         {QStringLiteral("orderId"), orderId},
         {QStringLiteral("packageName"), packageName_},
@@ -90,7 +95,7 @@ void DesktopBilling::confirm() {
         {QStringLiteral("purchaseTime"), double(clock_->now())},
         {QStringLiteral("purchaseState"), 0},
         {QStringLiteral("developerPayload"), payload},
-        {QStringLiteral("purchaseToken"), QStringLiteral("test-token.%1.%2").arg(orderCounter_).arg(clock_->now())},
+        {QStringLiteral("purchaseToken"), QStringLiteral("test-token.%1.%2").arg(unique).arg(orderCounter_)},
     };
     const QByteArray bytes = QJsonDocument(data).toJson(QJsonDocument::Compact);
     const BillingPurchase bought{productId, QString::fromUtf8(bytes), sign(bytes), payload};
@@ -159,8 +164,10 @@ void DesktopBilling::load() {
     if (!storage_) return;
     const auto bytes = storage_->read(FILE_NAME);
     if (!bytes) return;
-    const QJsonObject root = QJsonDocument::fromJson(*bytes).object();
-    orderCounter_ = qint64(root.value(QStringLiteral("orders")).toDouble());
+    const QJsonObject root = BoundedJson::parseDocument(*bytes).object();
+    // A count that no order could have reached is not taken.
+    const double orders = root.value(QStringLiteral("orders")).toDouble();
+    orderCounter_ = orders > 0 && orders <= 9007199254740992.0 ? qint64(orders) : 0;
     for (const QJsonValue& entry : root.value(QStringLiteral("owned")).toArray()) {
         const QJsonObject item = entry.toObject();
         owned_.push_back({itemTextOf(item, "itemId"), itemTextOf(item, "jsonData"), itemTextOf(item, "signature"),
@@ -177,7 +184,9 @@ void DesktopBilling::save() const {
                                 {QStringLiteral("signature"), purchase.signature},
                                 {QStringLiteral("developerPayload"), purchase.developerPayload}});
     const QJsonObject root{{QStringLiteral("orders"), double(orderCounter_)}, {QStringLiteral("owned"), list}};
-    storage_->write(FILE_NAME, QJsonDocument(root).toJson(QJsonDocument::Compact));
+    QString error;
+    if (!storage_->write(FILE_NAME, QJsonDocument(root).toJson(QJsonDocument::Compact), &error))
+        qWarning().noquote() << "billing: the owned purchases were not written:" << error;
 }
 
 QString DesktopBilling::sign(const QByteArray& data) const {

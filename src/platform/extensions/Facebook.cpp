@@ -1,5 +1,6 @@
 #include "platform/extensions/Facebook.h"
 
+#include "platform/BoundedJson.h"
 #include "platform/Clock.h"
 #include "platform/Http.h"
 
@@ -37,14 +38,16 @@ void DesktopFacebook::authenticate(const QString& readPermissions) {
     http_->send(request, [self, permissions](const HttpReply& reply) {
         if (!self) return;
         self->authenticating_ = false;
-        const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
+        const QJsonObject answer = BoundedJson::parseDocument(reply.body).object();
         const QString token = answer.value(QStringLiteral("access_token")).toString();
         if (!reply.ok() || token.isEmpty()) {
             Q_EMIT self->loginFailed();
             return;
         }
         self->token_ = token;
-        self->expiry_ = self->clock_->now() + qint64(answer.value(QStringLiteral("expires_in")).toDouble()) * 1000;
+        // A lifetime past any clock's reach counts as that reach, either way.
+        const double lifetime = std::clamp(answer.value(QStringLiteral("expires_in")).toDouble(), -1e12, 1e12);
+        self->expiry_ = self->clock_->now() + qint64(lifetime) * 1000;
         self->granted_ = permissions;
         Q_EMIT self->loggedIn();
     });
@@ -99,7 +102,7 @@ void DesktopFacebook::graphRequest(const QString& graphPath, const QString& meth
     }
     http_->send(request, [self = QPointer<DesktopFacebook>(this)](const HttpReply& reply) {
         if (!self) return;
-        const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
+        const QJsonObject answer = BoundedJson::parseDocument(reply.body).object();
         const QJsonObject error = answer.value(QStringLiteral("error")).toObject();
         if (!reply.ok() || !error.isEmpty()) {
             const int code =

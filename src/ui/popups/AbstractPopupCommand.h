@@ -18,12 +18,11 @@
 #include "platform/Clock.h"
 #include "ui/MadeAsQml.h"
 #include "ui/popups/AbstractSkinnablePopupComponent.h"
+#include "ui/popups/PopupQueue.h"
 
 #include <QPointer>
 
 namespace caldmere {
-
-class PopupQueue;
 
 class AbstractPopupCommand : public AbstractCommand {
 public:

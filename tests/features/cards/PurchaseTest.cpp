@@ -94,6 +94,21 @@ TEST(CardPurchase, ThreeCardsAtTwoTokensPostBuyCardsAndCostSix) {
     ASSERT_NE(shop.room()->cardsCache(), nullptr);
 }
 
+// Tokens locked for the round's achievements stay locked through the purchase, and all come back
+// on release: 100 stored, 20 locked, one card at 2 reads 78, then 98.
+TEST(CardPurchase, LockedTokensAreNotSpentByThePrice) {
+    Shop shop;
+    shop.profile()->setToken(100);
+    shop.profile()->setLockedTokens(20);
+    shop.answers.answers["buyCards"] = Json{{"_returnCode", 0}, {"result", Json::object()}};
+    shop.buy(1);
+    shop.driver.advance(500);
+    ASSERT_EQ(shop.results, 1);
+    EXPECT_EQ(shop.profile()->token(), 78);
+    shop.profile()->setLockedTokens(0);
+    EXPECT_EQ(shop.profile()->token(), 98);
+}
+
 TEST(CardPurchase, FaultsAndRefusalsCostNothingAndLetThePlayerTryAgain) {
     struct Case {
         const char* name;

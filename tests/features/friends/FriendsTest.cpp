@@ -204,6 +204,8 @@ TEST(Friends, FriendsAndRegisteredGiftsGoAtLogout) {
     EXPECT_EQ(model->giftsCollection()->requestablePowerUp(), nullptr);
 }
 
+// The friends' calls judge a reply's return code as every call does: a refusal is a fault and the
+// lists stay; a code the call layer lets through reaches the requester as a result.
 TEST(Friends, ARefusedListIsAFaultAndTheListsStay) {
     FriendsJourney robin;
     auto model = robin.get<IFriendsModel>();
@@ -212,21 +214,25 @@ TEST(Friends, ARefusedListIsAFaultAndTheListsStay) {
     robin.driver.advance(1000);
     ASSERT_EQ(model->inboxMessages()->length(), 1);
 
-    // A refusal whose code the call layer lets through.
-    auto refusal = devserver::reply::failure(-104, QStringLiteral("No such player."));
-    robin.driver.server().faults().answer(QStringLiteral("ProfileService"), QStringLiteral("getFriends"), refusal);
-    robin.driver.server().faults().answer(QStringLiteral("ProfileService"), QStringLiteral("getMessages"), refusal);
+    // Refused at every attempt.
+    const int attempts = 3;
+    auto refusal = devserver::reply::failure(-109, QStringLiteral("No such session."));
+    robin.driver.server().faults().answer(QStringLiteral("ProfileService"), QStringLiteral("getFriends"), refusal,
+                                          attempts);
+    robin.driver.server().faults().answer(QStringLiteral("ProfileService"), QStringLiteral("getMessages"), refusal,
+                                          attempts);
     auto friends = robin.request(ServiceEvent::GET_FRIENDS, std::any());
     auto messages = robin.request(ServiceEvent::GET_MESSAGES, std::any());
     robin.driver.advance(3000);
     EXPECT_EQ(friends->results, 0);
     ASSERT_EQ(friends->faults.size(), 1);
-    EXPECT_EQ(friends->faults[0].errorId, -104);
+    EXPECT_EQ(friends->faults[0].errorId, -109);
     EXPECT_EQ(messages->faults.size(), 1);
     EXPECT_EQ(model->friends().size(), 2u);
     EXPECT_EQ(model->inboxMessages()->length(), 1);
 
-    robin.driver.server().faults().answer(QStringLiteral("GiftService"), QStringLiteral("sendByExternalIds"), refusal);
+    robin.driver.server().faults().answer(QStringLiteral("GiftService"), QStringLiteral("sendByExternalIds"), refusal,
+                                          attempts);
     auto sent =
         robin.request(ServiceEvent::SEND_GIFT, Json{{"recipientsFbIds", "900000000000103"}, {"giftType", "keys"}});
     robin.driver.advance(100);
@@ -234,6 +240,26 @@ TEST(Friends, ARefusedListIsAFaultAndTheListsStay) {
     robin.driver.advance(2000);
     EXPECT_EQ(sent->results, 0);
     EXPECT_EQ(sent->faults.size(), 1);
+
+    // An unknown user is no fault to the call layer, nor to the friends.
+    const auto unknown = devserver::reply::failure(-104, QStringLiteral("No such player."));
+    robin.driver.server().faults().answer(QStringLiteral("ProfileService"), QStringLiteral("getOnlineFriendIds"),
+                                          unknown);
+    auto online = robin.request(ServiceEvent::GET_ONLINE_FRIEND_IDS, std::any());
+    robin.driver.advance(3000);
+    EXPECT_EQ(online->results, 1);
+    EXPECT_TRUE(online->faults.isEmpty());
+
+    // Such a reply brings no list: the requester has its result and the lists stay as they were.
+    robin.driver.server().faults().answer(QStringLiteral("ProfileService"), QStringLiteral("getFriends"), unknown);
+    robin.driver.server().faults().answer(QStringLiteral("ProfileService"), QStringLiteral("getMessages"), unknown);
+    friends = robin.request(ServiceEvent::GET_FRIENDS, std::any());
+    messages = robin.request(ServiceEvent::GET_MESSAGES, std::any());
+    robin.driver.advance(3000);
+    EXPECT_EQ(friends->results, 1);
+    EXPECT_EQ(messages->results, 1);
+    EXPECT_EQ(model->friends().size(), 2u);
+    EXPECT_EQ(model->inboxMessages()->length(), 1);
 }
 
 TEST(Friends, NoticesLoadTheInboxAtMostOnceIn500Milliseconds) {

@@ -256,6 +256,27 @@ TEST(LobbyTabs, OnAPhoneASlotMachineHidesThemUntilTheWayBack) {
     }
 }
 
+// The first lobby is the normal one, and its tab rests lit from the start: on a phone, where the
+// normal and the specialty tab share one place, the specialty tab shows there at once.
+TEST(LobbyTabs, TheFirstLobbyLightsTheNormalTabAndOffersTheOthers) {
+    for (FormFactor form : {FormFactor::Phone, FormFactor::Tablet}) {
+        SCOPED_TRACE(form == FormFactor::Phone ? "phone" : "tablet");
+        LobbyDrive drive(form);
+        drive.login(QStringLiteral("Ann_1"));
+        ASSERT_TRUE(drive.get<ILobbyModel>()->inNormalLobby());
+        QQuickItem* special = drive.driver.find(QStringLiteral("specialtyLobbyButton"));
+        ASSERT_TRUE(special);
+        EXPECT_TRUE(special->isEnabled());
+        ASSERT_TRUE(drive.driver.find(QStringLiteral("classicSlotsLobbyButton")));
+        QQuickItem* normal = drive.driver.find(QStringLiteral("normalLobbyButton"));
+        if (form == FormFactor::Phone)
+            EXPECT_FALSE(normal);
+        else
+            ASSERT_TRUE(normal && !normal->isEnabled());
+        EXPECT_TRUE(drive.driver.problems().isEmpty()) << drive.driver.problems().join('\n').toStdString();
+    }
+}
+
 // A build without classic slots: the phone's tabs no longer give way to a machine, the machine list
 // fills nothing, and the tablet's tabs move right by the width of the missing slots tab.
 TEST(LobbyTabs, WithoutClassicSlotsTheTabsStayAndTheMachineListStaysEmpty) {

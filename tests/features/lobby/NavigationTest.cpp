@@ -1,5 +1,6 @@
 // The navigation bar on the running application: its counters, its presses, the lobby-only
-// controls, its loan to the daily bonus popup, and its picture on both layouts.
+// controls and the lobby's place for other features' parts, its loan to the daily bonus popup, and its picture on both
+// layouts.
 
 #include "BarFixture.h"
 #include "core/contracts/IBingoStateModel.h"
@@ -252,6 +253,47 @@ TEST(Navigation, LobbyOnlyControlsFollowALobbySwitchAndANewLogin) {
     lobby->setInClassicSlotsLobby(false);
     bus.dispatchNew<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL);
     EXPECT_TRUE(dpg->isVisible());
+}
+
+// What another feature puts in the bar's lobby place shows in a bingo lobby alone, on both layouts:
+// a room, the slot machines' lobby and a slot machine hide it, with nothing in C++ that names it.
+TEST(Navigation, TheLobbyPlaceShowsItsPartsInABingoLobbyAlone) {
+    for (const FormFactor device : {FormFactor::Phone, FormFactor::Tablet}) {
+        SCOPED_TRACE(device == FormFactor::Phone ? "phone" : "tablet");
+        Driver driver(device);
+        driver.start();
+        driver.app().context().injector().mapValue<IGameRoomModel>(std::make_shared<GameRoomFake>());
+        NavigationComponent* bar = placeBar(driver);
+        QQuickItem* place = bar->part(QStringLiteral("lobbyParts"));
+        ASSERT_NE(place, nullptr);
+        auto* part = new QQuickItem(place);
+        part->setSize(QSizeF(42, 42));
+        Bus& bus = driver.app().context().bus();
+        auto lobby = driver.app().context().injector().get<ILobbyModel>();
+        const auto enter = [&](const QString& state) {
+            bus.dispatchNew<Event>(state);
+            driver.advance(0);
+            return part->isVisible();
+        };
+        EXPECT_TRUE(enter(BingoStateEvent::ENTERED_LOBBY));
+        EXPECT_FALSE(enter(BingoStateEvent::GAME_CONNECTING));
+        EXPECT_FALSE(enter(BingoStateEvent::ENTERED_ROOM));
+        EXPECT_TRUE(enter(BingoStateEvent::ENTERED_LOBBY));
+        lobby->setInClassicSlotsLobby(true);
+        bus.dispatchNew<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_CLASSIC_SLOTS);
+        EXPECT_FALSE(part->isVisible());
+        EXPECT_FALSE(enter(BingoStateEvent::ENTERED_CLASSIC_SLOTS));
+        lobby->setInClassicSlotsLobby(false);
+        EXPECT_TRUE(enter(BingoStateEvent::ENTERED_LOBBY));
+        // The place stands clear of the bar's other controls in the lobby.
+        const QRectF placed = part->mapRectToItem(bar, part->boundingRect());
+        for (const char* other : {"dpgGroup", "dpgButtonPhone", "inboxIconComponent", "facebookInviteButton"}) {
+            QQuickItem* control = bar->part(QString::fromLatin1(other));
+            if (!control || !control->isVisible()) continue;
+            EXPECT_FALSE(placed.intersects(control->mapRectToItem(bar, control->boundingRect()))) << other;
+        }
+        EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+    }
 }
 
 // The experience picture and bar follow the level percentage, at both ends and half way.

@@ -176,7 +176,7 @@ TEST_F(PartnerStoreTest, TilesReadInThePartnerCurrencyAndCountTheExtraAtItsRates
     ASSERT_TRUE(fiftyFive);
     EXPECT_EQ(fiftyFive->currencyCount(), QStringLiteral("55"));
     EXPECT_EQ(fiftyFive->costText(), QStringLiteral("TC50"));
-    EXPECT_EQ(fiftyFive->freePercentsText(), QStringLiteral("10% More"));
+    EXPECT_EQ(fiftyFive->freePercentsText(), QStringLiteral("10% more"));
 
     // The boosts are priced in it as well, fractions and all, in the format of the dollar price.
     open(StoreComponent::BOOSTS_TAB);

@@ -9,11 +9,14 @@
 #include "features/purchasing/services/GooglePlayIAP.h"
 #include "features/purchasing/services/TransactionMonitor.h"
 #include "platform/Storage.h"
+#include "support/SmallDisk.h"
 
 #include <gtest/gtest.h>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace caldmere;
+using namespace caldmere::testing;
 
 namespace {
 
@@ -190,6 +193,61 @@ TEST_F(Journal, ARecordWhoseServiceIsMissingIsRemovedAndTheNextPassFollows) {
     EXPECT_EQ(service->handed.front().second, QStringLiteral("tokens-20"));
     clock->advance(10000);
     EXPECT_EQ(makeMonitor()->existingRecords().size(), 0u) << "the finalised record was dropped";
+}
+
+// The store and its journal on a disk that fills up. A purchase whose write-out finds no room
+// leaves the last whole store on disk, so the next start still has the guest and every record
+// that was written; once there is room again, the next write-out stores the purchase too.
+TEST_F(Journal, AFullDiskLeavesTheLastWholeStoreForTheNextStart) {
+    SmallDisk disk(64 * SmallDisk::PAGE);
+    if (!disk.mounted()) GTEST_SKIP() << "a small file system cannot be mounted here: " << disk.whyNot().toStdString();
+    LSObject::install(std::make_shared<Storage>(disk.path()));
+    const QVariantMap guest{{QStringLiteral("userName"), QStringLiteral("Ann_1")}, {QStringLiteral("avatarId"), 3}};
+    LSObject::instance().add(LSObject::GUEST_USER, guest);
+    const auto monitor = makeMonitor();
+    // Each paid for, as the store reports a purchase: its data and signature make the store a few pages.
+    for (int i = 1; i <= 7; ++i) {
+        const auto bought = record(QStringLiteral("tokens-%1").arg(i));
+        const QString data =
+            QStringLiteral("{\"orderId\":\"TEST.%1\",\"productId\":\"tokens-%1\",\"purchaseToken\":\"%2\"}")
+                .arg(i)
+                .arg(QString(200, u't'));
+        bought->updateState(
+            Record::IAP_TRANSACTION_SUCCESSFUL,
+            GooglePlayIAP::toJson({bought->productId, data, QString(344, u's'), QStringLiteral("100001")}));
+        monitor->storeTransactionRecord(bought);
+    }
+    const QByteArray written = stored();
+    const qint64 size = QFileInfo(disk.path() + u'/' + LSObject::FILE_NAME).size();
+    ASSERT_GT(size, 2 * SmallDisk::PAGE) << "the store must outgrow the room left";
+
+    for (qint64 freePages : {0, 1}) {
+        SCOPED_TRACE(freePages);
+        disk.fill(freePages * SmallDisk::PAGE);
+        const auto bought = record(QStringLiteral("coins-2500"));
+        monitor->storeTransactionRecord(bought);
+        // What the next start reads.
+        LSObject next(std::make_shared<Storage>(disk.path()));
+        EXPECT_EQ(next.getObject(LSObject::GUEST_USER).toMap(), guest);
+        EXPECT_EQ(next.getObject(key).toByteArray(), written);
+        EXPECT_EQ(disk.names(), QStringList{LSObject::FILE_NAME}) << "nothing set aside, nothing left half-written";
+        disk.empty();
+        monitor->removeCompletedTransactionRecord(bought);
+    }
+
+    disk.fill(0);
+    const auto bought = record(QStringLiteral("coins-2500"));
+    monitor->storeTransactionRecord(bought);
+    disk.empty();
+    clock->advance(10);
+    bought->updateState(Record::IAP_REQUEST_COMMENCED);
+    monitor->storeTransactionRecord(bought);
+    LSObject::install(std::make_shared<Storage>(disk.path()));
+    EXPECT_EQ(LSObject::instance().getObject(LSObject::GUEST_USER).toMap(), guest);
+    const auto reread = makeMonitor();
+    ASSERT_EQ(reread->existingRecords().size(), 8u);
+    EXPECT_EQ(reread->existingRecords().back()->productId, QStringLiteral("coins-2500"));
+    EXPECT_EQ(reread->existingRecords().back()->getCurrentState(), Record::IAP_REQUEST_COMMENCED);
 }
 
 }  // namespace

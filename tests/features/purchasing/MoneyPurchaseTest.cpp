@@ -222,6 +222,48 @@ namespace {
 
 // A second purchase on the same service, started as soon as the first one answers: the first
 // one's profile check closes its own record and leaves the second one's alone.
+// A purchase that cannot start (no player is signed in, so it has no journal record) answers its
+// fault handler, through the retries of a store event, and leaves its service free: the next
+// purchase reaches the payment sheet.
+TEST(MoneyPurchaseStart, APurchaseThatCannotStartAnswersItsFaultAndLocksNothing) {
+    for (const Service* service : {&kServices[0], &kServices[4]}) {
+        SCOPED_TRACE(service->name);
+        Driver driver;
+        driver.useDevServer();
+        driver.start();
+        loginAsGuest(driver);
+        givePaidSpin(driver);
+        int results = 0;
+        int faults = 0;
+        auto buy = [&] {
+            auto onResult = [&](const Json&) { ++results; };
+            auto onFault = [&](const ServiceFault&) {
+                ++faults;
+                return QString();
+            };
+            const QString productId = QString::fromLatin1(service->productId);
+            if (*service->eventType)
+                driver.app().context().bus().dispatch(std::make_shared<StoreEvent>(
+                    QString::fromLatin1(service->eventType), 0, productId, onResult, onFault));
+            else
+                driver.app().context().injector().get<IDPGPurchaseService>()->purchaseDPG(productId, onResult, onFault);
+            driver.advance(2000);
+        };
+        const auto profile = profileOf(driver);
+        const QString player = profile->userId();
+        profile->setUserId(QString());
+        buy();
+        EXPECT_EQ(faults, 1);
+        EXPECT_EQ(results, 0);
+        EXPECT_TRUE(billingOf(driver).pendingProduct().isEmpty());
+
+        profile->setUserId(player);
+        buy();
+        EXPECT_EQ(billingOf(driver).pendingProduct(), QString::fromLatin1(service->productId));
+        EXPECT_EQ(results + faults, 1) << "waiting on the sheet";
+    }
+}
+
 TEST(MoneyPurchaseOverlap, APurchaseStartedBeforeTheProfileAnswerKeepsItsOwnRecord) {
     Driver driver;
     driver.useDevServer();

@@ -7,8 +7,10 @@
 #include "core/events/ModelUpdateEvent.h"
 #include "core/events/SlotsEvent.h"
 #include "core/util/Model.h"
+#include "net/channel/Serializers.h"
 #include "platform/extensions/AndroidUtility.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QQuickWindow>
@@ -68,6 +70,20 @@ TEST_P(RoomPanels, WinnersTakePlacesInTheOrderOfTheirBingosWhateverTheMessageSay
     panels->room->setWinners(Json());
     panels->dispatch(ModelUpdateEvent::WINNER_MODEL);
     EXPECT_EQ(panels->winners->winnerCount(), 5);
+}
+
+// Any player on the room's exchange can name the winner of a bingo; a megabyte name shows cut as a
+// chat line's is, rather than holding the room for seconds while its row lays it out.
+TEST_P(RoomPanels, AMegabyteWinnerNameIsCutAndTheListStaysResponsive) {
+    const std::string flood(1024 * 1024, 'w');
+    QElapsedTimer timer;
+    timer.start();
+    panels->bingo(winner(flood.c_str()), 1);
+    rows();
+    EXPECT_LT(timer.elapsed(), 5000);
+    const auto found = itemsOf<WinnerIRComponent>(panels->winners);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->displayName(), QString(ChatComponent::LINE_LENGTH_LIMIT, u'w') + QChar(0x2026));
 }
 
 TEST_P(RoomPanels, TheListEmptiesOnConnectingAndAtEachCountdownAndThePhoneStripFoldsThen) {
@@ -178,6 +194,28 @@ TEST_P(RoomPanels, TheOwnBigWinWaitsForTheAnimationAndAnothersShowsAtOnce) {
     EXPECT_TRUE(panels->chatText().contains(QStringLiteral("You won big!")));
     EXPECT_FALSE(panels->chatText().contains(QStringLiteral("first")));
     Model::setUserId(QString());
+}
+
+TEST_P(RoomPanels, AMegabyteLineFromTheBrokerIsCutAndTheChatStaysResponsive) {
+    const QByteArray flood(1024 * 1024, 'w');
+    const QByteArray body = R"({"type":"game-chat","data":{"user":{"id":"u-9","name":"Flood","displayName":"Flood"},)"
+                            R"("message":")" +
+                            flood + R"("}})";
+    QElapsedTimer timer;
+    timer.start();
+    for (int line = 0; line < 3; ++line) {
+        panels->line(JSONSerializer().read(body)["data"]);
+        driver->advance(50);
+    }
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(panels->chat->messageCount(), 3);
+    EXPECT_LT(panels->chat->chatHistory().size(), 3 * (ChatComponent::LINE_LENGTH_LIMIT + 200));
+    const QString shown = QString(ChatComponent::LINE_LENGTH_LIMIT, u'w') + QChar(0x2026);
+    EXPECT_EQ(panels->chatText().count(shown), 3);
+    // Cut between characters, never inside one.
+    EXPECT_EQ(ChatComponent::cut(QString(ChatComponent::LINE_LENGTH_LIMIT - 1, u'x') + QStringLiteral("\U0001F600!")),
+              QString(ChatComponent::LINE_LENGTH_LIMIT - 1, u'x') + QChar(0x2026));
+    EXPECT_EQ(ChatComponent::cut(QStringLiteral("short")), QStringLiteral("short"));
 }
 
 TEST_P(RoomPanels, TheTabletChatMakesWayForTheKeyboardAndComesBack) {

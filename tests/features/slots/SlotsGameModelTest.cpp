@@ -34,6 +34,8 @@ TEST(SlotsGameModel, ABetListBecomesTotalBetsOverEveryLine) {
         {{50, 10, 25}, 20, 5, {50, 125, 250}, 50, 100},
         {{10, 30, 50}, 20, 3, {30, 90, 150}, 30, 60},
         {Json::array(), 20, 5, {}, 0, 100},
+        // Totals beyond a 32-bit bet, either way, are no bets; nor is such a default.
+        {{2147483647, 10, -1000000000, 1000000000}, 1000000000, 5, {50}, 50, 0},
     };
     SlotsApp app;
     for (const Case& c : cases) {

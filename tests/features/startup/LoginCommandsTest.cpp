@@ -70,8 +70,8 @@ TEST_F(LoginCommands, ARenamedGuestIsASuccessUnderTheServersName) {
     EXPECT_EQ(results[0]["error"]["code"], 0);
 }
 
-// A refused or empty reply stores nothing, announces no success, and gives the login screen and
-// the guest popup back.
+// A refused or empty reply, or one without a player, stores nothing, announces no success, and
+// gives the login screen and the guest popup back.
 TEST_F(LoginCommands, ARefusedOrEmptyGuestReplyStoresNothingAndReportsTheFailure) {
     struct Row {
         const char* name;
@@ -83,6 +83,9 @@ TEST_F(LoginCommands, ARefusedOrEmptyGuestReplyStoresNothingAndReportsTheFailure
         {"unknown user", Json{{"_returnCode", -104}, {"error", {{"code", -104}}}, {"result", result()}}, 1},
         {"other error code", Json{{"_returnCode", 0}, {"error", {{"code", -117}}}, {"result", result()}}, 1},
         {"no result", Json{{"_returnCode", 0}}, 0},
+        {"ill-typed user", Json{{"_returnCode", 0}, {"result", {{"sessionId", "s-1"}, {"user", "Ann_1"}}}}, 1},
+        {"user without id", Json{{"_returnCode", 0}, {"result", {{"sessionId", "s-1"}, {"user", {{"name", "Ann_1"}}}}}},
+         1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -132,13 +135,16 @@ TEST_F(LoginCommands, AGoodFacebookLoginSendsTheTokenAloneAndRemembersTheKind) {
     EXPECT_EQ(results.size(), 1u);
 }
 
-TEST_F(LoginCommands, AFacebookLoginRefusedWithAnErrorCodeIsNotRemembered) {
-    serve([](const Json&, const HttpRequest&) {
-        return reply(Json{{"_returnCode", 0}, {"error", {{"code", -117}}}, {"result", result()}});
-    });
-    login(ServiceEvent::LOGIN_AS_FACEBOOK_USER);
-    EXPECT_FALSE(LSObject::instance().getObject(LSObject::LAST_LOGIN).isValid());
-    EXPECT_EQ(results.size(), 1u) << "the login result handler reports the failure";
+TEST_F(LoginCommands, AFacebookLoginRefusedOrWithoutAPlayerIsNotRemembered) {
+    for (const Json& answer : {Json{{"_returnCode", 0}, {"error", {{"code", -117}}}, {"result", result()}},
+                               Json{{"_returnCode", 0}, {"result", {{"sessionId", "s-1"}, {"user", 77}}}}}) {
+        SCOPED_TRACE(answer.dump());
+        results.clear();
+        serve([answer](const Json&, const HttpRequest&) { return reply(answer); });
+        login(ServiceEvent::LOGIN_AS_FACEBOOK_USER);
+        EXPECT_FALSE(LSObject::instance().getObject(LSObject::LAST_LOGIN).isValid());
+        EXPECT_EQ(results.size(), 1u) << "the login result handler reports the failure";
+    }
 }
 
 TEST_F(LoginCommands, AFacebookLoginFailingThreeTimesClosesTheSessionAndLogsOutExplicitly) {

@@ -5,12 +5,14 @@
 #include "assets/packages/PackageLoader.h"
 #include "core/contracts/IApplicationStateModel.h"
 #include "core/contracts/IConfigurationModel.h"
+#include "core/contracts/IProfileModel.h"
 #include "core/contracts/IStartupManager.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/MusicEvent.h"
 #include "core/events/ServiceEvent.h"
 #include "core/events/StartupEvent.h"
 #include "core/events/TutorialEvent.h"
+#include "core/util/Model.h"
 #include "features/startup/StartupHelper.h"
 #include "features/startup/StartupManagerImpl.h"
 #include "features/startup/assets/EmbeddedSwfAssets.h"
@@ -192,6 +194,27 @@ TEST_F(Startup, ALoginErrorReturnsToTheLoginScreen) {
     // An error record with code 0 is a success.
     manager->onLoginResult(Json::parse(R"({"error":{"code":0},"result":{"sessionId":"s","user":{"id":"7"}}})"));
     EXPECT_TRUE(take().contains(StartupEvent::BINGO_LOGIN_SUCCESS));
+}
+
+// A login reply without a player the client can use is a failed login: the login screen comes
+// back and the player signed in before keeps their id, rather than every later call going out for
+// the player "".
+TEST_F(Startup, ALoginWithoutAValidUserFailsAndKeepsThePlayer) {
+    auto manager = injector().get<IStartupManager>();
+    auto profile = injector().get<IProfileModel>();
+    manager->onLoginResult(Json::parse(R"({"result":{"sessionId":"s","user":{"id":"7"}}})"));
+    ASSERT_EQ(profile->userId(), QStringLiteral("7"));
+    for (const char* result : {R"({"sessionId":"s2","user":"Ann_1"})", R"({"sessionId":"s2","user":[{"id":"8"}]})",
+                               R"({"sessionId":"s2","user":{"name":"Ann_1"}})",
+                               R"({"sessionId":"s2","user":{"id":""}})", R"({"sessionId":"s2","user":{"id":null}})",
+                               R"({"sessionId":"s2","user":{"id":{"a":1}}})", R"({"sessionId":"s2"})"}) {
+        SCOPED_TRACE(result);
+        take();
+        manager->onLoginResult(Json{{"_returnCode", 0}, {"result", Json::parse(result)}});
+        EXPECT_EQ(take(), (QStringList{StartupEvent::BINGO_LOGIN_FAIL, StartupEvent::CHECK_DEVICE_ID}));
+        EXPECT_EQ(profile->userId(), QStringLiteral("7"));
+        EXPECT_EQ(Model::userId(), QStringLiteral("7"));
+    }
 }
 
 TEST_F(Startup, AReadyDailyBonusIsHeldBackThroughTheDecrements) {

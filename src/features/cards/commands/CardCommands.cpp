@@ -42,7 +42,7 @@ void applyCardData(qint32 count) {
 std::vector<qint32> toNumbers(const JsonList& list) {
     std::vector<qint32> numbers;
     for (const Json& value : list.items)
-        if (value.is_number()) numbers.push_back(value.get<qint32>());
+        if (value.is_number()) numbers.push_back(loose::toInt32(value.get<double>()));
     return numbers;
 }
 }  // namespace
@@ -180,7 +180,7 @@ void BulkCallNumbersCommand::execute() {
     voice.setMuted(true);
     for (const Json& number : *numbers) {
         auto called = std::make_shared<GameNumberCalledDTO>();
-        called->number = number.is_number() ? number.get<qint32>() : 0;
+        called->number = number.is_number() ? loose::toInt32(number.get<double>()) : 0;
         dispatch(std::make_shared<AMQPEvent>(AMQPEvent::GAME_NUMBER_CALLED, called));
     }
     voice.setMuted(wasMuted);

@@ -165,7 +165,7 @@ void CardPurchaseCommand::onCardPurchaseResult(const Json& reply) {
     if (!configurationModel->tutorialEnabled()) {
         // The price as the room states it now.
         const GameRoomPtr room = currentGameRoom();
-        profileModel->setToken(profileModel->token() - (room ? room->costPerCard : 0) * request_.count);
+        profileModel->addTokens(-(room ? room->costPerCard : 0) * request_.count);
         profileModel->dispatchModelUpdated();
     }
     if (request_.onResult) request_.onResult();

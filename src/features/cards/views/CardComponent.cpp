@@ -395,7 +395,7 @@ void CardComponent::onBingoReply(const std::shared_ptr<CardVO>& card, const Json
     if (cardVO() != card) return;
     try {
         const Json* code = reply.is_object() && reply.contains("_returnCode") ? &reply["_returnCode"] : nullptr;
-        const qint32 returnCode = code && code->is_number() ? code->get<qint32>() : -1;
+        const qint32 returnCode = code && code->is_number() ? loose::toInt32(code->get<double>()) : -1;
         if (code && code->is_number() && returnCode == 0) {
             log(QStringLiteral("Good Bingo Call."));
             card->setState(CardVO::GOOD_CALL_STATE);

@@ -8,10 +8,6 @@
 
 namespace caldmere {
 
-namespace {
-const QString PROFILE_SERVICE = QStringLiteral("ProfileService");
-}
-
 void GetFriendsServiceCommand::sendRequest() {
     const Json* shortened = jsonread::present(record(), "isShortened");
     const bool isShort = shortened && loose::toBoolean(*shortened);
@@ -20,9 +16,9 @@ void GetFriendsServiceCommand::sendRequest() {
 }
 
 void GetFriendsServiceCommand::onResult(const Json& reply) {
-    if (refused(reply, PROFILE_SERVICE, QStringLiteral("getFriends"))) return;
-    const Json* result = jsonread::present(reply, "result");
-    dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::FRIENDS_LOADED, result ? *result : Json()));
+    // A reply that the call layer lets through without a list (an unknown player) keeps the lists.
+    if (const Json* result = jsonread::present(reply, "result"))
+        dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::FRIENDS_LOADED, *result));
     AbstractServiceCommand::onResult(reply);
 }
 
@@ -37,10 +33,7 @@ void GetOnlineFriendIdsServiceCommand::sendRequest() {
     profileService->getOnlineFriendIds(requestId(), profileModel->userId(), resultHandler(), faultHandler());
 }
 
-void GetOnlineFriendIdsServiceCommand::onResult(const Json& reply) {
-    if (refused(reply, PROFILE_SERVICE, QStringLiteral("getOnlineFriendIds"))) return;
-    AbstractServiceCommand::onResult(reply);
-}
+void GetOnlineFriendIdsServiceCommand::onResult(const Json& reply) { AbstractServiceCommand::onResult(reply); }
 
 void ActivateFriendsFunctionCommand::execute() {
     AbstractCommand::execute();

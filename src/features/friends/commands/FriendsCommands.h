@@ -6,13 +6,13 @@
 #include "core/contracts/IFriendsModel.h"
 #include "core/contracts/IProfileService.h"
 #include "core/events/AbstractEvent.h"
-#include "features/friends/commands/FriendsServiceCommand.h"
+#include "net/commands/AbstractServiceCommand.h"
 
 namespace caldmere {
 
 // "getFriends": 10 in-app friends when the data has `isShortened`, else the full list. The answer
-// first rebuilds the model, then reaches the requester.
-class GetFriendsServiceCommand : public FriendsServiceCommand {
+// first rebuilds the model, then reaches the requester; an answer without a result keeps the model.
+class GetFriendsServiceCommand : public AbstractServiceCommand {
 protected:
     void sendRequest() override;
     void onResult(const Json& reply) override;
@@ -29,7 +29,7 @@ private:
 };
 
 // Hands the ids to the requester; the dock applies them.
-class GetOnlineFriendIdsServiceCommand : public FriendsServiceCommand {
+class GetOnlineFriendIdsServiceCommand : public AbstractServiceCommand {
 protected:
     void sendRequest() override;
     void onResult(const Json& reply) override;

@@ -130,7 +130,7 @@ void NotifySuccessFBSendGiftServiceCommand::execute() {
         for (const auto& entry : friendsModel->friends())
             if (entry->facebookId == id) entry->setCanGift(false);
     }
-    FriendsServiceCommand::execute();
+    AbstractServiceCommand::execute();
 }
 
 void NotifySuccessFBSendGiftServiceCommand::sendRequest() {
@@ -139,17 +139,14 @@ void NotifySuccessFBSendGiftServiceCommand::sendRequest() {
                                 textOf(data, "fbRequestId"), profileModel->userId(), resultHandler(), faultHandler());
 }
 
-void NotifySuccessFBSendGiftServiceCommand::onResult(const Json& reply) {
-    if (refused(reply, GiftServiceAPI::SERVICE_NAME, GiftServiceAPI::SEND_GIFT_BY_FB_ID)) return;
-    FriendsServiceCommand::onResult(reply);
-}
+void NotifySuccessFBSendGiftServiceCommand::onResult(const Json& reply) { AbstractServiceCommand::onResult(reply); }
 
 // Requesting -----------------------------------------------------------------------------------
 
 void RequestGiftServiceCommand::execute() {
     profileModel->setCanRequestGifts(false);
     retryMaxAttempts = 1;
-    FriendsServiceCommand::execute();
+    AbstractServiceCommand::execute();
 }
 
 void RequestGiftServiceCommand::sendRequest() {
@@ -158,7 +155,6 @@ void RequestGiftServiceCommand::sendRequest() {
 }
 
 void RequestGiftServiceCommand::onResult(const Json& reply) {
-    if (refused(reply, IFeedpostService::SERVICE_NAME, IFeedpostService::REGISTER_FEEDPOST)) return;
     AbstractRetryCallCommand::onResult(reply);
     const Json* result = jsonread::present(reply, "result");
     facebookService->requestGift(makeDTO<FacebookFeedpostDTO>(result ? *result : Json::object()),
@@ -198,7 +194,6 @@ void AcceptGiftServiceCommand::sendRequest() {
 }
 
 void AcceptGiftServiceCommand::onResult(const Json& reply) {
-    if (refused(reply, GiftServiceAPI::SERVICE_NAME, GiftServiceAPI::ACCEPT)) return;
     applyUser(reply);
     AcceptingCommand::onResult(reply);
 }
@@ -249,8 +244,7 @@ void NotifySuccessAcceptAndThankGiftServiceCommand::sendRequest() {
 }
 
 void NotifySuccessAcceptAndThankGiftServiceCommand::onResult(const Json& reply) {
-    if (refused(reply, GiftServiceAPI::SERVICE_NAME, GiftServiceAPI::ACCEPT_AND_THANK)) return;
-    FriendsServiceCommand::onResult(reply);
+    AbstractServiceCommand::onResult(reply);
 }
 
 // Catalogues -----------------------------------------------------------------------------------

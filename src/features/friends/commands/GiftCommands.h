@@ -8,7 +8,7 @@
 #include "core/contracts/IFriendsModel.h"
 #include "core/contracts/IGiftService.h"
 #include "core/contracts/IPowerupModel.h"
-#include "features/friends/commands/FriendsServiceCommand.h"
+#include "net/commands/AbstractServiceCommand.h"
 
 #include <deque>
 
@@ -45,7 +45,7 @@ private:
 
 // "notifySuccessFBSendGift": {giftId, recipients, fbRequestId}. The recipients leave the giftable
 // friends before the call.
-class NotifySuccessFBSendGiftServiceCommand : public FriendsServiceCommand {
+class NotifySuccessFBSendGiftServiceCommand : public AbstractServiceCommand {
 public:
     void execute() override;
 
@@ -58,7 +58,7 @@ protected:
 };
 
 // "requestGift": the feed-post key. Not repeated.
-class RequestGiftServiceCommand : public FriendsServiceCommand {
+class RequestGiftServiceCommand : public AbstractServiceCommand {
 public:
     void execute() override;
 
@@ -75,7 +75,7 @@ private:
 };
 
 // Takes the player's record of an accepting answer into the profile.
-class AcceptingCommand : public FriendsServiceCommand {
+class AcceptingCommand : public AbstractServiceCommand {
 protected:
     void applyUser(const Json& reply);
     std::shared_ptr<InboxMessageDTO> message() const;
@@ -106,7 +106,7 @@ private:
 };
 
 // "notifySuccessAcceptAndSendGift": {messageId, fbRequestId}.
-class NotifySuccessAcceptAndThankGiftServiceCommand : public FriendsServiceCommand {
+class NotifySuccessAcceptAndThankGiftServiceCommand : public AbstractServiceCommand {
 protected:
     void sendRequest() override;
     void onResult(const Json& reply) override;

@@ -15,10 +15,9 @@ void GetMessagesServiceCommand::sendRequest() {
 }
 
 void GetMessagesServiceCommand::onResult(const Json& reply) {
-    if (refused(reply, QStringLiteral("ProfileService"), QStringLiteral("getMessages"))) return;
-    const Json* result = jsonread::present(reply, "result");
-    dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::MESSAGES_LOADED, result ? *result : Json()));
-    FriendsServiceCommand::onResult(reply);
+    if (const Json* result = jsonread::present(reply, "result"))
+        dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::MESSAGES_LOADED, *result));
+    AbstractServiceCommand::onResult(reply);
 }
 
 void ProcessGetMessagesResultCommand::execute() {

@@ -6,15 +6,15 @@
 #include "core/commands/AbstractServiceResultCommand.h"
 #include "core/contracts/IFriendsModel.h"
 #include "core/contracts/IProfileService.h"
-#include "features/friends/commands/FriendsServiceCommand.h"
+#include "net/commands/AbstractServiceCommand.h"
 #include "ui/popups/AbstractPopupCommand.h"
 
 namespace caldmere {
 
 class InboxPopupComponent;
 
-// A load answered with a refusal keeps the inbox as it was.
-class GetMessagesServiceCommand : public FriendsServiceCommand {
+// A load that fails, or answers without a result, keeps the inbox as it was.
+class GetMessagesServiceCommand : public AbstractServiceCommand {
 protected:
     void sendRequest() override;
     void onResult(const Json& reply) override;

@@ -81,11 +81,9 @@ void RegisterFriendsInviteServiceCommand::sendRequest() {
 }
 
 void RegisterFriendsInviteServiceCommand::onResult(const Json& reply) {
-    // A refusal is a fault: the friends stay invitable.
-    if (refused(reply, QStringLiteral("ProfileService"), ProfileServiceAPI::REGISTER_FRIENDS_INVITE)) return;
     for (const QString& id : textsOf(jsonread::present(record(), "friendFbIds")))
         friendsModel->invitableFriends()->removeFriendBuFBId(id);
-    FriendsServiceCommand::onResult(reply);
+    AbstractServiceCommand::onResult(reply);
 }
 
 }  // namespace caldmere

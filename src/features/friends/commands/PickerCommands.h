@@ -6,8 +6,8 @@
 #include "core/contracts/IFacebookService.h"
 #include "core/contracts/IFriendsModel.h"
 #include "core/contracts/IProfileService.h"
-#include "features/friends/commands/FriendsServiceCommand.h"
 #include "features/friends/views/FriendPickerViews.h"
+#include "net/commands/AbstractServiceCommand.h"
 #include "ui/popups/AbstractPopupCommand.h"
 
 #include <deque>
@@ -59,7 +59,7 @@ private:
 };
 
 // "registerFriendsInvite": {friendFbIds, fbRequestId}. The invited leave the invitable list.
-class RegisterFriendsInviteServiceCommand : public FriendsServiceCommand {
+class RegisterFriendsInviteServiceCommand : public AbstractServiceCommand {
 protected:
     void sendRequest() override;
     void onResult(const Json& reply) override;

@@ -1,8 +1,8 @@
 #include "features/friends/services/OpenGraphService.h"
 
 #include "core/util/Model.h"
-#include "net/BoundedJson.h"
 #include "net/commands/AbstractRetryCallCommand.h"
+#include "platform/BoundedJson.h"
 #include "platform/Http.h"
 
 namespace caldmere {

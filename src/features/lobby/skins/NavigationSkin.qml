@@ -5,7 +5,8 @@ import Caldmere
 // currencies, home and settings) and below it the daily token timer, the boosts, free tokens and
 // the daily spin. Phones: the strip holds the currencies, the boosts and free tokens, and the
 // avatar, settings and back run down the left edge. Over the slot machine a reduced strip replaces
-// the main one.
+// the main one. A button that belongs in the lobby alone goes in the row "lobbyParts", which the
+// bar shows only there.
 Item {
     id: skin
     property var hostComponent
@@ -286,6 +287,7 @@ Item {
 
         // The daily spin: a labelled button below the strip on tablets, a round one on phones.
         Item {
+            id: dpgGroup
             objectName: "dpgGroup"
             visible: !skin.phone
             x: parent.width - width - 10
@@ -315,6 +317,7 @@ Item {
         }
         // Left of the lobby tabs' column at the right edge, which it would otherwise cover.
         MouseArea {
+            id: dpgButtonPhone
             objectName: "dpgButtonPhone"
             visible: skin.phone
             x: parent.width - 64 - width - 10
@@ -338,6 +341,19 @@ Item {
                     color: index % 2 === 0 ? Theme.gold : Theme.white
                 }
             }
+        }
+
+        // The lobby's own place: what stands in this row shows only while the player is in a bingo
+        // lobby, on both layouts, and the bar hides it in rooms and among the slot machines. It
+        // fills leftwards from the daily spin; its buttons are as large as the side buttons.
+        Row {
+            id: lobbyParts
+            objectName: "lobbyParts"
+            visible: skin.host ? skin.host.inBingoLobby : false
+            layoutDirection: Qt.RightToLeft
+            x: (skin.phone ? dpgButtonPhone.x - 6 : dpgGroup.x - 8) - width
+            y: skin.phone ? 52 : 70
+            spacing: skin.phone ? 6 : 8
         }
 
         // The side buttons: at the strip's right end on tablets, down the left edge on phones.

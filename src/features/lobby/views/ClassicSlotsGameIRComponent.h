@@ -55,6 +55,7 @@ Q_SIGNALS:
 protected:
     void skinAttached() override;
     void postConstructDispatch() override;
+    void languageChanged() override { fill(); }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

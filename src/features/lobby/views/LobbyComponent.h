@@ -96,6 +96,7 @@ Q_SIGNALS:
 protected:
     void skinAttached() override;
     void postConstructDispatch() override;
+    void languageChanged() override { setCityValues(); }
 
 private:
     void setCityValues();

@@ -3,6 +3,7 @@
 #include "core/config/BuildConstants.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/LobbyEvent.h"
+#include "core/events/ModelUpdateEvent.h"
 #include "core/events/SlotsEvent.h"
 #include "features/lobby/views/LobbySelectorComponent.h"
 
@@ -12,6 +13,11 @@ void LobbySelectorComponentMediator::initializeContextListeners() {
     addContextListener(LobbyEvent::LOBBY_CHANGE, [this](const EventPtr&) {
         if (view) view->onLobbyChange();
     });
+    // The lobby the list opens on rests lit from the first lobby on, before any change.
+    addContextListener(ModelUpdateEvent::LOBBY_MODEL, [this](const EventPtr&) {
+        if (view) view->onLobbyChange();
+    });
+    if (view) view->onLobbyChange();
     if (!AbstractSkinnableComponent::isPhone() || !BuildConstants::current().isClassicSlotsEnabled) return;
     addContextListener(SlotsEvent::CONNECTING, [this](const EventPtr&) {
         if (!view) return;

@@ -230,6 +230,10 @@ void NavigationComponent::onBingoStateChange() {
         inSlotsGame_ = slots;
         Q_EMIT inSlotsGameChanged();
     }
+    if (lobby != inBingoLobby_) {
+        inBingoLobby_ = lobby;
+        Q_EMIT inBingoLobbyChanged();
+    }
     if (rewardActivityModel_) rewardActivityModel_->setAllowRewardVideoUI(lobby);
     refreshVideoButton();
     if (!isPhone()) return;

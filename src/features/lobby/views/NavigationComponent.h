@@ -30,6 +30,7 @@ class NavigationComponent : public Component, public INavigationBar {
     Q_PROPERTY(int levelNumber READ levelNumber NOTIFY levelChanged)
     Q_PROPERTY(bool inSlotsGame READ inSlotsGame NOTIFY inSlotsGameChanged)
     Q_PROPERTY(bool videoButtonShown READ videoButtonShown NOTIFY videoButtonShownChanged)
+    Q_PROPERTY(bool inBingoLobby READ inBingoLobby NOTIFY inBingoLobbyChanged)
 public:
     static inline const QString NORMAL_STATE = QStringLiteral("normal");
     static inline const QString PHONE_STATE = QStringLiteral("phone");
@@ -64,6 +65,9 @@ public:
     bool inSlotsGame() const { return inSlotsGame_; }
     // The rewarded activity model offers its free-tokens button.
     bool videoButtonShown() const { return videoButtonShown_; }
+    // The player stands in a bingo lobby (not in a room, nor among the slot machines): what the
+    // skin's lobby place holds shows only then, on both layouts.
+    bool inBingoLobby() const { return inBingoLobby_; }
 
     // The skin's presses.
     Q_INVOKABLE void lobbyButtonClickHandler();
@@ -98,6 +102,7 @@ Q_SIGNALS:
     void levelChanged();
     void inSlotsGameChanged();
     void videoButtonShownChanged();
+    void inBingoLobbyChanged();
 
 protected:
     void postConstructDispatch() override;
@@ -129,6 +134,7 @@ private:
     bool dailyTokensVisible_ = true;
     bool inSlotsGame_ = false;
     bool videoButtonShown_ = false;
+    bool inBingoLobby_ = false;
     QString collectionText_;
     int lastCityIndex_ = 0;
     std::vector<std::shared_ptr<Timer>> collectionTimers_;

@@ -23,8 +23,9 @@ void AchievementTabComponent::openTab() {
     }
     const double rank = profileModel() ? profileModel()->achievementRank() : 0;
     const qint32 percent = std::isfinite(rank) ? qint32(std::trunc(rank * 100)) : 0;
-    topMessage_ = ResourceManager::getInstance().getString(
-        QStringLiteral("popup"), QStringLiteral("achievement_tab_top_message"), {QString::number(percent)});
+    topMessage_ =
+        BundleText{QStringLiteral("popup"), QStringLiteral("achievement_tab_top_message"), {QString::number(percent)}};
+    Q_EMIT topMessageChanged();
     Q_EMIT dataProviderChanged();
 }
 

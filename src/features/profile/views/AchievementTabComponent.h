@@ -3,6 +3,7 @@
 // order, owned or not, each with its award, under the player's rank message. Each opening rebuilds
 // the rows from the catalogue as it is then; the rows are reused by the list as it scrolls.
 
+#include "assets/ResourceManager.h"
 #include "core/contracts/IAchievementModel.h"
 #include "features/profile/views/AchievementRows.h"
 
@@ -10,7 +11,7 @@ namespace caldmere {
 
 class AchievementTabComponent : public AchievementListTab {
     Q_OBJECT
-    Q_PROPERTY(QString topMessage READ topMessage NOTIFY dataProviderChanged)
+    Q_PROPERTY(QString topMessage READ topMessage NOTIFY topMessageChanged)
     Q_PROPERTY(int achievementCount READ achievementCount NOTIFY dataProviderChanged)
     Q_PROPERTY(int achievementOwnedCount READ achievementOwnedCount NOTIFY dataProviderChanged)
 public:
@@ -20,14 +21,20 @@ public:
     int rowCount() const override { return int(dataProvider_.size()); }
     // A new record of the row's catalogue entry; none out of range.
     std::shared_ptr<AchievementDTO> rowAt(int index) const override;
-    QString topMessage() const { return topMessage_; }
+    QString topMessage() const { return topMessage_.text(); }
     int achievementCount() const { return achievementModel ? achievementModel->achievementCount() : 0; }
     int achievementOwnedCount() const { return achievementModel ? achievementModel->achievementOwnedCount() : 0; }
+
+Q_SIGNALS:
+    void topMessageChanged();
+
+protected:
+    void languageChanged() override { Q_EMIT topMessageChanged(); }
 
 private:
     InjectOptional<IAchievementModel> achievementModel;
     std::vector<Json> dataProvider_;
-    QString topMessage_;
+    BundleText topMessage_;
 };
 
 // One row of the achievements tab: the achievement's picture, name and description on its owned or

@@ -17,13 +17,9 @@ void DPGService::play(RequestId requestId, const QString& userId, quint32 day, R
 }
 
 void DPGService::rebuy(const std::shared_ptr<DailyPrizeDTO>& prize, ResultHandler onResult, FaultHandler onFault) {
-    // A purchase is made for the player logged in; without one there is nobody to credit the spin to.
-    const QString cannot = !purchaseService              ? QStringLiteral("no purchase service for the paid spin")
-                           : profile->userId().isEmpty() ? QStringLiteral("no player to buy the paid spin for")
-                                                         : QString();
-    if (!cannot.isEmpty()) {
+    if (!purchaseService) {
         ServiceFault fault;
-        fault.text = cannot;
+        fault.text = QStringLiteral("no purchase service for the paid spin");
         onFault(fault);
         return;
     }

@@ -4,7 +4,6 @@
 
 #include "core/contracts/IDPGPurchaseService.h"
 #include "core/contracts/IDPGService.h"
-#include "core/contracts/IProfileModel.h"
 #include "framework/Injector.h"
 #include "net/AbstractRPCService.h"
 
@@ -21,7 +20,6 @@ public:
 private:
     // Absent in partner-currency builds, whose rebuy is paid in the partner currency instead.
     InjectOptional<IDPGPurchaseService> purchaseService;
-    Inject<IProfileModel> profile;
 };
 
 }  // namespace caldmere

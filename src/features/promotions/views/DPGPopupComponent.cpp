@@ -33,19 +33,28 @@ DPGPopupComponent::DPGPopupComponent(QQuickItem* parent)
 
 DPGPopupComponent::~DPGPopupComponent() = default;
 
+QString DPGPopupComponent::contextTextFor(const QString& state) const {
+    const bool platinum = dpgModel && dpgModel->subscriptionGameAllowed();
+    if (state == DPGStates::ELIGIBLE) return dpgText("dpg_popup_component_eligible");
+    if (state == DPGStates::PLATINUM_SPIN) return dpgText("dpg_popup_component_platinum_spin");
+    if (state == DPGStates::WIN_CELEBRATION || state == DPGStates::RE_BUY)
+        return platinum ? dpgText("dpg_popup_component_platinum_spin")
+                        : dpgText("dpg_popup_component_buy", {priceText()});
+    if (state == DPGStates::SPINNING) return dpgText("dpg_popup_component_stop");
+    return {};
+}
+
+void DPGPopupComponent::languageChanged() {
+    if (!labelState_.isEmpty()) setContextButtonText(contextTextFor(labelState_));
+}
+
 void DPGPopupComponent::setState(const QString& state) {
     state_ = state;
-    const bool platinum = dpgModel && dpgModel->subscriptionGameAllowed();
-    if (state == DPGStates::ELIGIBLE)
-        setContextButtonText(dpgText("dpg_popup_component_eligible"));
-    else if (state == DPGStates::PLATINUM_SPIN)
-        setContextButtonText(dpgText("dpg_popup_component_platinum_spin"));
-    else if (state == DPGStates::WIN_CELEBRATION || state == DPGStates::RE_BUY)
-        setContextButtonText(platinum ? dpgText("dpg_popup_component_platinum_spin")
-                                      : dpgText("dpg_popup_component_buy", {priceText()}));
-    else if (state == DPGStates::SPINNING)
-        setContextButtonText(dpgText("dpg_popup_component_stop"));
     // Purchasing, error and the closed state keep the label as it was.
+    if (const QString label = contextTextFor(state); !label.isEmpty()) {
+        labelState_ = state;
+        setContextButtonText(label);
+    }
 
     SpinnerSlice::refillFrames();
 

@@ -63,7 +63,12 @@ Q_SIGNALS:
     void meterFrameChanged();
     void displayChanged();
 
+protected:
+    void languageChanged() override;
+
 private:
+    // The action button's label in that state; empty for a state that keeps the label.
+    QString contextTextFor(const QString& state) const;
     void setContextButtonText(const QString& text);
     void setMeterFrame(int frame);
     void showPart(const char* name, bool shown);
@@ -72,6 +77,7 @@ private:
 
     QString state_;
     QString contextButtonText_;
+    QString labelState_;  // the state the label was set for
     QVariantList rewardItems_;
     int meterFrame_ = 0;
     int backgroundFrame_ = 1;

@@ -5,6 +5,7 @@
 #include "core/records/CurrencyPackageDTO.h"
 #include "core/records/TransactionProcessingRecord.h"
 #include "features/purchasing/models/PackageDTOUtil.h"
+#include "platform/BoundedJson.h"
 
 namespace caldmere {
 
@@ -51,11 +52,12 @@ std::optional<BillingPurchase> GoogleAbstractPurchaseService::purchaseOf(const R
     if (record.currentData().is_object() && record.currentData().contains("purchase"))
         if (auto inner = GooglePlayIAP::fromJson(record.currentData()["purchase"])) return inner;
     const QString stored = record.getJSONDataStringForHistoryState(Record::IAP_TRANSACTION_SUCCESSFUL);
-    return GooglePlayIAP::fromJson(Json::parse(stored.toStdString(), nullptr, false));
+    return GooglePlayIAP::fromJson(BoundedJson::parse(stored.toUtf8()).value_or(Json()));
 }
 
 // A. The start of a purchase.
-void GoogleAbstractPurchaseService::purchasePackage(const QString& productId, ResultHandler onResult, FaultHandler) {
+void GoogleAbstractPurchaseService::purchasePackage(const QString& productId, ResultHandler onResult,
+                                                    FaultHandler onFault) {
     if (processing_) {
         Json answer = failure(-1, QStringLiteral("already processing a previous request"));
         answer["error"]["message"] = "exited early...already processing a previous request";
@@ -67,12 +69,28 @@ void GoogleAbstractPurchaseService::purchasePackage(const QString& productId, Re
         onResult(failure(-1, QStringLiteral("unknown product purchase request:") + productId));
         return;
     }
+    std::shared_ptr<Record> record;
+    try {
+        record = std::make_shared<Record>(serviceName(), profile->userId(), package, true, true);
+    } catch (const std::invalid_argument& error) {
+        // No journal record, no purchase (no player is signed in after a failed login): the buyer
+        // hears the fault and nothing stays locked for the next try.
+        ServiceFault fault;
+        fault.originalText = QStringLiteral("the purchase cannot start: ") + QString::fromUtf8(error.what());
+        fault.text = kPrefix + fault.originalText;
+        fault.errorId = -1;
+        if (onFault)
+            onFault(fault);
+        else
+            onResult(failure(-1, fault.originalText));
+        return;
+    }
     // The guard holds until the answer, so the next purchase never shares this one's handlers or record.
     processing_ = true;
     onResult_ = std::move(onResult);
     package_ = package;
     billingAnswer_ = nullptr;
-    record_ = std::make_shared<Record>(serviceName(), profile->userId(), package, true, true);
+    record_ = std::move(record);
     if (gateway->currentStatus() == GooglePlayIAP::STATUS_AVAILABLE) {
         lookAtOwned();
         return;

@@ -3,6 +3,7 @@
 #include "core/config/BuildConstants.h"
 #include "core/records/TransactionProcessingRecord.h"
 #include "features/purchasing/services/GoogleAbstractPurchaseService.h"
+#include "platform/BoundedJson.h"
 
 namespace caldmere {
 
@@ -51,9 +52,9 @@ void MobileReceiptValidationService::processTransactionRecord(
         // kept when the receipt call began.
         Json data = record->currentData();
         if (!data.is_object() || !data.contains("amazonUser")) {
-            data = Json::parse(toStd(record->getJSONDataStringForHistoryState(
-                                   TransactionProcessingRecord::VELKA_TRANSACTION_RECEIPT_PROCESSING_COMMENCED)),
-                               nullptr, false);
+            data = BoundedJson::parse(toStd(record->getJSONDataStringForHistoryState(
+                                          TransactionProcessingRecord::VELKA_TRANSACTION_RECEIPT_PROCESSING_COMMENCED)))
+                       .value_or(Json());
         }
         if (!data.is_object() || !data.contains("amazonUser")) {
             unsuitable();

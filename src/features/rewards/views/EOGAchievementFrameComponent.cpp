@@ -65,8 +65,8 @@ void EOGAchievementFrameComponent::setUp() {
 
     const double rank = last && last->user ? last->user->achievementRank : 0;
     const qint32 percent = std::isfinite(rank) ? qint32(std::trunc(rank * 100)) : 0;
-    topMessage_ = ResourceManager::getInstance().getString(
-        QStringLiteral("popup"), QStringLiteral("achievement_tab_top_message"), {QString::number(percent)});
+    topMessage_ =
+        BundleText{QStringLiteral("popup"), QStringLiteral("achievement_tab_top_message"), {QString::number(percent)}};
     Q_EMIT topMessageChanged();
     changeSkinState(stateFor(shown));
     SoundSingleton::instance().effectPlayer->play(QStringLiteral("Subtotal_2c"));

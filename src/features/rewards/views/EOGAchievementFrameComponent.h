@@ -4,6 +4,7 @@
 // the whole queue: achievements beyond the eight shown are still recorded in the catalogue and
 // paid, they only have no tile.
 
+#include "assets/ResourceManager.h"
 #include "core/contracts/IAchievementModel.h"
 #include "core/contracts/IAchievementsQueueModel.h"
 #include "features/rewards/views/IEOGFrameComponent.h"
@@ -32,7 +33,7 @@ public:
     int achievementCount() const { return int(achievements_.size()); }
     // The record of a tile, or none.
     std::shared_ptr<AchievementReceivedDTO> achievementAt(int position) const;
-    QString topMessage() const { return topMessage_; }
+    QString topMessage() const { return topMessage_.text(); }
     bool animationIsRunning() const { return animationIsRunning_; }
     void setAnimationIsRunning(bool running);
 
@@ -46,6 +47,7 @@ Q_SIGNALS:
 
 protected:
     void postConstructDispatch() override;
+    void languageChanged() override { Q_EMIT topMessageChanged(); }
 
 private:
     void setUp();
@@ -53,7 +55,7 @@ private:
     InjectOptional<IAchievementsQueueModel> achievementsQueue;
     InjectOptional<IAchievementModel> achievementModel;
     std::vector<std::shared_ptr<AchievementReceivedDTO>> achievements_;
-    QString topMessage_;
+    BundleText topMessage_;
     bool animationIsRunning_ = true;
     bool setUp_ = false;
 };

@@ -8,8 +8,8 @@
 namespace caldmere {
 
 namespace {
-QString text(const QString& key, const QStringList& parameters = {}) {
-    return ResourceManager::getInstance().getString(QStringLiteral("game"), key, parameters);
+BundleText text(const QString& key, const QStringList& parameters = {}) {
+    return BundleText{QStringLiteral("game"), key, parameters};
 }
 
 QVariant toVariant(const Json& value) {
@@ -42,7 +42,7 @@ void BingoTournamentComponent::postConstructDispatch() {
 
 void BingoTournamentComponent::reset() {
     timerTxt_ = QStringLiteral("-- : --");
-    statusTxt_ = text(QStringLiteral("bingo_tournament_starts_soon"));
+    status_ = text(QStringLiteral("bingo_tournament_starts_soon"));
     leaderboard_.clear();
     Q_EMIT textsChanged();
     Q_EMIT leaderboardChanged();
@@ -60,10 +60,10 @@ void BingoTournamentComponent::setData(const ITournamentModel& model) {
     const qint32 timeLeft = model.timeLeft();
     if (tournamentState_ == TournamentStatusDTO::RUNNING_STATE) {
         timerTxt_ = timerText(timeLeft);
-        statusTxt_ = text(QStringLiteral("bingo_tournament_pot"));
+        status_ = text(QStringLiteral("bingo_tournament_pot"));
         potValueTxt_ = grouped(model.tokensPot());
     } else if (timeLeft != 0) {
-        statusTxt_ = text(QStringLiteral("bingo_tournament_starts_in"), {QString::number(timeLeft)});
+        status_ = text(QStringLiteral("bingo_tournament_starts_in"), {QString::number(timeLeft)});
     }
     Q_EMIT textsChanged();
 

@@ -3,6 +3,7 @@
 // tournaments, when the next one starts; and the top three of the leaderboard. It only shows the
 // tournament model and sends nothing.
 
+#include "assets/ResourceManager.h"
 #include "core/contracts/ITournamentModel.h"
 #include "ui/AbstractSkinnableComponent.h"
 
@@ -25,7 +26,7 @@ public:
 
     explicit BingoTournamentComponent(QQuickItem* parent = nullptr);
 
-    const QString& statusTxt() const { return statusTxt_; }
+    QString statusTxt() const { return status_.text(); }
     const QString& potValueTxt() const { return potValueTxt_; }
     const QString& timerTxt() const { return timerTxt_; }
     const QVariantList& leaderboard() const { return leaderboard_; }
@@ -46,11 +47,12 @@ Q_SIGNALS:
 
 protected:
     void postConstructDispatch() override;
+    void languageChanged() override { Q_EMIT textsChanged(); }
 
 private:
     void takeState(const QString& state);
 
-    QString statusTxt_;
+    BundleText status_;
     QString potValueTxt_;
     QString timerTxt_;
     QVariantList leaderboard_;

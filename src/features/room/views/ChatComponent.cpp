@@ -65,6 +65,17 @@ QString ChatComponent::placeholderText() const {
     return ResourceManager::getInstance().getString(QStringLiteral("game"), kPlaceholderKey);
 }
 
+void ChatComponent::showPlaceholder() {
+    shownPlaceholder_ = placeholderText();
+    setInputText(shownPlaceholder_);
+}
+
+void ChatComponent::languageChanged() {
+    // The invitation in the empty field is the one text the field shows of its own.
+    if (input_ && !shownPlaceholder_.isEmpty() && inputText() == shownPlaceholder_) showPlaceholder();
+    Q_EMIT placeholderTextChanged();
+}
+
 QString ChatComponent::escape(const QString& text) {
     QString out;
     out.reserve(text.size());
@@ -79,6 +90,13 @@ QString ChatComponent::escape(const QString& text) {
             out += c;
     }
     return out;
+}
+
+QString ChatComponent::cut(const QString& text) {
+    if (text.size() <= LINE_LENGTH_LIMIT) return text;
+    qsizetype end = LINE_LENGTH_LIMIT;
+    if (text.at(end - 1).isHighSurrogate()) --end;
+    return text.left(end) + QChar(0x2026);
 }
 
 QString ChatComponent::getColorForPlayerId(const QString& id) {
@@ -111,20 +129,20 @@ void ChatComponent::onGameChatMessage(const EventPtr& event) {
 
 void ChatComponent::showChatMessage(const QString& message, const QString& name, const QString& userId) {
     addLine(QStringLiteral("<p><span style=\"font-weight:bold; color:") + getColorForPlayerId(userId) +
-            QStringLiteral("\">") + escape(name) + QStringLiteral(":</span> <span") + messageColor_ +
-            QStringLiteral(">") + escape(message) + QStringLiteral("</span></p>"));
+            QStringLiteral("\">") + escape(cut(name)) + QStringLiteral(":</span> <span") + messageColor_ +
+            QStringLiteral(">") + escape(cut(message)) + QStringLiteral("</span></p>"));
 }
 
 void ChatComponent::showModerationMessage(const QString& text) {
     // The server's reason is outside text like any other, so it is escaped too.
-    addLine(QStringLiteral("<p><span style=\"font-weight:bold; color:#ff0000\">") + escape(text) +
+    addLine(QStringLiteral("<p><span style=\"font-weight:bold; color:#ff0000\">") + escape(cut(text)) +
             QStringLiteral("</span></p>"));
 }
 
 void ChatComponent::showBigWinMessage(const QString& text) {
     const int value = random_ ? int(random_->next() * 16777215) : 0;
     addLine(QStringLiteral("<p><span style=\"font-weight:bold; color:#") + QString::number(value, 16) +
-            QStringLiteral("\">") + escape(text) + QStringLiteral("</span></p>"));
+            QStringLiteral("\">") + escape(cut(text)) + QStringLiteral("</span></p>"));
 }
 
 void ChatComponent::addLine(const QString& markup) {
@@ -200,7 +218,7 @@ void ChatComponent::onFocusIn() {
 }
 
 void ChatComponent::onFocusOut() {
-    if (input_ && inputText().isEmpty()) setInputText(placeholderText());
+    if (input_ && inputText().isEmpty()) showPlaceholder();
     dispatch(std::make_shared<BGameEvent>(BGameEvent::CHAT_FOCUS_OUT));
 }
 
@@ -273,7 +291,7 @@ void ChatComponent::skinAttached() {
         if (!skinRoutesText()) textArea_->setProperty("text", currentTextFlow_);
     }
     // The tablet input rests on its invitation; the phone panel opens with the input focused.
-    if (input_ && !panel_ && inputText().isEmpty()) setInputText(placeholderText());
+    if (input_ && !panel_ && inputText().isEmpty()) showPlaceholder();
     if (skin() && skin()->property("messageColor").isValid())
         setMessageColor(skin()->property("messageColor").toString());
     if (input_) connections_.push_back(connect(input_, SIGNAL(accepted()), this, SLOT(chatInputEnterKeyPressed())));

@@ -2,7 +2,8 @@
 // The room's chat: the lines the server broadcasts to the room, each sender's name in a colour of
 // its own, refusals of the player's own lines in red, and the line the player types. A sent line
 // shows only when the server broadcasts it back. Everything that comes from outside is escaped
-// before it enters the markup, so a line shows exactly as it was typed.
+// before it enters the markup, so a line shows exactly as it was typed, up to the length the input
+// takes.
 
 #include "core/records/GameChatDTO.h"
 #include "platform/Clock.h"
@@ -26,11 +27,14 @@ class ChatComponent : public AbstractSkinnableComponent {
     Q_PROPERTY(bool isSlotsGameViewLoaded READ isSlotsGameViewLoaded NOTIFY isSlotsGameViewLoadedChanged)
     // The phone panel is open over the application.
     Q_PROPERTY(bool panelOpen READ panelOpen NOTIFY panelOpenChanged)
-    Q_PROPERTY(QString placeholderText READ placeholderText CONSTANT)
+    Q_PROPERTY(QString placeholderText READ placeholderText NOTIFY placeholderTextChanged)
 public:
     static inline const QString CHAT_ENTRY = QStringLiteral("chatEntry");
     static inline const QString SLOT_TYPE = QStringLiteral("slot");
     static constexpr int MESSAGE_LIMIT = 100;
+    // The longest text a line shows of a message, a name or a notice, as long as the input takes;
+    // a longer one is cut there and ends in an ellipsis.
+    static constexpr qsizetype LINE_LENGTH_LIMIT = 200;
     static constexpr qint64 BIG_WIN_DELAY_MS = 1000;
 
     explicit ChatComponent(QQuickItem* parent = nullptr);
@@ -71,6 +75,8 @@ public:
 
     // XML character data: &, < and > as entity references.
     static QString escape(const QString& text);
+    // The text cut to the line length, never inside a character.
+    static QString cut(const QString& text);
 
     // The tablet chat and the soft keyboard (the rectangle is the keyboard's in the window): a chat
     // it would cover moves to `verticalReposition`, and beside itself when there is room on the
@@ -86,14 +92,18 @@ Q_SIGNALS:
     void typeChanged();
     void isSlotsGameViewLoadedChanged();
     void panelOpenChanged();
+    void placeholderTextChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void languageChanged() override;
+    void showPlaceholder();
     void skinAttached() override;
     void skinDetached() override;
     void removedFromStage() override;
 
 private:
+    QString shownPlaceholder_;  // the invitation last put in the empty field
     void showBigWinMessage(const QString& text);
     void addLine(const QString& markup);
     void scrollToEnd();

@@ -58,6 +58,7 @@ public:
 protected:
     void postConstructDispatch() override;
     virtual void _setMessageText() {}
+    void languageChanged() override { _setMessageText(); }
     virtual void _checkRoundStart() {}
     QString _getSeconds() const;
     void setMessageText(const QString& text);

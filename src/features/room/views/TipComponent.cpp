@@ -74,6 +74,13 @@ void TipComponent::nextTip() {
     tweens().delayedCall(this, REFRESH_TIME * 1000, [this] { nextTip(); });
 }
 
+void TipComponent::languageChanged() {
+    if (currentTip_.isEmpty()) return;
+    message_ = ResourceManager::getInstance().getString(QStringLiteral("tips"),
+                                                        QStringLiteral("tip_component_tip_") + currentTip_);
+    Q_EMIT tipChanged();
+}
+
 void TipComponent::reset() {
     tweens().killDelayedCallsTo(this);
     position_ = 0;

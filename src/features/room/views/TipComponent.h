@@ -37,6 +37,7 @@ Q_SIGNALS:
 protected:
     void postConstructDispatch() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void languageChanged() override;
 
 private:
     void buildTipList();

@@ -3,6 +3,7 @@
 #include "core/events/AMQPEvent.h"
 #include "core/records/BingoCalledDTO.h"
 #include "core/records/JsonRead.h"
+#include "features/room/views/ChatComponent.h"
 
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -26,8 +27,9 @@ void WinnerListComponent::setCollaborators(std::shared_ptr<IGameRoomModel> gameR
 
 QVariantList WinnerListComponent::winnerArray() const {
     QVariantList rows;
+    // A winner's name comes from whoever published the bingo: cut as a chat line's is.
     for (const auto& winner : winners_)
-        rows.push_back(QVariantMap{{QStringLiteral("displayName"), winner->displayName},
+        rows.push_back(QVariantMap{{QStringLiteral("displayName"), ChatComponent::cut(winner->displayName)},
                                    {QStringLiteral("avatarUrl"), winner->avatarUrl}});
     return rows;
 }

@@ -69,10 +69,7 @@ PowerupBarComponent::PowerupBarComponent(QQuickItem* parent) : AbstractSkinnable
     setSkinName(QStringLiteral("PowerupBarSkin"));
     hasPhoneSkin = true;
     setAutoDetachSkin(false);
-    chargingText_ = gameText("powerup_bar_component_charging", "Charging");
-    readyText_ = gameText("powerup_bar_component_powerup", "Power-up!!");
-    cooldownText_ = gameText("powerup_bar_component_cooldown", "Cooldown");
-    sellText_ = gameText("powerup_bar_component_buy_more", "Buy More");
+    readTexts();
     selectedPowerUp_ = std::make_shared<PowerupVO>();
     displayPowerUp_ = std::make_shared<PowerupVO>();
     IPowerupBar::setInstance(this, this);
@@ -174,6 +171,26 @@ void PowerupBarComponent::setProgress(double progress) {
     if (progress_ == progress) return;
     progress_ = progress;
     Q_EMIT progressChanged();
+}
+
+void PowerupBarComponent::readTexts() {
+    chargingText_ = gameText("powerup_bar_component_charging", "Charging");
+    readyText_ = gameText("powerup_bar_component_powerup", "Power-up!!");
+    cooldownText_ = gameText("powerup_bar_component_cooldown", "Cooldown");
+    sellText_ = gameText("powerup_bar_component_buy_more", "Buy More");
+}
+
+void PowerupBarComponent::languageChanged() {
+    // The bar keeps showing the same phase, in the new words.
+    QString* const phases[] = {&chargingText_, &readyText_, &cooldownText_, &sellText_};
+    const auto shown = std::find_if(std::begin(phases), std::end(phases),
+                                    [this](const QString* text) { return *text == powerUpText_; });
+    const auto which = std::distance(std::begin(phases), shown);
+    readTexts();
+    if (shown != std::end(phases)) {
+        powerUpText_ = *phases[which];
+        Q_EMIT powerUpTextChanged();
+    }
 }
 
 void PowerupBarComponent::setPowerUpText(const QString& text) {

@@ -95,6 +95,7 @@ Q_SIGNALS:
 
 protected:
     void postConstructDispatch() override;
+    void languageChanged() override;
     void skinAttached() override;
     void skinDetached() override;
 
@@ -105,6 +106,7 @@ private:
     void setPhase(const QString& phase);
     void setProgress(double progress);
     void setPowerUpText(const QString& text);
+    void readTexts();
     void setTutorialVisible(bool visible);
     void setSelected(std::shared_ptr<PowerupVO> powerup);
     void setDisplay(std::shared_ptr<PowerupVO> powerup);

@@ -7,6 +7,8 @@
 #include "core/records/TournamentDTO.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace caldmere {
 
@@ -106,11 +108,20 @@ void SlotsGameModel::parseGameRoomVO(const std::shared_ptr<GameRoomVO>& room) {
     if (perLine.is_array())
         std::stable_sort(perLine.begin(), perLine.end(),
                          [](const Json& a, const Json& b) { return loose::toNumber(a) < loose::toNumber(b); });
+    // A total that a 32-bit bet cannot hold is no bet the player can make: it is left out, and such a
+    // default counts as none.
+    const auto total = [this](qint32 perLineBet) -> std::optional<qint32> {
+        const qint64 product = qint64(perLineBet) * lines_;
+        if (product < std::numeric_limits<qint32>::min() || product > std::numeric_limits<qint32>::max())
+            return std::nullopt;
+        return qint32(product);
+    };
     bets_.clear();
     if (perLine.is_array())
-        for (const Json& bet : perLine) bets_.push_back(loose::toInt32(loose::toNumber(bet)) * lines_);
+        for (const Json& bet : perLine)
+            if (const auto amount = total(loose::toInt32(loose::toNumber(bet)))) bets_.push_back(*amount);
     currentBetAmount_ = bets_.empty() ? 0 : quint32(std::max(bets_.front(), 0));
-    defaultBet_ = room->defaultBet * lines_;
+    defaultBet_ = total(room->defaultBet).value_or(0);
     dispatchModelUpdated();
 }
 

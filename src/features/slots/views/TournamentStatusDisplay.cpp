@@ -16,8 +16,8 @@ namespace caldmere {
 namespace {
 const QUrl kArt(QStringLiteral("qrc:/features/slots/gpu/TournamentStatusDisplayArt.qml"));
 
-QString text(const char* key, const QStringList& parameters = {}) {
-    return ResourceManager::getInstance().getString(QStringLiteral("slots"), QString::fromLatin1(key), parameters);
+BundleText text(const char* key, const QStringList& parameters = {}) {
+    return BundleText{QStringLiteral("slots"), QString::fromLatin1(key), parameters};
 }
 
 QVariant toVariant(const Json& value) {
@@ -45,6 +45,9 @@ TournamentStatusDisplay::TournamentStatusDisplay(QQuickItem* parent) : QQuickIte
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptTouchEvents(false);
     setFlag(ItemHasContents, false);
+    // The panel is drawn on the machine's screen, not a view: it hears a change of language itself.
+    QObject::connect(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, this,
+                     &TournamentStatusDisplay::textsChanged);
     // The cabinet's embedded plate, beneath the drawn parts.
     auto* background = new GpuImage(GpuTexture::load(ClassicSlotsAssets::tournament_bg_png, TEXTURE_SCALE), this);
     background->setObjectName(QStringLiteral("background"));
@@ -55,7 +58,7 @@ TournamentStatusDisplay::TournamentStatusDisplay(QQuickItem* parent) : QQuickIte
     if (window()) makeArt();
 }
 
-QString TournamentStatusDisplay::titleTxt() const { return text("slots_tournament_title"); }
+QString TournamentStatusDisplay::titleTxt() const { return text("slots_tournament_title").text(); }
 
 QString TournamentStatusDisplay::timerText(qint32 seconds) {
     return seconds <= 0 ? NO_TIME : TimerHelper::formatTournamentTimer(seconds);
@@ -63,7 +66,7 @@ QString TournamentStatusDisplay::timerText(qint32 seconds) {
 
 void TournamentStatusDisplay::reset() {
     timerTxt_ = NO_TIME;
-    statusTxt_ = text("slots_tournament_starts_soon");
+    status_ = text("slots_tournament_starts_soon");
     leaderboard_.setData({});
     Q_EMIT textsChanged();
     Q_EMIT leaderboardChanged();
@@ -80,9 +83,9 @@ void TournamentStatusDisplay::setData(const ITournamentModel& model) {
     const qint32 timeLeft = model.timeLeft();
     if (state_ == TournamentStatusDTO::RUNNING_STATE) {
         timerTxt_ = timerText(timeLeft);
-        statusTxt_ = text("slots_tournament_pot", {NumberFormatter::format(double(model.coinsPot()))});
+        status_ = text("slots_tournament_pot", {NumberFormatter::format(double(model.coinsPot()))});
     } else if (timeLeft != 0) {
-        statusTxt_ = text("slots_tournament_starts_in", {QString::number(timeLeft)});
+        status_ = text("slots_tournament_starts_in", {QString::number(timeLeft)});
     }
     Q_EMIT textsChanged();
     leaderboard_.setData(model.leaderboard());

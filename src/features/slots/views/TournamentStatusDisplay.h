@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QVariantList>
+#include "assets/ResourceManager.h"
 
 #include <memory>
 #include <vector>
@@ -40,7 +41,7 @@ private:
 
 class TournamentStatusDisplay : public QQuickItem {
     Q_OBJECT
-    Q_PROPERTY(QString titleTxt READ titleTxt CONSTANT)
+    Q_PROPERTY(QString titleTxt READ titleTxt NOTIFY textsChanged)
     Q_PROPERTY(QString timerTxt READ timerTxt NOTIFY textsChanged)
     Q_PROPERTY(QString statusTxt READ statusTxt NOTIFY textsChanged)
     Q_PROPERTY(QVariantList leaderboardItems READ leaderboardItems NOTIFY leaderboardChanged)
@@ -60,7 +61,7 @@ public:
 
     QString titleTxt() const;
     const QString& timerTxt() const { return timerTxt_; }
-    const QString& statusTxt() const { return statusTxt_; }
+    QString statusTxt() const { return status_.text(); }
     const QVariantList& leaderboardItems() const { return leaderboard_.items(); }
     const QString& state() const { return state_; }
 
@@ -80,7 +81,7 @@ private:
 
     QString state_;
     QString timerTxt_;
-    QString statusTxt_;
+    BundleText status_;
     TournamentLeaderboard leaderboard_;
     QPointer<QQuickItem> art_;
 };

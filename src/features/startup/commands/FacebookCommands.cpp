@@ -7,7 +7,7 @@
 #include "features/startup/util/FBSupport.h"
 #include "features/startup/util/MobileBackgroundExecutionManager.h"
 #include "features/startup/util/MobileFacebookSessionManager.h"
-#include "net/BoundedJson.h"
+#include "platform/BoundedJson.h"
 #include "platform/Http.h"
 #include "platform/extensions/Facebook.h"
 

@@ -34,11 +34,17 @@ bool hasResult(const Json& reply) {
     const auto result = reply.find("result");
     return result != reply.end() && !result->is_null();
 }
+
+// Accepted, with a player in it.
+bool goodResult(const Json& reply) {
+    return hasResult(reply) && AbstractLoginCommand::errorCode(reply) == 0 &&
+           LoginResultDTO::namesPlayer(reply["result"]);
+}
 }  // namespace
 
 void AbstractLoginCommand::onResult(const Json& reply) {
     // A refused login brings no bonus state: only a good result is taken in.
-    if (hasResult(reply) && errorCode(reply) == 0) {
+    if (goodResult(reply)) {
         const auto result = makeDTO<LoginResultDTO>(reply["result"]);
         const auto& bonus = result->dailyBonusDTO;
         sessionModel->setDailyBonusAmount(bonus->nextAmount);
@@ -103,6 +109,13 @@ void LoginAsGuestUserServiceCommand::onResult(const Json& received) {
         reportFailure();
         return;
     }
+    if (!LoginResultDTO::namesPlayer(reply["result"])) {
+        // No player to store; the login result handler hears the failure.
+        log(QStringLiteral("the guest login reply has no valid user"));
+        AbstractServiceCommand::onResult(reply);
+        reportFailure();
+        return;
+    }
     const auto result = makeDTO<LoginResultDTO>(reply["result"]);
     LSObject::instance().add(LSObject::GUEST_USER,
                              QVariantMap{{QStringLiteral("userName"), result->userDTO->name},
@@ -129,7 +142,7 @@ void LoginAsMobileFacebookUserServiceCommand::sendRequest() {
 
 void LoginAsMobileFacebookUserServiceCommand::onResult(const Json& reply) {
     // Only a good result is a login to remember.
-    if (hasResult(reply) && errorCode(reply) == 0) {
+    if (goodResult(reply)) {
         LastLogin login;
         login.loginType = LastLogin::FACEBOOK_TYPE;
         lastLogin->save(login);

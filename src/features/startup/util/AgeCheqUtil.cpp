@@ -3,6 +3,7 @@
 #include "assets/LSObject.h"
 #include "core/config/BuildConstants.h"
 #include "framework/Injector.h"
+#include "platform/BoundedJson.h"
 #include "platform/extensions/ParentalConsent.h"
 #include "platform/extensions/ProtectedStorage.h"
 
@@ -82,8 +83,8 @@ void AgeCheqUtil::performRepeatLoginCheck(const QString& pin, std::function<void
 }
 
 Json AgeCheqUtil::parse(const QString& answerText) {
-    Json parsed = Json::parse(answerText.toStdString(), nullptr, false);
-    return parsed.is_object() ? parsed : Json::object();
+    std::optional<Json> parsed = BoundedJson::parse(answerText.toUtf8());
+    return parsed && parsed->is_object() ? std::move(*parsed) : Json::object();
 }
 
 bool AgeCheqUtil::isSuccessfulResponse(const Json& answer) {

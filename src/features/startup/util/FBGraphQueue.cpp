@@ -1,7 +1,7 @@
 #include "features/startup/util/FBGraphQueue.h"
 
 #include "features/startup/util/MobileFacebookSessionManager.h"
-#include "net/BoundedJson.h"
+#include "platform/BoundedJson.h"
 #include "platform/extensions/Facebook.h"
 
 namespace caldmere {

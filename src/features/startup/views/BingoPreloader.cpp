@@ -34,6 +34,10 @@ OverlayHolder::OverlayHolder(QQuickItem* content, int background, double backgro
       contentBackground(backgroundShape),
       content_(content) {
     setObjectName(QStringLiteral("overlayHolder"));
+    if (backgroundShape) {
+        backgroundPlace = QRectF(backgroundShape->position(), backgroundShape->size());
+        backgroundZ = backgroundShape->z();
+    }
     content->setParentItem(this);
     const QPointF origin = explicitBounds ? explicitBounds->topLeft() : QPointF(0, 0);
     content->setPosition(content->position() - origin);
@@ -133,6 +137,12 @@ void BingoPreloader::removeOverlay(QQuickItem* content) {
     if (!overlayContainer_ || !content) return;
     OverlayHolder* holder = holderOf(content);
     if (!holder || holder->content() != content) return;
+    if (QQuickItem* shape = holder->contentBackground; shape && shape->parentItem() == holder) {
+        shape->setParentItem(content);
+        shape->setPosition(holder->backgroundPlace.topLeft());
+        shape->setSize(holder->backgroundPlace.size());
+        shape->setZ(holder->backgroundZ);
+    }
     content->setParentItem(nullptr);
     holder->setParentItem(nullptr);
     holder->deleteLater();

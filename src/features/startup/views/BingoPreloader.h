@@ -25,6 +25,10 @@ public:
     // The part of the content that fills the stage height; layout scales it in place.
     std::optional<QRectF> explicitBounds;
     QPointer<QQuickItem> contentBackground;
+    // Where the background shape lay in the content before the layer stretched it over the
+    // screen; it goes back there when the content leaves, so the content can be shown again.
+    QRectF backgroundPlace;
+    qreal backgroundZ = 0;
     // The colour fill behind the content, when there is a colour and no shape.
     QQuickItem* fill = nullptr;
     bool pendingShow = false;

@@ -33,6 +33,17 @@ QPointer<QQuickItem>& labelGroup() {
     static QPointer<QQuickItem> group;
     return group;
 }
+// The names the labels are kept under in the clip: a label placed later replaces the earlier one,
+// whichever mediator placed it.
+const QStringList& labelNames() {
+    static const QStringList names{QStringLiteral("FBLabel"), QStringLiteral("guestLabel"),
+                                   QStringLiteral("zurvoLabel"), QStringLiteral("FBPromptLabel")};
+    return names;
+}
+void dropLabel(QQuickItem* label) {
+    label->setParentItem(nullptr);
+    label->deleteLater();
+}
 QQuickItem* childNamed(QQuickItem* parent, const QString& name) {
     if (!parent) return nullptr;
     for (QQuickItem* child : parent->childItems()) {
@@ -266,6 +277,8 @@ void PrimaryLoginMediator::addLabel(const QString& name, const QString& text, QR
     QPointer<DropShadowLabel> held(label);
     labelTimers_.push_back(clock->after(LABEL_DELAY, [this, held] {
         if (!held || !view) return;
+        for (QQuickItem* child : view->childItems())
+            if (child != held && child->objectName() == held->objectName()) dropLabel(child);
         held->setParentItem(view);
         held->setZ(10);
         // The benchmark's login screen is the frame that shows its texts.
@@ -278,11 +291,12 @@ void PrimaryLoginMediator::addLabel(const QString& name, const QString& text, QR
 void PrimaryLoginMediator::removeLabels() {
     labelTimers_.clear();
     for (Placed& placed : labels_)
-        if (placed.label) {
-            placed.label->setParentItem(nullptr);
-            placed.label->deleteLater();
-        }
+        if (placed.label) dropLabel(placed.label);
     labels_.clear();
+    // The clip outlives its mediators: the labels an earlier one laid over it go too.
+    if (view)
+        for (QQuickItem* child : view->childItems())
+            if (qobject_cast<DropShadowLabel*>(child) && labelNames().contains(child->objectName())) dropLabel(child);
 }
 
 void PrimaryLoginMediator::addInteractivity() {

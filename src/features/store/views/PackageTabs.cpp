@@ -214,7 +214,7 @@ void CurrencyPackageIR::fill() {
                     : QString();
     qint64 percent = 0;
     if (std::isfinite(standard) && standard != 0 && std::isfinite(extra))
-        percent = qint64(std::trunc(100 * extra / standard));
+        percent = qint64(std::clamp(std::trunc(100 * extra / standard), -1e15, 1e15));  // a tiny rate stays in range
     setHighlight(percent);
     fillMore(percent);
 }
@@ -267,7 +267,7 @@ void TokensPackageIR::setHighlight(qint64) {
 }
 
 void TokensPackageIR::fillMore(qint64 percent) {
-    freePercentsText_ = QString::number(percent) + QStringLiteral("% More");
+    freePercentsText_ = storeText(QStringLiteral("coins_and_tokens_ir_x_more"), {QString::number(percent)});
 }
 
 void TokensPackageIR::buyClick() {

@@ -173,6 +173,7 @@ protected:
     virtual void takeRecord(const QVariant& data) = 0;
     virtual void fill() = 0;
     void refill();
+    void languageChanged() override { refill(); }
 
     int itemIndex_ = 0;
     QString currencyCount_;

@@ -16,12 +16,15 @@ QString amount(double value, bool withCents) {
     if (!std::isfinite(value)) return QString();
     const bool negative = value < 0;
     const double magnitude = std::fabs(value);
-    const qint64 cents = qint64(std::floor(magnitude * 100 + 0.5));
-    const bool fraction = withCents && cents % 100 != 0;
-    const qint64 whole = fraction ? cents / 100 : qint64(roundHalfUp(magnitude));
-    QString digits = QString::number(whole);
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
-    if (fraction) digits += QStringLiteral(".%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+    // Worked in doubles and written with all their digits, so that no price is too large for its text;
+    // past a double's whole cents a fraction is no longer there to show.
+    const double cents = std::floor(magnitude * 100 + 0.5);
+    const int centDigits = cents < 9007199254740992.0 ? int(std::fmod(cents, 100)) : 0;
+    const bool fraction = withCents && centDigits != 0;
+    const double whole = fraction ? std::floor(cents / 100) : roundHalfUp(magnitude);
+    QString digits = QString::number(whole, 'f', 0);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
+    if (fraction) digits += QStringLiteral(".%1").arg(centDigits, 2, 10, QLatin1Char('0'));
     return negative && (whole != 0 || fraction) ? QStringLiteral("-") + digits : digits;
 }
 

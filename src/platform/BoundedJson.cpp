@@ -1,0 +1,76 @@
+#include "platform/BoundedJson.h"
+
+namespace caldmere {
+
+QString BoundedJson::refusal(QByteArrayView text, Limits limits) {
+    if (text.size() > limits.maxBytes)
+        return QStringLiteral("%1 bytes, over the bound of %2").arg(text.size()).arg(limits.maxBytes);
+    if (BoundedJson::depthOf(text, limits.maxDepth) > limits.maxDepth)
+        return QStringLiteral("nested too deep (over %1 levels)").arg(limits.maxDepth);
+    return QString();
+}
+
+namespace {
+void tell(QString* why, const QString& reason) {
+    if (why) *why = reason;
+}
+}  // namespace
+
+int BoundedJson::depthOf(QByteArrayView text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest) deepest = depth;
+            if (deepest > limit) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+std::optional<BoundedJson::Value> BoundedJson::parse(QByteArrayView text, QString* why, Limits limits) {
+    if (const QString refused = refusal(text, limits); !refused.isEmpty()) {
+        tell(why, refused);
+        return std::nullopt;
+    }
+    Value value = Value::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) {
+        tell(why, QStringLiteral("not JSON"));
+        return std::nullopt;
+    }
+    return value;
+}
+
+BoundedJson::Value BoundedJson::parseOrThrow(QByteArrayView text, Limits limits) {
+    QString why;
+    if (auto value = parse(text, &why, limits)) return std::move(*value);
+    throw Value::parse_error::create(101, 0, "a text " + why.toStdString(), nullptr);
+}
+
+QJsonDocument BoundedJson::parseDocument(QByteArrayView text, QString* why, Limits limits) {
+    if (const QString refused = refusal(text, limits); !refused.isEmpty()) {
+        tell(why, refused);
+        return {};
+    }
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(text.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError) tell(why, QStringLiteral("not JSON"));
+    return document;
+}
+
+}  // namespace caldmere
