@@ -70,7 +70,8 @@ endfunction()
 # They form a QML module only for the build: its URI is the prefix ("a.b"), so that Qt puts the files
 # under it. Nothing imports that module (its qmldir, qrc:/a/b/qmldir, is on no import path and beside
 # no QML file), so every import and type name resolves at run time as it would for plain resources
-# ("Caldmere" is registered from C++).
+# ("Caldmere" is registered from C++). Each file also joins the list of every compiled QML file, with
+# its resource path, that the linter's test reads (tests/CMakeLists.txt).
 function(caldmere_qml target)
   cmake_parse_arguments(ARG "" "PREFIX;BASE" "FILES" ${ARGN})
   if(NOT ARG_FILES)
@@ -79,6 +80,7 @@ function(caldmere_qml target)
   foreach(file ${ARG_FILES})
     file(RELATIVE_PATH alias ${ARG_BASE} ${file})
     set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+    set_property(GLOBAL APPEND PROPERTY CALDMERE_QML_RESOURCES "${ARG_PREFIX}/${alias}=${file}")
   endforeach()
   string(REGEX REPLACE "^/" "" uri "${ARG_PREFIX}")
   string(REPLACE "/" "." uri "${uri}")
