@@ -115,6 +115,10 @@
         <translation>Back to the Lobby</translation>
     </message>
     <message>
+        <source>connectivity_alert_title</source>
+        <translation>No connection</translation>
+    </message>
+    <message>
         <source>connectivity_alert_no_network</source>
         <translation>No internet connection. Check your network: the game carries on as soon as you’re back online.</translation>
     </message>

@@ -115,6 +115,10 @@
         <translation>Volver al vestíbulo</translation>
     </message>
     <message>
+        <source>connectivity_alert_title</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
         <source>connectivity_alert_no_network</source>
         <translation>No hay conexión a Internet. Comprueba tu red: el juego seguirá en cuanto vuelvas a estar en línea.</translation>
     </message>

@@ -115,6 +115,10 @@
         <translation>Retour au hall</translation>
     </message>
     <message>
+        <source>connectivity_alert_title</source>
+        <translation>Pas de connexion</translation>
+    </message>
+    <message>
         <source>connectivity_alert_no_network</source>
         <translation>Pas de connexion Internet. Vérifiez votre réseau : le jeu reprend dès votre retour en ligne.</translation>
     </message>

@@ -115,6 +115,10 @@
         <translation>Voltar ao saguão</translation>
     </message>
     <message>
+        <source>connectivity_alert_title</source>
+        <translation>Sem conexão</translation>
+    </message>
+    <message>
         <source>connectivity_alert_no_network</source>
         <translation>Sem conexão com a internet. Verifique sua rede: o jogo continua assim que você voltar a ficar on-line.</translation>
     </message>

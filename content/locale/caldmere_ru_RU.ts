@@ -115,6 +115,10 @@
         <translation>Вернуться в лобби</translation>
     </message>
     <message>
+        <source>connectivity_alert_title</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
         <source>connectivity_alert_no_network</source>
         <translation>Нет подключения к интернету. Проверьте сеть: игра продолжится, как только связь появится.</translation>
     </message>

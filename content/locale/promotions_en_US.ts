@@ -7,6 +7,70 @@
         <source>billboard_loading</source>
         <translation>On its way…</translation>
     </message>
+    <message>
+        <source>billboard_title_offer</source>
+        <translation>A special offer</translation>
+    </message>
+    <message>
+        <source>billboard_text_offer</source>
+        <translation>Your pack is waiting for you: grab it before it goes!</translation>
+    </message>
+    <message>
+        <source>billboard_title_gift</source>
+        <translation>A gift for you!</translation>
+    </message>
+    <message>
+        <source>billboard_text_gift</source>
+        <translation>Free goodies from us: tap to collect them.</translation>
+    </message>
+    <message>
+        <source>billboard_title_store</source>
+        <translation>Stock up!</translation>
+    </message>
+    <message>
+        <source>billboard_text_store</source>
+        <translation>Fill your pockets in the store and keep the fun going.</translation>
+    </message>
+    <message>
+        <source>billboard_title_play</source>
+        <translation>Come and play!</translation>
+    </message>
+    <message>
+        <source>billboard_text_play</source>
+        <translation>A room full of players is waiting for you.</translation>
+    </message>
+    <message>
+        <source>billboard_title_spin</source>
+        <translation>Your daily spin</translation>
+    </message>
+    <message>
+        <source>billboard_text_spin</source>
+        <translation>Spin the wheel today for a free prize.</translation>
+    </message>
+    <message>
+        <source>billboard_title_friends</source>
+        <translation>Better with friends</translation>
+    </message>
+    <message>
+        <source>billboard_text_friends</source>
+        <translation>Invite your friends and send them gifts.</translation>
+    </message>
+    <message>
+        <source>billboard_title_profile</source>
+        <translation>Look how far you’ve come</translation>
+    </message>
+    <message>
+        <source>billboard_text_profile</source>
+        <translation>See your achievements and collections.</translation>
+    </message>
+    <message>
+        <source>billboard_title_news</source>
+        <translation>What’s new</translation>
+    </message>
+    <message>
+        <source>billboard_text_news</source>
+        <translation>Something new is waiting for you.</translation>
+    </message>
 </context>
 <context>
     <name>dpg</name>

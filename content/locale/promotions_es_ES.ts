@@ -7,6 +7,70 @@
         <source>billboard_loading</source>
         <translation>Ya casi está…</translation>
     </message>
+    <message>
+        <source>billboard_title_offer</source>
+        <translation>Oferta especial</translation>
+    </message>
+    <message>
+        <source>billboard_text_offer</source>
+        <translation>Tu paquete te espera: ¡hazte con él antes de que se acabe!</translation>
+    </message>
+    <message>
+        <source>billboard_title_gift</source>
+        <translation>¡Un regalo para ti!</translation>
+    </message>
+    <message>
+        <source>billboard_text_gift</source>
+        <translation>Premios gratis de nuestra parte: toca para recogerlos.</translation>
+    </message>
+    <message>
+        <source>billboard_title_store</source>
+        <translation>¡Recarga!</translation>
+    </message>
+    <message>
+        <source>billboard_text_store</source>
+        <translation>Llena los bolsillos en la tienda y sigue jugando.</translation>
+    </message>
+    <message>
+        <source>billboard_title_play</source>
+        <translation>¡Ven a jugar!</translation>
+    </message>
+    <message>
+        <source>billboard_text_play</source>
+        <translation>Una sala llena de jugadores te espera.</translation>
+    </message>
+    <message>
+        <source>billboard_title_spin</source>
+        <translation>Tu giro del día</translation>
+    </message>
+    <message>
+        <source>billboard_text_spin</source>
+        <translation>Gira la ruleta hoy y llévate un premio gratis.</translation>
+    </message>
+    <message>
+        <source>billboard_title_friends</source>
+        <translation>Mejor con amigos</translation>
+    </message>
+    <message>
+        <source>billboard_text_friends</source>
+        <translation>Invita a tus amigos y mándales regalos.</translation>
+    </message>
+    <message>
+        <source>billboard_title_profile</source>
+        <translation>Mira cuánto has avanzado</translation>
+    </message>
+    <message>
+        <source>billboard_text_profile</source>
+        <translation>Descubre tus logros y colecciones.</translation>
+    </message>
+    <message>
+        <source>billboard_title_news</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>billboard_text_news</source>
+        <translation>Te espera algo nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>dpg</name>

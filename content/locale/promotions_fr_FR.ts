@@ -7,6 +7,70 @@
         <source>billboard_loading</source>
         <translation>Ça arrive…</translation>
     </message>
+    <message>
+        <source>billboard_title_offer</source>
+        <translation>Offre spéciale</translation>
+    </message>
+    <message>
+        <source>billboard_text_offer</source>
+        <translation>Votre pack vous attend : profitez-en avant qu’il ne parte !</translation>
+    </message>
+    <message>
+        <source>billboard_title_gift</source>
+        <translation>Un cadeau pour vous !</translation>
+    </message>
+    <message>
+        <source>billboard_text_gift</source>
+        <translation>Des bonus offerts : touchez pour les récupérer.</translation>
+    </message>
+    <message>
+        <source>billboard_title_store</source>
+        <translation>Faites le plein !</translation>
+    </message>
+    <message>
+        <source>billboard_text_store</source>
+        <translation>Remplissez vos poches à la boutique et continuez à jouer.</translation>
+    </message>
+    <message>
+        <source>billboard_title_play</source>
+        <translation>Venez jouer !</translation>
+    </message>
+    <message>
+        <source>billboard_text_play</source>
+        <translation>Une salle pleine de joueurs vous attend.</translation>
+    </message>
+    <message>
+        <source>billboard_title_spin</source>
+        <translation>Votre tour du jour</translation>
+    </message>
+    <message>
+        <source>billboard_text_spin</source>
+        <translation>Faites tourner la roue aujourd’hui pour un prix gratuit.</translation>
+    </message>
+    <message>
+        <source>billboard_title_friends</source>
+        <translation>C’est mieux entre amis</translation>
+    </message>
+    <message>
+        <source>billboard_text_friends</source>
+        <translation>Invitez vos amis et envoyez-leur des cadeaux.</translation>
+    </message>
+    <message>
+        <source>billboard_title_profile</source>
+        <translation>Voyez votre progression</translation>
+    </message>
+    <message>
+        <source>billboard_text_profile</source>
+        <translation>Découvrez vos succès et vos collections.</translation>
+    </message>
+    <message>
+        <source>billboard_title_news</source>
+        <translation>Quoi de neuf ?</translation>
+    </message>
+    <message>
+        <source>billboard_text_news</source>
+        <translation>Une nouveauté vous attend.</translation>
+    </message>
 </context>
 <context>
     <name>dpg</name>

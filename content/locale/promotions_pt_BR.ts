@@ -7,6 +7,70 @@
         <source>billboard_loading</source>
         <translation>Já está chegando…</translation>
     </message>
+    <message>
+        <source>billboard_title_offer</source>
+        <translation>Oferta especial</translation>
+    </message>
+    <message>
+        <source>billboard_text_offer</source>
+        <translation>Seu pacote está esperando: garanta antes que acabe!</translation>
+    </message>
+    <message>
+        <source>billboard_title_gift</source>
+        <translation>Um presente para você!</translation>
+    </message>
+    <message>
+        <source>billboard_text_gift</source>
+        <translation>Prêmios grátis por nossa conta: toque para pegar.</translation>
+    </message>
+    <message>
+        <source>billboard_title_store</source>
+        <translation>Reabasteça!</translation>
+    </message>
+    <message>
+        <source>billboard_text_store</source>
+        <translation>Encha os bolsos na loja e continue jogando.</translation>
+    </message>
+    <message>
+        <source>billboard_title_play</source>
+        <translation>Venha jogar!</translation>
+    </message>
+    <message>
+        <source>billboard_text_play</source>
+        <translation>Uma sala cheia de jogadores está esperando por você.</translation>
+    </message>
+    <message>
+        <source>billboard_title_spin</source>
+        <translation>Seu giro do dia</translation>
+    </message>
+    <message>
+        <source>billboard_text_spin</source>
+        <translation>Gire a roleta hoje e ganhe um prêmio grátis.</translation>
+    </message>
+    <message>
+        <source>billboard_title_friends</source>
+        <translation>Melhor com amigos</translation>
+    </message>
+    <message>
+        <source>billboard_text_friends</source>
+        <translation>Convide seus amigos e mande presentes para eles.</translation>
+    </message>
+    <message>
+        <source>billboard_title_profile</source>
+        <translation>Veja até onde você chegou</translation>
+    </message>
+    <message>
+        <source>billboard_text_profile</source>
+        <translation>Confira suas conquistas e coleções.</translation>
+    </message>
+    <message>
+        <source>billboard_title_news</source>
+        <translation>Novidades</translation>
+    </message>
+    <message>
+        <source>billboard_text_news</source>
+        <translation>Tem novidade esperando por você.</translation>
+    </message>
 </context>
 <context>
     <name>dpg</name>

@@ -7,6 +7,70 @@
         <source>billboard_loading</source>
         <translation>Уже в пути…</translation>
     </message>
+    <message>
+        <source>billboard_title_offer</source>
+        <translation>Особое предложение</translation>
+    </message>
+    <message>
+        <source>billboard_text_offer</source>
+        <translation>Ваш набор ждёт вас — успейте забрать!</translation>
+    </message>
+    <message>
+        <source>billboard_title_gift</source>
+        <translation>Подарок для вас!</translation>
+    </message>
+    <message>
+        <source>billboard_text_gift</source>
+        <translation>Бесплатные бонусы от нас — нажмите, чтобы забрать.</translation>
+    </message>
+    <message>
+        <source>billboard_title_store</source>
+        <translation>Пополните запасы!</translation>
+    </message>
+    <message>
+        <source>billboard_text_store</source>
+        <translation>Загляните в магазин и продолжайте игру.</translation>
+    </message>
+    <message>
+        <source>billboard_title_play</source>
+        <translation>Играйте с нами!</translation>
+    </message>
+    <message>
+        <source>billboard_text_play</source>
+        <translation>Вас ждёт зал, полный игроков.</translation>
+    </message>
+    <message>
+        <source>billboard_title_spin</source>
+        <translation>Вращение дня</translation>
+    </message>
+    <message>
+        <source>billboard_text_spin</source>
+        <translation>Крутите колесо сегодня и получите приз бесплатно.</translation>
+    </message>
+    <message>
+        <source>billboard_title_friends</source>
+        <translation>С друзьями веселее</translation>
+    </message>
+    <message>
+        <source>billboard_text_friends</source>
+        <translation>Приглашайте друзей и дарите им подарки.</translation>
+    </message>
+    <message>
+        <source>billboard_title_profile</source>
+        <translation>Ваши успехи</translation>
+    </message>
+    <message>
+        <source>billboard_text_profile</source>
+        <translation>Посмотрите свои достижения и коллекции.</translation>
+    </message>
+    <message>
+        <source>billboard_title_news</source>
+        <translation>Новости</translation>
+    </message>
+    <message>
+        <source>billboard_text_news</source>
+        <translation>Вас ждёт кое-что новое.</translation>
+    </message>
 </context>
 <context>
     <name>dpg</name>

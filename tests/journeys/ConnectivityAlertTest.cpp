@@ -29,7 +29,12 @@ TEST_P(ShotsConnectivityAlert, NoNetwork) {
     driver.advance(200);
     ASSERT_NE(alert(driver), nullptr);
     EXPECT_FALSE(screens->isVisible());
-    driver.shot(QStringLiteral("no-network"));
+    // The panel in the game's look: its signal, its title and the message.
+    EXPECT_NE(driver.find(QStringLiteral("signalIcon")), nullptr);
+    QQuickItem* title = driver.find(QStringLiteral("titleLabel"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->property("text").toString().isEmpty());
+    driver.shotInLanguages(QStringLiteral("no-network"));
 
     // The server answers again: the next check takes the alert away.
     driver.http().setHandler([](const HttpRequest&) { return HttpReply{HttpReply::Error::None, 200, "ok", {}}; });

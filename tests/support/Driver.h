@@ -40,7 +40,8 @@ public:
     void key(int key);
     // Moves the fake clock, letting Qt deliver events and draw between frames.
     void advance(qint64 ms);
-    // Saves build/shots/{phone,tablet}/NAME.png when CALDMERE_SHOTS is set; returns the picture.
+    // Saves DIR/{phone,tablet}/NAME.png when CALDMERE_SHOTS names a folder DIR (`./dev shots` names build/shots);
+    // returns the picture.
     QImage shot(const QString& name);
     // Switches the running game's language as the language setting does; the driver's end gives
     // the fonts and texts of the next test back to English.

@@ -17,10 +17,11 @@ Clip {
         x: 14; y: 70
         width: parent.width - 28; height: parent.height - 84
         radius: 14
+        // The panel's own blue from top to foot, the tab's tint only a touch of it at the top.
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(backdrop.tint.r, backdrop.tint.g, backdrop.tint.b, 0.28) }
-            GradientStop { position: 0.6; color: Qt.rgba(0, 0.1, 0.3, 0.35) }
-            GradientStop { position: 1.0; color: Qt.rgba(0, 0.05, 0.2, 0.55) }
+            GradientStop { position: 0.0; color: Qt.tint("#1A3A8C", Qt.rgba(backdrop.tint.r, backdrop.tint.g, backdrop.tint.b, 0.12)) }
+            GradientStop { position: 0.6; color: "#13307A" }
+            GradientStop { position: 1.0; color: Theme.panelBottom }
         }
         border.color: Qt.rgba(1, 1, 1, 0.12); border.width: 1
     }

@@ -15,7 +15,7 @@ Item {
 
     Burst {
         anchors.centerIn: parent
-        width: parent.width * 1.05; height: width
+        width: Math.min(parent.width, parent.height * 1.2); height: width
         visible: pile.pieces >= 5
         opacity: 0.85
     }
@@ -23,11 +23,16 @@ Item {
         model: Math.min(pile.pieces, pile.spots.length)
         Item {
             readonly property var spot: pile.spots[pile.pieces - 1 - index] || [0.5, 0.5]
-            x: pile.width * spot[0] - width / 2
-            y: pile.height * spot[1] - height / 2
+            readonly property real tilt: pile.kind === "coins" ? 0 : (index % 2 === 0 ? -12 : 10)
+            // Half the room the piece takes once tilted, its notches or its bit included, so
+            // that every piece stays inside the picture: the spots spread across what is left.
+            readonly property real halfWidth: tilt === 0 ? width / 2 : (width + height * 0.21) / 2 + height * 0.15
+            readonly property real halfHeight: tilt === 0 ? height / 2 : (width * 0.21 + height) / 2
+            x: halfWidth + (pile.width - 2 * halfWidth) * (spot[0] - 0.17) / 0.66 - width / 2
+            y: Math.max(halfHeight, Math.min(pile.height - halfHeight, pile.height * spot[1])) - height / 2
             width: pile.kind === "coins" ? pile.unit : pile.unit * 1.5
             height: pile.kind === "coins" ? pile.unit : pile.unit * (pile.kind === "keys" ? 0.75 : 0.95)
-            rotation: pile.kind === "coins" ? 0 : (index % 2 === 0 ? -12 : 10)
+            rotation: tilt
             StoreCoinArt { visible: pile.kind === "coins"; anchors.fill: parent }
             StoreTokenArt { visible: pile.kind === "tokens"; anchors.fill: parent }
             StoreKeyArt { visible: pile.kind === "keys"; anchors.fill: parent }

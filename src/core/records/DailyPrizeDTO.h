@@ -31,6 +31,8 @@ public:
     qint32 coins() const { return item("coins"); }
     qint32 powerups() const { return item("powerUps"); }
     qint32 keys() const { return item("keys"); }
+    // The prize's picture, under whichever key the server gave it.
+    QString pictureUrl() const { return image_url.isEmpty() ? imageUrl : image_url; }
     QString sliceFrame() const { return QStringLiteral(""); }
 
     CALDMERE_FIELDS(DailyPrizeDTO, AbstractDTO, CALDMERE_FIELD(DailyPrizeDTO, id), CALDMERE_FIELD(DailyPrizeDTO, items),

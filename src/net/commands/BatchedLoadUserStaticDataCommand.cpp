@@ -19,10 +19,11 @@ const QString POWER_UPS = QStringLiteral("getPowerUps");
 const QString CITY_COLLECTIONS = QStringLiteral("getCityCollections");
 const QString FRIENDS = QStringLiteral("getFriends");
 
-// A sub-reply the server refused (a return code other than 0) carries no list: taken as one, it
-// would empty the inbox, the gifts or the friends. It is left out, as an absent one is.
+// A sub-reply the server refused (a return code other than 0), or one that brings no result,
+// carries no list: taken as one, it would empty the inbox, the gifts or the friends. It is left
+// out, as an absent one is.
 const Json* accepted(const Json* subReply) {
-    if (!subReply || !subReply->is_object()) return subReply;
+    if (!subReply || !subReply->is_object() || !subReply->contains("result")) return nullptr;
     return jsonread::wholeNumber(*subReply, "_returnCode") == 0 ? subReply : nullptr;
 }
 }  // namespace
@@ -61,9 +62,7 @@ void BatchedLoadUserStaticDataCommand::onBatchResult(const Json& reply, const Js
 
     if (const Json* messages = accepted(subReply(results, MESSAGES))) {
         // The first load of the login is marked, so that only it may open the inbox.
-        Json data;
-        if (messages->is_object() && messages->contains("result"))
-            data = Json{{"firstCall", true}, {"result", (*messages)["result"]}};
+        const Json data{{"firstCall", true}, {"result", (*messages)["result"]}};
         dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::MESSAGES_LOADED, data));
     }
 

@@ -262,6 +262,26 @@ TEST(Friends, ARefusedListIsAFaultAndTheListsStay) {
     EXPECT_EQ(model->inboxMessages()->length(), 1);
 }
 
+TEST(Friends, AStartUpBatchWhoseListsCarryNothingLeavesTheListsAsTheyWere) {
+    FriendsJourney robin;
+    auto model = robin.get<IFriendsModel>();
+    robin.minaSends(QStringLiteral("gift-coins"));
+    robin.request(ServiceEvent::GET_MESSAGES, std::any());
+    robin.driver.advance(1000);
+    ASSERT_EQ(model->inboxMessages()->length(), 1);
+    ASSERT_EQ(model->friends().size(), 2u);
+
+    // Accepted sub-replies that bring no list at all, inside the batch of the start-up.
+    const Json empty{{"_returnCode", 0}};
+    robin.driver.server().faults().answer(QStringLiteral("ProfileService"), QStringLiteral("getMessages"), empty);
+    robin.driver.server().faults().answer(QStringLiteral("ProfileService"), QStringLiteral("getFriends"), empty);
+    auto batch = robin.request(ServiceEvent::BATCHED_LOAD_USER_STATIC_DATA, std::any());
+    robin.driver.advance(3000);
+    EXPECT_EQ(batch->results, 1);
+    EXPECT_EQ(model->inboxMessages()->length(), 1);
+    EXPECT_EQ(model->friends().size(), 2u);
+}
+
 TEST(Friends, NoticesLoadTheInboxAtMostOnceIn500Milliseconds) {
     FriendsJourney robin;
     const qsizetype before = robin.count(QStringLiteral("getMessages"));

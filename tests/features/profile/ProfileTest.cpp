@@ -19,6 +19,7 @@
 #include "ui/MainViewManager.h"
 #include "ui/SymbolVisualElement.h"
 #include "ui/buttons/BTabButton.h"
+#include "ui/labels/PaintedLabel.h"
 
 #include <QUrlQuery>
 
@@ -238,6 +239,41 @@ TEST(ProfilePopup, AHiddenProfileHoldsNoSkinAndOpensAgainOnTheSameFiguresAndTab)
     QQuickItem* skin = f.profile()->skin();
     f.open({{"tabName", "achievementTab"}});
     EXPECT_EQ(f.profile()->skin(), skin);
+    f.expectNoProblems();
+}
+
+// Walks what the profile shows: every caption at the size it reaches the screen, and every part
+// named as a button at the size a finger meets it.
+void expectReadableAndPressable(QQuickItem* item, const std::string& where) {
+    if (!item || !item->isVisible() || item->opacity() <= 0) return;
+    const QRectF unit = item->mapRectToScene(QRectF(0, 0, 1, 1));
+    if (auto* label = qobject_cast<PaintedLabel*>(item); label && !label->text().trimmed().isEmpty()) {
+        EXPECT_GE(label->shownFontSize() * unit.height(), 11.99)
+            << where << ": \"" << label->text().toStdString() << "\" (" << label->objectName().toStdString() << ")";
+    }
+    if (item->objectName().endsWith(QStringLiteral("Button")) && item->isEnabled()) {
+        const QRectF shown = item->mapRectToScene(item->boundingRect());
+        EXPECT_GE(std::min(shown.width(), shown.height()), 39.99)
+            << where << ": " << item->objectName().toStdString() << " is " << shown.width() << "x" << shown.height();
+    }
+    for (QQuickItem* child : item->childItems()) expectReadableAndPressable(child, where);
+}
+
+TEST(PhoneProfile, EveryTabHasCaptionsOfTwelvePixelsAndButtonsOfForty) {
+    Profile f(FormFactor::Phone);
+    f.get<IProfileModel>()->setAchievementRank(0.42);
+    f.open();
+    f.driver.advance(1500);
+    expectReadableAndPressable(f.profile(), "account");
+    f.driver.tap(QStringLiteral("achievementTabButton"));
+    f.driver.advance(1500);
+    expectReadableAndPressable(f.profile(), "achievements");
+    f.driver.tap(QStringLiteral("collectionsTabButton"));
+    f.driver.advance(1500);
+    expectReadableAndPressable(f.profile(), "cities");
+    f.driver.tap(QStringLiteral("cityTile0"));
+    f.driver.advance(1500);
+    expectReadableAndPressable(f.profile(), "postcard");
     f.expectNoProblems();
 }
 

@@ -387,6 +387,14 @@ TEST_P(ShotsBillboard, TheComeBackOffer) {
     ASSERT_NE(journey.billboard(), nullptr);
     journey.driver.advance(3000);
     EXPECT_TRUE(journey.billboard()->pictureShown());
+    // Its title and its line say what the re-prompt offers, over and under the picture.
+    EXPECT_EQ(journey.billboard()->theme(), QStringLiteral("offer"));
+    for (const char* name : {"titleLabel", "textLabel"}) {
+        QQuickItem* label = journey.billboard()->part(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_TRUE(label->isVisible()) << name;
+        EXPECT_FALSE(label->property("text").toString().isEmpty()) << name;
+    }
     journey.driver.shot(QStringLiteral("billboard"));
     journey.tapBillboard(QStringLiteral("closeButton"));
     journey.driver.advance(800);

@@ -1,5 +1,5 @@
 // The daily prize wheel on the dev server: a new guest's free spin after the welcome, the wheel
-// stopping on the server's prize and paying it 2 s later, the rebuy through the store's payment
+// stopping on the server's prize, paying it 2 s later and saying what it won, the rebuy through the store's payment
 // sheet, and the pictures of the popup in both layouts.
 
 #include "../settings/SettingsDrive.h"
@@ -65,12 +65,21 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
     EXPECT_NEAR(std::fmod(spinner->rotation(), 360.0), resting, 0.5) << "stops on the server's prize";
     EXPECT_TRUE(spinner->sliceAt(prize->index)->winning());
     EXPECT_EQ(profile->coin(), coinsBefore) << "paid only 2 s after the stop";
+    EXPECT_FALSE(popup->won()) << "the prize is told once the wheel has given it";
     f.driver.advance(2100);
     EXPECT_EQ(profile->coin(), coinsBefore + prize->coins());
     EXPECT_EQ(profile->token(), tokensBefore + prize->tokens());
     EXPECT_EQ(dpg->state(), DPGStates::RE_BUY);
     EXPECT_TRUE(popup->contextButtonText().contains(QStringLiteral("$0.99")))
         << popup->contextButtonText().toStdString();
+    // The popup says what the wheel gave, in place of the call to spin.
+    ASSERT_TRUE(popup->won());
+    EXPECT_EQ(popup->wonAmount(), SpinnerSlice::amountOf(*prize));
+    EXPECT_GT(popup->wonAmount(), 0);
+    EXPECT_EQ(popup->wonPictureUrl(), prize->pictureUrl());
+    EXPECT_TRUE(popup->part(QStringLiteral("wonGroup"))->isVisible());
+    EXPECT_FALSE(popup->part(QStringLiteral("chooseLabel"))->isVisible());
+    f.driver.shotInLanguages(QStringLiteral("prize-wheel-won"));
 
     // Bought again through the store: the payment sheet's buy button, then a second spin.
     tapPart(f.driver, popup.data(), "contextButton");
@@ -79,6 +88,8 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
     f.driver.tap(QStringLiteral("sheetBuyButton"));
     f.driver.advance(3000);
     EXPECT_EQ(dpg->state(), DPGStates::SPINNING) << "a bought spin turns at once";
+    EXPECT_FALSE(popup->won()) << "a new spin clears the last prize";
+    EXPECT_TRUE(popup->part(QStringLiteral("chooseLabel"))->isVisible());
     f.driver.advance(12000);
     EXPECT_EQ(dpg->state(), DPGStates::RE_BUY);
     tapPart(f.driver, popup.data(), "closeButton");

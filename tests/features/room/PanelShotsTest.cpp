@@ -1,5 +1,5 @@
 // Pictures of the room's side panels: the chat with a refusal, the winners of a round, and the
-// tournament panel while it runs.
+// tournament panel while it runs; a winner or a leader without a picture shows an animal.
 
 #include "PanelsFixture.h"
 
@@ -14,6 +14,15 @@ using namespace caldmere::testing;
 namespace {
 
 class ShotsRoomPanels : public ::testing::TestWithParam<FormFactor> {};
+
+// The stand-in animals shown on screen, one for each face without a picture.
+QStringList shownAnimals(QQuickItem* item) {
+    QStringList animals;
+    if (!item || !item->isVisible()) return animals;
+    if (item->objectName() == QStringLiteral("animal")) animals << item->property("text").toString();
+    for (QQuickItem* child : item->childItems()) animals << shownAnimals(child);
+    return animals;
+}
 
 Json person(const char* id, const char* name) {
     return {{"id", id}, {"name", name}, {"displayName", name}, {"avatarUrl", ""}};
@@ -46,6 +55,9 @@ TEST_P(ShotsRoomPanels, Winners) {
     if (GetParam() == FormFactor::Phone) panels.winners->expand();
     driver.advance(200);
     EXPECT_EQ(panels.winners->expanded(), GetParam() == FormFactor::Phone);
+    const QStringList animals = shownAnimals(driver.window()->contentItem());
+    EXPECT_EQ(animals.size(), 4) << "each winner without a picture shows an animal";
+    EXPECT_FALSE(animals.contains(QString()));
     EXPECT_FALSE(driver.shot(QStringLiteral("winners")).isNull());
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
@@ -67,6 +79,7 @@ TEST(ShotsTournamentPanel, Running) {
     panels.status({{"round", {{"state", "running"}, {"timeLeft", 754}}},
                    {"rewards", {{{"coins", 5000}, {"tokens", 1200}}, {{"coins", 2500}, {"tokens", 450}}}}});
     driver.advance(200);
+    EXPECT_EQ(shownAnimals(driver.window()->contentItem()).size(), 3) << "each leader shown has a face";
     EXPECT_FALSE(driver.shot(QStringLiteral("tournament")).isNull());
     Model::setUserId(QString());
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();

@@ -349,6 +349,9 @@ TEST_P(ShotsStoreLocales, EveryTabInTheLongerLanguages) {
     MainViewManager::showStoreComponent(QStringLiteral("coinsTab"));
     driver.advance(1000);
     driver.shot(GetParam().named("store-coins"));
+    MainViewManager::showStoreComponent(QStringLiteral("tokensTab"));
+    driver.advance(1000);
+    driver.shot(GetParam().named("store-tokens"));
     open(&MainViewManager::showStoreKeys);
     driver.shot(GetParam().named("store-keys"));
     open(&MainViewManager::showStorePowerups);

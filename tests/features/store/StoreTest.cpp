@@ -116,6 +116,41 @@ public:
     QList<QByteArray> bodies;
 };
 
+// A tile's part by its name, in the tile's skin.
+QRectF partOnScreen(PackageIR* tile, const char* name) {
+    auto* part = tile->skin() ? tile->skin()->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+    return part && part->isVisible() ? part->mapRectToScene(part->boundingRect()) : QRectF();
+}
+
+// Every piece of a tile's picture stays on the tile, and the marks over it keep apart.
+void expectTilesWhole(const std::vector<PackageIR*>& tiles, const char* tab) {
+    ASSERT_FALSE(tiles.empty()) << tab;
+    for (PackageIR* tile : tiles) {
+        const QRectF card = partOnScreen(tile, "background").adjusted(-1, -1, 1, 1);
+        auto* icon = tile->skin()->findChild<QQuickItem*>(QStringLiteral("icon"));
+        ASSERT_NE(icon, nullptr);
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() <= 0) return;
+            const QRectF shown = item->mapRectToScene(item->boundingRect());
+            if (!shown.isEmpty()) {
+                EXPECT_TRUE(card.contains(shown))
+                    << tab << " tile " << tile->itemIndex() << ": a piece at " << shown.x() << "," << shown.y() << " "
+                    << shown.width() << "x" << shown.height() << " leaves the tile";
+            }
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        for (QQuickItem* child : icon->childItems()) walk(child);
+        const QRectF ribbon = partOnScreen(tile, "highlightLabel"), share = partOnScreen(tile, "freePercentsLabel");
+        if (!ribbon.isEmpty() && !share.isEmpty()) {
+            EXPECT_FALSE(ribbon.intersects(share)) << tab << " tile " << tile->itemIndex() << ": the marks collide";
+        }
+        if (!share.isEmpty()) {
+            EXPECT_LE(share.bottom(), icon->mapRectToScene(icon->boundingRect()).top() + 0.5)
+                << tab << " tile " << tile->itemIndex() << ": the share lies over the picture";
+        }
+    }
+}
+
 class ShotsStore : public ::testing::TestWithParam<FormFactor> {};
 
 TEST_P(ShotsStore, CoinsTokensKeysAndTheConversionQuestion) {
@@ -126,15 +161,18 @@ TEST_P(ShotsStore, CoinsTokensKeysAndTheConversionQuestion) {
     ASSERT_TRUE(journey.store()->isVisible());
     EXPECT_EQ(journey.store()->selectedTab(), StoreComponent::COINS_TAB);
     journey.driver.shot(QStringLiteral("store-coins"));
+    expectTilesWhole(journey.tiles(QStringLiteral("coinsTabComponent")), "coins");
 
     journey.driver.tap(QStringLiteral("tokensTabButton"));
     journey.driver.advance(1000);
     EXPECT_EQ(journey.store()->selectedTab(), StoreComponent::TOKENS_TAB);
+    expectTilesWhole(journey.tiles(QStringLiteral("tokensTabComponent")), "tokens");
     journey.driver.shot(QStringLiteral("store-tokens"));
 
     journey.driver.tap(QStringLiteral("keysTabButton"));
     journey.driver.advance(1000);
     EXPECT_EQ(journey.store()->selectedTab(), StoreComponent::KEYS_TAB);
+    expectTilesWhole(journey.tiles(QStringLiteral("keysTabComponent")), "keys");
     journey.driver.shot(QStringLiteral("store-keys"));
 
     journey.driver.tap(QStringLiteral("coinsTabButton"));

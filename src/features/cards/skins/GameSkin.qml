@@ -132,19 +132,22 @@ Item {
         x: 592; y: 124
         width: 262; height: 64
         visible: false
+        // Four balls of 40 in the window, the newest at the left; the older ones slide out of it.
         NumberScrollComponent {
             objectName: "numberScrollComponent"
-            anchors.centerIn: parent
-            scale: Math.min(parent.width / width, parent.height / height)
+            width: 4 * 60 + 8 + 60
+            scale: 40 / 52
+            transformOrigin: Item.TopLeft
+            x: (parent.width - width * scale) / 2
+            y: (parent.height - height * scale) / 2
         }
     }
 
-    // Rings the newest ball: the strip is drawn at about half size here, so the ring is sized to
-    // one ball and centred on the strip's first place rather than spanning its neighbours.
+    // Rings the newest ball, sized to one ball and centred on the strip's first place.
     Item {
         id: ballSelection
-        x: 605; y: 139
-        width: 34; height: 34
+        x: 629; y: 133
+        width: 46; height: 46
         visible: false
         SymbolVisualElement {
             objectName: "bingoBallSelection"

@@ -43,7 +43,8 @@ Item {
         objectName: "ballmask"
         x: skin.margin
         y: (skin.height - skin.ballHeight) / 2
-        width: skin.hostComponent ? skin.hostComponent.getSkinWidth() : 480
+        // The eight places, or as many as a narrower strip leaves room for.
+        width: skin.width - 2 * skin.margin
         height: skin.ballHeight
         clip: true
         // Ball places are counted from the mask's offset, so that the eight places fill the window

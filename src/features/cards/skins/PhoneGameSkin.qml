@@ -195,17 +195,21 @@ Item {
         x: 226; y: 372
         width: 300; height: 64
         visible: false
+        // Five balls of about 44 in the window, the newest at the left.
         NumberScrollComponent {
             objectName: "numberScrollComponent"
-            anchors.centerIn: parent
-            scale: Math.min(parent.width / width, parent.height / height)
+            width: 5 * 64 + 64
+            scale: 300 / (5 * 64 + 64)
+            transformOrigin: Item.TopLeft
+            x: (parent.width - width * scale) / 2
+            y: (parent.height - height * scale) / 2
         }
     }
-    // Rings the newest ball, sized to one ball of the half-size strip and centred on its first place.
+    // Rings the newest ball, sized to one ball and centred on the strip's first place.
     Item {
         id: ballSelection
-        x: 247; y: 384
-        width: 40; height: 40
+        x: 248; y: 379
+        width: 50; height: 50
         visible: false
         SymbolVisualElement {
             objectName: "BBingoBallSelection"

@@ -2,16 +2,18 @@ import QtQuick
 import Caldmere
 
 // One balance of the account tab: the currency's picture, its caption, the amount in a capsule and
-// a plus to buy more. A click anywhere on it reaches the tab.
+// a plus to buy more. A click anywhere on it reaches the tab. On phones, where the tab is shown
+// smaller, the caption is larger and the plus a thumb's size.
 AccountCurrencyButton {
     id: balance
     property string symbol
     property string caption
+    property bool phone: false
     signal picked()
     width: 250; height: 56
 
     Box {
-        x: 30; y: 10
+        x: 30; y: balance.phone ? 12 : 10
         width: parent.width - 30; height: 40
         radius: 20
         color: Theme.panelEdge
@@ -34,18 +36,18 @@ AccountCurrencyButton {
     }
     OutlinedLabel {
         objectName: "captionLabel"
-        x: 58; y: -3
-        width: 140; height: 16
+        x: 58; y: balance.phone ? -6 : -3
+        width: 140; height: balance.phone ? 19 : 16
         fit: true
-        fontSize: 14
+        fontSize: balance.phone ? 17 : 14
         outlineWidth: 1
         color: Theme.gold
         text: balance.caption
     }
     OutlinedLabel {
         objectName: "currencyLabel"
-        x: 58; y: 15
-        width: parent.width - 108; height: 30
+        x: 58; y: balance.phone ? 17 : 15
+        width: parent.width - 108 - (balance.phone ? 8 : 0); height: 30
         fit: true
         fontSize: 22
         outlineWidth: 2
@@ -59,8 +61,8 @@ AccountCurrencyButton {
     MouseArea {
         objectName: "buyButton"
         visible: balance.buyButtonVisible
-        x: parent.width - 44; y: 12
-        width: 36; height: 36
+        x: parent.width - (balance.phone ? 50 : 44); y: balance.phone ? 6 : 12
+        width: balance.phone ? 50 : 36; height: width
         onClicked: {
             balance.buyClick()
             balance.picked()

@@ -2,11 +2,14 @@ import QtQuick
 import Caldmere
 
 // The account tab: the player's picture and figures on the left, the four balances on the right,
-// the nine power-ups on their tray below with the boosts and the two offers beside them.
+// the nine power-ups on their tray below with the boosts and the two offers beside them. The
+// phone's tab is shorter and shown smaller: larger captions, a tighter column of balances, and
+// buttons that a thumb can hit.
 Item {
     id: skin
     property var hostComponent
     readonly property var host: hostComponent
+    readonly property bool phone: host ? host.isPhone : false
     implicitWidth: 772; implicitHeight: 480
 
     // The player.
@@ -39,7 +42,7 @@ Item {
     // The player's figures: level and bingos side by side, the daily token bonus across the whole
     // width beneath them, so its long caption keeps a readable size.
     Item {
-        x: 128; y: 54
+        x: 128; y: skin.phone ? 52 : 54
         width: 330; height: 86
         Repeater {
             model: [
@@ -49,20 +52,20 @@ Item {
             ]
             Item {
                 x: index === 1 ? 170 : 0
-                y: index === 2 ? 44 : 0
+                y: index === 2 ? (skin.phone ? 48 : 44) : 0
                 width: index === 2 ? 330 : 160; height: 42
                 OutlinedLabel {
-                    width: parent.width; height: 19
+                    width: parent.width; height: skin.phone ? 21 : 19
                     fit: true
-                    minimumFontSize: 12
-                    fontSize: 16
+                    minimumFontSize: skin.phone ? 16 : 12
+                    fontSize: skin.phone ? 18 : 16
                     outlineWidth: 1.5
                     color: Theme.gold
                     text: qsTranslate("profile", modelData.caption)
                 }
                 OutlinedLabel {
                     objectName: modelData.name
-                    y: 18
+                    y: skin.phone ? 20 : 18
                     width: parent.width; height: 24
                     fit: true
                     fontSize: 22
@@ -75,28 +78,32 @@ Item {
 
     // The balances.
     Column {
-        x: parent.width - 266; y: 6
-        spacing: 2
+        x: parent.width - 266; y: skin.phone ? 4 : 6
+        spacing: skin.phone ? 0 : 2
         AccountBalance {
             objectName: "coinCurrencyButton"
+            phone: skin.phone
             symbol: "BCoinsIcon"
             caption: qsTranslate("profile", "account_coins")
             onPicked: skin.host.onCoinsClick()
         }
         AccountBalance {
             objectName: "tokenCurrencyButton"
+            phone: skin.phone
             symbol: "BTokensIcon"
             caption: qsTranslate("profile", "account_tokens")
             onPicked: skin.host.onTokensClick()
         }
         AccountBalance {
             objectName: "keyCurrencyButton"
+            phone: skin.phone
             symbol: "BKeysIcon"
             caption: qsTranslate("profile", "account_keys")
             onPicked: skin.host.onKeysClick()
         }
         AccountBalance {
             objectName: "powerupCurrencyButton"
+            phone: skin.phone
             symbol: "BPowerupsIcon"
             caption: qsTranslate("profile", "account_powerups")
             onPicked: skin.host.onPowerupsClick()
@@ -106,7 +113,7 @@ Item {
     // The power-ups.
     OutlinedLabel {
         objectName: "powerupsTitleLabel"
-        x: 20; y: 238
+        x: 20; y: skin.phone ? 150 : 238
         width: 300; height: 26
         fit: true
         fontSize: 20
@@ -116,14 +123,14 @@ Item {
     }
     SymbolVisualElement {
         objectName: "powerupsBackground"
-        x: 14; y: 268
-        width: 520; height: 200
+        x: 14; y: skin.phone ? 180 : 268
+        width: skin.phone ? 480 : 520; height: 200
         linkageName: "BPowerupsBgProfile"
     }
     Grid {
-        x: 30; y: 280
+        x: 30; y: skin.phone ? 192 : 280
         columns: 5
-        columnSpacing: 26
+        columnSpacing: skin.phone ? 18 : 26
         rowSpacing: 18
         Repeater {
             model: [
@@ -148,32 +155,32 @@ Item {
 
     // The boosts and the offers.
     OutlinedLabel {
-        x: parent.width - 220; y: 246
+        x: parent.width - 220; y: skin.phone ? 230 : 246
         width: 200; height: 22
         fit: true
-        fontSize: 17
+        fontSize: skin.phone ? 18 : 17
         outlineWidth: 1.5
         color: Theme.gold
         text: qsTranslate("profile", "account_boosts")
     }
     BoostsCurrencyButton {
         objectName: "boostsButton"
-        x: parent.width - 230; y: 272
-        width: 210; height: 56
+        x: parent.width - 230; y: skin.phone ? 252 : 272
+        width: 210; height: skin.phone ? 52 : 56
         type: "accountTabButton"
     }
     LabelButton {
         objectName: "getMoreButton"
-        x: parent.width - 230; y: 344
-        width: 210; height: 50
+        x: parent.width - 230; y: skin.phone ? 310 : 344
+        width: 210; height: skin.phone ? 52 : 50
         buttonStyle: "primary"
         label: qsTranslate("profile", "account_get_more")
         onUiClick: skin.host.onGetMoreClick()
     }
     LabelButton {
         objectName: "joinPlatinumClubButton"
-        x: parent.width - 230; y: 408
-        width: 210; height: 50
+        x: parent.width - 230; y: skin.phone ? 366 : 408
+        width: 210; height: skin.phone ? 52 : 50
         buttonStyle: "secondary"
         label: qsTranslate("profile", "account_join_club")
         onUiClick: skin.host.onJoinPlatinumClubClick()

@@ -8,6 +8,8 @@ Item {
     property var hostComponent
     readonly property var host: hostComponent
     readonly property bool owned: host ? host.unlocked : false
+    // Phones show the profile smaller: no caption shrinks below a readable size there.
+    readonly property int smallest: host && host.isPhone ? 15 : 8
     implicitWidth: 728; implicitHeight: 65
 
     SymbolVisualElement {
@@ -28,6 +30,7 @@ Item {
         x: 74; y: 5
         width: parent.width - 250; height: 24
         fit: true
+        minimumFontSize: skin.smallest
         fontSize: 19
         outlineWidth: 2
         color: skin.owned ? Theme.gold : Theme.white
@@ -38,7 +41,8 @@ Item {
         x: 74; y: 30
         width: parent.width - 250; height: 24
         fit: true
-        fontSize: 15
+        minimumFontSize: skin.smallest
+        fontSize: skin.host && skin.host.isPhone ? 17 : 15
         outlineWidth: 1.5
         opacity: skin.owned ? 1 : 0.8
         text: skin.host ? skin.host.body : ""
@@ -76,7 +80,8 @@ Item {
             x: 106; y: 11
             width: 48; height: 22
             fit: true
-            fontSize: 13
+            minimumFontSize: skin.smallest
+            fontSize: skin.host && skin.host.isPhone ? 16 : 13
             outlineWidth: 1.5
             color: Theme.goGreen
             text: qsTranslate("profile", "achievement_daily_sign")

@@ -14,6 +14,7 @@ Item {
         x: 20; y: 10
         width: parent.width - 200; height: 30
         fit: true
+        minimumFontSize: tabSkin.host && tabSkin.host.isPhone ? 16 : 8
         fontSize: 20
         outlineWidth: 2
         text: tabSkin.host ? tabSkin.host.topMessage : ""

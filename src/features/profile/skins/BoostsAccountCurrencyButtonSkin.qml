@@ -8,6 +8,9 @@ Item {
     property var hostComponent
     readonly property string frameName: hostComponent ? String(hostComponent.iconFrame) : "1"
     readonly property bool daubAlert: frameName.indexOf("daubAlert_") === 0
+    // Phones show the account tab smaller: a larger plus and no caption below a readable size.
+    readonly property bool phone: hostComponent ? hostComponent.isPhone : false
+    readonly property real plus: phone ? 50 : 36
     implicitWidth: 210
     implicitHeight: 56
 
@@ -56,11 +59,11 @@ Item {
         id: label
         objectName: "label"
         // Two lines when the idle prompt is long (Russian), rather than one line shrunk to specks.
-        x: 52; y: 10
-        width: parent.width - 98; height: 36
+        x: 52; y: (parent.height - height) / 2
+        width: parent.width - 62 - skin.plus; height: 36
         fit: true
         wordWrap: true
-        minimumFontSize: 11
+        minimumFontSize: skin.phone ? 15 : 11
         verticalAlignment: Text.AlignVCenter
         fontSize: 16
         outlineWidth: 1.5
@@ -68,8 +71,8 @@ Item {
     }
     MouseArea {
         objectName: "buyButton"
-        x: parent.width - 44; y: 10
-        width: 36; height: 36
+        x: parent.width - skin.plus - 8; y: (parent.height - height) / 2
+        width: skin.plus; height: skin.plus
         onClicked: if (skin.hostComponent) skin.hostComponent.clickHandler()
         GlossButton {
             anchors.fill: parent

@@ -74,24 +74,25 @@ Item {
                 x: 8; y: 230
                 width: 144; height: 96
                 OutlinedLabel {
-                    width: parent.width; height: 40
+                    width: parent.width; height: page.host && page.host.isPhone ? 58 : 40
                     fit: true
                     wordWrap: true
-                    fontSize: 14
+                    minimumFontSize: page.host && page.host.isPhone ? 15 : 8
+                    fontSize: page.host && page.host.isPhone ? 16 : 14
                     outlineWidth: 1.5
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTranslate("profile", "collections_completion_bonus")
                 }
                 Pill {
-                    x: 22; y: 46
+                    x: 22; y: page.host && page.host.isPhone ? 60 : 46
                     width: 100; height: 34
                     text: page.host ? "+" + page.host.completionBonus : ""
                 }
             }
             LabelButton {
                 objectName: "backButton"
-                x: 14; y: 350
-                width: 132; height: 46
+                x: 14; y: page.host && page.host.isPhone ? 346 : 350
+                width: 132; height: page.host && page.host.isPhone ? 50 : 46
                 buttonStyle: "secondary"
                 fontSize: 18
                 label: qsTranslate("profile", "collections_back")

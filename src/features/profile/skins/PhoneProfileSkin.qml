@@ -1,7 +1,7 @@
 import QtQuick
 import Caldmere
 
-// The phone profile: shorter, its pages shrunk to fit, with larger tab buttons for the scaled-down
+// The phone profile: shorter, with pages laid out for it, larger tab buttons for the scaled-down
 // screen and the standard close button.
 Item {
     id: skin
@@ -13,26 +13,23 @@ Item {
         anchors.fill: parent
         linkageName: "BProfileBackground"
     }
-    // The tablet's pages, shrunk as a whole into the shorter frame.
+    // The pages at their own size: each tab lays itself out for the phone's shorter frame.
     ProfilePages {
         objectName: "tabPages"
-        readonly property real fit: (skin.implicitHeight - 80) / 480
-        x: 14 + (772 - 772 * fit) / 2; y: 66
-        width: 772; height: 480
-        scale: fit
-        transformOrigin: Item.TopLeft
+        x: 14; y: 66
+        width: 772; height: skin.implicitHeight - 80
     }
     ProfileTabRow {
         objectName: "tabButtons"
         x: 16; y: 12
         profile: skin.hostComponent
         buttonWidth: 160
-        buttonHeight: 48
+        buttonHeight: 50
     }
     ClosePopupButton {
         objectName: "closeButton"
-        x: parent.width - width - 10; y: 10
-        width: 48; height: 48
+        x: parent.width - width - 10; y: 8
+        width: 50; height: 50
         onUiClick: skin.hostComponent.closeClick()
     }
 }

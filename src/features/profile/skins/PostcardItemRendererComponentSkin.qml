@@ -1,17 +1,20 @@
 import QtQuick
 import Caldmere
 
-// One item of a postcard: the souvenir on its tile, darkened while missing, and its name.
+// One item of a postcard: the souvenir on its tile, darkened while missing, and its name. Phones,
+// which show the profile smaller, give the name two lines at a readable size and the tile less.
 Item {
     id: view
     property var hostComponent
     readonly property var host: hostComponent
+    readonly property bool phone: host ? host.isPhone : false
+    readonly property real tile: phone ? width - 20 : width
     implicitWidth: 128; implicitHeight: 162
 
     Item {
         objectName: "background"
-        x: 0; y: 0
-        width: parent.width; height: parent.width
+        x: (parent.width - width) / 2; y: 0
+        width: view.tile; height: view.tile
         Box {
             objectName: "normal"
             anchors.fill: parent
@@ -30,22 +33,24 @@ Item {
     SouvenirArt {
         objectName: "souvenirArt"
         visible: view.host ? !view.host.hasPicture : false
-        x: 10; y: 10
-        width: parent.width - 20; height: parent.width - 20
+        x: (parent.width - width) / 2; y: 10
+        width: view.tile - 20; height: view.tile - 20
         kind: view.host ? view.host.pictureName : ""
         dark: view.host ? !view.host.owned : true
     }
     Item {
         objectName: "irContent"
-        x: 10; y: 10
-        width: parent.width - 20; height: parent.width - 20
+        x: (parent.width - width) / 2; y: 10
+        width: view.tile - 20; height: view.tile - 20
     }
     OutlinedLabel {
         objectName: "itemNameLabel"
-        x: 0; y: parent.width + 4
-        width: parent.width; height: 28
+        x: 0; y: view.tile + (view.phone ? 2 : 4)
+        width: parent.width; height: view.phone ? parent.height - y : 28
         fit: true
-        fontSize: 14
+        wordWrap: view.phone
+        minimumFontSize: view.phone ? 15 : 8
+        fontSize: view.phone ? 17 : 14
         outlineWidth: 1.5
         color: Theme.ink
         outlineColor: Theme.white

@@ -2,8 +2,9 @@ import QtQuick
 import Caldmere
 import "qrc:/ui/popups/skins"
 
-// A billboard: the server's picture in a gold frame on the popup panel, the action button with the
-// server's label beneath it, and above everything the group where other views stack their overlays.
+// A billboard: its title over the server's picture in a gold frame on the popup panel, a line that
+// says what it offers, the action button with the server's label beneath them, and above
+// everything the group where other views stack their overlays.
 // Until the picture has come, the frame shows a soft shine and a line saying that it is on its way.
 ResizableAbstractPopupSkin {
     id: skin
@@ -19,12 +20,26 @@ ResizableAbstractPopupSkin {
         linkageName: "BSettingsBG"
     }
 
-    // The frame keeps the picture's place while it loads.
+    OutlinedLabel {
+        objectName: "titleLabel"
+        x: 70; y: 14
+        width: parent.width - 140; height: 50
+        fit: true
+        fontFamily: "heavy"
+        fontSize: 38
+        outlineWidth: 3
+        color: Theme.gold
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: skin.host ? qsTranslate("promotions", "billboard_title_" + skin.host.theme) : ""
+    }
+
+    // The frame keeps the picture's place while it loads; it has the picture's own proportions.
     Box {
         id: frame
-        x: 26; y: 26
-        width: parent.width - 52
-        height: 364
+        x: (parent.width - width) / 2; y: 70
+        width: 538
+        height: 304
         radius: 14
         color: "#A87A00"
         Box {
@@ -75,11 +90,25 @@ ResizableAbstractPopupSkin {
         ellipseHeight: 16
     }
 
+    DropShadowLabel {
+        objectName: "textLabel"
+        x: 40; y: frame.y + frame.height + 6
+        width: parent.width - 80; height: 44
+        fit: true
+        wordWrap: true
+        fontFamily: "extraBold"
+        fontSize: 21
+        color: Theme.white
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: skin.host ? qsTranslate("promotions", "billboard_text_" + skin.host.theme) : ""
+    }
+
     LabelButton {
         objectName: "actionButton"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: frame.y + frame.height + 22
-        width: 300; height: 62
+        y: frame.y + frame.height + 54
+        width: 300; height: 60
         buttonStyle: "primary"
         fontSize: 26
         label: skin.host ? skin.host.buttonLabel : ""

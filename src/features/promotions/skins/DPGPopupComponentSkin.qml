@@ -99,18 +99,47 @@ Item {
                 color: "#FFF8E3"
             }
         }
-        // The pointer at twelve o'clock.
-        Shape {
+        // The pointer at twelve o'clock: a solid red arrowhead with a darker edge and a shine on
+        // its left face, pinned by a gold stud.
+        Item {
             objectName: "BWheelStop"
-            x: parent.width / 2 - 22; y: -18
-            width: 44; height: 54
-            ShapePath {
-                strokeColor: "#8A1020"; strokeWidth: 3
-                fillColor: "#F32948"
-                startX: 4; startY: 4
-                PathLine { x: 40; y: 4 }
-                PathLine { x: 22; y: 50 }
-                PathLine { x: 4; y: 4 }
+            x: parent.width / 2 - 24; y: -22
+            width: 48; height: 62
+            Shape {
+                anchors.fill: parent
+                ShapePath {
+                    strokeColor: "#6E0A18"; strokeWidth: 3
+                    joinStyle: ShapePath.RoundJoin
+                    fillGradient: LinearGradient {
+                        x1: 0; y1: 0; x2: 48; y2: 0
+                        GradientStop { position: 0.0; color: "#FF6A7E" }
+                        GradientStop { position: 0.5; color: "#F32948" }
+                        GradientStop { position: 1.0; color: "#B5132C" }
+                    }
+                    startX: 24; startY: 2
+                    PathArc { x: 46; y: 22; radiusX: 22; radiusY: 22 }
+                    PathLine { x: 24; y: 60 }
+                    PathLine { x: 2; y: 22 }
+                    PathArc { x: 24; y: 2; radiusX: 22; radiusY: 22 }
+                }
+                ShapePath {
+                    strokeWidth: -1
+                    fillColor: Qt.rgba(1, 1, 1, 0.35)
+                    startX: 10; startY: 14
+                    PathArc { x: 24; y: 6; radiusX: 18; radiusY: 18 }
+                    PathLine { x: 24; y: 50 }
+                    PathLine { x: 10; y: 26 }
+                    PathLine { x: 10; y: 14 }
+                }
+            }
+            Box {
+                x: 15; y: 13
+                width: 18; height: 18; radius: 9
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#FFE98A" }
+                    GradientStop { position: 1.0; color: "#C98A00" }
+                }
+                border.color: "#8A5A00"; border.width: 2
             }
         }
     }
@@ -145,6 +174,7 @@ Item {
 
     BLabel {
         objectName: "chooseLabel"
+        visible: !(skin.host && skin.host.won)
         x: 440; y: 170
         width: 310; height: 110
         wordWrap: true
@@ -203,8 +233,51 @@ Item {
             text: qsTranslate("dpg", "dpg_popup_dontmiss")
         }
     }
+    // After a spin, in place of the call to spin: what the wheel gave.
+    Item {
+        objectName: "wonGroup"
+        x: 440; y: 160
+        width: 310; height: 150
+        visible: skin.host ? skin.host.won : false
+        OutlinedLabel {
+            objectName: "wonLabel"
+            x: 0; y: 0
+            width: parent.width; height: 44
+            fit: true
+            fontFamily: "heavy"
+            fontSize: 34
+            outlineWidth: 3
+            color: Theme.gold
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTranslate("dpg", "dpg_popup_winner")
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 54
+            spacing: 10
+            BitmapLoaderVisualElement {
+                width: 72; height: 72
+                url: skin.host ? skin.host.wonPictureUrl : ""
+            }
+            OutlinedLabel {
+                objectName: "wonAmountLabel"
+                width: Math.min(210, implicitWidth); height: 72
+                fit: true
+                wordWrap: !(skin.host && skin.host.wonAmount > 0)
+                fontFamily: "heavy"
+                fontSize: skin.host && skin.host.wonAmount > 0 ? 48 : 26
+                outlineWidth: 3
+                color: Theme.white
+                verticalAlignment: Text.AlignVCenter
+                text: !skin.host ? "" : skin.host.wonAmount > 0
+                      ? skin.host.wonAmount.toLocaleString(Qt.locale("en_US"), "f", 0) : skin.host.wonName
+            }
+        }
+    }
+
     BLabel {
         objectName: "dontmissLabel"
+        visible: !(skin.host && skin.host.won)
         x: 440; y: 285
         width: 310; height: 28
         fit: true

@@ -2,7 +2,7 @@ import QtQuick
 import Caldmere
 
 // The prize wheel: a gold rim with studs around eight wedges, each wedge a slice group with its
-// prize's picture near the rim and its amount as a column of digits toward the hub. Slice i lies
+// prize's picture near the rim and its amount along the slice toward the hub. Slice i lies
 // 45 * i degrees clockwise from slice 0, which points to three o'clock, so at rotation 0 slice 6
 // is at the top, under the pointer. The component turns the whole skin; nothing here moves of
 // itself but a winning slice's glow.
@@ -45,14 +45,14 @@ Item {
             anchors.fill: parent
             anchors.margins: 18
 
-            PrizeSlice { objectName: "sliceGroup0"; index: 0 }
-            PrizeSlice { objectName: "sliceGroup1"; index: 1 }
-            PrizeSlice { objectName: "sliceGroup2"; index: 2 }
-            PrizeSlice { objectName: "sliceGroup3"; index: 3 }
-            PrizeSlice { objectName: "sliceGroup4"; index: 4 }
-            PrizeSlice { objectName: "sliceGroup5"; index: 5 }
-            PrizeSlice { objectName: "sliceGroup6"; index: 6 }
-            PrizeSlice { objectName: "sliceGroup7"; index: 7 }
+            PrizeSlice { objectName: "sliceGroup0"; index: 0; wheelAngle: skin.hostComponent ? skin.hostComponent.rotation : 0 }
+            PrizeSlice { objectName: "sliceGroup1"; index: 1; wheelAngle: skin.hostComponent ? skin.hostComponent.rotation : 0 }
+            PrizeSlice { objectName: "sliceGroup2"; index: 2; wheelAngle: skin.hostComponent ? skin.hostComponent.rotation : 0 }
+            PrizeSlice { objectName: "sliceGroup3"; index: 3; wheelAngle: skin.hostComponent ? skin.hostComponent.rotation : 0 }
+            PrizeSlice { objectName: "sliceGroup4"; index: 4; wheelAngle: skin.hostComponent ? skin.hostComponent.rotation : 0 }
+            PrizeSlice { objectName: "sliceGroup5"; index: 5; wheelAngle: skin.hostComponent ? skin.hostComponent.rotation : 0 }
+            PrizeSlice { objectName: "sliceGroup6"; index: 6; wheelAngle: skin.hostComponent ? skin.hostComponent.rotation : 0 }
+            PrizeSlice { objectName: "sliceGroup7"; index: 7; wheelAngle: skin.hostComponent ? skin.hostComponent.rotation : 0 }
         }
     }
 }

@@ -3,7 +3,7 @@ import QtQuick.Shapes
 import Caldmere
 
 // One slice group of the prize wheel: a wedge in the look its slice took (1 to 7 ordinary, 8 the
-// jackpot), the prize's picture near the rim, the amount's digits one above the other, and a glow
+// jackpot), the prize's picture near the rim, the amount along the slice toward the hub, and a glow
 // that pulses while the slice is the winner. An empty group (no prize) shows a plain wedge.
 Item {
     id: group
@@ -11,6 +11,8 @@ Item {
     readonly property var looks: ["#3F9731", "#F32948", "#4A84D3", "#F65122", "#D03CCD", "#1FA5A8", "#7C4DDB", "#FFC629"]
     readonly property color look: slice.hasPrize ? looks[slice.prizeFrame - 1] : "#1D3F94"
     readonly property real radius: width / 2
+    // The wheel's own turn, so that each amount can keep reading the right way up.
+    property real wheelAngle: 0
 
     anchors.fill: parent
     rotation: 45 * index + 90
@@ -76,23 +78,23 @@ Item {
             height: width
             url: slice.pictureUrl
         }
-        Column {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 42
-            spacing: 0
-            Repeater {
-                model: slice.digits
-                OutlinedLabel {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 28; height: 17
-                    fontFamily: "heavy"
-                    fontSize: 17
-                    outlineWidth: 2
-                    color: Theme.white
-                    horizontalAlignment: Text.AlignHCenter
-                    text: modelData
-                }
-            }
+        // The amount runs along the slice's middle: from the rim toward the hub, or from the hub
+        // outward where that would read upside down (the slices on the right of the wheel).
+        OutlinedLabel {
+            objectName: "value"
+            readonly property real upright: ((group.rotation + group.wheelAngle + 90) % 360 + 360) % 360
+            x: (slice.width - width) / 2
+            y: 44 + (slice.height - 44 - height) / 2
+            width: slice.height - 46; height: 26
+            rotation: upright > 90 && upright < 270 ? -90 : 90
+            fit: true
+            fontFamily: "heavy"
+            fontSize: 22
+            outlineWidth: 2
+            color: Theme.white
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: slice.digits.join("")
         }
     }
 }

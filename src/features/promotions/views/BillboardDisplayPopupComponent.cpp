@@ -14,6 +14,7 @@
 #include "ui/BitmapLoaderVisualElement.h"
 
 #include <cmath>
+#include <map>
 
 namespace caldmere {
 
@@ -29,6 +30,25 @@ void BillboardDisplayPopupComponent::setBillboardDisplay(std::shared_ptr<Billboa
 
 QString BillboardDisplayPopupComponent::getButtonLabel() const {
     return billboardDisplay_ && billboardDisplay_->action ? billboardDisplay_->action->buttonLabel : QString();
+}
+
+QString BillboardDisplayPopupComponent::theme() const {
+    static const std::map<QString, QString> themes{
+        {PURCHASE, QStringLiteral("offer")},
+        {PURCHASE_RETRY, QStringLiteral("offer")},
+        {PURCHASE_RETRY_UNTIL_PURCHASE, QStringLiteral("offer")},
+        {GIVEAWAY, QStringLiteral("gift")},
+        {OPEN_SHOP, QStringLiteral("store")},
+        {PLAY_CITY, QStringLiteral("play")},
+        {OPEN_CLASSIC_SLOTS_LOBBY, QStringLiteral("play")},
+        {PLAY_DPG, QStringLiteral("spin")},
+        {INVITE_FRIENDS, QStringLiteral("friends")},
+        {GIFT, QStringLiteral("friends")},
+        {SHOW_ACHIEVEMENTS, QStringLiteral("profile")},
+        {SHOW_COLLECTIONS, QStringLiteral("profile")},
+    };
+    const auto found = themes.find(actionType());
+    return found == themes.end() ? QStringLiteral("news") : found->second;
 }
 
 const QString& BillboardDisplayPopupComponent::actionType() const {

@@ -1,5 +1,6 @@
 #pragma once
-// A billboard on screen: the server's picture and one action button with the server's label.
+// A billboard on screen: a title and a line that say what it offers (by its action), the server's
+// picture and one action button with the server's label.
 // Pressing the button runs the billboard's action and closes the popup; the close button only
 // closes, and on a low-on-coins billboard also opens the store. The popup has no mediator: the
 // display command injects it, and it sends its requests on the shared bus.
@@ -23,6 +24,9 @@ class BillboardDisplayPopupComponent : public AbstractNavigationAscenderPopupCom
     Q_OBJECT
     Q_PROPERTY(QString buttonLabel READ getButtonLabel NOTIFY billboardDisplayChanged)
     Q_PROPERTY(bool pictureShown READ pictureShown NOTIFY pictureShownChanged)
+    // What the billboard is about, from its action, naming its title and its line in the texts:
+    // "offer", "gift", "store", "play", "spin", "friends", "profile" or "news".
+    Q_PROPERTY(QString theme READ theme NOTIFY billboardDisplayChanged)
 public:
     static inline const QString CLOSE = QStringLiteral("close");
     static inline const QString PURCHASE = QStringLiteral("purchase");
@@ -55,6 +59,7 @@ public:
     void setTriggerEvent(std::shared_ptr<BillboardEvent> trigger) { triggerEvent_ = std::move(trigger); }
 
     QString getButtonLabel() const;
+    QString theme() const;
     bool pictureShown() const { return pictureShown_; }
 
     void open(QQuickItem* parent = nullptr) override;

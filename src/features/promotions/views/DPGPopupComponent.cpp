@@ -49,6 +49,11 @@ void DPGPopupComponent::languageChanged() {
 }
 
 void DPGPopupComponent::setState(const QString& state) {
+    // A spin that ends on a prize says what it won until the next spin starts.
+    if (state_ == DPGStates::SPINNING && (state == DPGStates::RE_BUY || state == DPGStates::PLATINUM_SPIN))
+        setWonPrize(dpgModel ? dpgModel->winningPrize() : nullptr);
+    else if (state == DPGStates::SPINNING || state == DPGStates::ELIGIBLE)
+        setWonPrize(nullptr);
     state_ = state;
     // Purchasing, error and the closed state keep the label as it was.
     if (const QString label = contextTextFor(state); !label.isEmpty()) {
@@ -152,12 +157,24 @@ void DPGPopupComponent::showWin(const std::shared_ptr<DailyPrizeDTO>& prize) {
     if (prize) {
         QVariantMap item;
         item.insert(QStringLiteral("name"), prize->name);
-        item.insert(QStringLiteral("image_url"), prize->image_url.isEmpty() ? prize->imageUrl : prize->image_url);
+        item.insert(QStringLiteral("image_url"), prize->pictureUrl());
         rewardItems_.append(item);
     }
     Q_EMIT rewardItemsChanged();
     showPart("contextButton", true);
 }
+
+void DPGPopupComponent::setWonPrize(const std::shared_ptr<DailyPrizeDTO>& prize) {
+    if (prize == wonPrize_) return;
+    wonPrize_ = prize;
+    Q_EMIT wonChanged();
+}
+
+int DPGPopupComponent::wonAmount() const { return wonPrize_ ? SpinnerSlice::amountOf(*wonPrize_) : 0; }
+
+QString DPGPopupComponent::wonPictureUrl() const { return wonPrize_ ? wonPrize_->pictureUrl() : QString(); }
+
+QString DPGPopupComponent::wonName() const { return wonPrize_ ? wonPrize_->name : QString(); }
 
 void DPGPopupComponent::enableStop() { showPart("contextButton", true); }
 

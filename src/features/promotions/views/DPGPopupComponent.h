@@ -21,6 +21,12 @@ class DPGPopupComponent : public AbstractNavigationAscenderPopupComponent {
     Q_PROPERTY(int meterFrame READ meterFrame NOTIFY meterFrameChanged)
     Q_PROPERTY(int backgroundFrame READ backgroundFrame NOTIFY displayChanged)
     Q_PROPERTY(int marqueeFrame READ marqueeFrame NOTIFY displayChanged)
+    // What the last spin won, from its stop until the next spin: the amount (0 for a prize
+    // known only by its name), its picture and its name; `won` is false otherwise.
+    Q_PROPERTY(bool won READ won NOTIFY wonChanged)
+    Q_PROPERTY(int wonAmount READ wonAmount NOTIFY wonChanged)
+    Q_PROPERTY(QString wonPictureUrl READ wonPictureUrl NOTIFY wonChanged)
+    Q_PROPERTY(QString wonName READ wonName NOTIFY wonChanged)
 public:
     static constexpr int FRAMES_PER_DAY = 15;
     static constexpr int DAYS = 5;
@@ -56,12 +62,17 @@ public:
     int backgroundFrame() const { return backgroundFrame_; }
     int marqueeFrame() const { return marqueeFrame_; }
     const QString& state() const { return state_; }
+    bool won() const { return wonPrize_ != nullptr; }
+    int wonAmount() const;
+    QString wonPictureUrl() const;
+    QString wonName() const;
 
 Q_SIGNALS:
     void contextButtonTextChanged();
     void rewardItemsChanged();
     void meterFrameChanged();
     void displayChanged();
+    void wonChanged();
 
 protected:
     void languageChanged() override;
@@ -73,12 +84,14 @@ private:
     void setMeterFrame(int frame);
     void showPart(const char* name, bool shown);
     void playProgressMeter();
+    void setWonPrize(const std::shared_ptr<DailyPrizeDTO>& prize);
     QString priceText() const;
 
     QString state_;
     QString contextButtonText_;
     QString labelState_;  // the state the label was set for
     QVariantList rewardItems_;
+    std::shared_ptr<DailyPrizeDTO> wonPrize_;
     int meterFrame_ = 0;
     int backgroundFrame_ = 1;
     int marqueeFrame_ = 1;

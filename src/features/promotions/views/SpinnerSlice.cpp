@@ -24,16 +24,19 @@ void SpinnerSlice::setPrize(const std::shared_ptr<DailyPrizeDTO>& prize) {
     Q_EMIT prizeChanged();
 }
 
+qint32 SpinnerSlice::amountOf(const DailyPrizeDTO& prize) {
+    for (const qint32 amount : {prize.coins(), prize.tokens(), prize.keys(), prize.powerups()})
+        if (amount > 0) return amount;
+    return 0;
+}
+
 QString SpinnerSlice::toSliceString() const {
     if (!prize_ || prize_->day == LAST_DAY) return QString();
-    for (const qint32 amount : {prize_->coins(), prize_->tokens(), prize_->keys(), prize_->powerups()}) {
-        if (amount <= 0) continue;
-        const QString digits = QString::number(amount);
-        QStringList column;
-        for (const QChar digit : digits) column << QString(digit);
-        return column.join(QLatin1Char('\r'));
-    }
-    return QString();
+    const qint32 amount = amountOf(*prize_);
+    if (amount <= 0) return QString();
+    QStringList column;
+    for (const QChar digit : QString::number(amount)) column << QString(digit);
+    return column.join(QLatin1Char('\r'));
 }
 
 QString SpinnerSlice::valueText() const { return toSliceString().replace(QLatin1Char('\r'), QLatin1Char('\n')); }
@@ -43,10 +46,7 @@ QStringList SpinnerSlice::digits() const {
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\r'));
 }
 
-QString SpinnerSlice::pictureUrl() const {
-    if (!prize_) return QString();
-    return prize_->image_url.isEmpty() ? prize_->imageUrl : prize_->image_url;
-}
+QString SpinnerSlice::pictureUrl() const { return prize_ ? prize_->pictureUrl() : QString(); }
 
 bool SpinnerSlice::lastDay() const { return prize_ && prize_->day == LAST_DAY; }
 

@@ -35,6 +35,9 @@ public:
     void setPrize(const std::shared_ptr<DailyPrizeDTO>& prize);
     const std::shared_ptr<DailyPrizeDTO>& prize() const { return prize_; }
     int prizeFrame() const { return prizeFrame_; }
+    // The amount a prize is known by: its first above 0 of coins, tokens, keys and power-ups; 0
+    // for a prize without one.
+    static qint32 amountOf(const DailyPrizeDTO& prize);
     // The first amount above 0 (coins, tokens, keys, power-ups), a "\r" between its digits; empty
     // for a prize without one and for every prize of the last day.
     QString toSliceString() const;

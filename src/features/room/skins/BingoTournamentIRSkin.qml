@@ -13,19 +13,12 @@ Item {
         color: skin.hostComponent && skin.hostComponent.isMe ? Theme.blue : Theme.cardCream
         border.color: Theme.panelEdge; border.width: 1
     }
-    Box {
-        x: 3; y: (parent.height - height) / 2
-        width: parent.height - 6; height: width
-        radius: width / 2
-        color: Theme.white
-        border.color: Theme.panelEdge; border.width: 1
-        BitmapLoaderVisualElement {
-            objectName: "avatar"
-            anchors.fill: parent
-            anchors.margins: 1
-            ellipseWidth: width; ellipseHeight: height
-            url: skin.hostComponent ? skin.hostComponent.avatarUrl : ""
-        }
+    Avatar {
+        x: 2; y: (parent.height - height) / 2
+        width: parent.height - 2; height: width
+        pictureName: "avatar"
+        url: skin.hostComponent ? skin.hostComponent.avatarUrl : ""
+        key: skin.hostComponent ? skin.hostComponent.avatarKey : ""
     }
     Item {
         objectName: "rowSymbol"

@@ -31,24 +31,13 @@ Item {
         verticalAlignment: Text.AlignVCenter
         text: skin.hostComponent ? skin.hostComponent.rank : ""
     }
-    Item {
+    Avatar {
         objectName: "avatar"
         x: 56; y: 3
         width: 30; height: 30
-        Box {
-            objectName: "BProfileAvatar"
-            anchors.fill: parent
-            radius: 15
-            color: Theme.cardCream
-            border.color: Theme.panelEdge; border.width: 1
-        }
-        BitmapLoaderVisualElement {
-            objectName: "fbAvatar"
-            anchors.fill: parent
-            anchors.margins: 1
-            ellipseWidth: 28; ellipseHeight: 28
-            url: skin.hostComponent ? skin.hostComponent.avatarUrl : ""
-        }
+        pictureName: "fbAvatar"
+        url: skin.hostComponent ? skin.hostComponent.avatarUrl : ""
+        key: skin.hostComponent ? skin.hostComponent.displayName : ""
     }
     DropShadowLabel {
         objectName: "playerNickNameLabel"

@@ -31,19 +31,12 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: skin.hostComponent ? skin.hostComponent.rank : ""
     }
-    Box {
+    Avatar {
         x: 42; y: (parent.height - height) / 2
-        width: 28; height: 28
-        radius: 14
-        color: Theme.cardCream
-        border.color: Theme.panelEdge; border.width: 1
-        BitmapLoaderVisualElement {
-            objectName: "fbAvatar"
-            anchors.fill: parent
-            anchors.margins: 1
-            ellipseWidth: 26; ellipseHeight: 26
-            url: skin.hostComponent ? skin.hostComponent.avatarUrl : ""
-        }
+        width: 30; height: 30
+        pictureName: "fbAvatar"
+        url: skin.hostComponent ? skin.hostComponent.avatarUrl : ""
+        key: skin.hostComponent ? skin.hostComponent.displayName : ""
     }
     OutlinedLabel {
         objectName: "playerNickNameLabel"

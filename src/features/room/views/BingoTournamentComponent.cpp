@@ -74,6 +74,7 @@ void BingoTournamentComponent::setData(const ITournamentModel& model) {
         const Json item = players[i]->toListItem();
         QVariantMap row;
         for (const auto& [key, value] : item.items()) row.insert(toQString(key), toVariant(value));
+        row.insert(QStringLiteral("avatarKey"), players[i]->name.isEmpty() ? players[i]->id : players[i]->name);
         leaderboard_.push_back(row);
     }
     Q_EMIT leaderboardChanged();
@@ -86,6 +87,7 @@ BingoTournamentIR::BingoTournamentIR(QQuickItem* parent) : AbstractSkinnableComp
 void BingoTournamentIR::setData(const QVariant& item) {
     if (!item.isValid() || item.isNull()) {
         labelTxt_.clear();
+        avatarKey_.clear();
         isMe_ = false;
     } else {
         const QVariantMap row = item.toMap();
@@ -93,6 +95,7 @@ void BingoTournamentIR::setData(const QVariant& item) {
         labelColor_ = isMe_ ? OWN_COLOR : OTHER_COLOR;
         labelTxt_ = row.value(QStringLiteral("label")).toString();
         avatarUrl_ = row.value(QStringLiteral("icon")).toString();
+        avatarKey_ = row.value(QStringLiteral("avatarKey")).toString();
     }
     Q_EMIT dataChanged();
 }

@@ -67,6 +67,8 @@ class BingoTournamentIR : public AbstractSkinnableComponent {
     Q_PROPERTY(QColor labelColor READ labelColor NOTIFY dataChanged)
     Q_PROPERTY(bool isMe READ isMe NOTIFY dataChanged)
     Q_PROPERTY(QString avatarUrl READ avatarUrl NOTIFY dataChanged)
+    // What picks the stand-in animal of a player without a picture: their name, else their id.
+    Q_PROPERTY(QString avatarKey READ avatarKey NOTIFY dataChanged)
     // The rest of the list-item contract; inert.
     Q_PROPERTY(int itemIndex READ zero WRITE ignoreInt)
     Q_PROPERTY(bool selected READ no WRITE ignoreBool)
@@ -84,6 +86,7 @@ public:
     const QColor& labelColor() const { return labelColor_; }
     bool isMe() const { return isMe_; }
     const QString& avatarUrl() const { return avatarUrl_; }
+    const QString& avatarKey() const { return avatarKey_; }
 
     int zero() const { return 0; }
     bool no() const { return false; }
@@ -100,6 +103,7 @@ private:
     QColor labelColor_ = OTHER_COLOR;
     bool isMe_ = false;
     QString avatarUrl_;
+    QString avatarKey_;
 };
 
 }  // namespace caldmere

@@ -15,6 +15,8 @@ Item {
     property string buttonStyle: "primary"
     property bool showHighlight: true
     property bool showCoinOnButton: false
+    // Where the picture starts: lower when a tile puts a mark of its own under the ribbon.
+    property real artTop: 34
     width: 126
 
     Box {
@@ -38,7 +40,7 @@ Item {
     SymbolVisualElement {
         id: icon
         objectName: "icon"
-        x: 8; y: 34
+        x: 8; y: tile.artTop
         width: parent.width - 16
         // Taller tiles give the picture the room; on a short tile the picture gives way, so that
         // the texts under it stay clear of the buy button.
