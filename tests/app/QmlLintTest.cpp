@@ -271,7 +271,13 @@ TEST(QmlLint, EveryQmlFilePassesTheLinter) {
     static const QRegularExpression fault(
         QStringLiteral("^Info: .*(no matching signal|signal handler|not found on type).*$"),
         QRegularExpression::MultilineOption);
+    // A list property reads as a JavaScript array (join, map), which this linter does not know.
+    static const QRegularExpression onList(
+        QStringLiteral("not found on type \"(QStringList|QVariantList|QList<.*>)\""));
     QStringList faults;
-    for (auto it = fault.globalMatch(output); it.hasNext();) faults << it.next().captured(0);
+    for (auto it = fault.globalMatch(output); it.hasNext();) {
+        const QString line = it.next().captured(0);
+        if (!line.contains(onList)) faults << line;
+    }
     EXPECT_EQ(faults, QStringList());
 }
