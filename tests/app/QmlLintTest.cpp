@@ -224,7 +224,31 @@ QStringList writeModule(const QDir& dir, const QMap<QString, QString>& sources) 
     return strays;
 }
 
+// Every QML file below the folder, leaving out build trees (a folder holding a CMakeCache.txt) and
+// hidden folders.
+QStringList qmlFilesBelow(const QString& folder) {
+    const QDir dir(folder);
+    if (dir.exists(QStringLiteral("CMakeCache.txt"))) return {};
+    QStringList files;
+    for (const QString& name : dir.entryList({QStringLiteral("*.qml")}, QDir::Files)) files << dir.filePath(name);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        files += qmlFilesBelow(dir.filePath(name));
+    return files;
+}
+
 }  // namespace
+
+// A QML file that no build list takes in would be neither compiled nor linted, and the client would
+// not find it at its resource path.
+TEST(QmlLint, EveryQmlFileOfTheTreeIsCompiledIn) {
+    QSet<QString> compiled;
+    for (const QString& source : compiledQmlFiles()) compiled.insert(QFileInfo(source).canonicalFilePath());
+    ASSERT_FALSE(compiled.isEmpty()) << CALDMERE_QML_RESOURCES;
+    QStringList left;
+    for (const QString& file : qmlFilesBelow(QStringLiteral(CALDMERE_SOURCE_DIR)))
+        if (!compiled.contains(QFileInfo(file).canonicalFilePath())) left << file;
+    EXPECT_EQ(left, QStringList());
+}
 
 TEST(QmlLint, EveryQmlFilePassesTheLinter) {
     const QMap<QString, QString> sources = compiledQmlFiles();
@@ -245,8 +269,9 @@ TEST(QmlLint, EveryQmlFilePassesTheLinter) {
     // lacks is filed there too. "type": it wants a QSize where a binding gives Qt.size()'s QSizeF and
     // an Item where a Loader's item is read, and it knows no "uint"; a property that the type lacks
     // is filed there too (the few read through an Item-typed reference, such as `parent` in a
-    // Repeater's delegate, say so on their line). "import" is off for the popup skins' import by
-    // resource path, which it does not follow (the files it names stand in the module instead).
+    // Repeater's delegate, say so on their line), and so is a binding to a property the element
+    // lacks. "import" is off for the popup skins' import by resource path, which it does not follow
+    // (the files it names stand in the module instead).
     // Everything else fails the test.
     QProcess lint;
     lint.setWorkingDirectory(dir.path());
@@ -267,9 +292,9 @@ TEST(QmlLint, EveryQmlFilePassesTheLinter) {
     const QString output = QString::fromUtf8(lint.readAll());
     EXPECT_EQ(lint.exitCode(), 0) << output.left(20000).toStdString();
     // A handler of a signal the element does not have never runs; a property it does not have reads
-    // undefined.
+    // undefined, and a binding to one stops the file from loading.
     static const QRegularExpression fault(
-        QStringLiteral("^Info: .*(no matching signal|signal handler|not found on type).*$"),
+        QStringLiteral("^Info: .*(no matching signal|signal handler|not found on type|but no property .* exists).*$"),
         QRegularExpression::MultilineOption);
     // A list property reads as a JavaScript array (join, map), which this linter does not know.
     static const QRegularExpression onList(
