@@ -77,9 +77,9 @@ def main():
             display.terminate()
             display.wait()
     say("the installed client reached the lobby")
-    game = game_qml_cache_names(args.build)
     written = sorted(os.listdir(cache))
     if written:
+        game = game_qml_cache_names(args.build)
         say("QML compiled at run time, not by the build: " +
             ", ".join(game.get(name, name + " (of a file the build does not list)") for name in written))
         return 1
