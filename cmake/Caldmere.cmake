@@ -44,8 +44,8 @@ target_link_libraries(caldmere_pch PUBLIC caldmere_common)
 target_precompile_headers(caldmere_pch PUBLIC ${PROJECT_SOURCE_DIR}/cmake/pch.h)
 
 # caldmere_library(NAME DIR <folder> [EXCLUDE regex] [DEPS targets...] [LIBS external...])
-# Sources are every .cpp/.h below the folder; QML, SVG and XML files there become resources under
-# qrc:/<folder>/.
+# Sources are every .cpp/.h below the folder; QML files there are compiled ahead of time and, with the
+# SVG and XML files, become resources under qrc:/<folder>/.
 function(caldmere_library name)
   cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
@@ -56,11 +56,36 @@ function(caldmere_library name)
   target_link_libraries(${name} PUBLIC caldmere_common ${ARG_DEPS} ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM caldmere_pch)
   caldmere_barrier_moc(${name})
-  file(GLOB_RECURSE qml CONFIGURE_DEPENDS ${ARG_DIR}/*.qml ${ARG_DIR}/*.svg ${ARG_DIR}/*.xml)
-  if(qml)
-    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${ARG_DIR})
-    qt_add_resources(${name} "${name}_qml" PREFIX "/${rel}" BASE ${ARG_DIR} FILES ${qml})
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${ARG_DIR})
+  file(GLOB_RECURSE qml CONFIGURE_DEPENDS ${ARG_DIR}/*.qml)
+  caldmere_qml(${name} PREFIX "/${rel}" BASE ${ARG_DIR} FILES ${qml})
+  file(GLOB_RECURSE other CONFIGURE_DEPENDS ${ARG_DIR}/*.svg ${ARG_DIR}/*.xml)
+  if(other)
+    qt_add_resources(${name} "${name}_files" PREFIX "/${rel}" BASE ${ARG_DIR} FILES ${other})
   endif()
+endfunction()
+
+# caldmere_qml(TARGET PREFIX /a/b BASE <folder> FILES ...): QML files compiled ahead of time into the
+# target, each at qrc:/a/b/<path below the folder>, the path that C++ and the skin registry look up.
+# They form a QML module only for the build: its URI is the prefix ("a.b"), so that Qt puts the files
+# under it. Nothing imports that module (its qmldir, qrc:/a/b/qmldir, is on no import path and beside
+# no QML file), so every import and type name resolves at run time as it would for plain resources
+# ("Caldmere" is registered from C++). Each file also joins the list of every compiled QML file, with
+# its resource path, that the linter's test reads (tests/CMakeLists.txt).
+function(caldmere_qml target)
+  cmake_parse_arguments(ARG "" "PREFIX;BASE" "FILES" ${ARGN})
+  if(NOT ARG_FILES)
+    return()
+  endif()
+  foreach(file ${ARG_FILES})
+    file(RELATIVE_PATH alias ${ARG_BASE} ${file})
+    set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+    set_property(GLOBAL APPEND PROPERTY CALDMERE_QML_RESOURCES "${ARG_PREFIX}/${alias}=${file}")
+  endforeach()
+  string(REGEX REPLACE "^/" "" uri "${ARG_PREFIX}")
+  string(REPLACE "/" "." uri "${uri}")
+  qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX / OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/qml/${target}
+    NO_PLUGIN NO_GENERATE_QMLTYPES NO_LINT NO_IMPORT_SCAN QML_FILES ${ARG_FILES})
 endfunction()
 
 # caldmere_tests(NAME DIR <folder> DEPS targets... [LOCK resource]): one GoogleTest binary per folder

@@ -5,9 +5,16 @@ Installs a build with `cmake --install` into a fresh prefix, checks that the pre
 sounds it loads, and starts the installed client in a real window (a private Xvfb when there is no display)
 against the dev server: the login screen, then a new guest's way into the lobby. The client finds all it
 loads relative to itself (src/assets/sound/SoundFolder.cpp), so the prefix may be anywhere.
+
+The client starts on an empty QML disk cache of its own. The game's QML is compiled into it by the build (and
+Qt's own modules come compiled), so the client compiles no QML at run time and writes nothing there: a file in
+the cache fails the check, named by the QML file it is of where that is one the build lists (Qt names a cache
+file by the hash of the file's resource path).
 """
 import argparse
+import hashlib
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -18,6 +25,13 @@ import bench  # noqa: E402  (its probe log reader, window taps and private displ
 
 def say(text):
     print("install-check: " + text, flush=True)
+
+
+def game_qml_cache_names(build):
+    """The QML disk cache's file name for each QML file the build compiles in, to its resource path."""
+    with open(os.path.join(build, "qml-lint.qrc"), encoding="utf-8") as f:
+        paths = re.findall(r'<file alias="([^"]+)">', f.read())
+    return {hashlib.sha1((":/" + path).encode()).hexdigest() + ".qmlc": "qrc:/" + path for path in paths}
 
 
 def main():
@@ -41,7 +55,9 @@ def main():
     say("installed into " + prefix)
 
     display = bench.start_display(args.work)
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_QUICK_BACKEND="software")
+    cache = os.path.join(args.work, "qmlcache")
+    os.makedirs(cache)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_QUICK_BACKEND="software", QML_DISK_CACHE_PATH=cache)
     program = None
     try:
         program = bench.Program([client, "--settings", args.settings, "--data-dir", os.path.join(args.work, "data")],
@@ -61,6 +77,13 @@ def main():
             display.terminate()
             display.wait()
     say("the installed client reached the lobby")
+    written = sorted(os.listdir(cache))
+    if written:
+        game = game_qml_cache_names(args.build)
+        say("QML compiled at run time, not by the build: " +
+            ", ".join(game.get(name, name + " (of a file the build does not list)") for name in written))
+        return 1
+    say("the client compiled no QML: its QML disk cache is empty")
     return 0
 
 

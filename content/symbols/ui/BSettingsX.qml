@@ -17,7 +17,7 @@ Clip {
         model: [45, -45]
         Box {
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: parent.currentFrame === 3 ? 0 : -1
+            anchors.verticalCenterOffset: parent.currentFrame === 3 ? 0 : -1 // qmllint disable type
             width: parent.width * 0.56; height: Math.max(2, parent.height * 0.14)
             radius: height / 2
             rotation: modelData

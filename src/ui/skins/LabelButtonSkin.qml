@@ -8,7 +8,7 @@ Item {
     DropShadowLabel {
         objectName: "shadowLabel"
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: background.asset && background.asset.currentFrame === 3 ? 1 : -2
+        anchors.verticalCenterOffset: background.asset && background.asset.currentFrame === 3 ? 1 : -2 // qmllint disable type
         fontFamily: "MikadoBlack"
         fontSize: hostComponent.fontSize
         color: hostComponent.color

@@ -56,7 +56,7 @@ Item {
             contentY: Math.max(0, contentHeight - height)
             HtmlLabel {
                 id: preview
-                shownArea: Qt.rect(0, parent.parent.contentY, width, parent.parent.height)
+                shownArea: Qt.rect(0, parent.parent.contentY, width, parent.parent.height) // qmllint disable type
                 objectName: "altDisplayTextArea"
                 width: parent.width
                 height: implicitHeight

@@ -82,8 +82,9 @@ Item {
                     border.color: Theme.ink; border.width: 2
                 }
                 // Three bobs, then a rest: a cue that catches the eye without drawing the
-                // lobby again at every frame for as long as the hint stays up.
-                SequentialAnimation on y {
+                // lobby again at every frame for as long as the hint stays up. The arrow's own y is
+                // where it rests before the bobbing starts.
+                SequentialAnimation on y { // qmllint disable property
                     running: skin.visible
                     loops: Animation.Infinite
                     SequentialAnimation {
