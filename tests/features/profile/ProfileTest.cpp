@@ -250,6 +250,12 @@ void expectReadableAndPressable(QQuickItem* item, const std::string& where) {
     if (auto* label = qobject_cast<PaintedLabel*>(item); label && !label->text().trimmed().isEmpty()) {
         EXPECT_GE(label->shownFontSize() * unit.height(), 11.99)
             << where << ": \"" << label->text().toStdString() << "\" (" << label->objectName().toStdString() << ")";
+        // Drawn whole: a caption at its smallest size still fits its box rather than being cut.
+        if (!label->wordWrap() && label->fontSize() > 0) {
+            EXPECT_LE(label->implicitWidth() * label->shownFontSize() / label->fontSize(), label->width() + 2)
+                << where << ": \"" << label->text().toStdString() << "\" (" << label->objectName().toStdString()
+                << ") is cut";
+        }
     }
     if (item->objectName().endsWith(QStringLiteral("Button")) && item->isEnabled()) {
         const QRectF shown = item->mapRectToScene(item->boundingRect());
@@ -259,8 +265,11 @@ void expectReadableAndPressable(QQuickItem* item, const std::string& where) {
     for (QQuickItem* child : item->childItems()) expectReadableAndPressable(child, where);
 }
 
-TEST(PhoneProfile, EveryTabHasCaptionsOfTwelvePixelsAndButtonsOfForty) {
+class PhoneProfile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PhoneProfile, EveryTabHasCaptionsOfTwelvePixelsAndButtonsOfForty) {
     Profile f(FormFactor::Phone);
+    f.driver.useLocale(QString::fromLatin1(GetParam()));
     f.get<IProfileModel>()->setAchievementRank(0.42);
     f.open();
     f.driver.advance(1500);
@@ -276,6 +285,10 @@ TEST(PhoneProfile, EveryTabHasCaptionsOfTwelvePixelsAndButtonsOfForty) {
     expectReadableAndPressable(f.profile(), "postcard");
     f.expectNoProblems();
 }
+
+// In every language: the longer ones are where a caption runs out of room.
+INSTANTIATE_TEST_SUITE_P(Languages, PhoneProfile, ::testing::Values("en_US", "fr_FR", "ru_RU", "es_ES", "pt_BR"),
+                         [](const auto& info) { return std::string(info.param); });
 
 class ShotsProfile : public ::testing::TestWithParam<FormFactor> {};
 
