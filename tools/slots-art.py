@@ -35,17 +35,18 @@ def grad(gid, top, bottom, x2=0, y2=1):
             f'{stop(0, top)}{stop(1, bottom)}</linearGradient>')
 
 
-# Buttons: one face per state, glossy with a lip; down sinks by 3 points, hover is lighter.
+# Buttons: one face per state, glossy with a lip; down sinks by 3 points, hover is lighter. The faces
+# carry no words: the client lays each caption over its face in the player's language.
 BUTTONS = [
-    # name, width, height, label lines, top colour, bottom colour, edge
-    ('spin', 150, 96, ['SPIN'], '#7BE34F', '#2E8F1B', '#1D5E10'),
-    ('stop', 150, 96, ['STOP'], '#FF6B6B', '#C0172B', '#7A0E1B'),
-    ('auto_spin', 150, 64, ['AUTO', 'SPIN'], '#5FA8FF', '#1E5FC8', '#123C85'),
-    ('auto_spin_button_stop', 150, 64, ['STOP', 'AUTO'], '#FFB04A', '#D0610E', '#813C08'),
-    ('max_bet', 130, 64, ['MAX', 'BET'], '#FFE16A', '#E0A000', '#8A5E00'),
-    ('pays', 110, 64, ['PAYS'], '#D98BFF', '#8C2FC4', '#561A7A'),
-    ('plus', 64, 64, ['+'], '#7BE34F', '#2E8F1B', '#1D5E10'),
-    ('chat', 110, 64, ['CHAT'], '#5FA8FF', '#1E5FC8', '#123C85'),
+    # name, width, height, top colour, bottom colour, edge
+    ('spin', 150, 96, '#7BE34F', '#2E8F1B', '#1D5E10'),
+    ('stop', 150, 96, '#FF6B6B', '#C0172B', '#7A0E1B'),
+    ('auto_spin', 150, 64, '#5FA8FF', '#1E5FC8', '#123C85'),
+    ('auto_spin_button_stop', 150, 64, '#FFB04A', '#D0610E', '#813C08'),
+    ('max_bet', 130, 64, '#FFE16A', '#E0A000', '#8A5E00'),
+    ('pays', 110, 64, '#D98BFF', '#8C2FC4', '#561A7A'),
+    ('plus', 64, 64, '#7BE34F', '#2E8F1B', '#1D5E10'),
+    ('chat', 110, 64, '#5FA8FF', '#1E5FC8', '#123C85'),
 ]
 STATES = [('up', 0, 0.0), ('down', 3, -0.12), ('hover', 0, 0.12)]
 
@@ -59,7 +60,7 @@ def shade(colour, amount):
     return '#%02X%02X%02X' % tuple(c)
 
 
-def button_face(x, y, w, h, lines, top, bottom, edge, sink, light, gid):
+def button_face(x, y, w, h, top, bottom, edge, sink, light, gid):
     defs = grad(gid, shade(top, light), shade(bottom, light))
     r = min(18, h / 3)
     body = [f'<g transform="translate({x},{y})">',
@@ -67,30 +68,19 @@ def button_face(x, y, w, h, lines, top, bottom, edge, sink, light, gid):
             f'<rect x="2" y="{2 + sink}" width="{w - 4}" height="{h - 10}" rx="{r}" fill="url(#{gid})" '
             f'stroke="{edge}" stroke-width="2.5"/>',
             f'<rect x="10" y="{6 + sink}" width="{w - 20}" height="{(h - 10) * 0.38}" rx="{r * 0.7}" '
-            f'fill="#FFFFFF" fill-opacity="0.28"/>']
-    size = 30 if len(lines) == 1 else 22
-    if lines == ['+']:
-        size = 40
-    total = size * len(lines) * 0.95
-    first = 2 + sink + (h - 10) / 2 - total / 2 + size * 0.8
-    for i, line in enumerate(lines):
-        ty = first + i * size * 0.95
-        body.append(f'<text x="{w / 2}" y="{ty}" text-anchor="middle" {FONT} font-size="{size}" fill="#FFFFFF" '
-                    f'stroke="#00194C" stroke-width="4" stroke-linejoin="round" paint-order="stroke">{line}</text>')
-        body.append(f'<text x="{w / 2}" y="{ty}" text-anchor="middle" {FONT} font-size="{size}" '
-                    f'fill="#FFFFFF">{line}</text>')
-    body.append('</g>')
+            f'fill="#FFFFFF" fill-opacity="0.28"/>',
+            '</g>']
     return defs, '\n'.join(body)
 
 
 def buttons():
     defs, body, subs = [], [], []
     y = 0
-    for name, w, h, lines, top, bottom, edge in BUTTONS:
+    for name, w, h, top, bottom, edge in BUTTONS:
         x = 0
         for state, sink, light in STATES:
             sub = (name if name.endswith('_stop') else name + '_button') + '_' + state
-            d, b = button_face(x, y, w, h, lines, top, bottom, edge, sink, light, f'g_{name}_{state}')
+            d, b = button_face(x, y, w, h, top, bottom, edge, sink, light, f'g_{name}_{state}')
             defs.append(d)
             body.append(b)
             subs.append((sub, x, y, w, h))
@@ -147,26 +137,56 @@ def reel_overlay():
     write('reelOverlay.svg', svg(REEL_W, REEL_H, '\n'.join(body), defs))
 
 
+# The cabinet on the design's 860 x 700: a body centred on the reel window, which stands at
+# (WINDOW_X, WINDOW_Y); the design's left column (tournament panel, chat) stays outside it. The
+# machine's own background shows through the ring around the reel frame and, tinted, through the
+# cream of the reel cells.
+WINDOW_X, WINDOW_Y = 195, 120
+BODY_LEFT, BODY_RIGHT = 160, 860
+
+
 def cabinet():
-    # The cabinet around the reels: a rounded gold-trimmed body on the design's 860 x 700, with a marquee
-    # of bulbs; the reel window sits at (115, 120).
+    cx = WINDOW_X + REEL_W / 2
+    wl, wt, wr, wb = WINDOW_X, WINDOW_Y, WINDOW_X + REEL_W, WINDOW_Y + REEL_H
+    bl, br = BODY_LEFT + 2, BODY_RIGHT - 2
+    hl, hr = bl + 12, br - 12
+    ring = (f'M{bl + 40} 14 H{br - 40} A40 40 0 0 1 {br} 54 V646 A40 40 0 0 1 {br - 40} 686 H{bl + 40} '
+            f'A40 40 0 0 1 {bl} 646 V54 A40 40 0 0 1 {bl + 40} 14 Z '
+            f'M{hl + 18} 88 H{hr - 18} A18 18 0 0 1 {hr} 106 V522 A18 18 0 0 1 {hr - 18} 540 H{hl + 18} '
+            f'A18 18 0 0 1 {hl} 522 V106 A18 18 0 0 1 {hl + 18} 88 Z')
     bulbs = []
-    for i in range(17):
-        bulbs.append(f'<circle cx="{110 + i * 40}" cy="44" r="7" fill="url(#bulb)"/>')
-    for i in range(9):
-        bulbs.append(f'<circle cx="60" cy="{120 + i * 48}" r="6" fill="url(#bulb)"/>')
-        bulbs.append(f'<circle cx="800" cy="{120 + i * 48}" r="6" fill="url(#bulb)"/>')
+    marquee_l, marquee_r = cx - 290, cx + 290
+    for i in range(15):
+        x = marquee_l + 24 + i * (marquee_r - marquee_l - 48) / 14
+        bulbs.append(f'<circle cx="{x:.1f}" cy="45" r="8" fill="#7A4A00"/>'
+                     f'<circle cx="{x:.1f}" cy="44" r="7" fill="url(#bulb)"/>')
+    for y in (560, 600, 640):
+        for x in (bl + 6, br - 6):
+            bulbs.append(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#bulb)"/>')
+    cells = []
+    for x, w in [(0, 204), (214, 202), (428, 202)]:
+        cells.append(f'<rect x="{wl + x}" y="{wt}" width="{w}" height="{REEL_H}" fill="url(#cell)" fill-opacity="0.9"/>')
     body = f'''
-<rect x="20" y="14" width="820" height="672" rx="44" fill="url(#body)" stroke="#00194C" stroke-width="6"/>
-<rect x="34" y="26" width="792" height="648" rx="36" fill="none" stroke="#FFC629" stroke-width="5"/>
-<rect x="90" y="28" width="680" height="34" rx="17" fill="#0C1F57" stroke="#6F9BF0" stroke-width="2"/>
+<rect id="backgroundWindow" x="{hl}" y="88" width="{hr - hl}" height="452" fill="none"/>
+<path fill-rule="evenodd" fill="url(#body)" stroke="#00194C" stroke-width="5" d="{ring}"/>
+<path fill="none" stroke="#FFFFFF" stroke-opacity="0.22" stroke-width="3" d="M{bl + 44} 20 H{br - 44}"/>
+<rect x="{bl + 10}" y="24" width="{br - bl - 20}" height="652" rx="34" fill="none" stroke="url(#rim)" stroke-width="5"/>
+<rect x="{hl}" y="88" width="{hr - hl}" height="452" rx="18" fill="none" stroke="url(#rim)" stroke-width="4"/>
+<rect x="{marquee_l}" y="26" width="{marquee_r - marquee_l}" height="38" rx="19" fill="url(#marquee)" stroke="#FFC629" stroke-width="3"/>
+<rect x="{marquee_l + 10}" y="29" width="{marquee_r - marquee_l - 20}" height="12" rx="6" fill="#FFFFFF" fill-opacity="0.14"/>
 {''.join(bulbs)}
-<rect x="101" y="106" width="658" height="424" rx="18" fill="url(#gold)" stroke="#5A3A00" stroke-width="3"/>
-<rect x="113" y="118" width="634" height="400" rx="8" fill="#FFF8E3"/>
-<rect x="40" y="548" width="780" height="120" rx="26" fill="url(#deck)" stroke="#00194C" stroke-width="3"/>
-<rect x="52" y="554" width="756" height="26" rx="13" fill="#FFFFFF" fill-opacity="0.12"/>'''
-    defs = (grad('body', '#3D6FD8', '#0C1F57') + grad('gold', '#FFE16A', '#B07A00')
-            + grad('deck', '#1D3F94', '#081542')
+<rect x="{wl - 12}" y="{wt - 14}" width="{REEL_W + 24}" height="{REEL_H + 28}" rx="16" fill="none" stroke="#5A3A00" stroke-width="3"/>
+<rect x="{wl - 6}" y="{wt - 8}" width="{REEL_W + 12}" height="{REEL_H + 16}" rx="11" fill="none" stroke="url(#gold)" stroke-width="10"/>
+<rect x="{wl - 2}" y="{wt - 4}" width="{REEL_W + 4}" height="{REEL_H + 8}" rx="6" fill="none" stroke="#FFF1A0" stroke-width="1.5" stroke-opacity="0.8"/>
+{''.join(cells)}
+<rect x="{bl + 16}" y="548" width="{br - bl - 32}" height="122" rx="26" fill="url(#deck)" stroke="#00194C" stroke-width="3"/>
+<rect x="{bl + 18}" y="549" width="{br - bl - 36}" height="120" rx="25" fill="none" stroke="#6F9BF0" stroke-width="2" stroke-opacity="0.8"/>
+<rect x="{bl + 30}" y="554" width="{br - bl - 60}" height="24" rx="12" fill="#FFFFFF" fill-opacity="0.10"/>'''
+    defs = (grad('body', '#4A7FE6', '#0C1F57') + grad('gold', '#FFF1A0', '#B07A00')
+            + grad('rim', '#FFE16A', '#C98A00') + grad('deck', '#1D3F94', '#081542')
+            + grad('marquee', '#1D3F94', '#0C1F57')
+            + '<linearGradient id="cell" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#E9DDBA"/>'
+              '<stop offset="0.5" stop-color="#FFFDF4"/><stop offset="1" stop-color="#E9DDBA"/></linearGradient>'
             + '<radialGradient id="bulb" cx="0.5" cy="0.5" r="0.5" fx="0.4" fy="0.4"><stop offset="0" stop-color="#FFFFFF"/>'
               '<stop offset="0.45" stop-color="#FFE16A"/><stop offset="1" stop-color="#D08A00"/></radialGradient>')
     write('FrameAssetPackage.svg', svg(860, 700, body, defs))

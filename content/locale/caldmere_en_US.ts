@@ -70,9 +70,12 @@
         <source>popup_skin_congratulations_title</source>
         <translation>Congratulations!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>popup_skin_congratulations_tokens</source>
-        <translation>You won %1 tokens!</translation>
+        <translation>
+            <numerusform>You won %n token!</numerusform>
+            <numerusform>You won %n tokens!</numerusform>
+        </translation>
     </message>
     <message>
         <source>popup_skin_not_enough_tokens_title</source>
@@ -130,9 +133,12 @@
         <source>reward_title_free_tokens</source>
         <translation>Free Tokens!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>reward_video_persuader</source>
-        <translation>Watch a short video and get %1 free tokens!</translation>
+        <translation>
+            <numerusform>Watch a short video and get %n free token!</numerusform>
+            <numerusform>Watch a short video and get %n free tokens!</numerusform>
+        </translation>
     </message>
     <message>
         <source>daily_bonus_popup_skin_collect</source>
@@ -142,9 +148,12 @@
         <source>reward_title_reward_received</source>
         <translation>Reward Received!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>reward_reward_tokens_received</source>
-        <translation>You got %1 free tokens. Enjoy!</translation>
+        <translation>
+            <numerusform>You got %n free token. Enjoy!</numerusform>
+            <numerusform>You got %n free tokens. Enjoy!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -205,6 +214,22 @@
     <message>
         <source>global_double_payout</source>
         <translation>Double Payout</translation>
+    </message>
+    <message>
+        <source>timer_days</source>
+        <translation>%1d</translation>
+    </message>
+    <message>
+        <source>timer_hours</source>
+        <translation>%1h</translation>
+    </message>
+    <message>
+        <source>timer_minutes</source>
+        <translation>%1m</translation>
+    </message>
+    <message>
+        <source>timer_seconds</source>
+        <translation>%1s</translation>
     </message>
 </context>
 </TS>

@@ -70,9 +70,12 @@
         <source>popup_skin_congratulations_title</source>
         <translation>¡Enhorabuena!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>popup_skin_congratulations_tokens</source>
-        <translation>¡Has ganado %1 fichas!</translation>
+        <translation>
+            <numerusform>¡Has ganado %n ficha!</numerusform>
+            <numerusform>¡Has ganado %n fichas!</numerusform>
+        </translation>
     </message>
     <message>
         <source>popup_skin_not_enough_tokens_title</source>
@@ -130,9 +133,12 @@
         <source>reward_title_free_tokens</source>
         <translation>¡Fichas gratis!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>reward_video_persuader</source>
-        <translation>¡Mira un vídeo corto y consigue %1 fichas gratis!</translation>
+        <translation>
+            <numerusform>¡Mira un vídeo corto y consigue %n ficha gratis!</numerusform>
+            <numerusform>¡Mira un vídeo corto y consigue %n fichas gratis!</numerusform>
+        </translation>
     </message>
     <message>
         <source>daily_bonus_popup_skin_collect</source>
@@ -142,9 +148,12 @@
         <source>reward_title_reward_received</source>
         <translation>¡Recompensa recibida!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>reward_reward_tokens_received</source>
-        <translation>Has recibido %1 fichas gratis. ¡Disfrútalas!</translation>
+        <translation>
+            <numerusform>Has recibido %n ficha gratis. ¡Disfrútala!</numerusform>
+            <numerusform>Has recibido %n fichas gratis. ¡Disfrútalas!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -205,6 +214,22 @@
     <message>
         <source>global_double_payout</source>
         <translation>Premio doble</translation>
+    </message>
+    <message>
+        <source>timer_days</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>timer_hours</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>timer_minutes</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>timer_seconds</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

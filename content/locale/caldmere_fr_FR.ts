@@ -70,9 +70,12 @@
         <source>popup_skin_congratulations_title</source>
         <translation>Félicitations !</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>popup_skin_congratulations_tokens</source>
-        <translation>Vous avez gagné %1 jetons !</translation>
+        <translation>
+            <numerusform>Vous avez gagné %n jeton !</numerusform>
+            <numerusform>Vous avez gagné %n jetons !</numerusform>
+        </translation>
     </message>
     <message>
         <source>popup_skin_not_enough_tokens_title</source>
@@ -130,9 +133,12 @@
         <source>reward_title_free_tokens</source>
         <translation>Jetons gratuits !</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>reward_video_persuader</source>
-        <translation>Regardez une courte vidéo et gagnez %1 jetons gratuits !</translation>
+        <translation>
+            <numerusform>Regardez une courte vidéo et gagnez %n jeton gratuit !</numerusform>
+            <numerusform>Regardez une courte vidéo et gagnez %n jetons gratuits !</numerusform>
+        </translation>
     </message>
     <message>
         <source>daily_bonus_popup_skin_collect</source>
@@ -142,9 +148,12 @@
         <source>reward_title_reward_received</source>
         <translation>Récompense reçue !</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>reward_reward_tokens_received</source>
-        <translation>Vous avez reçu %1 jetons gratuits. Bon jeu !</translation>
+        <translation>
+            <numerusform>Vous avez reçu %n jeton gratuit. Bon jeu !</numerusform>
+            <numerusform>Vous avez reçu %n jetons gratuits. Bon jeu !</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -205,6 +214,22 @@
     <message>
         <source>global_double_payout</source>
         <translation>Gains doublés</translation>
+    </message>
+    <message>
+        <source>timer_days</source>
+        <translation>%1 j</translation>
+    </message>
+    <message>
+        <source>timer_hours</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>timer_minutes</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>timer_seconds</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

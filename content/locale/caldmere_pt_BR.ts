@@ -70,9 +70,12 @@
         <source>popup_skin_congratulations_title</source>
         <translation>Parabéns!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>popup_skin_congratulations_tokens</source>
-        <translation>Você ganhou %1 fichas!</translation>
+        <translation>
+            <numerusform>Você ganhou %n ficha!</numerusform>
+            <numerusform>Você ganhou %n fichas!</numerusform>
+        </translation>
     </message>
     <message>
         <source>popup_skin_not_enough_tokens_title</source>
@@ -130,9 +133,12 @@
         <source>reward_title_free_tokens</source>
         <translation>Fichas grátis!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>reward_video_persuader</source>
-        <translation>Assista a um vídeo curto e ganhe %1 fichas grátis!</translation>
+        <translation>
+            <numerusform>Assista a um vídeo curto e ganhe %n ficha grátis!</numerusform>
+            <numerusform>Assista a um vídeo curto e ganhe %n fichas grátis!</numerusform>
+        </translation>
     </message>
     <message>
         <source>daily_bonus_popup_skin_collect</source>
@@ -142,9 +148,12 @@
         <source>reward_title_reward_received</source>
         <translation>Recompensa recebida!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>reward_reward_tokens_received</source>
-        <translation>Você ganhou %1 fichas grátis. Divirta-se!</translation>
+        <translation>
+            <numerusform>Você ganhou %n ficha grátis. Divirta-se!</numerusform>
+            <numerusform>Você ganhou %n fichas grátis. Divirta-se!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -205,6 +214,22 @@
     <message>
         <source>global_double_payout</source>
         <translation>Prêmio em dobro</translation>
+    </message>
+    <message>
+        <source>timer_days</source>
+        <translation>%1d</translation>
+    </message>
+    <message>
+        <source>timer_hours</source>
+        <translation>%1h</translation>
+    </message>
+    <message>
+        <source>timer_minutes</source>
+        <translation>%1min</translation>
+    </message>
+    <message>
+        <source>timer_seconds</source>
+        <translation>%1s</translation>
     </message>
 </context>
 </TS>

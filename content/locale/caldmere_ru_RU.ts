@@ -70,9 +70,13 @@
         <source>popup_skin_congratulations_title</source>
         <translation>Поздравляем!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>popup_skin_congratulations_tokens</source>
-        <translation>Вы выиграли жетоны: %1!</translation>
+        <translation>
+            <numerusform>Вы выиграли %n жетон!</numerusform>
+            <numerusform>Вы выиграли %n жетона!</numerusform>
+            <numerusform>Вы выиграли %n жетонов!</numerusform>
+        </translation>
     </message>
     <message>
         <source>popup_skin_not_enough_tokens_title</source>
@@ -130,9 +134,13 @@
         <source>reward_title_free_tokens</source>
         <translation>Бесплатные жетоны!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>reward_video_persuader</source>
-        <translation>Посмотрите короткое видео и получите бесплатные жетоны: %1!</translation>
+        <translation>
+            <numerusform>Посмотрите короткое видео и получите %n бесплатный жетон!</numerusform>
+            <numerusform>Посмотрите короткое видео и получите %n бесплатных жетона!</numerusform>
+            <numerusform>Посмотрите короткое видео и получите %n бесплатных жетонов!</numerusform>
+        </translation>
     </message>
     <message>
         <source>daily_bonus_popup_skin_collect</source>
@@ -142,9 +150,13 @@
         <source>reward_title_reward_received</source>
         <translation>Награда получена!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>reward_reward_tokens_received</source>
-        <translation>Бесплатные жетоны получены: %1. Удачной игры!</translation>
+        <translation>
+            <numerusform>Вы получили %n бесплатный жетон. Удачной игры!</numerusform>
+            <numerusform>Вы получили %n бесплатных жетона. Удачной игры!</numerusform>
+            <numerusform>Вы получили %n бесплатных жетонов. Удачной игры!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -205,6 +217,22 @@
     <message>
         <source>global_double_payout</source>
         <translation>Двойной выигрыш</translation>
+    </message>
+    <message>
+        <source>timer_days</source>
+        <translation>%1 д</translation>
+    </message>
+    <message>
+        <source>timer_hours</source>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>timer_minutes</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>timer_seconds</source>
+        <translation>%1 с</translation>
     </message>
 </context>
 </TS>

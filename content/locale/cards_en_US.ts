@@ -48,13 +48,12 @@ BOARD</translation>
         <source>card_xp_pop</source>
         <translation>+%1XP</translation>
     </message>
-    <message>
-        <source>card_coin_pop</source>
-        <translation>+%1 Coin</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_coins_pop</source>
-        <translation>+%1 Coins</translation>
+        <translation>
+            <numerusform>+%n Coin</numerusform>
+            <numerusform>+%n Coins</numerusform>
+        </translation>
     </message>
     <message>
         <source>card_chest_pop</source>

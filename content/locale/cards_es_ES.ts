@@ -48,13 +48,12 @@ DE BOLAS</translation>
         <source>card_xp_pop</source>
         <translation>+%1 XP</translation>
     </message>
-    <message>
-        <source>card_coin_pop</source>
-        <translation>+%1 moneda</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_coins_pop</source>
-        <translation>+%1 monedas</translation>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>card_chest_pop</source>

@@ -48,13 +48,12 @@ DES BOULES</translation>
         <source>card_xp_pop</source>
         <translation>+%1 XP</translation>
     </message>
-    <message>
-        <source>card_coin_pop</source>
-        <translation>+%1 pièce</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_coins_pop</source>
-        <translation>+%1 pièces</translation>
+        <translation>
+            <numerusform>+%n pièce</numerusform>
+            <numerusform>+%n pièces</numerusform>
+        </translation>
     </message>
     <message>
         <source>card_chest_pop</source>

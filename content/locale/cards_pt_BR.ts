@@ -48,13 +48,12 @@ DE BOLAS</translation>
         <source>card_xp_pop</source>
         <translation>+%1 XP</translation>
     </message>
-    <message>
-        <source>card_coin_pop</source>
-        <translation>+%1 moeda</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_coins_pop</source>
-        <translation>+%1 moedas</translation>
+        <translation>
+            <numerusform>+%n moeda</numerusform>
+            <numerusform>+%n moedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>card_chest_pop</source>

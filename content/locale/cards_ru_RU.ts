@@ -48,13 +48,13 @@
         <source>card_xp_pop</source>
         <translation>+%1 опыта</translation>
     </message>
-    <message>
-        <source>card_coin_pop</source>
-        <translation>+%1 монета</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_coins_pop</source>
-        <translation>Монеты: +%1</translation>
+        <translation>
+            <numerusform>+%n монета</numerusform>
+            <numerusform>+%n монеты</numerusform>
+            <numerusform>+%n монет</numerusform>
+        </translation>
     </message>
     <message>
         <source>card_chest_pop</source>

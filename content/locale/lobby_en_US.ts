@@ -47,13 +47,19 @@
         <source>daily_bonus_slots</source>
         <translation>Slot machine coins</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>daily_bonus_total</source>
-        <translation>Total: %1 tokens</translation>
+        <translation>
+            <numerusform>Total: %n token</numerusform>
+            <numerusform>Total: %n tokens</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>daily_bonus_total_platinum</source>
-        <translation>Platinum total: %1 tokens</translation>
+        <translation>
+            <numerusform>Platinum total: %n token</numerusform>
+            <numerusform>Platinum total: %n tokens</numerusform>
+        </translation>
     </message>
     <message>
         <source>daily_bonus_collect</source>
@@ -81,6 +87,14 @@
     <message>
         <source>navigation_profile</source>
         <translation>Profile</translation>
+    </message>
+    <message>
+        <source>daily_timer_hours_minutes</source>
+        <translation>in %1h %2m</translation>
+    </message>
+    <message>
+        <source>daily_timer_seconds</source>
+        <translation>in %1s</translation>
     </message>
 </context>
 <context>

@@ -47,13 +47,19 @@
         <source>daily_bonus_slots</source>
         <translation>Monedas para tragaperras</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>daily_bonus_total</source>
-        <translation>Total: %1 fichas</translation>
+        <translation>
+            <numerusform>Total: %n ficha</numerusform>
+            <numerusform>Total: %n fichas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>daily_bonus_total_platinum</source>
-        <translation>Total Platino: %1 fichas</translation>
+        <translation>
+            <numerusform>Total Platino: %n ficha</numerusform>
+            <numerusform>Total Platino: %n fichas</numerusform>
+        </translation>
     </message>
     <message>
         <source>daily_bonus_collect</source>
@@ -81,6 +87,14 @@
     <message>
         <source>navigation_profile</source>
         <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>daily_timer_hours_minutes</source>
+        <translation>en %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>daily_timer_seconds</source>
+        <translation>en %1 s</translation>
     </message>
 </context>
 <context>

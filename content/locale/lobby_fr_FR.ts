@@ -47,13 +47,19 @@
         <source>daily_bonus_slots</source>
         <translation>Pièces de machine à sous</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>daily_bonus_total</source>
-        <translation>Total : %1 jetons</translation>
+        <translation>
+            <numerusform>Total : %n jeton</numerusform>
+            <numerusform>Total : %n jetons</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>daily_bonus_total_platinum</source>
-        <translation>Total Platine : %1 jetons</translation>
+        <translation>
+            <numerusform>Total Platine : %n jeton</numerusform>
+            <numerusform>Total Platine : %n jetons</numerusform>
+        </translation>
     </message>
     <message>
         <source>daily_bonus_collect</source>
@@ -81,6 +87,14 @@
     <message>
         <source>navigation_profile</source>
         <translation>Profil</translation>
+    </message>
+    <message>
+        <source>daily_timer_hours_minutes</source>
+        <translation>dans %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>daily_timer_seconds</source>
+        <translation>dans %1 s</translation>
     </message>
 </context>
 <context>

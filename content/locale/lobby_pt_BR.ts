@@ -47,13 +47,19 @@
         <source>daily_bonus_slots</source>
         <translation>Moedas do caça-níquel</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>daily_bonus_total</source>
-        <translation>Total: %1 fichas</translation>
+        <translation>
+            <numerusform>Total: %n ficha</numerusform>
+            <numerusform>Total: %n fichas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>daily_bonus_total_platinum</source>
-        <translation>Total Platina: %1 fichas</translation>
+        <translation>
+            <numerusform>Total Platina: %n ficha</numerusform>
+            <numerusform>Total Platina: %n fichas</numerusform>
+        </translation>
     </message>
     <message>
         <source>daily_bonus_collect</source>
@@ -81,6 +87,14 @@
     <message>
         <source>navigation_profile</source>
         <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>daily_timer_hours_minutes</source>
+        <translation>em %1h %2min</translation>
+    </message>
+    <message>
+        <source>daily_timer_seconds</source>
+        <translation>em %1s</translation>
     </message>
 </context>
 <context>

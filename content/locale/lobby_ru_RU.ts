@@ -47,13 +47,21 @@
         <source>daily_bonus_slots</source>
         <translation>Монеты для слотов</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>daily_bonus_total</source>
-        <translation>Всего фишек: %1</translation>
+        <translation>
+            <numerusform>Всего: %n жетон</numerusform>
+            <numerusform>Всего: %n жетона</numerusform>
+            <numerusform>Всего: %n жетонов</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>daily_bonus_total_platinum</source>
-        <translation>Всего с Платиной: %1</translation>
+        <translation>
+            <numerusform>Всего с Платиной: %n жетон</numerusform>
+            <numerusform>Всего с Платиной: %n жетона</numerusform>
+            <numerusform>Всего с Платиной: %n жетонов</numerusform>
+        </translation>
     </message>
     <message>
         <source>daily_bonus_collect</source>
@@ -81,6 +89,14 @@
     <message>
         <source>navigation_profile</source>
         <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>daily_timer_hours_minutes</source>
+        <translation>через %1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>daily_timer_seconds</source>
+        <translation>через %1 с</translation>
     </message>
 </context>
 <context>

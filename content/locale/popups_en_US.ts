@@ -136,5 +136,18 @@
         <source>apprater_feedback</source>
         <translation>Send feedback</translation>
     </message>
+    <message>
+        <source>apprater_title</source>
+        <translation>Rate %1</translation>
+    </message>
+    <message>
+        <source>apprater_prompt</source>
+        <translation>If you enjoy playing %1, would you mind taking a moment to rate it?
+Thanks for your support!</translation>
+    </message>
+    <message>
+        <source>apprater_rate</source>
+        <translation>Rate %1</translation>
+    </message>
 </context>
 </TS>

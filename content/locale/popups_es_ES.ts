@@ -136,5 +136,18 @@
         <source>apprater_feedback</source>
         <translation>Enviar comentarios</translation>
     </message>
+    <message>
+        <source>apprater_title</source>
+        <translation>Valora %1</translation>
+    </message>
+    <message>
+        <source>apprater_prompt</source>
+        <translation>Si te gusta jugar a %1, ¿te importaría dedicar un momento a valorarlo?
+¡Gracias por tu apoyo!</translation>
+    </message>
+    <message>
+        <source>apprater_rate</source>
+        <translation>Valorar %1</translation>
+    </message>
 </context>
 </TS>

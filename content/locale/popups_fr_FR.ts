@@ -136,5 +136,18 @@
         <source>apprater_feedback</source>
         <translation>Envoyer un avis</translation>
     </message>
+    <message>
+        <source>apprater_title</source>
+        <translation>Notez %1</translation>
+    </message>
+    <message>
+        <source>apprater_prompt</source>
+        <translation>Vous aimez jouer à %1 ? Prenez un instant pour lui donner une note !
+Merci de votre soutien !</translation>
+    </message>
+    <message>
+        <source>apprater_rate</source>
+        <translation>Noter %1</translation>
+    </message>
 </context>
 </TS>

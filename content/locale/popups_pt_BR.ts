@@ -136,5 +136,18 @@
         <source>apprater_feedback</source>
         <translation>Enviar opinião</translation>
     </message>
+    <message>
+        <source>apprater_title</source>
+        <translation>Avalie %1</translation>
+    </message>
+    <message>
+        <source>apprater_prompt</source>
+        <translation>Se você gosta de jogar %1, que tal tirar um minutinho para avaliar?
+Obrigado pelo apoio!</translation>
+    </message>
+    <message>
+        <source>apprater_rate</source>
+        <translation>Avaliar %1</translation>
+    </message>
 </context>
 </TS>

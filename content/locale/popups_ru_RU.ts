@@ -136,5 +136,18 @@
         <source>apprater_feedback</source>
         <translation>Оставить отзыв</translation>
     </message>
+    <message>
+        <source>apprater_title</source>
+        <translation>Оцените %1</translation>
+    </message>
+    <message>
+        <source>apprater_prompt</source>
+        <translation>Нравится играть в %1? Найдите минутку, чтобы оценить игру!
+Спасибо за поддержку!</translation>
+    </message>
+    <message>
+        <source>apprater_rate</source>
+        <translation>Оценить %1</translation>
+    </message>
 </context>
 </TS>

@@ -23,21 +23,33 @@
         <source>payment_sheet_cancel</source>
         <translation>Cancel</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_coins</source>
-        <translation>%1 coins</translation>
+        <translation>
+            <numerusform>%1 coin</numerusform>
+            <numerusform>%1 coins</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_tokens</source>
-        <translation>%1 tokens</translation>
+        <translation>
+            <numerusform>%1 token</numerusform>
+            <numerusform>%1 tokens</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_keys</source>
-        <translation>%1 keys</translation>
+        <translation>
+            <numerusform>%1 key</numerusform>
+            <numerusform>%1 keys</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_powerups</source>
-        <translation>%1 power-ups</translation>
+        <translation>
+            <numerusform>%1 power-up</numerusform>
+            <numerusform>%1 power-ups</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -23,21 +23,33 @@
         <source>payment_sheet_cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_coins</source>
-        <translation>%1 monedas</translation>
+        <translation>
+            <numerusform>%1 moneda</numerusform>
+            <numerusform>%1 monedas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_tokens</source>
-        <translation>%1 fichas</translation>
+        <translation>
+            <numerusform>%1 ficha</numerusform>
+            <numerusform>%1 fichas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_keys</source>
-        <translation>%1 llaves</translation>
+        <translation>
+            <numerusform>%1 llave</numerusform>
+            <numerusform>%1 llaves</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_powerups</source>
-        <translation>%1 potenciadores</translation>
+        <translation>
+            <numerusform>%1 potenciador</numerusform>
+            <numerusform>%1 potenciadores</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -23,21 +23,33 @@
         <source>payment_sheet_cancel</source>
         <translation>Annuler</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_coins</source>
-        <translation>%1 pièces</translation>
+        <translation>
+            <numerusform>%1 pièce</numerusform>
+            <numerusform>%1 pièces</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_tokens</source>
-        <translation>%1 jetons</translation>
+        <translation>
+            <numerusform>%1 jeton</numerusform>
+            <numerusform>%1 jetons</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_keys</source>
-        <translation>%1 clés</translation>
+        <translation>
+            <numerusform>%1 clé</numerusform>
+            <numerusform>%1 clés</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_powerups</source>
-        <translation>%1 bonus</translation>
+        <translation>
+            <numerusform>%1 bonus</numerusform>
+            <numerusform>%1 bonus</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -23,21 +23,33 @@
         <source>payment_sheet_cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_coins</source>
-        <translation>%1 moedas</translation>
+        <translation>
+            <numerusform>%1 moeda</numerusform>
+            <numerusform>%1 moedas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_tokens</source>
-        <translation>%1 fichas</translation>
+        <translation>
+            <numerusform>%1 ficha</numerusform>
+            <numerusform>%1 fichas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_keys</source>
-        <translation>%1 chaves</translation>
+        <translation>
+            <numerusform>%1 chave</numerusform>
+            <numerusform>%1 chaves</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_powerups</source>
-        <translation>%1 power-ups</translation>
+        <translation>
+            <numerusform>%1 power-up</numerusform>
+            <numerusform>%1 power-ups</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

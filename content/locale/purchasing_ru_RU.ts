@@ -23,21 +23,37 @@
         <source>payment_sheet_cancel</source>
         <translation>Отмена</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_coins</source>
-        <translation>Монеты: %1</translation>
+        <translation>
+            <numerusform>%1 монета</numerusform>
+            <numerusform>%1 монеты</numerusform>
+            <numerusform>%1 монет</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_tokens</source>
-        <translation>Жетоны: %1</translation>
+        <translation>
+            <numerusform>%1 жетон</numerusform>
+            <numerusform>%1 жетона</numerusform>
+            <numerusform>%1 жетонов</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_keys</source>
-        <translation>Ключи: %1</translation>
+        <translation>
+            <numerusform>%1 ключ</numerusform>
+            <numerusform>%1 ключа</numerusform>
+            <numerusform>%1 ключей</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>payment_sheet_powerups</source>
-        <translation>Усилители: %1</translation>
+        <translation>
+            <numerusform>%1 усилитель</numerusform>
+            <numerusform>%1 усилителя</numerusform>
+            <numerusform>%1 усилителей</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

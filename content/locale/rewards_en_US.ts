@@ -135,41 +135,26 @@
         <source>ways_to_win_continue</source>
         <translation>Got it!</translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_one</source>
-        <translation>%1 Coin</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_coins</source>
+        <translation>
+            <numerusform>%n Coin</numerusform>
+            <numerusform>%n Coins</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_few</source>
-        <translation>%1 Coins</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_tokens</source>
+        <translation>
+            <numerusform>%n Token</numerusform>
+            <numerusform>%n Tokens</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_many</source>
-        <translation>%1 Coins</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_one</source>
-        <translation>%1 Token</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_few</source>
-        <translation>%1 Tokens</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_many</source>
-        <translation>%1 Tokens</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_one</source>
-        <translation>%1 Key</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_few</source>
-        <translation>%1 Keys</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_many</source>
-        <translation>%1 Keys</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_keys</source>
+        <translation>
+            <numerusform>%n Key</numerusform>
+            <numerusform>%n Keys</numerusform>
+        </translation>
     </message>
     <message>
         <source>eog_chest_prize_powerup</source>

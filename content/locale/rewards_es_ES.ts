@@ -135,41 +135,26 @@
         <source>ways_to_win_continue</source>
         <translation>¡Entendido!</translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_one</source>
-        <translation>%1 moneda</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_few</source>
-        <translation>%1 monedas</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_tokens</source>
+        <translation>
+            <numerusform>%n ficha</numerusform>
+            <numerusform>%n fichas</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_many</source>
-        <translation>%1 monedas</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_one</source>
-        <translation>%1 ficha</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_few</source>
-        <translation>%1 fichas</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_many</source>
-        <translation>%1 fichas</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_one</source>
-        <translation>%1 llave</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_few</source>
-        <translation>%1 llaves</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_many</source>
-        <translation>%1 llaves</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_keys</source>
+        <translation>
+            <numerusform>%n llave</numerusform>
+            <numerusform>%n llaves</numerusform>
+        </translation>
     </message>
     <message>
         <source>eog_chest_prize_powerup</source>

@@ -135,41 +135,26 @@
         <source>ways_to_win_continue</source>
         <translation>Compris !</translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_one</source>
-        <translation>%1 pièce</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_coins</source>
+        <translation>
+            <numerusform>%n pièce</numerusform>
+            <numerusform>%n pièces</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_few</source>
-        <translation>%1 pièces</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_tokens</source>
+        <translation>
+            <numerusform>%n jeton</numerusform>
+            <numerusform>%n jetons</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_many</source>
-        <translation>%1 pièces</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_one</source>
-        <translation>%1 jeton</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_few</source>
-        <translation>%1 jetons</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_many</source>
-        <translation>%1 jetons</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_one</source>
-        <translation>%1 clé</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_few</source>
-        <translation>%1 clés</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_many</source>
-        <translation>%1 clés</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_keys</source>
+        <translation>
+            <numerusform>%n clé</numerusform>
+            <numerusform>%n clés</numerusform>
+        </translation>
     </message>
     <message>
         <source>eog_chest_prize_powerup</source>

@@ -135,41 +135,26 @@
         <source>ways_to_win_continue</source>
         <translation>Entendi!</translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_one</source>
-        <translation>%1 moeda</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_coins</source>
+        <translation>
+            <numerusform>%n moeda</numerusform>
+            <numerusform>%n moedas</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_few</source>
-        <translation>%1 moedas</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_tokens</source>
+        <translation>
+            <numerusform>%n ficha</numerusform>
+            <numerusform>%n fichas</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_many</source>
-        <translation>%1 moedas</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_one</source>
-        <translation>%1 ficha</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_few</source>
-        <translation>%1 fichas</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_many</source>
-        <translation>%1 fichas</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_one</source>
-        <translation>%1 chave</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_few</source>
-        <translation>%1 chaves</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_many</source>
-        <translation>%1 chaves</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_keys</source>
+        <translation>
+            <numerusform>%n chave</numerusform>
+            <numerusform>%n chaves</numerusform>
+        </translation>
     </message>
     <message>
         <source>eog_chest_prize_powerup</source>

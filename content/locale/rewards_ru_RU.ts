@@ -135,41 +135,29 @@
         <source>ways_to_win_continue</source>
         <translation>Понятно!</translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_one</source>
-        <translation>%1 монета</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_coins</source>
+        <translation>
+            <numerusform>%n монета</numerusform>
+            <numerusform>%n монеты</numerusform>
+            <numerusform>%n монет</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_few</source>
-        <translation>%1 монеты</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_tokens</source>
+        <translation>
+            <numerusform>%n жетон</numerusform>
+            <numerusform>%n жетона</numerusform>
+            <numerusform>%n жетонов</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>eog_chest_prize_coins_many</source>
-        <translation>%1 монет</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_one</source>
-        <translation>%1 жетон</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_few</source>
-        <translation>%1 жетона</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_tokens_many</source>
-        <translation>%1 жетонов</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_one</source>
-        <translation>%1 ключ</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_few</source>
-        <translation>%1 ключа</translation>
-    </message>
-    <message>
-        <source>eog_chest_prize_keys_many</source>
-        <translation>%1 ключей</translation>
+    <message numerus="yes">
+        <source>eog_chest_prize_keys</source>
+        <translation>
+            <numerusform>%n ключ</numerusform>
+            <numerusform>%n ключа</numerusform>
+            <numerusform>%n ключей</numerusform>
+        </translation>
     </message>
     <message>
         <source>eog_chest_prize_powerup</source>

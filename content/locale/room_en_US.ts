@@ -3,21 +3,23 @@
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
     <name>room</name>
-    <message>
-        <source>card_purchase_one_card</source>
-        <translation>1 card</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_purchase_cards</source>
-        <translation>%1 cards</translation>
+        <translation>
+            <numerusform>%n card</numerusform>
+            <numerusform>%n cards</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_header</source>
         <translation>Power-ups while you wait</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>wait_purchase_price</source>
-        <translation>%1 coins</translation>
+        <translation>
+            <numerusform>%n coin</numerusform>
+            <numerusform>%n coins</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_buy</source>
@@ -82,9 +84,12 @@
         <source>message_window_component_buy_your_cards</source>
         <translation>Buy your cards now!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>urgency_animation_component_text</source>
-        <translation>Bingos left: %1!</translation>
+        <translation>
+            <numerusform>Bingos left: %n!</numerusform>
+            <numerusform>Bingos left: %n!</numerusform>
+        </translation>
     </message>
     <message>
         <source>chat_skin_click_here_to_chat</source>

@@ -3,21 +3,23 @@
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
     <name>room</name>
-    <message>
-        <source>card_purchase_one_card</source>
-        <translation>1 cartón</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_purchase_cards</source>
-        <translation>%1 cartones</translation>
+        <translation>
+            <numerusform>%n cartón</numerusform>
+            <numerusform>%n cartones</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_header</source>
         <translation>Potenciadores mientras esperas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>wait_purchase_price</source>
-        <translation>%1 monedas</translation>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_buy</source>
@@ -82,9 +84,12 @@
         <source>message_window_component_buy_your_cards</source>
         <translation>¡Compra tus cartones ya!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>urgency_animation_component_text</source>
-        <translation>¡Quedan %1 bingos!</translation>
+        <translation>
+            <numerusform>¡Queda %n bingo!</numerusform>
+            <numerusform>¡Quedan %n bingos!</numerusform>
+        </translation>
     </message>
     <message>
         <source>chat_skin_click_here_to_chat</source>

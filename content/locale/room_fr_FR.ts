@@ -3,21 +3,23 @@
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
     <name>room</name>
-    <message>
-        <source>card_purchase_one_card</source>
-        <translation>1 carte</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_purchase_cards</source>
-        <translation>%1 cartes</translation>
+        <translation>
+            <numerusform>%n carte</numerusform>
+            <numerusform>%n cartes</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_header</source>
         <translation>Bonus pendant l'attente</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>wait_purchase_price</source>
-        <translation>%1 pièces</translation>
+        <translation>
+            <numerusform>%n pièce</numerusform>
+            <numerusform>%n pièces</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_buy</source>
@@ -82,9 +84,12 @@
         <source>message_window_component_buy_your_cards</source>
         <translation>Achetez vos cartes maintenant !</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>urgency_animation_component_text</source>
-        <translation>Plus que %1 bingos !</translation>
+        <translation>
+            <numerusform>Plus que %n bingo !</numerusform>
+            <numerusform>Plus que %n bingos !</numerusform>
+        </translation>
     </message>
     <message>
         <source>chat_skin_click_here_to_chat</source>

@@ -3,21 +3,23 @@
 <TS version="2.1" language="pt_BR" sourcelanguage="en_US">
 <context>
     <name>room</name>
-    <message>
-        <source>card_purchase_one_card</source>
-        <translation>1 cartela</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_purchase_cards</source>
-        <translation>%1 cartelas</translation>
+        <translation>
+            <numerusform>%n cartela</numerusform>
+            <numerusform>%n cartelas</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_header</source>
         <translation>Power-ups enquanto espera</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>wait_purchase_price</source>
-        <translation>%1 moedas</translation>
+        <translation>
+            <numerusform>%n moeda</numerusform>
+            <numerusform>%n moedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_buy</source>
@@ -82,9 +84,12 @@
         <source>message_window_component_buy_your_cards</source>
         <translation>Compre suas cartelas agora!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>urgency_animation_component_text</source>
-        <translation>Restam %1 bingos!</translation>
+        <translation>
+            <numerusform>Resta %n bingo!</numerusform>
+            <numerusform>Restam %n bingos!</numerusform>
+        </translation>
     </message>
     <message>
         <source>chat_skin_click_here_to_chat</source>

@@ -3,21 +3,25 @@
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
     <name>room</name>
-    <message>
-        <source>card_purchase_one_card</source>
-        <translation>1 карта</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>card_purchase_cards</source>
-        <translation>Карт: %1</translation>
+        <translation>
+            <numerusform>%n карта</numerusform>
+            <numerusform>%n карты</numerusform>
+            <numerusform>%n карт</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_header</source>
         <translation>Бонусы, пока ждёте</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>wait_purchase_price</source>
-        <translation>Монет: %1</translation>
+        <translation>
+            <numerusform>%n монета</numerusform>
+            <numerusform>%n монеты</numerusform>
+            <numerusform>%n монет</numerusform>
+        </translation>
     </message>
     <message>
         <source>wait_purchase_buy</source>
@@ -82,9 +86,13 @@
         <source>message_window_component_buy_your_cards</source>
         <translation>Купите карты сейчас!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>urgency_animation_component_text</source>
-        <translation>Осталось бинго: %1!</translation>
+        <translation>
+            <numerusform>Остался %n бинго!</numerusform>
+            <numerusform>Осталось %n бинго!</numerusform>
+            <numerusform>Осталось %n бинго!</numerusform>
+        </translation>
     </message>
     <message>
         <source>chat_skin_click_here_to_chat</source>

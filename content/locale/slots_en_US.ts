@@ -37,6 +37,45 @@
         <source>free_spin_animation_free_spins</source>
         <translation>%1 FREE SPINS</translation>
     </message>
+    <message>
+        <source>slots_spin</source>
+        <translation>SPIN</translation>
+    </message>
+    <message>
+        <source>slots_stop</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>slots_auto_spin</source>
+        <translation>AUTO
+SPIN</translation>
+    </message>
+    <message>
+        <source>slots_auto_spin_stop</source>
+        <translation>STOP
+AUTO</translation>
+    </message>
+    <message>
+        <source>slots_max_bet</source>
+        <translation>MAX
+BET</translation>
+    </message>
+    <message>
+        <source>slots_pays</source>
+        <translation>PAYS</translation>
+    </message>
+    <message>
+        <source>slots_bet</source>
+        <translation>BET</translation>
+    </message>
+    <message>
+        <source>slots_payout</source>
+        <translation>PAYOUT</translation>
+    </message>
+    <message>
+        <source>slots_big_win</source>
+        <translation>BIG WIN!</translation>
+    </message>
 </context>
 <context>
     <name>popup</name>

@@ -37,6 +37,45 @@
         <source>free_spin_animation_free_spins</source>
         <translation>%1 TIRADAS GRATIS</translation>
     </message>
+    <message>
+        <source>slots_spin</source>
+        <translation>GIRAR</translation>
+    </message>
+    <message>
+        <source>slots_stop</source>
+        <translation>PARAR</translation>
+    </message>
+    <message>
+        <source>slots_auto_spin</source>
+        <translation>GIRO
+AUTO</translation>
+    </message>
+    <message>
+        <source>slots_auto_spin_stop</source>
+        <translation>PARAR
+AUTO</translation>
+    </message>
+    <message>
+        <source>slots_max_bet</source>
+        <translation>APUESTA
+MÁX.</translation>
+    </message>
+    <message>
+        <source>slots_pays</source>
+        <translation>PAGOS</translation>
+    </message>
+    <message>
+        <source>slots_bet</source>
+        <translation>APUESTA</translation>
+    </message>
+    <message>
+        <source>slots_payout</source>
+        <translation>PREMIO</translation>
+    </message>
+    <message>
+        <source>slots_big_win</source>
+        <translation>¡GRAN PREMIO!</translation>
+    </message>
 </context>
 <context>
     <name>popup</name>

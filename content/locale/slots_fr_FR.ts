@@ -37,6 +37,45 @@
         <source>free_spin_animation_free_spins</source>
         <translation>%1 TOURS GRATUITS</translation>
     </message>
+    <message>
+        <source>slots_spin</source>
+        <translation>LANCER</translation>
+    </message>
+    <message>
+        <source>slots_stop</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>slots_auto_spin</source>
+        <translation>LANCER
+AUTO</translation>
+    </message>
+    <message>
+        <source>slots_auto_spin_stop</source>
+        <translation>ARRÊTER
+AUTO</translation>
+    </message>
+    <message>
+        <source>slots_max_bet</source>
+        <translation>MISE
+MAX</translation>
+    </message>
+    <message>
+        <source>slots_pays</source>
+        <translation>GAINS</translation>
+    </message>
+    <message>
+        <source>slots_bet</source>
+        <translation>MISE</translation>
+    </message>
+    <message>
+        <source>slots_payout</source>
+        <translation>GAIN</translation>
+    </message>
+    <message>
+        <source>slots_big_win</source>
+        <translation>GROS GAIN !</translation>
+    </message>
 </context>
 <context>
     <name>popup</name>

@@ -37,6 +37,45 @@
         <source>free_spin_animation_free_spins</source>
         <translation>БЕСПЛАТНЫХ ВРАЩЕНИЙ: %1</translation>
     </message>
+    <message>
+        <source>slots_spin</source>
+        <translation>КРУТИТЬ</translation>
+    </message>
+    <message>
+        <source>slots_stop</source>
+        <translation>СТОП</translation>
+    </message>
+    <message>
+        <source>slots_auto_spin</source>
+        <translation>АВТО-
+ИГРА</translation>
+    </message>
+    <message>
+        <source>slots_auto_spin_stop</source>
+        <translation>СТОП
+АВТО</translation>
+    </message>
+    <message>
+        <source>slots_max_bet</source>
+        <translation>МАКС.
+СТАВКА</translation>
+    </message>
+    <message>
+        <source>slots_pays</source>
+        <translation>ВЫПЛАТЫ</translation>
+    </message>
+    <message>
+        <source>slots_bet</source>
+        <translation>СТАВКА</translation>
+    </message>
+    <message>
+        <source>slots_payout</source>
+        <translation>ВЫИГРЫШ</translation>
+    </message>
+    <message>
+        <source>slots_big_win</source>
+        <translation>КРУПНЫЙ ВЫИГРЫШ!</translation>
+    </message>
 </context>
 <context>
     <name>popup</name>

@@ -43,17 +43,26 @@
         <source>coins_and_tokens_ir_popular_sign</source>
         <translation>Popular</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>coins_tile_unit</source>
-        <translation>coins</translation>
+        <translation>
+            <numerusform>coin</numerusform>
+            <numerusform>coins</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>tokens_tile_unit</source>
-        <translation>tokens</translation>
+        <translation>
+            <numerusform>token</numerusform>
+            <numerusform>tokens</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>keys_tile_unit</source>
-        <translation>keys</translation>
+        <translation>
+            <numerusform>key</numerusform>
+            <numerusform>keys</numerusform>
+        </translation>
     </message>
     <message>
         <source>coins_header</source>

@@ -43,17 +43,26 @@
         <source>coins_and_tokens_ir_popular_sign</source>
         <translation>Populaire</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>coins_tile_unit</source>
-        <translation>pièces</translation>
+        <translation>
+            <numerusform>pièce</numerusform>
+            <numerusform>pièces</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>tokens_tile_unit</source>
-        <translation>jetons</translation>
+        <translation>
+            <numerusform>jeton</numerusform>
+            <numerusform>jetons</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>keys_tile_unit</source>
-        <translation>clés</translation>
+        <translation>
+            <numerusform>clé</numerusform>
+            <numerusform>clés</numerusform>
+        </translation>
     </message>
     <message>
         <source>coins_header</source>

@@ -43,17 +43,26 @@
         <source>coins_and_tokens_ir_popular_sign</source>
         <translation>Popular</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>coins_tile_unit</source>
-        <translation>moedas</translation>
+        <translation>
+            <numerusform>moeda</numerusform>
+            <numerusform>moedas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>tokens_tile_unit</source>
-        <translation>fichas</translation>
+        <translation>
+            <numerusform>ficha</numerusform>
+            <numerusform>fichas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>keys_tile_unit</source>
-        <translation>chaves</translation>
+        <translation>
+            <numerusform>chave</numerusform>
+            <numerusform>chaves</numerusform>
+        </translation>
     </message>
     <message>
         <source>coins_header</source>

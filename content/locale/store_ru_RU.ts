@@ -43,17 +43,29 @@
         <source>coins_and_tokens_ir_popular_sign</source>
         <translation>Популярно</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>coins_tile_unit</source>
-        <translation>монет</translation>
+        <translation>
+            <numerusform>монета</numerusform>
+            <numerusform>монеты</numerusform>
+            <numerusform>монет</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>tokens_tile_unit</source>
-        <translation>жетонов</translation>
+        <translation>
+            <numerusform>жетон</numerusform>
+            <numerusform>жетона</numerusform>
+            <numerusform>жетонов</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>keys_tile_unit</source>
-        <translation>ключей</translation>
+        <translation>
+            <numerusform>ключ</numerusform>
+            <numerusform>ключа</numerusform>
+            <numerusform>ключей</numerusform>
+        </translation>
     </message>
     <message>
         <source>coins_header</source>

@@ -5,6 +5,8 @@
 #include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <algorithm>
+#include <limits>
 
 namespace caldmere {
 namespace {
@@ -18,11 +20,11 @@ constexpr qsizetype LOCALE_LENGTH = 5;
 constexpr qsizetype SUFFIX_LENGTH = 3;
 
 QString translateIn(const std::vector<std::unique_ptr<QTranslator>>& catalogues, const QString& bundle,
-                    const QString& key) {
+                    const QString& key, int n) {
     const QByteArray context = bundle.toUtf8();
     const QByteArray source = key.toUtf8();
     for (const auto& catalogue : catalogues) {
-        QString text = catalogue->translate(context.constData(), source.constData());
+        QString text = catalogue->translate(context.constData(), source.constData(), nullptr, n);
         if (!text.isEmpty()) return text;
     }
     return {};
@@ -56,26 +58,26 @@ bool BundleTranslator::isBundle(const QString& context) {
     return bundleName.match(context).hasMatch();
 }
 
-QString BundleTranslator::lookUp(const QString& bundle, const QString& key) const {
+QString BundleTranslator::lookUp(const QString& bundle, const QString& key, int n) const {
     const auto found = catalogues_.find(locale_);
     if (found == catalogues_.end()) return {};
-    return translateIn(found->second, bundle, key);
+    return translateIn(found->second, bundle, key, n);
 }
 
-QString BundleTranslator::translateBundle(const QString& bundle, const QString& key) const {
-    QString text = lookUp(bundle, key);
+QString BundleTranslator::translateBundle(const QString& bundle, const QString& key, int n) const {
+    QString text = lookUp(bundle, key, n);
     if (!text.isEmpty()) return text;
     qCWarning(lcTexts).noquote() << "missing text" << bundle + u'/' + key << "in" << locale_;
     const auto english = catalogues_.find(ResourceManager::FALLBACK_LOCALE);
     if (english != catalogues_.end() && locale_ != ResourceManager::FALLBACK_LOCALE)
-        text = translateIn(english->second, bundle, key);
+        text = translateIn(english->second, bundle, key, n);
     return text;
 }
 
-QString BundleTranslator::translate(const char* context, const char* sourceText, const char*, int) const {
+QString BundleTranslator::translate(const char* context, const char* sourceText, const char*, int n) const {
     const QString bundle = QString::fromUtf8(context);
     if (!isBundle(bundle)) return {};
-    return translateBundle(bundle, QString::fromUtf8(sourceText));
+    return translateBundle(bundle, QString::fromUtf8(sourceText), n);
 }
 
 ResourceManager::ResourceManager() { install(); }
@@ -111,6 +113,16 @@ void ResourceManager::setLocaleChain(const QStringList& chain) {
 QString ResourceManager::getString(const QString& bundle, const QString& key, const QStringList& parameters) const {
     QString text = translator_.translate(bundle.toUtf8().constData(), key.toUtf8().constData());
     if (text.isEmpty()) text = key;
+    for (const QString& parameter : parameters) text = text.arg(parameter);
+    return text;
+}
+
+QString ResourceManager::getCountedString(const QString& bundle, const QString& key, qint64 count,
+                                          const QStringList& parameters) const {
+    const int n = int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
+    QString text = translator_.translate(bundle.toUtf8().constData(), key.toUtf8().constData(), nullptr, n);
+    if (text.isEmpty()) text = key;
+    text.replace(QLatin1String("%n"), QString::number(count));
     for (const QString& parameter : parameters) text = text.arg(parameter);
     return text;
 }

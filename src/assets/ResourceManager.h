@@ -30,7 +30,7 @@ public:
     const QString& locale() const { return locale_; }
     void setLocale(const QString& locale) { locale_ = locale; }
     // The text in the current locale alone; empty when it has none.
-    QString lookUp(const QString& bundle, const QString& key) const;
+    QString lookUp(const QString& bundle, const QString& key, int n = -1) const;
 
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
                       int n = -1) const override;
@@ -40,7 +40,7 @@ public:
     static bool isBundle(const QString& context);
 
 private:
-    QString translateBundle(const QString& bundle, const QString& key) const;
+    QString translateBundle(const QString& bundle, const QString& key, int n) const;
 
     // Every catalogue of a locale (one per part of the game), looked through in name order.
     std::map<QString, std::vector<std::unique_ptr<QTranslator>>> catalogues_;
@@ -70,6 +70,10 @@ public:
 
     // The text of the key, with %1, %2... replaced by the parameters in order.
     QString getString(const QString& bundle, const QString& key, const QStringList& parameters = {}) const;
+    // A counted text: the plural form the language wants for the count, its %n the count, and %1,
+    // %2... the parameters in order.
+    QString getCountedString(const QString& bundle, const QString& key, qint64 count,
+                             const QStringList& parameters = {}) const;
     // Whether the current locale has the key, without reporting anything.
     bool hasString(const QString& bundle, const QString& key) const;
 

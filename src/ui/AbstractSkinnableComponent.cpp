@@ -36,7 +36,14 @@ AbstractSkinnableComponent::AbstractSkinnableComponent(QQuickItem* parent) : QQu
     Q_UNUSED(heard);
 }
 
-AbstractSkinnableComponent::~AbstractSkinnableComponent() { allViews().erase(this); }
+AbstractSkinnableComponent::~AbstractSkinnableComponent() {
+    allViews().erase(this);
+    // The skin hangs from the view by its visual parent alone: it goes as a dropped one does.
+    if (QQuickItem* gone = std::exchange(skin_, nullptr)) {
+        gone->setParentItem(nullptr);
+        gone->deleteLater();
+    }
+}
 
 std::vector<AbstractSkinnableComponent*> AbstractSkinnableComponent::liveViews() {
     return {allViews().begin(), allViews().end()};

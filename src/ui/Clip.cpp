@@ -3,13 +3,30 @@
 #include "framework/Injector.h"
 #include "platform/ErrorBarrier.h"
 
+#include <QPointer>
+#include <QQmlContext>
+
 namespace caldmere {
 
 Clip::Clip(QQuickItem* parent) : QQuickItem(parent) {
     if (auto found = findMapped<Clock>()) clock_ = found;
 }
 
-Clip::~Clip() = default;
+// A symbol's own pictures go while the clip still holds them. Left to the item's teardown they would
+// first lose their parent with their bindings alive: a Repeater's pictures, which the clip does not
+// own, read `parent.currentFrame` of nothing. Pictures placed in the clip from elsewhere stay theirs.
+Clip::~Clip() {
+    QQmlContext* own = qmlContext(this);
+    if (!own) return;
+    QList<QPointer<QQuickItem>> made;
+    for (QQuickItem* child : childItems()) {
+        QQmlContext* context = qmlContext(child);
+        while (context && context != own) context = context->parentContext();
+        if (context) made.append(child);
+    }
+    // The last made first, before those that made them; one may take others with it.
+    for (auto it = made.rbegin(); it != made.rend(); ++it) delete it->data();
+}
 
 void Clip::setTotalFrames(int frames) {
     frames = std::max(frames, 1);

@@ -82,6 +82,59 @@ const QStringList ownFamilies{EmbeddedFonts::MIKADO_ULTRA, EmbeddedFonts::MIKADO
 const QStringList russianFamilies{EmbeddedFonts::DROID_SANS_BOLD, EmbeddedFonts::DROID_SANS_BOLD,
                                   EmbeddedFonts::DROID_SANS_BOLD, EmbeddedFonts::LED_DIGITS};
 
+// One text of a catalogue: a counted one ("numerus") has a form for each plural its language has.
+struct CatalogueText {
+    QString bundle, where;  // where is "bundle/key"
+    bool counted = false, unfinished = false;
+    QStringList forms;
+};
+struct CatalogueFile {
+    std::string file;
+    QString name, locale;
+    std::vector<CatalogueText> texts;
+};
+
+std::vector<CatalogueFile> readCatalogues() {
+    const QDir folder(QStringLiteral(CALDMERE_SOURCE_DIR "/content/locale"));
+    static const QRegularExpression fileName(QStringLiteral("^([a-z]+)_([a-z]{2}_[A-Z]{2})\\.ts$"));
+    std::vector<CatalogueFile> files;
+    for (const QString& file : folder.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name)) {
+        const auto named = fileName.match(file);
+        EXPECT_TRUE(named.hasMatch()) << file.toStdString() << " is not NAME_ll_CC.ts";
+        if (!named.hasMatch()) continue;
+        CatalogueFile& read =
+            files.emplace_back(CatalogueFile{file.toStdString(), named.captured(1), named.captured(2), {}});
+        QFile source(folder.filePath(file));
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << read.file;
+        QXmlStreamReader xml(&source);
+        QString bundle, key;
+        bool counted = false;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == QLatin1String("name")) bundle = xml.readElementText();
+            if (xml.name() == QLatin1String("message"))
+                counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            if (xml.name() == QLatin1String("source")) key = xml.readElementText();
+            if (xml.name() == QLatin1String("translation")) {
+                CatalogueText text{
+                    bundle, bundle + u'/' + key, counted, !xml.attributes().value(QLatin1String("type")).isEmpty(), {}};
+                if (counted) {
+                    while (xml.readNextStartElement())
+                        if (xml.name() == QLatin1String("numerusform"))
+                            text.forms << xml.readElementText();
+                        else
+                            xml.skipCurrentElement();
+                } else {
+                    text.forms << xml.readElementText();
+                }
+                read.texts.push_back(std::move(text));
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << read.file << ": " << xml.errorString().toStdString();
+    }
+    return files;
+}
+
 }  // namespace
 
 TEST(LocaleMatch, TheDevicesLocaleElseItsLanguageElseEnglish) {
@@ -176,7 +229,7 @@ TEST_F(Locale, QmlTextsAreTranslatedAgainOnAChange) {
     LocaleManager::attachEngine(&engine);
     QQmlComponent component(&engine);
     component.setData(R"(import QtQuick
-        Text { text: qsTranslate("popup", "reward_video_persuader").arg(25) })",
+        Text { text: qsTranslate("popup", "reward_video_persuader", "", 25) })",
                       QUrl());
     std::unique_ptr<QObject> label(component.create());
     ASSERT_TRUE(label) << component.errorString().toStdString();
@@ -207,37 +260,25 @@ TEST(Texts, AMissingTextIsReportedAndShowsItsKey) {
 // language and holds exactly the keys of its English one, each translated, with the same
 // placeholders; no key stands in two catalogues of a language.
 TEST(Texts, EveryCatalogueHasEveryKey) {
-    const QDir folder(QStringLiteral(CALDMERE_SOURCE_DIR "/content/locale"));
     using Catalogue = std::map<QString, QString>;                // "bundle/key" to text
     std::map<QString, std::map<QString, Catalogue>> catalogues;  // name, locale
     std::map<QString, std::map<QString, QString>> keysOfLocale;  // locale, "bundle/key" to the name holding it
-    static const QRegularExpression fileName(QStringLiteral("^([a-z]+)_([a-z]{2}_[A-Z]{2})\\.ts$"));
-    for (const QString& file : folder.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name)) {
-        const auto named = fileName.match(file);
-        ASSERT_TRUE(named.hasMatch()) << file.toStdString() << " is not NAME_ll_CC.ts";
-        const QString name = named.captured(1), locale = named.captured(2);
-        QFile source(folder.filePath(file));
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << file.toStdString();
-        QXmlStreamReader xml(&source);
-        Catalogue& texts = catalogues[name][locale];
-        QString bundle, key;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-            if (xml.name() == QLatin1String("name")) bundle = xml.readElementText();
-            if (xml.name() == QLatin1String("source")) key = xml.readElementText();
-            if (xml.name() == QLatin1String("translation")) {
-                const QString where = bundle + u'/' + key;
-                EXPECT_TRUE(xml.attributes().value(QLatin1String("type")).isEmpty())
-                    << file.toStdString() << " " << where.toStdString();
-                EXPECT_TRUE(BundleTranslator::isBundle(bundle)) << file.toStdString() << " " << bundle.toStdString();
-                EXPECT_TRUE(texts.emplace(where, xml.readElementText()).second)
-                    << file.toStdString() << " repeats " << where.toStdString();
-                const auto [held, first] = keysOfLocale[locale].emplace(where, name);
-                EXPECT_TRUE(first || held->second == name) << where.toStdString() << " stands in " << name.toStdString()
-                                                           << " and " << held->second.toStdString();
-            }
+    for (const CatalogueFile& file : readCatalogues()) {
+        Catalogue& texts = catalogues[file.name][file.locale];
+        for (const CatalogueText& text : file.texts) {
+            const QString& where = text.where;
+            EXPECT_FALSE(text.unfinished) << file.file << " " << where.toStdString();
+            EXPECT_TRUE(BundleTranslator::isBundle(text.bundle)) << file.file << " " << text.bundle.toStdString();
+            // A counted text is checked form by form: each has the placeholders of English's first.
+            EXPECT_TRUE(texts.emplace(where, text.forms.value(0)).second)
+                << file.file << " repeats " << where.toStdString();
+            for (qsizetype form = 1; form < text.forms.size(); ++form)
+                texts.emplace(where + u'#' + QString::number(form), text.forms[form]);
+            const auto [held, first] = keysOfLocale[file.locale].emplace(where, file.name);
+            EXPECT_TRUE(first || held->second == file.name)
+                << where.toStdString() << " stands in " << file.name.toStdString() << " and "
+                << held->second.toStdString();
         }
-        EXPECT_FALSE(xml.hasError()) << file.toStdString() << ": " << xml.errorString().toStdString();
     }
     ASSERT_TRUE(catalogues.count(QStringLiteral("caldmere")));
     static const QRegularExpression placeholder(QStringLiteral("%\\d"));
@@ -256,6 +297,7 @@ TEST(Texts, EveryCatalogueHasEveryKey) {
         for (const auto& [locale, texts] : byLocale) {
             const std::string file = (name + u'_' + locale).toStdString();
             for (const auto& [key, englishText] : english) {
+                if (key.contains(u'#')) continue;
                 const auto found = texts.find(key);
                 if (found == texts.end()) {
                     ADD_FAILURE() << file << " lacks " << key.toStdString();
@@ -264,8 +306,116 @@ TEST(Texts, EveryCatalogueHasEveryKey) {
                 EXPECT_FALSE(found->second.trimmed().isEmpty()) << file << " " << key.toStdString();
                 EXPECT_EQ(placeholders(found->second), placeholders(englishText)) << file << " " << key.toStdString();
             }
-            for (const auto& [key, text] : texts)
-                EXPECT_TRUE(english.count(key)) << file << " has " << key.toStdString() << ", which English lacks";
+            for (const auto& [key, text] : texts) {
+                const QString own = key.section(u'#', 0, 0);
+                EXPECT_TRUE(english.count(own)) << file << " has " << key.toStdString() << ", which English lacks";
+                if (own == key || !english.count(own)) continue;
+                EXPECT_FALSE(text.trimmed().isEmpty()) << file << " " << key.toStdString();
+                EXPECT_EQ(placeholders(text), placeholders(english.at(own))) << file << " " << key.toStdString();
+            }
         }
+    }
+}
+
+// A counted text is counted in every catalogue, with the forms its language's plural rules need
+// (Russian's three: 1 ключ, 2 ключа, 5 ключей), each showing the count; a unit drawn under its
+// number (a store tile's "ключа") shows it in none of its forms, in every language alike.
+TEST(Texts, EveryCountedTextHasTheFormsOfItsLanguage) {
+    const std::map<QString, qsizetype> formsOf = {{QStringLiteral("en"), 2},
+                                                  {QStringLiteral("es"), 2},
+                                                  {QStringLiteral("fr"), 2},
+                                                  {QStringLiteral("pt"), 2},
+                                                  {QStringLiteral("ru"), 3}};
+    const std::vector<CatalogueFile> files = readCatalogues();
+    std::set<QString> counted;  // "name:bundle/key" counted in English
+    for (const CatalogueFile& file : files)
+        if (file.locale == QLatin1String("en_US"))
+            for (const CatalogueText& text : file.texts)
+                if (text.counted) counted.insert(file.name + u':' + text.where);
+    ASSERT_FALSE(counted.empty());
+    static const QRegularExpression count(QStringLiteral("%n|%1"));
+    for (const CatalogueFile& file : files) {
+        const auto forms = formsOf.find(file.locale.left(2));
+        ASSERT_NE(forms, formsOf.end()) << file.file;
+        for (const CatalogueText& text : file.texts) {
+            const bool inEnglish = counted.count(file.name + u':' + text.where) != 0;
+            EXPECT_EQ(text.counted, inEnglish) << file.file << " " << text.where.toStdString();
+            if (!text.counted) continue;
+            EXPECT_EQ(text.forms.size(), forms->second) << file.file << " " << text.where.toStdString();
+            const bool unit = text.where.endsWith(QLatin1String("_unit"));
+            for (const QString& form : text.forms)
+                EXPECT_EQ(count.match(form).hasMatch(), !unit)
+                    << file.file << " " << text.where.toStdString() << ": " << form.toStdString();
+        }
+    }
+}
+
+// The count picks the form by the language's rules, in C++ as in QML.
+TEST_F(Locale, ACountedTextTakesTheFormOfItsCount) {
+    struct Case {
+        const char* locale;
+        qint64 count;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_US", 1, "1 card"},    {"en_US", 0, "0 cards"},   {"fr_FR", 0, "0 carte"},  {"fr_FR", 2, "2 cartes"},
+        {"ru_RU", 1, "1 карта"},   {"ru_RU", 2, "2 карты"},   {"ru_RU", 5, "5 карт"},   {"ru_RU", 11, "11 карт"},
+        {"ru_RU", 21, "21 карта"}, {"ru_RU", 22, "22 карты"}, {"es_ES", 1, "1 cartón"}, {"pt_BR", 4, "4 cartelas"},
+    };
+    QQmlEngine engine;
+    ResourceManager::getInstance().attachEngine(&engine);
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQml\nQtObject { property int n: 0; property string text: qsTranslate(\"room\", "
+        "\"card_purchase_cards\", \"\", n) }",
+        QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    for (const Case& each : cases) {
+        ResourceManager::getInstance().setLocaleChain({QString::fromLatin1(each.locale)});
+        object->setProperty("n", int(each.count));
+        EXPECT_EQ(ResourceManager::getInstance().getCountedString(QStringLiteral("room"),
+                                                                  QStringLiteral("card_purchase_cards"), each.count),
+                  QString::fromUtf8(each.text))
+            << each.locale << " " << each.count;
+        EXPECT_EQ(object->property("text").toString(), QString::fromUtf8(each.text)) << each.locale << " QML";
+    }
+}
+
+// The other counted texts: a prize, a price, a pop on the card, what is left of a round.
+TEST_F(Locale, EveryCountOfTheGameTakesItsForm) {
+    struct Case {
+        const char *locale, *bundle, *key;
+        qint64 count;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ru_RU", "popup", "popup_skin_congratulations_tokens", 1, "Вы выиграли 1 жетон!"},
+        {"ru_RU", "popup", "popup_skin_congratulations_tokens", 2, "Вы выиграли 2 жетона!"},
+        {"ru_RU", "popup", "popup_skin_congratulations_tokens", 5, "Вы выиграли 5 жетонов!"},
+        {"ru_RU", "popup", "popup_skin_congratulations_tokens", 21, "Вы выиграли 21 жетон!"},
+        {"ru_RU", "room", "wait_purchase_price", 21, "21 монета"},
+        {"ru_RU", "room", "wait_purchase_price", 500, "500 монет"},
+        {"ru_RU", "cards", "card_coins_pop", 3, "+3 монеты"},
+        {"ru_RU", "dailybonus", "daily_bonus_total", 25, "Всего: 25 жетонов"},
+        {"fr_FR", "popup", "reward_reward_tokens_received", 1, "Vous avez reçu 1 jeton gratuit. Bon jeu\u00a0!"},
+        {"fr_FR", "game", "urgency_animation_component_text", 1, "Plus que 1 bingo !"},
+        {"en_US", "cards", "card_coins_pop", 1, "+1 Coin"},
+        {"en_US", "dailybonus", "daily_bonus_total_platinum", 1, "Platinum total: 1 token"},
+        {"pt_BR", "game", "urgency_animation_component_text", 2, "Restam 2 bingos!"},
+        {"ru_RU", "store", "keys_tile_unit", 1, "ключ"},
+        {"ru_RU", "store", "keys_tile_unit", 3, "ключа"},
+        {"ru_RU", "store", "keys_tile_unit", 10, "ключей"},
+        {"ru_RU", "store", "tokens_tile_unit", 21, "жетон"},
+        {"fr_FR", "store", "keys_tile_unit", 1, "clé"},
+        {"en_US", "store", "coins_tile_unit", 1, "coin"},
+        {"es_ES", "popup", "reward_video_persuader", 1, "¡Mira un vídeo corto y consigue 1 ficha gratis!"},
+    };
+    for (const Case& each : cases) {
+        ResourceManager::getInstance().setLocaleChain({QString::fromLatin1(each.locale)});
+        EXPECT_EQ(ResourceManager::getInstance().getCountedString(QString::fromLatin1(each.bundle),
+                                                                  QString::fromLatin1(each.key), each.count),
+                  QString::fromUtf8(each.text))
+            << each.locale << " " << each.key << " " << each.count;
     }
 }

@@ -1,5 +1,6 @@
 // The small helpers: count-down texts, URL queries, shuffling and list conversion.
 
+#include "assets/ResourceManager.h"
 #include "assets/util/TimerHelper.h"
 #include "assets/util/URLParamUtil.h"
 #include "assets/util/VectorUtil.h"
@@ -29,7 +30,8 @@ TEST(TimerText, TheFourFormats) {
              Case{8640000, "100d 00 h", "00s", "100d 00h 00m "},
          }) {
         EXPECT_EQ(TimerHelper::formatBoostsTimer(c.seconds), c.boosts) << c.seconds;
-        EXPECT_EQ(TimerHelper::formatDailyTimer(c.seconds), c.daily) << c.seconds;
+        EXPECT_EQ(TimerHelper::formatDailyTimer(c.seconds, QStringLiteral("%1h %2m"), QStringLiteral("%1s")), c.daily)
+            << c.seconds;
         EXPECT_EQ(TimerHelper::formatBoostsPackageTimer(c.seconds), c.boostPackage) << c.seconds;
     }
     for (const auto& [seconds, text] : std::vector<std::pair<double, const char*>>{{0, "00 : 00"},
@@ -41,6 +43,29 @@ TEST(TimerText, TheFourFormats) {
         EXPECT_EQ(TimerHelper::formatTournamentTimer(seconds), text) << seconds;
     EXPECT_EQ(TimerHelper::getDaysFromSeconds(172799.9), 1);
     EXPECT_EQ(TimerHelper::getDaysFromSeconds(172800), 2);
+}
+
+// The units are the language's, in every form that shows them.
+TEST(TimerText, TheUnitsAreTheLanguages) {
+    struct Case {
+        const char* locale;
+        qint64 seconds;
+        const char *boosts, *boostPackage;
+    };
+    for (const Case& c : {
+             Case{"ru_RU", 125, "02 мин 05 с", "02 мин 05 с"},
+             Case{"ru_RU", 90061, "01 д 01 ч", "01 д 01 ч 01 мин "},
+             Case{"fr_FR", 3725, "01 h 02 min", "01 h 02 min "},
+             Case{"fr_FR", 90061, "01 j 01 h", "01 j 01 h 01 min "},
+             Case{"pt_BR", 45, "45s", "00min 45s"},
+             Case{"es_ES", 3725, "01 h 02 min", "01 h 02 min "},
+         }) {
+        ResourceManager::getInstance().setLocaleChain({QString::fromLatin1(c.locale)});
+        EXPECT_EQ(TimerHelper::formatBoostsTimer(c.seconds), QString::fromUtf8(c.boosts)) << c.locale << c.seconds;
+        EXPECT_EQ(TimerHelper::formatBoostsPackageTimer(c.seconds), QString::fromUtf8(c.boostPackage))
+            << c.locale << c.seconds;
+    }
+    ResourceManager::getInstance().setLocaleChain({ResourceManager::FALLBACK_LOCALE});
 }
 
 TEST(URLParameters, SplitsAtTheFirstQuestionMark) {

@@ -1,4 +1,5 @@
-// The loading screen covers the stage from the start and shows the start-up progress on its bar.
+// The loading screen covers the stage from the start with the game's evening sky and shows the
+// start-up progress on its bar, in every language.
 
 #include "app/Main.h"
 #include "features/startup/views/BingoPreloader.h"
@@ -21,7 +22,8 @@ TEST_P(ShotsLoading, TheBarAboveTheStage) {
     EXPECT_GE(preloader->barFrame(), 80);
     EXPECT_LT(preloader->barFrame(), 100);
     EXPECT_EQ(preloader->size(), QSizeF(driver.window()->size()));
-    driver.shot(QStringLiteral("loading"));
+    const QImage picture = driver.shotInLanguages(QStringLiteral("loading"));
+    EXPECT_LT(whiteShare(picture), 0.02) << "the loading page stands on white";
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 

@@ -38,7 +38,7 @@ Rectangle {
         Text { objectName: "body"; width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText; color: Theme.white; font.family: Theme.extraBold
             font.weight: Theme.extraBoldWeight; font.pixelSize: 20
-            text: qsTranslate("popup", "reward_video_persuader").arg(25) }
+            text: qsTranslate("popup", "reward_video_persuader", "", 25) }
         Text { objectName: "button"; width: parent.width; horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText; color: Theme.goGreen; font.family: Theme.bold; font.weight: Theme.boldWeight
             font.pixelSize: 22; text: qsTranslate("popup", "reward_video_button_text") }
@@ -66,6 +66,8 @@ TEST_P(ShotsLocale, TheScreenRetranslatesWhileRunning) {
     injector.mapSingleton<IFlashVarsModel, FlashVarsModel>();
     driver.app().context().configure<LocaleConfig>();
     driver.start();
+    // The free-tokens offer shows in the lobby, after the loading screen has gone.
+    driver.leaveLoading();
     std::shared_ptr<LocaleManager> manager;
     {
         Injector::Scope scope(injector);
@@ -79,7 +81,7 @@ TEST_P(ShotsLocale, TheScreenRetranslatesWhileRunning) {
     ASSERT_TRUE(shown) << component.errorString().toStdString();
     shown->setParentItem(driver.window()->contentItem());
     EXPECT_EQ(textOf(driver, "title"), "Free Tokens!");
-    driver.shot(QStringLiteral("locale_en_US"));
+    EXPECT_LT(whiteShare(driver.shot(QStringLiteral("locale_en_US"))), 0.05) << "the offer stands on white";
 
     QObject* theme = driver.app().engine()->singletonInstance<QObject*>(qmlTypeId("Caldmere", 1, 0, "Theme"));
     ASSERT_NE(theme, nullptr);

@@ -22,6 +22,7 @@
 #include <unistd.h>
 #include <QDeadlineTimer>
 #include <QHashFunctions>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <algorithm>
 #include <csignal>
@@ -89,10 +90,29 @@ public:
         for (std::size_t i = 0; i < grown.size() && i < 12; ++i)
             std::fprintf(stderr, "monkey:   +%ld %s (%ld)\n", grown[i].first, grown[i].second.c_str(),
                          now[grown[i].second]);
+        for (std::size_t i = 0; i < grown.size() && i < 3; ++i) tellFiles(grown[i].second);
         last = std::move(now);
     }
 
 private:
+    // Where the live objects of a class that grew were written, the files with the most first.
+    static void tellFiles(const std::string& className) {
+        std::vector<QObject*> objects;
+        {
+            std::lock_guard lock(mutex());
+            for (QObject* object : live())
+                if (className == object->metaObject()->className()) objects.push_back(object);
+        }
+        std::map<QString, long> byFile;
+        for (QObject* object : objects)
+            if (QQmlContext* context = qmlContext(object)) ++byFile[context->baseUrl().fileName()];
+        std::vector<std::pair<long, QString>> files;
+        for (const auto& [file, count] : byFile) files.emplace_back(count, file);
+        std::sort(files.rbegin(), files.rend());
+        for (std::size_t i = 0; i < files.size() && i < 5; ++i)
+            std::fprintf(stderr, "monkey:     %ld %s in %s\n", files[i].first, className.c_str(),
+                         qPrintable(files[i].second));
+    }
     static std::mutex& mutex() {
         static std::mutex m;
         return m;

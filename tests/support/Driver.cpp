@@ -1,10 +1,12 @@
 #include "support/Driver.h"
 
+#include "app/Main.h"
 #include "app/Options.h"
 #include "assets/EmbeddedFonts.h"
 #include "assets/LocaleManager.h"
 #include "assets/ResourceManager.h"
 #include "devserver/lib/DevServer.h"
+#include "features/startup/views/BingoPreloader.h"
 #include "platform/ErrorBarrier.h"
 #include "support/Languages.h"
 #include "support/ServerHttp.h"
@@ -132,6 +134,23 @@ QImage Driver::shotInLanguages(const QString& name) {
     }
     switchLanguage(first, name);
     return image;
+}
+
+void Driver::leaveLoading() {
+    if (startup::BingoPreloader* loading = app_->main()->preloader()) loading->setVisible(false);
+    advance(0);
+}
+
+double whiteShare(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull()) return 0;
+    qint64 white = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if (qRed(line[x]) > 235 && qGreen(line[x]) > 235 && qBlue(line[x]) > 235) ++white;
+    }
+    return double(white) / (qint64(rgb.width()) * rgb.height());
 }
 
 void Driver::start() {

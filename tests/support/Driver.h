@@ -54,6 +54,9 @@ public:
     // The picture NAME, then NAME-ru_RU and NAME-fr_FR: the same screen with its language switched
     // while it shows (and checked), then back to the language it had.
     QImage shotInLanguages(const QString& name);
+    // Takes the loading screen away, as the end of start-up does: a picture of a part shown without
+    // a server then has the lobby beneath it, not the loading page.
+    void leaveLoading();
 
     // Texts of warnings and uncaught errors seen so far; expect() consumes the expected ones.
     const QStringList& problems() const { return problems_; }
@@ -72,5 +75,8 @@ private:
     QStringList expected_;
     bool localeChanged_ = false;
 };
+
+// The share of a picture's pixels that are white or nearly so: a page left blank.
+double whiteShare(const QImage& picture);
 
 }  // namespace caldmere::testing

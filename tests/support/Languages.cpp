@@ -2,6 +2,7 @@
 
 #include "ui/labels/Labels.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -90,14 +91,17 @@ const std::map<QString, Language>& languages() {
             if (!source.open(QIODevice::ReadOnly)) continue;
             Language& language = read[locale.captured(1)];
             QXmlStreamReader xml(&source);
+            // A counted text's translation holds its forms, each a text of its own.
+            bool counted = false;
             while (!xml.atEnd()) {
                 if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-                if (xml.name() == QLatin1String("translation") &&
-                    xml.attributes().value(QLatin1String("numerus")) != QLatin1String("yes"))
-                    language.add(xml.readElementText());
-                else if (xml.name() == QLatin1String("numerusform"))
+                if (xml.name() == QLatin1String("message"))
+                    counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+                else if ((xml.name() == QLatin1String("translation") && !counted) ||
+                         xml.name() == QLatin1String("numerusform"))
                     language.add(xml.readElementText());
             }
+            EXPECT_FALSE(xml.hasError()) << file.toStdString() << ": " << xml.errorString().toStdString();
         }
         return read;
     }();

@@ -99,6 +99,46 @@ TEST_F(ComponentBase, LeavingTheWindowDropsTheSkinUnlessTold) {
     EXPECT_TRUE(notices.isEmpty());
 }
 
+// A view's skin goes with the view, even one it keeps off the window.
+TEST_F(ComponentBase, AViewTakesItsSkinWithItWhenItGoes) {
+    QPointer<QQuickItem> skin = view->skin();
+    ASSERT_NE(skin, nullptr);
+    view->setAutoDetachSkin(false);
+    delete std::exchange(view, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(skin, nullptr);
+}
+
+// Views inside a skin go with it, and their own skins with them, however often they come and go.
+TEST_F(ComponentBase, ViewsMadeAndGoneAgainAndAgainLeaveNothingBehind) {
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    const auto made = [this] {
+        auto* outer = new LookView(QStringLiteral("NestingSkin"), false);
+        auto* status = static_cast<QQmlParserStatus*>(outer);
+        status->classBegin();
+        outer->setParentItem(driver.app().stage()->screens());
+        status->componentComplete();
+        return outer;
+    };
+    settle();
+    const std::size_t before = AbstractSkinnableComponent::liveViews().size();
+    std::size_t shown = 0;
+    for (int round = 0; round < 3; ++round) {
+        LookView* outer = made();
+        ASSERT_NE(outer->part(QStringLiteral("inner")), nullptr);
+        // Off the window and back: the dropped skin takes its views, and a fresh one comes.
+        outer->setParentItem(nullptr);
+        outer->setParentItem(driver.app().stage()->screens());
+        settle();
+        if (round == 0) shown = AbstractSkinnableComponent::liveViews().size();
+        EXPECT_GE(shown, before + 4);  // the outer view, the button and the two close buttons
+        EXPECT_EQ(AbstractSkinnableComponent::liveViews().size(), shown) << "round " << round;
+        delete outer;
+        settle();
+        EXPECT_EQ(AbstractSkinnableComponent::liveViews().size(), before) << "round " << round;
+    }
+}
+
 TEST_F(ComponentBase, RaceLookReplacesAnAttachedSkinAndAnnouncesEachChange) {
     view->setUseRaceSkin(true);
     EXPECT_EQ(view->skin()->objectName(), QStringLiteral("RaceLookSkin"));

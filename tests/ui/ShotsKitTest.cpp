@@ -25,6 +25,8 @@ TEST_P(ShotsKit, EveryLookOfTheKit) {
     ASSERT_GT(defineCompiledSymbols(*registry, driver.app().engine()), 5);
     auto* board = makeComponent<Component>(driver.app().stage()->screens(), QStringLiteral("KitBoardSkin"));
     board->setSize(driver.app().stage()->size());
+    // Over the navigation bar, which lies above the lobby.
+    board->setZ(20);
     driver.advance(100);
 
     CustomToolTip* tip = CustomToolTip::create(QStringLiteral("Fix cards"),
@@ -43,7 +45,8 @@ TEST_P(ShotsKit, EveryLookOfTheKit) {
     QTest::mousePress(driver.window(), Qt::LeftButton, {}, at);
     driver.advance(50);
     EXPECT_EQ(pressed->backgroundElement()->asset()->currentFrame(), 3);
-    driver.shot(QStringLiteral("kit"));
+    driver.leaveLoading();
+    EXPECT_LT(whiteShare(driver.shot(QStringLiteral("kit"))), 0.1) << "the kit stands on white";
     QTest::mouseRelease(driver.window(), Qt::LeftButton, {}, at);
     driver.advance(0);
     tip->setParentItem(nullptr);

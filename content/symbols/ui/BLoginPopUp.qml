@@ -8,40 +8,9 @@ Clip {
     width: 860; height: 700
     totalFrames: 1
 
-    Item {
+    EveningSky {
         objectName: "backgroundShape"
         width: 860; height: 700
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: "#3B2A8C" }
-                GradientStop { position: 0.55; color: "#B04E9E" }
-                GradientStop { position: 1.0; color: "#F59B5B" }
-            }
-        }
-        Box {
-            x: 560; y: 330; width: 240; height: 240; radius: 120
-            color: "#FFD98A"; opacity: 0.55
-        }
-        Repeater {
-            model: [[0, 560, 70, 140], [64, 520, 54, 180], [112, 590, 90, 110], [196, 540, 60, 160],
-                    [250, 600, 110, 100], [354, 500, 48, 200], [396, 575, 96, 125], [486, 530, 64, 170],
-                    [544, 610, 120, 90], [658, 515, 58, 185], [710, 570, 84, 130], [788, 545, 72, 155]]
-            Rectangle {
-                x: modelData[0]; y: modelData[1]; width: modelData[2]; height: modelData[3]
-                color: "#3A2466"
-                Repeater {
-                    model: Math.floor(parent.height / 26)
-                    Row {
-                        x: 8; y: 12 + index * 26; spacing: 10
-                        Repeater {
-                            model: Math.max(1, Math.floor((parent.parent.width - 10) / 18))
-                            Box { width: 8; height: 10; radius: 1; color: "#FFD36B"; opacity: (index + 1) % 3 ? 0.85 : 0.25 }
-                        }
-                    }
-                }
-            }
-        }
     }
 
     // The logo: five balls and the name.

@@ -8,40 +8,10 @@ Clip {
     width: 800; height: 480
     totalFrames: 1
 
-    Item {
+    EveningSky {
         objectName: "backgroundShape"
+        phone: true
         width: 800; height: 480
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: "#3B2A8C" }
-                GradientStop { position: 0.55; color: "#B04E9E" }
-                GradientStop { position: 1.0; color: "#F59B5B" }
-            }
-        }
-        Box {
-            x: 540; y: 210; width: 180; height: 180; radius: 90
-            color: "#FFD98A"; opacity: 0.55
-        }
-        Repeater {
-            model: [[0, 380, 70, 100], [64, 350, 54, 130], [112, 400, 90, 80], [196, 365, 60, 115],
-                    [250, 410, 110, 70], [354, 340, 48, 140], [396, 390, 96, 90], [486, 360, 64, 120],
-                    [544, 415, 120, 65], [658, 345, 58, 135], [710, 385, 84, 95]]
-            Rectangle {
-                x: modelData[0]; y: modelData[1]; width: modelData[2]; height: modelData[3]
-                color: "#3A2466"
-                Repeater {
-                    model: Math.floor(parent.height / 26)
-                    Row {
-                        x: 8; y: 12 + index * 26; spacing: 10
-                        Repeater {
-                            model: Math.max(1, Math.floor((parent.parent.width - 10) / 18))
-                            Box { width: 8; height: 10; radius: 1; color: "#FFD36B"; opacity: (index + 1) % 3 ? 0.85 : 0.25 }
-                        }
-                    }
-                }
-            }
-        }
     }
 
     // The logo: five balls and the name.

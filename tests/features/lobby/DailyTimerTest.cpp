@@ -78,6 +78,28 @@ TEST(DailyTimer, CountsDownAndClaimsOnceAtZero) {
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
+// The time left reads in the player's language, and a stopped countdown follows a change too.
+TEST(DailyTimer, TheTimeLeftIsInThePlayersLanguage) {
+    Driver driver;
+    driver.start();
+    Timed timed(driver);
+    driver.useLocale(QStringLiteral("ru_RU"));
+    timed.announce(86400, 25);
+    driver.advance(1000);
+    EXPECT_EQ(timed.timer->timeLeftText(), QStringLiteral("через 23\u00a0ч\u00a059\u00a0мин "));
+    driver.useLocale(QStringLiteral("fr_FR"));
+    EXPECT_EQ(timed.timer->timeLeftText(), QStringLiteral("dans 23\u00a0h\u00a059\u00a0min "));
+    timed.announce(3, 25);
+    driver.advance(1000);
+    EXPECT_EQ(timed.timer->timeLeftText(), QStringLiteral("dans 01\u00a0s"));
+    driver.advance(2000);
+    EXPECT_FALSE(timed.timer->counting());
+    driver.useLocale(QStringLiteral("pt_BR"));
+    EXPECT_EQ(timed.timer->timeLeftText(), QStringLiteral("em 00s"));
+    driver.useLocale(QStringLiteral("es_ES"));
+    EXPECT_EQ(timed.timer->timeLeftText(), QStringLiteral("en 00\u00a0s"));
+}
+
 TEST(DailyTimer, APlayerRateOfOtherTokensChangesTheAmountOnly) {
     Driver driver;
     driver.start();

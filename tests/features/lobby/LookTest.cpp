@@ -5,6 +5,7 @@
 #include "LobbyDrive.h"
 
 #include "assets/ResourceManager.h"
+#include "core/contracts/ISessionModel.h"
 #include "core/events/LobbyEvent.h"
 #include "features/lobby/commands/MusicCommand.h"
 #include "features/lobby/views/CityArt.h"
@@ -122,6 +123,19 @@ TEST_P(ShotsLobby, OpenClosedSpecialAndSlots) {
     EXPECT_NEAR(design.y(), expected.y(), 1);
     EXPECT_NEAR(design.width(), expected.width(), 1);
     EXPECT_NEAR(design.height(), expected.height(), 1);
+
+    // The city lobby with its daily timer in the languages that write them longest.
+    drive.driver.tap(QStringLiteral("normalLobbyButton"));
+    drive.bus().dispatch(std::make_shared<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL));
+    auto session = drive.get<ISessionModel>();
+    session->setSecondsTillDailyBonus(5 * 3600 + 23 * 60 + 30);
+    session->setDailyBonusAmount(25);
+    session->dispatchModelUpdated();
+    drive.driver.advance(1000);
+    for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("ru_RU"), QStringLiteral("fr_FR")}) {
+        drive.driver.useLocale(locale);
+        drive.driver.shot(QStringLiteral("lobby-") + locale);
+    }
     EXPECT_TRUE(drive.driver.problems().isEmpty()) << drive.driver.problems().join('\n').toStdString();
 }
 

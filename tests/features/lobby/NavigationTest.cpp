@@ -71,7 +71,8 @@ TEST_P(ShotsNavigation, TheBarCountsToTheProfile) {
     session->dispatchModelUpdated();
     injector.get<IBoostsModel>()->parseUserBoosts(Json::parse(R"({"2050": {"validFor": 5400, "rate": 2}})"));
     driver.advance(1000);
-    driver.shot(QStringLiteral("navigation"));
+    driver.leaveLoading();
+    EXPECT_LT(whiteShare(driver.shot(QStringLiteral("navigation"))), 0.05) << "the bar stands on white";
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 

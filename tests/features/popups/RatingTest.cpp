@@ -69,6 +69,28 @@ TEST_P(Rating, EachButtonAnswersOnceWithItsOutcome) {
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
+// The prompt speaks the player's language, and follows a change while it is open.
+TEST_P(Rating, ThePromptIsInThePlayersLanguage) {
+    SettingsDrive f(GetParam());
+    f.login();
+    f.closeFirstPopups();
+    QStringList answers;
+    ask(f, answers);
+    f.driver.advance(500);
+    MobileRatingPopupComponent* rating = popup(f);
+    ASSERT_NE(rating, nullptr);
+    EXPECT_EQ(rating->ratingPrompt(), QStringLiteral("If you enjoy playing ") + BuildInfo::appName() +
+                                          QStringLiteral(", would you mind taking a moment to rate it?\nThanks for "
+                                                         "your support!"));
+    f.driver.useLocale(QStringLiteral("ru_RU"));
+    EXPECT_EQ(rating->ratingTitle(), QStringLiteral("Оцените ") + BuildInfo::appName());
+    QQuickItem* button = f.driver.find(QStringLiteral("rateButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->property("label").toString(), QStringLiteral("Оценить ") + BuildInfo::appName());
+    EXPECT_TRUE(rating->ratingPrompt().startsWith(QStringLiteral("Нравится играть в ")));
+    f.driver.useLocale(QStringLiteral("en_US"));
+}
+
 TEST_P(Rating, APressOutsideAnswersNotNowOnlyAfterTwoSeconds) {
     SettingsDrive f(GetParam());
     f.login();

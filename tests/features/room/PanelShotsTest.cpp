@@ -49,7 +49,7 @@ TEST_P(ShotsRoomPanels, Chat) {
     ASSERT_EQ(panels.chats.size(), 1u);
     panels.chats[0].onResult(Json{{"chat", {{"valid", false}, {"reason", "Links and ads are not allowed."}}}});
     driver.advance(200);
-    EXPECT_FALSE(driver.shot(QStringLiteral("chat")).isNull());
+    EXPECT_LT(whiteShare(driver.shot(QStringLiteral("chat"))), 0.05) << "the chat stands on a white page";
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 

@@ -364,13 +364,16 @@ TEST(SlotsPictures, TheBackgroundShowsThroughTheFrameAtItsOwnSize) {
     ASSERT_EQ(composed.size(), QSize(860, 700));
     const auto green = [&composed](int x, int y) { return QColor(composed.pixel(x, y)).green(); };
     const auto red = [&composed](int x, int y) { return QColor(composed.pixel(x, y)).red(); };
-    // Left of the reel window and near the picture's far corner: the picture itself.
-    EXPECT_EQ(composed.pixelColor(100, 300), QColor(0, 255, 0));
+    // In the ring between the cabinet's body and the reel frame, and near the picture's far corner:
+    // the picture itself.
+    EXPECT_EQ(composed.pixelColor(178, 300), QColor(0, 255, 0));
     EXPECT_EQ(composed.pixelColor(700, 535), QColor(0, 255, 0));
     // Inside a reel cell: the cabinet's cream over the picture, green showing through.
     EXPECT_GT(green(300, 300), red(300, 300));
-    // The cabinet's rim and deck stay the frame's own.
-    EXPECT_NE(composed.pixelColor(30, 300), QColor(0, 255, 0));
+    // The cabinet's rim and deck stay the frame's own, and the design's left column, outside the
+    // cabinet, shows nothing of the picture.
+    EXPECT_NE(composed.pixelColor(166, 300), QColor(0, 255, 0));
+    EXPECT_EQ(composed.pixelColor(100, 300).alpha(), 0);
     EXPECT_NE(composed.pixelColor(400, 600), QColor(0, 255, 0));
 }
 
@@ -456,7 +459,7 @@ TEST(SlotsPictures, EverySymbolsLettersStayOnItsFace) {
             }
         EXPECT_EQ(strays, 0) << name.toStdString() << ": letters off the face";
     }
-    EXPECT_GE(lettered, 4);
+    EXPECT_GE(lettered, 3);  // BAR, WILD and 2x
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "features/slots/views/BigWinAnimation.h"
 #include "features/slots/views/ClassicSlotsAssets.h"
 #include "features/slots/views/ClassicSlotsButtons.h"
+#include "features/slots/views/ClassicSlotsScreen.h"
 #include "features/slots/views/GpuBetSelector.h"
 #include "features/slots/views/GpuValueDisplay.h"
 #include "features/slots/views/PayLines.h"
 #include "features/slots/views/WinAnimation.h"
 #include "ui/gpu/kit/GpuImages.h"
+#include "ui/gpu/kit/GpuText.h"
 #include "ui/gpu/kit/SymbolWinAnimation.h"
 
 #include <gtest/gtest.h>
@@ -21,20 +23,30 @@ using namespace caldmere::testing;
 
 namespace {
 
-// The reel window's place on the cabinet.
-constexpr QPointF kReelWindow(115, 120);
+// The reel window's place on the cabinet, as the screen lays it.
+constexpr QPointF kReelWindow(ClassicSlotsScreen::OVERLAY_X, ClassicSlotsScreen::OVERLAY_Y);
 
-// Stand-in symbols: plain cream cells that play the real symbol win animation.
+// The reels' cells, each showing the dev server's drawing of its symbol whole, as the reels do, and
+// playing the real symbol win animation.
 struct CellReels : IReelCells {
     std::vector<std::unique_ptr<QQuickItem>> items;
     std::vector<std::unique_ptr<SymbolWinAnimation>> wins;
     explicit CellReels(QQuickItem* window) {
+        static const char* const grid[3][3] = {
+            {"Cherry", "Seven", "Bell"}, {"Lemon", "Seven", "Bar"}, {"Wild", "Seven", "FreeSpin"}};
         for (int reel = 0; reel < 3; ++reel)
             for (int row = 0; row < 3; ++row) {
                 auto item = std::make_unique<QQuickItem>();
                 item->setParentItem(window);
                 item->setPosition({reel * 214.0, row * 132.0});
                 item->setSize({202, 132});
+                auto* symbol = new GpuImage(
+                    GpuTexture::load(QStringLiteral(CALDMERE_SOURCE_DIR "/devserver/data/pictures/slots/symbols/") +
+                                         QString::fromLatin1(grid[reel][row]) + QStringLiteral(".svg"),
+                                     2),
+                    item.get());
+                symbol->setSize({110, 110});
+                symbol->setPosition({46, 11});
                 wins.push_back(std::make_unique<SymbolWinAnimation>(item.get()));
                 items.push_back(std::move(item));
             }
@@ -59,7 +71,21 @@ protected:
         machine->setTransformOrigin(QQuickItem::TopLeft);
         const double scale = GetParam() == FormFactor::Phone ? 160.0 / 213 : 1.0;
         machine->setScale(scale);
-        machine->setPosition({(content->width() - 860 * scale) / 2, (content->height() - 700 * scale) / 2});
+        // Phones lay the design where the screen does; tablets show it whole in the middle.
+        machine->setPosition(GetParam() == FormFactor::Phone
+                                 ? QPointF(ClassicSlotsScreen::PHONE_SHIFT, ClassicSlotsScreen::PHONE_SHIFT_Y)
+                                 : QPointF((content->width() - 860) / 2, (content->height() - 700) / 2));
+        // The machine's own background under the frame, only inside the cabinet, as the screen
+        // composes them.
+        auto* hole = new QQuickItem(machine);
+        hole->setClip(true);
+        hole->setPosition({174, 88});
+        hole->setSize({672, 452});
+        auto* backdrop = new GpuImage(
+            GpuTexture::load(
+                QStringLiteral(CALDMERE_SOURCE_DIR "/devserver/data/pictures/slots/backgrounds/lucky-sevens.svg")),
+            hole);
+        backdrop->setPosition({25 - hole->x(), 85 - hole->y()});
         new GpuImage(GpuTexture::load(ClassicSlotsAssets::FrameAssetPackage, 2), machine);
         reelWindow = new QQuickItem(machine);
         reelWindow->setPosition(kReelWindow);
@@ -78,34 +104,45 @@ protected:
         spin = new ClassicSlotsSpinButton(texture("spin_button_up"), texture("spin_button_down"),
                                           texture("spin_button_hover"), texture("stop_button_up"),
                                           texture("stop_button_down"), texture("stop_button_hover"));
+        spin->setCaptions(QStringLiteral("SPIN"), QStringLiteral("STOP"));
         spin->setParentItem(machine);
-        spin->setPosition({655, 562});
+        spin->setPosition({700, 562});
+        spin->setSize({130, 92});
         autoSpin = new ClassicSlotsAutoSpinButton(
             texture("auto_spin_button_up"), texture("auto_spin_button_down"), texture("auto_spin_button_hover"),
             texture("auto_spin_button_stop_up"), texture("auto_spin_button_stop_down"),
             texture("auto_spin_button_stop_hover"));
+        autoSpin->setCaptions(QStringLiteral("AUTO\nSPIN"), QStringLiteral("STOP\nAUTO"));
         autoSpin->setParentItem(machine);
-        autoSpin->setPosition({495, 578});
+        autoSpin->setPosition({574, 578});
+        autoSpin->setSize({120, 60});
         auto* maxBet = new TextureButton(texture("max_bet_button_up"), texture("max_bet_button_down"),
                                          texture("max_bet_button_hover"), {}, machine);
-        maxBet->setPosition({345, 556});
-        maxBet->setSize({130, 52});
+        maxBet->setCaption(QStringLiteral("MAX\nBET"));
+        maxBet->setPosition({192, 610});
+        maxBet->setSize({106, 54});
         auto* pays = new TextureButton(texture("pays_button_up"), texture("pays_button_down"),
                                        texture("pays_button_hover"), {}, machine);
-        pays->setPosition({345, 612});
-        pays->setSize({130, 52});
+        pays->setCaption(QStringLiteral("PAYS"));
+        pays->setPosition({192, 552});
+        pays->setSize({106, 54});
 
         model = driver.app().context().injector().get<ISlotsGameModel>();
         model->parseGameRoomVO(makeVO<GameRoomVO>(cityRecord({{"bets", {10, 30, 50, 200, 500}}, {"defaultBet", 30}})));
         bets = new GpuBetSelector(machine);
-        bets->setImageDescriptionTexture(GpuTexture::load(ClassicSlotsAssets::BET_text, 3));
         bets->setSlotsGameModel(model);
-        bets->setPosition({65, 568});
+        bets->setPosition({306, 556});
         bets->updateBetAccessibility(1200, true);
         payout = new GpuValueDisplay(260, 40, "0", ClassicSlotsAssets::LED_FONT_NAME, 30, 0xE21017, false, machine);
-        payout->setImageDescriptionTexture(GpuTexture::load(ClassicSlotsAssets::PAYOUT_text, 3));
-        payout->setPosition({65, 616});
+        payout->setPosition({306, 606});
         payout->setNumber(12500);
+        // The boxes' captions, as the screen lays them over the boxes.
+        for (const auto& [box, text] : {std::pair<QQuickItem*, const char*>{bets, "BET"}, {payout, "PAYOUT"}}) {
+            auto* caption = new GpuText(120, 16, QString::fromLatin1(text), ClassicSlotsAssets::DEFAULT_FONT_NAME, 13,
+                                        QColor(0xFFC629), box);
+            caption->setOutline(QColor(0x00194C), 3);
+            caption->setPosition({8, 3});
+        }
         driver.advance(100);
     }
     void TearDown() override {
@@ -133,7 +170,7 @@ TEST_P(ShotsSlotsFx, TheControlsStrip) {
     driver.tapAt(bets->mapToScene({bets->width() / 2, bets->height() / 2}));
     // Free spins left, their counter between the marquee and the reels, caught mid-pulse.
     auto* counter = new FreeSpinAnimation(machine);
-    counter->setPosition({430, 84});
+    counter->setPosition({kReelWindow.x() + 315, 84});
     counter->setZ(40);
     counter->setSpinsAmount(7);
     driver.advance(100);

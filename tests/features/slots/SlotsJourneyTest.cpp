@@ -18,10 +18,12 @@
 #include "features/slots/views/ClassicSlotsButtons.h"
 #include "features/slots/views/ClassicSlotsGpuComponent.h"
 #include "features/slots/views/ClassicSlotsScreen.h"
+#include "features/slots/views/GpuBetSelector.h"
 #include "features/slots/views/GpuValueDisplay.h"
 #include "features/slots/views/SlotsAssetLoader.h"
 #include "features/slots/views/WinAnimation.h"
 #include "ui/gpu/ScreenNavigator.h"
+#include "ui/gpu/kit/GpuImages.h"
 #include "ui/gpu/kit/GpuText.h"
 #include "ui/gpu/kit/TextureButton.h"
 #include "ui/gpu/reels/ReelEngine.h"
@@ -83,7 +85,7 @@ TEST_P(SlotsJourney, ASpinLandsOnTheServersGridAndTheBalanceIsTheServers) {
     ASSERT_TRUE(machine->hasFullView());
     auto model = drive.get<ISlotsGameModel>();
     EXPECT_EQ(model->reels().size(), 3u);
-    drive.driver.shot("slots");
+    drive.driver.shotInLanguages("slots");
     // The chat stands on the screen beside the cabinet, not past its edge.
     QQuickItem* chat = drive.driver.find(QStringLiteral("chatComponent"));
     ASSERT_TRUE(chat);
@@ -109,6 +111,67 @@ TEST_P(SlotsJourney, ASpinLandsOnTheServersGridAndTheBalanceIsTheServers) {
     drive.driver.advance(6000);
     EXPECT_EQ(drive.get<IProfileModel>()->coin(), serverCoins());
     drive.driver.shot("slots-spun");
+}
+
+// Every word on the machine is the bundle's, in the language just chosen, on either face of a
+// button; the faces themselves are pictures without words.
+TEST_P(SlotsJourney, TheMachinesCaptionsFollowTheLanguage) {
+    ClassicSlotsScreen* machine = openMachine();
+    ASSERT_TRUE(machine);
+    const auto captions = [machine] {
+        return QStringList{machine->spinButton()->caption(),   machine->autoSpinButton()->caption(),
+                           machine->maxBetButton()->caption(), machine->paysButton()->caption(),
+                           machine->betCaption()->text(),      machine->payoutCaption()->text()};
+    };
+    EXPECT_EQ(captions(), (QStringList{"SPIN", "AUTO\nSPIN", "MAX\nBET", "PAYS", "BET", "PAYOUT"}));
+    drive.driver.useLocale(QStringLiteral("fr_FR"));
+    EXPECT_EQ(captions(), (QStringList{"LANCER", "LANCER\nAUTO", "MISE\nMAX", "GAINS", "MISE", "GAIN"}));
+    drive.driver.tap(QStringLiteral("autoSpinButton"));
+    EXPECT_EQ(machine->autoSpinButton()->caption(), "ARRÊTER\nAUTO");
+    drive.driver.useLocale(QStringLiteral("ru_RU"));
+    EXPECT_EQ(machine->autoSpinButton()->caption(), "СТОП\nАВТО");
+    drive.driver.tap(QStringLiteral("autoSpinButton"));
+    drive.driver.advance(6000);
+    machine->spinButton()->setCurrentState(ClassicSlotsSpinButton::STOP);
+    EXPECT_EQ(machine->spinButton()->caption(), "СТОП");
+    machine->spinButton()->resetState();
+    EXPECT_EQ(machine->spinButton()->caption(), "КРУТИТЬ");
+}
+
+// The reels stand in the middle of the cabinet, the chat beside the cabinet rather than on it, and
+// on a phone every control is at least 40 units high under a finger.
+TEST_P(SlotsJourney, TheReelsStandInTheMiddleOfTheCabinetAndEveryControlTakesAFinger) {
+    ClassicSlotsScreen* machine = openMachine();
+    ASSERT_TRUE(machine);
+    const auto onScene = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    // The cabinet's extent across the middle row of the reels: where its picture is opaque.
+    GpuImage* cabinet = machine->background();
+    const QImage art = cabinet->texture().image();
+    const int row = 318;
+    int left = -1, right = -1;
+    for (int x = 0; x < art.width(); ++x)
+        if (qAlpha(art.pixel(x, row)) > 0) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    ASSERT_GE(left, 0);
+    const QRectF body = cabinet->mapRectToScene(QRectF(left, row, right + 1 - left, 1));
+    EXPECT_NEAR(onScene(machine->reelOverlay()).center().x(), body.center().x(), 2);
+    QQuickItem* chat = drive.driver.find(QStringLiteral("chatComponent"));
+    ASSERT_TRUE(chat);
+    EXPECT_LE(onScene(chat).right(), body.left());
+    if (GetParam() != FormFactor::Phone) return;
+    for (QQuickItem* control : std::initializer_list<QQuickItem*>{machine->spinButton(), machine->autoSpinButton(),
+                                                                  machine->maxBetButton(), machine->paysButton()})
+        EXPECT_GE(onScene(control).height(), 40) << control->objectName().toStdString();
+    // The bet's face is lower; a finger just above or below it still finds it.
+    GpuBetSelector* bet = machine->betSelector();
+    const QRectF face = onScene(bet);
+    EXPECT_LT(face.height(), 40);
+    EXPECT_TRUE(bet->contains(bet->mapFromScene({face.center().x(), face.center().y() - 19.5})));
+    EXPECT_TRUE(bet->contains(bet->mapFromScene({face.center().x(), face.center().y() + 19.5})));
 }
 
 TEST_P(SlotsJourney, LeavingDuringASpinLosesNothingAndStartsNothing) {
@@ -217,6 +280,13 @@ TEST_P(SlotsOutcomes, TenBetsAreABigWinWithTheControlsOn) {
     EXPECT_TRUE(machine->controlsEnabled());
     drive.driver.advance(3000);
     drive.driver.shot("slots-big-win");
+    // Its title is the bundle's, drawn anew at a change of language while it plays.
+    EXPECT_EQ(machine->bigWinTitleText(), "BIG WIN!");
+    const QImage english = machine->bigWinAnimation()->title()->texture().image();
+    drive.driver.useLocale(QStringLiteral("fr_FR"));
+    EXPECT_EQ(machine->bigWinTitleText(), "GROS GAIN !");
+    EXPECT_NE(machine->bigWinAnimation()->title()->texture().image(), english);
+    drive.driver.shot("slots-big-win-fr_FR");
     EXPECT_EQ(ratings, 0);
     drive.driver.advance(2500);
     EXPECT_FALSE(machine->bigWinAnimation()->isPlaying());

@@ -480,7 +480,7 @@ TEST_P(ShotsSlotPopups, TournamentResultsAndPayTable) {
     auto* image = popup->part<BitmapLoaderVisualElement>(QStringLiteral("payoutImage"));
     ASSERT_NE(image, nullptr);
     EXPECT_FALSE(image->currentBitmap().isNull()) << "the pay table picture arrived";
-    EXPECT_FALSE(slots.driver.shot(QStringLiteral("pay-table")).isNull());
+    EXPECT_FALSE(slots.driver.shotInLanguages(QStringLiteral("pay-table")).isNull());
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 

@@ -357,6 +357,8 @@ TEST_P(ShotsStoreLocales, EveryTabInTheLongerLanguages) {
     open(&MainViewManager::showStorePowerups);
     driver.shot(GetParam().named("store-power-ups"));
     open(&MainViewManager::showStoreBoosts);
+    // A running boost, so that its tile counts down in the language.
+    buyBoost(QStringLiteral("boost-daub-alert-3"));
     driver.shot(GetParam().named("store-boosts"));
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }

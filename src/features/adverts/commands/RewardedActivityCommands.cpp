@@ -20,16 +20,16 @@ void WatchRewardedVideoCommand::execute() {
     AbstractCommand::execute();
     PopupComponent* dialog = PopupComponent::instance();
     if (!dialog) return;
-    dialog->openGenericContinuePopup(text(QStringLiteral("reward_title_free_tokens")),
-                                     text(QStringLiteral("reward_video_persuader"),
-                                          {QString::number(rewardedActivityModel->tokensPerCompletedVideo())}),
-                                     keep([this] {
-                                         // The video may have gone meanwhile: then nothing happens.
-                                         auto mediation = RewardedVideoMediationService::instance();
-                                         if (mediation->isCachedVideoAvailable())
-                                             mediation->showRewardAd(profileModel->userId());
-                                     }),
-                                     false, text(QStringLiteral("reward_video_button_text")), true);
+    dialog->openGenericContinuePopup(
+        text(QStringLiteral("reward_title_free_tokens")),
+        ResourceManager::getInstance().getCountedString(POPUP, QStringLiteral("reward_video_persuader"),
+                                                        rewardedActivityModel->tokensPerCompletedVideo()),
+        keep([this] {
+            // The video may have gone meanwhile: then nothing happens.
+            auto mediation = RewardedVideoMediationService::instance();
+            if (mediation->isCachedVideoAvailable()) mediation->showRewardAd(profileModel->userId());
+        }),
+        false, text(QStringLiteral("reward_video_button_text")), true);
 }
 
 void RewardedVideoAvailabilityCommand::execute() {
@@ -53,10 +53,11 @@ void RewardedVideoReceivedCommand::execute() {
     reward_->setTokens(static_cast<qint32>(rewardedActivityModel->tokensPerCompletedVideo()));
     PopupComponent* dialog = PopupComponent::instance();
     if (!dialog) return;
-    dialog->openGenericContinuePopup(
-        text(QStringLiteral("reward_title_reward_received")),
-        text(QStringLiteral("reward_reward_tokens_received"), {QString::number(reward_->tokens())}),
-        keep([this] { collect(); }), false, text(QStringLiteral("daily_bonus_popup_skin_collect")), false);
+    dialog->openGenericContinuePopup(text(QStringLiteral("reward_title_reward_received")),
+                                     ResourceManager::getInstance().getCountedString(
+                                         POPUP, QStringLiteral("reward_reward_tokens_received"), reward_->tokens()),
+                                     keep([this] { collect(); }), false,
+                                     text(QStringLiteral("daily_bonus_popup_skin_collect")), false);
     // Without a close button the back key is the only other way out: it collects as well.
     dialog->setBackKeySubmits(true);
 }

@@ -172,8 +172,9 @@ void CardNumberItemRenderer::displayXP() {
 
 void CardNumberItemRenderer::displayCoin() {
     if (cell_->powerupKind() != PowerupDTO::COIN_SQUARE) return;
-    const QString key = cell_->coins() == 1 ? QStringLiteral("card_coin_pop") : QStringLiteral("card_coins_pop");
-    queuePop(text(key, {QString::number(cell_->coins())}), QColor(0xFF, 0xF2, 0x0F));
+    queuePop(ResourceManager::getInstance().getCountedString(QStringLiteral("cards"), QStringLiteral("card_coins_pop"),
+                                                             cell_->coins()),
+             QColor(0xFF, 0xF2, 0x0F));
 }
 
 void CardNumberItemRenderer::displayTreasureChest() {

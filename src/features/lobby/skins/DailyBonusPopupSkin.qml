@@ -141,7 +141,7 @@ Item {
             fit: true
             fontSize: 26
             outlineWidth: 2.5
-            text: qsTranslate("dailybonus", "daily_bonus_total").arg(skin.host ? skin.host.totalTokens : 0)
+            text: qsTranslate("dailybonus", "daily_bonus_total", "", skin.host ? skin.host.totalTokens : 0)
         }
     }
 
@@ -181,7 +181,7 @@ Item {
             }
             PropertyChanges {
                 target: totalLabel
-                text: qsTranslate("dailybonus", "daily_bonus_total_platinum").arg(skin.host ? skin.host.totalTokens : 0)
+                text: qsTranslate("dailybonus", "daily_bonus_total_platinum", "", skin.host ? skin.host.totalTokens : 0)
             }
             PropertyChanges { target: joinButton; visible: skin.host ? !skin.host.isPlatinumSubscriber : false }
         }

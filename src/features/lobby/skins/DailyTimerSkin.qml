@@ -68,8 +68,11 @@ Item {
         }
         DropShadowLabel {
             objectName: "timeDisplayLabel"
-            width: skin.width - 44 - 40 - 6 - 12; height: 30
+            width: skin.width - 44 - 40 - 6 - 12; height: 34
             fit: true
+            // A long sentence ("через 05 ч 23 мин") takes two lines rather than a tiny one.
+            wordWrap: true
+            minimumFontSize: 11
             fontSize: 19
             color: Theme.white
             text: skin.hostComponent ? skin.hostComponent.timeLeftText : ""

@@ -1,5 +1,6 @@
 #include "features/lobby/views/DailyTimerComponent.h"
 
+#include "assets/ResourceManager.h"
 #include "assets/util/TimerHelper.h"
 #include "core/contracts/IProfileModel.h"
 #include "core/contracts/ISessionModel.h"
@@ -43,13 +44,22 @@ void DailyTimerComponent::onSessionClose(const EventPtr&) { countdown_.cancel();
 
 void DailyTimerComponent::tick() {
     const qint64 left = std::max<qint64>((dateTillDailyBonus_ - clock_->now()) / 1000 - 1, 0);
-    timeLeftText_ = QStringLiteral("in ") + TimerHelper::formatDailyTimer(left);
-    Q_EMIT textsChanged();
+    secondsLeft_ = left;
+    showTimeLeft();
     if (left == 0) {
         // Stopped first, so that a failing claim cannot bring the tick back.
         countdown_.cancel();
         dispatch(std::make_shared<BGameEvent>(BGameEvent::DAILY_TIMER_FINISHED));
     }
+}
+
+void DailyTimerComponent::showTimeLeft() {
+    if (secondsLeft_ < 0) return;
+    const auto& texts = ResourceManager::getInstance();
+    timeLeftText_ = TimerHelper::formatDailyTimer(
+        secondsLeft_, texts.getString(QStringLiteral("navigation"), QStringLiteral("daily_timer_hours_minutes")),
+        texts.getString(QStringLiteral("navigation"), QStringLiteral("daily_timer_seconds")));
+    Q_EMIT textsChanged();
 }
 
 void DailyTimerComponent::setAmount(qint32 amount) {

@@ -33,9 +33,12 @@ Q_SIGNALS:
 
 protected:
     void postConstructDispatch() override;
+    // A stopped countdown keeps its last text: it too reads in the new language.
+    void languageChanged() override { showTimeLeft(); }
 
 private:
     void tick();
+    void showTimeLeft();
     void setAmount(qint32 amount);
 
     std::shared_ptr<ISessionModel> sessionModel_;
@@ -45,6 +48,7 @@ private:
     qint32 secondsTillDailyBonus_ = 0;
     qint64 dateTillDailyBonus_ = 0;
     qint32 originalDailyBonusAmount_ = 0;
+    qint64 secondsLeft_ = -1;  // none before the first tick
     Timer countdown_;
 };
 

@@ -1,5 +1,6 @@
 #include "features/popups/views/MobileRatingPopupComponent.h"
 
+#include "assets/ResourceManager.h"
 #include "core/config/PartnerConstants.h"
 #include "core/util/BuildInfo.h"
 
@@ -13,16 +14,19 @@ MobileRatingPopupComponent::MobileRatingPopupComponent(QQuickItem* parent)
     setSkinName(QStringLiteral("MobileRatingPopupSkin"));
 }
 
-QString MobileRatingPopupComponent::ratingTitle() const { return QStringLiteral("Rate ") + BuildInfo::appName(); }
-
-QString MobileRatingPopupComponent::ratingPrompt() const {
-    return QStringLiteral("If you enjoy playing ") + BuildInfo::appName() +
-           QStringLiteral(", would you mind taking a moment to rate it?\nThanks for your support!");
+namespace {
+// A text of the prompt with the game's name in it.
+QString named(const char* key) {
+    return ResourceManager::getInstance().getString(QStringLiteral("mobile"), QString::fromLatin1(key),
+                                                    {BuildInfo::appName()});
 }
+}  // namespace
 
-QString MobileRatingPopupComponent::ratingButtonPrompt() const {
-    return QStringLiteral("Rate ") + BuildInfo::appName();
-}
+QString MobileRatingPopupComponent::ratingTitle() const { return named("apprater_title"); }
+
+QString MobileRatingPopupComponent::ratingPrompt() const { return named("apprater_prompt"); }
+
+QString MobileRatingPopupComponent::ratingButtonPrompt() const { return named("apprater_rate"); }
 
 void MobileRatingPopupComponent::answer(const QString& outcome) {
     outcome_ = outcome;

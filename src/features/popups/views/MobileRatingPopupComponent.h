@@ -10,9 +10,9 @@ namespace caldmere {
 
 class MobileRatingPopupComponent : public AbstractSkinnablePopupComponent {
     Q_OBJECT
-    Q_PROPERTY(QString ratingTitle READ ratingTitle CONSTANT)
-    Q_PROPERTY(QString ratingPrompt READ ratingPrompt CONSTANT)
-    Q_PROPERTY(QString ratingButtonPrompt READ ratingButtonPrompt CONSTANT)
+    Q_PROPERTY(QString ratingTitle READ ratingTitle NOTIFY textsChanged)
+    Q_PROPERTY(QString ratingPrompt READ ratingPrompt NOTIFY textsChanged)
+    Q_PROPERTY(QString ratingButtonPrompt READ ratingButtonPrompt NOTIFY textsChanged)
 public:
     static constexpr qint64 OUTSIDE_PRESS_DELAY_MS = 2000;
 
@@ -31,7 +31,11 @@ public:
     Q_INVOKABLE void gotoRating();
     Q_INVOKABLE void provideFeekback();
 
+Q_SIGNALS:
+    void textsChanged();
+
 protected:
+    void languageChanged() override { Q_EMIT textsChanged(); }
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

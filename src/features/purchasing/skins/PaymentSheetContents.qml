@@ -39,7 +39,9 @@ Column {
                 outlineWidth: 2
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
-                text: qsTranslate("paymentsheet", modelData.key).arg(modelData.amount)
+                // The amount comes grouped ("1,000"); its count picks the plural form.
+                text: qsTranslate("paymentsheet", modelData.key, "", Number(modelData.amount.replace(/,/g, "")))
+                      .arg(modelData.amount)
             }
         }
     }

@@ -59,30 +59,14 @@ void TreasureChestIR::reveal() {
     Q_EMIT openedChanged();
 }
 
-namespace {
-// Which form of a counted noun the player's language wants: Russian has three ("1 монета",
-// "3 монеты", "5 монет"), the others one for a single thing and one for more.
-QString countForm(const QString& locale, qint64 n) {
-    if (locale.startsWith(QLatin1String("ru"))) {
-        const qint64 units = n % 10, tens = n % 100;
-        if (units == 1 && tens != 11) return QStringLiteral("one");
-        if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return QStringLiteral("few");
-        return QStringLiteral("many");
-    }
-    return n == 1 ? QStringLiteral("one") : QStringLiteral("many");
-}
-}  // namespace
-
 QString TreasureChestIR::captionOf(const ChestVO& prize) {
     // A tutorial chest has no caption, as it has no text.
     if (prize.tutorialEnabled()) return {};
     const ResourceManager& texts = ResourceManager::getInstance();
     const QString bundle = QStringLiteral("popup");
-    const QStringList chain = texts.localeChain();
-    const QString form = countForm(chain.isEmpty() ? QString() : chain.front(), prize.value());
     const auto counted = [&](const char* noun) {
-        return texts.getString(bundle, QStringLiteral("eog_chest_prize_%1_%2").arg(QLatin1String(noun), form),
-                               {QString::number(prize.value())});
+        return texts.getCountedString(bundle, QStringLiteral("eog_chest_prize_%1").arg(QLatin1String(noun)),
+                                      prize.value());
     };
     switch (prize.key()) {
         case ChestVO::COIN:

@@ -60,8 +60,7 @@ Item {
         fontFamily: "heavy"
         fontSize: body.phone ? 20 : 22
         color: Theme.gold
-        text: body.cards === 1 ? qsTranslate("room", "card_purchase_one_card")
-                               : qsTranslate("room", "card_purchase_cards").arg(body.cards)
+        text: qsTranslate("room", "card_purchase_cards", "", body.cards)
     }
 
     Column {
@@ -80,8 +79,7 @@ Item {
             fontSize: body.phone ? 15 : 16
             color: Theme.white
             styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })
-            text: body.cards === 1 ? qsTranslate("room", "card_purchase_one_card")
-                                   : qsTranslate("room", "card_purchase_cards").arg(body.cards)
+            text: qsTranslate("room", "card_purchase_cards", "", body.cards)
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -43,7 +43,7 @@ Item {
         fontFamily: "heavy"
         fontSize: 16
         color: Theme.gold
-        text: qsTranslate("room", "wait_purchase_price").arg(hostComponent.powerupPrice)
+        text: qsTranslate("room", "wait_purchase_price", "", Number(hostComponent.powerupPrice) || 0)
     }
     LabelButton {
         objectName: "buyButton"

@@ -5,7 +5,7 @@ import Caldmere
 Item {
     id: skin
     property var hostComponent
-    // Grey message text on the light panel; the component puts it into each message span.
+    // Grey message text on the light card; the component puts it into each message span.
     readonly property string messageColor: " style=\"color:#666666\" "
     implicitWidth: 56; implicitHeight: 56
 
@@ -55,7 +55,18 @@ Item {
         Rectangle {
             objectName: "background"
             anchors.fill: parent
-            color: "#F3F6FC"
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.panelTop }
+                GradientStop { position: 1.0; color: Theme.panelBottom }
+            }
+        }
+        // A light card under the lines, so that every name colour and the grey messages read.
+        Box {
+            x: 8; y: 60
+            width: parent.width - 16; height: parent.height - 60 - 66
+            radius: 10
+            color: Theme.cardCream
+            border.color: Theme.panelEdge; border.width: 1
         }
         Rectangle {
             width: parent.width; height: 56
@@ -112,7 +123,7 @@ Item {
             x: 16; y: parent.height - 56
             width: parent.width - 32 - 120; height: 46
             radius: 12
-            color: Theme.white
+            color: Theme.cardCream
             border.color: input.activeFocus ? Theme.gold : Theme.panelEdge
             border.width: 2
             TextInput {

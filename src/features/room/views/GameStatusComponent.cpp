@@ -206,8 +206,8 @@ void UrgencyAnimationComponent::show(int bingosLeft) {
     if (bingosLeft < 1) return;
     QQuickItem* mc = part(QStringLiteral("mc"));
     if (!mc) return;
-    label_ = ResourceManager::getInstance().getString(
-        QStringLiteral("game"), QStringLiteral("urgency_animation_component_text"), {QString::number(bingosLeft)});
+    label_ = ResourceManager::getInstance().getCountedString(
+        QStringLiteral("game"), QStringLiteral("urgency_animation_component_text"), bingosLeft);
     Q_EMIT labelChanged();
     Tweens& t = tweens();
     t.killTweensOf(mc);

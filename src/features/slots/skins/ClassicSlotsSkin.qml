@@ -2,8 +2,8 @@ import QtQuick
 import Caldmere
 
 // The slot machine's place in the game area on a tablet. The machine itself is drawn on the GPU
-// layer beneath; this skin holds only its chat, in the cabinet's left column under the tournament
-// panel (the cabinet fills the design width), shown once the reels are up.
+// layer beneath; this skin holds only its chat, in the design's left column under the tournament
+// panel, beside the cabinet, shown once the reels are up.
 Item {
     id: skin
     property var hostComponent
@@ -13,7 +13,7 @@ Item {
         objectName: "chatComponent"
         type: "slot"
         x: 4; y: 268
-        width: 156; height: 274
+        width: 150; height: 274
         visible: skin.hostComponent ? skin.hostComponent.hasFullView : false
     }
 }

@@ -20,11 +20,19 @@ void ClassicSlotsSpinButton::setCurrentState(const QString& state) {
     }
     state_ = STOP;
     setTextures(stop_[0], stop_[1], stop_[2]);
+    setCaption(stopCaption_);
 }
 
 void ClassicSlotsSpinButton::resetState() {
     state_ = SPIN;
     setTextures(spin_[0], spin_[1], spin_[2]);
+    setCaption(spinCaption_);
+}
+
+void ClassicSlotsSpinButton::setCaptions(const QString& spin, const QString& stop) {
+    spinCaption_ = spin;
+    stopCaption_ = stop;
+    setCaption(state_ == SPIN ? spin : stop);
 }
 
 void ClassicSlotsSpinButton::handleTriggered() {
@@ -48,12 +56,20 @@ void ClassicSlotsAutoSpinButton::setCurrentState(const QString& state) {
 void ClassicSlotsAutoSpinButton::resetState() {
     state_ = AUTO_SPIN;
     setTextures(auto_[0], auto_[1], auto_[2]);
+    setCaption(autoCaption_);
+}
+
+void ClassicSlotsAutoSpinButton::setCaptions(const QString& autoSpin, const QString& stop) {
+    autoCaption_ = autoSpin;
+    stopCaption_ = stop;
+    setCaption(state_ == AUTO_SPIN ? autoSpin : stop);
 }
 
 void ClassicSlotsAutoSpinButton::flip() {
     if (state_ == AUTO_SPIN) {
         state_ = STOP;
         setTextures(stop_[0], stop_[1], stop_[2]);
+        setCaption(stopCaption_);
     } else {
         resetState();
     }

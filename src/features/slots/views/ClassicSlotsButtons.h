@@ -7,6 +7,7 @@
 //                                           atlas.texture(ButtonAssets::stop_button_up), ...down, ...hover);
 //   spin->autoToggle = false;  // the screen drives the state: setCurrentState(STOP) / resetState()
 // The auto-spin button flips itself on every tap and on `trigger()` (the screen's simulated click).
+// Each face set has its caption (setCaptions), shown over the wordless faces with them.
 
 #include "ui/gpu/kit/TextureButton.h"
 
@@ -29,12 +30,15 @@ public:
     // The same state, or a name other than the two, changes nothing; "spin" resets.
     void setCurrentState(const QString& state);
     void resetState();
+    // The captions of the spin faces and of the stop faces.
+    void setCaptions(const QString& spin, const QString& stop);
 
 protected:
     void handleTriggered() override;
 
 private:
     GpuTexture spin_[3], stop_[3];
+    QString spinCaption_, stopCaption_;
     QString state_ = SPIN;
 };
 
@@ -52,6 +56,8 @@ public:
     // A known state other than the current one flips the button; anything else is ignored.
     void setCurrentState(const QString& state);
     void resetState();
+    // The captions of the auto-spin faces and of the stop faces.
+    void setCaptions(const QString& autoSpin, const QString& stop);
 
 protected:
     void handleTriggered() override { flip(); }
@@ -60,6 +66,7 @@ private:
     void flip();
 
     GpuTexture auto_[3], stop_[3];
+    QString autoCaption_, stopCaption_;
     QString state_ = AUTO_SPIN;
 };
 

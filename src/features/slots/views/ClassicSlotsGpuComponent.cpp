@@ -78,6 +78,10 @@ void ClassicSlotsGpuComponent::itemChange(ItemChange change, const ItemChangeDat
         removeGpuDisplay();
 }
 
+void ClassicSlotsGpuComponent::languageChanged() {
+    if (ClassicSlotsScreen* screen = gpuScreen()) screen->languageChanged();
+}
+
 void ClassicSlotsGpuComponent::addGpuDisplay() {
     if (!isVisible() || !window()) return;
     AbstractGpuProxyComponent::addGpuDisplay();
@@ -335,7 +339,7 @@ void ClassicSlotsGpuComponent::showBigWin(quint32 amount, quint32 seconds) {
     const quint64 showing = showing_;
     QPointer<ClassicSlotsGpuComponent> self = this;
     // Its end, also when a reset or leaving cuts it short, goes on only within the same showing.
-    screen->bigWinAnimation()->play(amount, seconds, [self, showing] {
+    screen->playBigWin(amount, seconds, [self, showing] {
         if (self && self->showing_ == showing && self->isVisible()) self->goToNextSpin();
     });
 }

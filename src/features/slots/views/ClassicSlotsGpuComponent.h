@@ -70,6 +70,7 @@ Q_SIGNALS:
     void hasFullViewChanged();
 
 protected:
+    void languageChanged() override;
     void addGpuDisplay() override;
     void removeGpuDisplay() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;

@@ -1,6 +1,7 @@
 #include "features/slots/views/ClassicSlotsScreen.h"
 
 #include "assets/FormFactorInfo.h"
+#include "assets/ResourceManager.h"
 #include "assets/sound/SoundConst.h"
 #include "assets/sound/SoundSingleton.h"
 #include "core/contracts/ITournamentModel.h"
@@ -18,17 +19,60 @@
 #include "platform/Random.h"
 #include "ui/gpu/kit/GpuClock.h"
 #include "ui/gpu/kit/GpuImages.h"
+#include "ui/gpu/kit/GpuText.h"
 #include "ui/gpu/reels/ReelEngine.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 
 namespace caldmere {
 
 namespace {
 
-// The control row's top on the tablet design; phones raise it to 547 x s.
+// The top of the controls' row on the cabinet's deck.
 constexpr double CONTROL_ROW_Y = 560;
 constexpr double REEL_OFFSET_Y = 19;
+
+QString caption(const char* key) {
+    return ResourceManager::getInstance().getString(QStringLiteral("slots"), QString::fromLatin1(key));
+}
+
+// A gold caption in the top-left corner of an LED box (the bet's, the payout's), clear of its digits.
+GpuText* boxCaption(QQuickItem* box) {
+    auto* text = new GpuText(150, 18, {}, ClassicSlotsAssets::DEFAULT_FONT_NAME, 15, QColor(0xFFC629), box);
+    text->setOutline(QColor(0x00194C), 3);
+    text->setShrinkToFit(true);
+    text->setPosition({8, 1});
+    return text;
+}
+
+// The big win's title in the player's words, drawn as its picture is (gold over a dark edge) and at
+// the picture's size, so that the show moves it as before.
+GpuTexture bigWinTitle(const QString& text) {
+    constexpr double width = 420, height = 110, scale = 2;
+    QImage image(int(width * scale), int(height * scale), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainterPath path;
+    path.addText(0, 0, BitmapFonts::font(QStringLiteral("heavy"), 92), text);
+    const QRectF bounds = path.boundingRect();
+    if (!bounds.isEmpty()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double fit = std::min({1.0, (width - 16) / bounds.width(), (height - 16) / bounds.height()});
+        painter.scale(scale, scale);
+        painter.translate(width / 2, height / 2);
+        painter.scale(fit, fit);
+        painter.translate(-bounds.center());
+        QLinearGradient gold(0, bounds.top(), 0, bounds.bottom());
+        gold.setColorAt(0, QColor(0xFFF7B0));
+        gold.setColorAt(1, QColor(0xFF9E00));
+        painter.strokePath(path, QPen(QColor(0x00194C), 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(path, gold);
+        painter.strokePath(path, QPen(QColor(255, 255, 255, 128), 1.5));
+    }
+    return GpuTexture(std::move(image), scale);
+}
 
 QVariantList effectsOf(const std::shared_ptr<SlotSymbolDTO>& symbol) {
     QVariantList list;
@@ -141,12 +185,14 @@ void ClassicSlotsScreen::setUp() {
     maxBetButton_->setObjectName(QStringLiteral("maxBetButton"));
     betSelector_ = new GpuBetSelector(this);
     betSelector_->setObjectName(QStringLiteral("betSelector"));
-    betSelector_->setImageDescriptionTexture(GpuTexture::load(ClassicSlotsAssets::BET_text, 3));
+    betCaption_ = boxCaption(betSelector_);
+    betCaption_->setObjectName(QStringLiteral("betCaption"));
     if (model_) betSelector_->setSlotsGameModel(model_);
     winDisplay_ =
         new GpuValueDisplay(260, 40, QStringLiteral("0"), ClassicSlotsAssets::LED_FONT_NAME, 30, 0xE21017, false, this);
     winDisplay_->setObjectName(QStringLiteral("winDisplay"));
-    winDisplay_->setImageDescriptionTexture(GpuTexture::load(ClassicSlotsAssets::PAYOUT_text, 3));
+    payoutCaption_ = boxCaption(winDisplay_);
+    payoutCaption_->setObjectName(QStringLiteral("payoutCaption"));
     autoSpinButton_ = new ClassicSlotsAutoSpinButton(
         face(ButtonAssets::auto_spin_button_up), face(ButtonAssets::auto_spin_button_down),
         face(ButtonAssets::auto_spin_button_hover), face(ButtonAssets::auto_spin_button_stop_up),
@@ -173,6 +219,7 @@ void ClassicSlotsScreen::setUp() {
     freeSpinAnimation_ = new FreeSpinAnimation(this);
     freeSpinAnimation_->setObjectName(QStringLiteral("freeSpinAnimation"));
     ReelTransitions::registerDefaults();
+    languageChanged();
 
     connect(spinButton_, &TextureButton::triggered, this, [this] { press(GpuUIEvent::SPIN_BUTTON_PRESSED); });
     connect(paysButton_, &TextureButton::triggered, this, [this] { press(GpuUIEvent::PAYS_BUTTON_PRESSED); });
@@ -189,7 +236,32 @@ void ClassicSlotsScreen::processSlotsGameModel(std::shared_ptr<ISlotsGameModel> 
     if (setUp_) prepareView();
 }
 
+void ClassicSlotsScreen::languageChanged() {
+    if (!spinButton_) return;
+    spinButton_->setCaptions(caption("slots_spin"), caption("slots_stop"));
+    autoSpinButton_->setCaptions(caption("slots_auto_spin"), caption("slots_auto_spin_stop"));
+    maxBetButton_->setCaption(caption("slots_max_bet"));
+    paysButton_->setCaption(caption("slots_pays"));
+    betCaption_->setText(caption("slots_bet"));
+    payoutCaption_->setText(caption("slots_payout"));
+    bigWinTitleText_ = caption("slots_big_win");
+    bigWinTitle_ = bigWinTitle(bigWinTitleText_);
+    if (GpuImage* title = bigWinAnimation_->title()) title->setTexture(bigWinTitle_);
+    // The count shown is told again in the new words.
+    if (const quint32 count = freeSpinAnimation_->spinsAmount(); count > 0) {
+        freeSpinAnimation_->setSpinsAmount(0);
+        freeSpinAnimation_->setSpinsAmount(count);
+    }
+}
+
+void ClassicSlotsScreen::playBigWin(quint32 amount, quint32 seconds, std::function<void()> onComplete) {
+    bigWinAnimation_->play(amount, seconds, std::move(onComplete));
+    // The show is made at its first play; its title is ours from then on, before any frame shows it.
+    if (GpuImage* title = bigWinAnimation_->title()) title->setTexture(bigWinTitle_);
+}
+
 void ClassicSlotsScreen::prepareView() {
+    languageChanged();
     setHasFullView(false);
     reset();
     cancelTimers();
@@ -336,30 +408,33 @@ int ClassicSlotsScreen::targetFor(int reel, const std::shared_ptr<SlotSymbolDTO>
 void ClassicSlotsScreen::layout() {
     if (!setUp_) return;
     // Everything stands in tablet design units inside the screen; phones show the same design
-    // scaled and moved right.
+    // scaled and moved.
     const double s = phone_ ? PHONE_SCALE : 1;
     const double shift = phone_ ? PHONE_SHIFT : 0;
-    const double rowY = phone_ ? std::floor(547 * s) / s : CONTROL_ROW_Y;
+    const double shiftY = phone_ ? PHONE_SHIFT_Y : 0;
     auto place = [&](QQuickItem* item, double x, double y, double scale = 1) {
         if (!item) return;
         item->setTransformOrigin(QQuickItem::TopLeft);
         item->setScale(s * scale);
-        item->setPosition({shift + x * s, y * s});
+        item->setPosition({shift + x * s, shiftY + y * s});
     };
     place(background_, 0, 0);
     const double overlayX = OVERLAY_X;
     const double overlayY = OVERLAY_Y;
     place(reelOverlay_, overlayX, overlayY);
-    paysButton_->setSize({100, 52});
-    maxBetButton_->setSize({120, 52});
-    autoSpinButton_->setSize({130, 56});
-    spinButton_->setSize({140, 90});
-    place(paysButton_, 44, rowY + 24);
-    place(maxBetButton_, 150, rowY + 24);
-    place(betSelector_, 276, rowY);
-    place(winDisplay_, 276, rowY + 50);
-    place(autoSpinButton_, 542, rowY + 22);
-    place(spinButton_, 678, rowY);
+    // The deck: PAYS over MAX BET, the bet over the payout, AUTO SPIN and SPIN, every button at
+    // least 54 points high (40 on phones).
+    paysButton_->setSize({106, 54});
+    maxBetButton_->setSize({106, 54});
+    autoSpinButton_->setSize({120, 60});
+    spinButton_->setSize({130, 92});
+    place(paysButton_, 192, CONTROL_ROW_Y - 8);
+    place(maxBetButton_, 192, CONTROL_ROW_Y + 50);
+    place(betSelector_, 306, CONTROL_ROW_Y - 4);
+    place(winDisplay_, 306, CONTROL_ROW_Y + 46);
+    place(autoSpinButton_, 574, CONTROL_ROW_Y + 18);
+    place(spinButton_, 700, CONTROL_ROW_Y + 2);
+    betSelector_->setTouchMargin(phone_ ? PHONE_BET_TOUCH_MARGIN : 0);
     // The panel stands at the upper left at full size; on phones, slightly smaller than the rest and
     // in the margin left of the moved cabinet.
     if (tournamentPanel_) {
@@ -375,7 +450,7 @@ void ClassicSlotsScreen::layout() {
     // to a width whose full swell stays inside the window and, on phones, short of the corner buttons
     // over the cabinet's upper right.
     const double countX = overlayX + reelOverlay_->width() / 2;
-    place(freeSpinAnimation_, countX, 84);
+    place(freeSpinAnimation_, countX, phone_ ? 98 : 84);
     const double swellWidth = phone_ ? 2 * (PHONE_CORNER_BUTTONS_X - FREE_SPIN_MARGIN - (shift + countX * s))
                                      : reelOverlay_->width() * FREE_SPIN_SWELL_SHARE;
     freeSpinAnimation_->setMaxTextWidth(swellWidth / FreeSpinAnimation::SWELL_SCALE);

@@ -30,6 +30,7 @@ class ClassicSlotsSpinButton;
 class FreeSpinAnimation;
 class GpuBetSelector;
 class GpuImage;
+class GpuText;
 class GpuValueDisplay;
 class ITournamentModel;
 class PayLines;
@@ -66,11 +67,17 @@ public:
     static constexpr qint64 LANDING_SLACK_MS = 10;
     static constexpr double ICON_SIZE = 110;
     static constexpr double PHONE_SCALE = 160.0 / 213.0;
-    static constexpr double PHONE_SHIFT = 106;
-    // The reel window stands right of the cabinet's left column, which holds the tournament panel
-    // (and on tablets the chat beneath it).
-    static constexpr double OVERLAY_X = 176;
+    // Phones move the scaled design so that the cabinet stands in the middle of the room right of the
+    // tournament panel and the chat, and raise it under the top bar so that its deck shows whole.
+    static constexpr double PHONE_SHIFT = 77;
+    static constexpr double PHONE_SHIFT_Y = -20;
+    // The reel window, in the middle of the cabinet; the design's left column, which holds the
+    // tournament panel and the chat, stands outside the cabinet.
+    static constexpr double OVERLAY_X = 195;
     static constexpr double OVERLAY_Y = 120;
+    // The bet selector's face is 40 points high, 30 on phones: there it takes touches a little above
+    // and below its face, so that a finger finds it.
+    static constexpr double PHONE_BET_TOUCH_MARGIN = 7;
     // The free-spin count at the top of its swell: on tablets at most this share of the reel window,
     // on phones short of the navigation bar's back and settings buttons, which begin at this x over
     // the machine, by the margin.
@@ -116,6 +123,14 @@ public:
     void configureSounds(const QString& type, const QString& sound);
     // Cancels every timer of the spin under way (the host hides the screen).
     void cancelTimers();
+    // Reads every caption of the machine from the bundles again: the buttons', the bet's, the
+    // payout's and the free-spin count's. The host calls it when the player changes the language;
+    // each machine prepared reads them too, for a change made while the screen was away.
+    void languageChanged();
+    // Plays the big win with its title in the player's words.
+    void playBigWin(quint32 amount, quint32 seconds, std::function<void()> onComplete);
+    // The words of the big win's title now.
+    const QString& bigWinTitleText() const { return bigWinTitleText_; }
 
     bool isSpinning() const { return spinning_; }
     void setIsSpinning(bool spinning);
@@ -130,6 +145,8 @@ public:
     ClassicSlotsAutoSpinButton* autoSpinButton() const { return autoSpinButton_; }
     GpuBetSelector* betSelector() const { return betSelector_; }
     GpuValueDisplay* winDisplay() const { return winDisplay_; }
+    GpuText* betCaption() const { return betCaption_; }
+    GpuText* payoutCaption() const { return payoutCaption_; }
     BigWinAnimation* bigWinAnimation() const { return bigWinAnimation_; }
     FreeSpinAnimation* freeSpinAnimation() const { return freeSpinAnimation_; }
     WinAnimation* winAnimation() const { return winAnimation_; }
@@ -189,6 +206,10 @@ private:
     TextureButton* maxBetButton_ = nullptr;
     GpuBetSelector* betSelector_ = nullptr;
     GpuValueDisplay* winDisplay_ = nullptr;
+    GpuText* betCaption_ = nullptr;
+    QString bigWinTitleText_;
+    GpuTexture bigWinTitle_;
+    GpuText* payoutCaption_ = nullptr;
     ClassicSlotsAutoSpinButton* autoSpinButton_ = nullptr;
     ClassicSlotsSpinButton* spinButton_ = nullptr;
     GpuImage* reelOverlay_ = nullptr;

@@ -12,6 +12,7 @@
 
 #include "ui/gpu/kit/PickerList.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,12 @@ public:
     GpuText* labelField() const { return label_; }
     GpuImage* caption() const { return caption_; }
     BTextBG* skin() const { return skin_; }
+    // Touches as far as this many points above and below the face still reach it (a small face on a
+    // phone); 0 at first.
+    void setTouchMargin(double margin) { touchMargin_ = std::max(0.0, margin); }
+    bool contains(const QPointF& point) const override {
+        return QRectF(0, -touchMargin_, width(), height() + 2 * touchMargin_).contains(point);
+    }
 
 protected:
     ListItemRenderer* makeItemRenderer() override { return new BetSelectorIR(); }
@@ -70,6 +77,7 @@ private:
     GpuText* label_;
     GpuImage* icon_;
     GpuImage* caption_ = nullptr;
+    double touchMargin_ = 0;
 };
 
 }  // namespace caldmere

@@ -66,6 +66,19 @@ void SlotsFrameLoader::renderInto(QImage& canvas) const {
     renderer.render(&painter, QRectF(0, 0, canvas.width(), canvas.height()));
 }
 
+QRectF SlotsFrameLoader::backgroundWindow(const QSize& canvas) const {
+    const QRectF whole(QPointF(0, 0), QSizeF(canvas));
+    QSvgRenderer renderer(path_);
+    static const QString id = QStringLiteral("backgroundWindow");
+    if (!renderer.isValid() || !renderer.elementExists(id)) return whole;
+    const QRectF view = renderer.viewBoxF();
+    if (view.isEmpty()) return whole;
+    const QRectF bounds = renderer.boundsOnElement(id);
+    const double sx = canvas.width() / view.width(), sy = canvas.height() / view.height();
+    return QRectF((bounds.x() - view.x()) * sx, (bounds.y() - view.y()) * sy, bounds.width() * sx,
+                  bounds.height() * sy);
+}
+
 // The registry.
 
 // The transport of the running application; another application starts every loader afresh. This
@@ -389,6 +402,8 @@ void SlotsAssetLoader::compose() {
     if (!background_.isNull()) {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Only inside the cabinet: beside it stand other parts of the screen.
+        if (frame_) painter.setClipRect(frame_->backgroundWindow(canvas.size()));
         painter.drawImage(QPoint(25, 85), background_);
     }
     if (frame_) frame_->renderInto(canvas);

@@ -33,6 +33,9 @@ public:
     bool succeeded() const { return succeeded_; }
     // The frame stretched over the whole image.
     void renderInto(QImage& canvas) const;
+    // Where the machine's own background may show on such an image: the frame's element
+    // "backgroundWindow"; the whole image when the frame has none.
+    QRectF backgroundWindow(const QSize& canvas) const;
 
 Q_SIGNALS:
     void success();

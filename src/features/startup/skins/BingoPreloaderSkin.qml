@@ -1,17 +1,17 @@
 import QtQuick
 import Caldmere
 
-// The loading screen: a white page and the loading clip, drawn for 860 x 700 and placed by the
-// preloader. The bar shows the preloader's frame, 1 to 100.
+// The loading screen: the game's evening sky over the whole stage and the loading clip, drawn for
+// 860 x 700 and placed by the preloader. The bar shows the preloader's frame, 1 to 100.
 Item {
     id: skin
     property var hostComponent
     anchors.fill: parent
 
-    Rectangle {
+    EveningSky {
         objectName: "background"
         anchors.fill: parent
-        color: "#FFFFFF"
+        phone: skin.hostComponent ? skin.hostComponent.isPhone : false
     }
 
     Item {
@@ -68,6 +68,7 @@ Item {
             width: 700
             height: 80
             fontSize: 56
+            fit: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: qsTranslate("startup", "loading_title")
@@ -81,15 +82,14 @@ Item {
             fill: Theme.goGreen
             value: skin.hostComponent ? (skin.hostComponent.barFrame - 1) / 99 : 0
         }
-        DropShadowLabel {
+        OutlinedLabel {
             objectName: "captionLabel"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 560
             width: 560
             height: 44
-            fontFamily: "MikadoBlack"
-            fontSize: 26
-            color: Theme.ink
+            fontSize: 28
+            fit: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: qsTranslate("startup", "loading_caption")

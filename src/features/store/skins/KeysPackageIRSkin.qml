@@ -8,7 +8,7 @@ StoreTile {
     host: hostComponent
     implicitHeight: 250
     showHighlight: false
-    unitText: qsTranslate("store", "keys_tile_unit")
+    unitText: qsTranslate("store", "keys_tile_unit", "", tile.count)
     buttonStyle: "secondary"
     buttonText: ""
     GlowLabel {

@@ -8,6 +8,7 @@ Item {
     id: tile
     property var host
     property string amountText: host ? host.currencyCount : ""
+    property int count: host ? host.count : 0
     property string unitText: ""
     property string extraText: ""
     property string buttonText: ""

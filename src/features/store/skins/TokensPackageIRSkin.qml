@@ -8,7 +8,7 @@ StoreTile {
     property var hostComponent
     host: hostComponent
     implicitHeight: 250
-    unitText: qsTranslate("store", "tokens_tile_unit")
+    unitText: qsTranslate("store", "tokens_tile_unit", "", tile.count)
     extraText: hostComponent ? (hostComponent.freeText !== "" ? hostComponent.freeText : "") : ""
     buttonText: hostComponent ? hostComponent.costText : ""
     // The button is narrower than the tile: its price at three quarters of the size the tile asks for.

@@ -188,6 +188,7 @@ void CurrencyPackageIR::takeRecord(const QVariant& data) {
 void CurrencyPackageIR::fill() {
     if (!package_) {
         currencyCount_.clear();
+        count_ = 0;
         costText_.clear();
         freeText_.clear();
         highlightFrame_ = 1;
@@ -199,6 +200,7 @@ void CurrencyPackageIR::fill() {
     const bool cents = storeFormat::hasCents(price);
     const qint32 amount = amountOf(*package_);
     currencyCount_ = storeFormat::amount(amount, cents);
+    count_ = amount;
     // An edition that prices in the partner currency shows that price, and counts the extra
     // against it; the tile's numbers keep the format the dollar price gives them.
     const auto partner = storeFormat::partnerCurrency();
@@ -295,10 +297,12 @@ void KeysPackageIR::takeRecord(const QVariant& data) {
 void KeysPackageIR::fill() {
     if (!package_) {
         currencyCount_.clear();
+        count_ = 0;
         costText_.clear();
         return;
     }
     currencyCount_ = storeFormat::amount(package_->keys());
+    count_ = package_->keys();
     costText_ = storeFormat::amount(package_->coinsPrice);
     iconLinkageName_ = QStringLiteral("BStorePackageKeys") + QString::number(itemIndex_);
 }

@@ -144,6 +144,7 @@ class PackageIR : public AbstractSkinnableComponent {
     Q_PROPERTY(QVariant data READ data WRITE setData NOTIFY filled)
     Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex NOTIFY filled)
     Q_PROPERTY(QString currencyCount READ currencyCount NOTIFY filled)
+    Q_PROPERTY(int count READ count NOTIFY filled)
     Q_PROPERTY(QString costText READ costText NOTIFY filled)
     Q_PROPERTY(QString iconLinkageName READ iconLinkageName NOTIFY filled)
 public:
@@ -157,6 +158,8 @@ public:
     int itemIndex() const { return itemIndex_; }
     void setItemIndex(int index);
     const QString& currencyCount() const { return currencyCount_; }
+    // The package's amount, for the plural form of the unit under it.
+    int count() const { return count_; }
     const QString& costText() const { return costText_; }
     const QString& iconLinkageName() const { return iconLinkageName_; }
     bool ready() const { return ready_; }
@@ -177,6 +180,7 @@ protected:
 
     int itemIndex_ = 0;
     QString currencyCount_;
+    int count_ = 0;
     QString costText_;
     QString iconLinkageName_;
     // Only the coin and token tiles wait for their injection before filling.

@@ -61,10 +61,12 @@ void PowerUpsPackageIR::takeRecord(const QVariant& data) {
 void PowerUpsPackageIR::fill() {
     if (!package_) {
         currencyCount_.clear();
+        count_ = 0;
         costText_.clear();
         return;
     }
     currencyCount_ = storeFormat::amount(package_->powerUps());
+    count_ = package_->powerUps();
     costText_ = storeFormat::amount(package_->coinsPrice);
     // The picture follows the position in the list, not the package.
     iconLinkageName_ = QStringLiteral("BStorePackagePowerUps") + QString::number(itemIndex_);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace caldmere {
 namespace {
@@ -52,6 +53,7 @@ void GpuText::setText(const QString& text) {
     text_ = text;
     fit();
     update();
+    Q_EMIT textChanged();
 }
 
 void GpuText::setColour(QColor colour) {
@@ -76,6 +78,18 @@ void GpuText::setGlow(QColor colour, double radius) {
     update();
 }
 
+void GpuText::setOutline(QColor colour, double width) {
+    outline_ = colour;
+    outlineWidth_ = width;
+    fit();
+    update();
+}
+
+void GpuText::setShrinkToFit(bool on) {
+    shrinkToFit_ = on;
+    update();
+}
+
 void GpuText::setAutoSize(bool on) {
     autoSize_ = on;
     fit();
@@ -83,8 +97,12 @@ void GpuText::setAutoSize(bool on) {
 
 QSizeF GpuText::textSize() const {
     const QFontMetricsF metrics(BitmapFonts::font(face_, size_));
-    const double pad = glow_.isValid() ? glowRadius_ * 2 : 0;
-    return {metrics.horizontalAdvance(text_) + pad, metrics.height() + pad};
+    const double pad = (glow_.isValid() ? glowRadius_ * 2 : 0) + (outline_.isValid() ? outlineWidth_ : 0);
+    const QStringList lines = text_.split(u'\n');
+    double w = 0;
+    for (const QString& line : lines) w = std::max(w, metrics.horizontalAdvance(line));
+    const double step = lines.size() > 1 ? BitmapFonts::font(face_, size_).pixelSize() * 1.0 : metrics.height();
+    return {w + pad, step * double(lines.size() - 1) + metrics.height() + pad};
 }
 
 void GpuText::fit() {
@@ -93,28 +111,65 @@ void GpuText::fit() {
 
 void GpuText::paint(QPainter* painter) {
     if (text_.isEmpty()) return;
-    const QFont font = BitmapFonts::font(face_, size_);
+    Look look;
+    look.hAlign = hAlign_;
+    look.vAlign = vAlign_;
+    look.fill = colour_;
+    look.outline = outline_;
+    look.outlineWidth = outlineWidth_;
+    look.glow = glow_;
+    look.glowRadius = glowRadius_;
+    look.shrinkToFit = shrinkToFit_;
+    paintText(painter, boundingRect(), text_, BitmapFonts::font(face_, size_), look);
+}
+
+void GpuText::paintText(QPainter* painter, const QRectF& area, const QString& text, const QFont& font,
+                        const Look& look) {
+    if (text.isEmpty() || area.isEmpty()) return;
     const QFontMetricsF metrics(font);
-    const double w = metrics.horizontalAdvance(text_);
-    double x = 0;
-    if (hAlign_ & Qt::AlignRight) x = width() - w;
-    if (hAlign_ & Qt::AlignHCenter) x = (width() - w) / 2;
-    double y = metrics.ascent();
-    if (vAlign_ & Qt::AlignBottom) y = height() - metrics.descent();
-    if (vAlign_ & Qt::AlignVCenter) y = (height() - metrics.height()) / 2 + metrics.ascent();
+    const QStringList lines = text.split(u'\n');
+    const double edge =
+        (look.glow.isValid() ? look.glowRadius : 0) + (look.outline.isValid() ? look.outlineWidth / 2 : 0);
+    double widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    // Lines of a caption stand close, a font size apart, as on a button's face.
+    const double step = lines.size() > 1 ? font.pixelSize() * 1.0 : metrics.height();
+    const double tall = step * double(lines.size() - 1) + metrics.height();
+    double fit = 1;
+    if (look.shrinkToFit && widest > 0)
+        fit = std::min({1.0, (area.width() - 2 * edge) / widest, (area.height() - 2 * edge) / tall});
+    fit = std::max(fit, 0.05);
+    // The block of lines in the area's own units, then drawn at the fitting scale about its corner.
+    const double w = area.width() / fit, h = area.height() / fit;
+    double top = 0;
+    if (look.vAlign & Qt::AlignBottom) top = h - tall;
+    if (look.vAlign & Qt::AlignVCenter) top = (h - tall) / 2;
     QPainterPath path;
-    path.addText(QPointF(x, y), font, text_);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const double lw = metrics.horizontalAdvance(lines[i]);
+        double x = 0;
+        if (look.hAlign & Qt::AlignRight) x = w - lw;
+        if (look.hAlign & Qt::AlignHCenter) x = (w - lw) / 2;
+        const double y = top + step * double(i) + metrics.ascent();
+        path.addText(QPointF(x, y), font, lines[i]);
+    }
+    painter->save();
+    painter->translate(area.topLeft());
+    painter->scale(fit, fit);
     painter->setRenderHint(QPainter::Antialiasing);
-    if (glow_.isValid()) {
+    if (look.glow.isValid()) {
         // A halo of widening strokes, fainter outward.
         for (int step = 3; step >= 1; --step) {
-            QColor c = glow_;
-            c.setAlphaF(glow_.alphaF() * (0.9 / step));
+            QColor c = look.glow;
+            c.setAlphaF(look.glow.alphaF() * (0.9 / step));
             painter->strokePath(path,
-                                QPen(c, glowRadius_ * step * 2 / 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                                QPen(c, look.glowRadius * step * 2 / 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         }
     }
-    painter->fillPath(path, colour_);
+    if (look.outline.isValid() && look.outlineWidth > 0)
+        painter->strokePath(path, QPen(look.outline, look.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->fillPath(path, look.fill);
+    painter->restore();
 }
 
 }  // namespace caldmere

@@ -22,6 +22,7 @@ public:
 
 class GpuText : public PictureItem {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
 public:
     GpuText(double width, double height, const QString& text, const QString& face, int size, QColor colour,
             QQuickItem* parent = nullptr);
@@ -38,11 +39,32 @@ public:
     void setVAlign(Qt::Alignment align);
     // A soft halo around the glyphs; invalid for none.
     void setGlow(QColor colour, double radius = 4);
+    // A dark edge under the glyphs, `width` points wide; invalid for none.
+    void setOutline(QColor colour, double width = 3);
+    // The text shrinks (never grows) to fit the field, each line of it.
+    void setShrinkToFit(bool on);
     // The field takes the size of its text in both directions.
     void setAutoSize(bool on);
     QSizeF textSize() const;
 
     void paint(QPainter* painter) override;
+
+    // How a text is drawn into an area: its lines (split at line breaks) aligned in it, shrunk to
+    // fit when asked, the glow and the outline under the fill. Buttons draw their captions with it.
+    struct Look {
+        Qt::Alignment hAlign = Qt::AlignLeft, vAlign = Qt::AlignTop;
+        QColor fill;
+        QColor outline;
+        double outlineWidth = 0;
+        QColor glow;
+        double glowRadius = 0;
+        bool shrinkToFit = false;
+    };
+    static void paintText(QPainter* painter, const QRectF& area, const QString& text, const QFont& font,
+                          const Look& look);
+
+Q_SIGNALS:
+    void textChanged();
 
 private:
     void fit();
@@ -53,6 +75,9 @@ private:
     Qt::Alignment hAlign_ = Qt::AlignLeft, vAlign_ = Qt::AlignTop;
     QColor glow_;
     double glowRadius_ = 4;
+    QColor outline_;
+    double outlineWidth_ = 0;
+    bool shrinkToFit_ = false;
     bool autoSize_ = false;
 };
 

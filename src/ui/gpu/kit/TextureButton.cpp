@@ -1,5 +1,7 @@
 #include "ui/gpu/kit/TextureButton.h"
 
+#include "ui/gpu/kit/GpuText.h"
+
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,12 +53,34 @@ void TextureButton::trigger() {
     Q_EMIT triggered();
 }
 
+void TextureButton::setCaption(const QString& text) {
+    if (text == caption_) return;
+    caption_ = text;
+    update();
+    Q_EMIT captionChanged();
+}
+
 void TextureButton::paint(QPainter* painter) {
     const GpuTexture texture = currentTexture();
     if (texture.isNull()) return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     if (face() == Face::Disabled && disabled_.isNull()) painter->setOpacity(0.45);
     painter->drawImage(boundingRect(), texture.image());
+    if (caption_.isEmpty()) return;
+    // The faces keep their lowest eighth for the lip; a pressed face sinks by a twentieth.
+    const double w = width(), h = height();
+    const double sink = face() == Face::Down ? h * 0.05 : 0;
+    const QRectF body(w * 0.08, h * 0.05 + sink, w * 0.84, h * 0.78);
+    const qsizetype lines = caption_.count(u'\n') + 1;
+    const int size = std::max(8, int(h * (lines > 1 ? 0.33 : 0.42)));
+    GpuText::Look look;
+    look.hAlign = Qt::AlignHCenter;
+    look.vAlign = Qt::AlignVCenter;
+    look.fill = Qt::white;
+    look.outline = QColor(0x00194C);
+    look.outlineWidth = std::max(2.0, size * 0.16);
+    look.shrinkToFit = true;
+    GpuText::paintText(painter, body, caption_, BitmapFonts::font(QStringLiteral("heavy"), size), look);
 }
 
 void TextureButton::mousePressEvent(QMouseEvent* event) {

@@ -2,7 +2,8 @@
 // A button of the GPU layer drawn from textures: up, down (pressed with the pointer still on it),
 // hover and, optionally, disabled. A full press and release on it raises `triggered`; code may
 // raise it too (`trigger`), as a simulated click. Without a disabled texture a disabled button shows
-// its up face faded.
+// its up face faded. Its caption, when it has one, is drawn over the face: the faces are art without
+// words, so that the words follow the player's language.
 
 #include "ui/PictureItem.h"
 #include "ui/gpu/kit/GpuTexture.h"
@@ -11,6 +12,7 @@ namespace caldmere {
 
 class TextureButton : public PictureItem {
     Q_OBJECT
+    Q_PROPERTY(QString text READ caption NOTIFY captionChanged)
 public:
     enum class Face { Up, Down, Hover, Disabled };
 
@@ -25,6 +27,11 @@ public:
     // The texture shown now.
     GpuTexture currentTexture() const;
 
+    // White heavy type with a dark edge, one line per line break, centred on the face above its lip
+    // and shrunk to fit it; it sinks with the pressed face.
+    QString caption() const { return caption_; }
+    void setCaption(const QString& text);
+
     // Raises `triggered` as a tap does, through the same step.
     void trigger();
 
@@ -32,6 +39,7 @@ public:
 
 Q_SIGNALS:
     void triggered();
+    void captionChanged();
 
 protected:
     // What a tap does before `triggered` goes out.
@@ -47,6 +55,7 @@ protected:
 
 private:
     GpuTexture up_, down_, hover_, disabled_;
+    QString caption_;
     bool pressed_ = false;
     bool pointerInside_ = false;
     bool hovered_ = false;

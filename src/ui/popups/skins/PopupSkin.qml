@@ -174,7 +174,7 @@ Item {
             PropertyChanges {
                 target: body
                 y: 124
-                text: qsTranslate("popup", "popup_skin_congratulations_tokens").arg(skin.hostComponent.tokenCount)
+                text: qsTranslate("popup", "popup_skin_congratulations_tokens", "", skin.hostComponent.tokenCount)
             }
             PropertyChanges { target: tokens; visible: true }
             PropertyChanges { target: collectButton; visible: true }
