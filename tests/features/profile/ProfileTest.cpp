@@ -15,11 +15,11 @@
 #include "features/profile/views/ProfileComponent.h"
 #include "features/startup/util/FBSupport.h"
 #include "features/store/views/PowerupsTab.h"
+#include "support/Legible.h"
 #include "support/LocaleShots.h"
 #include "ui/MainViewManager.h"
 #include "ui/SymbolVisualElement.h"
 #include "ui/buttons/BTabButton.h"
-#include "ui/labels/PaintedLabel.h"
 
 #include <QUrlQuery>
 
@@ -240,29 +240,6 @@ TEST(ProfilePopup, AHiddenProfileHoldsNoSkinAndOpensAgainOnTheSameFiguresAndTab)
     f.open({{"tabName", "achievementTab"}});
     EXPECT_EQ(f.profile()->skin(), skin);
     f.expectNoProblems();
-}
-
-// Walks what the profile shows: every caption at the size it reaches the screen, and every part
-// named as a button at the size a finger meets it.
-void expectReadableAndPressable(QQuickItem* item, const std::string& where) {
-    if (!item || !item->isVisible() || item->opacity() <= 0) return;
-    const QRectF unit = item->mapRectToScene(QRectF(0, 0, 1, 1));
-    if (auto* label = qobject_cast<PaintedLabel*>(item); label && !label->text().trimmed().isEmpty()) {
-        EXPECT_GE(label->shownFontSize() * unit.height(), 11.99)
-            << where << ": \"" << label->text().toStdString() << "\" (" << label->objectName().toStdString() << ")";
-        // Drawn whole: a caption at its smallest size still fits its box rather than being cut.
-        if (!label->wordWrap() && label->fontSize() > 0) {
-            EXPECT_LE(label->implicitWidth() * label->shownFontSize() / label->fontSize(), label->width() + 2)
-                << where << ": \"" << label->text().toStdString() << "\" (" << label->objectName().toStdString()
-                << ") is cut";
-        }
-    }
-    if (item->objectName().endsWith(QStringLiteral("Button")) && item->isEnabled()) {
-        const QRectF shown = item->mapRectToScene(item->boundingRect());
-        EXPECT_GE(std::min(shown.width(), shown.height()), 39.99)
-            << where << ": " << item->objectName().toStdString() << " is " << shown.width() << "x" << shown.height();
-    }
-    for (QQuickItem* child : item->childItems()) expectReadableAndPressable(child, where);
 }
 
 class PhoneProfile : public ::testing::TestWithParam<const char*> {};
