@@ -12,10 +12,14 @@
         <translation>NEW TOURNAMENT 
  STARTS SOON!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>slots_tournament_starts_in</source>
-        <translation>NEW TOURNAMENT 
- STARTS IN %1 SECONDS!</translation>
+        <translation>
+            <numerusform>NEW TOURNAMENT 
+ STARTS IN %1 SECOND!</numerusform>
+            <numerusform>NEW TOURNAMENT 
+ STARTS IN %1 SECONDS!</numerusform>
+        </translation>
     </message>
     <message>
         <source>slots_tournament_pot</source>
@@ -33,9 +37,12 @@
         <source>free_spin_animation_1_free_spin</source>
         <translation>%1 FREE SPIN</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>free_spin_animation_free_spins</source>
-        <translation>%1 FREE SPINS</translation>
+        <translation>
+            <numerusform>%1 FREE SPIN</numerusform>
+            <numerusform>%1 FREE SPINS</numerusform>
+        </translation>
     </message>
     <message>
         <source>slots_spin</source>

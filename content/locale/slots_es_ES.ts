@@ -12,10 +12,14 @@
         <translation>¡NUEVO TORNEO 
  MUY PRONTO!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>slots_tournament_starts_in</source>
-        <translation>¡NUEVO TORNEO 
- EMPIEZA EN %1 SEGUNDOS!</translation>
+        <translation>
+            <numerusform>¡NUEVO TORNEO 
+ EMPIEZA EN %1 SEGUNDO!</numerusform>
+            <numerusform>¡NUEVO TORNEO 
+ EMPIEZA EN %1 SEGUNDOS!</numerusform>
+        </translation>
     </message>
     <message>
         <source>slots_tournament_pot</source>
@@ -33,9 +37,12 @@
         <source>free_spin_animation_1_free_spin</source>
         <translation>%1 TIRADA GRATIS</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>free_spin_animation_free_spins</source>
-        <translation>%1 TIRADAS GRATIS</translation>
+        <translation>
+            <numerusform>%1 TIRADA GRATIS</numerusform>
+            <numerusform>%1 TIRADAS GRATIS</numerusform>
+        </translation>
     </message>
     <message>
         <source>slots_spin</source>

@@ -12,10 +12,14 @@
         <translation>NOUVEAU TOURNOI 
  BIENTÔT !</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>slots_tournament_starts_in</source>
-        <translation>NOUVEAU TOURNOI 
- DANS %1 SECONDES !</translation>
+        <translation>
+            <numerusform>NOUVEAU TOURNOI 
+ DANS %1 SECONDE !</numerusform>
+            <numerusform>NOUVEAU TOURNOI 
+ DANS %1 SECONDES !</numerusform>
+        </translation>
     </message>
     <message>
         <source>slots_tournament_pot</source>
@@ -33,9 +37,12 @@
         <source>free_spin_animation_1_free_spin</source>
         <translation>%1 TOUR GRATUIT</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>free_spin_animation_free_spins</source>
-        <translation>%1 TOURS GRATUITS</translation>
+        <translation>
+            <numerusform>%1 TOUR GRATUIT</numerusform>
+            <numerusform>%1 TOURS GRATUITS</numerusform>
+        </translation>
     </message>
     <message>
         <source>slots_spin</source>

@@ -12,10 +12,14 @@
         <translation>NOVO TORNEIO 
  EM BREVE!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>slots_tournament_starts_in</source>
-        <translation>NOVO TORNEIO 
- COMEÇA EM %1 SEGUNDOS!</translation>
+        <translation>
+            <numerusform>NOVO TORNEIO 
+ COMEÇA EM %1 SEGUNDO!</numerusform>
+            <numerusform>NOVO TORNEIO 
+ COMEÇA EM %1 SEGUNDOS!</numerusform>
+        </translation>
     </message>
     <message>
         <source>slots_tournament_pot</source>
@@ -33,9 +37,12 @@
         <source>free_spin_animation_1_free_spin</source>
         <translation>%1 GIRO GRÁTIS</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>free_spin_animation_free_spins</source>
-        <translation>%1 GIROS GRÁTIS</translation>
+        <translation>
+            <numerusform>%1 GIRO GRÁTIS</numerusform>
+            <numerusform>%1 GIROS GRÁTIS</numerusform>
+        </translation>
     </message>
     <message>
         <source>slots_spin</source>

@@ -12,10 +12,16 @@
         <translation>НОВЫЙ ТУРНИР 
  СКОРО!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>slots_tournament_starts_in</source>
-        <translation>НОВЫЙ ТУРНИР 
- ЧЕРЕЗ %1 СЕК.!</translation>
+        <translation>
+            <numerusform>НОВЫЙ ТУРНИР 
+ ЧЕРЕЗ %1 СЕКУНДУ!</numerusform>
+            <numerusform>НОВЫЙ ТУРНИР 
+ ЧЕРЕЗ %1 СЕКУНДЫ!</numerusform>
+            <numerusform>НОВЫЙ ТУРНИР 
+ ЧЕРЕЗ %1 СЕКУНД!</numerusform>
+        </translation>
     </message>
     <message>
         <source>slots_tournament_pot</source>
@@ -33,9 +39,13 @@
         <source>free_spin_animation_1_free_spin</source>
         <translation>%1 БЕСПЛАТНОЕ ВРАЩЕНИЕ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>free_spin_animation_free_spins</source>
-        <translation>БЕСПЛАТНЫХ ВРАЩЕНИЙ: %1</translation>
+        <translation>
+            <numerusform>%1 БЕСПЛАТНОЕ ВРАЩЕНИЕ</numerusform>
+            <numerusform>%1 БЕСПЛАТНЫХ ВРАЩЕНИЯ</numerusform>
+            <numerusform>%1 БЕСПЛАТНЫХ ВРАЩЕНИЙ</numerusform>
+        </translation>
     </message>
     <message>
         <source>slots_spin</source>

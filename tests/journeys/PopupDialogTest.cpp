@@ -1,7 +1,10 @@
 // The generic dialog on the running application: its kinds, its buttons, the back key, and its
 // picture on both layouts.
 
+#include "assets/ResourceManager.h"
 #include "support/Driver.h"
+#include "support/Legible.h"
+#include "support/LocaleShots.h"
 #include "ui/Stage.h"
 #include "ui/popups/PopupComponent.h"
 #include "ui/popups/PopupLayer.h"
@@ -45,6 +48,27 @@ TEST_P(ShotsPopupDialog, ContinueCancelDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsPopupDialog, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+// The dialog that asks before a round is left, in the languages whose words run longest and widest.
+class ShotsPopupDialogLocales : public ::testing::TestWithParam<LocaleShot> {};
+
+TEST_P(ShotsPopupDialogLocales, ContinueCancelDialog) {
+    Driver driver(GetParam().formFactor);
+    driver.start();
+    driver.useLocale(QString::fromLatin1(GetParam().locale));
+    driver.leaveLoading();
+    const ResourceManager& texts = ResourceManager::getInstance();
+    PopupComponent* dialog = PopupComponent::instance();
+    dialog->openGenericContinuePopup(
+        texts.getString(QStringLiteral("game"), QStringLiteral("exit_room_command_please_confirm")),
+        texts.getString(QStringLiteral("game"), QStringLiteral("exit_room_command_are_you_sure")), [] {}, true);
+    driver.advance(50);
+    driver.shot(GetParam().named("dialog"));
+    if (GetParam().formFactor == FormFactor::Phone) expectReadableAndPressable(dialog, "dialog");
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsPopupDialogLocales, localeShots(), localeShotName);
 
 TEST(PopupDialog, ButtonsOfTheKinds) {
     Driver driver;

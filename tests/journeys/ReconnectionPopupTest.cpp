@@ -10,6 +10,8 @@
 #include "net/channel/AMQPReconnectionPopup.h"
 #include "support/Driver.h"
 #include "support/GameRoomFake.h"
+#include "support/Legible.h"
+#include "support/LocaleShots.h"
 #include "support/Symbols.h"
 #include "ui/Clip.h"
 #include "ui/SymbolVisualElement.h"
@@ -106,6 +108,26 @@ TEST_P(ShotsReconnection, ReconnectingAndFailed) {
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsReconnection, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+// The same notices in the languages whose words run longest and widest.
+class ShotsReconnectionLocales : public ::testing::TestWithParam<LocaleShot> {};
+
+TEST_P(ShotsReconnectionLocales, ReconnectingAndFailed) {
+    Notice notice(GetParam().formFactor);
+    notice.driver.useLocale(QString::fromLatin1(GetParam().locale));
+    notice.driver.leaveLoading();
+    notice.raise(AMQPEvent::RECONNECTION);
+    ASSERT_NE(notice.shown(), nullptr);
+    notice.driver.shot(GetParam().named("reconnecting"));
+    if (GetParam().formFactor == FormFactor::Phone) expectReadableAndPressable(notice.shown(), "reconnecting");
+    notice.channel->failure(std::make_shared<AMQPEvent>(AMQPEvent::CONNECTION_FAILURE));
+    notice.driver.advance(50);
+    notice.driver.shot(GetParam().named("reconnection-failed"));
+    if (GetParam().formFactor == FormFactor::Phone) expectReadableAndPressable(notice.shown(), "failed");
+    EXPECT_TRUE(notice.driver.problems().isEmpty()) << notice.driver.problems().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotsReconnectionLocales, localeShots(), localeShotName);
 
 TEST(ReconnectionNotice, HoldsTheChannelWhileOpenAndClosesWhenItIsBack) {
     Notice notice;

@@ -124,6 +124,13 @@ void PaintedLabel::setWordWrap(bool on) {
     invalidate();
 }
 
+void PaintedLabel::setElide(bool on) {
+    if (on == elide_) return;
+    elide_ = on;
+    Q_EMIT layoutChanged();
+    invalidate();
+}
+
 void PaintedLabel::setHorizontalAlignment(int align) {
     if (align == hAlign_) return;
     hAlign_ = align;
@@ -218,6 +225,19 @@ QStringList PaintedLabel::lines(const QFont& font, double available) const {
     return result;
 }
 
+QStringList PaintedLabel::shownLines(const QFont& font, double available) const {
+    QStringList all = lines(font, available);
+    if (!elide_ || available <= 0) return all;
+    const QFontMetricsF metrics(font);
+    for (QString& line : all)
+        if (metrics.horizontalAdvance(line) > available) line = metrics.elidedText(line, Qt::ElideRight, available);
+    return all;
+}
+
+QString PaintedLabel::shownText() const {
+    return shownLines(fontAt(shownSize_), width() - 2 * margin()).join(QLatin1Char('\n'));
+}
+
 void PaintedLabel::measure() {
     const double m = margin();
     const QFont font = fontAt(size_);
@@ -249,7 +269,7 @@ QImage PaintedLabel::render(double scale) {
     const double m = margin();
     const QFont font = fontAt(shownSize_);
     const QFontMetricsF metrics(font);
-    const QStringList all = lines(font, width() - 2 * m);
+    const QStringList all = shownLines(font, width() - 2 * m);
     const double blockHeight = metrics.height() * all.size();
     double top = m;
     if (vAlign_ & Qt::AlignVCenter)
@@ -306,7 +326,7 @@ QImage PaintedLabel::rasterize(const QSize& pixels) { return render(scaleFor(pix
 
 QString PaintedLabel::pictureKey() const {
     // Everything render() reads. The font's key stands for the family the language picks.
-    QString key = QStringLiteral("%1|%2|%3x%4|%5|%6|%7|%8|%9")
+    QString key = QStringLiteral("%1|%2|%3x%4|%5|%6|%7|%8|%9|%10")
                       .arg(fontAt(shownSize_).key(), color_.name(QColor::HexArgb))
                       .arg(width(), 0, 'g', 17)
                       .arg(height(), 0, 'g', 17)
@@ -314,7 +334,8 @@ QString PaintedLabel::pictureKey() const {
                       .arg(hAlign_)
                       .arg(vAlign_)
                       .arg(outlineColor_.name(QColor::HexArgb))
-                      .arg(outlineWidth_, 0, 'g', 17);
+                      .arg(outlineWidth_, 0, 'g', 17)
+                      .arg(elide_);
     for (const LabelFilter& f : filters_)
         key += QStringLiteral("|%1,%2,%3,%4,%5,%6,%7,%8,%9")
                    .arg(int(f.kind))

@@ -43,6 +43,8 @@ class PaintedLabel : public PictureItem {
     Q_PROPERTY(bool fit READ fit WRITE setFit NOTIFY layoutChanged)
     Q_PROPERTY(int minimumFontSize READ minimumFontSize WRITE setMinimumFontSize NOTIFY layoutChanged)
     Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap NOTIFY layoutChanged)
+    // A line still too wide at the smallest size ends in "…" rather than running past the label.
+    Q_PROPERTY(bool elide READ elide WRITE setElide NOTIFY layoutChanged)
     Q_PROPERTY(int horizontalAlignment READ horizontalAlignment WRITE setHorizontalAlignment NOTIFY layoutChanged)
     Q_PROPERTY(int verticalAlignment READ verticalAlignment WRITE setVerticalAlignment NOTIFY layoutChanged)
     Q_PROPERTY(QColor outlineColor READ outlineColor WRITE setOutlineColor NOTIFY layoutChanged)
@@ -66,6 +68,8 @@ public:
     void setMinimumFontSize(int size);
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on);
+    bool elide() const { return elide_; }
+    void setElide(bool on);
     int horizontalAlignment() const { return hAlign_; }
     void setHorizontalAlignment(int align);
     int verticalAlignment() const { return vAlign_; }
@@ -89,6 +93,8 @@ public:
 
     // The type size after shrinking to fit.
     int shownFontSize() const { return shownSize_; }
+    // The text as drawn: its lines after wrapping and eliding.
+    QString shownText() const;
     // The picture at the given scale from the label's units to pixels.
     QImage render(double scale);
 
@@ -120,6 +126,7 @@ private:
     void followTheme();
     QFont fontAt(int pixelSize) const;
     QStringList lines(const QFont& font, double available) const;
+    QStringList shownLines(const QFont& font, double available) const;
     double margin() const;
     void measure();
     double scaleFor(const QSize& pixels) const;
@@ -132,6 +139,7 @@ private:
     bool fit_ = false;
     int minimumSize_ = 8;
     bool wordWrap_ = false;
+    bool elide_ = false;
     int hAlign_ = Qt::AlignHCenter;
     int vAlign_ = Qt::AlignVCenter;
     QColor outlineColor_ = QColor(0x00, 0x19, 0x4C);

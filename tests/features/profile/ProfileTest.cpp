@@ -15,11 +15,11 @@
 #include "features/profile/views/ProfileComponent.h"
 #include "features/startup/util/FBSupport.h"
 #include "features/store/views/PowerupsTab.h"
+#include "support/Legible.h"
 #include "support/LocaleShots.h"
 #include "ui/MainViewManager.h"
 #include "ui/SymbolVisualElement.h"
 #include "ui/buttons/BTabButton.h"
-#include "ui/labels/PaintedLabel.h"
 
 #include <QUrlQuery>
 
@@ -242,25 +242,11 @@ TEST(ProfilePopup, AHiddenProfileHoldsNoSkinAndOpensAgainOnTheSameFiguresAndTab)
     f.expectNoProblems();
 }
 
-// Walks what the profile shows: every caption at the size it reaches the screen, and every part
-// named as a button at the size a finger meets it.
-void expectReadableAndPressable(QQuickItem* item, const std::string& where) {
-    if (!item || !item->isVisible() || item->opacity() <= 0) return;
-    const QRectF unit = item->mapRectToScene(QRectF(0, 0, 1, 1));
-    if (auto* label = qobject_cast<PaintedLabel*>(item); label && !label->text().trimmed().isEmpty()) {
-        EXPECT_GE(label->shownFontSize() * unit.height(), 11.99)
-            << where << ": \"" << label->text().toStdString() << "\" (" << label->objectName().toStdString() << ")";
-    }
-    if (item->objectName().endsWith(QStringLiteral("Button")) && item->isEnabled()) {
-        const QRectF shown = item->mapRectToScene(item->boundingRect());
-        EXPECT_GE(std::min(shown.width(), shown.height()), 39.99)
-            << where << ": " << item->objectName().toStdString() << " is " << shown.width() << "x" << shown.height();
-    }
-    for (QQuickItem* child : item->childItems()) expectReadableAndPressable(child, where);
-}
+class PhoneProfile : public ::testing::TestWithParam<const char*> {};
 
-TEST(PhoneProfile, EveryTabHasCaptionsOfTwelvePixelsAndButtonsOfForty) {
+TEST_P(PhoneProfile, EveryTabHasCaptionsOfTwelvePixelsAndButtonsOfForty) {
     Profile f(FormFactor::Phone);
+    f.driver.useLocale(QString::fromLatin1(GetParam()));
     f.get<IProfileModel>()->setAchievementRank(0.42);
     f.open();
     f.driver.advance(1500);
@@ -276,6 +262,10 @@ TEST(PhoneProfile, EveryTabHasCaptionsOfTwelvePixelsAndButtonsOfForty) {
     expectReadableAndPressable(f.profile(), "postcard");
     f.expectNoProblems();
 }
+
+// In every language: the longer ones are where a caption runs out of room.
+INSTANTIATE_TEST_SUITE_P(Languages, PhoneProfile, ::testing::Values("en_US", "fr_FR", "ru_RU", "es_ES", "pt_BR"),
+                         [](const auto& info) { return std::string(info.param); });
 
 class ShotsProfile : public ::testing::TestWithParam<FormFactor> {};
 

@@ -16,6 +16,9 @@
 #include "platform/Browser.h"
 #include "support/LocaleShots.h"
 
+#include <QColor>
+#include <QImage>
+
 using namespace caldmere;
 using namespace caldmere::testing;
 
@@ -395,7 +398,21 @@ TEST_P(ShotsBillboard, TheComeBackOffer) {
         EXPECT_TRUE(label->isVisible()) << name;
         EXPECT_FALSE(label->property("text").toString().isEmpty()) << name;
     }
-    journey.driver.shot(QStringLiteral("billboard"));
+    const QImage shot = journey.driver.shot(QStringLiteral("billboard"));
+    // Beside the picture the panel is its plain gradient: a row is one colour from the panel's
+    // edge to the frame, with no band of another popup's ground showing through.
+    QQuickItem* picture = journey.billboard()->part(QStringLiteral("billboardImage"));
+    ASSERT_NE(picture, nullptr);
+    const auto colourAt = [&](double x, double y) {
+        return QColor(shot.pixel(picture->parentItem()->mapToScene(QPointF(x, y)).toPoint()));
+    };
+    for (const double y :
+         {picture->y() + 40, picture->y() + picture->height() / 2, picture->y() + picture->height() - 30}) {
+        const QColor edge = colourAt(12, y), beside = colourAt(picture->x() - 24, y);
+        EXPECT_LE(std::abs(edge.value() - beside.value()) + std::abs(edge.hue() - beside.hue()), 6)
+            << "row " << y << ": " << edge.name().toStdString() << " at the edge, " << beside.name().toStdString()
+            << " beside the picture";
+    }
     journey.tapBillboard(QStringLiteral("closeButton"));
     journey.driver.advance(800);
     EXPECT_EQ(journey.billboard(), nullptr);

@@ -1,11 +1,15 @@
 // Pictures of the achievements and level-up frames of the end-of-game popup, the level-up popup
-// and the ways-to-win popup; the end of a round and its rules again in French and Russian.
+// and the ways-to-win popup; the end of a round, its rules and the level-up popup again in French
+// and Russian.
 
 #include "LevelUpFixture.h"
 
 #include "core/contracts/IAchievementsQueueModel.h"
 #include "core/contracts/ILevelUpQueueModel.h"
+#include "features/rewards/views/LevelUpPopupComponent.h"
+#include "support/Legible.h"
 #include "support/LocaleShots.h"
+#include "ui/popups/PopupLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,25 @@ TEST_P(ShotsEndOfRoundLocales, TheWaysToWin) {
     f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::WAYS_TO_WIN));
     f.driver.advance(600);
     EXPECT_FALSE(f.driver.shot(GetParam().named("ways-to-win")).isNull());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+// The level-up popup of a level reached outside a round.
+TEST_P(ShotsEndOfRoundLocales, TheLevelUpPopup) {
+    EndOfGame f(GetParam().formFactor);
+    f.driver.useLocale(QString::fromLatin1(GetParam().locale));
+    rooms(*f.get<ILobbyModel>(), Json::array({{{"realId", 101}, {"level", 1}, {"unlocked", true}},
+                                              {{"realId", 105}, {"level", 9}, {"name", "Tokyo"}, {"key", "tokyo"}}}));
+    f.profile()->setLevel(8);
+    f.driver.leaveLoading();
+    f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::DISPLAY_LEVEL_UP_POPUP, levelUp(9, 650, 6)));
+    f.driver.advance(1800);
+    EXPECT_FALSE(f.driver.shot(GetParam().named("level-up-popup")).isNull());
+    LevelUpPopupComponent* popup = nullptr;
+    for (QQuickItem* item : PopupLayer::layer()->childItems())
+        if (auto* shown = qobject_cast<LevelUpPopupComponent*>(item)) popup = shown;
+    ASSERT_TRUE(popup);
+    if (GetParam().formFactor == FormFactor::Phone) expectReadableAndPressable(popup, "level-up popup");
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

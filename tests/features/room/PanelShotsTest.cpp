@@ -5,6 +5,7 @@
 
 #include "core/records/TournamentPlayerDTO.h"
 #include "core/util/Model.h"
+#include "ui/labels/PaintedLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,14 @@ QStringList shownAnimals(QQuickItem* item) {
     if (item->objectName() == QStringLiteral("animal")) animals << item->property("text").toString();
     for (QQuickItem* child : item->childItems()) animals << shownAnimals(child);
     return animals;
+}
+
+// Every item under root named NAME, shown or not.
+void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>& found) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name) found << child;
+        collect(child, name, found);
+    }
 }
 
 Json person(const char* id, const char* name) {
@@ -48,7 +57,8 @@ TEST_P(ShotsRoomPanels, Winners) {
     Driver driver(GetParam());
     driver.start();
     Panels panels(driver);
-    for (const auto& [id, name] : {std::pair{"1", "Mina"}, {"2", "Otto"}, {"3", "Lucie"}, {"4", "Pedro"}})
+    // The last has the longest name a guest may choose.
+    for (const auto& [id, name] : {std::pair{"1", "Mina"}, {"2", "Otto"}, {"3", "Lucie"}, {"4", "Wilhelmina_Wolfe"}})
         panels.bingo(person(id, name));
     driver.advance(100);
     // The strip as it looks widened; the tap itself is tried with the list's rules.
@@ -59,6 +69,30 @@ TEST_P(ShotsRoomPanels, Winners) {
     EXPECT_EQ(animals.size(), 4) << "each winner without a picture shows an animal";
     EXPECT_FALSE(animals.contains(QString()));
     EXPECT_FALSE(driver.shot(QStringLiteral("winners")).isNull());
+    // Every name is read inside its row, at 12 pixels or more on the phone: whole, or its start
+    // and "…".
+    int names = 0;
+    QList<QQuickItem*> labels;
+    collect(driver.window()->contentItem(), QStringLiteral("playerNickNameLabel"), labels);
+    for (QQuickItem* item : labels) {
+        auto* label = qobject_cast<PaintedLabel*>(item);
+        if (!label || label->text().isEmpty()) continue;
+        ++names;
+        const QString shown = label->shownText();
+        if (shown != label->text()) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(label->text().startsWith(shown.chopped(1))) << shown.toStdString();
+        }
+        const QRectF unit = label->mapRectToScene(QRectF(0, 0, 1, 1));
+        if (GetParam() == FormFactor::Phone) {
+            EXPECT_GE(label->shownFontSize() * unit.height(), 11.99) << shown.toStdString();
+        }
+        QQuickItem* row = label->parentItem()->parentItem();  // the row, around its skin
+        EXPECT_LE(label->mapRectToScene(label->boundingRect()).right(),
+                  row->mapRectToScene(row->boundingRect()).right() + 0.5)
+            << shown.toStdString();
+    }
+    EXPECT_EQ(names, 4);
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 

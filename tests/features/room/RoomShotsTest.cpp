@@ -8,11 +8,15 @@
 #include "core/contracts/IPackageModel.h"
 #include "core/contracts/IPowerupModel.h"
 #include "core/contracts/IProfileModel.h"
+#include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/PowerupEvent.h"
+#include "core/records/GameNumberCalledDTO.h"
 #include "core/records/PowerupDTO.h"
 #include "core/records/PowerupVO.h"
+#include "features/cards/views/NumberBall.h"
+#include "features/cards/views/NumberScrollComponent.h"
 #include "features/room/views/CardPurchaseComponent.h"
 #include "features/room/views/GameStatusComponent.h"
 #include "features/room/views/InRoomOffers.h"
@@ -158,6 +162,48 @@ TEST_P(ShotsRoom, KeyOffer) {
     }
     EXPECT_FALSE(room.driver.shot(QStringLiteral("room-offer")).isNull());
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
+}
+
+// The strip's window holds whole balls: the newest at the left, and none cut at the right edge
+// once the strip stands still.
+TEST_P(ShotsRoom, TheBallStripShowsOnlyWholeBalls) {
+    Room room(GetParam());
+    ASSERT_NE(enter(room), nullptr);
+    auto* strip = part<NumberScrollComponent>(room, QStringLiteral("numberScrollComponent"));
+    ASSERT_NE(strip, nullptr);
+    // Shown as a round in play shows it.
+    part<QQuickItem>(room, QStringLiteral("ballStripPlace"))->setVisible(true);
+    for (qint32 n : {9, 27, 41, 59, 66, 12, 30, 44, 62, 5}) {
+        room.bus().dispatchNew<AMQPEvent>(AMQPEvent::GAME_NUMBER_CALLED,
+                                          makeDTO<GameNumberCalledDTO>(Json{{"roundId", "r1"}, {"number", n}}));
+        room.driver.advance(1500);
+    }
+    room.driver.advance(3000);
+    ASSERT_TRUE(strip->isStopped());
+    ASSERT_GE(strip->strip().size(), 6u);
+    QQuickItem* window = partNamed<QQuickItem>(strip, QStringLiteral("ballmask"));
+    ASSERT_NE(window, nullptr);
+    int whole = 0;
+    for (NumberBall* ball : strip->strip()) {
+        // The ball as drawn: its picture reaches past the element to the left.
+        QQuickItem* picture = partNamed<QQuickItem>(ball, QStringLiteral("ballImage"));
+        ASSERT_NE(picture, nullptr);
+        const QRectF place = picture->mapRectToItem(window, QRectF(0, 0, picture->width(), picture->height()));
+        if (place.left() >= window->width() || place.right() <= 0) continue;
+        EXPECT_GE(place.left(), -0.5) << ball->num();
+        EXPECT_LE(place.right(), window->width() + 0.5) << ball->num() << " is cut at the window's edge";
+        ++whole;
+    }
+    EXPECT_EQ(whole, phone() ? 5 : 4);
+    // The ring of the newest ball sits on it.
+    QQuickItem* ring =
+        part<QQuickItem>(room, phone() ? QStringLiteral("BBingoBallSelection") : QStringLiteral("bingoBallSelection"));
+    ASSERT_NE(ring, nullptr);
+    QQuickItem* newest = partNamed<QQuickItem>(strip->strip().front(), QStringLiteral("ballImage"));
+    const QPointF ringCentre = ring->mapRectToScene(ring->boundingRect()).center();
+    const QPointF ballCentre = newest->mapRectToScene(newest->boundingRect()).center();
+    EXPECT_NEAR(ringCentre.x(), ballCentre.x(), 1.5);
+    EXPECT_NEAR(ringCentre.y(), ballCentre.y(), 1.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsRoom, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

@@ -172,6 +172,26 @@ TEST_P(SlotsJourney, TheReelsStandInTheMiddleOfTheCabinetAndEveryControlTakesAFi
     EXPECT_LT(face.height(), 40);
     EXPECT_TRUE(bet->contains(bet->mapFromScene({face.center().x(), face.center().y() - 19.5})));
     EXPECT_TRUE(bet->contains(bet->mapFromScene({face.center().x(), face.center().y() + 19.5})));
+    // Its list's rows take a finger too, and the list opens whole inside the window, above the face.
+    drive.driver.tapAt(face.center());
+    ASSERT_TRUE(bet->isListOpen());
+    QQuickItem* list = bet->findChild<QQuickItem*>(QStringLiteral("pickerListPopup"));
+    ASSERT_TRUE(list);
+    const QRectF shownList = onScene(list);
+    EXPECT_GE(shownList.top(), 0);
+    EXPECT_LE(shownList.bottom(), face.top());
+    const auto rows = bet->rows();
+    ASSERT_FALSE(rows.empty());
+    for (ListItemRenderer* each : rows) EXPECT_GE(onScene(each).height(), 40) << each->objectName().toStdString();
+    // A row in view is picked by a tap on it.
+    ListItemRenderer* last = nullptr;
+    for (ListItemRenderer* each : rows)
+        if (onScene(each).bottom() <= shownList.bottom() && each->itemEnabled()) last = each;
+    ASSERT_TRUE(last);
+    const qint32 value = last->data().value(QStringLiteral("value")).toInt();
+    drive.driver.tapAt(onScene(last).center());
+    EXPECT_FALSE(bet->isListOpen());
+    EXPECT_EQ(qint64(machine->slotsGameModel()->currentBetAmount()), value);
 }
 
 TEST_P(SlotsJourney, LeavingDuringASpinLosesNothingAndStartsNothing) {

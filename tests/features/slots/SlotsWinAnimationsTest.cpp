@@ -268,4 +268,41 @@ TEST_F(SlotsFx, TheFreeSpinCounterPulsesOncePerNewCount) {
     EXPECT_TRUE(counter.textField()->text().isEmpty());
 }
 
+// The count is said as each language says it, Russian with its three forms (21 takes the form of 1).
+TEST_F(SlotsFx, TheFreeSpinCountTakesThePluralFormOfItsLanguage) {
+    struct Case {
+        const char* locale;
+        quint32 count;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_US", 1, "1 FREE SPIN"},
+        {"en_US", 2, "2 FREE SPINS"},
+        {"en_US", 21, "21 FREE SPINS"},
+        {"fr_FR", 1, "1 TOUR GRATUIT"},
+        {"fr_FR", 3, "3 TOURS GRATUITS"},
+        {"pt_BR", 1, "1 GIRO GRÁTIS"},
+        {"pt_BR", 5, "5 GIROS GRÁTIS"},
+        {"es_ES", 1, "1 TIRADA GRATIS"},
+        {"es_ES", 4, "4 TIRADAS GRATIS"},
+        {"ru_RU", 1, "1 БЕСПЛАТНОЕ ВРАЩЕНИЕ"},
+        {"ru_RU", 2, "2 БЕСПЛАТНЫХ ВРАЩЕНИЯ"},
+        {"ru_RU", 4, "4 БЕСПЛАТНЫХ ВРАЩЕНИЯ"},
+        {"ru_RU", 5, "5 БЕСПЛАТНЫХ ВРАЩЕНИЙ"},
+        {"ru_RU", 11, "11 БЕСПЛАТНЫХ ВРАЩЕНИЙ"},
+        {"ru_RU", 12, "12 БЕСПЛАТНЫХ ВРАЩЕНИЙ"},
+        {"ru_RU", 21, "21 БЕСПЛАТНОЕ ВРАЩЕНИЕ"},
+        {"ru_RU", 22, "22 БЕСПЛАТНЫХ ВРАЩЕНИЯ"},
+        {"ru_RU", 25, "25 БЕСПЛАТНЫХ ВРАЩЕНИЙ"},
+    };
+    FreeSpinAnimation counter(root());
+    for (const Case& each : cases) {
+        driver.useLocale(QString::fromLatin1(each.locale));
+        counter.setSpinsAmount(0);
+        counter.setSpinsAmount(each.count);
+        EXPECT_EQ(counter.textField()->text(), QString::fromUtf8(each.text)) << each.locale << " " << each.count;
+    }
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
 }  // namespace

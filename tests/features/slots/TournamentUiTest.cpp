@@ -184,6 +184,33 @@ TEST(SlotTournamentPanel, FollowsTheStatusMessages) {
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 
+// The seconds before the next tournament are counted as each language counts them.
+TEST(SlotTournamentPanel, TheSecondsToTheNextTournamentTakeThePluralFormOfTheLanguage) {
+    Slots slots;
+    Panel panel(slots);
+    struct Case {
+        const char* locale;
+        int seconds;
+        const char* line;  // the second line of the status
+    };
+    const Case cases[] = {
+        {"en_US", 1, "STARTS IN 1 SECOND!"},   {"en_US", 2, "STARTS IN 2 SECONDS!"},
+        {"fr_FR", 1, "DANS 1 SECONDE !"},      {"fr_FR", 30, "DANS 30 SECONDES !"},
+        {"pt_BR", 1, "COMEÇA EM 1 SEGUNDO!"},  {"pt_BR", 3, "COMEÇA EM 3 SEGUNDOS!"},
+        {"es_ES", 1, "EMPIEZA EN 1 SEGUNDO!"}, {"es_ES", 20, "EMPIEZA EN 20 SEGUNDOS!"},
+        {"ru_RU", 1, "ЧЕРЕЗ 1 СЕКУНДУ!"},      {"ru_RU", 3, "ЧЕРЕЗ 3 СЕКУНДЫ!"},
+        {"ru_RU", 5, "ЧЕРЕЗ 5 СЕКУНД!"},       {"ru_RU", 11, "ЧЕРЕЗ 11 СЕКУНД!"},
+        {"ru_RU", 21, "ЧЕРЕЗ 21 СЕКУНДУ!"},    {"ru_RU", 24, "ЧЕРЕЗ 24 СЕКУНДЫ!"},
+    };
+    for (const Case& each : cases) {
+        slots.driver.useLocale(QString::fromLatin1(each.locale));
+        slots.status({{"round", {{"state", "countdown"}, {"timeLeft", each.seconds}}}});
+        EXPECT_EQ(panel.display->statusTxt().section(u'\n', 1).trimmed(), QString::fromUtf8(each.line))
+            << each.locale << " " << each.seconds;
+    }
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
 TEST(SlotTournamentPanel, ShowsAtMostThreeRows) {
     TournamentLeaderboard board;
     std::vector<std::shared_ptr<TournamentPlayerDTO>> players;

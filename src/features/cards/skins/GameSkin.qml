@@ -133,9 +133,11 @@ Item {
         width: 262; height: 64
         visible: false
         // Four balls of 40 in the window, the newest at the left; the older ones slide out of it.
+        // The window is four places of 60 wide (the strip's margins of 30 on either side), so that
+        // the fifth ball, which reaches left of its place, stays out of it.
         NumberScrollComponent {
             objectName: "numberScrollComponent"
-            width: 4 * 60 + 8 + 60
+            width: 4 * 60 + 60
             scale: 40 / 52
             transformOrigin: Item.TopLeft
             x: (parent.width - width * scale) / 2

@@ -69,16 +69,18 @@ Item {
         OutlinedLabel {
             objectName: "rewardLabel"
             x: 48; y: 6
-            width: 58; height: parent.height - 12
+            // The amount gives way to the daily sign, whose words are longer in some languages.
+            width: (dailySign.visible ? dailySign.x : 106) - x; height: parent.height - 12
             fit: true
             fontSize: 20
             outlineWidth: 2
             text: skin.host ? skin.host.awardWeight : ""
         }
         OutlinedLabel {
+            id: dailySign
             objectName: "dailySignLabel"
-            x: 106; y: 11
-            width: 48; height: 22
+            x: 154 - width; y: 11
+            width: Math.max(48, Math.min(implicitWidth, 72)); height: 22
             fit: true
             minimumFontSize: skin.smallest
             fontSize: skin.host && skin.host.isPhone ? 16 : 13

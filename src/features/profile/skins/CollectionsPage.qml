@@ -59,10 +59,11 @@ Item {
             }
             OutlinedLabel {
                 objectName: "completenessLabel"
-                x: 8; y: 142
-                width: 144; height: 80
+                x: 8; y: 140
+                width: 144; height: page.host && page.host.isPhone ? 90 : 80
                 fit: true
                 wordWrap: true
+                minimumFontSize: page.host && page.host.isPhone ? 16 : 8
                 fontSize: 17
                 outlineWidth: 1.5
                 horizontalAlignment: Text.AlignHCenter

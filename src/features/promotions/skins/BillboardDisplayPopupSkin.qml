@@ -14,11 +14,7 @@ ResizableAbstractPopupSkin {
     closeButtonX: implicitWidth - 6
     closeButtonY: 6
 
-    SymbolVisualElement {
-        objectName: "BSettingsBG"
-        anchors.fill: parent
-        linkageName: "BSettingsBG"
-    }
+    Panel { anchors.fill: parent }
 
     OutlinedLabel {
         objectName: "titleLabel"

@@ -41,9 +41,11 @@ Item {
     }
     DropShadowLabel {
         objectName: "playerNickNameLabel"
-        x: 90; width: 70; height: parent.height
+        x: 90; width: parent.width - 94; height: parent.height
+        // A long name keeps a readable size and ends in "…" inside the row.
         fit: true
-        minimumFontSize: 9
+        minimumFontSize: 12
+        elide: true
         fontFamily: "extraBold"
         fontSize: 14
         color: Theme.white

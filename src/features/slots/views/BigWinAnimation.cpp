@@ -265,7 +265,10 @@ void FreeSpinAnimation::setSpinsAmount(quint32 count) {
     }
     const QString key = count == 1 ? QStringLiteral("free_spin_animation_1_free_spin")
                                    : QStringLiteral("free_spin_animation_free_spins");
-    text_->setText(ResourceManager::getInstance().getString(QStringLiteral("slots"), key, {QString::number(count)}));
+    // The count of more than one takes the plural form its language gives that number (in Russian
+    // 21 is said as 1 is, 22 as 2).
+    text_->setText(
+        ResourceManager::getInstance().getCountedString(QStringLiteral("slots"), key, count, {QString::number(count)}));
     fitText();
     setTransformOrigin(QQuickItem::Center);
     setOpacity(1);

@@ -435,6 +435,8 @@ void ClassicSlotsScreen::layout() {
     place(autoSpinButton_, 574, CONTROL_ROW_Y + 18);
     place(spinButton_, 700, CONTROL_ROW_Y + 2);
     betSelector_->setTouchMargin(phone_ ? PHONE_BET_TOUCH_MARGIN : 0);
+    // The bet list's rows a finger high on the phone, where the whole screen is drawn smaller.
+    betSelector_->setRowHeight(phone_ ? std::ceil(PHONE_TOUCH_TARGET / s) : 40);
     // The panel stands at the upper left at full size; on phones, slightly smaller than the rest and
     // in the margin left of the moved cabinet.
     if (tournamentPanel_) {

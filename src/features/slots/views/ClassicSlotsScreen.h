@@ -78,6 +78,8 @@ public:
     // The bet selector's face is 40 points high, 30 on phones: there it takes touches a little above
     // and below its face, so that a finger finds it.
     static constexpr double PHONE_BET_TOUCH_MARGIN = 7;
+    // The least height, in the window's units, of what a finger presses on a phone.
+    static constexpr double PHONE_TOUCH_TARGET = 40;
     // The free-spin count at the top of its swell: on tablets at most this share of the reel window,
     // on phones short of the navigation bar's back and settings buttons, which begin at this x over
     // the machine, by the margin.

@@ -59,11 +59,15 @@ public:
     bool contains(const QPointF& point) const override {
         return QRectF(0, -touchMargin_, width(), height() + 2 * touchMargin_).contains(point);
     }
+    // The height of the list's rows, 40 points at first; a screen that shows the picker scaled down
+    // raises it so that a row stays a finger high.
+    void setRowHeight(double height) { rowHeight_ = std::max(1.0, height); }
+    double rowHeight() const { return rowHeight_; }
 
 protected:
     ListItemRenderer* makeItemRenderer() override { return new BetSelectorIR(); }
     QQuickItem* makeListBackground(double width, double height) override;
-    QSizeF rowSize() const override { return {WIDTH - 8, 40}; }
+    QSizeF rowSize() const override { return {WIDTH - 8, rowHeight_}; }
     void buttonStateChanged(ButtonState state) override;
     void selectionChanged() override;
 
@@ -78,6 +82,7 @@ private:
     GpuImage* icon_;
     GpuImage* caption_ = nullptr;
     double touchMargin_ = 0;
+    double rowHeight_ = 40;
 };
 
 }  // namespace caldmere

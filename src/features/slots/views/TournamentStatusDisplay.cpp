@@ -60,6 +60,12 @@ TournamentStatusDisplay::TournamentStatusDisplay(QQuickItem* parent) : QQuickIte
 
 QString TournamentStatusDisplay::titleTxt() const { return text("slots_tournament_title").text(); }
 
+QString TournamentStatusDisplay::statusTxt() const {
+    if (statusCount_ < 0 || status_.key.isEmpty()) return status_.text();
+    return ResourceManager::getInstance().getCountedString(status_.bundle, status_.key, statusCount_,
+                                                           status_.parameters);
+}
+
 QString TournamentStatusDisplay::timerText(qint32 seconds) {
     return seconds <= 0 ? NO_TIME : TimerHelper::formatTournamentTimer(seconds);
 }
@@ -67,6 +73,7 @@ QString TournamentStatusDisplay::timerText(qint32 seconds) {
 void TournamentStatusDisplay::reset() {
     timerTxt_ = NO_TIME;
     status_ = text("slots_tournament_starts_soon");
+    statusCount_ = -1;
     leaderboard_.setData({});
     Q_EMIT textsChanged();
     Q_EMIT leaderboardChanged();
@@ -84,8 +91,10 @@ void TournamentStatusDisplay::setData(const ITournamentModel& model) {
     if (state_ == TournamentStatusDTO::RUNNING_STATE) {
         timerTxt_ = timerText(timeLeft);
         status_ = text("slots_tournament_pot", {NumberFormatter::format(double(model.coinsPot()))});
+        statusCount_ = -1;
     } else if (timeLeft != 0) {
         status_ = text("slots_tournament_starts_in", {QString::number(timeLeft)});
+        statusCount_ = timeLeft;
     }
     Q_EMIT textsChanged();
     leaderboard_.setData(model.leaderboard());

@@ -61,7 +61,7 @@ public:
 
     QString titleTxt() const;
     const QString& timerTxt() const { return timerTxt_; }
-    QString statusTxt() const { return status_.text(); }
+    QString statusTxt() const;
     const QVariantList& leaderboardItems() const { return leaderboard_.items(); }
     const QString& state() const { return state_; }
 
@@ -82,6 +82,8 @@ private:
     QString state_;
     QString timerTxt_;
     BundleText status_;
+    // The count the status text is said for, in the plural form of its language; -1: not a counted text.
+    qint64 statusCount_ = -1;
     TournamentLeaderboard leaderboard_;
     QPointer<QQuickItem> art_;
 };

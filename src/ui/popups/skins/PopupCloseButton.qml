@@ -1,13 +1,20 @@
 import QtQuick
 import Caldmere
 
-// The round close button that straddles a popup's top-right corner.
+// The round close button that straddles a popup's top-right corner. It takes touches a little
+// beyond its disc, so that a finger finds it on a phone, where a popup is seldom drawn larger.
 MouseArea {
     id: button
-    width: 35
-    height: 35
+    // The disc's width; the button is the disc and a margin round it.
+    readonly property real disc: 35
+    readonly property real margin: 4.5
+    width: disc + 2 * margin
+    height: disc + 2 * margin
     Box {
-        anchors.fill: parent
+        x: button.margin
+        y: button.margin
+        width: button.disc
+        height: button.disc
         scale: button.pressed ? 0.9 : 1
         radius: width / 2
         border.color: Theme.white

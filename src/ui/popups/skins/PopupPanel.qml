@@ -68,7 +68,8 @@ Item {
         id: close
         objectName: "closeButton"
         visible: panel.autoDisplayClose
-        x: panel.width - 18
-        y: -13
+        // The disc's corner where it always stood, its touch margin round it.
+        x: panel.width - 18 - margin
+        y: -13 - margin
     }
 }
