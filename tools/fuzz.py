@@ -116,23 +116,34 @@ def summary(log):
     return ", ".join(parts) or "no statistics"
 
 
+# The name libFuzzer gives what it finds: the SHA-1 of the input. Any other name was given by hand
+# (a seed written for a case, or a crash kept), and the merge keeps it as it is.
+FOUND = re.compile(r"^[0-9a-f]{40}$")
+
+
 def merge(args):
     for name, binary in targets(args.build, args.corpus):
         kept = os.path.join(args.corpus, name)
+        named = [f for f in os.listdir(kept) if not FOUND.match(f)]
         with tempfile.TemporaryDirectory() as fresh:
+            # What is already in the first folder counts as covered: the named inputs go there, and of the
+            # rest only those that reach an edge none of them reaches are taken, as few as cover them all
+            # (edges, not how often each is run: the tree keeps the small set, the work folder the rest).
+            for f in named:
+                shutil.copyfile(os.path.join(kept, f), os.path.join(fresh, f))
             sources = [kept] + ([os.path.join(args.work, name)] if os.path.isdir(os.path.join(args.work, name)) else [])
-            subprocess.run([binary, "-merge=1", "-max_len=65536", fresh] + sources, check=True,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            subprocess.run([binary, "-set_cover_merge=1", "-use_counters=0", "-max_len=65536", fresh] + sources,
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                            env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
-            # Crash inputs stay whatever the merge thinks of their coverage.
-            keep = [f for f in os.listdir(kept) if ARTIFACT.match(f)]
             for f in os.listdir(kept):
-                if f not in keep:
+                if f not in named:
                     os.remove(os.path.join(kept, f))
             for f in os.listdir(fresh):
-                shutil.copyfile(os.path.join(fresh, f), os.path.join(kept, f))
+                if f not in named:
+                    shutil.copyfile(os.path.join(fresh, f), os.path.join(kept, f))
         size = sum(os.path.getsize(os.path.join(kept, f)) for f in os.listdir(kept))
-        print("fuzz: %s: %d inputs, %d bytes" % (name, len(os.listdir(kept)), size), flush=True)
+        print("fuzz: %s: %d inputs (%d named), %d bytes" % (name, len(os.listdir(kept)), len(named), size),
+              flush=True)
     return 0
 
 

@@ -3,9 +3,25 @@
 #include "platform/BoundedJson.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 namespace caldmere {
+
+namespace {
+// The file up to one byte over the bound, which is enough to refuse it, read in pieces: a buffer the
+// size of the bound for every small file (or a pipe, which has no size) costs more than the reading.
+QByteArray readBounded(QFile& file, qsizetype bound) {
+    QByteArray bytes;
+    char piece[65536];
+    while (bytes.size() <= bound) {
+        const qint64 got = file.read(piece, std::min<qint64>(sizeof piece, bound + 1 - bytes.size()));
+        if (got <= 0) break;
+        bytes.append(piece, qsizetype(got));
+    }
+    return bytes;
+}
+}  // namespace
 
 std::optional<Settings> Settings::defaults(const std::vector<SettingSpec>& table, QString* error) {
     Settings settings;
@@ -26,8 +42,7 @@ std::optional<Settings> Settings::load(const QString& path, const std::vector<Se
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read settings file %1").arg(path));
-    // One byte over the bound is enough to refuse the file.
-    const std::optional<BoundedJson::Value> document = BoundedJson::parse(file.read(BoundedJson::MaxBytes + 1));
+    const std::optional<BoundedJson::Value> document = BoundedJson::parse(readBounded(file, BoundedJson::MaxBytes));
     if (!document || !document->is_object())
         return fail(QStringLiteral("settings file %1 is not a JSON object").arg(path));
 

@@ -36,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (frame.frame_type == AMQP_FRAME_BODY && frame.payload.body_fragment.len)
                 (void)static_cast<const volatile char*>(
                     frame.payload.body_fragment.bytes)[frame.payload.body_fragment.len - 1];
-            if (frame.frame_type == AMQP_FRAME_HEADER && frame.payload.properties.decoded) {
+            // A header's properties are those of its class: only the basic class's carry a content type.
+            if (frame.frame_type == AMQP_FRAME_HEADER && frame.payload.properties.class_id == AMQP_BASIC_CLASS &&
+                frame.payload.properties.decoded) {
                 const auto* properties = static_cast<const amqp_basic_properties_t*>(frame.payload.properties.decoded);
                 if ((properties->_flags & AMQP_BASIC_CONTENT_TYPE_FLAG) && properties->content_type.len)
                     (void)static_cast<const volatile char*>(

@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include "platform/BoundedJson.h"
+
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,4 +63,17 @@ TEST(Settings, EachFaultIsNamedInOneLine) {
     QString error;
     EXPECT_FALSE(Settings::load(QStringLiteral("/nonexistent/settings.json"), table, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("cannot read")));
+}
+
+TEST(Settings, ALongFileIsReadWholeUpToTheBound) {
+    QTemporaryDir dir;
+    QString error;
+    const QByteArray host(200000, 'h');
+    const auto settings = Settings::load(write(dir, R"({"password": "p", "host": ")" + host + R"("})"), table, &error);
+    ASSERT_TRUE(settings) << error.toStdString();
+    EXPECT_EQ(settings->text(QStringLiteral("host")).size(), host.size());
+    EXPECT_FALSE(
+        Settings::load(write(dir, R"({"password": "p", "host": ")" + QByteArray(BoundedJson::MaxBytes, 'h') + R"("})"),
+                       table, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("is not a JSON object")));
 }
