@@ -34,10 +34,16 @@ void MobileMainMediator::onRequestLoginInterface() {
     const QString name = Skins::formFactor() == FormFactor::Phone ? PHONE_LOGIN_SYMBOL : LOGIN_SYMBOL;
     symbolRegistry_->requestDefinition(name, this, [this](const std::shared_ptr<SymbolEvent>& answer) {
         if (loginUI_ || !answer || !answer->definition) return;
-        loginUI_ = qobject_cast<QQuickItem*>(answer->definition->create());
-        if (!loginUI_) return;
-        // The clip stays for the run; its mediator goes when the clip leaves the stage, so the
-        // next request after a logout attaches a fresh one.
+        QObject* made = answer->definition->create();
+        loginUI_ = qobject_cast<QQuickItem*>(made);
+        if (!loginUI_) {
+            delete made;
+            return;
+        }
+        // The clip stays for the run, held by the application object, and goes with it; its
+        // mediator goes when the clip leaves the stage, so the next request after a logout
+        // attaches a fresh one.
+        loginUI_->setParent(viewObject());
         loginUIWatch_ = QObject::connect(loginUI_, &QQuickItem::parentChanged, loginUI_, [this, clip = loginUI_] {
             if (clip && !clip->parentItem()) mediatorMap->viewRemoved(clip);
         });

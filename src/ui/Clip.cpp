@@ -4,7 +4,7 @@
 #include "platform/ErrorBarrier.h"
 
 #include <QPointer>
-#include <QQmlContext>
+#include <QSet>
 
 namespace caldmere {
 
@@ -12,18 +12,38 @@ Clip::Clip(QQuickItem* parent) : QQuickItem(parent) {
     if (auto found = findMapped<Clock>()) clock_ = found;
 }
 
+namespace {
+
+bool ownedBy(const QObject* object, const QObject* owner) {
+    for (const QObject* at = object; at; at = at->parent())
+        if (at == owner) return true;
+    return false;
+}
+
+}  // namespace
+
 // A symbol's own pictures go while the clip still holds them. Left to the item's teardown they would
 // first lose their parent with their bindings alive: a Repeater's pictures, which the clip does not
-// own, read `parent.currentFrame` of nothing. Pictures placed in the clip from elsewhere stay theirs.
+// own, read `parent.currentFrame` of nothing. Its own are the pictures it holds as their owner and
+// those of its own Repeaters; pictures placed in the clip from elsewhere stay theirs. (Asking an
+// object for its QML context would make a context object that outlives the symbol.)
 Clip::~Clip() {
-    QQmlContext* own = qmlContext(this);
-    if (!own) return;
-    QList<QPointer<QQuickItem>> made;
-    for (QQuickItem* child : childItems()) {
-        QQmlContext* context = qmlContext(child);
-        while (context && context != own) context = context->parentContext();
-        if (context) made.append(child);
+    QSet<QQuickItem*> own;
+    const QList<QQuickItem*> children = childItems();
+    for (QQuickItem* child : children) {
+        if (!ownedBy(child, this)) continue;
+        own.insert(child);
+        if (!child->inherits("QQuickRepeater")) continue;
+        const int count = child->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* made = nullptr;
+            QMetaObject::invokeMethod(child, "itemAt", Q_RETURN_ARG(QQuickItem*, made), Q_ARG(int, i));
+            if (made) own.insert(made);
+        }
     }
+    QList<QPointer<QQuickItem>> made;
+    for (QQuickItem* child : children)
+        if (own.contains(child)) made.append(child);
     // The last made first, before those that made them; one may take others with it.
     for (auto it = made.rbegin(); it != made.rend(); ++it) delete it->data();
 }

@@ -14,6 +14,7 @@
 #include "platform/Lifecycle.h"
 #include "support/Driver.h"
 #include "support/FakeHttp.h"
+#include "support/LiveObjects.h"
 #include "support/ServerHttp.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,6 @@
 #include <unistd.h>
 #include <QDeadlineTimer>
 #include <QHashFunctions>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <algorithm>
 #include <csignal>
@@ -31,13 +31,8 @@
 #include <deque>
 #include <iterator>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <random>
-#include <unordered_set>
-
-// Qt's own hooks on every object made and destroyed, the ones its inspectors use.
-extern quintptr qtHookData[];
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -59,77 +54,33 @@ quint64 envNumber(const char* name, quint64 fallback) {
     return ok ? value : fallback;
 }
 
-// Every live QObject, when CALDMERE_MONKEY_OBJECTS asks for a census: a long run then tells, beside its
-// memory, the classes whose live objects grew since the last count.
-class Census {
-public:
-    static void start() {
-        enum { AddQObject = 3, RemoveQObject = 4 };
-        static bool started = false;
-        if (std::exchange(started, true)) return;
-        qtHookData[AddQObject] = reinterpret_cast<quintptr>(&added);
-        qtHookData[RemoveQObject] = reinterpret_cast<quintptr>(&removed);
+// With CALDMERE_MONKEY_OBJECTS a long run tells, beside its memory, the live objects and the classes
+// whose live objects grew since the last count; set to "files", also the files that made those that
+// grew most.
+void tellLiveObjects() {
+    const std::map<std::string, long> now = LiveObjects::byClass();
+    static std::map<std::string, long> last;
+    std::vector<std::pair<long, std::string>> grown;
+    long total = 0;
+    for (const auto& [name, count] : now) {
+        total += count;
+        if (count - last[name] > 0) grown.emplace_back(count - last[name], name);
     }
-    static bool running() { return qtHookData[3] == reinterpret_cast<quintptr>(&added); }
-
-    static void tell() {
-        std::map<std::string, long> now;
-        {
-            std::lock_guard lock(mutex());
-            for (QObject* object : live()) ++now[object->metaObject()->className()];
-        }
-        static std::map<std::string, long> last;
-        std::vector<std::pair<long, std::string>> grown;
-        long total = 0;
-        for (const auto& [name, count] : now) {
-            total += count;
-            if (count - last[name] > 0) grown.emplace_back(count - last[name], name);
-        }
-        std::sort(grown.rbegin(), grown.rend());
-        std::fprintf(stderr, "monkey: %ld live objects\n", total);
-        for (std::size_t i = 0; i < grown.size() && i < 12; ++i)
-            std::fprintf(stderr, "monkey:   +%ld %s (%ld)\n", grown[i].first, grown[i].second.c_str(),
-                         now[grown[i].second]);
-        for (std::size_t i = 0; i < grown.size() && i < 3; ++i) tellFiles(grown[i].second);
-        last = std::move(now);
+    std::sort(grown.rbegin(), grown.rend());
+    std::fprintf(stderr, "monkey: %ld live objects\n", total);
+    for (std::size_t i = 0; i < grown.size() && i < 12; ++i)
+        std::fprintf(stderr, "monkey:   +%ld %s (%ld)\n", grown[i].first, grown[i].second.c_str(),
+                     now.at(grown[i].second));
+    // Telling the files asks the objects for their QML contexts, which keeps those contexts alive.
+    static const bool files = qEnvironmentVariable("CALDMERE_MONKEY_OBJECTS") == QStringLiteral("files");
+    for (std::size_t i = 0; files && i < grown.size() && i < 3; ++i) {
+        const auto files = LiveObjects::filesOf(grown[i].second);
+        for (std::size_t f = 0; f < files.size() && f < 5; ++f)
+            std::fprintf(stderr, "monkey:     %ld %s in %s\n", files[f].first, grown[i].second.c_str(),
+                         qPrintable(files[f].second));
     }
-
-private:
-    // Where the live objects of a class that grew were written, the files with the most first.
-    static void tellFiles(const std::string& className) {
-        std::vector<QObject*> objects;
-        {
-            std::lock_guard lock(mutex());
-            for (QObject* object : live())
-                if (className == object->metaObject()->className()) objects.push_back(object);
-        }
-        std::map<QString, long> byFile;
-        for (QObject* object : objects)
-            if (QQmlContext* context = qmlContext(object)) ++byFile[context->baseUrl().fileName()];
-        std::vector<std::pair<long, QString>> files;
-        for (const auto& [file, count] : byFile) files.emplace_back(count, file);
-        std::sort(files.rbegin(), files.rend());
-        for (std::size_t i = 0; i < files.size() && i < 5; ++i)
-            std::fprintf(stderr, "monkey:     %ld %s in %s\n", files[i].first, className.c_str(),
-                         qPrintable(files[i].second));
-    }
-    static std::mutex& mutex() {
-        static std::mutex m;
-        return m;
-    }
-    static std::unordered_set<QObject*>& live() {
-        static auto* set = new std::unordered_set<QObject*>;
-        return *set;
-    }
-    static void added(QObject* object) {
-        std::lock_guard lock(mutex());
-        live().insert(object);
-    }
-    static void removed(QObject* object) {
-        std::lock_guard lock(mutex());
-        live().erase(object);
-    }
-};
+    last = now;
+}
 
 // The last steps, kept also as plain bytes for the crash handler, which may not allocate.
 char crashText[8192] = {};
@@ -226,7 +177,7 @@ public:
         }
         std::fprintf(stderr, "monkey: step %d, %s of game time, resident %ld MB\n", step, gameTime().c_str(),
                      resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
-        if (Census::running()) Census::tell();
+        if (LiveObjects::running()) tellLiveObjects();
     }
 
     std::string failure() {
@@ -541,7 +492,7 @@ void runMonkey(FormFactor formFactor, quint64 seed, int steps) {
     seed = envNumber("CALDMERE_MONKEY_SEED", seed);
     steps = static_cast<int>(envNumber("CALDMERE_MONKEY_STEPS", quint64(steps)));
     tellStepsOnCrash();
-    if (qEnvironmentVariableIsSet("CALDMERE_MONKEY_OBJECTS")) Census::start();
+    if (qEnvironmentVariableIsSet("CALDMERE_MONKEY_OBJECTS")) LiveObjects::start();
     // The same seed takes the same steps: hashes iterate in the same order every run.
     QHashSeed::setDeterministicGlobalSeed();
     Monkey monkey(formFactor, seed);

@@ -1,9 +1,11 @@
 #include "support/Driver.h"
+#include "support/LiveObjects.h"
 #include "ui/AnimUtil.h"
 #include "ui/Clip.h"
 #include "ui/Stage.h"
 
 #include <gtest/gtest.h>
+#include <QPointer>
 #include <QQmlComponent>
 
 using namespace caldmere;
@@ -85,4 +87,46 @@ TEST_F(ClipTest, NestedTimelinesStopAndPlayTogether) {
     EXPECT_TRUE(hidden->playing());
     AnimUtil::stopAllClipsRecursive(nullptr);
     AnimUtil::playAllClipsRecursive(nullptr);
+}
+
+// A symbol that goes takes its own pictures first, a Repeater's among them, with no warning from
+// their bindings; a picture placed in it from elsewhere stays its owner's. Made and gone again and
+// again, symbols leave no live object behind.
+TEST(ClipTeardown, ASymbolTakesItsOwnPicturesAndLeavesNothingBehind) {
+    LiveObjects::start();
+    Driver driver;
+    driver.start();
+    QQmlComponent symbol(driver.app().engine(), QUrl(QStringLiteral("qrc:/symbols/ui/BSettingsX.qml")));
+    ASSERT_TRUE(symbol.isReady()) << symbol.errorString().toStdString();
+    const auto made = [&] {
+        auto* clip = qobject_cast<Clip*>(symbol.create());
+        clip->setParentItem(driver.app().stage()->screens());
+        return clip;
+    };
+    const auto settle = [&] {
+        driver.advance(100);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    Clip* clip = made();
+    QPointer<QQuickItem> ownPicture = clip->childItems().value(0);
+    QPointer<QQuickItem> placed = new QQuickItem;
+    placed->setParentItem(clip);
+    delete clip;
+    EXPECT_EQ(ownPicture, nullptr);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->parentItem(), nullptr);
+    delete placed.data();
+    settle();
+
+    // A symbol of pictures alone (a Repeater keeps a context object of its own after it goes).
+    QQmlComponent sparkle(driver.app().engine(), QUrl(QStringLiteral("qrc:/symbols/fx/Sparkle.qml")));
+    delete sparkle.create();
+    settle();
+    const long before = LiveObjects::total();
+    for (int i = 0; i < 10; ++i) {
+        delete sparkle.create();
+        settle();
+    }
+    EXPECT_LT(LiveObjects::total() - before, 5);
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }

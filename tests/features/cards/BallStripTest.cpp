@@ -8,6 +8,7 @@
 #include "core/records/StatusDTO.h"
 #include "features/cards/views/HistoryComponent.h"
 #include "features/cards/views/NumberScrollComponent.h"
+#include "support/LiveObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,34 @@ TEST(BallStrip, EachColumnHasItsLetterAndItsColouredBall) {
         EXPECT_NEAR(ring.hueF(), row.colour.hueF(), 0.05) << row.number;
         EXPECT_EQ(ball->ballImage(), room.strip->letterBall()->bitmap(row.letter)) << "one picture per column";
     }
+}
+
+// Each drawing of the balls, at a new scale or in a drawing that a later one overtook, lets go of
+// the symbols it drew: drawing them again and again leaves no live object behind.
+TEST(BallStrip, DrawingTheBallsAgainLeavesNoSymbolBehind) {
+    LiveObjects::start();
+    Driver driver;
+    driver.start();
+    Room room(driver);
+    LetterBall& balls = *room.strip->letterBall();
+    ASSERT_TRUE(balls.rendered());
+    const auto drawAt = [&](double scale) {
+        balls.resetBitmapCache(scale);
+        driver.advance(200);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    drawAt(1.5);
+    const long before = LiveObjects::total();
+    for (int i = 0; i < 4; ++i) {
+        drawAt(1.1 + i * 0.1);
+        ASSERT_TRUE(balls.rendered());
+        ASSERT_EQ(balls.scaleInversion(), 1 / (1.1 + i * 0.1));
+    }
+    // A drawing overtaken by the next before its pictures came.
+    balls.resetBitmapCache(2.0);
+    drawAt(1.5);
+    EXPECT_LT(LiveObjects::total() - before, 20);
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
 TEST(BallStrip, ASlideSpeedsUpAndTakesAboutOneSecondAtTheDefaultSpeed) {

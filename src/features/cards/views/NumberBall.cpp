@@ -13,6 +13,15 @@ namespace caldmere {
 
 namespace {
 int columnOf(const QString& letter) { return static_cast<int>(QStringLiteral("BINGO").indexOf(letter)); }
+
+// A sheet keeps the grab of its symbol for as long as it lives, and lets it go with itself.
+class HeldGrab : public QObject {
+public:
+    HeldGrab(QSharedPointer<QQuickItemGrabResult> grab, QObject* sheet) : QObject(sheet), grab_(std::move(grab)) {}
+
+private:
+    QSharedPointer<QQuickItemGrabResult> grab_;
+};
 }  // namespace
 
 const std::array<QString, 5>& LetterBall::symbolNames() {
@@ -71,16 +80,19 @@ void LetterBall::render() {
     const quint64 pass = ++pass_;
     auto left = std::make_shared<int>(0);
     for (size_t i = 0; i < bitmaps_.size(); ++i) {
-        auto* clip = qobject_cast<QQuickItem*>(library->getInstance(symbolNames()[i]));
+        QObject* made = library->getInstance(symbolNames()[i]);
+        auto* clip = qobject_cast<QQuickItem*>(made);
         // Only a clip is drawn; anything else leaves that column as it was.
         if (!clip || !clip->inherits("caldmere::Clip")) {
-            delete clip;
+            delete made;
             continue;
         }
-        // The symbol sits under everything for the one frame that draws it.
+        // The symbol sits under everything for the one frame that draws it, and goes with its
+        // sheet once drawn.
         auto* sheet = new QQuickItem(window_->contentItem());
         sheet->setZ(-1e9);
         sheet->setSize({clip->width() * phone * scale + 2, clip->height() * phone * scale + 2});
+        clip->setParent(sheet);
         clip->setParentItem(sheet);
         clip->setTransformOrigin(QQuickItem::TopLeft);
         clip->setPosition({1, 1});
@@ -94,10 +106,14 @@ void LetterBall::render() {
         }
         ++*left;
         drawing_ = true;
-        QObject::connect(grab.data(), &QQuickItemGrabResult::ready, this, [this, grab, sheet, i, pass, left, scale] {
-            sheet->deleteLater();
+        // The sheet goes once drawn, with its symbol and its grab, whether or not this cache is still
+        // there to take the picture.
+        QQuickItemGrabResult* result = grab.data();
+        new HeldGrab(std::move(grab), sheet);
+        QObject::connect(result, &QQuickItemGrabResult::ready, sheet, &QObject::deleteLater);
+        QObject::connect(result, &QQuickItemGrabResult::ready, this, [this, result, i, pass, left, scale] {
             if (pass != pass_) return;  // a later scale took over
-            bitmaps_[i] = grab->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            bitmaps_[i] = result->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             if (--*left > 0) return;
             drawing_ = false;
             renderedScale_ = scale;

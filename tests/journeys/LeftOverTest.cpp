@@ -1,0 +1,103 @@
+// What a screen leaves behind once it has gone: the live objects of the process counted after the
+// same road is taken again and again, on both layouts. Two rounds first, so that what is made once for
+// the run is there, then three more that may add nearly nothing.
+
+#include "core/contracts/IStartupSequenceModel.h"
+#include "platform/Lifecycle.h"
+#include "support/Driver.h"
+#include "support/LiveObjects.h"
+#include "support/Welcome.h"
+
+#include <gtest/gtest.h>
+#include <QQuickItem>
+#include <algorithm>
+
+using namespace caldmere;
+using namespace caldmere::testing;
+
+namespace {
+
+// The classes that grew from one count to the next, the most first, with the files that made them.
+std::string grownSince(const std::map<std::string, long>& before) {
+    std::vector<std::pair<long, std::string>> grown;
+    for (const auto& [name, count] : LiveObjects::byClass()) {
+        const auto was = before.find(name);
+        const long more = count - (was == before.end() ? 0 : was->second);
+        if (more > 0) grown.emplace_back(more, name);
+    }
+    std::sort(grown.rbegin(), grown.rend());
+    std::string text;
+    for (std::size_t i = 0; i < grown.size() && i < 10; ++i)
+        text += "  +" + std::to_string(grown[i].first) + " " + grown[i].second + "\n";
+    return text;
+}
+
+// Takes the road five times; the last three leave fewer than a few hundred objects, where a screen's
+// insides are a thousand or more.
+void expectNothingLeftOver(Driver& driver, const std::function<void()>& road) {
+    const auto settled = [&] {
+        road();
+        driver.advance(3000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        driver.advance(0);
+    };
+    for (int i = 0; i < 2; ++i) settled();
+    const long before = LiveObjects::total();
+    const auto classes = LiveObjects::byClass();
+    for (int i = 0; i < 3; ++i) settled();
+    EXPECT_LT(LiveObjects::total() - before, 300) << grownSince(classes);
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+class LeftOver : public ::testing::TestWithParam<FormFactor> {
+protected:
+    void SetUp() override {
+        LiveObjects::start();
+        driver.useDevServer();
+        driver.start();
+        signInAsNewGuest(driver, QStringLiteral("Ann_1"));
+    }
+    void logOut() {
+        driver.app().context().injector().get<IStartupSequenceModel>()->requestLogoutAndReset(true);
+        driver.advance(3000);
+    }
+    Driver driver{GetParam()};
+};
+
+TEST_P(LeftOver, ALogoutAndALoginAgain) {
+    expectNothingLeftOver(driver, [&] {
+        logOut();
+        ASSERT_NE(driver.find(QStringLiteral("facebookButton")), nullptr);
+        driver.tap(QStringLiteral("facebookButton"));
+        driver.advance(10000);
+        collectDailyBonus(driver);
+        closeWelcome(driver);
+    });
+}
+
+// The login screen is held by the application object and goes with it.
+TEST_P(LeftOver, AStartAgainOnTheLoginScreen) {
+    logOut();
+    expectNothingLeftOver(driver, [&] {
+        driver.restart();
+        driver.advance(3000);
+        ASSERT_NE(driver.find(QStringLiteral("facebookButton")), nullptr);
+    });
+}
+
+TEST_P(LeftOver, ATimeOutInTheBackgroundAndTheLoginAgain) {
+    expectNothingLeftOver(driver, [&] {
+        Lifecycle& lifecycle = *driver.app().platform().lifecycle;
+        lifecycle.deactivate();
+        driver.advance(90000);
+        lifecycle.activate();
+        driver.advance(10000);
+        collectDailyBonus(driver);
+        closeWelcome(driver);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, LeftOver, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+}  // namespace
