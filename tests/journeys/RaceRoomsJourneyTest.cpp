@@ -16,6 +16,7 @@
 #include "features/race/views/RaceGameViews.h"
 #include "features/race/views/RaceRoomsList.h"
 #include "support/Adverts.h"
+#include "support/Finger.h"
 #include "support/OutboxChannel.h"
 #include "support/Symbols.h"
 
@@ -66,6 +67,33 @@ TEST_P(ShotsRaceRooms, ListedSortedAndJoined) {
     EXPECT_EQ(list->dataProvider().front()->name(), QStringLiteral("Waterwheel"));
     driver.advance(200);
     driver.shot(QStringLiteral("race-rooms"));
+    // Each room's picture keeps within its row; under a finger each row and header is 40 units
+    // high or more and every caption 12 px or more.
+    const bool phone = GetParam() == FormFactor::Phone;
+    for (int i = 0; i < 5; ++i) {
+        auto* row = qobject_cast<AbstractSkinnableComponent*>(driver.find(QStringLiteral("raceRoom%1").arg(i)));
+        ASSERT_TRUE(row) << i;
+        QQuickItem* icon = row->part(QStringLiteral("roomIcon"));
+        ASSERT_TRUE(icon) << i;
+        auto* picture = icon->property("asset").value<QQuickItem*>();
+        ASSERT_TRUE(picture) << i;
+        const QRectF drawn =
+            picture->clip()
+                ? onScreen(picture)
+                : picture->mapRectToScene(picture->childrenRect().united(QRectF(QPointF(), picture->size())));
+        EXPECT_TRUE(onScreen(row).contains(drawn)) << row->property("roomName").toString().toStdString();
+        if (phone) {
+            EXPECT_GE(onScreen(row).height(), 39.99) << i;
+        }
+    }
+    if (phone) {
+        for (const char* column : {"nameColumn", "costColumn", "cardsColumn", "lengthColumn", "playersColumn"}) {
+            QQuickItem* header = driver.find(QStringLiteral("header_") + QLatin1String(column));
+            ASSERT_TRUE(header) << column;
+            EXPECT_GE(onScreen(header).height(), 39.99) << column;
+        }
+        expectReadableAndPressable(list, "race rooms");
+    }
 
     auto room = drive.get<IGameRoomModel>();
     driver.tap(QStringLiteral("joinButton"));

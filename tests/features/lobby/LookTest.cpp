@@ -9,6 +9,8 @@
 #include "core/events/LobbyEvent.h"
 #include "features/lobby/commands/MusicCommand.h"
 #include "features/lobby/views/CityArt.h"
+#include "support/Finger.h"
+#include "ui/AbstractSkinnableComponent.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -98,8 +100,19 @@ TEST_P(ShotsLobby, OpenClosedSpecialAndSlots) {
 
     drive.showCity(7);
     EXPECT_FALSE(drive.driver.find(QStringLiteral("playButton")));
-    EXPECT_TRUE(drive.driver.find(QStringLiteral("levelLabel")));
-    drive.driver.shot(QStringLiteral("lobby-locked"));
+    drive.driver.shotInLanguages(QStringLiteral("lobby-locked"));
+    // The lock's rule is the city's one line: it reads at a glance in every language, the longest
+    // included.
+    for (const QString& locale : ResourceManager::getInstance().getLocales()) {
+        drive.driver.useLocale(locale);
+        drive.driver.advance(100);
+        auto* lobby = qobject_cast<AbstractSkinnableComponent*>(drive.driver.find(QStringLiteral("lobbyComponent")));
+        ASSERT_TRUE(lobby);
+        QQuickItem* rule = lobby->part(QStringLiteral("levelLabel"));
+        ASSERT_TRUE(rule);
+        EXPECT_GE(shownPixelSize(rule), 16) << locale.toStdString();
+    }
+    drive.driver.useLocale(QStringLiteral("en_US"));
 
     drive.driver.tap(QStringLiteral("specialtyLobbyButton"));
     drive.driver.advance(100);

@@ -13,6 +13,7 @@
 #include "core/util/BuildInfo.h"
 #include "features/popups/views/MobileFeedbackPopupComponent.h"
 #include "features/popups/views/MobileRatingPopupComponent.h"
+#include "support/Finger.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
@@ -176,7 +177,15 @@ TEST_P(ShotsRatingPopup, TheDialogWithItsThreeAnswers) {
     ask(f, answers);
     f.driver.advance(1000);
     ASSERT_NE(popup(f), nullptr);
-    EXPECT_FALSE(f.driver.shot(QStringLiteral("rating")).isNull());
+    EXPECT_FALSE(f.driver.shotInLanguages(QStringLiteral("rating")).isNull());
+    // Under a finger the answers are 40 units high and every caption 12 px or more, in the languages
+    // that write them longest and widest.
+    if (GetParam() == FormFactor::Phone)
+        for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("fr_FR"), QStringLiteral("ru_RU")}) {
+            f.driver.useLocale(locale);
+            f.driver.advance(100);
+            expectReadableAndPressable(popup(f), locale.toStdString());
+        }
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

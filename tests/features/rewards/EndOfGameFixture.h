@@ -12,6 +12,9 @@
 #include "features/rewards/views/EOGPopupComponent.h"
 #include "features/rewards/views/EOGTreasureChestFrameComponent.h"
 #include "features/rewards/views/TreasureChestIR.h"
+#include "ui/Stage.h"
+
+#include <gtest/gtest.h>
 
 namespace caldmere::testing {
 
@@ -50,6 +53,18 @@ public:
     }
     EOGPopupComponent* popup() const {
         return qobject_cast<EOGPopupComponent*>(driver.find(QStringLiteral("eogPopup")));
+    }
+    // The popup at its own size, at the stage's scale and whole on the screen: a panel shrunk to fit
+    // shows the seams of its boxes as a second frame line inside its edge.
+    void expectAtItsOwnSize() {
+        ASSERT_NE(popup(), nullptr);
+        QQuickItem* skin = popup()->skin();
+        ASSERT_NE(skin, nullptr);
+        const double stage = driver.app().stage()->scale();
+        const QRectF shown = skin->mapRectToScene(QRectF(QPointF(), skin->size()));
+        EXPECT_NEAR(shown.width(), skin->width() * stage, 0.01);
+        EXPECT_NEAR(shown.height(), skin->height() * stage, 0.01);
+        EXPECT_TRUE(QRectF(QPointF(), driver.window()->size()).contains(shown)) << shown.x() << "," << shown.y();
     }
     EOGTreasureChestFrameComponent* chests() const { return popup() ? popup()->treasureChestFrame() : nullptr; }
     // Answers the chests' request with these prizes and the player's record after them.

@@ -19,6 +19,7 @@ TEST_P(ShotsEndOfGame, Celebration) {
     f.driver.advance(4000);
     const QImage picture = f.driver.shot(QStringLiteral("celebration"));
     EXPECT_FALSE(picture.isNull());
+    f.expectAtItsOwnSize();
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
@@ -34,6 +35,7 @@ TEST_P(ShotsEndOfGame, Chests) {
     f.driver.advance(4000);
     const QImage picture = f.driver.shot(QStringLiteral("chests"));
     EXPECT_FALSE(picture.isNull());
+    f.expectAtItsOwnSize();
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

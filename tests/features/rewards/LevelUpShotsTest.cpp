@@ -45,6 +45,7 @@ TEST_P(ShotsLevelUp, RoundAchievements) {
     toNextFrame(f);
     f.driver.advance(1500);
     EXPECT_FALSE(f.driver.shot(QStringLiteral("round-achievements")).isNull());
+    f.expectAtItsOwnSize();
     expectClean(f);
 }
 
@@ -57,6 +58,7 @@ TEST_P(ShotsLevelUp, LevelUp) {
     toNextFrame(f);
     f.driver.advance(1800);
     EXPECT_FALSE(f.driver.shot(QStringLiteral("level-up")).isNull());
+    f.expectAtItsOwnSize();
     // Continue closes the frame; the popup of a level-up outside the round comes next.
     f.driver.tap(QStringLiteral("continueButton"));
     f.driver.advance(100);

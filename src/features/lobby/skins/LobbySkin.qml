@@ -245,8 +245,12 @@ Item {
                 }
             }
 
+            // Wider than PLAY, so that the rule's two lines read at a size one takes in at a glance.
             Item {
-                anchors.fill: parent
+                objectName: "lockedPill"
+                width: skin.phone ? 290 : 340
+                height: parent.height
+                anchors.horizontalCenter: parent.horizontalCenter
                 visible: hostComponent.isLocked
                 Box {
                     anchors.fill: parent
@@ -290,14 +294,19 @@ Item {
                     objectName: "levelLabel"
                     anchors.fill: parent
                     anchors.leftMargin: parent.height
-                    anchors.rightMargin: parent.height * 0.35
+                    anchors.rightMargin: parent.height * 0.3
+                    anchors.topMargin: 4
+                    anchors.bottomMargin: 4
                     fit: true
+                    wordWrap: true
+                    minimumFontSize: 14
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     fontFamily: "heavy"
                     fontSize: skin.phone ? 22 : 27
                     color: "#FFFFFF"
-                    text: hostComponent.lockedText
+                    // The level keeps to the word before it when the rule takes two lines.
+                    text: hostComponent.lockedText.replace(/ (\d+)$/, "\u00a0$1")
                 }
             }
         }

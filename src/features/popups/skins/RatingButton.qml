@@ -11,6 +11,8 @@ Item {
     property bool lastButton: false
     property string labelStyleName: "ratingLabel"
     property real cornerRadius: 12
+    property int fontSize: 16
+    property int minimumFontSize: 10
     signal uiClick()
     implicitWidth: 230
     implicitHeight: 38
@@ -58,9 +60,9 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 10; anchors.rightMargin: 10
         fit: true
-        minimumFontSize: 10
+        minimumFontSize: button.minimumFontSize
         fontFamily: button.labelStyleName === "ratingLabelStrong" ? "heavy" : "bold"
-        fontSize: 16
+        fontSize: button.fontSize
         color: button.labelStyleName === "ratingLabelStrong" ? Theme.gold : Theme.white
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

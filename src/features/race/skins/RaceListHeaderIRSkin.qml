@@ -25,7 +25,7 @@ Item {
         width: (skin.host ? skin.host.headerWidth : 100) - 36
         height: parent.height - 6
         fit: true
-        fontSize: 16
+        fontSize: skin.host && skin.host.isPhone ? 18 : 16
         outlineWidth: 2
         text: skin.host ? skin.host.label : ""
     }
@@ -34,7 +34,7 @@ Item {
     Item {
         objectName: "arrowElement"
         x: (skin.host ? skin.host.headerWidth : 100) - 26
-        y: 9
+        y: (skin.height - height) / 2
         width: 14; height: 12
         clip: true
         opacity: skin.host ? skin.host.arrowOpacity : 0.8

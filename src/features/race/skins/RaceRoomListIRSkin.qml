@@ -2,14 +2,20 @@ import QtQuick
 import Caldmere
 
 // One race room: the city's picture, the room's name, its cost in tokens, its cards, the length of
-// its games and a meter of its seats taken. A selected row glows gold.
+// its games and a meter of its seats taken. A selected row glows gold. On a phone a row is tall
+// enough for a finger, its picture and figures larger with it.
 Item {
     id: skin
     property var hostComponent
     readonly property var host: hostComponent
     readonly property bool picked: host ? host.selected : false
+    readonly property bool phone: host ? host.isPhone : false
+    // The height of the picture and of each figure's line, centred in the row.
+    readonly property int line: phone ? 32 : 21
+    readonly property int lineY: (height - line) / 2
+    readonly property int figureSize: phone ? 20 : 15
     implicitWidth: 780
-    implicitHeight: 25
+    implicitHeight: phone ? 42 : 25
 
     Box {
         anchors.fill: parent
@@ -20,59 +26,59 @@ Item {
     }
     SymbolVisualElement {
         objectName: "roomIcon"
-        x: 6; y: 2
-        width: 21; height: 21
+        x: 6; y: skin.lineY
+        width: skin.line; height: skin.line
         linkageName: skin.host ? skin.host.roomIconLinkage : ""
     }
     BLabel {
         objectName: "roomNameLabel"
-        x: 34; y: 2
-        width: 260; height: 21
+        x: skin.line + 13; y: skin.lineY
+        width: 294 - x; height: skin.line
         fit: true
-        fontSize: 15
+        fontSize: skin.figureSize
         color: Theme.white
         text: skin.host ? skin.host.roomName : ""
     }
     // The token stands clear of the column's left edge, level with the figures.
     Row {
-        x: 318; y: 2
+        x: 318; y: skin.lineY
         spacing: 4
         SymbolVisualElement {
-            y: 4
-            width: 21; height: 21
+            y: skin.phone ? 6 : 4
+            width: skin.line; height: skin.line
             linkageName: "BTokensIcon"
-            scale: 21 / 58
+            scale: skin.line / 58
             transformOrigin: Item.TopLeft
         }
         BLabel {
             objectName: "costLabel"
-            width: 62; height: 21
-            fontSize: 15
+            width: skin.phone ? 56 : 62; height: skin.line
+            fontSize: skin.figureSize
             color: Theme.gold
             text: skin.host ? skin.host.cost : ""
         }
     }
     BLabel {
         objectName: "cardsLabel"
-        x: 410; y: 2
-        width: 90; height: 21
-        fontSize: 15
+        x: 410; y: skin.lineY
+        width: 90; height: skin.line
+        fontSize: skin.figureSize
         color: Theme.white
         text: skin.host ? skin.host.cardsAmount : ""
     }
     BLabel {
         objectName: "lengthLabel"
-        x: 510; y: 2
-        width: 100; height: 21
+        x: 510; y: skin.lineY
+        width: 100; height: skin.line
         fit: true
-        fontSize: 15
+        fontSize: skin.figureSize
         color: Theme.white
         text: skin.host ? (skin.host.isLongLength ? qsTranslate("race", "race_rooms_length_long")
                                                   : qsTranslate("race", "race_rooms_length_short")) : ""
     }
     SymbolVisualElement {
         objectName: "playersMeter"
-        x: 620; y: 4
+        x: 620; y: (skin.height - 17) / 2
         linkageName: "BRacePlayersMeter"
         frame: skin.host ? skin.host.playersFrame : 1
     }

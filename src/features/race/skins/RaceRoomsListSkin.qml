@@ -1,14 +1,16 @@
 import QtQuick
 import Caldmere
 
-// The race room list: a chequered title band, the five column headers, the rooms in rows of 25
-// under them, and refresh and join below. While a list is on its way a spinner stands over the
+// The race room list: a chequered title band, the five column headers, the rooms in rows under
+// them (of 25, or on a phone of 42 with headers of 40, for a finger), and refresh and join below. While a list is on its way a spinner stands over the
 // empty table.
 Item {
     id: listSkin
     property var hostComponent
     readonly property var host: hostComponent
     readonly property bool phone: host ? host.isPhone : false
+    readonly property int headerHeight: phone ? 40 : 30
+    readonly property int rowHeight: phone ? 42 : 25
     readonly property var columns: [
         { width: 300, label: qsTranslate("race", "race_rooms_column_name"), value: "nameColumn" },
         { width: 110, label: qsTranslate("race", "race_rooms_column_cost"), value: "costColumn" },
@@ -47,12 +49,12 @@ Item {
             id: headers
             objectName: "tabsList"
             x: 10; y: 6
-            height: 30
+            height: listSkin.headerHeight
             Repeater {
                 model: listSkin.columns
                 RaceListHeaderIR {
                     objectName: "header_" + modelData.value
-                    height: 30
+                    height: listSkin.headerHeight
                     width: modelData.width
                     headerData: modelData
                     itemIndex: index
@@ -60,13 +62,13 @@ Item {
                 }
             }
         }
-        Rectangle { x: 8; y: 38; width: parent.width - 16; height: 2; color: Theme.panelEdge; opacity: 0.6 }
+        Rectangle { x: 8; y: headers.y + headers.height + 2; width: parent.width - 16; height: 2; color: Theme.panelEdge; opacity: 0.6 }
         Column {
             id: rows
             objectName: "roomsList"
-            x: 10; y: 44
+            x: 10; y: headers.y + headers.height + 8
             width: 780
-            height: table.height - 50
+            height: table.height - y - 6
             spacing: 2
             clip: true
             Repeater {
@@ -74,6 +76,7 @@ Item {
                 RaceRoomListIR {
                     objectName: "raceRoom" + index
                     width: rows.width
+                    height: listSkin.rowHeight
                     model: modelData
                     itemIndex: index
                     selected: listSkin.host ? listSkin.host.selectedIndex === index : false

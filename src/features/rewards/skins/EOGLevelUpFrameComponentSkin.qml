@@ -9,6 +9,8 @@ Item {
     readonly property var host: hostComponent
     readonly property bool unlocked: state === "cityUnlocked"
     readonly property bool busy: host ? host.animationIsRunning : true
+    // The phone's popup leaves a narrower frame: the room's card moves to the edge beside the award.
+    readonly property bool narrow: width < 770
     width: 785
     height: 380
 
@@ -74,8 +76,8 @@ Item {
     UnlockedRoomCard {
         objectName: "cityGroup"
         visible: skin.unlocked
-        x: parent.width - width - 30; y: 56
-        width: 260; height: 230
+        x: parent.width - width - (skin.narrow ? 8 : 30); y: 56
+        width: skin.narrow ? 250 : 260; height: 230
         cityName: skin.host ? skin.host.cityName : ""
         pictureUrl: skin.host ? skin.host.levelUpIconUrl : ""
         cityKey: skin.host ? skin.host.cityKey : ""

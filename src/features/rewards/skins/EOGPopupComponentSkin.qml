@@ -8,11 +8,14 @@ Item {
     id: skin
     property var hostComponent
     readonly property var host: hostComponent
-    // A phone's screen holds the whole popup: the ribbon comes inside and the frames move down.
+    // A phone's screen holds the whole popup: the ribbon comes inside and the frames move down. It
+    // stays within the popups' margin of the screen, so that it is drawn at its own size, not
+    // shrunk to fit (a shrunk panel shows the seams of its boxes as a second frame line).
     readonly property bool phone: host ? host.isPhone : false
-    readonly property int frameTop: phone ? 44 : 40
-    implicitWidth: phone ? 800 : 825
-    implicitHeight: phone ? 480 : 500
+    readonly property int frameTop: 40
+    readonly property int frameHeight: phone ? band.y - 4 - frameTop : height - 120
+    implicitWidth: phone ? 780 : 825
+    implicitHeight: phone ? 460 : 500
 
     Panel {
         anchors.fill: parent
@@ -36,29 +39,29 @@ Item {
         objectName: "celebrationFrameComponent"
         x: 20; y: skin.frameTop
         width: parent.width - 40
-        height: parent.height - 120
+        height: skin.frameHeight
         visible: skin.state === "celebration"
     }
     Item {
         objectName: "frameHolder"
         x: 20; y: skin.frameTop
         width: parent.width - 40
-        height: parent.height - 120
+        height: skin.frameHeight
     }
 
     // The round's running totals.
     Box {
         id: band
         x: 24
-        y: parent.height - 70
-        width: parent.width - 48; height: 56
+        y: parent.height - (skin.phone ? 60 : 70)
+        width: parent.width - 48; height: skin.phone ? 52 : 56
         radius: height / 2
         color: Qt.rgba(0, 0.1, 0.3, 0.6)
         border.color: Theme.panelEdge; border.width: 2
         OutlinedLabel {
             objectName: "totalsLabel"
-            x: 18; y: 8
-            width: 130; height: 40
+            x: 18; y: (band.height - height) / 2
+            width: skin.phone ? 118 : 130; height: 40
             fit: true
             fontSize: 20
             outlineWidth: 2
@@ -66,8 +69,8 @@ Item {
             text: qsTranslate("popup", "eog_popup_totals")
         }
         Row {
-            x: 156; y: 5
-            spacing: 12
+            x: skin.phone ? 142 : 156; y: (band.height - 46) / 2
+            spacing: skin.phone ? 6 : 12
             PayoutFigure {
                 symbol: "BXpIcon"; labelName: "xpLabel"
                 amount: skin.host ? skin.host.xp : 0

@@ -1,0 +1,32 @@
+#include "support/Finger.h"
+
+#include "ui/labels/PaintedLabel.h"
+
+#include <gtest/gtest.h>
+#include <QQuickItem>
+
+namespace caldmere::testing {
+
+QRectF onScreen(const QQuickItem* item) { return item->mapRectToScene(QRectF(QPointF(), item->size())); }
+
+double shownPixelSize(const QQuickItem* item) {
+    const auto* label = qobject_cast<const PaintedLabel*>(item);
+    if (!label) return 0;
+    return label->shownFontSize() * item->mapRectToScene(QRectF(0, 0, 1, 1)).height();
+}
+
+void expectReadableAndPressable(const QQuickItem* item, const std::string& where) {
+    if (!item || !item->isVisible() || item->opacity() <= 0) return;
+    if (auto* label = qobject_cast<const PaintedLabel*>(item); label && !label->text().trimmed().isEmpty()) {
+        EXPECT_GE(shownPixelSize(label), 11.99)
+            << where << ": \"" << label->text().toStdString() << "\" (" << label->objectName().toStdString() << ")";
+    }
+    if (item->objectName().endsWith(QStringLiteral("Button")) && item->isEnabled()) {
+        const QRectF shown = onScreen(item);
+        EXPECT_GE(std::min(shown.width(), shown.height()), 39.99)
+            << where << ": " << item->objectName().toStdString() << " is " << shown.width() << "x" << shown.height();
+    }
+    for (const QQuickItem* child : item->childItems()) expectReadableAndPressable(child, where);
+}
+
+}  // namespace caldmere::testing
