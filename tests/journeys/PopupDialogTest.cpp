@@ -3,7 +3,7 @@
 
 #include "assets/ResourceManager.h"
 #include "support/Driver.h"
-#include "support/Legible.h"
+#include "support/Finger.h"
 #include "support/LocaleShots.h"
 #include "ui/Stage.h"
 #include "ui/popups/PopupComponent.h"

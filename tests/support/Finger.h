@@ -13,8 +13,8 @@ namespace caldmere::testing {
 QRectF onScreen(const QQuickItem* item);
 // The size in pixels at which the label draws its text on the screen.
 double shownPixelSize(const QQuickItem* label);
-// Walks what ITEM shows: every caption at 12 px or more and every enabled part named as a button
-// 40 units or more each way.
+// Walks what ITEM shows: every caption at 12 px or more and drawn whole, and every enabled part named
+// as a button 40 units or more each way.
 void expectReadableAndPressable(const QQuickItem* item, const std::string& where);
 
 }  // namespace caldmere::testing

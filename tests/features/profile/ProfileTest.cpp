@@ -15,7 +15,7 @@
 #include "features/profile/views/ProfileComponent.h"
 #include "features/startup/util/FBSupport.h"
 #include "features/store/views/PowerupsTab.h"
-#include "support/Legible.h"
+#include "support/Finger.h"
 #include "support/LocaleShots.h"
 #include "ui/MainViewManager.h"
 #include "ui/SymbolVisualElement.h"

@@ -7,7 +7,7 @@
 #include "core/contracts/IAchievementsQueueModel.h"
 #include "core/contracts/ILevelUpQueueModel.h"
 #include "features/rewards/views/LevelUpPopupComponent.h"
-#include "support/Legible.h"
+#include "support/Finger.h"
 #include "support/LocaleShots.h"
 #include "ui/popups/PopupLayer.h"
 
