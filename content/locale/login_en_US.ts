@@ -29,6 +29,14 @@ play with your friends!</translation>
         <translation>Let's play!</translation>
     </message>
     <message>
+        <source>register_guest_name_invalid</source>
+        <translation>Invalid name, please change</translation>
+    </message>
+    <message>
+        <source>register_guest_name_empty</source>
+        <translation>Invalid name, please enter something</translation>
+    </message>
+    <message>
         <source>register_guest_age_prompt</source>
         <translation>When were you born?</translation>
     </message>

@@ -29,6 +29,14 @@ juega con tus amigos.</translation>
         <translation>¡A jugar!</translation>
     </message>
     <message>
+        <source>register_guest_name_invalid</source>
+        <translation>Nombre no válido, cámbialo</translation>
+    </message>
+    <message>
+        <source>register_guest_name_empty</source>
+        <translation>Nombre no válido, escribe algo</translation>
+    </message>
+    <message>
         <source>register_guest_age_prompt</source>
         <translation>¿Cuándo naciste?</translation>
     </message>

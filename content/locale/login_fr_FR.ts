@@ -29,6 +29,14 @@ joue avec tes amis !</translation>
         <translation>C'est parti !</translation>
     </message>
     <message>
+        <source>register_guest_name_invalid</source>
+        <translation>Nom invalide, veuillez le modifier</translation>
+    </message>
+    <message>
+        <source>register_guest_name_empty</source>
+        <translation>Nom invalide, veuillez saisir quelque chose</translation>
+    </message>
+    <message>
         <source>register_guest_age_prompt</source>
         <translation>Quelle est ta date de naissance ?</translation>
     </message>

@@ -29,6 +29,14 @@ jogue com seus amigos!</translation>
         <translation>Vamos jogar!</translation>
     </message>
     <message>
+        <source>register_guest_name_invalid</source>
+        <translation>Nome inválido, altere-o</translation>
+    </message>
+    <message>
+        <source>register_guest_name_empty</source>
+        <translation>Nome inválido, digite algo</translation>
+    </message>
+    <message>
         <source>register_guest_age_prompt</source>
         <translation>Quando você nasceu?</translation>
     </message>

@@ -29,6 +29,14 @@
         <translation>Играем!</translation>
     </message>
     <message>
+        <source>register_guest_name_invalid</source>
+        <translation>Недопустимое имя, измените его</translation>
+    </message>
+    <message>
+        <source>register_guest_name_empty</source>
+        <translation>Недопустимое имя, введите что-нибудь</translation>
+    </message>
+    <message>
         <source>register_guest_age_prompt</source>
         <translation>Когда вы родились?</translation>
     </message>

@@ -315,6 +315,31 @@ TEST(Login, AFirstGuestRegistersAndARestartLogsInWithoutTheScreenUntilALogout) {
 
 // A device whose guest the server already holds, reinstalled: its first launch asks the server before
 // the login screen's guest button is pressed, and the button then logs in to that guest at once.
+// The guest name's tip is in the player's language, and follows a change of language while it shows.
+TEST(Login, TheGuestNameTipIsInThePlayersLanguage) {
+    Driver driver;
+    driver.useDevServer();
+    driver.start();
+    driver.advance(2000);
+    driver.useLocale(QStringLiteral("ru_RU"));
+    driver.tap(QStringLiteral("guestButton"));
+    driver.advance(100);
+    const auto tip = [&] { return driver.find(QStringLiteral("userNameError"))->property("text").toString(); };
+    EXPECT_EQ(tip(), QString());
+    typeName(driver, QStringLiteral("ab"));
+    EXPECT_EQ(tip(), QStringLiteral("Недопустимое имя, измените его"));
+    typeName(driver, QString());
+    EXPECT_EQ(tip(), QStringLiteral("Недопустимое имя, введите что-нибудь"));
+    driver.useLocale(QStringLiteral("fr_FR"));
+    EXPECT_EQ(tip(), QStringLiteral("Nom invalide, veuillez saisir quelque chose"));
+    typeName(driver, QStringLiteral("a b"));
+    EXPECT_EQ(tip(), QStringLiteral("Nom invalide, veuillez le modifier"));
+    typeName(driver, QStringLiteral("Ann_1"));
+    EXPECT_EQ(tip(), QString());
+    driver.useLocale(QStringLiteral("es_ES"));
+    EXPECT_EQ(tip(), QString()) << "a good name shows no tip in any language";
+}
+
 TEST(Login, AReinstalledDeviceFindsItsGuestOnTheServerAtItsFirstLaunch) {
     Driver driver;
     driver.useDevServer();

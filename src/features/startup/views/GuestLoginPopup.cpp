@@ -6,6 +6,7 @@
 #include "ui/popups/PressRelay.h"
 
 #include "assets/PlatformInfo.h"
+#include "assets/ResourceManager.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -117,8 +118,15 @@ void GuestLoginPopup::validateName() {
     const QString name = userName();
     const bool valid = isValidName(name);
     if (QQuickItem* tip = part(QStringLiteral("userNameError")))
-        tip->setProperty("text", valid ? QString() : name.isEmpty() ? EMPTY_NAME : INVALID_NAME);
+        tip->setProperty("text",
+                         valid ? QString()
+                               : ResourceManager::getInstance().getString(
+                                     QStringLiteral("mobile"), name.isEmpty() ? EMPTY_NAME_KEY : INVALID_NAME_KEY));
     if (QQuickItem* button = part(QStringLiteral("loginButton"))) button->setVisible(valid);
+}
+
+void GuestLoginPopup::languageChanged() {
+    if (!nameError().isEmpty()) validateName();
 }
 
 void GuestLoginPopup::onNameAccepted() {

@@ -26,8 +26,9 @@ public:
     static inline const QString NAME_STEP = QStringLiteral("name");
     static inline const QString AGE_STEP = QStringLiteral("age");
     static inline const QString PARENTAL_STEP = QStringLiteral("parental");
-    static inline const QString INVALID_NAME = QStringLiteral("Invalid name, please change");
-    static inline const QString EMPTY_NAME = QStringLiteral("Invalid name, please enter something");
+    // The name tip's texts in the login bundle.
+    static inline const QString INVALID_NAME_KEY = QStringLiteral("register_guest_name_invalid");
+    static inline const QString EMPTY_NAME_KEY = QStringLiteral("register_guest_name_empty");
 
     explicit GuestLoginPopup(QQuickItem* parent = nullptr);
 
@@ -79,6 +80,8 @@ Q_SIGNALS:
 
 protected:
     void skinAttached() override;
+    // A tip that shows is told again in the new language.
+    void languageChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
