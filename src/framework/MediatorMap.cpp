@@ -39,6 +39,7 @@ void releaseLater(std::shared_ptr<Mediator> mediator) {
 MediatorMap::MediatorMap(Injector& injector) : injector_(injector) {}
 
 MediatorMap::~MediatorMap() {
+    watcher_.reset();
     for (auto& [view, mediators] : held_)
         for (auto& each : mediators) each.mediator->destroy();
 }
@@ -51,7 +52,7 @@ std::shared_ptr<Mediator> MediatorMap::makeMediator(QObject* view, Factory facto
 
 void MediatorMap::hold(QObject* view, std::type_index type, std::shared_ptr<Mediator> mediator, bool removeWithView) {
     auto [entry, fresh] = held_.try_emplace(view);
-    if (fresh) QObject::connect(view, &QObject::destroyed, [this, view] { release(view, true); });
+    if (fresh) QObject::connect(view, &QObject::destroyed, watcher_.get(), [this, view] { release(view, true); });
     entry->second.push_back(Held{type, mediator, removeWithView});
     mediator->initialize();
 }
@@ -90,7 +91,10 @@ void MediatorMap::release(QObject* view, bool all) {
             ++it;
         }
     }
-    if (mediators.empty()) held_.erase(found);
+    if (mediators.empty()) {
+        held_.erase(found);
+        QObject::disconnect(view, &QObject::destroyed, watcher_.get(), nullptr);
+    }
     for (auto& each : going) retire(std::move(each.mediator));
 }
 

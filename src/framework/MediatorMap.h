@@ -6,6 +6,7 @@
 #include "framework/Mediator.h"
 
 #include <QObject>
+#include <memory>
 #include <typeindex>
 #include <unordered_map>
 
@@ -100,6 +101,9 @@ private:
     Injector& injector_;
     std::vector<Row> rows_;
     std::unordered_map<QObject*, std::vector<Held>> held_;
+    // The receiver of the held views' destroyed(): when it goes, a view that outlives the map (one
+    // whose deletion is still queued) no longer calls into it.
+    std::unique_ptr<QObject> watcher_ = std::make_unique<QObject>();
 };
 
 }  // namespace caldmere
