@@ -32,15 +32,17 @@ Item {
         }
     }
 
+    // On a phone the machines fill the room between the bar's column and the tabs, below the
+    // bar's daily timer.
     SlotsGameListComponent {
         id: machines
         objectName: "casinoGameSelector"
         visible: skin.slotsShown
-        x: skin.phone ? 0 : 20
-        y: skin.phone ? 70 : 100
-        width: 820
-        height: 480
-        scale: skin.phone ? 0.78 : 1
+        x: skin.phone ? 62 : 20
+        y: skin.phone ? 96 : 100
+        width: skin.phone ? 792 : 820
+        height: skin.phone ? 452 : 480
+        scale: skin.phone ? 0.85 : 1
         transformOrigin: Item.TopLeft
     }
 
