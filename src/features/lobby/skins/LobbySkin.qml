@@ -40,9 +40,9 @@ Item {
         visible: skin.slotsShown
         x: skin.phone ? 62 : 20
         y: skin.phone ? 96 : 100
-        width: skin.phone ? 792 : 820
-        height: skin.phone ? 452 : 480
-        scale: skin.phone ? 0.85 : 1
+        width: skin.phone ? 864 : 820
+        height: skin.phone ? 492 : 480
+        scale: skin.phone ? 0.78 : 1
         transformOrigin: Item.TopLeft
     }
 
