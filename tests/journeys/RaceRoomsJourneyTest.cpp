@@ -46,13 +46,16 @@ TEST_P(ShotsRaceRooms, ListedSortedAndJoined) {
     auto channel = signInWithRaceSymbols(drive, QStringLiteral("Rosa_7"));
     driver.advance(500);
 
-    // The edition's lobby would place the list; the journey places it over the lobby.
+    // The edition's lobby would place the list; the journey places it over the lobby at its own size.
     QQuickItem* screens = driver.app().stage()->screens();
     auto* list = makeComponent<RaceRoomsList>(screens, QStringLiteral("RaceRoomsListSkin"));
     list->setZ(1000);
-    list->setSize({820, AbstractSkinnableComponent::isPhone() ? 440.0 : 520.0});
+    list->setSize({list->skin()->implicitWidth(), list->skin()->implicitHeight()});
     list->setPosition({(screens->width() - list->width()) / 2, (screens->height() - list->height()) / 2 + 10});
     driver.advance(100);
+    // The whole list is on the screen, whose design size the phone's is.
+    const QRectF screen = onScreen(driver.app().stage()).intersected(QRectF(QPointF(), driver.window()->size()));
+    EXPECT_TRUE(screen.contains(onScreen(list))) << onScreen(list).width() << " wide on " << screen.width();
 
     driver.tap(QStringLiteral("refreshButton"));
     driver.advance(500);
@@ -92,7 +95,8 @@ TEST_P(ShotsRaceRooms, ListedSortedAndJoined) {
             ASSERT_TRUE(header) << column;
             EXPECT_GE(onScreen(header).height(), 39.99) << column;
         }
-        expectReadableAndPressable(list, "race rooms");
+        expectReadableAndPressableInLanguages(
+            driver, [list] { return list; }, "race rooms", QStringLiteral("race-rooms"));
     }
 
     auto room = drive.get<IGameRoomModel>();

@@ -17,6 +17,8 @@
 #include "ui/SymbolVisualElement.h"
 #include "ui/popups/PopupLayer.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -104,6 +106,39 @@ TEST_P(ShotsReconnection, ReconnectingAndFailed) {
     EXPECT_FALSE(notice.shown()->isReconnecting());
     notice.driver.shot(QStringLiteral("reconnection-failed"));
     EXPECT_TRUE(notice.driver.problems().isEmpty()) << notice.driver.problems().join('\n').toStdString();
+}
+
+// Once the channel has given up the globe goes, and the message takes its place down to the button:
+// no empty band stands between the message and the button. The button leaves room
+// round its caption at its full size. In English and in the languages whose words run longest.
+TEST_P(ShotsReconnection, TheFailedNoticeLeavesNoGapAndItsButtonRoomAroundItsWords) {
+    Notice notice(GetParam());
+    notice.driver.leaveLoading();
+    notice.raise(AMQPEvent::RECONNECTION);
+    notice.channel->failure(std::make_shared<AMQPEvent>(AMQPEvent::CONNECTION_FAILURE));
+    notice.driver.advance(50);
+    ASSERT_NE(notice.shown(), nullptr);
+    for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("ru_RU"), QStringLiteral("fr_FR")}) {
+        notice.driver.switchLanguage(locale, QStringLiteral("reconnection failed"));
+        AMQPReconnectionPopup* popup = notice.shown();
+        ASSERT_NE(popup, nullptr);
+        QQuickItem* message = popup->part(QStringLiteral("messageLabel"));
+        QQuickItem* button = popup->part(QStringLiteral("actionButton"));
+        ASSERT_TRUE(message && button);
+        const double unit = onScreen(popup).width() / popup->width();
+        const QRectF messageShown = onScreen(message), buttonShown = onScreen(button);
+        EXPECT_LE((buttonShown.top() - messageShown.bottom()) / unit, 24) << locale.toStdString();
+        // The caption, shrunk only if it must, with half the button's height clear at either end.
+        const QList<QQuickItem*> inside = button->findChildren<QQuickItem*>();
+        const auto caption = std::find_if(inside.begin(), inside.end(), [](QQuickItem* item) {
+            return item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+        });
+        ASSERT_NE(caption, inside.end());
+        EXPECT_LE((*caption)->property("contentWidth").toDouble() + button->height(), button->width())
+            << locale.toStdString() << ": \"" << (*caption)->property("text").toString().toStdString() << "\" in "
+            << button->width();
+        if (GetParam() == FormFactor::Phone) expectReadableAndPressable(popup, "failed in " + locale.toStdString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsReconnection, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

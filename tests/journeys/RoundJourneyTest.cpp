@@ -15,6 +15,7 @@
 #include "core/contracts/IGameCardsModel.h"
 #include "core/contracts/IGameRoomModel.h"
 #include "core/contracts/ILobbyModel.h"
+#include "core/contracts/ISessionModel.h"
 #include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
@@ -34,6 +35,7 @@
 #include "features/round/views/PowerupBarComponent.h"
 #include "platform/extensions/Tracking.h"
 #include "support/Adverts.h"
+#include "support/Finger.h"
 #include "support/OutboxChannel.h"
 #include "support/Symbols.h"
 
@@ -379,6 +381,41 @@ TEST_P(RoundJourneyTest, ADaubIsPublishedToTheRefereeInARaceRoomOnly) {
     EXPECT_EQ(message["data"]["userId"], toStd(j.userId));
     ASSERT_EQ(message["data"]["daubs"].size(), 1u);
     EXPECT_EQ(message["data"]["daubs"].begin().value(), Json::array({number}));
+}
+
+// From the buy to the third number the navigation bar's daily token timer, wherever it shows, lies
+// over none of the cards in play: not at the round's start either, before the first number.
+TEST_P(RoundJourneyTest, TheDailyTimerCoversNoCardFromTheRoundsStart) {
+    RoundJourney j(GetParam());
+    // A countdown to the next daily bonus, so that the timer has something to show.
+    auto session = j.drive.get<ISessionModel>();
+    session->setSecondsTillDailyBonus(5 * 3600);
+    session->setDailyBonusAmount(25);
+    session->dispatchModelUpdated();
+    auto room = j.drive.get<IGameRoomModel>();
+    auto called = j.drive.get<ICalledNumbersModel>();
+    j.driver.tap(QStringLiteral("playButton"));
+    ASSERT_TRUE(j.runUntil([&] { return j.driver.find(QStringLiteral("cardPurchase1")) && room->isOpenToJoin(); }));
+    std::function<QQuickItem*(QQuickItem*)> timerIn = [&timerIn](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == QStringLiteral("dailyTimerComponent")) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = timerIn(child)) return found;
+        return nullptr;
+    };
+    QQuickItem* timer = timerIn(j.driver.window()->contentItem());
+    ASSERT_NE(timer, nullptr);
+    j.driver.tap(QStringLiteral("cardPurchase1"));
+    int atTheStart = 0, over = 0;
+    ASSERT_TRUE(j.runUntil([&] {
+        const std::vector<CardComponent*> cards = j.shownCards();
+        if (!cards.empty() && called->length() == 0) ++atTheStart;
+        if (timer->isVisible() && timer->opacity() > 0)
+            for (CardComponent* card : cards)
+                if (onScreen(timer).intersects(onScreen(card))) ++over;
+        return called->length() >= 3;
+    }));
+    EXPECT_GT(atTheStart, 0) << "the cards were seen before the round's first number";
+    EXPECT_EQ(over, 0) << "the timer stood over a card";
 }
 
 // Pictures of the round screen as the journey meets it, on both layouts.

@@ -1,5 +1,7 @@
 #include "support/Finger.h"
 
+#include "assets/LocaleManager.h"
+#include "support/Driver.h"
 #include "ui/labels/PaintedLabel.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +29,29 @@ void expectReadableAndPressable(const QQuickItem* item, const std::string& where
                 << ") is cut";
         }
     }
-    if (item->objectName().endsWith(QStringLiteral("Button")) && item->isEnabled()) {
+    const QString name = item->objectName();
+    if ((name.endsWith(QStringLiteral("Button")) || name.endsWith(QStringLiteral("Toggle"))) && item->isEnabled()) {
         const QRectF shown = onScreen(item);
         EXPECT_GE(std::min(shown.width(), shown.height()), 39.99)
             << where << ": " << item->objectName().toStdString() << " is " << shown.width() << "x" << shown.height();
     }
     for (const QQuickItem* child : item->childItems()) expectReadableAndPressable(child, where);
+}
+
+void expectReadableAndPressableInLanguages(Driver& driver, const std::function<const QQuickItem*()>& item,
+                                           const std::string& where, const QString& picture) {
+    LocaleManager* manager = LocaleManager::instance();
+    ASSERT_NE(manager, nullptr) << "the application is not started";
+    const QString first = manager->locale();
+    for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("ru_RU"), QStringLiteral("fr_FR")}) {
+        const std::string here = where + " in " + locale.toStdString();
+        driver.switchLanguage(locale, QString::fromStdString(here));
+        if (!picture.isEmpty()) driver.shot(locale == QStringLiteral("en_US") ? picture : picture + u'-' + locale);
+        const QQuickItem* shown = item();
+        EXPECT_NE(shown, nullptr) << here;
+        expectReadableAndPressable(shown, here);
+    }
+    driver.switchLanguage(first, QString::fromStdString(where));
 }
 
 }  // namespace caldmere::testing

@@ -3,18 +3,28 @@
 // on the screen, whatever scale the parts above it apply.
 
 #include <QRectF>
+#include <QString>
+#include <functional>
 #include <string>
 
 class QQuickItem;
 
 namespace caldmere::testing {
 
+class Driver;
+
 // The part's box as the screen shows it.
 QRectF onScreen(const QQuickItem* item);
 // The size in pixels at which the label draws its text on the screen.
 double shownPixelSize(const QQuickItem* label);
 // Walks what ITEM shows: every caption at 12 px or more and drawn whole, and every enabled part named
-// as a button 40 units or more each way.
+// as a button or a toggle 40 units or more each way.
 void expectReadableAndPressable(const QQuickItem* item, const std::string& where);
+// The same walk in English and in the two languages whose words run longest (French) and widest
+// (Russian), each switched to as the language setting does; the part is looked up again in each, and
+// the language the screen had comes back after. With a PICTURE name, the screen is kept in each
+// language as PICTURE, PICTURE-ru_RU and PICTURE-fr_FR.
+void expectReadableAndPressableInLanguages(Driver& driver, const std::function<const QQuickItem*()>& item,
+                                           const std::string& where, const QString& picture = {});
 
 }  // namespace caldmere::testing

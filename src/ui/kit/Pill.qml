@@ -9,6 +9,8 @@ Box {
     // A sentence rather than a count: on two lines at a readable size.
     property bool wordWrap: false
     property int fontSize: Math.round(height * 0.55)
+    // The caption's room from either end; a short caption in a narrow pill may come nearer the ends.
+    property real captionMargin: height / 2
     implicitWidth: Math.max(caption.implicitWidth + height, 80)
     implicitHeight: 34
     radius: height / 2
@@ -25,8 +27,8 @@ Box {
     OutlinedLabel {
         id: caption
         anchors.fill: parent
-        anchors.leftMargin: pill.height / 2
-        anchors.rightMargin: pill.height / 2
+        anchors.leftMargin: pill.captionMargin
+        anchors.rightMargin: pill.captionMargin
         fit: true
         wordWrap: pill.wordWrap
         fontSize: pill.fontSize

@@ -123,6 +123,22 @@ TEST_P(ShotsLobby, OpenClosedSpecialAndSlots) {
     drive.driver.advance(500);
     EXPECT_TRUE(drive.driver.find(QStringLiteral("item0")));
     drive.driver.shot(QStringLiteral("lobby-slots"));
+    if (GetParam() == FormFactor::Phone) {
+        // The machines are laid out over the room between the bar's column and the tabs: centred in
+        // it, taking most of its width, and whole on the screen.
+        QQuickItem* machines = drive.driver.find(QStringLiteral("dataGroup"));
+        QQuickItem* column = drive.driver.find(QStringLiteral("lobbyButton"));
+        QQuickItem* tabs = drive.driver.find(QStringLiteral("classicSlotsLobbyButton"));
+        ASSERT_TRUE(machines && column && tabs);
+        const QRectF shown = onScreen(machines);
+        const double left = onScreen(column).right(), right = onScreen(tabs).left();
+        EXPECT_NEAR(shown.center().x(), (left + right) / 2, 12) << shown.left() << " to " << shown.right();
+        EXPECT_GE(shown.width(), 0.8 * (right - left));
+        EXPECT_TRUE(onScreen(drive.driver.app().stage()).contains(shown));
+        expectReadableAndPressableInLanguages(
+            drive.driver, [&drive] { return drive.driver.find(QStringLiteral("casinoGameSelector")); }, "slots lobby",
+            QStringLiteral("lobby-slots"));
+    }
 
     // The tutorial's cut-out finds the slots tab where it looks for it.
     QQuickItem* tab = drive.driver.find(QStringLiteral("classicSlotsLobbyButton"));

@@ -16,6 +16,7 @@
 #include "features/popups/views/WelcomePopupComponent.h"
 #include "platform/ErrorBarrier.h"
 #include "platform/Lifecycle.h"
+#include "support/Finger.h"
 #include "support/LocaleShots.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,17 @@ TEST_P(Welcome, ANewGuestIsGreetedWithTheirBalanceAndTheCloseMovesTheHintsOn) {
         << "only the phone's skin has a close button";
     f.driver.advance(500);
     EXPECT_FALSE(f.driver.shot(QStringLiteral("welcome")).isNull());
+    // Each tile says what it holds; on a phone every caption reads and every button takes a finger,
+    // in the longer languages too.
+    for (const char* caption : {"tokensCaption", "coinsCaption", "powerUpsCaption", "keysCaption"}) {
+        QQuickItem* label = welcome->part(QString::fromLatin1(caption));
+        ASSERT_NE(label, nullptr) << caption;
+        EXPECT_TRUE(label->isVisible()) << caption;
+        EXPECT_FALSE(label->property("text").toString().isEmpty()) << caption;
+    }
+    if (GetParam() == FormFactor::Phone)
+        expectReadableAndPressableInLanguages(
+            f.driver, [welcome] { return welcome; }, "welcome", QStringLiteral("welcome"));
 
     tapPart(f.driver, welcome, "playButton");
     f.driver.advance(500);

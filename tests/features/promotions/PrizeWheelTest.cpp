@@ -13,6 +13,7 @@
 #include "features/promotions/views/DPGSpinnerComponent.h"
 #include "features/promotions/views/SpinnerSlice.h"
 #include "platform/Lifecycle.h"
+#include "support/Finger.h"
 
 #include <QPointer>
 #include <cmath>
@@ -44,6 +45,11 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
     ASSERT_NE(spinner, nullptr);
     ASSERT_EQ(spinner->slices().size(), 8);
     f.driver.shot(QStringLiteral("prize-wheel"));
+    // On a phone the run of days reads: each day's caption 12 px or more and drawn whole.
+    if (GetParam() == FormFactor::Phone)
+        expectReadableAndPressableInLanguages(
+            f.driver, [&popup] { return popup->part(QStringLiteral("BProgressMeter")); }, "the days",
+            QStringLiteral("prize-wheel"));
 
     const qint32 coinsBefore = profile->coin(), tokensBefore = profile->token();
     tapPart(f.driver, popup.data(), "contextButton");

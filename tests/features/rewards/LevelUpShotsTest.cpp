@@ -46,6 +46,11 @@ TEST_P(ShotsLevelUp, RoundAchievements) {
     f.driver.advance(1500);
     EXPECT_FALSE(f.driver.shot(QStringLiteral("round-achievements")).isNull());
     f.expectAtItsOwnSize();
+    // On a phone each of the five reads: its name and award 12 px or more, drawn whole.
+    if (GetParam() == FormFactor::Phone)
+        expectReadableAndPressableInLanguages(
+            f.driver, [&f] { return f.driver.find(QStringLiteral("frameHolder")); }, "round achievements",
+            QStringLiteral("round-achievements"));
     expectClean(f);
 }
 

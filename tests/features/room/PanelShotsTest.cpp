@@ -5,6 +5,7 @@
 
 #include "core/records/TournamentPlayerDTO.h"
 #include "core/util/Model.h"
+#include "support/Finger.h"
 #include "ui/labels/PaintedLabel.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,18 @@ TEST_P(ShotsRoomPanels, Winners) {
     for (const auto& [id, name] : {std::pair{"1", "Mina"}, {"2", "Otto"}, {"3", "Lucie"}, {"4", "Wilhelmina_Wolfe"}})
         panels.bingo(person(id, name));
     driver.advance(100);
+    if (GetParam() == FormFactor::Phone) {
+        // The small strip shows each winner's medal and face whole, inside the list that clips them.
+        QQuickItem* list = panels.winners->part(QStringLiteral("winnerList"));
+        ASSERT_NE(list, nullptr);
+        QList<QQuickItem*> faces;
+        collect(list, QStringLiteral("avatar"), faces);
+        int whole = 0;
+        for (QQuickItem* face : faces)
+            if (face->isVisible() && list->mapRectToScene(list->boundingRect()).contains(onScreen(face))) ++whole;
+        EXPECT_EQ(whole, 4) << "faces shown whole in the small strip";
+        expectReadableAndPressable(panels.winners, "the small strip");
+    }
     // The strip as it looks widened; the tap itself is tried with the list's rules.
     if (GetParam() == FormFactor::Phone) panels.winners->expand();
     driver.advance(200);

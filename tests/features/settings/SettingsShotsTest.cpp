@@ -5,9 +5,12 @@
 
 #include "assets/EmbeddedFonts.h"
 #include "assets/ResourceManager.h"
+#include "features/settings/views/SettingsPopupComponent.h"
 #include "features/settings/views/SettingsToggleButtonComponent.h"
+#include "support/Finger.h"
 #include "support/LocaleShots.h"
 #include "ui/buttons/UIToggleButtonComponent.h"
+#include "ui/popups/PopupLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,16 @@ TEST_P(ShotsSettings, EnglishThenRussian) {
     f.tapToggle(QStringLiteral("voiceToggle"));
     f.driver.advance(300);
     EXPECT_FALSE(f.driver.shot(QStringLiteral("settings")).isNull());
+    // On a phone every switch and every language's choice takes a finger, and each name reads.
+    if (GetParam() == FormFactor::Phone)
+        expectReadableAndPressableInLanguages(
+            f.driver,
+            [] {
+                for (QQuickItem* item : PopupLayer::layer()->childItems())
+                    if (auto* popup = qobject_cast<SettingsPopupComponent*>(item)) return popup;
+                return static_cast<SettingsPopupComponent*>(nullptr);
+            },
+            "settings");
 
     f.tapToggle(QStringLiteral("russianToggle"));
     f.driver.advance(600);

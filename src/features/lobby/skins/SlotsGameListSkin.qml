@@ -31,7 +31,8 @@ Item {
         objectName: "dataGroup"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 24
+        // Wider apart on a phone, whose list spreads them over the room beside the tabs.
+        spacing: hostComponent.isPhone ? 48 : 24
         ClassicSlotsGameIRComponent { objectName: "item0"; width: 200; height: 300; visible: hostComponent.itemCount > 0 }
         ClassicSlotsGameIRComponent { objectName: "item1"; width: 200; height: 300; visible: hostComponent.itemCount > 1 }
         ClassicSlotsGameIRComponent { objectName: "item2"; width: 200; height: 300; visible: hostComponent.itemCount > 2 }

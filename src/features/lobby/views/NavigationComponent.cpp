@@ -83,7 +83,7 @@ void NavigationComponent::postConstructDispatch() {
     });
     addFrameworkListener(ModelUpdateEvent::POWERUP_MODEL, [this](const EventPtr&) { onPowerupModelChange(); });
     addFrameworkListener(ModelUpdateEvent::CALLED_NUMBERS_MODEL, [this](const EventPtr&) {
-        if (calledNumbersModel_) setDailyTokensVisible(calledNumbersModel_->length() == 0);
+        if (calledNumbersModel_) setDailyTokensVisible(calledNumbersModel_->length() == 0 && !phoneCardsInPlay());
     });
     addFrameworkListener(ModelUpdateEvent::BINGO_STATE_MODEL, [this](const EventPtr&) { onBingoStateChange(); });
     // Moving between the bingo lobbies and the slot machines' changes no room state.
@@ -106,6 +106,11 @@ void NavigationComponent::applyPhoneStyle() {
     // keeps the standard size, whatever a bar of an earlier run chose.
     const bool phone = currentSkinState() == PHONE_STATE || currentSkinState() == RACE_PHONE_STATE;
     CurrencyButton::setCurrencyFontSize(phone ? PHONE_CURRENCY_FONT_SIZE : CurrencyButton::DEFAULT_CURRENCY_FONT_SIZE);
+}
+
+bool NavigationComponent::phoneCardsInPlay() const {
+    const auto& states = bingoStateModel();
+    return isPhone() && states && states->currentState() == BingoStateEvent::ROUND_RUNNING_WITH_CARDS;
 }
 
 void NavigationComponent::setDailyTokensVisible(bool visible) {
@@ -237,6 +242,8 @@ void NavigationComponent::onBingoStateChange() {
     if (rewardActivityModel_) rewardActivityModel_->setAllowRewardVideoUI(lobby);
     refreshVideoButton();
     if (!isPhone()) return;
+    // The phone's cards stand where the timer does from the round's start, before its first number.
+    if (phoneCardsInPlay()) setDailyTokensVisible(false);
     if (QQuickItem* dpg = part(QStringLiteral("dpgButtonPhone")))
         dpg->setVisible(lobby);
     else if (QQuickItem* group = part(QStringLiteral("dpgGroup")))

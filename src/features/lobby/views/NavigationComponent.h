@@ -57,6 +57,8 @@ public:
 
     bool dailyTokensVisible() const { return dailyTokensVisible_; }
     void setDailyTokensVisible(bool visible);
+    // A round the player has cards in, on a phone: its cards lie under the bar's second row.
+    bool phoneCardsInPlay() const;
     QString collectionText() const { return collectionText_; }
     void setCurrentCityIndex(int index);
     int lastCityIndex() const { return lastCityIndex_; }

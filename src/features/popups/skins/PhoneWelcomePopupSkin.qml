@@ -1,8 +1,8 @@
 import QtQuick
 import Caldmere
 
-// The welcome on a phone: larger type and the balance in one row of four amounts without
-// captions, a close button in the corner and a big play button.
+// The welcome on a phone: larger type and the balance in one row of four amounts, each named
+// under its tile, a close button in the corner and a big play button.
 Item {
     id: skin
     property var hostComponent
@@ -53,22 +53,26 @@ Item {
             spacing: 20
             WelcomeAmount {
                 width: 140
-                symbol: "BTokensIcon"; amountName: "tokensLabel"
+                symbol: "BTokensIcon"; amountName: "tokensLabel"; captionName: "tokensCaption"
+                caption: qsTranslate("popups", "welcome_tokens")
                 amount: skin.host ? skin.host.tokens : 0
             }
             WelcomeAmount {
                 width: 140
-                symbol: "BCoinsIcon"; amountName: "coinsLabel"
+                symbol: "BCoinsIcon"; amountName: "coinsLabel"; captionName: "coinsCaption"
+                caption: qsTranslate("popups", "welcome_coins")
                 amount: skin.host ? skin.host.coins : 0
             }
             WelcomeAmount {
                 width: 140
-                symbol: "BPowerupsIcon"; amountName: "powerUpsLabel"
+                symbol: "BPowerupsIcon"; amountName: "powerUpsLabel"; captionName: "powerUpsCaption"
+                caption: qsTranslate("popups", "welcome_powerups")
                 amount: skin.host ? skin.host.powerUps : 0
             }
             WelcomeAmount {
                 width: 140
-                symbol: "StoreKeyArt"; iconHeight: 30; amountName: "keysLabel"
+                symbol: "StoreKeyArt"; iconHeight: 30; amountName: "keysLabel"; captionName: "keysCaption"
+                caption: qsTranslate("popups", "welcome_keys")
                 amount: skin.host ? skin.host.keys : 0
             }
         }

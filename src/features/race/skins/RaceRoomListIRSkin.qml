@@ -14,7 +14,9 @@ Item {
     readonly property int line: phone ? 32 : 21
     readonly property int lineY: (height - line) / 2
     readonly property int figureSize: phone ? 20 : 15
-    implicitWidth: 780
+    // Where each column starts, under the list's headers (narrower on a phone).
+    readonly property var columnX: phone ? [0, 280, 385, 480, 585] : [0, 300, 410, 510, 620]
+    implicitWidth: phone ? 740 : 780
     implicitHeight: phone ? 42 : 25
 
     Box {
@@ -33,7 +35,7 @@ Item {
     BLabel {
         objectName: "roomNameLabel"
         x: skin.line + 13; y: skin.lineY
-        width: 294 - x; height: skin.line
+        width: skin.columnX[1] - 6 - x; height: skin.line
         fit: true
         fontSize: skin.figureSize
         color: Theme.white
@@ -41,7 +43,7 @@ Item {
     }
     // The token stands clear of the column's left edge, level with the figures.
     Row {
-        x: 318; y: skin.lineY
+        x: skin.columnX[1] + 18; y: skin.lineY
         spacing: 4
         SymbolVisualElement {
             y: skin.phone ? 6 : 4
@@ -60,7 +62,7 @@ Item {
     }
     BLabel {
         objectName: "cardsLabel"
-        x: 410; y: skin.lineY
+        x: skin.columnX[2]; y: skin.lineY
         width: 90; height: skin.line
         fontSize: skin.figureSize
         color: Theme.white
@@ -68,7 +70,7 @@ Item {
     }
     BLabel {
         objectName: "lengthLabel"
-        x: 510; y: skin.lineY
+        x: skin.columnX[3]; y: skin.lineY
         width: 100; height: skin.line
         fit: true
         fontSize: skin.figureSize
@@ -78,7 +80,7 @@ Item {
     }
     SymbolVisualElement {
         objectName: "playersMeter"
-        x: 620; y: (skin.height - 17) / 2
+        x: skin.columnX[4]; y: (skin.height - 17) / 2
         linkageName: "BRacePlayersMeter"
         frame: skin.host ? skin.host.playersFrame : 1
     }

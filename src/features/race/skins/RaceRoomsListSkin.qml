@@ -2,8 +2,8 @@ import QtQuick
 import Caldmere
 
 // The race room list: a chequered title band, the five column headers, the rooms in rows under
-// them (of 25, or on a phone of 42 with headers of 40, for a finger), and refresh and join below. While a list is on its way a spinner stands over the
-// empty table.
+// them (of 25, or on a phone of 42 with headers of 40, for a finger), and refresh and join below.
+// While a list is on its way a spinner stands over the empty table.
 Item {
     id: listSkin
     property var hostComponent
@@ -11,14 +11,17 @@ Item {
     readonly property bool phone: host ? host.isPhone : false
     readonly property int headerHeight: phone ? 40 : 30
     readonly property int rowHeight: phone ? 42 : 25
+    // The phone's screen is 800 wide: the list keeps 10 clear of each edge, its columns a little narrower.
+    readonly property var widths: phone ? [280, 105, 95, 105, 155] : [300, 110, 100, 110, 160]
+    readonly property int tableMargin: phone ? 10 : 20
     readonly property var columns: [
-        { width: 300, label: qsTranslate("race", "race_rooms_column_name"), value: "nameColumn" },
-        { width: 110, label: qsTranslate("race", "race_rooms_column_cost"), value: "costColumn" },
-        { width: 100, label: qsTranslate("race", "race_rooms_column_cards"), value: "cardsColumn" },
-        { width: 110, label: qsTranslate("race", "race_rooms_column_length"), value: "lengthColumn" },
-        { width: 160, label: qsTranslate("race", "race_rooms_column_players"), value: "playersColumn" }
+        { width: widths[0], label: qsTranslate("race", "race_rooms_column_name"), value: "nameColumn" },
+        { width: widths[1], label: qsTranslate("race", "race_rooms_column_cost"), value: "costColumn" },
+        { width: widths[2], label: qsTranslate("race", "race_rooms_column_cards"), value: "cardsColumn" },
+        { width: widths[3], label: qsTranslate("race", "race_rooms_column_length"), value: "lengthColumn" },
+        { width: widths[4], label: qsTranslate("race", "race_rooms_column_players"), value: "playersColumn" }
     ]
-    implicitWidth: 820
+    implicitWidth: phone ? 780 : 820
     implicitHeight: phone ? 440 : 520
 
     Panel {
@@ -38,8 +41,8 @@ Item {
 
     Box {
         id: table
-        x: 20; y: 44
-        width: parent.width - 40
+        x: listSkin.tableMargin; y: 44
+        width: parent.width - 2 * listSkin.tableMargin
         height: parent.height - 44 - 74
         radius: 10
         color: Qt.rgba(0, 0.06, 0.22, 0.65)
@@ -67,7 +70,7 @@ Item {
             id: rows
             objectName: "roomsList"
             x: 10; y: headers.y + headers.height + 8
-            width: 780
+            width: listSkin.phone ? table.width - 20 : 780
             height: table.height - y - 6
             spacing: 2
             clip: true

@@ -8,6 +8,13 @@ Item {
     property var hostComponent
     readonly property var host: hostComponent
     readonly property bool many: state === "fourOrMoreEarned"
+    // A phone shows the popup at its own size: up to five tiles stand in one row of the whole
+    // height, more in two rows of four, each tile as large as the room allows, so that nothing is
+    // shrunk below a readable size.
+    readonly property bool phone: host ? host.isPhone : false
+    readonly property int count: host ? host.achievementCount : 0
+    readonly property int phoneColumns: count <= 5 ? Math.max(1, count) : 4
+    readonly property int phoneRows: Math.ceil(count / phoneColumns)
     width: 785
     height: 380
 
@@ -51,8 +58,8 @@ Item {
         Grid {
             objectName: "achievementList"
             anchors.centerIn: parent
-            width: frameSkin.many ? 522 : implicitWidth
-            columns: frameSkin.many ? 4 : 3
+            width: frameSkin.many ? (frameSkin.phone ? implicitWidth : 522) : implicitWidth
+            columns: frameSkin.many ? (frameSkin.phone ? frameSkin.phoneColumns : 4) : 3
             spacing: frameSkin.many ? 8 : 24
             // The tiles shrink to the room there is: two rows of four at most.
             scale: Math.min(1, area.height / Math.max(1, implicitHeight), area.width / Math.max(1, implicitWidth))
@@ -62,8 +69,12 @@ Item {
                     objectName: "achievement" + index
                     frame: frameSkin.host
                     position: index
-                    width: frameSkin.many ? 128 : 220
-                    height: frameSkin.many ? 170 : frameSkin.state === "threeEarned" ? 286 : 266
+                    width: !frameSkin.many ? 220
+                         : frameSkin.phone ? Math.floor((area.width - 8 * (frameSkin.phoneColumns - 1)) / frameSkin.phoneColumns)
+                         : 128
+                    height: !frameSkin.many ? (frameSkin.state === "threeEarned" ? 286 : 266)
+                          : frameSkin.phone ? Math.floor((area.height - 8 * (frameSkin.phoneRows - 1)) / frameSkin.phoneRows)
+                          : 170
                 }
             }
         }

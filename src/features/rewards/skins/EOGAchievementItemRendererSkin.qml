@@ -8,7 +8,12 @@ Item {
     property var hostComponent
     readonly property var host: hostComponent
     readonly property bool many: state === "fourOrMoreEarned"
-    readonly property int pictureSide: state === "threeEarned" ? 150 : many ? 100 : 130
+    // A phone's tiles of many are laid out by their own height: the name and the award keep a
+    // readable size and the medal takes what is left.
+    readonly property bool phone: host ? host.isPhone : false
+    readonly property int pictureSide: state === "threeEarned" ? 150
+                                     : many && phone ? Math.max(40, Math.min(100, height - 86))
+                                     : many ? 100 : 130
     width: 230
     height: 300
 
@@ -18,9 +23,11 @@ Item {
         spacing: 4
         OutlinedLabel {
             objectName: "nameLabel"
-            width: parent.width; height: skin.many ? 24 : 32
+            width: parent.width; height: skin.many ? (skin.phone ? 30 : 24) : 32
             fit: true
-            fontSize: skin.many ? 15 : 22
+            minimumFontSize: skin.many && skin.phone ? 13 : 8
+            elide: skin.many && skin.phone
+            fontSize: skin.many ? (skin.phone ? 18 : 15) : 22
             outlineWidth: 2
             color: Theme.gold
             text: skin.host ? skin.host.name : ""
@@ -122,13 +129,15 @@ Item {
                     outlineWidth: 2
                     text: skin.host ? skin.host.awardWeight.toLocaleString(Qt.locale("en_US"), "f", 0) : "0"
                 }
+                // Beside the amount; under the award on a phone's small tile, where it has the width.
                 OutlinedLabel {
                     objectName: "dailySignLabel"
                     visible: false
-                    x: 120; y: 10
-                    width: 46; height: 26
+                    x: skin.many && skin.phone ? 0 : 120; y: skin.many && skin.phone ? 44 : 10
+                    width: skin.many && skin.phone ? parent.width : 46; height: 26
                     fit: true
-                    fontSize: 14
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSize: skin.many && skin.phone ? 17 : 14
                     outlineWidth: 1.5
                     color: Theme.goGreen
                     text: qsTranslate("popup", "eog_achievement_daily")

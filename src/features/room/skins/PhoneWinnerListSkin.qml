@@ -1,11 +1,12 @@
 import QtQuick
 import Caldmere
 
-// The phone winner strip: medals only while small; a tap widens it to show the names.
+// The phone winner strip: the medals and the winners' faces while small; a tap widens it to show
+// the names.
 Item {
     id: skin
     property var hostComponent
-    implicitWidth: 58; implicitHeight: 200
+    implicitWidth: 94; implicitHeight: 200
     state: "small"
 
     // Until the first winner the small strip has nothing to show: it stays out of the way of the
@@ -13,7 +14,7 @@ Item {
     Panel {
         id: background
         objectName: "background"
-        width: 58; height: parent.height
+        width: 94; height: parent.height
         radius: 12
         visible: list.count > 0 || skin.state === "expanded"
     }
@@ -25,7 +26,7 @@ Item {
         id: list
         objectName: "winnerList"
         x: 2; y: 6
-        width: 54; height: parent.height - 12
+        width: 90; height: parent.height - 12
         clip: true
         spacing: 2
         interactive: skin.state === "expanded"
@@ -50,8 +51,8 @@ Item {
         State {
             name: "small"
             when: !skin.hostComponent || !skin.hostComponent.expanded
-            PropertyChanges { target: list; width: 54 }
-            PropertyChanges { target: background; width: 58 }
+            PropertyChanges { target: list; width: 90 }
+            PropertyChanges { target: background; width: 94 }
         },
         State {
             name: "expanded"

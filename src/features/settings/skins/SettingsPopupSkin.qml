@@ -2,11 +2,13 @@ import QtQuick
 import Caldmere
 
 // The settings: the three sound switches on the left, the logout on a device at the right, the
-// languages in their band below and OK at the foot. The about state shows the credits instead.
+// languages in their band below and OK at the foot. The about state shows the credits instead. A
+// phone's popup is wider, for a language row whose choices take a finger.
 Item {
     id: skin
     property var hostComponent
-    implicitWidth: 600
+    readonly property bool phone: hostComponent ? hostComponent.isPhone : false
+    implicitWidth: phone ? 740 : 600
     implicitHeight: 375
     readonly property Item closeButton: close
 
@@ -49,7 +51,7 @@ Item {
     SettingsToggleButtonComponent {
         id: logout
         objectName: "logoutButton"
-        x: 372; y: 100
+        x: parent.width - 228; y: 100
         width: 190; height: 48
         visible: skin.hostComponent ? skin.hostComponent.showLogoutToggle : false
         linkageName: "BLogoutToggle"
@@ -71,8 +73,8 @@ Item {
     LanguageToggleGroupComponent {
         id: languages
         objectName: "languageToggleGroupComponent"
-        x: 30; y: 244
-        width: 540; height: 44
+        x: (parent.width - width) / 2; y: 244
+        width: skin.phone ? 700 : 540; height: 44
     }
 
     HtmlLabel {

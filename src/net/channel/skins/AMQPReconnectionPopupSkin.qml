@@ -3,8 +3,9 @@ import Caldmere
 import "qrc:/ui/popups/skins"
 
 // The reconnection notice: an emblem, the message, and the globe turning while the channel reconnects;
-// the failure texts replace it when the channel gives up. The button leaves the room in either state.
-// It may be scaled down to fit a small screen; it has no close button of its own.
+// the failure texts replace it when the channel gives up, the message then taking the globe's place
+// down to the button. The button leaves the room in either state, its caption at full size with
+// room either side. It may be scaled down to fit a small screen; it has no close button of its own.
 ResizableAbstractPopupSkin {
     id: skin
     autoDisplayClose: false
@@ -32,7 +33,7 @@ ResizableAbstractPopupSkin {
         x: 36
         y: 94
         width: parent.width - 72
-        height: 60
+        height: skin.reconnecting ? 60 : action.y - 12 - y
         fontFamily: "MikadoBlack"
         fontSize: 20
         color: "#FFFFFF"
@@ -53,7 +54,9 @@ ResizableAbstractPopupSkin {
     }
 
     PopupButton {
+        id: action
         objectName: "actionButton"
+        width: Math.min(parent.width - 72, Math.max(200, textWidth + 2 * height))
         x: (parent.width - width) / 2
         y: parent.height - height - 28
         text: skin.reconnecting ? qsTranslate("popup", "reconnect_alert_popup_leave_room")

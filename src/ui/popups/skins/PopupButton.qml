@@ -8,6 +8,8 @@ MouseArea {
     property string text
     property color topColor: Theme.goGreen
     property color bottomColor: Qt.darker(Theme.goGreen, 1.6)
+    // The caption's width at its full size, for a button that grows with its words.
+    readonly property real textWidth: caption.implicitWidth
     width: 150
     height: 48
 
@@ -35,6 +37,7 @@ MouseArea {
                 color: "#55FFFFFF"
             }
             Text {
+                id: caption
                 anchors.centerIn: parent
                 width: parent.width - 16
                 horizontalAlignment: Text.AlignHCenter
