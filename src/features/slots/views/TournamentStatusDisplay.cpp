@@ -2,6 +2,7 @@
 
 #include "assets/ResourceManager.h"
 #include "assets/util/NumberFormatter.h"
+#include "assets/util/PlaceText.h"
 #include "assets/util/TimerHelper.h"
 #include "core/contracts/ITournamentModel.h"
 #include "core/records/TournamentPlayerDTO.h"
@@ -34,7 +35,19 @@ void TournamentLeaderboard::setData(const std::vector<std::shared_ptr<Tournament
         const Json item = players[i]->toListItem();
         QVariantMap row;
         for (const auto& [key, value] : item.items()) row.insert(toQString(key), toVariant(value));
+        row.insert(QStringLiteral("place"), players[i]->place);
+        row.insert(QStringLiteral("points"), players[i]->points);
         items_.push_back(row);
+    }
+    relabel();
+}
+
+void TournamentLeaderboard::relabel() {
+    for (QVariant& item : items_) {
+        QVariantMap row = item.toMap();
+        row.insert(QStringLiteral("label"), PlaceText::row(row.value(QStringLiteral("place")).toInt(),
+                                                           row.value(QStringLiteral("points")).toDouble()));
+        item = row;
     }
 }
 
@@ -46,8 +59,11 @@ TournamentStatusDisplay::TournamentStatusDisplay(QQuickItem* parent) : QQuickIte
     setAcceptTouchEvents(false);
     setFlag(ItemHasContents, false);
     // The panel is drawn on the machine's screen, not a view: it hears a change of language itself.
-    QObject::connect(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, this,
-                     &TournamentStatusDisplay::textsChanged);
+    QObject::connect(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, this, [this] {
+        Q_EMIT textsChanged();
+        leaderboard_.relabel();
+        Q_EMIT leaderboardChanged();
+    });
     // The cabinet's embedded plate, beneath the drawn parts.
     auto* background = new GpuImage(GpuTexture::load(ClassicSlotsAssets::tournament_bg_png, TEXTURE_SCALE), this);
     background->setObjectName(QStringLiteral("background"));

@@ -31,8 +31,11 @@ public:
     static constexpr int HEIGHT = 120;
     static constexpr int SHOWN_ROWS = 3;
 
-    // Replaces the rows by the first three players of the list.
+    // Replaces the rows by the first three players of the list, each labelled with its place and
+    // points in the language in use.
     void setData(const std::vector<std::shared_ptr<TournamentPlayerDTO>>& players);
+    // Labels the rows again, in the language now in use.
+    void relabel();
     const QVariantList& items() const { return items_; }
 
 private:
