@@ -239,6 +239,7 @@ TEST(SlotTournamentPanel, PlacesAndPointsReadAsEachLanguageSaysThem) {
                              player("d", "Pedro", 1), player("e", "Ana", 1), player("me", "Me", 0)});
     slots.status(
         {{"round", {{"state", "running"}, {"timeLeft", 90}}},
+         {"rewards", {{{"coins", 7500}}}},
          {"leaderboardDiff", {{"pointChanges", {{"a", 12500}, {"b", 3}, {"c", 2}, {"d", 2}, {"e", 2}, {"me", 1}}}}}});
     struct Case {
         const char* locale;
@@ -246,39 +247,47 @@ TEST(SlotTournamentPanel, PlacesAndPointsReadAsEachLanguageSaysThem) {
         const char* places[4];  // the results of places 1, 2, 6 and 22
         const char* plates[2];  // the cup's plate of places 1 and 6
         const char* coins;      // 12,345,678 coins won
+        const char* pot;        // the status's pot of 7,500 coins
     };
     const Case cases[] = {
         {"en_US",
          {"1st 12,500 pts", "2nd 3 pts", "6th 1 pt"},
          {"1st", "2nd", "6th", "22nd"},
          {"1st", "6th"},
-         "12,345,678"},
+         "12,345,678",
+         "7,500"},
         {"fr_FR",
          {"1er 12\u00a0500 pts", "2e 3 pts", "6e 1 pt"},
          {"1re", "2e", "6e", "22e"},
          {"1re", "6e"},
-         "12\u00a0345\u00a0678"},
+         "12\u00a0345\u00a0678",
+         "7\u00a0500"},
         {"ru_RU",
          {"1-е 12\u00a0500 очков", "2-е 3 очка", "6-е 1 очко"},
          {"1-е место", "2-е место", "6-е место", "22-е место"},
          {"1-е", "6-е"},
-         "12\u00a0345\u00a0678"},
+         "12\u00a0345\u00a0678",
+         "7\u00a0500"},
         {"es_ES",
          {"1.º 12.500 ptos", "2.º 3 ptos", "6.º 1 pto"},
          {"1.º", "2.º", "6.º", "22.º"},
          {"1.º", "6.º"},
-         "12.345.678"},
+         "12.345.678",
+         "7.500"},
         {"pt_BR",
          {"1º 12.500 pts", "2º 3 pts", "6º 1 pt"},
          {"1º lugar", "2º lugar", "6º lugar", "22º lugar"},
          {"1º", "6º"},
-         "12.345.678"},
+         "12.345.678",
+         "7.500"},
     };
     const qint32 places[] = {1, 2, 6, 22};
     for (const Case& c : cases) {
         slots.driver.useLocale(QString::fromLatin1(c.locale));
         const auto rows = panel.rows();
         ASSERT_EQ(rows.size(), 3u) << c.locale;
+        EXPECT_TRUE(panel.display->statusTxt().endsWith(QString::fromUtf8(c.pot)))
+            << c.locale << " " << panel.display->statusTxt().toStdString();
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(rows[std::size_t(i)].first, QString::fromUtf8(c.rows[i])) << c.locale << " row " << i;
         for (int i = 0; i < 4; ++i) {

@@ -75,8 +75,17 @@ void WelcomeOfferPopupComponent::onAssetReady() {
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (auto* clip = qobject_cast<Clip*>(*it)) clip->gotoAndStop(clip->totalFrames());
     }
+    writeFigures();
+}
+
+void WelcomeOfferPopupComponent::languageChanged() {
+    AbstractNavigationAscenderPopupComponent::languageChanged();
+    if (filled_) writeFigures();
+}
+
+void WelcomeOfferPopupComponent::writeFigures() {
     const auto offer = getWelcomeBoost();
-    if (!offer) return;
+    if (!offer || !content_) return;
     const auto write = [this](const char* name, const QString& text) {
         if (QQuickItem* field = findNamed(content_, QString::fromLatin1(name))) field->setProperty("text", text);
     };

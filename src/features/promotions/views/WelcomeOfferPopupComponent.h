@@ -38,7 +38,12 @@ public:
 protected:
     void skinAttached() override;
 
+    // The figures again, in the language now in use.
+    void languageChanged() override;
+
 private:
+    // The offer's amounts, price and value on the dialog, in the language in use.
+    void writeFigures();
     void onSkinReady();
     void onAssetReady();
     void onBuy() { confirm(); }

@@ -59,7 +59,8 @@ void BingoTournamentComponent::setData(const ITournamentModel& model) {
     if (tournamentState_ == TournamentStatusDTO::RUNNING_STATE) {
         timerTxt_ = timerText(timeLeft);
         status_ = text(QStringLiteral("bingo_tournament_pot"));
-        potValueTxt_ = grouped(model.tokensPot());
+        pot_ = model.tokensPot();
+        potValueTxt_ = grouped(pot_);
     } else if (timeLeft != 0) {
         status_ = text(QStringLiteral("bingo_tournament_starts_in"), {QString::number(timeLeft)});
     }
@@ -91,6 +92,7 @@ void BingoTournamentComponent::relabel() {
 }
 
 void BingoTournamentComponent::languageChanged() {
+    if (!potValueTxt_.isEmpty()) potValueTxt_ = grouped(pot_);
     relabel();
     Q_EMIT textsChanged();
     Q_EMIT leaderboardChanged();

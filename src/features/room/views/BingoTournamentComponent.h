@@ -57,6 +57,7 @@ private:
 
     BundleText status_;
     QString potValueTxt_;
+    qint64 pot_ = 0;
     QString timerTxt_;
     QVariantList leaderboard_;
     QString tournamentState_;

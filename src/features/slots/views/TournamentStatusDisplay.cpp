@@ -77,6 +77,8 @@ TournamentStatusDisplay::TournamentStatusDisplay(QQuickItem* parent) : QQuickIte
 QString TournamentStatusDisplay::titleTxt() const { return text("slots_tournament_title").text(); }
 
 QString TournamentStatusDisplay::statusTxt() const {
+    if (pot_ >= 0 && !status_.key.isEmpty())
+        return ResourceManager::getInstance().getString(status_.bundle, status_.key, {NumberFormatter::format(pot_)});
     if (statusCount_ < 0 || status_.key.isEmpty()) return status_.text();
     return ResourceManager::getInstance().getCountedString(status_.bundle, status_.key, statusCount_,
                                                            status_.parameters);
@@ -90,6 +92,7 @@ void TournamentStatusDisplay::reset() {
     timerTxt_ = NO_TIME;
     status_ = text("slots_tournament_starts_soon");
     statusCount_ = -1;
+    pot_ = -1;
     leaderboard_.setData({});
     Q_EMIT textsChanged();
     Q_EMIT leaderboardChanged();
@@ -106,11 +109,13 @@ void TournamentStatusDisplay::setData(const ITournamentModel& model) {
     const qint32 timeLeft = model.timeLeft();
     if (state_ == TournamentStatusDTO::RUNNING_STATE) {
         timerTxt_ = timerText(timeLeft);
-        status_ = text("slots_tournament_pot", {NumberFormatter::format(double(model.coinsPot()))});
+        status_ = text("slots_tournament_pot");
         statusCount_ = -1;
+        pot_ = std::max(0.0, double(model.coinsPot()));
     } else if (timeLeft != 0) {
         status_ = text("slots_tournament_starts_in", {QString::number(timeLeft)});
         statusCount_ = timeLeft;
+        pot_ = -1;
     }
     Q_EMIT textsChanged();
     leaderboard_.setData(model.leaderboard());

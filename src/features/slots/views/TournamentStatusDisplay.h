@@ -87,6 +87,8 @@ private:
     BundleText status_;
     // The count the status text is said for, in the plural form of its language; -1: not a counted text.
     qint64 statusCount_ = -1;
+    // The coin pot the status names, written in the language in use whenever it is read; -1: none.
+    double pot_ = -1;
     TournamentLeaderboard leaderboard_;
     QPointer<QQuickItem> art_;
 };
