@@ -232,4 +232,22 @@
         <translation>%1 s</translation>
     </message>
 </context>
+<context>
+    <name>places</name>
+    <message numerus="yes">
+        <source>places_points</source>
+        <translation>
+            <numerusform>%1 pto</numerusform>
+            <numerusform>%1 ptos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>places_row</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>places_finished</source>
+        <translation>%1</translation>
+    </message>
+</context>
 </TS>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>game_skin_fix_tooltip_1</source>
-        <translation>Marque tous les numéros déjà tirés sur tes cartons</translation>
+        <translation>Marque tous les numéros déjà tirés sur vos cartes</translation>
     </message>
     <message>
         <source>game_skin_fix_tooltip_2</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>popup_skin_not_enough_tokens_message</source>
-        <translation>Il vous faut plus de jetons pour acheter ces cartons.</translation>
+        <translation>Il vous faut plus de jetons pour acheter ces cartes.</translation>
     </message>
     <message>
         <source>popup_skin_winning_patterns_title</source>
@@ -230,6 +230,24 @@
     <message>
         <source>timer_seconds</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>places</name>
+    <message numerus="yes">
+        <source>places_points</source>
+        <translation>
+            <numerusform>%1 pt</numerusform>
+            <numerusform>%1 pts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>places_row</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>places_finished</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -235,4 +235,23 @@
         <translation>%1 с</translation>
     </message>
 </context>
+<context>
+    <name>places</name>
+    <message numerus="yes">
+        <source>places_points</source>
+        <translation>
+            <numerusform>%1 очко</numerusform>
+            <numerusform>%1 очка</numerusform>
+            <numerusform>%1 очков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>places_row</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>places_finished</source>
+        <translation>%1 место</translation>
+    </message>
+</context>
 </TS>

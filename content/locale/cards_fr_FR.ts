@@ -30,7 +30,7 @@ DES BOULES</translation>
     </message>
     <message>
         <source>card_overlay_blackout_bad_call</source>
-        <translation>Carton plein exigé !</translation>
+        <translation>Carte pleine exigée !</translation>
     </message>
     <message>
         <source>card_overlay_game_over</source>
@@ -61,11 +61,11 @@ DES BOULES</translation>
     </message>
     <message>
         <source>game_choose_cards</source>
-        <translation>Choisis tes cartons</translation>
+        <translation>Choisissez vos cartes</translation>
     </message>
     <message>
         <source>game_connecting</source>
-        <translation>Recherche de ta place dans la salle…</translation>
+        <translation>Recherche de votre place dans la salle…</translation>
     </message>
     <message>
         <source>game_over_title</source>

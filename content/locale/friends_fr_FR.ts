@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>inbox_empty_message</source>
-        <translation>Ta boîte est vide. Envoie un cadeau à tes amis ou invite d’autres amis à jouer !</translation>
+        <translation>Votre boîte est vide. Envoyez un cadeau à vos amis ou invitez d’autres amis à jouer !</translation>
     </message>
     <message>
         <source>inbox_empty_no_friends_message</source>
-        <translation>Ta boîte est vide. Invite tes amis à jouer et envoyez-vous des cadeaux !</translation>
+        <translation>Votre boîte est vide. Invitez vos amis à jouer et envoyez-vous des cadeaux !</translation>
     </message>
     <message>
         <source>inbox_send_label</source>
@@ -41,15 +41,15 @@
     </message>
     <message>
         <source>permission_header</source>
-        <translation>Joue avec tes amis !</translation>
+        <translation>Jouez avec vos amis !</translation>
     </message>
     <message>
         <source>permission_body</source>
-        <translation>Autorise le jeu à voir ta liste d’amis pour les inviter et leur offrir des cadeaux.</translation>
+        <translation>Autorisez le jeu à voir votre liste d’amis pour les inviter et leur offrir des cadeaux.</translation>
     </message>
     <message>
         <source>permission_note</source>
-        <translation>Tu peux changer cela à tout moment dans tes réglages Facebook.</translation>
+        <translation>Vous pouvez changer cela à tout moment dans vos réglages Facebook.</translation>
     </message>
     <message>
         <source>permission_ask_again</source>

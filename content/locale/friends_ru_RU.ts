@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>inbox_empty_message</source>
-        <translation>Входящих пока нет. Отправь друзьям подарок или позови ещё друзей в игру!</translation>
+        <translation>Входящих пока нет. Отправьте друзьям подарок или позовите ещё друзей в игру!</translation>
     </message>
     <message>
         <source>inbox_empty_no_friends_message</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>permission_header</source>
-        <translation>Играй с друзьями!</translation>
+        <translation>Играйте с друзьями!</translation>
     </message>
     <message>
         <source>permission_body</source>

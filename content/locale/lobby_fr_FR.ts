@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>lobby_skin_card_price</source>
-        <translation>Prix du carton</translation>
+        <translation>Prix de la carte</translation>
     </message>
     <message>
         <source>lobby_skin_unlocks_at_level</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>lobby_skin_rule_lasvegas</source>
-        <translation>Carton plein : couvrez tout le carton</translation>
+        <translation>Carte pleine : couvrez toute la carte</translation>
     </message>
     <message>
         <source>lobby_skin_rule_sydney</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>lobby_skin_rule_washington</source>
-        <translation>Carton plein : couvrez tout le carton</translation>
+        <translation>Carte pleine : couvrez toute la carte</translation>
     </message>
 </context>
 </TS>

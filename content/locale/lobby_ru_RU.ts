@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>daily_bonus_base</source>
-        <translation>Фишки дня</translation>
+        <translation>Жетоны дня</translation>
     </message>
     <message>
         <source>daily_bonus_email</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>daily_bonus_platinum_tokens</source>
-        <translation>Платиновые фишки</translation>
+        <translation>Платиновые жетоны</translation>
     </message>
     <message>
         <source>daily_bonus_platinum_powerups</source>

@@ -13,8 +13,8 @@
     </message>
     <message>
         <source>login_facebook_prompt_label</source>
-        <translation>Garde ta progression et
-joue avec tes amis !</translation>
+        <translation>Gardez votre progression et
+jouez avec vos amis !</translation>
     </message>
     <message>
         <source>register_guest_title</source>
@@ -22,7 +22,7 @@ joue avec tes amis !</translation>
     </message>
     <message>
         <source>register_guest_prompt</source>
-        <translation>Choisis un nom et un avatar</translation>
+        <translation>Choisissez un nom et un avatar</translation>
     </message>
     <message>
         <source>register_guest_login</source>
@@ -38,7 +38,7 @@ joue avec tes amis !</translation>
     </message>
     <message>
         <source>register_guest_age_prompt</source>
-        <translation>Quelle est ta date de naissance ?</translation>
+        <translation>Quelle est votre date de naissance ?</translation>
     </message>
     <message>
         <source>register_guest_age_continue</source>
@@ -50,7 +50,7 @@ joue avec tes amis !</translation>
     </message>
     <message>
         <source>register_guest_pin_instructions</source>
-        <translation>Demande ton code à un parent ou à ton tuteur et saisis-le ici.</translation>
+        <translation>Demandez votre code à un parent ou à votre tuteur et saisissez-le ici.</translation>
     </message>
 </context>
 </TS>

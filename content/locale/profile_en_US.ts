@@ -206,5 +206,9 @@
         <source>store_collections_tab_skin_incomplete</source>
         <translation>Collect every item to complete the city!</translation>
     </message>
+    <message>
+        <source>store_collections_tab_skin_of</source>
+        <translation>of %1</translation>
+    </message>
 </context>
 </TS>

@@ -206,5 +206,9 @@
         <source>store_collections_tab_skin_incomplete</source>
         <translation>¡Reúne todos los objetos para completar la ciudad!</translation>
     </message>
+    <message>
+        <source>store_collections_tab_skin_of</source>
+        <translation>de %1</translation>
+    </message>
 </context>
 </TS>

@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>subscription_subtitle</source>
-        <translation>Tu es membre. Profite de tous les avantages !</translation>
+        <translation>Vous êtes membre. Profitez de tous les avantages !</translation>
     </message>
     <message>
         <source>subscription_perk_tokens</source>
@@ -205,6 +205,10 @@
     <message>
         <source>store_collections_tab_skin_incomplete</source>
         <translation>Réunissez tous les objets pour terminer la ville !</translation>
+    </message>
+    <message>
+        <source>store_collections_tab_skin_of</source>
+        <translation>sur %1</translation>
     </message>
 </context>
 </TS>

@@ -206,5 +206,9 @@
         <source>store_collections_tab_skin_incomplete</source>
         <translation>Junte todos os itens para completar a cidade!</translation>
     </message>
+    <message>
+        <source>store_collections_tab_skin_of</source>
+        <translation>de %1</translation>
+    </message>
 </context>
 </TS>

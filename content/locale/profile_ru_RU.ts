@@ -206,5 +206,9 @@
         <source>store_collections_tab_skin_incomplete</source>
         <translation>Соберите все предметы, чтобы завершить город!</translation>
     </message>
+    <message>
+        <source>store_collections_tab_skin_of</source>
+        <translation>из %1</translation>
+    </message>
 </context>
 </TS>

@@ -149,5 +149,9 @@
         <source>welcome_offer_buy</source>
         <translation>BUY NOW</translation>
     </message>
+    <message>
+        <source>welcome_offer_value</source>
+        <translation>%1 value</translation>
+    </message>
 </context>
 </TS>

@@ -149,5 +149,9 @@
         <source>welcome_offer_buy</source>
         <translation>COMPRAR</translation>
     </message>
+    <message>
+        <source>welcome_offer_value</source>
+        <translation>Valor: %1</translation>
+    </message>
 </context>
 </TS>

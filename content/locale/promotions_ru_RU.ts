@@ -149,5 +149,9 @@
         <source>welcome_offer_buy</source>
         <translation>КУПИТЬ</translation>
     </message>
+    <message>
+        <source>welcome_offer_value</source>
+        <translation>Стоимость: %1</translation>
+    </message>
 </context>
 </TS>

@@ -6,9 +6,9 @@
     <message numerus="yes">
         <source>card_purchase_cards</source>
         <translation>
-            <numerusform>%n карта</numerusform>
-            <numerusform>%n карты</numerusform>
-            <numerusform>%n карт</numerusform>
+            <numerusform>%n карточка</numerusform>
+            <numerusform>%n карточки</numerusform>
+            <numerusform>%n карточек</numerusform>
         </translation>
     </message>
     <message>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>status_cards</source>
-        <translation>Карты</translation>
+        <translation>Карточки</translation>
     </message>
     <message>
         <source>status_bingos_left</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>message_window_component_buy_cards</source>
-        <translation>Купите карты на следующий раунд!</translation>
+        <translation>Купите карточки на следующий раунд!</translation>
     </message>
     <message>
         <source>message_window_component_a_new_game_bingos</source>
@@ -76,15 +76,15 @@
     </message>
     <message>
         <source>message_window_component_you_purchased_cards</source>
-        <translation>Ваши карты готовы к следующему раунду.</translation>
+        <translation>Ваши карточки готовы к следующему раунду.</translation>
     </message>
     <message>
         <source>message_window_component_you_purchased_card</source>
-        <translation>Ваша карта готова к следующему раунду.</translation>
+        <translation>Ваша карточка готова к следующему раунду.</translation>
     </message>
     <message>
         <source>message_window_component_buy_your_cards</source>
-        <translation>Купите карты сейчас!</translation>
+        <translation>Купите карточки сейчас!</translation>
     </message>
     <message numerus="yes">
         <source>urgency_animation_component_text</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>tip_component_tip_buy_max_cards</source>
-        <translation>Четыре карты — вчетверо больше шансов крикнуть БИНГО!</translation>
+        <translation>Четыре карточки — вчетверо больше шансов крикнуть БИНГО!</translation>
     </message>
     <message>
         <source>tip_component_tip_daily_bonus</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>tip_component_tip_fix_cards</source>
-        <translation>Закрепите карты, чтобы сохранить те же числа в следующем раунде.</translation>
+        <translation>Закрепите карточки, чтобы сохранить те же числа в следующем раунде.</translation>
     </message>
     <message>
         <source>tip_component_tip_daub_radar</source>

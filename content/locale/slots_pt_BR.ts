@@ -92,7 +92,7 @@ MÁX.</translation>
     </message>
     <message>
         <source>tournament_result_popup_place</source>
-        <translation>Sua colocação</translation>
+        <translation>Você ficou em</translation>
     </message>
     <message>
         <source>tournament_result_popup_collect</source>

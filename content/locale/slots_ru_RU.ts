@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>tournament_result_popup_place</source>
-        <translation>Ваше место</translation>
+        <translation>Вы заняли</translation>
     </message>
     <message>
         <source>tournament_result_popup_collect</source>

@@ -5,31 +5,31 @@
     <name>tutorial</name>
     <message>
         <source>tutorial_prompt_popup_purchase_cards</source>
-        <translation>Touche le ticket pour obtenir ta première carte. C'est cadeau !</translation>
+        <translation>Touchez le ticket pour obtenir votre première carte. C'est cadeau !</translation>
     </message>
     <message>
         <source>tutorial_prompt_popup_bingo_ball_1</source>
-        <translation>Le 7 est sorti ! Touche le 7 sur ta carte pour le marquer.</translation>
+        <translation>Le 7 est sorti ! Touchez le 7 sur votre carte pour le marquer.</translation>
     </message>
     <message>
         <source>tutorial_prompt_popup_bingo_ball_2</source>
-        <translation>Voici le 16 ! Marque-le sur ta carte.</translation>
+        <translation>Voici le 16 ! Marquez-le sur votre carte.</translation>
     </message>
     <message>
         <source>tutorial_prompt_popup_bingo_ball_3</source>
-        <translation>57 ! Encore un coup et ta ligne est presque finie.</translation>
+        <translation>57 ! Encore un numéro et votre ligne est presque finie.</translation>
     </message>
     <message>
         <source>tutorial_prompt_popup_power_up_ready</source>
-        <translation>Ton bonus est chargé ! Touche-le pour marquer un numéro gratuitement.</translation>
+        <translation>Votre bonus est chargé ! Touchez-le pour marquer un numéro gratuitement.</translation>
     </message>
     <message>
         <source>tutorial_prompt_popup_calling_bingo</source>
-        <translation>Une diagonale complète ! Touche BINGO! pour gagner.</translation>
+        <translation>Une diagonale complète ! Touchez BINGO! pour gagner.</translation>
     </message>
     <message>
         <source>tutorial_prompt_popup_play</source>
-        <translation>Tu es prêt ! Touche JOUER pour ta première vraie partie.</translation>
+        <translation>Vous êtes prêt ! Touchez JOUER pour votre première vraie partie.</translation>
     </message>
     <message>
         <source>tutorial_prompt_popup_daily_verse</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>tutorial_body_tutorialExplanationPrompt</source>
-        <translation>Faisons une partie d'essai ensemble. Des numéros sont tirés, tu les marques sur ta carte, et une ligne complète gagne !</translation>
+        <translation>Faisons une partie d'essai ensemble. Des numéros sont tirés, vous les marquez sur votre carte, et une ligne complète gagne !</translation>
     </message>
     <message>
         <source>tutorial_title_bingoBallsPrompt</source>
@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>tutorial_body_bingoBallsPrompt</source>
-        <translation>Chaque nouveau numéro arrive ici en haut. Garde l'œil dessus et trouve-le sur ta carte !</translation>
+        <translation>Chaque nouveau numéro arrive ici en haut. Gardez l'œil dessus et trouvez-le sur votre carte !</translation>
     </message>
     <message>
         <source>tutorial_title_findBubblePrompt</source>
-        <translation>Tu as trouvé un trésor !</translation>
+        <translation>Vous avez trouvé un trésor !</translation>
     </message>
     <message>
         <source>tutorial_body_findBubblePrompt</source>
-        <translation>Certaines cases cachent un coffre. Marque-les et ouvre les coffres avec des clés après la partie.</translation>
+        <translation>Certaines cases cachent un coffre. Marquez-les et ouvrez les coffres avec des clés après la partie.</translation>
     </message>
     <message>
         <source>tutorial_title_tutorialCompletedPrompt</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>tutorial_body_tutorialCompletedPrompt</source>
-        <translation>Tu as gagné ton premier bingo. Tu sais maintenant tout ce qu'il faut. Bonne chance dans les villes !</translation>
+        <translation>Vous avez gagné votre premier bingo. Vous savez maintenant tout ce qu'il faut. Bonne chance dans les villes !</translation>
     </message>
     <message>
         <source>slots_tutorial_open_slots</source>

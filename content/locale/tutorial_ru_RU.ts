@@ -5,15 +5,15 @@
     <name>tutorial</name>
     <message>
         <source>tutorial_prompt_popup_purchase_cards</source>
-        <translation>Нажми на билет, чтобы получить первую карточку. Она за наш счёт!</translation>
+        <translation>Нажмите на билет, чтобы получить первую карточку. Она за наш счёт!</translation>
     </message>
     <message>
         <source>tutorial_prompt_popup_bingo_ball_1</source>
-        <translation>Выпало 7! Нажми на 7 в карточке, чтобы отметить его.</translation>
+        <translation>Выпало 7! Нажмите на 7 в карточке, чтобы отметить его.</translation>
     </message>
     <message>
         <source>tutorial_prompt_popup_bingo_ball_2</source>
-        <translation>А вот и 16! Отметь его в карточке.</translation>
+        <translation>А вот и 16! Отметьте его в карточке.</translation>
     </message>
     <message>
         <source>tutorial_prompt_popup_bingo_ball_3</source>
@@ -21,19 +21,19 @@
     </message>
     <message>
         <source>tutorial_prompt_popup_power_up_ready</source>
-        <translation>Бонус заряжен! Нажми на него, чтобы отметить число бесплатно.</translation>
+        <translation>Бонус заряжен! Нажмите на него, чтобы отметить число бесплатно.</translation>
     </message>
     <message>
         <source>tutorial_prompt_popup_calling_bingo</source>
-        <translation>Вся диагональ! Нажми BINGO!, чтобы забрать выигрыш.</translation>
+        <translation>Вся диагональ! Нажмите BINGO!, чтобы забрать выигрыш.</translation>
     </message>
     <message>
         <source>tutorial_prompt_popup_play</source>
-        <translation>Ты готов! Нажми ИГРАТЬ, чтобы сыграть по-настоящему.</translation>
+        <translation>Всё готово! Нажмите ИГРАТЬ, чтобы сыграть по-настоящему.</translation>
     </message>
     <message>
         <source>tutorial_prompt_popup_daily_verse</source>
-        <translation>Возвращайся каждый день за новым стихом и ежедневным подарком.</translation>
+        <translation>Возвращайтесь каждый день за новым стихом и ежедневным подарком.</translation>
     </message>
     <message>
         <source>tutorial_exit</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>tutorial_body_tutorialExplanationPrompt</source>
-        <translation>Сыграем тренировочную партию вместе. Называют числа, ты отмечаешь их в карточке, а полная линия выигрывает!</translation>
+        <translation>Сыграем тренировочную партию вместе. Называют числа, вы отмечаете их в карточке, а полная линия выигрывает!</translation>
     </message>
     <message>
         <source>tutorial_title_bingoBallsPrompt</source>
@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>tutorial_body_bingoBallsPrompt</source>
-        <translation>Каждое новое число появляется здесь, наверху. Следи за ним и ищи его в карточке!</translation>
+        <translation>Каждое новое число появляется здесь, наверху. Следите за ним и ищите его в карточке!</translation>
     </message>
     <message>
         <source>tutorial_title_findBubblePrompt</source>
-        <translation>Ты нашёл сокровище!</translation>
+        <translation>Вы нашли сокровище!</translation>
     </message>
     <message>
         <source>tutorial_body_findBubblePrompt</source>
-        <translation>В некоторых клетках спрятан сундук. Отметь их и открой сундуки ключами после игры.</translation>
+        <translation>В некоторых клетках спрятан сундук. Отметьте их и откройте сундуки ключами после игры.</translation>
     </message>
     <message>
         <source>tutorial_title_tutorialCompletedPrompt</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>tutorial_body_tutorialCompletedPrompt</source>
-        <translation>Ты выиграл свой первый бинго. Теперь ты знаешь всё необходимое. Удачи в городах!</translation>
+        <translation>Вы выиграли свой первый бинго. Теперь вы знаете всё необходимое. Удачи в городах!</translation>
     </message>
     <message>
         <source>slots_tutorial_open_slots</source>

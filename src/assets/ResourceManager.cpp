@@ -1,5 +1,8 @@
 #include "assets/ResourceManager.h"
 
+#include "assets/util/NumberFormatter.h"
+
+#include <qqml.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLoggingCategory>
@@ -77,10 +80,26 @@ QString BundleTranslator::translateBundle(const QString& bundle, const QString& 
 QString BundleTranslator::translate(const char* context, const char* sourceText, const char*, int n) const {
     const QString bundle = QString::fromUtf8(context);
     if (!isBundle(bundle)) return {};
-    return translateBundle(bundle, QString::fromUtf8(sourceText), n);
+    QString text = translateBundle(bundle, QString::fromUtf8(sourceText), n);
+    // A count reads as the language writes numbers (1 000 jetons), before Qt puts in its plain digits.
+    if (n >= 0) text.replace(QLatin1String("%n"), NumberFormatter::format(n, 0, NumberFormatter::marksOf(locale_)));
+    return text;
 }
 
 ResourceManager::ResourceManager() { install(); }
+
+namespace {
+// The skins write their amounts with the theme's marks, which follow the language in use.
+void applyNumberMarks(QQmlEngine* engine) {
+    const int theme = qmlTypeId("Caldmere", 1, 0, "Theme");
+    if (theme < 0) return;
+    QObject* instance = engine->singletonInstance<QObject*>(theme);
+    if (!instance) return;
+    const NumberFormatter::Marks marks = NumberFormatter::marks();
+    instance->setProperty("groupMark", QString(marks.group));
+    instance->setProperty("decimalMark", QString(marks.point));
+}
+}  // namespace
 
 ResourceManager& ResourceManager::getInstance() {
     static ResourceManager manager;
@@ -102,7 +121,10 @@ void ResourceManager::setLocaleChain(const QStringList& chain) {
             installed_ = false;
             install();
             for (const auto& engine : engines_)
-                if (engine) engine->retranslate();
+                if (engine) {
+                    applyNumberMarks(engine);
+                    engine->retranslate();
+                }
             Q_EMIT notifier_.changed();
         }
         return;
@@ -120,9 +142,9 @@ QString ResourceManager::getString(const QString& bundle, const QString& key, co
 QString ResourceManager::getCountedString(const QString& bundle, const QString& key, qint64 count,
                                           const QStringList& parameters) const {
     const int n = int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
-    QString text = translator_.translate(bundle.toUtf8().constData(), key.toUtf8().constData(), nullptr, n);
+    QString text = BundleTranslator::isBundle(bundle) ? translator_.translateBundle(bundle, key, n) : QString();
     if (text.isEmpty()) text = key;
-    text.replace(QLatin1String("%n"), QString::number(count));
+    text.replace(QLatin1String("%n"), NumberFormatter::format(double(count)));
     for (const QString& parameter : parameters) text = text.arg(parameter);
     return text;
 }
@@ -135,6 +157,7 @@ void ResourceManager::attachEngine(QQmlEngine* engine) {
     install();
     std::erase_if(engines_, [](const QPointer<QQmlEngine>& known) { return known.isNull(); });
     if (std::find(engines_.begin(), engines_.end(), engine) == engines_.end()) engines_.emplace_back(engine);
+    applyNumberMarks(engine);
 }
 
 }  // namespace caldmere

@@ -32,6 +32,9 @@ public:
     // The text in the current locale alone; empty when it has none.
     QString lookUp(const QString& bundle, const QString& key, int n = -1) const;
 
+    // The text in the current locale, else in English (a missing text is reported); its %n as it is.
+    QString translateBundle(const QString& bundle, const QString& key, int n) const;
+    // The same for Qt, with %n the count as the language writes numbers.
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
                       int n = -1) const override;
     bool isEmpty() const override { return catalogues_.empty(); }
@@ -40,8 +43,6 @@ public:
     static bool isBundle(const QString& context);
 
 private:
-    QString translateBundle(const QString& bundle, const QString& key, int n) const;
-
     // Every catalogue of a locale (one per part of the game), looked through in name order.
     std::map<QString, std::vector<std::unique_ptr<QTranslator>>> catalogues_;
     QString locale_;

@@ -350,6 +350,43 @@ TEST(Texts, EveryCountedTextHasTheFormsOfItsLanguage) {
     }
 }
 
+// A language names a thing one way and speaks to the player one way throughout: Russian says
+// "жетоны" and "карточки" and "вы", French "cartes" and "vous". The messages one friend sends another
+// (the social bundle) are the friend's words and say "ты" and "tu".
+TEST(Texts, EachLanguageNamesAThingOneWayAndSpeaksToThePlayerOneWay) {
+    struct Rule {
+        const char* locale;
+        const char* what;
+        const char* pattern;
+    };
+    const Rule rules[] = {
+        {"ru_RU", "a token is a жетон", "фишк"},
+        {"ru_RU", "a card is a карточка", "(?<![а-яё])карт(а|ы|у|е|ой|ам|ами|ах)?(?![а-яё])"},
+        {"ru_RU", "the player is вы",
+         "(?<![а-яё])(ты|тебя|тебе|твой|твоя|твои|твою|твоё|нажми|отметь|следи|ищи|играй|отправь|возвращайся|"
+         "открой|выбери|купи)(?![а-яё])"},
+        {"fr_FR", "a card is a carte", "carton"},
+        {"fr_FR", "the player is vous",
+         "(?<![\\w’'])(tu|te|toi|ton|ta|tes|touche|choisis|joue|garde|saisis|profite|autorise|envoie|"
+         "invite|marque-le|trouve-le|touche-le)(?![\\w’'])"},
+    };
+    for (const CatalogueFile& file : readCatalogues())
+        for (const Rule& rule : rules) {
+            if (file.locale != QLatin1String(rule.locale)) continue;
+            const QRegularExpression pattern(
+                QString::fromUtf8(rule.pattern),
+                QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+            ASSERT_TRUE(pattern.isValid()) << rule.pattern;
+            for (const CatalogueText& text : file.texts) {
+                if (text.bundle == QLatin1String("social")) continue;
+                for (const QString& form : text.forms)
+                    EXPECT_FALSE(pattern.match(form).hasMatch())
+                        << rule.what << ": " << file.file << " " << text.where.toStdString() << ": "
+                        << form.toStdString();
+            }
+        }
+}
+
 // The count picks the form by the language's rules, in C++ as in QML.
 TEST_F(Locale, ACountedTextTakesTheFormOfItsCount) {
     struct Case {
@@ -358,9 +395,10 @@ TEST_F(Locale, ACountedTextTakesTheFormOfItsCount) {
         const char* text;
     };
     const Case cases[] = {
-        {"en_US", 1, "1 card"},    {"en_US", 0, "0 cards"},   {"fr_FR", 0, "0 carte"},  {"fr_FR", 2, "2 cartes"},
-        {"ru_RU", 1, "1 карта"},   {"ru_RU", 2, "2 карты"},   {"ru_RU", 5, "5 карт"},   {"ru_RU", 11, "11 карт"},
-        {"ru_RU", 21, "21 карта"}, {"ru_RU", 22, "22 карты"}, {"es_ES", 1, "1 cartón"}, {"pt_BR", 4, "4 cartelas"},
+        {"en_US", 1, "1 card"},       {"en_US", 0, "0 cards"},      {"fr_FR", 0, "0 carte"},
+        {"fr_FR", 2, "2 cartes"},     {"ru_RU", 1, "1 карточка"},   {"ru_RU", 2, "2 карточки"},
+        {"ru_RU", 5, "5 карточек"},   {"ru_RU", 11, "11 карточек"}, {"ru_RU", 21, "21 карточка"},
+        {"ru_RU", 22, "22 карточки"}, {"es_ES", 1, "1 cartón"},     {"pt_BR", 4, "4 cartelas"},
     };
     QQmlEngine engine;
     ResourceManager::getInstance().attachEngine(&engine);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace caldmere;
 using namespace caldmere::devserver;
 using namespace caldmere::devserver::testing;
@@ -150,6 +152,56 @@ TEST_F(DevServerSlotTournament, BotsAndSpinsScoreAndTheSummationPaysAndTellsTheE
     EXPECT_EQ(end["rewards"].contains("products"), place == 1);
     EXPECT_EQ(end["user"]["coins"].get<qint64>(), before + expected["coins"].get<qint64>());
     EXPECT_EQ(server->store().account(player.id.toLongLong())->coins, end["user"]["coins"].get<qint64>());
+}
+
+// Every coin a paid spin wins scores, the wins of its free spins (three free-spin symbols, or a hold)
+// as much as its own lines'.
+TEST_F(DevServerSlotTournament, APaidSpinScoresTheWinsOfItsFreeSpinsToo) {
+    const Player player = newGuest(QStringLiteral("Ada"), QStringLiteral("device-1"));
+    ASSERT_EQ(slots(QStringLiteral("joinCity"), {"301", jsonText(player.id)}, player)["_returnCode"], 0);
+    advance(6000);  // running
+    auto account = server->store().account(player.id.toLongLong());
+    ASSERT_TRUE(account);
+    account->coins = 100000000;
+    ASSERT_TRUE(server->store().save(*account));
+    // The coins of a spin's lines, its free spins' included, and whether a free spin won any.
+    struct Won {
+        qint64 coins = 0;
+        bool byFreeSpins = false;
+    };
+    const std::function<void(const Json&, bool, Won&)> count = [&count](const Json& spin, bool free, Won& won) {
+        for (const Json& line : spin.value("winningLines", Json::array())) {
+            const qint64 coins = line.value("reward", Json::object()).value("coins", qint64(0));
+            won.coins += coins;
+            won.byFreeSpins = won.byFreeSpins || (free && coins > 0);
+            for (const Json& next : line.value("freeSpins", Json::array())) count(next, true, won);
+        }
+    };
+    qint64 points = 0;
+    bool freeSpinsScored = false;
+    // Fifty spins a second, each second's status checked against all that was won so far.
+    for (int second = 0; second < 280 && !freeSpinsScored; ++second) {
+        sent.clear();
+        qint64 wonThisSecond = 0;
+        for (int i = 0; i < 50 && !freeSpinsScored; ++i) {
+            const Json spun = slots(QStringLiteral("spin"), {301, 10, 5, jsonText(player.id)}, player);
+            ASSERT_EQ(spun["_returnCode"], 0) << spun.dump();
+            Won won;
+            count(spun["result"]["spinResult"], false, won);
+            wonThisSecond += won.coins;
+            freeSpinsScored = freeSpinsScored || won.byFreeSpins;
+        }
+        advance(1000);
+        const auto statuses = ofType("tournament-status");
+        ASSERT_EQ(statuses.size(), 1u);
+        ASSERT_EQ(statuses[0].data()["round"]["state"], "running") << "second " << second;
+        points += wonThisSecond;
+        if (wonThisSecond == 0) continue;
+        const Json changes = statuses[0].data()["leaderboardDiff"]["pointChanges"];
+        ASSERT_TRUE(changes.contains(player.id.toStdString())) << "second " << second;
+        EXPECT_EQ(changes[player.id.toStdString()].get<qint64>(), points) << "second " << second;
+    }
+    EXPECT_TRUE(freeSpinsScored) << "some paid spin's free spins won within the tournament";
 }
 
 TEST_F(DevServerSlotTournament, TheJackpotGrowsThroughItsPeriodAndStartsOver) {

@@ -25,6 +25,23 @@ QtObject {
     readonly property int boldWeight: Font.Bold
     readonly property string led: "DSEG7 Classic"
 
+    // How the language in use writes a number: the mark between groups of three digits and the one
+    // before a fraction, set whenever the language changes.
+    property string groupMark: ","
+    property string decimalMark: "."
+    // A whole amount as the player reads it: 1,250,000 in English, 1 250 000 in French.
+    function amount(value) {
+        const number = Number(value)
+        if (!isFinite(number)) return ""
+        const digits = Math.round(Math.abs(number)).toFixed(0)
+        let text = ""
+        for (let at = 0; at < digits.length; ++at) {
+            if (at > 0 && (digits.length - at) % 3 === 0) text += groupMark
+            text += digits[at]
+        }
+        return (number < 0 && digits !== "0" ? "-" : "") + text
+    }
+
     // Shapes.
     readonly property int radius: 14
     readonly property int edge: 3

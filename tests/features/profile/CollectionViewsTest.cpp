@@ -108,6 +108,12 @@ TEST(CollectionsTab, AMissingItemIsBoughtFromItsPostcardAndTheCityCountRises) {
     EXPECT_EQ(tab->collectionCountMsg(), "of 8");
     EXPECT_EQ(tab->collectionCountMissingMsg(), "0");
     EXPECT_EQ(tab->completenessMsg(), "Collect every item to complete the city!");
+    // The count's words are the language's, and follow a change of it.
+    for (const auto& [locale, shown] : {std::pair{"fr_FR", "sur 8"}, std::pair{"ru_RU", "из 8"},
+                                        std::pair{"es_ES", "de 8"}, std::pair{"en_US", "of 8"}}) {
+        f.driver.useLocale(QString::fromLatin1(locale));
+        EXPECT_EQ(tab->collectionCountMsg(), QString::fromUtf8(shown)) << locale;
+    }
     auto* item = f.visible<CollectionItemRenderer>(QStringLiteral("collectionItem0"));
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->owned());

@@ -4,6 +4,7 @@
 
 #include "../settings/SettingsDrive.h"
 
+#include "assets/ResourceManager.h"
 #include "core/events/StoreEvent.h"
 #include "features/promotions/views/DPGPopupComponent.h"
 #include "features/promotions/views/WelcomeOfferPopupComponent.h"
@@ -40,6 +41,36 @@ TEST(WelcomeOfferText, PricesValuesAndCoinsReadAsThePlayerExpects) {
     EXPECT_EQ(WelcomeOfferPopupComponent::groupedNumber(999), QStringLiteral("999"));
 }
 
+// The offer's figures as each language writes them: its price, what it is worth and its amounts.
+TEST(WelcomeOfferText, PricesValuesAndAmountsReadAsEachLanguageWritesThem) {
+    struct Case {
+        const char* locale;
+        const char* price;  // 2.99
+        const char* whole;  // 10
+        const char* value;  // 11.99
+        const char* coins;  // 1234567
+    };
+    const Case cases[] = {
+        {"en_US", "$2.99", "$10", "$11.99 value", "1,234,567"},
+        {"fr_FR", "2,99\u00a0$", "10\u00a0$", "Valeur\u00a0: 11,99\u00a0$", "1\u00a0234\u00a0567"},
+        {"ru_RU", "2,99\u00a0$", "10\u00a0$", "Стоимость: 11,99\u00a0$", "1\u00a0234\u00a0567"},
+        {"es_ES", "2,99\u00a0$", "10\u00a0$", "Valor: 11,99\u00a0$", "1.234.567"},
+        {"pt_BR", "US$\u00a02,99", "US$\u00a010", "Valor de US$\u00a011,99", "1.234.567"},
+    };
+    for (const Case& c : cases) {
+        ResourceManager::getInstance().setLocaleChain({QString::fromLatin1(c.locale)});
+        EXPECT_EQ(WelcomeOfferPopupComponent::priceText(QStringLiteral("2.99")), QString::fromUtf8(c.price))
+            << c.locale;
+        EXPECT_EQ(WelcomeOfferPopupComponent::priceText(QStringLiteral("10.00")), QString::fromUtf8(c.whole))
+            << c.locale;
+        EXPECT_EQ(WelcomeOfferPopupComponent::valueText(11.99), QString::fromUtf8(c.value)) << c.locale;
+        EXPECT_EQ(WelcomeOfferPopupComponent::groupedNumber(1234567), QString::fromUtf8(c.coins)) << c.locale;
+    }
+    ResourceManager::getInstance().setLocaleChain({ResourceManager::FALLBACK_LOCALE});
+    EXPECT_EQ(WelcomeOfferPopupComponent::valueText(1e21), QStringLiteral("$1,000,000,000,000,000,000,000 value"))
+        << "never an exponent";
+}
+
 class WelcomeOffer : public ::testing::TestWithParam<FormFactor> {};
 
 TEST_P(WelcomeOffer, ANewGuestSeesTheWelcomeTheFreeSpinAndTheOfferInTurn) {
@@ -71,7 +102,7 @@ TEST_P(WelcomeOffer, ANewGuestSeesTheWelcomeTheFreeSpinAndTheOfferInTurn) {
     EXPECT_EQ(textOf(f.driver, "keyQuantity"), QStringLiteral("3"));
     EXPECT_EQ(textOf(f.driver, "priceDisplay"), QStringLiteral("$2.99"));
     EXPECT_EQ(textOf(f.driver, "valueDisplay"), QStringLiteral("$11.99 value"));
-    f.driver.shot(QStringLiteral("welcome-offer"));
+    f.driver.shotInLanguages(QStringLiteral("welcome-offer"));
 
     f.driver.tap(QStringLiteral("BuyButton"));
     f.driver.advance(500);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -459,7 +460,29 @@ TEST(SlotsPictures, EverySymbolsLettersStayOnItsFace) {
             }
         EXPECT_EQ(strays, 0) << name.toStdString() << ": letters off the face";
     }
-    EXPECT_GE(lettered, 3);  // BAR, WILD and 2x
+    EXPECT_GE(lettered, 2);  // BAR and 2x
+}
+
+// The pictures of the slot lobby's tiles, the reels and the pay tables say nothing in English: a
+// player of any language reads them alike. Their letters are the machines' own names, numbers,
+// multipliers and the BAR of every slot machine.
+TEST(SlotsPictures, NoTileSymbolOrPayTableCarriesAnEnglishWord) {
+    static const QRegularExpression words(QStringLiteral("\\b(WILD|SPIN|SPINS|FREE|HOLD|PLAY|WIN|BET|PAYS|JACKPOT)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    int pictures = 0;
+    QDirIterator files(QStringLiteral(CALDMERE_SOURCE_DIR "/devserver/data/pictures/slots"), {QStringLiteral("*.svg")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        ++pictures;
+        for (const auto& found : text.globalMatch(QString::fromUtf8(file.readAll())))
+            EXPECT_FALSE(words.match(found.captured(1)).hasMatch())
+                << path.toStdString() << ": " << found.captured(1).toStdString();
+    }
+    EXPECT_GE(pictures, 15);
 }
 
 }  // namespace

@@ -229,6 +229,83 @@ Json results(Json extra = Json::object()) {
     return record;
 }
 
+// Places and points read as a native player says them, in the panel's rows and in the results; the
+// rows follow a change of language while they show.
+TEST(SlotTournamentPanel, PlacesAndPointsReadAsEachLanguageSaysThem) {
+    Slots slots;
+    Panel panel(slots);
+    panel.model->setIsInitialized(true);
+    panel.model->addPlayers({player("a", "Mina", 1), player("b", "Otto", 1), player("c", "Lucie", 1),
+                             player("d", "Pedro", 1), player("e", "Ana", 1), player("me", "Me", 0)});
+    slots.status(
+        {{"round", {{"state", "running"}, {"timeLeft", 90}}},
+         {"rewards", {{{"coins", 7500}}}},
+         {"leaderboardDiff", {{"pointChanges", {{"a", 12500}, {"b", 3}, {"c", 2}, {"d", 2}, {"e", 2}, {"me", 1}}}}}});
+    struct Case {
+        const char* locale;
+        const char* rows[3];    // 12500, 3 and 1 points, the player's own in sixth place
+        const char* places[4];  // the results of places 1, 2, 6 and 22
+        const char* plates[2];  // the cup's plate of places 1 and 6
+        const char* coins;      // 12,345,678 coins won
+        const char* pot;        // the status's pot of 7,500 coins
+    };
+    const Case cases[] = {
+        {"en_US",
+         {"1st 12,500 pts", "2nd 3 pts", "6th 1 pt"},
+         {"1st", "2nd", "6th", "22nd"},
+         {"1st", "6th"},
+         "12,345,678",
+         "7,500"},
+        {"fr_FR",
+         {"1er 12\u00a0500 pts", "2e 3 pts", "6e 1 pt"},
+         {"1re", "2e", "6e", "22e"},
+         {"1re", "6e"},
+         "12\u00a0345\u00a0678",
+         "7\u00a0500"},
+        {"ru_RU",
+         {"1-е 12\u00a0500 очков", "2-е 3 очка", "6-е 1 очко"},
+         {"1-е место", "2-е место", "6-е место", "22-е место"},
+         {"1-е", "6-е"},
+         "12\u00a0345\u00a0678",
+         "7\u00a0500"},
+        {"es_ES",
+         {"1.º 12.500 ptos", "2.º 3 ptos", "6.º 1 pto"},
+         {"1.º", "2.º", "6.º", "22.º"},
+         {"1.º", "6.º"},
+         "12.345.678",
+         "7.500"},
+        {"pt_BR",
+         {"1º 12.500 pts", "2º 3 pts", "6º 1 pt"},
+         {"1º lugar", "2º lugar", "6º lugar", "22º lugar"},
+         {"1º", "6º"},
+         "12.345.678",
+         "7.500"},
+    };
+    const qint32 places[] = {1, 2, 6, 22};
+    for (const Case& c : cases) {
+        slots.driver.useLocale(QString::fromLatin1(c.locale));
+        const auto rows = panel.rows();
+        ASSERT_EQ(rows.size(), 3u) << c.locale;
+        EXPECT_TRUE(panel.display->statusTxt().endsWith(QString::fromUtf8(c.pot)))
+            << c.locale << " " << panel.display->statusTxt().toStdString();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(rows[std::size_t(i)].first, QString::fromUtf8(c.rows[i])) << c.locale << " row " << i;
+        for (int i = 0; i < 4; ++i) {
+            TournamentResultsPopup popup;
+            popup.setData(makeDTO<UserFinishedTournamentDTO>(results({{"place", places[i]}})));
+            EXPECT_EQ(popup.placeStr(), QString::fromUtf8(c.places[i])) << c.locale << " place " << places[i];
+            if (i == 0 || i == 2) {
+                EXPECT_EQ(popup.plateStr(), QString::fromUtf8(c.plates[i / 2])) << c.locale << " plate " << places[i];
+            }
+            if (i == 0) {
+                EXPECT_EQ(popup.coinsPayoutAmount(), QString::fromUtf8(c.coins)) << c.locale;
+            }
+        }
+    }
+    slots.driver.useLocale(QStringLiteral("en_US"));
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
 TEST(SlotTournamentResults, ShowsThePlaceAndPrizesAndPaysOnClose) {
     Slots slots;
     auto profile = slots.get<IProfileModel>();
@@ -495,7 +572,7 @@ TEST_P(ShotsSlotPopups, TournamentResultsAndPayTable) {
     slots.get<ILobbyModel>()->setInClassicSlotsLobby(true);
     slots.finished(results());
     slots.driver.advance(4000);
-    EXPECT_FALSE(slots.driver.shot(QStringLiteral("tournament-results")).isNull());
+    EXPECT_FALSE(slots.driver.shotInLanguages(QStringLiteral("tournament-results")).isNull());
     slots.driver.tap(QStringLiteral("tournamentCollectButton"));
     slots.driver.advance(1500);
 
@@ -521,7 +598,7 @@ TEST_P(ShotsSlotPopups, TournamentPanel) {
     slots.status({{"round", {{"state", "running"}, {"timeLeft", 754}}},
                   {"rewards", {{{"coins", 5000}, {"tokens", 20}}, {{"coins", 2500}}}}});
     slots.driver.advance(300);
-    EXPECT_FALSE(slots.driver.shot(QStringLiteral("slots-tournament-panel")).isNull());
+    EXPECT_FALSE(slots.driver.shotInLanguages(QStringLiteral("slots-tournament-panel")).isNull());
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 

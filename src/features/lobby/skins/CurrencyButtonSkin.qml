@@ -65,7 +65,7 @@ Item {
             fit: true
             fontSize: skin.hostComponent ? skin.hostComponent.currencyFontSize : 20
             outlineWidth: 2
-            text: skin.hostComponent ? Number(skin.hostComponent.currencyValue).toLocaleString(Qt.locale("en_US"), "f", 0) : ""
+            text: skin.hostComponent ? Theme.amount(skin.hostComponent.currencyValue) : ""
         }
         DropShadowLabel {
             objectName: "currencyDelta"

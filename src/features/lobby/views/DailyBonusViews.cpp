@@ -1,5 +1,6 @@
 #include "features/lobby/views/DailyBonusViews.h"
 
+#include "assets/util/NumberFormatter.h"
 #include "core/contracts/IAchievementModel.h"
 #include "core/contracts/IDailyBonusModel.h"
 #include "core/events/BGameEvent.h"
@@ -7,13 +8,11 @@
 #include "core/records/AchievementDTO.h"
 #include "core/records/JsonRead.h"
 
-#include <QLocale>
-
 namespace caldmere {
 
 namespace {
-// Thousands grouped with ",", no decimals.
-QString grouped(qint64 amount) { return QLocale(QLocale::English, QLocale::UnitedStates).toString(amount); }
+// Thousands grouped as the language in use groups them, no decimals.
+QString grouped(qint64 amount) { return NumberFormatter::format(double(amount)); }
 }  // namespace
 
 DailyBonusButton::DailyBonusButton(QQuickItem* parent) : Component(parent) {

@@ -36,7 +36,7 @@ Item {
             outlineWidth: 2.5
             color: Theme.gold
             horizontalAlignment: Text.AlignHCenter
-            text: tile.amount.toLocaleString(Qt.locale("en_US"), "f", 0)
+            text: Theme.amount(tile.amount)
         }
     }
     BLabel {

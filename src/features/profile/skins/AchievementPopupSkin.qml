@@ -86,7 +86,7 @@ ResizableAbstractPopupSkin {
                 fit: true
                 fontSize: 22
                 outlineWidth: 2
-                text: skin.host ? skin.host.awardWeight.toLocaleString(Qt.locale("en_US"), "f", 0) : "0"
+                text: skin.host ? Theme.amount(skin.host.awardWeight) : "0"
             }
             OutlinedLabel {
                 objectName: "dailySignLabel"

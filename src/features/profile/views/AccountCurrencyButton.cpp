@@ -1,15 +1,11 @@
 #include "features/profile/views/AccountCurrencyButton.h"
 
+#include "assets/util/NumberFormatter.h"
 #include "framework/Event.h"
-
-#include <QLocale>
 
 namespace caldmere {
 
-QString AccountCurrencyButton::format(qint32 amount) {
-    const QString text = QLocale(QLocale::English, QLocale::UnitedStates).toString(amount);
-    return text.isEmpty() ? QStringLiteral("0") : text;
-}
+QString AccountCurrencyButton::format(qint32 amount) { return NumberFormatter::format(double(amount)); }
 
 void AccountCurrencyButton::setCurrency(qint32 amount) {
     currency_ = amount;

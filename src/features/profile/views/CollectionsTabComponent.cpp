@@ -86,7 +86,8 @@ void CollectionsTabComponent::updateProgress() {
 void CollectionsTabComponent::updateCollectionTotal() {
     const qint32 owned = ownedCollectionCount();
     const qint32 total = totalCollectionAmount();
-    collectionCountMsg_ = QStringLiteral("of ") + QString::number(total);
+    collectionCountMsg_ = ResourceManager::getInstance().getString(
+        QStringLiteral("store"), QStringLiteral("store_collections_tab_skin_of"), {QString::number(total)});
     collectionCountMissingMsg_ = QString::number(owned);
     // A city with no items is not complete.
     completenessMsg_ = storeText(total > 0 && owned == total ? QStringLiteral("store_collections_tab_skin_complete")

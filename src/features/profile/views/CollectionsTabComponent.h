@@ -52,6 +52,8 @@ Q_SIGNALS:
     void totalsChanged();
 
 protected:
+    // The counts and the city's state, in the language now in use.
+    void languageChanged() override { updateCollectionTotal(); }
     CitiesListComponent* citiesList() const;
     PostcardComponent* postcard() const;
     std::shared_ptr<GameRoomVO> cityRoom(qint32 realCityId) const;

@@ -275,7 +275,7 @@ Item {
                 color: Theme.white
                 verticalAlignment: Text.AlignVCenter
                 text: !skin.host ? "" : skin.host.wonAmount > 0
-                      ? skin.host.wonAmount.toLocaleString(Qt.locale("en_US"), "f", 0) : skin.host.wonName
+                      ? Theme.amount(skin.host.wonAmount) : skin.host.wonName
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "features/promotions/views/WelcomeOfferPopupComponent.h"
 
 #include "assets/PlatformInfo.h"
+#include "assets/ResourceManager.h"
+#include "assets/util/NumberFormatter.h"
 #include "core/config/Constants.h"
 #include "core/records/CurrencyPackageDTO.h"
 #include "features/purchasing/models/PackageDTOUtil.h"
@@ -73,15 +75,24 @@ void WelcomeOfferPopupComponent::onAssetReady() {
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (auto* clip = qobject_cast<Clip*>(*it)) clip->gotoAndStop(clip->totalFrames());
     }
+    writeFigures();
+}
+
+void WelcomeOfferPopupComponent::languageChanged() {
+    AbstractNavigationAscenderPopupComponent::languageChanged();
+    if (filled_) writeFigures();
+}
+
+void WelcomeOfferPopupComponent::writeFigures() {
     const auto offer = getWelcomeBoost();
-    if (!offer) return;
+    if (!offer || !content_) return;
     const auto write = [this](const char* name, const QString& text) {
         if (QQuickItem* field = findNamed(content_, QString::fromLatin1(name))) field->setProperty("text", text);
     };
-    write("tokenQuantity", QString::number(offer->tokens()));
+    write("tokenQuantity", groupedNumber(offer->tokens()));
     write("coinQuantity", groupedNumber(offer->coins()));
-    write("powerupQuantity", QString::number(offer->powerUps()));
-    write("keyQuantity", QString::number(offer->keys()));
+    write("powerupQuantity", groupedNumber(offer->powerUps()));
+    write("keyQuantity", groupedNumber(offer->keys()));
     write("priceDisplay", priceText(offer->usdPrice));
     write("valueDisplay", valueText(offer->discountedUsdPrice));
 }
@@ -91,17 +102,17 @@ QString WelcomeOfferPopupComponent::priceText(const QString& usdPrice) {
     QString text = QString::number(std::isfinite(price) ? price : 0.0, 'f', 2);
     const qsizetype zeros = text.indexOf(QStringLiteral(".00"));
     if (zeros >= 0) text.remove(zeros, 3);
-    return QStringLiteral("$") + text;
+    return NumberFormatter::dollars(NumberFormatter::localize(text));
 }
 
 QString WelcomeOfferPopupComponent::valueText(double usd) {
-    return QStringLiteral("$") + loose::numberToText(std::isfinite(usd) ? usd : 0.0) + QStringLiteral(" value");
+    const double value = std::isfinite(usd) ? usd : 0.0;
+    // Whole dollars without cents; never an exponent.
+    const QString amount = NumberFormatter::format(value, value == std::trunc(value) ? 0 : 2);
+    return ResourceManager::getInstance().getString(
+        QStringLiteral("welcomeoffer"), QStringLiteral("welcome_offer_value"), {NumberFormatter::dollars(amount)});
 }
 
-QString WelcomeOfferPopupComponent::groupedNumber(qint64 value) {
-    QString digits = QString::number(value < 0 ? -value : value);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
-    return value < 0 ? QStringLiteral("-") + digits : digits;
-}
+QString WelcomeOfferPopupComponent::groupedNumber(qint64 value) { return NumberFormatter::format(double(value)); }
 
 }  // namespace caldmere

@@ -27,17 +27,23 @@ public:
     std::shared_ptr<IPackageModel> packageModel;
     std::shared_ptr<CurrencyPackageDTO> getWelcomeBoost() const;
 
-    // "$" and the price with two decimals, the first ".00" dropped: 4.99 -> $4.99, 10 -> $10.
+    // The price in dollars with two decimals, the first ".00" dropped, as the language in use writes
+    // it: 4.99 -> $4.99 (4,99 $ in French), 10 -> $10.
     static QString priceText(const QString& usdPrice);
-    // "$", the shortest form of the number, " value": 19.99 -> $19.99 value.
+    // What the offer is worth, in the language in use: 19.99 -> $19.99 value (Valeur : 19,99 $).
     static QString valueText(double usd);
-    // Digits grouped by threes with ",": 25000 -> 25,000.
+    // Digits grouped by threes as the language in use groups them: 25000 -> 25,000 (25 000).
     static QString groupedNumber(qint64 value);
 
 protected:
     void skinAttached() override;
 
+    // The figures again, in the language now in use.
+    void languageChanged() override;
+
 private:
+    // The offer's amounts, price and value on the dialog, in the language in use.
+    void writeFigures();
     void onSkinReady();
     void onAssetReady();
     void onBuy() { confirm(); }

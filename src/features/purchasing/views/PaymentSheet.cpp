@@ -1,15 +1,12 @@
 #include "features/purchasing/views/PaymentSheet.h"
 
+#include "assets/util/NumberFormatter.h"
 #include "core/records/CurrencyPackageDTO.h"
-
-#include <QLocale>
 
 namespace caldmere {
 
 namespace {
-QString grouped(qint32 amount) {
-    return amount > 0 ? QLocale(QLocale::English, QLocale::UnitedStates).toString(amount) : QString();
-}
+QString grouped(qint32 amount) { return amount > 0 ? NumberFormatter::format(double(amount)) : QString(); }
 }  // namespace
 
 // Modal and centred, and never a queue entry: it answers the store, not the game.

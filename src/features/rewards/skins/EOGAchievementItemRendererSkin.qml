@@ -127,7 +127,7 @@ Item {
                     fit: true
                     fontSize: 22
                     outlineWidth: 2
-                    text: skin.host ? skin.host.awardWeight.toLocaleString(Qt.locale("en_US"), "f", 0) : "0"
+                    text: skin.host ? Theme.amount(skin.host.awardWeight) : "0"
                 }
                 // Beside the amount; under the award on a phone's small tile, where it has the width.
                 OutlinedLabel {

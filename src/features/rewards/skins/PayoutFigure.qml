@@ -30,6 +30,6 @@ Item {
         fit: true
         fontSize: 22
         outlineWidth: 2
-        text: figure.amount.toLocaleString(Qt.locale("en_US"), "f", 0)
+        text: Theme.amount(figure.amount)
     }
 }

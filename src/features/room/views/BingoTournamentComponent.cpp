@@ -1,6 +1,8 @@
 #include "features/room/views/BingoTournamentComponent.h"
 
 #include "assets/ResourceManager.h"
+#include "assets/util/NumberFormatter.h"
+#include "assets/util/PlaceText.h"
 #include "assets/util/TimerHelper.h"
 #include "core/records/TournamentPlayerDTO.h"
 #include "core/records/TournamentStatusDTO.h"
@@ -28,11 +30,7 @@ QString BingoTournamentComponent::timerText(qint32 seconds) {
     return TimerHelper::formatTournamentTimer(seconds);
 }
 
-QString BingoTournamentComponent::grouped(qint64 value) {
-    QString digits = QString::number(value < 0 ? -value : value);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, u',');
-    return value < 0 ? u'-' + digits : digits;
-}
+QString BingoTournamentComponent::grouped(qint64 value) { return NumberFormatter::format(double(value)); }
 
 void BingoTournamentComponent::postConstructDispatch() {
     takeState(TournamentStatusDTO::STARTING_STATE);
@@ -61,7 +59,8 @@ void BingoTournamentComponent::setData(const ITournamentModel& model) {
     if (tournamentState_ == TournamentStatusDTO::RUNNING_STATE) {
         timerTxt_ = timerText(timeLeft);
         status_ = text(QStringLiteral("bingo_tournament_pot"));
-        potValueTxt_ = grouped(model.tokensPot());
+        pot_ = model.tokensPot();
+        potValueTxt_ = grouped(pot_);
     } else if (timeLeft != 0) {
         status_ = text(QStringLiteral("bingo_tournament_starts_in"), {QString::number(timeLeft)});
     }
@@ -75,8 +74,27 @@ void BingoTournamentComponent::setData(const ITournamentModel& model) {
         QVariantMap row;
         for (const auto& [key, value] : item.items()) row.insert(toQString(key), toVariant(value));
         row.insert(QStringLiteral("avatarKey"), players[i]->name.isEmpty() ? players[i]->id : players[i]->name);
+        row.insert(QStringLiteral("place"), players[i]->place);
+        row.insert(QStringLiteral("points"), players[i]->points);
         leaderboard_.push_back(row);
     }
+    relabel();
+    Q_EMIT leaderboardChanged();
+}
+
+void BingoTournamentComponent::relabel() {
+    for (QVariant& item : leaderboard_) {
+        QVariantMap row = item.toMap();
+        row.insert(QStringLiteral("label"), PlaceText::row(row.value(QStringLiteral("place")).toInt(),
+                                                           row.value(QStringLiteral("points")).toDouble()));
+        item = row;
+    }
+}
+
+void BingoTournamentComponent::languageChanged() {
+    if (!potValueTxt_.isEmpty()) potValueTxt_ = grouped(pot_);
+    relabel();
+    Q_EMIT textsChanged();
     Q_EMIT leaderboardChanged();
 }
 

@@ -38,7 +38,7 @@ public:
 
     // "-- : --" for no time left, else minutes and seconds of two digits at least: "02 : 05".
     static QString timerText(qint32 seconds);
-    // Whole number with "," between groups of three digits.
+    // Whole number in groups of three digits, as the language in use writes it.
     static QString grouped(qint64 value);
 
 Q_SIGNALS:
@@ -47,13 +47,17 @@ Q_SIGNALS:
 
 protected:
     void postConstructDispatch() override;
-    void languageChanged() override { Q_EMIT textsChanged(); }
+    // The status and the rows, in the language now in use.
+    void languageChanged() override;
 
 private:
+    // Labels the rows with their places and points in the language in use.
+    void relabel();
     void takeState(const QString& state);
 
     BundleText status_;
     QString potValueTxt_;
+    qint64 pot_ = 0;
     QString timerTxt_;
     QVariantList leaderboard_;
     QString tournamentState_;

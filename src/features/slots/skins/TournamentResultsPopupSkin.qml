@@ -52,7 +52,7 @@ ResizableAbstractPopupSkin {
                      : trophyElement.rank === 3 ? "#E08A4A" : Theme.white
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: skin.host ? skin.host.placeStr : ""
+                text: skin.host ? skin.host.plateStr : ""
                 opacity: trophyElement.revealed && trophy.scale > 0.95 ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 150 } }
             }

@@ -2,9 +2,9 @@
 
 #include "assets/ResourceManager.h"
 #include "assets/util/NumberFormatter.h"
+#include "assets/util/PlaceText.h"
 #include "core/records/ChestVO.h"
 #include "core/records/PowerupVO.h"
-#include "core/records/TournamentPlayerDTO.h"
 #include "ui/BitmapLoaderVisualElement.h"
 
 namespace caldmere {
@@ -16,12 +16,12 @@ TournamentResultsPopup::TournamentResultsPopup(QQuickItem* parent) : AbstractSki
 void TournamentResultsPopup::setData(const std::shared_ptr<UserFinishedTournamentDTO>& record) {
     if (!record) return;
     place_ = record->place;
-    placeStr_ = TournamentPlayerDTO::ordinal(place_);
+    coins_ = record->coins;
+    tokens_ = record->tokens;
     // NaN (no prize of that kind) is not above 0.
     showCoins_ = record->coins > 0;
-    coinsPayoutAmount_ = NumberFormatter::format(record->coins);
     showTokens_ = record->tokens > 0;
-    tokensPayoutAmount_ = NumberFormatter::format(record->tokens);
+    writeTexts();
     showPowerUps_ = record->powerUps && !record->powerUps->empty();
     powerUpLinkage_.clear();
     if (showPowerUps_ && record->powerUps->front())
@@ -29,7 +29,21 @@ void TournamentResultsPopup::setData(const std::shared_ptr<UserFinishedTournamen
     Q_EMIT dataChanged();
 }
 
+void TournamentResultsPopup::writeTexts() {
+    placeStr_ = PlaceText::finished(place_);
+    plateStr_ = PlaceText::ordinal(place_, PlaceText::finishedIsFeminine());
+    coinsPayoutAmount_ = NumberFormatter::format(coins_);
+    tokensPayoutAmount_ = NumberFormatter::format(tokens_);
+}
+
+void TournamentResultsPopup::languageChanged() {
+    writeTexts();
+    Q_EMIT dataChanged();
+    setFooter(inClassicSlotsLobby_);
+}
+
 void TournamentResultsPopup::setFooter(bool inClassicSlotsLobby) {
+    inClassicSlotsLobby_ = inClassicSlotsLobby;
     auto& texts = ResourceManager::getInstance();
     const QString game = inClassicSlotsLobby
                              ? texts.getString(QStringLiteral("global"), QStringLiteral("global_slots"))

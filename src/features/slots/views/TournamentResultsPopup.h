@@ -12,6 +12,7 @@ class TournamentResultsPopup : public AbstractSkinnablePopupComponent {
     Q_OBJECT
     Q_PROPERTY(int place READ place NOTIFY dataChanged)
     Q_PROPERTY(QString placeStr READ placeStr NOTIFY dataChanged)
+    Q_PROPERTY(QString plateStr READ plateStr NOTIFY dataChanged)
     Q_PROPERTY(bool showCoins READ showCoins NOTIFY dataChanged)
     Q_PROPERTY(QString coinsPayoutAmount READ coinsPayoutAmount NOTIFY dataChanged)
     Q_PROPERTY(bool showTokens READ showTokens NOTIFY dataChanged)
@@ -28,7 +29,9 @@ public:
     void setFooter(bool inClassicSlotsLobby);
 
     int place() const { return place_; }
+    // The place as the results say it (2nd, 2-е место), and the short form on the cup's plate (2-е).
     const QString& placeStr() const { return placeStr_; }
+    const QString& plateStr() const { return plateStr_; }
     bool showCoins() const { return showCoins_; }
     const QString& coinsPayoutAmount() const { return coinsPayoutAmount_; }
     bool showTokens() const { return showTokens_; }
@@ -48,9 +51,19 @@ Q_SIGNALS:
     void dataChanged();
     void footerChanged();
 
+protected:
+    void languageChanged() override;
+
 private:
+    // The place and the amounts in the language in use.
+    void writeTexts();
+
     int place_ = 0;
+    double coins_ = 0;
+    double tokens_ = 0;
+    bool inClassicSlotsLobby_ = false;
     QString placeStr_;
+    QString plateStr_;
     bool showCoins_ = false;
     QString coinsPayoutAmount_;
     bool showTokens_ = false;

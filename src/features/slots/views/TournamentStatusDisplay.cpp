@@ -2,6 +2,7 @@
 
 #include "assets/ResourceManager.h"
 #include "assets/util/NumberFormatter.h"
+#include "assets/util/PlaceText.h"
 #include "assets/util/TimerHelper.h"
 #include "core/contracts/ITournamentModel.h"
 #include "core/records/TournamentPlayerDTO.h"
@@ -34,7 +35,19 @@ void TournamentLeaderboard::setData(const std::vector<std::shared_ptr<Tournament
         const Json item = players[i]->toListItem();
         QVariantMap row;
         for (const auto& [key, value] : item.items()) row.insert(toQString(key), toVariant(value));
+        row.insert(QStringLiteral("place"), players[i]->place);
+        row.insert(QStringLiteral("points"), players[i]->points);
         items_.push_back(row);
+    }
+    relabel();
+}
+
+void TournamentLeaderboard::relabel() {
+    for (QVariant& item : items_) {
+        QVariantMap row = item.toMap();
+        row.insert(QStringLiteral("label"), PlaceText::row(row.value(QStringLiteral("place")).toInt(),
+                                                           row.value(QStringLiteral("points")).toDouble()));
+        item = row;
     }
 }
 
@@ -46,8 +59,11 @@ TournamentStatusDisplay::TournamentStatusDisplay(QQuickItem* parent) : QQuickIte
     setAcceptTouchEvents(false);
     setFlag(ItemHasContents, false);
     // The panel is drawn on the machine's screen, not a view: it hears a change of language itself.
-    QObject::connect(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, this,
-                     &TournamentStatusDisplay::textsChanged);
+    QObject::connect(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, this, [this] {
+        Q_EMIT textsChanged();
+        leaderboard_.relabel();
+        Q_EMIT leaderboardChanged();
+    });
     // The cabinet's embedded plate, beneath the drawn parts.
     auto* background = new GpuImage(GpuTexture::load(ClassicSlotsAssets::tournament_bg_png, TEXTURE_SCALE), this);
     background->setObjectName(QStringLiteral("background"));
@@ -61,6 +77,8 @@ TournamentStatusDisplay::TournamentStatusDisplay(QQuickItem* parent) : QQuickIte
 QString TournamentStatusDisplay::titleTxt() const { return text("slots_tournament_title").text(); }
 
 QString TournamentStatusDisplay::statusTxt() const {
+    if (pot_ >= 0 && !status_.key.isEmpty())
+        return ResourceManager::getInstance().getString(status_.bundle, status_.key, {NumberFormatter::format(pot_)});
     if (statusCount_ < 0 || status_.key.isEmpty()) return status_.text();
     return ResourceManager::getInstance().getCountedString(status_.bundle, status_.key, statusCount_,
                                                            status_.parameters);
@@ -74,6 +92,7 @@ void TournamentStatusDisplay::reset() {
     timerTxt_ = NO_TIME;
     status_ = text("slots_tournament_starts_soon");
     statusCount_ = -1;
+    pot_ = -1;
     leaderboard_.setData({});
     Q_EMIT textsChanged();
     Q_EMIT leaderboardChanged();
@@ -90,11 +109,13 @@ void TournamentStatusDisplay::setData(const ITournamentModel& model) {
     const qint32 timeLeft = model.timeLeft();
     if (state_ == TournamentStatusDTO::RUNNING_STATE) {
         timerTxt_ = timerText(timeLeft);
-        status_ = text("slots_tournament_pot", {NumberFormatter::format(double(model.coinsPot()))});
+        status_ = text("slots_tournament_pot");
         statusCount_ = -1;
+        pot_ = std::max(0.0, double(model.coinsPot()));
     } else if (timeLeft != 0) {
         status_ = text("slots_tournament_starts_in", {QString::number(timeLeft)});
         statusCount_ = timeLeft;
+        pot_ = -1;
     }
     Q_EMIT textsChanged();
     leaderboard_.setData(model.leaderboard());

@@ -31,8 +31,11 @@ public:
     static constexpr int HEIGHT = 120;
     static constexpr int SHOWN_ROWS = 3;
 
-    // Replaces the rows by the first three players of the list.
+    // Replaces the rows by the first three players of the list, each labelled with its place and
+    // points in the language in use.
     void setData(const std::vector<std::shared_ptr<TournamentPlayerDTO>>& players);
+    // Labels the rows again, in the language now in use.
+    void relabel();
     const QVariantList& items() const { return items_; }
 
 private:
@@ -84,6 +87,8 @@ private:
     BundleText status_;
     // The count the status text is said for, in the plural form of its language; -1: not a counted text.
     qint64 statusCount_ = -1;
+    // The coin pot the status names, written in the language in use whenever it is read; -1: none.
+    double pot_ = -1;
     TournamentLeaderboard leaderboard_;
     QPointer<QQuickItem> art_;
 };

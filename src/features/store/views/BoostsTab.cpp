@@ -1,6 +1,7 @@
 #include "features/store/views/BoostsTab.h"
 
 #include "assets/ResourceManager.h"
+#include "assets/util/NumberFormatter.h"
 #include "assets/util/TimerHelper.h"
 #include "core/contracts/IThirdPartyCurrencyUtil.h"
 #include "core/models/BoostsModel.h"
@@ -79,8 +80,8 @@ void BaseBoostsPackageIR::fill() {
     // An edition that prices in the partner currency shows that price, in the same format.
     const auto partner = storeFormat::partnerCurrency();
     const double price = partner ? dataDTO_->priceInExternalCurrency : loose::textToNumber(dataDTO_->usdPrice);
-    costText_ = (partner ? partner->abbreviatedCurrencyName() : QStringLiteral("$")) +
-                storeFormat::amount(price, storeFormat::hasCents(price));
+    const QString amount = storeFormat::amount(price, storeFormat::hasCents(price));
+    costText_ = partner ? partner->abbreviatedCurrencyName() + amount : NumberFormatter::dollars(amount);
     infoText_ = dataDTO_->description;
     Q_EMIT filled();
     determineState();

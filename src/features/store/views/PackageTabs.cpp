@@ -2,6 +2,7 @@
 
 #include "assets/ResourceManager.h"
 #include "assets/sound/SoundSingleton.h"
+#include "assets/util/NumberFormatter.h"
 #include "core/contracts/IProfileModel.h"
 #include "core/contracts/IThirdPartyCurrencyUtil.h"
 #include "core/events/FriendsEvent.h"
@@ -205,8 +206,8 @@ void CurrencyPackageIR::fill() {
     // against it; the tile's numbers keep the format the dollar price gives them.
     const auto partner = storeFormat::partnerCurrency();
     const double shownPrice = partner ? package_->priceInExternalCurrency : price;
-    costText_ =
-        (partner ? partner->abbreviatedCurrencyName() : QStringLiteral("$")) + storeFormat::amount(shownPrice, cents);
+    costText_ = partner ? partner->abbreviatedCurrencyName() + storeFormat::amount(shownPrice, cents)
+                        : NumberFormatter::dollars(storeFormat::amount(shownPrice, cents));
     costTextFontsize_ = partner ? PARTNER_COST_FONT_SIZE : COST_FONT_SIZE;
     const double standard = storeFormat::roundHalfUp(shownPrice) * package_->exchangeRate;
     const double extra = std::floor(amount - standard);

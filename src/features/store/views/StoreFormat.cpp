@@ -1,5 +1,6 @@
 #include "features/store/views/StoreFormat.h"
 
+#include "assets/util/NumberFormatter.h"
 #include "core/config/BuildConstants.h"
 #include "core/contracts/IThirdPartyCurrencyUtil.h"
 #include "framework/Injector.h"
@@ -23,8 +24,8 @@ QString amount(double value, bool withCents) {
     const bool fraction = withCents && centDigits != 0;
     const double whole = fraction ? std::floor(cents / 100) : roundHalfUp(magnitude);
     QString digits = QString::number(whole, 'f', 0);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
     if (fraction) digits += QStringLiteral(".%1").arg(centDigits, 2, 10, QLatin1Char('0'));
+    digits = NumberFormatter::localize(digits);
     return negative && (whole != 0 || fraction) ? QStringLiteral("-") + digits : digits;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// How the store writes its numbers: groups of three digits split by ",", and two fraction digits
-// for a number that has a fraction when the tile's price has cents.
+// How the store writes its numbers: groups of three digits, and two fraction digits for a number that
+// has a fraction when the tile's price has cents, with the marks of the language in use.
 
 #include <QString>
 
