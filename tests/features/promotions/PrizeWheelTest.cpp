@@ -14,6 +14,7 @@
 #include "features/promotions/views/SpinnerSlice.h"
 #include "platform/Lifecycle.h"
 #include "support/Finger.h"
+#include "ui/BitmapLoaderVisualElement.h"
 
 #include <QPointer>
 #include <cmath>
@@ -24,6 +25,27 @@ using namespace caldmere;
 using namespace caldmere::testing;
 
 namespace {
+
+// The share of a picture's opaque pixels in the token's red, and in purple.
+struct Tones {
+    double red = 0, purple = 0;
+};
+Tones tonesOf(const QImage& picture) {
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    qint64 opaque = 0, red = 0, purple = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QColor c = QColor::fromRgba(argb.pixel(x, y));
+            if (c.alpha() < 200) continue;
+            ++opaque;
+            const int hue = c.hsvHue();
+            if (c.hsvSaturation() < 100 || c.value() < 90) continue;
+            if (hue >= 335 || hue <= 10) ++red;
+            if (hue >= 250 && hue <= 300) ++purple;
+        }
+    if (opaque == 0) return {};
+    return {double(red) / opaque, double(purple) / opaque};
+}
 
 class PrizeWheel : public ::testing::TestWithParam<FormFactor> {};
 
@@ -44,6 +66,21 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
     auto* spinner = qobject_cast<DPGSpinnerComponent*>(popup->part(QStringLiteral("spinner")));
     ASSERT_NE(spinner, nullptr);
     ASSERT_EQ(spinner->slices().size(), 8);
+    // A slice of tokens shows the game's token, the red ticket, as the store and the top bar do.
+    int tokenSlices = 0;
+    for (const QPointer<SpinnerSlice>& slice : spinner->slices()) {
+        ASSERT_TRUE(slice);
+        const auto& prize = slice->prize();
+        if (!prize || prize->coins() > 0 || prize->tokens() <= 0) continue;
+        ++tokenSlices;
+        auto* picture = slice->findChild<BitmapLoaderVisualElement*>(QStringLiteral("element"));
+        ASSERT_NE(picture, nullptr);
+        ASSERT_FALSE(picture->currentBitmap().isNull()) << prize->pictureUrl().toStdString();
+        const Tones tones = tonesOf(picture->currentBitmap());
+        EXPECT_GT(tones.red, 0.35) << prize->pictureUrl().toStdString();
+        EXPECT_LT(tones.purple, 0.02) << prize->pictureUrl().toStdString();
+    }
+    EXPECT_GE(tokenSlices, 2);
     f.driver.shot(QStringLiteral("prize-wheel"));
     // On a phone the run of days reads: each day's caption 12 px or more and drawn whole.
     if (GetParam() == FormFactor::Phone)

@@ -190,6 +190,30 @@ TEST_F(SlotsFx, ABigWinCountsUpAndEndsByItselfAfterItsTime) {
     EXPECT_EQ(dropped, 0);
 }
 
+// Shown by itself, before any screen hands it a title, the show's title is the bundle's words in the
+// title style: heavy gold type on a dark edge, hardly any plain white.
+TEST_F(SlotsFx, ABigWinsOwnTitleIsGoldOnADarkEdge) {
+    BigWinAnimation bigWin(root());
+    bigWin.play(500, 1);
+    const QImage title = bigWin.title()->texture().image().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(title.isNull());
+    qint64 opaque = 0, gold = 0, ink = 0, white = 0;
+    for (int y = 0; y < title.height(); ++y)
+        for (int x = 0; x < title.width(); ++x) {
+            const QColor c = QColor::fromRgba(title.pixel(x, y));
+            if (c.alpha() < 200) continue;
+            ++opaque;
+            if (c.red() > 220 && c.green() > 140 && c.blue() < 150) ++gold;
+            if (c.red() < 40 && c.green() < 60 && c.blue() < 110) ++ink;
+            if (c.red() > 235 && c.green() > 235 && c.blue() > 235) ++white;
+        }
+    ASSERT_GT(opaque, 1000);
+    EXPECT_GT(double(gold) / opaque, 0.3) << "gold type";
+    EXPECT_GT(double(ink) / opaque, 0.2) << "a dark edge";
+    EXPECT_LT(double(white) / opaque, 0.05) << "not plain white";
+    bigWin.stop();
+}
+
 TEST_F(SlotsFx, AStoppedBigWinCallsBackAtOnceAndItsTimerNoLongerFires) {
     BigWinAnimation bigWin(root());
     int ends = 0;

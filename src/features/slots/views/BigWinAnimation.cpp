@@ -14,6 +14,8 @@
 #include "ui/gpu/kit/Pulse.h"
 #include "ui/labels/Labels.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 namespace caldmere {
@@ -32,6 +34,31 @@ TweenSpec linear(double from, double to, qint64 ms, std::function<void(double)> 
 }
 
 }  // namespace
+
+GpuTexture BigWinAnimation::drawTitle(const QString& text) {
+    constexpr double width = TITLE_WIDTH, height = TITLE_HEIGHT, scale = 2;
+    QImage image(int(width * scale), int(height * scale), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainterPath path;
+    path.addText(0, 0, BitmapFonts::font(QStringLiteral("heavy"), 92), text);
+    const QRectF bounds = path.boundingRect();
+    if (!bounds.isEmpty()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double fit = std::min({1.0, (width - 16) / bounds.width(), (height - 16) / bounds.height()});
+        painter.scale(scale, scale);
+        painter.translate(width / 2, height / 2);
+        painter.scale(fit, fit);
+        painter.translate(-bounds.center());
+        QLinearGradient gold(0, bounds.top(), 0, bounds.bottom());
+        gold.setColorAt(0, QColor(0xFFF7B0));
+        gold.setColorAt(1, QColor(0xFF9E00));
+        painter.strokePath(path, QPen(QColor(0x00194C), 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(path, gold);
+        painter.strokePath(path, QPen(QColor(255, 255, 255, 128), 1.5));
+    }
+    return GpuTexture(std::move(image), scale);
+}
 
 BigWinAnimation::BigWinAnimation(QQuickItem* parent)
     : QQuickItem(parent), clock_(gpuClock()), tweens_(std::make_unique<Tweens>(clock_)) {
@@ -56,7 +83,9 @@ void BigWinAnimation::preparePictures() {
     frames1_ = coins_.textures(BigWinAssets::ANIM1_PREFIX);
     frames2_ = coins_.textures(BigWinAssets::ANIM2_PREFIX);
     titleBackgroundPicture_ = GpuTexture::load(BigWinAssets::big_win_text_background, 1);
-    titlePicture_ = GpuTexture::load(BigWinAssets::big_win_text, 1);
+    // Its own title until the screen hands it one: the bundle's words, drawn as every title of the show.
+    titlePicture_ =
+        drawTitle(ResourceManager::getInstance().getString(QStringLiteral("slots"), QStringLiteral("slots_big_win")));
     starPicture_ = GpuTexture::load(BigWinAssets::star_trail_particle, 1);
 }
 

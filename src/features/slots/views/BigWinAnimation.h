@@ -30,6 +30,12 @@ class BigWinAnimation : public QQuickItem {
 public:
     static constexpr int NUM_ANIMATIONS = 100;
     static constexpr int ANIMATION_FRAME_RATE = 24;
+    static constexpr double TITLE_WIDTH = 420;
+    static constexpr double TITLE_HEIGHT = 110;
+
+    // The title in TEXT: heavy gold type over a dark edge with a pale rim, shrunk to fit the title's
+    // box, so that every language's words stand where the show moves them.
+    static GpuTexture drawTitle(const QString& text);
 
     explicit BigWinAnimation(QQuickItem* parent = nullptr);
     ~BigWinAnimation() override;

@@ -73,7 +73,6 @@ public:
         QStringLiteral(":/features/slots/gpu/coins_explode_animations.xml");
     static inline const QString star_trail_config = QStringLiteral(":/features/slots/gpu/star_trail_config.xml");
     static inline const QString star_trail_particle = QStringLiteral(":/features/slots/gpu/star_trail_particle.svg");
-    static inline const QString big_win_text = QStringLiteral(":/features/slots/gpu/big_win_text.svg");
     static inline const QString big_win_text_background =
         QStringLiteral(":/features/slots/gpu/big_win_text_background.svg");
 };

@@ -22,8 +22,6 @@
 #include "ui/gpu/kit/GpuText.h"
 #include "ui/gpu/reels/ReelEngine.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
 namespace caldmere {
@@ -45,33 +43,6 @@ GpuText* boxCaption(QQuickItem* box) {
     text->setShrinkToFit(true);
     text->setPosition({8, 1});
     return text;
-}
-
-// The big win's title in the player's words, drawn as its picture is (gold over a dark edge) and at
-// the picture's size, so that the show moves it as before.
-GpuTexture bigWinTitle(const QString& text) {
-    constexpr double width = 420, height = 110, scale = 2;
-    QImage image(int(width * scale), int(height * scale), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainterPath path;
-    path.addText(0, 0, BitmapFonts::font(QStringLiteral("heavy"), 92), text);
-    const QRectF bounds = path.boundingRect();
-    if (!bounds.isEmpty()) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const double fit = std::min({1.0, (width - 16) / bounds.width(), (height - 16) / bounds.height()});
-        painter.scale(scale, scale);
-        painter.translate(width / 2, height / 2);
-        painter.scale(fit, fit);
-        painter.translate(-bounds.center());
-        QLinearGradient gold(0, bounds.top(), 0, bounds.bottom());
-        gold.setColorAt(0, QColor(0xFFF7B0));
-        gold.setColorAt(1, QColor(0xFF9E00));
-        painter.strokePath(path, QPen(QColor(0x00194C), 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.fillPath(path, gold);
-        painter.strokePath(path, QPen(QColor(255, 255, 255, 128), 1.5));
-    }
-    return GpuTexture(std::move(image), scale);
 }
 
 QVariantList effectsOf(const std::shared_ptr<SlotSymbolDTO>& symbol) {
@@ -245,7 +216,7 @@ void ClassicSlotsScreen::languageChanged() {
     betCaption_->setText(caption("slots_bet"));
     payoutCaption_->setText(caption("slots_payout"));
     bigWinTitleText_ = caption("slots_big_win");
-    bigWinTitle_ = bigWinTitle(bigWinTitleText_);
+    bigWinTitle_ = BigWinAnimation::drawTitle(bigWinTitleText_);
     if (GpuImage* title = bigWinAnimation_->title()) title->setTexture(bigWinTitle_);
     // The count shown is told again in the new words.
     if (const quint32 count = freeSpinAnimation_->spinsAmount(); count > 0) {
