@@ -54,6 +54,15 @@ DailyBonusBlock::DailyBonusBlock(QQuickItem* parent) : Component(parent) {
 
 void DailyBonusBlock::postConstructDispatch() {
     Component::postConstructDispatch();
+    writeAmounts();
+}
+
+void DailyBonusBlock::languageChanged() {
+    Component::languageChanged();
+    writeAmounts();
+}
+
+void DailyBonusBlock::writeAmounts() {
     const auto bonus = findMapped<IDailyBonusModel>();
     const auto achievements = findMapped<IAchievementModel>();
     const auto base = qint64(bonus ? bonus->coinsBasePart() : 0);

@@ -63,8 +63,12 @@ Q_SIGNALS:
 
 protected:
     void postConstructDispatch() override;
+    // The amounts are written again in the new language's grouping.
+    void languageChanged() override;
 
 private:
+    void writeAmounts();
+
     QString baseBonus_;
     QString emailBonus_;
     QString achievementBonus_;

@@ -1,9 +1,16 @@
 #include "features/profile/views/AccountCurrencyButton.h"
 
+#include "assets/ResourceManager.h"
 #include "assets/util/NumberFormatter.h"
 #include "framework/Event.h"
 
 namespace caldmere {
+
+AccountCurrencyButton::AccountCurrencyButton(QQuickItem* parent) : QQuickItem(parent) {
+    // The amount is written again in the grouping of a new language.
+    connect(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, this,
+            [this] { setCurrency(currency_); });
+}
 
 QString AccountCurrencyButton::format(qint32 amount) { return NumberFormatter::format(double(amount)); }
 

@@ -20,7 +20,7 @@ class AccountCurrencyButton : public QQuickItem, public INavigationCurrencyButto
 public:
     static inline const QString BUY_CLICK = QStringLiteral("AccountCurrencyButton::buyClick");
 
-    explicit AccountCurrencyButton(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
+    explicit AccountCurrencyButton(QQuickItem* parent = nullptr);
 
     qint32 currency() const override { return currency_; }
     void setCurrency(qint32 amount) override;
