@@ -115,6 +115,13 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
     EXPECT_EQ(dpg->state(), DPGStates::RE_BUY);
     EXPECT_TRUE(popup->contextButtonText().contains(QStringLiteral("$0.99")))
         << popup->contextButtonText().toStdString();
+    // The price of another spin is written as the language writes prices, and follows a change of it.
+    for (const auto& [locale, price] : {std::pair{"fr_FR", "0,99\u00a0$"}, std::pair{"ru_RU", "0,99\u00a0$"},
+                                        std::pair{"pt_BR", "US$\u00a00,99"}, std::pair{"en_US", "$0.99"}}) {
+        f.driver.useLocale(QString::fromLatin1(locale));
+        EXPECT_TRUE(popup->contextButtonText().endsWith(QString::fromUtf8(price)))
+            << locale << ": " << popup->contextButtonText().toStdString();
+    }
     // The popup says what the wheel gave, in place of the call to spin.
     ASSERT_TRUE(popup->won());
     EXPECT_EQ(popup->wonAmount(), SpinnerSlice::amountOf(*prize));

@@ -3,6 +3,7 @@
 
 #include "RoomFixture.h"
 
+#include "assets/ResourceManager.h"
 #include "assets/sound/SoundAssets.h"
 #include "assets/sound/SoundConst.h"
 #include "assets/sound/SoundSingleton.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 #include <QSet>
 #include <stdexcept>
+#include <tuple>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -299,6 +301,33 @@ TEST_F(Offers, TheTooltipOffersPowerUpsBeforeKeysAndStaysClosedOnceClosed) {
     EXPECT_EQ(std::static_pointer_cast<StoreEvent>(keys.last)->amount, 9);
     room.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::ROUND_STATE_RECEIVED));
     EXPECT_FALSE(tooltip->isVisible()) << "hidden until the application starts again";
+}
+
+// The tooltip's price and count read as the language writes numbers, and follow a change of it.
+TEST_F(Offers, TheTooltipsPriceIsGroupedAsTheLanguageGroupsNumbers) {
+    room.get<IPackageModel>()->setKeyPackages({Room::storePackage("k0", 100, {{"keys", 1}}),
+                                               Room::storePackage("k1", 300, {{"keys", 3}}),
+                                               Room::storePackage("k2", 1250, {{"keys", 1500}})});
+    room.get<IProfileModel>()->setCoin(1300);
+    room.get<IProfileModel>()->setKeys(1);
+    auto* tooltip = room.make<BuyMoreTooltip>();
+    tooltip->showTooltip();
+    ASSERT_EQ(tooltip->currentSkinState(), BuyMoreTooltip::KEYS_STATE);
+    const auto textOf = [tooltip](const char* name) {
+        QQuickItem* label = tooltip->part(QString::fromLatin1(name));
+        return label ? label->property("text").toString() : QString();
+    };
+    auto& texts = ResourceManager::getInstance();
+    for (const auto& [locale, price, count] :
+         {std::tuple{"fr_FR", "1\u00a0250", "1\u00a0500"}, std::tuple{"es_ES", "1.250", "1.500"},
+          std::tuple{"en_US", "1,250", "1,500"}}) {
+        texts.setLocaleChain({QString::fromLatin1(locale)});
+        room.driver.advance(0);
+        EXPECT_TRUE(textOf("shadowLabel").endsWith(QString::fromUtf8(price)))
+            << locale << ": " << textOf("shadowLabel").toStdString();
+        EXPECT_TRUE(textOf("BLabel").contains(QString::fromUtf8(count)))
+            << locale << ": " << textOf("BLabel").toStdString();
+    }
 }
 
 class MessageWindow : public ::testing::Test {

@@ -284,6 +284,13 @@ TEST_P(SlotsOutcomes, AWinCountsUpAndTheNextSpinWaitsForItsLines) {
     EXPECT_EQ(ratings, 1);
     EXPECT_TRUE(machine->paysButton()->isEnabled());
     EXPECT_EQ(drive.get<IProfileModel>()->coin(), serverCoins());
+    // The payout shown is grouped again when the language changes while the machine shows.
+    machine->winDisplay()->setNumber(12500);
+    for (const auto& [locale, shown] :
+         {std::pair{"fr_FR", "12\u00a0500"}, std::pair{"es_ES", "12.500"}, std::pair{"en_US", "12,500"}}) {
+        drive.driver.useLocale(QString::fromLatin1(locale));
+        EXPECT_EQ(machine->winDisplay()->shownText(), QString::fromUtf8(shown)) << locale;
+    }
 }
 
 TEST_P(SlotsOutcomes, TenBetsAreABigWinWithTheControlsOn) {

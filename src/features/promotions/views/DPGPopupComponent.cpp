@@ -10,6 +10,7 @@
 #include "core/records/DailyPrizeDTO.h"
 #include "features/promotions/models/DPGStates.h"
 #include "features/promotions/views/SpinnerSlice.h"
+#include "features/promotions/views/WelcomeOfferPopupComponent.h"
 #include "framework/Injector.h"
 #include "platform/Tweens.h"
 #include "ui/SymbolVisualElement.h"
@@ -95,7 +96,9 @@ QString DPGPopupComponent::priceText() const {
                     ? loose::numberToText(package->priceInExternalCurrency)
                     : QString());
     }
-    return QStringLiteral("$") + (package ? package->usdPrice : QString());
+    // In dollars, as the language in use writes a price (0,99 $ in French).
+    if (package && !package->usdPrice.isEmpty()) return WelcomeOfferPopupComponent::priceText(package->usdPrice);
+    return QStringLiteral("$");
 }
 
 void DPGPopupComponent::showPart(const char* name, bool shown) {

@@ -29,7 +29,7 @@ Item {
         fontSize: 14
         color: Theme.white
         styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })
-        text: qsTranslate("room", "buy_more_keys_description").arg(hostComponent.packageAmount)
+        text: qsTranslate("room", "buy_more_keys_description").arg(Theme.amount(hostComponent.packageAmount))
     }
     Item {
         objectName: "buyGroup"
@@ -51,7 +51,7 @@ Item {
             fontFamily: "heavy"
             fontSize: 14
             color: Theme.white
-            text: qsTranslate("room", "buy_more_button").arg(hostComponent.packagePrice)
+            text: qsTranslate("room", "buy_more_button").arg(Theme.amount(hostComponent.packagePrice))
         }
     }
     UIButton {
@@ -68,7 +68,7 @@ Item {
             name: "powerUpsState"
             PropertyChanges {
                 target: description
-                text: qsTranslate("room", "buy_more_power_ups_description").arg(hostComponent.packageAmount)
+                text: qsTranslate("room", "buy_more_power_ups_description").arg(Theme.amount(hostComponent.packageAmount))
             }
         },
         State {

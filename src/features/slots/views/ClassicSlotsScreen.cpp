@@ -218,6 +218,8 @@ void ClassicSlotsScreen::languageChanged() {
     bigWinTitleText_ = caption("slots_big_win");
     bigWinTitle_ = BigWinAnimation::drawTitle(bigWinTitleText_);
     if (GpuImage* title = bigWinAnimation_->title()) title->setTexture(bigWinTitle_);
+    // The payout shown is grouped as the new language groups numbers.
+    winDisplay_->setNumber(winDisplay_->number());
     // The count shown is told again in the new words.
     if (const quint32 count = freeSpinAnimation_->spinsAmount(); count > 0) {
         freeSpinAnimation_->setSpinsAmount(0);
