@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>gift_powerups</source>
-        <translation>Poderes</translation>
+        <translation>Power-ups</translation>
     </message>
     <message>
         <source>gift_none</source>

@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>send_power_up_message</source>
-        <translation>Держи бонус на следующий раунд!</translation>
+        <translation>Держи усилитель на следующий раунд!</translation>
     </message>
     <message>
         <source>send_chest_message</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>send_back_power_up_gift</source>
-        <translation>Спасибо за бонус! Держи и от меня.</translation>
+        <translation>Спасибо за усилитель! Держи и от меня.</translation>
     </message>
     <message>
         <source>send_back_requested_key</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>send_back_requested_power_up</source>
-        <translation>Вот бонус, который ты просил!</translation>
+        <translation>Вот усилитель, который ты просил!</translation>
     </message>
     <message>
         <source>send_back_invitation_token_gift</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>daily_bonus_platinum_powerups</source>
-        <translation>Power-ups Platine</translation>
+        <translation>Bonus Platine</translation>
     </message>
     <message>
         <source>daily_bonus_platinum_keys</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>welcome_powerups</source>
-        <translation>Бонусы</translation>
+        <translation>Усилители</translation>
     </message>
     <message>
         <source>welcome_keys</source>

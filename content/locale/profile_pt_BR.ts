@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>account_powerups</source>
-        <translation>Poderes</translation>
+        <translation>Power-ups</translation>
     </message>
     <message>
         <source>account_powerups_title</source>
-        <translation>Meus poderes</translation>
+        <translation>Meus power-ups</translation>
     </message>
     <message>
         <source>account_boosts</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>subscription_perk_powerups</source>
-        <translation>Poderes grátis toda semana</translation>
+        <translation>Power-ups grátis toda semana</translation>
     </message>
     <message>
         <source>subscription_perk_boosts</source>

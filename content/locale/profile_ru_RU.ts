@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>account_powerups</source>
-        <translation>Бонусы</translation>
+        <translation>Усилители</translation>
     </message>
     <message>
         <source>account_powerups_title</source>
-        <translation>Мои бонусы</translation>
+        <translation>Мои усилители</translation>
     </message>
     <message>
         <source>account_boosts</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>subscription_perk_powerups</source>
-        <translation>Бесплатные бонусы каждую неделю</translation>
+        <translation>Бесплатные усилители каждую неделю</translation>
     </message>
     <message>
         <source>subscription_perk_boosts</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>friends_account_powerups_title</source>
-        <translation>Бонусы</translation>
+        <translation>Усилители</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>wait_purchase_header</source>
-        <translation>Бонусы, пока ждёте</translation>
+        <translation>Усилители, пока ждёте</translation>
     </message>
     <message numerus="yes">
         <source>wait_purchase_price</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>buy_more_power_ups_description</source>
-        <translation>Мало бонусов? Возьмите ещё %1!</translation>
+        <translation>Мало усилителей? Возьмите ещё %1!</translation>
     </message>
     <message>
         <source>buy_more_button</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>tip_component_tip_charge_power_up</source>
-        <translation>Отмечайте числа, чтобы зарядить шкалу, и нажмите на неё, чтобы применить бонус.</translation>
+        <translation>Отмечайте числа, чтобы зарядить шкалу, и нажмите на неё, чтобы применить усилитель.</translation>
     </message>
     <message>
         <source>tip_component_tip_instant_win</source>
-        <translation>Бонус «Мгновенный выигрыш» сразу приносит приз.</translation>
+        <translation>Усилитель «Мгновенный выигрыш» сразу приносит приз.</translation>
     </message>
     <message>
         <source>tip_component_tip_like</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>tip_component_tip_berlin</source>
-        <translation>Берлин: в этой комнате свои наборы бонусов.</translation>
+        <translation>Берлин: в этой комнате свои наборы усилителей.</translation>
     </message>
     <message>
         <source>tip_component_tip_montecarlo</source>

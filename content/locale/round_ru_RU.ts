@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>powerup_bar_component_powerup</source>
-        <translation>Бонус!!</translation>
+        <translation>Усилитель!!</translation>
     </message>
     <message>
         <source>powerup_bar_component_cooldown</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>powerup_bar_component_tutorial</source>
-        <translation>Нажмите на полосу, чтобы применить бонус!</translation>
+        <translation>Нажмите на полосу, чтобы применить усилитель!</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>tutorial_prompt_popup_power_up_ready</source>
-        <translation>Бонус заряжен! Нажмите на него, чтобы отметить число бесплатно.</translation>
+        <translation>Усилитель заряжен! Нажмите на него, чтобы отметить число бесплатно.</translation>
     </message>
     <message>
         <source>tutorial_prompt_popup_calling_bingo</source>

@@ -351,15 +351,22 @@ TEST(Texts, EveryCountedTextHasTheFormsOfItsLanguage) {
 }
 
 // A language names a thing one way and speaks to the player one way throughout: Russian says
-// "жетоны" and "карточки" and "вы", French "cartes" and "vous". The messages one friend sends another
-// (the social bundle) are the friend's words and say "ты" and "tu".
+// "жетоны", "карточки", "усилители" and "вы", French "cartes", "bonus" and "vous", Portuguese
+// "power-ups". The messages one friend sends another (the social bundle) are the friend's words and
+// say "ты" and "tu". Russian's "бонус" stays the daily and e-mail bonus's word, so a power-up's
+// texts (those whose key names one) are the ones that may not say it.
 TEST(Texts, EachLanguageNamesAThingOneWayAndSpeaksToThePlayerOneWay) {
     struct Rule {
         const char* locale;
         const char* what;
         const char* pattern;
+        const char* keys = nullptr;  // only the texts whose "bundle/key" this matches; all when none
     };
+    const char* powerUpKeys = "power_?ups?|wait_purchase_header|tip_instant_win|tip_berlin";
     const Rule rules[] = {
+        {"ru_RU", "a power-up is an усилитель", "бонус", powerUpKeys},
+        {"fr_FR", "a power-up is a bonus", "power-up"},
+        {"pt_BR", "a power-up is a power-up", "poder"},
         {"ru_RU", "a token is a жетон", "фишк"},
         {"ru_RU", "a card is a карточка", "(?<![а-яё])карт(а|ы|у|е|ой|ам|ами|ах)?(?![а-яё])"},
         {"ru_RU", "the player is вы",
@@ -377,8 +384,10 @@ TEST(Texts, EachLanguageNamesAThingOneWayAndSpeaksToThePlayerOneWay) {
                 QString::fromUtf8(rule.pattern),
                 QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
             ASSERT_TRUE(pattern.isValid()) << rule.pattern;
+            const QRegularExpression keys(QString::fromUtf8(rule.keys ? rule.keys : ""));
             for (const CatalogueText& text : file.texts) {
                 if (text.bundle == QLatin1String("social")) continue;
+                if (rule.keys && !keys.match(text.where).hasMatch()) continue;
                 for (const QString& form : text.forms)
                     EXPECT_FALSE(pattern.match(form).hasMatch())
                         << rule.what << ": " << file.file << " " << text.where.toStdString() << ": "
