@@ -30,6 +30,8 @@ class BigWinAnimation : public QQuickItem {
 public:
     static constexpr int NUM_ANIMATIONS = 100;
     static constexpr int ANIMATION_FRAME_RATE = 24;
+    // The scale of a coin clip.
+    static constexpr double COIN_SCALE = 0.8;
 
     explicit BigWinAnimation(QQuickItem* parent = nullptr);
     ~BigWinAnimation() override;
