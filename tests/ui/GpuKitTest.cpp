@@ -269,4 +269,42 @@ TEST(GpuImageTextures, MirroredSpritesShowOneSharedFlippedCopy) {
     delete another;
 }
 
+// A sprite that meets the window's pixels one to one is laid on whole pixels as its picture is, not
+// smoothed half a pixel over; scaled later by something above it that tells it nothing, it is drawn
+// smoothed at its new size from the next frame on, not picked pixel by pixel from its old picture.
+TEST(GpuImageTextures, ASpriteAtTheWindowsPixelsShowsItsPictureAsItIsAndFollowsAScaleFromAbove) {
+    QImage stripes(20, 10, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) stripes.setPixel(x, y, x % 2 ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+    QQuickWindow window;
+    window.resize(80, 40);
+    window.setColor(Qt::white);
+    auto* holder = new QQuickItem(window.contentItem());
+    holder->setTransformOrigin(QQuickItem::TopLeft);
+    auto* sprite = new GpuImage(GpuTexture(stripes, 1), holder);
+    sprite->setPosition({10.4, 5.3});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto frame = [&window] {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &request);
+        return window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    };
+    frame();
+    const QImage shown = frame();
+    ASSERT_EQ(shown.width(), 80) << "a window of one pixel a point";
+    EXPECT_EQ(shown.copy(10, 5, 20, 10), stripes.convertToFormat(QImage::Format_RGB32));
+
+    holder->setScale(0.5);
+    frame();
+    const QImage smaller = frame();
+    // The stripes, a pixel each, fall together into one colour at half their size.
+    for (int x = 6; x < 14; ++x) {
+        const QColor colour = smaller.pixelColor(x, 4);
+        EXPECT_GT(colour.red(), 60) << "at " << x;
+        EXPECT_GT(colour.blue(), 60) << "at " << x;
+    }
+    delete holder;
+}
+
 }  // namespace

@@ -78,7 +78,9 @@ int BigWinAnimation::coinCount() const { return coinLayer_ ? int(coinLayer_->chi
 void BigWinAnimation::preparePictures() {
     if (!coins_.isNull()) return;
     ClassicSlotsAssets::registerFonts();
-    coins_ = TextureAtlas(GpuTexture::load(BigWinAssets::coins_explode_animations, 1),
+    // Drawn at the size the clips show them (scale 0.8), so that on a screen of the design's size each
+    // frame meets the window's pixels one to one and is copied, not filtered, every time it changes.
+    coins_ = TextureAtlas(GpuTexture::load(BigWinAssets::coins_explode_animations, COIN_SCALE),
                           BigWinAssets::coins_explode_animationsXml);
     frames1_ = coins_.textures(BigWinAssets::ANIM1_PREFIX);
     frames2_ = coins_.textures(BigWinAssets::ANIM2_PREFIX);
@@ -176,8 +178,8 @@ void BigWinAnimation::spawnCoin() {
         clip->setTransformOrigin(QQuickItem::TopLeft);
     }
     const bool mirrored = r < 0.25 || r > 0.75;
-    const double scaleX = mirrored ? -0.8 : 0.8;
-    clip->setScale(0.8);
+    const double scaleX = mirrored ? -COIN_SCALE : COIN_SCALE;
+    clip->setScale(COIN_SCALE);
     clip->setMirrored(mirrored);
     double x, y;
     if (r < 0.5) {
@@ -189,7 +191,7 @@ void BigWinAnimation::spawnCoin() {
     }
     y -= 60;
     // A mirrored clip reaches to the left of its point, as a negative scale would draw it.
-    clip->setPosition({mirrored ? x - clip->width() * 0.8 : x, y});
+    clip->setPosition({mirrored ? x - clip->width() * COIN_SCALE : x, y});
     clip->setParentItem(coinLayer_);
     clip->onCycleComplete = [this](FrameClip* ended) { cycleEnded(ended); };
     clip->play(clock_);

@@ -36,6 +36,8 @@ public:
     // The title in TEXT: heavy gold type over a dark edge with a pale rim, shrunk to fit the title's
     // box, so that every language's words stand where the show moves them.
     static GpuTexture drawTitle(const QString& text);
+    // The scale of a coin clip.
+    static constexpr double COIN_SCALE = 0.8;
 
     explicit BigWinAnimation(QQuickItem* parent = nullptr);
     ~BigWinAnimation() override;

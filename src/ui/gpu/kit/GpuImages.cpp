@@ -5,6 +5,7 @@
 #include <QSGImageNode>
 #include <QSGTexture>
 #include <algorithm>
+#include <cmath>
 
 namespace caldmere {
 
@@ -92,6 +93,16 @@ public:
         return entry.texture;
     }
 
+    // The picture at another size, smoothed once and kept while its texture is: a sprite drawn steadily
+    // smaller or larger than its picture shows this copy at the window's pixels rather than having the
+    // renderer filter the whole picture again every time it draws it.
+    QImage scaled(const QImage& image, const QSize& pixels) {
+        const QString key = QStringLiteral("%1:%2x%3").arg(image.cacheKey()).arg(pixels.width()).arg(pixels.height());
+        QImage& copy = scaled_[key];
+        if (copy.isNull()) copy = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return copy;
+    }
+
     // One sprite less shows the picture of the key.
     void release(qint64 key) {
         const auto found = entries_.find(key);
@@ -124,6 +135,8 @@ private:
         bool dropped = false;
         for (auto it = entries_.begin(); it != entries_.end();) {
             if (it->idle && frame_ - it->idleSince >= IDLE_FRAMES) {
+                const qint64 key = it.key();
+                scaled_.removeIf([key](const auto& copy) { return copy.value().cacheKey() == key; });
                 delete it->texture;
                 it = entries_.erase(it);
                 --idle_;
@@ -138,11 +151,13 @@ private:
     void clear() {
         for (const Entry& entry : std::as_const(entries_)) delete entry.texture;
         entries_.clear();
+        scaled_.clear();
         idle_ = 0;
         ++generation_;
     }
 
     QHash<qint64, Entry> entries_;
+    QHash<QString, QImage> scaled_;  // by the picture's key and the size
     quint64 frame_ = 0;
     int idle_ = 0;
     quint64 generation_ = 0;
@@ -165,11 +180,59 @@ void GpuImage::setTexture(const GpuTexture& texture) {
     update();
 }
 
-GpuImage::~GpuImage() { releaseTexture(); }
+GpuImage::~GpuImage() {
+    watchTransform(false);
+    releaseTexture();
+}
 
 void GpuImage::releaseResources() {
     QQuickItem::releaseResources();
+    watchTransform(false);
     releaseTexture();
+}
+
+GpuImage::Placement GpuImage::placement() const {
+    Placement placed;
+    placed.rect = boundingRect();
+    bool ok = false;
+    placed.toWindow = itemTransform(nullptr, &ok);
+    if (!ok || !window() || placed.toWindow.type() > QTransform::TxScale) return placed;
+    const double ratio = window()->effectiveDevicePixelRatio();
+    const double sx = placed.toWindow.m11() * ratio, sy = placed.toWindow.m22() * ratio;
+    if (sx <= 0 || sy <= 0) return placed;
+    const QSize picture = texture_.image().size();
+    constexpr double Slack = 0.01;  // of a pixel, over the whole width or height
+    const QSizeF drawn(width() * sx, height() * sy);
+    const QSize pixels(std::max(1, int(std::lround(drawn.width()))), std::max(1, int(std::lround(drawn.height()))));
+    const bool oneToOne =
+        std::abs(drawn.width() - picture.width()) <= Slack && std::abs(drawn.height() - picture.height()) <= Slack;
+    // A picture shown smaller or larger gets a copy of the size it shows at, once its scale holds still.
+    if (!oneToOne && (scaledFor_ != QSizeF(sx, sy) || drawn.width() < 1 || drawn.height() < 1)) return placed;
+    placed.pixels = oneToOne ? picture : pixels;
+    // The corner moved onto the pixel nearest it, and the far corner onto whole pixels too: less than
+    // half a pixel, never seen.
+    const QPointF corner = placed.toWindow.map(QPointF(0, 0)) * ratio;
+    const QPointF whole(std::round(corner.x()), std::round(corner.y()));
+    placed.rect = QRectF(QPointF((whole.x() - corner.x()) / sx, (whole.y() - corner.y()) / sy),
+                         QSizeF(placed.pixels.width() / sx, placed.pixels.height() / sy));
+    placed.exact = true;
+    return placed;
+}
+
+void GpuImage::watchTransform(bool on) {
+    if (!on) {
+        QObject::disconnect(transformWatch_);
+        transformWatch_ = {};
+        return;
+    }
+    if (transformWatch_ || !window()) return;
+    transformWatch_ = connect(window(), &QQuickWindow::afterAnimating, this, [this] {
+        // Moved or scaled since drawn, or drawn smoothed while its scale was still changing and
+        // now steady: drawn again.
+        bool ok = false;
+        const QTransform now = itemTransform(nullptr, &ok);
+        if (now != shownTransform_ || (!shownExact_ && QSizeF(now.m11(), now.m22()) == scaledFor_)) update();
+    });
 }
 
 void GpuImage::releaseTexture() {
@@ -196,6 +259,7 @@ QSGNode* GpuImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGImageNode*>(old);
     if (texture_.isNull() || width() <= 0 || height() <= 0 || !window()) {
         delete node;
+        watchTransform(false);
         releaseTexture();
         return nullptr;
     }
@@ -205,7 +269,11 @@ QSGNode* GpuImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setFiltering(QSGTexture::Linear);
     }
     WindowTextures* textures = WindowTextures::of(window());
-    const QImage picture = mirrored_ ? texture_.mirroredImage() : texture_.image();
+    const Placement placed = placement();
+    const double ratio = window()->effectiveDevicePixelRatio();
+    const QSizeF scale(placed.toWindow.m11() * ratio, placed.toWindow.m22() * ratio);
+    QImage picture = mirrored_ ? texture_.mirroredImage() : texture_.image();
+    if (placed.exact && placed.pixels != picture.size()) picture = textures->scaled(picture, placed.pixels);
     const qint64 key = picture.cacheKey();
     if (!node->texture() || key != shownKey_ || textures->generation() != shownGeneration_) {
         // The new picture is held before the old one is let go, so that one shared by both stays.
@@ -216,8 +284,18 @@ QSGNode* GpuImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         shownIn_ = window();
         node->setTexture(texture);
     }
-    node->setRect(boundingRect());
-    node->setSourceRect(QRectF(QPointF(0, 0), texture_.image().size()));
+    // Drawn at the window's pixels, the picture goes down as it is: smoothing would change nothing
+    // there, and the software renderer would hand the rows of every smoothed picture to its pool.
+    const QSGTexture::Filtering filtering = placed.exact ? QSGTexture::Nearest : QSGTexture::Linear;
+    if (node->filtering() != filtering) node->setFiltering(filtering);
+    shownTransform_ = placed.toWindow;
+    shownExact_ = placed.exact;
+    scaledFor_ = scale;
+    // Watched while a frame may change what it should be drawn as: drawn exactly, or smoothed at a
+    // plain scale that may hold still next frame.
+    watchTransform(placed.exact || placed.toWindow.type() <= QTransform::TxScale);
+    node->setRect(placed.rect);
+    node->setSourceRect(QRectF(QPointF(0, 0), picture.size()));
     return node;
 }
 

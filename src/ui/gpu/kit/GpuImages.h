@@ -59,7 +59,24 @@ protected:
 private:
     // Lets go of the window's texture the node showed.
     void releaseTexture();
+    // How the picture goes onto the window: at the window's own pixels (exact: the picture itself
+    // when it meets them one to one, else a copy of the size it shows at, once its scale holds still
+    // from one drawing to the next), laid on whole pixels; or smoothed, as the renderer scales it.
+    struct Placement {
+        bool exact = false;
+        QSize pixels;
+        QRectF rect;
+        QTransform toWindow;
+    };
+    Placement placement() const;
+    // While drawn one to one, each frame checks that the item's transform to the window is still the
+    // one it was drawn under (an ancestor may move or scale without telling), and draws again if not.
+    void watchTransform(bool on);
 
+    QTransform shownTransform_;
+    bool shownExact_ = false;
+    QSizeF scaledFor_;  // the scale to the window's pixels it was last drawn at
+    QMetaObject::Connection transformWatch_;
     GpuTexture texture_;
     bool mirrored_ = false;
     // The picture whose window texture the node shows, held in that window's textures.
