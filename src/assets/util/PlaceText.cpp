@@ -64,4 +64,13 @@ QString PlaceText::finished(qint32 place) {
                                                     {ordinal(place, finishedIsFeminine())});
 }
 
+void PlaceText::relabel(QVariantList& rows) {
+    for (QVariant& item : rows) {
+        QVariantMap row = item.toMap();
+        row.insert(QStringLiteral("label"), PlaceText::row(row.value(QStringLiteral("place")).toInt(),
+                                                           row.value(QStringLiteral("points")).toDouble()));
+        item = row;
+    }
+}
+
 }  // namespace caldmere

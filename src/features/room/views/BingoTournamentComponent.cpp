@@ -82,14 +82,7 @@ void BingoTournamentComponent::setData(const ITournamentModel& model) {
     Q_EMIT leaderboardChanged();
 }
 
-void BingoTournamentComponent::relabel() {
-    for (QVariant& item : leaderboard_) {
-        QVariantMap row = item.toMap();
-        row.insert(QStringLiteral("label"), PlaceText::row(row.value(QStringLiteral("place")).toInt(),
-                                                           row.value(QStringLiteral("points")).toDouble()));
-        item = row;
-    }
-}
+void BingoTournamentComponent::relabel() { PlaceText::relabel(leaderboard_); }
 
 void BingoTournamentComponent::languageChanged() {
     if (!potValueTxt_.isEmpty()) potValueTxt_ = grouped(pot_);

@@ -42,14 +42,7 @@ void TournamentLeaderboard::setData(const std::vector<std::shared_ptr<Tournament
     relabel();
 }
 
-void TournamentLeaderboard::relabel() {
-    for (QVariant& item : items_) {
-        QVariantMap row = item.toMap();
-        row.insert(QStringLiteral("label"), PlaceText::row(row.value(QStringLiteral("place")).toInt(),
-                                                           row.value(QStringLiteral("points")).toDouble()));
-        item = row;
-    }
-}
+void TournamentLeaderboard::relabel() { PlaceText::relabel(items_); }
 
 TournamentStatusDisplay::TournamentStatusDisplay(QQuickItem* parent) : QQuickItem(parent) {
     setObjectName(QStringLiteral("tournamentStatusDisplay"));
