@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>test_advert_close_now</source>
-        <translation>Fermez-la : elle compte comme vue</translation>
+        <translation>Fermez-la : elle compte comme vue</translation>
     </message>
     <message>
         <source>test_advert_close_early</source>

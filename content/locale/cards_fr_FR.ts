@@ -10,7 +10,7 @@ DES BOULES</translation>
     </message>
     <message>
         <source>card_bingo_button</source>
-        <translation>BINGO !</translation>
+        <translation>BINGO !</translation>
     </message>
     <message>
         <source>card_play_again</source>
@@ -18,19 +18,19 @@ DES BOULES</translation>
     </message>
     <message>
         <source>card_overlay_bingo</source>
-        <translation>BINGO !</translation>
+        <translation>BINGO !</translation>
     </message>
     <message>
         <source>card_overlay_auto_bingo</source>
-        <translation>BINGO auto !</translation>
+        <translation>BINGO auto !</translation>
     </message>
     <message>
         <source>card_overlay_bad_call</source>
-        <translation>Erreur !</translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>card_overlay_blackout_bad_call</source>
-        <translation>Carte pleine exigée !</translation>
+        <translation>Carte pleine exigée !</translation>
     </message>
     <message>
         <source>card_overlay_game_over</source>
@@ -38,11 +38,11 @@ DES BOULES</translation>
     </message>
     <message>
         <source>card_overlay_double_payout</source>
-        <translation>Gains doublés !</translation>
+        <translation>Gains doublés !</translation>
     </message>
     <message>
         <source>card_overlay_double_xp</source>
-        <translation>XP doublée !</translation>
+        <translation>XP doublée !</translation>
     </message>
     <message>
         <source>card_xp_pop</source>

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>inbox_empty_message</source>
-        <translation>Votre boîte est vide. Envoyez un cadeau à vos amis ou invitez d’autres amis à jouer !</translation>
+        <translation>Votre boîte est vide. Envoyez un cadeau à vos amis ou invitez d’autres amis à jouer !</translation>
     </message>
     <message>
         <source>inbox_empty_no_friends_message</source>
-        <translation>Votre boîte est vide. Invitez vos amis à jouer et envoyez-vous des cadeaux !</translation>
+        <translation>Votre boîte est vide. Invitez vos amis à jouer et envoyez-vous des cadeaux !</translation>
     </message>
     <message>
         <source>inbox_send_label</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>permission_header</source>
-        <translation>Jouez avec vos amis !</translation>
+        <translation>Jouez avec vos amis !</translation>
     </message>
     <message>
         <source>permission_body</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>dialog_recipients</source>
-        <translation>Destinataires : %1</translation>
+        <translation>Destinataires : %1</translation>
     </message>
     <message>
         <source>dialog_test_note</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>dialog_permission_body</source>
-        <translation>Caldmere Bingo demande l’autorisation « %1 ».</translation>
+        <translation>Caldmere Bingo demande l’autorisation « %1 ».</translation>
     </message>
     <message>
         <source>dialog_allow</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>invite_selected</source>
-        <translation>Sélectionnés : %1 sur %2</translation>
+        <translation>Sélectionnés : %1 sur %2</translation>
     </message>
     <message>
         <source>select_all</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>invite_none</source>
-        <translation>Tous vos amis jouent déjà !</translation>
+        <translation>Tous vos amis jouent déjà !</translation>
     </message>
     <message>
         <source>friends_loading</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>gift_selected</source>
-        <translation>Sélectionnés : %1</translation>
+        <translation>Sélectionnés : %1</translation>
     </message>
     <message>
         <source>gift_send</source>
@@ -196,51 +196,51 @@
     <name>social</name>
     <message>
         <source>send_token_message</source>
-        <translation>Voici des jetons pour toi. Viens jouer au bingo avec moi !</translation>
+        <translation>Voici des jetons pour toi. Viens jouer au bingo avec moi !</translation>
     </message>
     <message>
         <source>send_coin_message</source>
-        <translation>Voici des pièces pour toi. Viens jouer au bingo avec moi !</translation>
+        <translation>Voici des pièces pour toi. Viens jouer au bingo avec moi !</translation>
     </message>
     <message>
         <source>send_power_up_message</source>
-        <translation>Voici un bonus pour ta prochaine partie !</translation>
+        <translation>Voici un bonus pour ta prochaine partie !</translation>
     </message>
     <message>
         <source>send_chest_message</source>
-        <translation>Voici une clé pour ouvrir un coffre au trésor !</translation>
+        <translation>Voici une clé pour ouvrir un coffre au trésor !</translation>
     </message>
     <message>
         <source>send_back_token_gift</source>
-        <translation>Merci pour les jetons ! En voici pour toi aussi.</translation>
+        <translation>Merci pour les jetons ! En voici pour toi aussi.</translation>
     </message>
     <message>
         <source>send_back_coin_gift</source>
-        <translation>Merci pour les pièces ! En voici pour toi aussi.</translation>
+        <translation>Merci pour les pièces ! En voici pour toi aussi.</translation>
     </message>
     <message>
         <source>send_back_key_gift</source>
-        <translation>Merci pour la clé ! En voici une pour toi aussi.</translation>
+        <translation>Merci pour la clé ! En voici une pour toi aussi.</translation>
     </message>
     <message>
         <source>send_back_power_up_gift</source>
-        <translation>Merci pour le bonus ! En voici un pour toi aussi.</translation>
+        <translation>Merci pour le bonus ! En voici un pour toi aussi.</translation>
     </message>
     <message>
         <source>send_back_requested_key</source>
-        <translation>Voici la clé que tu as demandée !</translation>
+        <translation>Voici la clé que tu as demandée !</translation>
     </message>
     <message>
         <source>send_back_requested_power_up</source>
-        <translation>Voici le bonus que tu as demandé !</translation>
+        <translation>Voici le bonus que tu as demandé !</translation>
     </message>
     <message>
         <source>send_back_invitation_token_gift</source>
-        <translation>Merci de m’avoir invité ! Voici des jetons pour toi.</translation>
+        <translation>Merci de m’avoir invité ! Voici des jetons pour toi.</translation>
     </message>
     <message>
         <source>send_back_invitation_coin_gift</source>
-        <translation>Merci de m’avoir invité ! Voici des pièces pour toi.</translation>
+        <translation>Merci de m’avoir invité ! Voici des pièces pour toi.</translation>
     </message>
 </context>
 <context>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>daily_bonus_headline</source>
-        <translation>Votre bonus du jour est arrivé !</translation>
+        <translation>Votre bonus du jour est arrivé !</translation>
     </message>
     <message>
         <source>daily_bonus_headline_platinum</source>
-        <translation>Votre bonus du Club Platine !</translation>
+        <translation>Votre bonus du Club Platine !</translation>
     </message>
     <message>
         <source>daily_bonus_base</source>
@@ -50,15 +50,15 @@
     <message numerus="yes">
         <source>daily_bonus_total</source>
         <translation>
-            <numerusform>Total : %n jeton</numerusform>
-            <numerusform>Total : %n jetons</numerusform>
+            <numerusform>Total : %n jeton</numerusform>
+            <numerusform>Total : %n jetons</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>daily_bonus_total_platinum</source>
         <translation>
-            <numerusform>Total Platine : %n jeton</numerusform>
-            <numerusform>Total Platine : %n jetons</numerusform>
+            <numerusform>Total Platine : %n jeton</numerusform>
+            <numerusform>Total Platine : %n jetons</numerusform>
         </translation>
     </message>
     <message>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>lobby_skin_rule_lasvegas</source>
-        <translation>Carte pleine : couvrez toute la carte</translation>
+        <translation>Carte pleine : couvrez toute la carte</translation>
     </message>
     <message>
         <source>lobby_skin_rule_sydney</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>lobby_skin_rule_washington</source>
-        <translation>Carte pleine : couvrez toute la carte</translation>
+        <translation>Carte pleine : couvrez toute la carte</translation>
     </message>
 </context>
 </TS>

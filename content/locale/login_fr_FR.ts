@@ -14,7 +14,7 @@
     <message>
         <source>login_facebook_prompt_label</source>
         <translation>Gardez votre progression et
-jouez avec vos amis !</translation>
+jouez avec vos amis !</translation>
     </message>
     <message>
         <source>register_guest_title</source>
@@ -26,7 +26,7 @@ jouez avec vos amis !</translation>
     </message>
     <message>
         <source>register_guest_login</source>
-        <translation>C'est parti !</translation>
+        <translation>C'est parti !</translation>
     </message>
     <message>
         <source>register_guest_name_invalid</source>
@@ -38,7 +38,7 @@ jouez avec vos amis !</translation>
     </message>
     <message>
         <source>register_guest_age_prompt</source>
-        <translation>Quelle est votre date de naissance ?</translation>
+        <translation>Quelle est votre date de naissance ?</translation>
     </message>
     <message>
         <source>register_guest_age_continue</source>

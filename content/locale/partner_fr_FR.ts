@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>upgrade_prompt_label_guest_upgrade_success</source>
-        <translation>Votre compte Tavlo est prêt !</translation>
+        <translation>Votre compte Tavlo est prêt !</translation>
     </message>
     <message>
         <source>upgrade_prompt_label_guest_upgrade_fail_duplicate</source>

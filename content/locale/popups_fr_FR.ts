@@ -5,11 +5,11 @@
     <name>popups</name>
     <message>
         <source>welcome_title</source>
-        <translation>Bienvenue sur Caldmere Bingo !</translation>
+        <translation>Bienvenue sur Caldmere Bingo !</translation>
     </message>
     <message>
         <source>welcome_subtitle</source>
-        <translation>Voici un cadeau pour bien commencer :</translation>
+        <translation>Voici un cadeau pour bien commencer :</translation>
     </message>
     <message>
         <source>welcome_tokens</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>welcome_play</source>
-        <translation>Jouer !</translation>
+        <translation>Jouer !</translation>
     </message>
     <message>
         <source>error_popup_title</source>
@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>survey_popup_reward</source>
-        <translation>Merci ! Vous avez gagné %1.</translation>
+        <translation>Merci ! Vous avez gagné %1.</translation>
     </message>
     <message>
         <source>survey_popup_thx_no_reward</source>
-        <translation>Merci d'avoir répondu à notre sondage !</translation>
+        <translation>Merci d'avoir répondu à notre sondage !</translation>
     </message>
     <message>
         <source>survey_popup_back</source>
@@ -72,11 +72,11 @@
     </message>
     <message>
         <source>link_email_popup_description_thx</source>
-        <translation>Merci ! Votre adresse e-mail est maintenant associée à votre compte Facebook.</translation>
+        <translation>Merci ! Votre adresse e-mail est maintenant associée à votre compte Facebook.</translation>
     </message>
     <message>
         <source>link_email_popup_description_thx_non_fb</source>
-        <translation>Merci ! Votre adresse e-mail est maintenant enregistrée avec votre compte.</translation>
+        <translation>Merci ! Votre adresse e-mail est maintenant enregistrée avec votre compte.</translation>
     </message>
     <message>
         <source>link_email_popup_email_pattern</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>link_email_popup_title_thx</source>
-        <translation>C'est fait !</translation>
+        <translation>C'est fait !</translation>
     </message>
     <message>
         <source>link_email_popup_hint</source>
@@ -142,8 +142,8 @@
     </message>
     <message>
         <source>apprater_prompt</source>
-        <translation>Vous aimez jouer à %1 ? Prenez un instant pour lui donner une note !
-Merci de votre soutien !</translation>
+        <translation>Vous aimez jouer à %1 ? Prenez un instant pour lui donner une note !
+Merci de votre soutien !</translation>
     </message>
     <message>
         <source>apprater_rate</source>

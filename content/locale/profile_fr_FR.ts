@@ -5,11 +5,11 @@
     <name>profile</name>
     <message>
         <source>achievement_popup_title</source>
-        <translation>Succès débloqué !</translation>
+        <translation>Succès débloqué !</translation>
     </message>
     <message>
         <source>achievement_popup_continue</source>
-        <translation>Super !</translation>
+        <translation>Super !</translation>
     </message>
     <message>
         <source>achievement_daily_sign</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>account_boosts_idle</source>
-        <translation>Prends un boost !</translation>
+        <translation>Prends un boost !</translation>
     </message>
     <message>
         <source>account_boosts_active</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>subscription_subtitle</source>
-        <translation>Vous êtes membre. Profitez de tous les avantages !</translation>
+        <translation>Vous êtes membre. Profitez de tous les avantages !</translation>
     </message>
     <message>
         <source>subscription_perk_tokens</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>subscription_thanks</source>
-        <translation>Merci d'être membre !</translation>
+        <translation>Merci d'être membre !</translation>
     </message>
     <message>
         <source>city_item_renderer_component_level</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>city_item_renderer_component_completed</source>
-        <translation>Terminée !</translation>
+        <translation>Terminée !</translation>
     </message>
     <message>
         <source>city_item_renderer_component_coming_soon</source>
@@ -200,11 +200,11 @@
     <name>store</name>
     <message>
         <source>store_collections_tab_skin_complete</source>
-        <translation>Collection terminée !</translation>
+        <translation>Collection terminée !</translation>
     </message>
     <message>
         <source>store_collections_tab_skin_incomplete</source>
-        <translation>Réunissez tous les objets pour terminer la ville !</translation>
+        <translation>Réunissez tous les objets pour terminer la ville !</translation>
     </message>
     <message>
         <source>store_collections_tab_skin_of</source>

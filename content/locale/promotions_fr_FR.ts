@@ -13,19 +13,19 @@
     </message>
     <message>
         <source>billboard_text_offer</source>
-        <translation>Votre pack vous attend : profitez-en avant qu’il ne parte !</translation>
+        <translation>Votre pack vous attend : profitez-en avant qu’il ne parte !</translation>
     </message>
     <message>
         <source>billboard_title_gift</source>
-        <translation>Un cadeau pour vous !</translation>
+        <translation>Un cadeau pour vous !</translation>
     </message>
     <message>
         <source>billboard_text_gift</source>
-        <translation>Des bonus offerts : touchez pour les récupérer.</translation>
+        <translation>Des bonus offerts : touchez pour les récupérer.</translation>
     </message>
     <message>
         <source>billboard_title_store</source>
-        <translation>Faites le plein !</translation>
+        <translation>Faites le plein !</translation>
     </message>
     <message>
         <source>billboard_text_store</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>billboard_title_play</source>
-        <translation>Venez jouer !</translation>
+        <translation>Venez jouer !</translation>
     </message>
     <message>
         <source>billboard_text_play</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>billboard_title_news</source>
-        <translation>Quoi de neuf ?</translation>
+        <translation>Quoi de neuf ?</translation>
     </message>
     <message>
         <source>billboard_text_news</source>
@@ -84,19 +84,19 @@
     </message>
     <message>
         <source>dpg_popup_winner</source>
-        <translation>Vous avez gagné !</translation>
+        <translation>Vous avez gagné !</translation>
     </message>
     <message>
         <source>dpg_popup_choose</source>
-        <translation>Faites tourner la roue et gagnez un prix chaque jour !</translation>
+        <translation>Faites tourner la roue et gagnez un prix chaque jour !</translation>
     </message>
     <message>
         <source>dpg_popup_return_hint</source>
-        <translation>Votre tour gratuit est prêt, un autre vous attend demain !</translation>
+        <translation>Votre tour gratuit est prêt, un autre vous attend demain !</translation>
     </message>
     <message>
         <source>dpg_popup_dontmiss</source>
-        <translation>Ne manquez aucun jour : les prix grandissent !</translation>
+        <translation>Ne manquez aucun jour : les prix grandissent !</translation>
     </message>
     <message>
         <source>dpg_popup_tomorrow</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>dpg_popup_component_eligible</source>
-        <translation>TOURNER !</translation>
+        <translation>TOURNER !</translation>
     </message>
     <message>
         <source>dpg_popup_component_platinum_spin</source>
@@ -116,14 +116,14 @@
     </message>
     <message>
         <source>dpg_popup_component_stop</source>
-        <translation>STOP !</translation>
+        <translation>STOP !</translation>
     </message>
 </context>
 <context>
     <name>welcomeoffer</name>
     <message>
         <source>welcome_offer_title</source>
-        <translation>Offre de bienvenue !</translation>
+        <translation>Offre de bienvenue !</translation>
     </message>
     <message>
         <source>welcome_offer_subtitle</source>

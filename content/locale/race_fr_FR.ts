@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>race_eog_title</source>
-        <translation>Course terminée !</translation>
+        <translation>Course terminée !</translation>
     </message>
     <message>
         <source>race_eog_title_achievements</source>
@@ -61,31 +61,31 @@
     </message>
     <message>
         <source>race_eog_won</source>
-        <translation>Vous finissez dans les gains !</translation>
+        <translation>Vous finissez dans les gains !</translation>
     </message>
     <message>
         <source>race_eog_no_bingos</source>
-        <translation>Pas de bingo cette fois. La prochaine !</translation>
+        <translation>Pas de bingo cette fois. La prochaine !</translation>
     </message>
     <message>
         <source>race_effect_double_points</source>
-        <translation>Points x2 !</translation>
+        <translation>Points x2 !</translation>
     </message>
     <message>
         <source>race_effect_minus_one_point</source>
-        <translation>-1 point !</translation>
+        <translation>-1 point !</translation>
     </message>
     <message>
         <source>race_effect_half_speed</source>
-        <translation>Demi-vitesse !</translation>
+        <translation>Demi-vitesse !</translation>
     </message>
     <message>
         <source>race_effect_minus_three_points</source>
-        <translation>-3 points !</translation>
+        <translation>-3 points !</translation>
     </message>
     <message>
         <source>race_effect_frozen</source>
-        <translation>Gelé !</translation>
+        <translation>Gelé !</translation>
     </message>
     <message>
         <source>race_progress_place</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>race_target_pick</source>
-        <translation>Choisissez un pilote à viser !</translation>
+        <translation>Choisissez un pilote à viser !</translation>
     </message>
     <message>
         <source>race_target_standings</source>

@@ -5,7 +5,7 @@
     <name>popup</name>
     <message>
         <source>eog_popup_title</source>
-        <translation>Fin de la partie !</translation>
+        <translation>Fin de la partie !</translation>
     </message>
     <message>
         <source>eog_popup_title_chests</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>eog_celebration_frame_component_skin_you_won</source>
-        <translation>Bravo, vous avez gagné !</translation>
+        <translation>Bravo, vous avez gagné !</translation>
     </message>
     <message>
         <source>eog_celebration_frame_component_skin_round_over</source>
-        <translation>Pas de bingo cette fois. Voici vos gains :</translation>
+        <translation>Pas de bingo cette fois. Voici vos gains :</translation>
     </message>
     <message>
         <source>eog_celebration_frame_component_skin_share</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>level_up_title</source>
-        <translation>Niveau supérieur !</translation>
+        <translation>Niveau supérieur !</translation>
     </message>
     <message>
         <source>level_up_level_caption</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>level_up_congrats</source>
-        <translation>Bravo ! Vous avez atteint le niveau %1 !</translation>
+        <translation>Bravo ! Vous avez atteint le niveau %1 !</translation>
     </message>
     <message>
         <source>level_up_reward</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>level_up_city_unlocked</source>
-        <translation>Nouvelle ville débloquée !</translation>
+        <translation>Nouvelle ville débloquée !</translation>
     </message>
     <message>
         <source>level_up_slot_unlocked</source>
-        <translation>Nouvelle machine à sous débloquée !</translation>
+        <translation>Nouvelle machine à sous débloquée !</translation>
     </message>
     <message>
         <source>level_up_share</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>eog_achievement_title</source>
-        <translation>Succès obtenus !</translation>
+        <translation>Succès obtenus !</translation>
     </message>
     <message>
         <source>eog_achievement_continue</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>achievement_tab_top_message</source>
-        <translation>Vous avez plus de succès que %1 % des joueurs !</translation>
+        <translation>Vous avez plus de succès que %1 % des joueurs !</translation>
     </message>
     <message>
         <source>ways_to_win_title</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>ways_to_win_lines</source>
-        <translation>Complétez une ligne de cinq : horizontale, verticale ou en diagonale.</translation>
+        <translation>Complétez une ligne de cinq : horizontale, verticale ou en diagonale.</translation>
     </message>
     <message>
         <source>ways_to_win_free_square</source>
@@ -125,15 +125,15 @@
     </message>
     <message>
         <source>ways_to_win_call</source>
-        <translation>Ligne complète ? Appuyez vite sur BINGO ! : les plus rapides gagnent les meilleurs prix.</translation>
+        <translation>Ligne complète ? Appuyez vite sur BINGO ! : les plus rapides gagnent les meilleurs prix.</translation>
     </message>
     <message>
         <source>ways_to_win_bad_call</source>
-        <translation>Crier BINGO ! sans ligne est une erreur : vérifiez d'abord votre carte.</translation>
+        <translation>Crier BINGO ! sans ligne est une erreur : vérifiez d'abord votre carte.</translation>
     </message>
     <message>
         <source>ways_to_win_continue</source>
-        <translation>Compris !</translation>
+        <translation>Compris !</translation>
     </message>
     <message numerus="yes">
         <source>eog_chest_prize_coins</source>

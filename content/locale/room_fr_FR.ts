@@ -27,15 +27,15 @@
     </message>
     <message>
         <source>buy_more_keys_description</source>
-        <translation>Plus beaucoup de clés ? Prenez-en %1 !</translation>
+        <translation>Plus beaucoup de clés ? Prenez-en %1 !</translation>
     </message>
     <message>
         <source>buy_more_power_ups_description</source>
-        <translation>Plus beaucoup de bonus ? Prenez-en %1 !</translation>
+        <translation>Plus beaucoup de bonus ? Prenez-en %1 !</translation>
     </message>
     <message>
         <source>buy_more_button</source>
-        <translation>Acheter : %1</translation>
+        <translation>Acheter : %1</translation>
     </message>
     <message>
         <source>status_players</source>
@@ -62,11 +62,11 @@
     </message>
     <message>
         <source>message_window_component_buy_cards</source>
-        <translation>Achetez vos cartes pour la prochaine partie !</translation>
+        <translation>Achetez vos cartes pour la prochaine partie !</translation>
     </message>
     <message>
         <source>message_window_component_a_new_game_bingos</source>
-        <translation>Nouvelle partie après les derniers bingos. Bingos restants : %1</translation>
+        <translation>Nouvelle partie après les derniers bingos. Bingos restants : %1</translation>
     </message>
     <message>
         <source>message_window_component_getting_ready_for_next_round</source>
@@ -82,13 +82,13 @@
     </message>
     <message>
         <source>message_window_component_buy_your_cards</source>
-        <translation>Achetez vos cartes maintenant !</translation>
+        <translation>Achetez vos cartes maintenant !</translation>
     </message>
     <message numerus="yes">
         <source>urgency_animation_component_text</source>
         <translation>
-            <numerusform>Plus que %n bingo !</numerusform>
-            <numerusform>Plus que %n bingos !</numerusform>
+            <numerusform>Plus que %n bingo !</numerusform>
+            <numerusform>Plus que %n bingos !</numerusform>
         </translation>
     </message>
     <message>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>chat_skin_empty</source>
-        <translation>Aucun message pour l'instant. Dites bonjour !</translation>
+        <translation>Aucun message pour l'instant. Dites bonjour !</translation>
     </message>
 </context>
 <context>
@@ -159,11 +159,11 @@
     </message>
     <message>
         <source>tip_component_tip_buy_max_cards</source>
-        <translation>Quatre cartes, c'est quatre fois plus de chances de crier BINGO !</translation>
+        <translation>Quatre cartes, c'est quatre fois plus de chances de crier BINGO !</translation>
     </message>
     <message>
         <source>tip_component_tip_daily_bonus</source>
-        <translation>Revenez chaque jour : votre bonus quotidien grandit.</translation>
+        <translation>Revenez chaque jour : votre bonus quotidien grandit.</translation>
     </message>
     <message>
         <source>tip_component_tip_charge_power_up</source>
@@ -203,23 +203,23 @@
     </message>
     <message>
         <source>tip_component_tip_amsterdam</source>
-        <translation>Amsterdam : chaque bingo peut vous offrir une tulipe pour votre collection.</translation>
+        <translation>Amsterdam : chaque bingo peut vous offrir une tulipe pour votre collection.</translation>
     </message>
     <message>
         <source>tip_component_tip_hongkong</source>
-        <translation>Hong Kong : collectionnez les lanternes du port.</translation>
+        <translation>Hong Kong : collectionnez les lanternes du port.</translation>
     </message>
     <message>
         <source>tip_component_tip_berlin</source>
-        <translation>Berlin : cette salle a ses propres packs de bonus.</translation>
+        <translation>Berlin : cette salle a ses propres packs de bonus.</translation>
     </message>
     <message>
         <source>tip_component_tip_montecarlo</source>
-        <translation>Monte-Carlo : grosses mises, gains encore plus gros.</translation>
+        <translation>Monte-Carlo : grosses mises, gains encore plus gros.</translation>
     </message>
     <message>
         <source>tip_component_tip_washington</source>
-        <translation>Washington : collectionnez les monuments de la capitale.</translation>
+        <translation>Washington : collectionnez les monuments de la capitale.</translation>
     </message>
 </context>
 </TS>

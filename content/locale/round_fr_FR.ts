@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>powerup_bar_component_powerup</source>
-        <translation>Bonus !!</translation>
+        <translation>Bonus !!</translation>
     </message>
     <message>
         <source>powerup_bar_component_cooldown</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>powerup_bar_component_free</source>
-        <translation>Gratuit !</translation>
+        <translation>Gratuit !</translation>
     </message>
     <message>
         <source>powerup_bar_component_tutorial</source>
-        <translation>Touchez la barre pour utiliser votre bonus !</translation>
+        <translation>Touchez la barre pour utiliser votre bonus !</translation>
     </message>
 </context>
 </TS>

@@ -10,20 +10,20 @@
     <message>
         <source>slots_tournament_starts_soon</source>
         <translation>NOUVEAU TOURNOI 
- BIENTÔT !</translation>
+ BIENTÔT !</translation>
     </message>
     <message numerus="yes">
         <source>slots_tournament_starts_in</source>
         <translation>
             <numerusform>NOUVEAU TOURNOI 
- DANS %1 SECONDE !</numerusform>
+ DANS %1 SECONDE !</numerusform>
             <numerusform>NOUVEAU TOURNOI 
- DANS %1 SECONDES !</numerusform>
+ DANS %1 SECONDES !</numerusform>
         </translation>
     </message>
     <message>
         <source>slots_tournament_pot</source>
-        <translation>CAGNOTTE : %1</translation>
+        <translation>CAGNOTTE : %1</translation>
     </message>
     <message>
         <source>slots_paytable_title</source>
@@ -81,14 +81,14 @@ MAX</translation>
     </message>
     <message>
         <source>slots_big_win</source>
-        <translation>GROS GAIN !</translation>
+        <translation>GROS GAIN !</translation>
     </message>
 </context>
 <context>
     <name>popup</name>
     <message>
         <source>tournament_result_popup_title</source>
-        <translation>Tournoi terminé !</translation>
+        <translation>Tournoi terminé !</translation>
     </message>
     <message>
         <source>tournament_result_popup_place</source>
@@ -100,7 +100,7 @@ MAX</translation>
     </message>
     <message>
         <source>tournament_result_popup_footer</source>
-        <translation>Jouez à d'autres tournois %1 pour de plus gros prix !</translation>
+        <translation>Jouez à d'autres tournois %1 pour de plus gros prix !</translation>
     </message>
 </context>
 <context>

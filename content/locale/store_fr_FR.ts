@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>power_ups_note</source>
-        <translation>Les bonus vous aident à gagner plus vite !</translation>
+        <translation>Les bonus vous aident à gagner plus vite !</translation>
     </message>
     <message>
         <source>power_ups_request_button</source>
@@ -154,19 +154,19 @@
     </message>
     <message>
         <source>boosts_daub_alert_title</source>
-        <translation>Alerte de marquage : nous montrons les numéros oubliés</translation>
+        <translation>Alerte de marquage : nous montrons les numéros oubliés</translation>
     </message>
     <message>
         <source>boosts_auto_bingo_title</source>
-        <translation>Bingo auto : nous crions bingo pour vous</translation>
+        <translation>Bingo auto : nous crions bingo pour vous</translation>
     </message>
     <message>
         <source>boost_package_ir_in_use</source>
-        <translation>Actif : </translation>
+        <translation>Actif : </translation>
     </message>
     <message>
         <source>purchase_success_ribbon</source>
-        <translation>Merci !</translation>
+        <translation>Merci !</translation>
     </message>
     <message>
         <source>purchase_success_ok</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>not_enough_tokens_body</source>
-        <translation>Il vous faut plus de jetons. Procurez-vous-en dans la boutique !</translation>
+        <translation>Il vous faut plus de jetons. Procurez-vous-en dans la boutique !</translation>
     </message>
 </context>
 </TS>

@@ -396,6 +396,19 @@ TEST(Texts, EachLanguageNamesAThingOneWayAndSpeaksToThePlayerOneWay) {
         }
 }
 
+// French sets its two-part marks (! ? : ;) and the insides of its guillemets off with a no-break
+// space, so that a wrapped line never starts with a lone mark.
+TEST(Texts, FrenchKeepsEachMarkOnTheLineOfItsWord) {
+    static const QRegularExpression breakable(QStringLiteral("[ \\t\\n][!?:;\u00bb]|\u00ab[ \\t\\n]"));
+    for (const CatalogueFile& file : readCatalogues()) {
+        if (file.locale != QLatin1String("fr_FR")) continue;
+        for (const CatalogueText& text : file.texts)
+            for (const QString& form : text.forms)
+                EXPECT_FALSE(breakable.match(form).hasMatch())
+                    << file.file << " " << text.where.toStdString() << ": " << form.toStdString();
+    }
+}
+
 // The count picks the form by the language's rules, in C++ as in QML.
 TEST_F(Locale, ACountedTextTakesTheFormOfItsCount) {
     struct Case {
@@ -446,7 +459,7 @@ TEST_F(Locale, EveryCountOfTheGameTakesItsForm) {
         {"ru_RU", "cards", "card_coins_pop", 3, "+3 монеты"},
         {"ru_RU", "dailybonus", "daily_bonus_total", 25, "Всего: 25 жетонов"},
         {"fr_FR", "popup", "reward_reward_tokens_received", 1, "Vous avez reçu 1 jeton gratuit. Bon jeu\u00a0!"},
-        {"fr_FR", "game", "urgency_animation_component_text", 1, "Plus que 1 bingo !"},
+        {"fr_FR", "game", "urgency_animation_component_text", 1, "Plus que 1 bingo\u00a0!"},
         {"en_US", "cards", "card_coins_pop", 1, "+1 Coin"},
         {"en_US", "dailybonus", "daily_bonus_total_platinum", 1, "Platinum total: 1 token"},
         {"pt_BR", "game", "urgency_animation_component_text", 2, "Restam 2 bingos!"},

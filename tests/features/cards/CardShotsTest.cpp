@@ -1,8 +1,14 @@
 // Pictures of a round in the room: one big card, and four small ones, with daubs, a free centre,
 // a power-up square and a judged call, inside the whole game view under the navigation bar; and
-// the room between rounds, connecting and then waiting with its buy buttons.
+// the room between rounds, connecting and then waiting with its buy buttons, and with the first
+// game's hint pointing at them.
 
 #include "GameViewFixture.h"
+#include "support/Finger.h"
+
+#include "core/contracts/IConfigurationModel.h"
+#include "ui/Clip.h"
+#include "ui/SymbolVisualElement.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +69,40 @@ TEST_P(ShotsCards, BetweenRounds) {
     game.driver.advance(1000);
     const QImage picture = game.driver.shot(QStringLiteral("game-waiting"));
     EXPECT_FALSE(picture.isNull());
+    EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
+}
+
+// The first game's buy step: the hint's arrows bob down onto the first buy button, through their
+// whole bob clear of the caption over the buttons, in every language.
+TEST_P(ShotsCards, TheBuyHintsArrowsStayClearOfTheCaption) {
+    GameView game(GetParam());
+    game.drive.get<IConfigurationModel>()->setTutorialCompletionState(GameComponent::TUTORIAL_BUY_CARDS_STEP);
+    game.post(BGameEvent::CONNECTED_TO_ROOM);
+    game.state(BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS);
+    game.driver.advance(1000);
+    auto* pointer = game.view->part<SymbolVisualElement>(QStringLiteral("buyCardsTutorialElement"));
+    ASSERT_TRUE(pointer && pointer->isVisible() && pointer->asset());
+    EXPECT_FALSE(game.driver.shotInLanguages(QStringLiteral("tutorial-buy")).isNull());
+    Clip* clip = pointer->asset();
+    const QList<QQuickItem*> parts = clip->childItems();
+    ASSERT_EQ(parts.size(), 5);
+    for (const char* locale : {"en_US", "ru_RU", "fr_FR"}) {
+        game.driver.switchLanguage(QString::fromLatin1(locale), QStringLiteral("the buy hint"));
+        QQuickItem* caption = game.driver.find(QStringLiteral("chooseLabel"));
+        ASSERT_NE(caption, nullptr) << locale;
+        const QRectF words = onScreen(caption);
+        for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+            clip->gotoAndStop(frame);
+            for (QQuickItem* arrow : {parts[2], parts[4]}) {
+                const QRectF shown = arrow->mapRectToScene(QRectF(QPointF(), arrow->size()));
+                EXPECT_FALSE(shown.intersects(words))
+                    << locale << ", frame " << frame << ": an arrow at " << shown.x() << "," << shown.y() << " "
+                    << shown.width() << "x" << shown.height() << " meets the caption at " << words.x() << ","
+                    << words.y() << " " << words.width() << "x" << words.height();
+            }
+        }
+        clip->play();
+    }
     EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
 }
 

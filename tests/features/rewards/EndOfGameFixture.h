@@ -66,6 +66,17 @@ public:
         EXPECT_NEAR(shown.height(), skin->height() * stage, 0.01);
         EXPECT_TRUE(QRectF(QPointF(), driver.window()->size()).contains(shown)) << shown.x() << "," << shown.y();
     }
+    // The ribbon stands clear of the frame under it: its tails do not reach the frame's title.
+    void expectRibbonClearOfTheFrame(const char* where) {
+        ASSERT_NE(popup(), nullptr);
+        QQuickItem* ribbon = popup()->part(QStringLiteral("titleRibbon"));
+        QQuickItem* frame = popup()->part(QStringLiteral("frameHolder"));
+        ASSERT_TRUE(ribbon && frame) << where;
+        const QRectF top = ribbon->mapRectToScene(QRectF(QPointF(), ribbon->size()));
+        const QRectF below = frame->mapRectToScene(QRectF(QPointF(), frame->size()));
+        EXPECT_LE(top.bottom(), below.top())
+            << where << ": the ribbon ends at " << top.bottom() << ", the frame starts at " << below.top();
+    }
     EOGTreasureChestFrameComponent* chests() const { return popup() ? popup()->treasureChestFrame() : nullptr; }
     // Answers the chests' request with these prizes and the player's record after them.
     void answerChests(const Json& treasures, const Json& user = {{"coins", 900}, {"keys", 0}}) {

@@ -46,6 +46,10 @@ TEST_P(ShotsLevelUp, RoundAchievements) {
     f.driver.advance(1500);
     EXPECT_FALSE(f.driver.shot(QStringLiteral("round-achievements")).isNull());
     f.expectAtItsOwnSize();
+    for (const char* locale : {"en_US", "ru_RU", "fr_FR"}) {
+        f.driver.switchLanguage(QString::fromLatin1(locale), QStringLiteral("round achievements"));
+        f.expectRibbonClearOfTheFrame(locale);
+    }
     // On a phone each of the five reads: its name and award 12 px or more, drawn whole.
     if (GetParam() == FormFactor::Phone)
         expectReadableAndPressableInLanguages(
@@ -97,14 +101,17 @@ TEST_P(ShotsEndOfRoundLocales, CelebrationChestsAndLevelUp) {
     f.evaluate(wonRound(5));
     f.driver.advance(4000);
     EXPECT_FALSE(f.driver.shot(GetParam().named("celebration")).isNull());
+    f.expectRibbonClearOfTheFrame("celebration");
     f.driver.tap(QStringLiteral("openChestsButton"));
     f.driver.advance(1200);
     f.answerChests({{{"0", 250}}, {{"1", 3}}, {{"2", 1012}}, {{"2", 1016}}});
     f.driver.advance(4000);
     EXPECT_FALSE(f.driver.shot(GetParam().named("chests")).isNull());
+    f.expectRibbonClearOfTheFrame("chests");
     f.driver.tap(QStringLiteral("continueButton"));
     f.driver.advance(1800);
     EXPECT_FALSE(f.driver.shot(GetParam().named("level-up")).isNull());
+    f.expectRibbonClearOfTheFrame("level-up");
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

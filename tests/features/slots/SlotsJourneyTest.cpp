@@ -311,7 +311,7 @@ TEST_P(SlotsOutcomes, TenBetsAreABigWinWithTheControlsOn) {
     EXPECT_EQ(machine->bigWinTitleText(), "BIG WIN!");
     const QImage english = machine->bigWinAnimation()->title()->texture().image();
     drive.driver.useLocale(QStringLiteral("fr_FR"));
-    EXPECT_EQ(machine->bigWinTitleText(), "GROS GAIN !");
+    EXPECT_EQ(machine->bigWinTitleText(), QStringLiteral("GROS GAIN\u00a0!"));
     EXPECT_NE(machine->bigWinAnimation()->title()->texture().image(), english);
     drive.driver.shot("slots-big-win-fr_FR");
     EXPECT_EQ(ratings, 0);

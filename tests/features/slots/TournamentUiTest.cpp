@@ -3,6 +3,7 @@
 // table popup, the jackpot ticker's text and the phone chat of a slot room; and their pictures.
 
 #include "support/Driver.h"
+#include "support/Finger.h"
 #include "support/Symbols.h"
 
 #include "assets/util/NumberFormatter.h"
@@ -195,7 +196,7 @@ TEST(SlotTournamentPanel, TheSecondsToTheNextTournamentTakeThePluralFormOfTheLan
     };
     const Case cases[] = {
         {"en_US", 1, "STARTS IN 1 SECOND!"},   {"en_US", 2, "STARTS IN 2 SECONDS!"},
-        {"fr_FR", 1, "DANS 1 SECONDE !"},      {"fr_FR", 30, "DANS 30 SECONDES !"},
+        {"fr_FR", 1, "DANS 1 SECONDE\u00a0!"}, {"fr_FR", 30, "DANS 30 SECONDES\u00a0!"},
         {"pt_BR", 1, "COMEÇA EM 1 SEGUNDO!"},  {"pt_BR", 3, "COMEÇA EM 3 SEGUNDOS!"},
         {"es_ES", 1, "EMPIEZA EN 1 SEGUNDO!"}, {"es_ES", 20, "EMPIEZA EN 20 SEGUNDOS!"},
         {"ru_RU", 1, "ЧЕРЕЗ 1 СЕКУНДУ!"},      {"ru_RU", 3, "ЧЕРЕЗ 3 СЕКУНДЫ!"},
@@ -363,27 +364,31 @@ TEST(SlotTournamentResults, ValuesForTheSkin) {
         const char* place;
         bool coins, tokens, powerUps;
         const char* linkage;
+        bool card;  // the prizes' card shows
     };
     const std::vector<Case> cases{
-        {{{"place", 1}, {"rewards", {{"coins", 0}, {"tokens", 3}}}}, "1st", false, true, false, ""},
-        {{{"place", 3}, {"rewards", {{"coins", 0}, {"tokens", 0}}}}, "3rd", false, false, false, ""},
-        {{{"place", 4}}, "4th", false, false, false, ""},
-        {Json::object(), "0th", false, false, false, ""},
+        {{{"place", 1}, {"rewards", {{"coins", 0}, {"tokens", 3}}}}, "1st", false, true, false, "", true},
+        {{{"place", 3}, {"rewards", {{"coins", 0}, {"tokens", 0}}}}, "3rd", false, false, false, "", false},
+        {{{"place", 4}}, "4th", false, false, false, "", false},
+        {Json::object(), "0th", false, false, false, "", false},
         {{{"place", 12}, {"rewards", {{"coins", 1000}, {"products", {{{"name", "x"}}}}}}},
          "12th",
          true,
          false,
          false,
-         ""},
+         "",
+         true},
         {{{"place", 13}, {"rewards", {{"products", {{{"effect", 1010}}, {{"effect", 1018}}}}}}},
          "13th",
          false,
          false,
          true,
-         "BPowerupDaub"},
-        {{{"place", 21}, {"rewards", {{"products", {{{"effect", 4242}}}}}}}, "21st", false, false, true, ""},
-        {{{"place", 112}}, "112th", false, false, false, ""},
-        {{{"place", 102}}, "102nd", false, false, false, ""},
+         "BPowerupDaub",
+         true},
+        // A power-up of a kind without a picture has nothing to show on the card.
+        {{{"place", 21}, {"rewards", {{"products", {{{"effect", 4242}}}}}}}, "21st", false, false, true, "", false},
+        {{{"place", 112}}, "112th", false, false, false, "", false},
+        {{{"place", 102}}, "102nd", false, false, false, "", false},
     };
     Slots slots;
     for (const Case& c : cases) {
@@ -394,6 +399,7 @@ TEST(SlotTournamentResults, ValuesForTheSkin) {
         EXPECT_EQ(popup.showTokens(), c.tokens) << c.record.dump();
         EXPECT_EQ(popup.showPowerUps(), c.powerUps) << c.record.dump();
         EXPECT_EQ(popup.powerUpLinkage(), QString::fromLatin1(c.linkage)) << c.record.dump();
+        EXPECT_EQ(popup.hasPrizes(), c.card) << c.record.dump();
     }
 }
 
@@ -569,6 +575,7 @@ TEST_P(ShotsSlotPopups, TournamentResultsAndPayTable) {
         reply.body = file.readAll();
         return reply;
     });
+    slots.driver.leaveLoading();
     slots.get<ILobbyModel>()->setInClassicSlotsLobby(true);
     slots.finished(results());
     slots.driver.advance(4000);
@@ -585,6 +592,42 @@ TEST_P(ShotsSlotPopups, TournamentResultsAndPayTable) {
     ASSERT_NE(image, nullptr);
     EXPECT_FALSE(image->currentBitmap().isNull()) << "the pay table picture arrived";
     EXPECT_FALSE(slots.driver.shotInLanguages(QStringLiteral("pay-table")).isNull());
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
+// A place with nothing won: no empty card, the rest closed up in a shorter panel that stands in the
+// middle of the screen, each part inside it and clear of the next, in every language.
+TEST_P(ShotsSlotPopups, TournamentResultsWithNothingWon) {
+    Slots slots(GetParam());
+    slots.driver.leaveLoading();
+    slots.get<ILobbyModel>()->setInClassicSlotsLobby(true);
+    slots.finished(results({{"place", 14}, {"rewards", Json::object()}}));
+    slots.driver.advance(4000);
+    auto* popup = slots.shownPopup<TournamentResultsPopup>();
+    ASSERT_NE(popup, nullptr);
+    const auto expectWhole = [&](const char* locale) {
+        QQuickItem* card = popup->part(QStringLiteral("prizeCard"));
+        ASSERT_NE(card, nullptr);
+        EXPECT_FALSE(card->isVisible()) << locale;
+        const QRectF panel = onScreen(popup->part(QStringLiteral("background")));
+        const QRectF screen(QPointF(), slots.driver.window()->size());
+        EXPECT_NEAR(panel.center().y(), screen.center().y(), 1) << locale;
+        EXPECT_NEAR(panel.center().x(), screen.center().x(), 1) << locale;
+        double above = panel.top();
+        for (const char* name :
+             {"trophyElement", "placeIntroLabel", "placeLabel", "footerLabel", "tournamentCollectButton"}) {
+            const QRectF part = onScreen(popup->part(QString::fromLatin1(name)));
+            EXPECT_GE(part.top(), above - 0.5) << locale << " " << name;
+            EXPECT_TRUE(panel.contains(part)) << locale << " " << name;
+            above = part.bottom();
+        }
+    };
+    expectWhole("en_US");
+    EXPECT_FALSE(slots.driver.shotInLanguages(QStringLiteral("tournament-results-nothing-won")).isNull());
+    for (const char* locale : {"ru_RU", "fr_FR"}) {
+        slots.driver.switchLanguage(QString::fromLatin1(locale), QStringLiteral("tournament results"));
+        expectWhole(locale);
+    }
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 

@@ -230,7 +230,8 @@ Item {
         visible: false
         OutlinedLabel {
             objectName: "chooseLabel"
-            x: 122; y: 250
+            // Above where the buy hint's arrows bob, from y 258 down onto the first button.
+            x: 122; y: 214
             width: 460; height: 40
             fit: true
             fontFamily: "heavy"

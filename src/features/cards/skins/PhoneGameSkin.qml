@@ -82,7 +82,8 @@ Item {
         visible: false
         OutlinedLabel {
             objectName: "chooseLabel"
-            x: 68; y: 164
+            // Above the buy hint's arrows, which rise from y 179 at the first buttons' corners.
+            x: 68; y: 140
             width: 530; height: 34
             fit: true
             fontFamily: "heavy"

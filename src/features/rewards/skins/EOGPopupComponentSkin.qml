@@ -12,7 +12,8 @@ Item {
     // stays within the popups' margin of the screen, so that it is drawn at its own size, not
     // shrunk to fit (a shrunk panel shows the seams of its boxes as a second frame line).
     readonly property bool phone: host ? host.isPhone : false
-    readonly property int frameTop: 40
+    // On a phone the frames start under the ribbon's tails, so that a frame's title never meets it.
+    readonly property int frameTop: phone ? ribbon.y + ribbon.height + 4 : 40
     readonly property int frameHeight: phone ? band.y - 4 - frameTop : height - 120
     implicitWidth: phone ? 780 : 825
     implicitHeight: phone ? 460 : 500
@@ -27,6 +28,7 @@ Item {
         linkageName: "BEndGameFlow"
     }
     Ribbon {
+        id: ribbon
         objectName: "titleRibbon"
         anchors.horizontalCenter: parent.horizontalCenter
         y: skin.phone ? 4 : -22

@@ -4,12 +4,15 @@ import "qrc:/ui/popups/skins"
 
 // The end of a tournament: a trophy for the place won rising out of its burst, the place in big
 // gold type, the prizes on a cream card (coins, tokens and a power-up, each only when won), the
-// invitation to the next tournament and the one button, which collects and closes.
+// invitation to the next tournament and the one button, which collects and closes. With nothing won
+// there is no card: the panel is shorter by its room, and the rest closes up, centred as before.
 ResizableAbstractPopupSkin {
     id: skin
     readonly property var host: hostComponent
+    readonly property bool prizes: host ? host.hasPrizes : false
+    readonly property int prizeRoom: prizes ? 70 : 0
     implicitWidth: 400
-    implicitHeight: 400
+    implicitHeight: 330 + prizeRoom
     autoDisplayClose: false
 
     PopupPanel {
@@ -61,7 +64,7 @@ ResizableAbstractPopupSkin {
 
     OutlinedLabel {
         objectName: "placeIntroLabel"
-        x: 30; y: 150
+        x: 30; y: 148
         width: parent.width - 60; height: 26
         fit: true
         fontFamily: "extraBold"
@@ -90,6 +93,7 @@ ResizableAbstractPopupSkin {
     // The prizes.
     Box {
         objectName: "prizeCard"
+        visible: skin.prizes
         x: 18; y: 232
         width: parent.width - 36; height: 64
         radius: 12
@@ -161,7 +165,7 @@ ResizableAbstractPopupSkin {
 
     OutlinedLabel {
         objectName: "footerLabel"
-        x: 24; y: 302
+        x: 24; y: 232 + skin.prizeRoom
         width: parent.width - 48; height: 34
         fit: true
         wordWrap: true

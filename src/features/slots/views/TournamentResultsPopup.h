@@ -19,6 +19,7 @@ class TournamentResultsPopup : public AbstractSkinnablePopupComponent {
     Q_PROPERTY(QString tokensPayoutAmount READ tokensPayoutAmount NOTIFY dataChanged)
     Q_PROPERTY(bool showPowerUps READ showPowerUps NOTIFY dataChanged)
     Q_PROPERTY(QString powerUpLinkage READ powerUpLinkage NOTIFY dataChanged)
+    Q_PROPERTY(bool hasPrizes READ hasPrizes NOTIFY dataChanged)
     Q_PROPERTY(QString footerTxt READ footerTxt NOTIFY footerChanged)
 public:
     explicit TournamentResultsPopup(QQuickItem* parent = nullptr);
@@ -38,6 +39,8 @@ public:
     const QString& tokensPayoutAmount() const { return tokensPayoutAmount_; }
     bool showPowerUps() const { return showPowerUps_; }
     const QString& powerUpLinkage() const { return powerUpLinkage_; }
+    // Something to show on the prizes' card: coins, tokens or a power-up whose picture is known.
+    bool hasPrizes() const { return showCoins_ || showTokens_ || !powerUpLinkage_.isEmpty(); }
     const QString& footerTxt() const { return footerTxt_; }
 
     // The button of the skin.
