@@ -18,6 +18,7 @@
 #include "assets/sound/SoundSingleton.h"
 #include "core/contracts/IPreloaderOverlays.h"
 #include "core/events/BingoStateEvent.h"
+#include "core/events/StartupEvent.h"
 #include "core/util/SymbolRegistry.h"
 #include "features/startup/Wiring.h"
 #include "features/startup/commands/BootstrapConfigurationCommand.h"
@@ -31,6 +32,7 @@
 #include "platform/extensions/ParentalConsent.h"
 #include "platform/extensions/ProtectedStorage.h"
 #include "platform/extensions/Tracking.h"
+#include "ui/FirstFrame.h"
 #include "ui/MainViewManager.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
@@ -113,6 +115,7 @@ void Application::declareConfigurations() {
 }
 
 Application::~Application() {
+    LoginScreenFirst::forget();
     screenChanges_.clear();
     giveBack_ = Timer();
     // Views go before the context whose mediators and models they reference.
@@ -131,7 +134,13 @@ Application::~Application() {
 void Application::start() {
     // The mediator configuration finds the second login view by its name in the class registry.
     startup::addClasses();
-    context_->start();
+    {
+        // A start that asks for the login screen shows it before the screens beneath the loading
+        // screen are made.
+        const Subscription loginScreenAsked =
+            context_->bus().on(StartupEvent::CHECK_DEVICE_ID, [](const EventPtr&) { LoginScreenFirst::hold(); });
+        context_->start();
+    }
 
     engine_ = std::make_unique<QQmlEngine>();
     Skins::initialize(engine_.get(), platform_.device.formFactor);
