@@ -117,6 +117,7 @@ void Application::declareConfigurations() {
 Application::~Application() {
     LoginScreenFirst::forget();
     screenChanges_.clear();
+    loginScreenAsked_ = Subscription();
     giveBack_ = Timer();
     // Views go before the context whose mediators and models they reference.
     main_.reset();
@@ -134,13 +135,12 @@ Application::~Application() {
 void Application::start() {
     // The mediator configuration finds the second login view by its name in the class registry.
     startup::addClasses();
-    {
-        // A start that asks for the login screen shows it before the screens beneath the loading
-        // screen are made.
-        const Subscription loginScreenAsked =
-            context_->bus().on(StartupEvent::CHECK_DEVICE_ID, [](const EventPtr&) { LoginScreenFirst::hold(); });
-        context_->start();
-    }
+    // The first login screen asked for shows before the screens beneath the loading screen are
+    // made (it is asked for as the first frame comes out, once the server answers).
+    loginScreenAsked_ = context_->bus().on(StartupEvent::REQUEST_LOGIN_INTERFACE, [this](const EventPtr&) {
+        if (!std::exchange(loginScreenHeld_, true)) LoginScreenFirst::hold();
+    });
+    context_->start();
 
     engine_ = std::make_unique<QQmlEngine>();
     Skins::initialize(engine_.get(), platform_.device.formFactor);

@@ -30,7 +30,7 @@ inline constexpr int FIRST_FRAME_FALLBACK_MS = 2000;
 // from the hold, and never past the loading screen's leaving, which lets it go at once.
 class LoginScreenFirst {
 public:
-    // Before the window's first frame: the login screen is on its way.
+    // The login screen is on its way: the work beneath the loading screen not yet run waits for it.
     static void hold() {
         State& state = current();
         if (state.held) return;
@@ -52,9 +52,15 @@ public:
     static void releaseAfterNextFrame(QQuickWindow* window) {
         if (!held()) return;
         if (!window) return release();
-        QObject::connect(
-            window, &QQuickWindow::frameSwapped, window, [] { release(); },
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        // Once: the connection lets itself go when its call comes.
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [once] {
+                QObject::disconnect(*once);
+                release();
+            },
+            Qt::QueuedConnection);
         window->update();
     }
     // The application that held goes: its waiting work goes with it, unrun.

@@ -20,10 +20,15 @@ protected:
     }
     void showAndWaitForFrame() {
         bool swapped = false;
-        QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        // Let go before the flag it sets does: later frames must not write to it.
+        const QMetaObject::Connection watch =
+            QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return swapped; }, 5000));
+        const bool exposed = QTest::qWaitForWindowExposed(&window);
+        const bool drawn = exposed && QTest::qWaitFor([&] { return swapped; }, 5000);
+        QObject::disconnect(watch);
+        ASSERT_TRUE(exposed);
+        ASSERT_TRUE(drawn);
     }
     QQuickWindow window;
     QQuickItem* item = nullptr;
