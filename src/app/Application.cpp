@@ -18,6 +18,7 @@
 #include "assets/sound/SoundSingleton.h"
 #include "core/contracts/IPreloaderOverlays.h"
 #include "core/events/BingoStateEvent.h"
+#include "core/events/StartupEvent.h"
 #include "core/util/SymbolRegistry.h"
 #include "features/startup/Wiring.h"
 #include "features/startup/commands/BootstrapConfigurationCommand.h"
@@ -31,6 +32,7 @@
 #include "platform/extensions/ParentalConsent.h"
 #include "platform/extensions/ProtectedStorage.h"
 #include "platform/extensions/Tracking.h"
+#include "ui/FirstFrame.h"
 #include "ui/MainViewManager.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
@@ -113,7 +115,9 @@ void Application::declareConfigurations() {
 }
 
 Application::~Application() {
+    LoginScreenFirst::forget();
     screenChanges_.clear();
+    loginScreenAsked_ = Subscription();
     giveBack_ = Timer();
     // Views go before the context whose mediators and models they reference.
     main_.reset();
@@ -131,6 +135,11 @@ Application::~Application() {
 void Application::start() {
     // The mediator configuration finds the second login view by its name in the class registry.
     startup::addClasses();
+    // The first login screen asked for shows before the screens beneath the loading screen are
+    // made (it is asked for as the first frame comes out, once the server answers).
+    loginScreenAsked_ = context_->bus().on(StartupEvent::REQUEST_LOGIN_INTERFACE, [this](const EventPtr&) {
+        if (!std::exchange(loginScreenHeld_, true)) LoginScreenFirst::hold();
+    });
     context_->start();
 
     engine_ = std::make_unique<QQmlEngine>();

@@ -48,6 +48,8 @@ private:
     Stage* stage_ = nullptr;
     std::unique_ptr<Main> main_;
     std::vector<Subscription> screenChanges_;
+    Subscription loginScreenAsked_;
+    bool loginScreenHeld_ = false;
     Timer giveBack_;
 };
 

@@ -12,6 +12,7 @@
 #include "features/startup/assets/SwfAssetNames.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "features/store/views/StoreComponent.h"
+#include "ui/FirstFrame.h"
 #include "ui/MainViewManager.h"
 #include "ui/Stage.h"
 #include "ui/labels/Labels.h"
@@ -64,15 +65,10 @@ void Main::onPreinitialize() {
 void Main::onCreationComplete() {
     log(QStringLiteral("Main::creationCompleteHandler()"));
     // The first frame shows only the loading screen, which covers the screens whole: the bar, the
-    // store and the profiles join them once that frame is out (or when the loading screen leaves,
-    // if no frame came first), so the player sees the loader sooner.
-    auto* shown = qobject_cast<QQuickWindow*>(window());
-    if (!shown) {
-        placeScreens();
-        return;
-    }
-    QObject::connect(shown, &QQuickWindow::frameSwapped, this, &Main::placeScreens,
-                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // store and the profiles join them once that frame is out, or once the login screen has shown
+    // whole when one is on its way (or when the loading screen leaves, if neither came first), so
+    // the player sees the loader and the login screen sooner.
+    afterFirstFrame(this, [](Main* main) { main->placeScreens(); });
 }
 
 void Main::placeScreens() {
@@ -208,6 +204,8 @@ void Main::setExplicitProgressApp(int percent) {
 }
 
 void Main::removeStartupProgressIndicator() {
+    // Whatever the screens beneath were waiting for, they show now.
+    LoginScreenFirst::release();
     placeScreens();
     if (!preloader_ || !preloader_->parentItem()) return;
     QObject::disconnect(preloader_->parentItem(), nullptr, preloader_, nullptr);

@@ -8,18 +8,86 @@
 // come: it runs when the window turns minimised or hidden, or after FIRST_FRAME_FALLBACK_MS,
 // whichever of those and the first frame comes first, and only once.
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace caldmere {
 
 inline constexpr int FIRST_FRAME_FALLBACK_MS = 2000;
+
+// When the start-up asks for the login screen, the login screen comes first: the work beneath the
+// loading screen then waits, after the first frame, until the login screen has drawn itself whole
+// (its labels in), and it runs after that frame. It waits no longer than FIRST_FRAME_FALLBACK_MS
+// from the hold, and never past the loading screen's leaving, which lets it go at once.
+class LoginScreenFirst {
+public:
+    // The login screen is on its way: the work beneath the loading screen not yet run waits for it.
+    static void hold() {
+        State& state = current();
+        if (state.held) return;
+        state.held = true;
+        const quint64 generation = ++state.generation;
+        QTimer::singleShot(FIRST_FRAME_FALLBACK_MS, QCoreApplication::instance(), [generation] {
+            if (current().generation == generation) release();
+        });
+    }
+    static bool held() { return current().held; }
+    // The work waiting runs now, in the order it came.
+    static void release() {
+        State& state = current();
+        state.held = false;
+        ++state.generation;
+        for (auto& work : std::exchange(state.waiting, {})) work();
+    }
+    // The login screen shows whole in the window's next frame: the work runs once that frame is out.
+    static void releaseAfterNextFrame(QQuickWindow* window) {
+        if (!held()) return;
+        if (!window) return release();
+        // Once: the connection lets itself go when its call comes.
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [once] {
+                QObject::disconnect(*once);
+                release();
+            },
+            Qt::QueuedConnection);
+        window->update();
+    }
+    // The application that held goes: its waiting work goes with it, unrun.
+    static void forget() {
+        State& state = current();
+        state.held = false;
+        ++state.generation;
+        state.waiting.clear();
+    }
+    // Work for later while held; false when it may run now.
+    static bool defer(std::function<void()> work) {
+        if (!held()) return false;
+        current().waiting.push_back(std::move(work));
+        return true;
+    }
+
+private:
+    struct State {
+        bool held = false;
+        quint64 generation = 0;
+        std::vector<std::function<void()>> waiting;
+    };
+    static State& current() {
+        static State state;
+        return state;
+    }
+};
 
 template <class Item, class Work>
 void afterFirstFrame(Item* item, Work work) {
@@ -41,7 +109,11 @@ void afterFirstFrame(Item* item, Work work) {
         if (pending->done) return;
         pending->done = true;
         gate->deleteLater();
-        if (held) pending->work(held.data());
+        if (!held) return;
+        const bool later = LoginScreenFirst::defer([pending, held] {
+            if (held) pending->work(held.data());
+        });
+        if (!later) pending->work(held.data());
     };
     // The frame is swapped on the render thread; the work runs on the item's.
     QObject::connect(window, &QQuickWindow::frameSwapped, gate, run, Qt::QueuedConnection);

@@ -20,10 +20,15 @@ protected:
     }
     void showAndWaitForFrame() {
         bool swapped = false;
-        QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        // Let go before the flag it sets does: later frames must not write to it.
+        const QMetaObject::Connection watch =
+            QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return swapped; }, 5000));
+        const bool exposed = QTest::qWaitForWindowExposed(&window);
+        const bool drawn = exposed && QTest::qWaitFor([&] { return swapped; }, 5000);
+        QObject::disconnect(watch);
+        ASSERT_TRUE(exposed);
+        ASSERT_TRUE(drawn);
     }
     QQuickWindow window;
     QQuickItem* item = nullptr;
@@ -106,4 +111,65 @@ TEST_F(FirstFrameTest, WithoutAFrameTheWorkRunsAfterTheFallbackTime) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, FIRST_FRAME_FALLBACK_MS * 2));
     QTest::qWait(300);
     EXPECT_EQ(runs, 1);
+}
+
+// A start that asks for the login screen: the work beneath the loading screen waits past the first
+// frame until the login screen has shown whole, and runs once that frame is out, in the order it came.
+TEST_F(FirstFrameTest, WhileTheLoginScreenIsOnItsWayTheWorkWaitsForItsWholeFrame) {
+    LoginScreenFirst::hold();
+    std::vector<int> runs;
+    afterFirstFrame(item, [&](QQuickItem*) { runs.push_back(1); });
+    afterFirstFrame(item, [&](QQuickItem*) { runs.push_back(2); });
+    showAndWaitForFrame();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(runs.empty());
+    // Not inside the frame that shows the login screen whole, but after it.
+    LoginScreenFirst::releaseAfterNextFrame(&window);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !runs.empty(); }, 5000));
+    EXPECT_EQ(runs, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(LoginScreenFirst::held());
+    // Work that comes after it runs at once on the shown window.
+    afterFirstFrame(item, [&](QQuickItem*) { runs.push_back(3); });
+    EXPECT_EQ(runs, (std::vector<int>{1, 2, 3}));
+}
+
+// The login screen that never shows (no network, a clip without its buttons) holds the work no longer
+// than the fallback time; the loading screen's leaving lets it go at once; an application that goes
+// takes its waiting work along, unrun, and holds nothing for the next.
+TEST_F(FirstFrameTest, AHeldLoginScreenLetsTheWorkGoAfterTheFallbackOrWhenTheLoadingScreenLeaves) {
+    int runs = 0;
+    LoginScreenFirst::hold();
+    afterFirstFrame(item, [&](QQuickItem*) { ++runs; });
+    showAndWaitForFrame();
+    QTest::qWait(FIRST_FRAME_FALLBACK_MS / 2);
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, FIRST_FRAME_FALLBACK_MS * 2));
+    EXPECT_EQ(runs, 1);
+
+    QQuickWindow second;
+    second.resize(200, 200);
+    auto* beneath = new QQuickItem(second.contentItem());
+    LoginScreenFirst::hold();
+    afterFirstFrame(beneath, [&](QQuickItem*) { ++runs; });
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    QTest::qWait(100);
+    EXPECT_EQ(runs, 1);
+    LoginScreenFirst::release();
+    EXPECT_EQ(runs, 2);
+
+    QQuickWindow third;
+    third.resize(200, 200);
+    auto* gone = new QQuickItem(third.contentItem());
+    LoginScreenFirst::hold();
+    afterFirstFrame(gone, [&](QQuickItem*) { ++runs; });
+    third.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&third));
+    QTest::qWait(100);
+    LoginScreenFirst::forget();
+    EXPECT_FALSE(LoginScreenFirst::held());
+    QTest::qWait(FIRST_FRAME_FALLBACK_MS + 300);
+    EXPECT_EQ(runs, 2);
 }

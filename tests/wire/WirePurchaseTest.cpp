@@ -137,7 +137,8 @@ public:
         timer.start();
         while (timer.elapsed() < StartMs && running()) {
             if (markAt(QStringLiteral("lobby")) >= 0) return true;
-            if (markAt(QStringLiteral("login_screen")) >= 0 && !loggingIn_) {
+            // A press counts once the login buttons take taps (the screen ignores its first moments).
+            if (markAt(QStringLiteral("login_taps")) >= 0 && !loggingIn_) {
                 loggingIn_ = true;
                 if (ask(QStringLiteral("tap guestButton")) != QLatin1String("tapped")) return false;
                 if (ask(QStringLiteral("type userName ") + name) != QLatin1String("typed")) return false;

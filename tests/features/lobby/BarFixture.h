@@ -11,8 +11,10 @@
 
 namespace caldmere::testing {
 
-// The bar the application object placed along the top of the screens.
+// The bar the application object placed along the top of the screens: on a first start, once the
+// login screen has shown whole.
 inline NavigationComponent* placeBar(Driver& driver) {
+    for (int frames = 0; frames < 20 && !driver.app().main()->navigationBar(); ++frames) driver.advance(20);
     auto* bar = qobject_cast<NavigationComponent*>(driver.app().main()->navigationBar());
     driver.advance(50);
     return bar;

@@ -12,6 +12,7 @@
 #include "features/startup/models/LastLogin.h"
 #include "platform/BenchProbe.h"
 #include "ui/Clip.h"
+#include "ui/FirstFrame.h"
 #include "ui/Stage.h"
 #include "ui/labels/Fonts.h"
 #include "ui/labels/Labels.h"
@@ -283,8 +284,11 @@ void PrimaryLoginMediator::addLabel(const QString& name, const QString& text, QR
         held->setZ(10);
         // The benchmark's login screen is the frame that shows its texts.
         if (std::all_of(labels_.begin(), labels_.end(),
-                        [this](const Placed& placed) { return !placed.label || placed.label->parentItem() == view; }))
+                        [this](const Placed& placed) { return !placed.label || placed.label->parentItem() == view; })) {
             bench::mark(QStringLiteral("login_labels"));
+            // What waits beneath the loading screen is made once this frame is out.
+            LoginScreenFirst::releaseAfterNextFrame(view->window());
+        }
     }));
 }
 
