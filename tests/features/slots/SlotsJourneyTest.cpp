@@ -13,6 +13,7 @@
 #include "core/events/BillboardEvent.h"
 #include "core/events/SlotsEvent.h"
 #include "core/records/SlotSymbolDTO.h"
+#include "features/lobby/views/CurrencyButton.h"
 #include "features/slots/views/BigWinAnimation.h"
 #include "features/slots/views/ClassicSlotsAssets.h"
 #include "features/slots/views/ClassicSlotsButtons.h"
@@ -192,6 +193,62 @@ TEST_P(SlotsJourney, TheReelsStandInTheMiddleOfTheCabinetAndEveryControlTakesAFi
     drive.driver.tapAt(onScene(last).center());
     EXPECT_FALSE(bet->isListOpen());
     EXPECT_EQ(qint64(machine->slotsGameModel()->currentBetAmount()), value);
+}
+
+// The cabinet stands whole in the window below the top bar, the bar's home button whole inside the
+// window, and the balance's change label, which rises over the machine, inside the cabinet.
+TEST_P(SlotsJourney, TheCabinetStandsBelowTheBarAndTheBarsButtonsInsideTheWindow) {
+    ClassicSlotsScreen* machine = openMachine();
+    ASSERT_TRUE(machine);
+    const auto onScene = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    QQuickItem* bar = drive.driver.find(QStringLiteral("slotsBar"));
+    ASSERT_TRUE(bar);
+    const double barBottom = onScene(bar).bottom();
+    const QRectF window(0, 0, drive.driver.window()->width(), drive.driver.window()->height());
+    // The cabinet's box: where its picture is opaque.
+    GpuImage* cabinet = machine->background();
+    const QImage art = cabinet->texture().image();
+    QRect opaque;
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x)
+            if (qAlpha(art.pixel(x, y)) > 128) opaque |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(opaque.isEmpty());
+    const QRectF body = cabinet->mapRectToScene(QRectF(opaque));
+    // The phone's cabinet is still the tablet's drawn smaller, and its marquee stands under the bar:
+    // it stands whole below the bar only at a scale where its deck's buttons fall short of a finger.
+    if (GetParam() == FormFactor::Tablet) {
+        EXPECT_GE(body.top(), barBottom);
+        EXPECT_TRUE(window.contains(body))
+            << body.x() << "," << body.y() << " " << body.width() << "x" << body.height();
+    }
+    // The home and settings buttons clear of the window's edge by a margin, and so drawn whole, a
+    // finger high.
+    for (const char* name : {"slotsBackButton", "slotsSettingButton"}) {
+        QQuickItem* button = drive.driver.find(QString::fromLatin1(name));
+        ASSERT_TRUE(button) << name;
+        EXPECT_TRUE(window.adjusted(2, 2, -2, -2).contains(onScene(button))) << name << " " << onScene(button).y();
+        EXPECT_GE(onScene(button).height(), 40) << name;
+    }
+    // The balance's change label, at either end of its rise.
+    auto* coins = qobject_cast<CurrencyButton*>(drive.driver.find(QStringLiteral("slotsCoinsButton")));
+    ASSERT_TRUE(coins);
+    const std::function<QQuickItem*(QQuickItem*)> delta = [&delta](QQuickItem* item) -> QQuickItem* {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == QStringLiteral("currencyDelta")) return child;
+            if (QQuickItem* found = delta(child)) return found;
+        }
+        return nullptr;
+    };
+    QQuickItem* gain = delta(coins);
+    ASSERT_TRUE(gain);
+    for (const double y : {CurrencyButton::DELTA_START_Y, CurrencyButton::DELTA_END_Y}) {
+        gain->setY(y + coins->deltaDrop());
+        const QRectF label = onScene(gain);
+        EXPECT_GE(label.top(), barBottom) << y;
+        EXPECT_TRUE(body.contains(label)) << y << ": " << label.y();
+    }
 }
 
 TEST_P(SlotsJourney, LeavingDuringASpinLosesNothingAndStartsNothing) {

@@ -19,7 +19,8 @@ MouseArea {
         id: glyphBox
         anchors.centerIn: parent
         anchors.verticalCenterOffset: button.pressed ? 1 : -2
-        width: button.width * 0.56; height: width
+        // Square, and as large as the button's shorter side allows.
+        width: Math.min(button.width, button.height) * 0.56; height: width
 
         // Home: a roof over a house with a door.
         Item {

@@ -416,6 +416,7 @@ Item {
         anchors.fill: parent
         visible: skin.slots
         Rectangle {
+            objectName: "slotsBar"
             width: parent.width
             height: skin.phone ? 46 : 62
             gradient: Gradient {
@@ -511,22 +512,24 @@ Item {
             updateSoundName: "Coins_Added"
             deltaColor: 0xFFC629
             buyButtonX: width - 30
+            // Its change label rises below the strip, over the machine.
+            deltaDrop: 24
             MouseArea { anchors.fill: parent; onClicked: skin.host.coinsButtonClickHandler() }
         }
         NavIconButton {
             objectName: "slotsBackButton"
             glyph: "home"
             x: parent.width - (skin.phone ? 150 : 102)
-            y: skin.phone ? 0 : 9
-            width: skin.phone ? 82 : 42; height: skin.phone ? 58 : 42
+            y: skin.phone ? 3 : 9
+            width: skin.phone ? 82 : 42; height: skin.phone ? 40 : 42
             onClicked: skin.host.lobbyButtonClickHandler()
         }
         NavIconButton {
             objectName: "slotsSettingButton"
             glyph: "gear"
             x: parent.width - (skin.phone ? 62 : 52)
-            y: skin.phone ? 0 : 9
-            width: skin.phone ? 58 : 42; height: width
+            y: skin.phone ? 3 : 9
+            width: skin.phone ? 58 : 42; height: skin.phone ? 40 : 42
             color: "#6C86B8"
             onClicked: skin.host.settingButtonClickHandler()
         }

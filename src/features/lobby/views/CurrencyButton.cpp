@@ -74,7 +74,7 @@ void CurrencyButton::startCount(qint32 target) {
     if (gain) gain->gotoAndStop(1);
     QQuickItem* label = part(QStringLiteral("currencyDelta"));
     if (label) {
-        label->setY(DELTA_START_Y);
+        label->setY(DELTA_START_Y + deltaDrop_);
         label->setOpacity(1);
         label->setProperty("text", delta_ > 0 ? QStringLiteral("+%1").arg(delta_) : QString::number(delta_));
     }
@@ -90,9 +90,9 @@ void CurrencyButton::startCount(qint32 target) {
     if (label) {
         QPointer<QQuickItem> fading = label;
         tweens_->to(label, TweenSpec{0, 1, UPDATE_TIME * 1000, 0, QEasingCurve::OutQuad,
-                                     [fading](double t) {
+                                     [fading, drop = deltaDrop_](double t) {
                                          if (!fading) return;
-                                         fading->setY(DELTA_START_Y + (DELTA_END_Y - DELTA_START_Y) * t);
+                                         fading->setY(drop + DELTA_START_Y + (DELTA_END_Y - DELTA_START_Y) * t);
                                          fading->setOpacity(1 - t);
                                      },
                                      [this] { endCount(); }});
@@ -139,6 +139,12 @@ void CurrencyButton::setDeltaColor(quint32 color) {
 void CurrencyButton::setBuyButtonX(qint32 x) {
     if (x == buyButtonX_) return;
     buyButtonX_ = x;
+    Q_EMIT lookChanged();
+}
+
+void CurrencyButton::setDeltaDrop(double drop) {
+    if (drop == deltaDrop_) return;
+    deltaDrop_ = drop;
     Q_EMIT lookChanged();
 }
 

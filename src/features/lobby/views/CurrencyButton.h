@@ -22,6 +22,7 @@ class CurrencyButton : public Component {
     Q_PROPERTY(quint32 deltaColor READ deltaColor WRITE setDeltaColor NOTIFY lookChanged)
     Q_PROPERTY(qint32 buyButtonX READ buyButtonX WRITE setBuyButtonX NOTIFY lookChanged)
     Q_PROPERTY(qint32 labelX READ labelX WRITE setLabelX NOTIFY lookChanged)
+    Q_PROPERTY(double deltaDrop READ deltaDrop WRITE setDeltaDrop NOTIFY lookChanged)
     Q_PROPERTY(QString updateSoundName READ updateSoundName WRITE setUpdateSoundName NOTIFY lookChanged)
     Q_PROPERTY(int currencyFontSize READ currencyFontSize NOTIFY currencyStyleChanged)
 public:
@@ -48,6 +49,10 @@ public:
     void setBuyButtonX(qint32 x);
     qint32 labelX() const { return labelX_; }
     void setLabelX(qint32 x);
+    // How much lower than usual the change label rises: a bar that stands over other content
+    // lets it rise wholly below its own foot.
+    double deltaDrop() const { return deltaDrop_; }
+    void setDeltaDrop(double drop);
     QString updateSoundName() const { return updateSoundName_; }
     void setUpdateSoundName(const QString& name);
 
@@ -82,6 +87,7 @@ private:
     quint32 deltaColor_ = 0xFFFFFF;
     qint32 buyButtonX_ = 128;
     qint32 labelX_ = 34;
+    double deltaDrop_ = 0;
     QString updateSoundName_;
     std::deque<qint32> targets_;
     qint32 targetCurrencyValue_ = 0;

@@ -380,11 +380,11 @@ int ClassicSlotsScreen::targetFor(int reel, const std::shared_ptr<SlotSymbolDTO>
 
 void ClassicSlotsScreen::layout() {
     if (!setUp_) return;
-    // Everything stands in tablet design units inside the screen; phones show the same design
-    // scaled and moved.
-    const double s = phone_ ? PHONE_SCALE : 1;
-    const double shift = phone_ ? PHONE_SHIFT : 0;
-    const double shiftY = phone_ ? PHONE_SHIFT_Y : 0;
+    // Everything stands in tablet design units inside the screen, drawn scaled and moved: a little
+    // on tablets, more on phones.
+    const double s = phone_ ? PHONE_SCALE : TABLET_SCALE;
+    const double shift = phone_ ? PHONE_SHIFT : TABLET_SHIFT;
+    const double shiftY = phone_ ? PHONE_SHIFT_Y : TABLET_SHIFT_Y;
     auto place = [&](QQuickItem* item, double x, double y, double scale = 1) {
         if (!item) return;
         item->setTransformOrigin(QQuickItem::TopLeft);

@@ -71,6 +71,15 @@ public:
     // tournament panel and the chat, and raise it under the top bar so that its deck shows whole.
     static constexpr double PHONE_SHIFT = 77;
     static constexpr double PHONE_SHIFT_Y = -20;
+    // The cabinet's picture is opaque from this height of the design down CABINET_HEIGHT units, its
+    // marquee included. Tablets draw it a little smaller, its middle where the design has it, so
+    // that it stands whole between the top bar and the window's foot.
+    static constexpr double CABINET_TOP = 12;
+    static constexpr double CABINET_HEIGHT = 676;
+    static constexpr double CABINET_MIDDLE_X = 510;
+    static constexpr double TABLET_SCALE = 632.0 / CABINET_HEIGHT;
+    static constexpr double TABLET_SHIFT = CABINET_MIDDLE_X * (1 - TABLET_SCALE);
+    static constexpr double TABLET_SHIFT_Y = 64 - CABINET_TOP * TABLET_SCALE;
     // The reel window, in the middle of the cabinet; the design's left column, which holds the
     // tournament panel and the chat, stands outside the cabinet.
     static constexpr double OVERLAY_X = 195;
