@@ -9,6 +9,7 @@
 #include "support/Welcome.h"
 
 #include <gtest/gtest.h>
+#include <QPointer>
 #include <QQuickItem>
 #include <algorithm>
 
@@ -33,13 +34,12 @@ std::string grownSince(const std::map<std::string, long>& before) {
 }
 
 // Takes the road five times; the last three leave fewer than a few hundred objects, where a screen's
-// insides are a thousand or more.
+// insides are a thousand or more. Only the driver's own steps let go of what was deleted later, as
+// the monkey's long runs do.
 void expectNothingLeftOver(Driver& driver, const std::function<void()>& road) {
     const auto settled = [&] {
         road();
         driver.advance(3000);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        driver.advance(0);
     };
     for (int i = 0; i < 2; ++i) settled();
     const long before = LiveObjects::total();
@@ -95,6 +95,17 @@ TEST_P(LeftOver, ATimeOutInTheBackgroundAndTheLoginAgain) {
         collectDailyBonus(driver);
         closeWelcome(driver);
     });
+}
+
+// What the game deletes later in a timer of the fake clock goes with the driver's next step, as it
+// does in the event loop: the loading screen's skin, dropped when the progress reaches its end,
+// stayed alive with its evening sky until the application was made again.
+TEST(DriverSteps, WhatATimerDeletesLaterGoesWithTheNextStep) {
+    Driver driver{FormFactor::Phone};
+    QPointer<QObject> held = new QObject;
+    driver.clock().defer(100, [&] { held->deleteLater(); });
+    driver.advance(200);
+    EXPECT_EQ(held, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, LeftOver, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
