@@ -46,6 +46,14 @@ void expectNothingLeftOver(Driver& driver, const std::function<void()>& road) {
     const auto classes = LiveObjects::byClass();
     for (int i = 0; i < 3; ++i) settled();
     EXPECT_LT(LiveObjects::total() - before, 300) << grownSince(classes);
+    // Nor one more of a class of the game's own at each road: a view with no owner beside its
+    // visual parent, however small it is once its skin has gone.
+    for (const auto& [name, count] : LiveObjects::byClass()) {
+        const auto was = classes.find(name);
+        if (name.rfind("caldmere::", 0) == 0) {
+            EXPECT_LT(count - (was == classes.end() ? 0 : was->second), 3) << name;
+        }
+    }
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
