@@ -116,6 +116,18 @@ TEST(DriverSteps, WhatATimerDeletesLaterGoesWithTheNextStep) {
     EXPECT_EQ(held, nullptr);
 }
 
+// A start again stands for a new process: a reply still in flight for the application that went
+// never reaches it (the sanitizers saw a call's fault handler use the injector that went with it).
+TEST(DriverSteps, AReplyInFlightAtAStartAgainNeverReachesTheApplicationThatWent) {
+    Driver driver{FormFactor::Phone};
+    driver.start();
+    bool heard = false;
+    driver.http().send(HttpRequest{}, [&](const HttpReply&) { heard = true; });
+    driver.restart();
+    driver.advance(1000);
+    EXPECT_FALSE(heard);
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, LeftOver, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 

@@ -160,6 +160,7 @@ void Driver::start() {
 }
 
 void Driver::restart() {
+    http_->dropInFlight();
     app_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     makeApplication();
