@@ -43,7 +43,8 @@ Main::~Main() {
     // The startup sequence can outlive this object (a start of the application again in the same
     // process): its progress must not reach a loading screen that is gone.
     if (startupSequenceModel_) startupSequenceModel_->setProgressCallback({});
-    if (preloader_ && !preloader_->parentItem()) delete preloader_.data();
+    // Shown or not: the screens it stands on let go of it without deleting it.
+    delete preloader_.data();
 }
 
 BingoPreloader* Main::preloader() const { return preloader_; }

@@ -9,6 +9,7 @@
 #include "support/Welcome.h"
 
 #include <gtest/gtest.h>
+#include <QPointer>
 #include <QQuickItem>
 #include <algorithm>
 
@@ -33,19 +34,26 @@ std::string grownSince(const std::map<std::string, long>& before) {
 }
 
 // Takes the road five times; the last three leave fewer than a few hundred objects, where a screen's
-// insides are a thousand or more.
+// insides are a thousand or more. Only the driver's own steps let go of what was deleted later, as
+// the monkey's long runs do.
 void expectNothingLeftOver(Driver& driver, const std::function<void()>& road) {
     const auto settled = [&] {
         road();
         driver.advance(3000);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        driver.advance(0);
     };
     for (int i = 0; i < 2; ++i) settled();
     const long before = LiveObjects::total();
     const auto classes = LiveObjects::byClass();
     for (int i = 0; i < 3; ++i) settled();
     EXPECT_LT(LiveObjects::total() - before, 300) << grownSince(classes);
+    // Nor one more of a class of the game's own at each road: a view with no owner beside its
+    // visual parent, however small it is once its skin has gone.
+    for (const auto& [name, count] : LiveObjects::byClass()) {
+        const auto was = classes.find(name);
+        if (name.rfind("caldmere::", 0) == 0) {
+            EXPECT_LT(count - (was == classes.end() ? 0 : was->second), 3) << name;
+        }
+    }
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
@@ -95,6 +103,29 @@ TEST_P(LeftOver, ATimeOutInTheBackgroundAndTheLoginAgain) {
         collectDailyBonus(driver);
         closeWelcome(driver);
     });
+}
+
+// What the game deletes later in a timer of the fake clock goes with the driver's next step, as it
+// does in the event loop: the loading screen's skin, dropped when the progress reaches its end,
+// stayed alive with its evening sky until the application was made again.
+TEST(DriverSteps, WhatATimerDeletesLaterGoesWithTheNextStep) {
+    Driver driver{FormFactor::Phone};
+    QPointer<QObject> held = new QObject;
+    driver.clock().defer(100, [&] { held->deleteLater(); });
+    driver.advance(200);
+    EXPECT_EQ(held, nullptr);
+}
+
+// A start again stands for a new process: a reply still in flight for the application that went
+// never reaches it (the sanitizers saw a call's fault handler use the injector that went with it).
+TEST(DriverSteps, AReplyInFlightAtAStartAgainNeverReachesTheApplicationThatWent) {
+    Driver driver{FormFactor::Phone};
+    driver.start();
+    bool heard = false;
+    driver.http().send(HttpRequest{}, [&](const HttpReply&) { heard = true; });
+    driver.restart();
+    driver.advance(1000);
+    EXPECT_FALSE(heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, LeftOver, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

@@ -160,6 +160,7 @@ void Driver::start() {
 }
 
 void Driver::restart() {
+    http_->dropInFlight();
     app_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     makeApplication();
@@ -214,6 +215,10 @@ void Driver::advance(qint64 ms) {
         clock_->advance(step);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        // The fake clock's callbacks run outside any event loop, where Qt keeps a deferred deletion
+        // until it is asked for by name: without this, every skin dropped in a timer stayed alive
+        // until the application was made again.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The platform asks for a frame on a timer of its own; a test frame comes on the fake
         // clock instead, so that layout and drawing do not depend on how fast the test runs. A
         // game in the background draws nothing, as on the device.

@@ -38,7 +38,8 @@ public:
     void tap(const QString& objectName);
     void tapAt(QPointF scenePoint);
     void key(int key);
-    // Moves the fake clock, letting Qt deliver events and draw between frames.
+    // Moves the fake clock, letting Qt deliver events and draw between frames. What was deleted
+    // later on the way goes after each frame, as it does when the event loop takes control again.
     void advance(qint64 ms);
     // Saves DIR/{phone,tablet}/NAME.png when CALDMERE_SHOTS names a folder DIR (`./dev shots` names build/shots);
     // returns the picture.

@@ -23,9 +23,14 @@ public:
         if (!keep) requests_ = {};
     }
 
+    // The application that sent the requests still in flight has gone (a start again stands for a new
+    // process): their replies are never delivered, as a new process never hears the last one's.
+    void dropInFlight() { ++generation_; }
+
     void send(const HttpRequest& request, Callback callback) override {
         if (keep_) requests_.push_back(request);
-        clock_->defer(latency_, [this, request, callback] {
+        clock_->defer(latency_, [this, request, callback, generation = generation_] {
+            if (generation != generation_) return;
             const HttpReply reply =
                 handler_ ? handler_(request) : HttpReply{HttpReply::Error::Io, 0, {}, QStringLiteral("no server")};
             if (reply.status != Hang) callback(reply);
@@ -37,6 +42,7 @@ private:
     Handler handler_;
     qint64 latency_ = 20;
     bool keep_ = true;
+    quint64 generation_ = 0;
     std::vector<HttpRequest> requests_;
 };
 

@@ -8,6 +8,7 @@
 #include "core/events/FriendsEvent.h"
 #include "core/models/InvitableFriendsCollection.h"
 #include "features/friends/views/FriendPickerViews.h"
+#include "support/LiveObjects.h"
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -203,6 +204,22 @@ TEST(SendGift, AGuestOpensNoPopup) {
     auto* popup = openPopup<SendGiftPopupComponent>(gus, FriendsEvent::SHOW_SEND_GIFT_POPUP);
     EXPECT_EQ(popup, nullptr);
     EXPECT_EQ(gus.count(QStringLiteral("getFriends")), 0);
+}
+
+// The tiles go with the popup's list: opened and closed again and again, none is left behind.
+TEST(InviteFriends, ThePopupOpenedAndClosedAgainAndAgainLeavesNoTileBehind) {
+    LiveObjects::start();
+    FriendsJourney robin(true, FormFactor::Tablet, robinAndFriends);
+    const auto tilesAlive = [] { return LiveObjects::byClass()["caldmere::InviteFriendItemRenderer"]; };
+    for (int round = 0; round < 3; ++round) {
+        auto* popup = openPopup<InviteFriendsPopupComponent>(robin, FriendsEvent::SHOW_INVITE_FRIENDS_POPUP);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->tiles().size(), 6u);
+        robin.driver.tap(QStringLiteral("closeButton"));
+        robin.driver.advance(1000);
+        ASSERT_EQ(findView<InviteFriendsPopupComponent>(robin.driver), nullptr);
+        EXPECT_EQ(tilesAlive(), 0) << "round " << round;
+    }
 }
 
 class ShotsFriendPickers : public ::testing::TestWithParam<FormFactor> {};

@@ -91,6 +91,8 @@ void FriendPickerPopup::layoutTiles() {
             if (QQuickItem* skin = tile->skin()) tile->setSize(QSizeF(skin->implicitWidth(), skin->implicitHeight()));
             tile->setObjectName(QStringLiteral("friendTile%1").arg(i));
             tile->setParentItem(grid);
+            // Gone with the list when the skin goes, not only let go of.
+            tile->setParent(grid);
             connect(tile, &InviteFriendItemRenderer::toggled, this, [this, tile] { onTileToggled(*tile); });
             tiles_.emplace_back(tile);
         }

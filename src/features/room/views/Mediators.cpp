@@ -112,6 +112,8 @@ void placeGameArea(Stage* stage) {
     if (!screens || screens->findChild<GameManagerComponent*>()) return;
     auto* area = new GameManagerComponent();
     area->setParentItem(screens);
+    // Gone with the screens, not only let go of.
+    area->setParent(screens);
     area->setSize(screens->size());
     QObject::connect(screens, &QQuickItem::widthChanged, area, [area, screens] { area->setWidth(screens->width()); });
     QObject::connect(screens, &QQuickItem::heightChanged, area,

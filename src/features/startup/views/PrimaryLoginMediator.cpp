@@ -125,6 +125,10 @@ void PrimaryLoginMediator::destroy() {
     interactiveTimer_.cancel();
     showTimer_.cancel();
     labelTimers_.clear();
+    // A label still waiting for its move into the clip would stay in the hidden group for the run.
+    for (Placed& placed : labels_)
+        if (placed.label && (!view || placed.label->parentItem() != view)) dropLabel(placed.label);
+    labels_.clear();
     spinner_ = FrameListener();
     AbstractMediator::destroy();
 }
@@ -280,7 +284,9 @@ void PrimaryLoginMediator::addLabel(const QString& name, const QString& text, QR
         if (!held || !view) return;
         for (QQuickItem* child : view->childItems())
             if (child != held && child->objectName() == held->objectName()) dropLabel(child);
+        // Held by the clip from now on, and gone with it.
         held->setParentItem(view);
+        held->setParent(view);
         held->setZ(10);
         // The benchmark's login screen is the frame that shows its texts.
         if (std::all_of(labels_.begin(), labels_.end(),
