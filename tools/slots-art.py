@@ -137,51 +137,71 @@ def reel_overlay():
     write('reelOverlay.svg', svg(REEL_W, REEL_H, '\n'.join(body), defs))
 
 
-# The cabinet on the design's 860 x 700: a body centred on the reel window, which stands at
-# (WINDOW_X, WINDOW_Y); the design's left column (tournament panel, chat) stays outside it. The
-# machine's own background shows through the ring around the reel frame and, tinted, through the
-# cream of the reel cells.
+# The cabinet on the design's 860 x 700: a body centred on the reel window; the design's left column
+# (tournament panel, chat) stays outside it. The machine's own background shows through the ring
+# around the reel frame and, tinted, through the cream of the reel cells. Heights, from the top:
+# the body's edge, the hole of the reel frame (below the marquee), the reel window drawn at a scale
+# inside it, the deck's plate, and the body's foot.
 WINDOW_X, WINDOW_Y = 195, 120
 BODY_LEFT, BODY_RIGHT = 160, 860
+TABLET_CABINET = dict(name='FrameAssetPackage.svg', hole_top=88, hole_bottom=540, window_x=WINDOW_X,
+                      window_y=WINDOW_Y, window_scale=1, marquee_y=26, marquee_h=38, bulb_r=8,
+                      deck_top=548, deck_h=122, bottom=686)
+# The phone's own cabinet, drawn at 0.755 of the window's units below its 46-unit bar: a lower
+# marquee, the reels at 7/8 of the tablet's, and the tablet's deck, so that the cabinet stands
+# whole between the bar and the window's foot with every deck button a finger high. The screen's
+# layout (ClassicSlotsScreen) places the reels and the deck on these same heights.
+PHONE_WINDOW_SCALE = 0.875
+PHONE_CABINET = dict(name='FramePhoneAssetPackage.svg', hole_top=52, hole_bottom=438,
+                     window_x=510 - REEL_W * PHONE_WINDOW_SCALE / 2, window_y=74,
+                     window_scale=PHONE_WINDOW_SCALE, marquee_y=21, marquee_h=25, bulb_r=5,
+                     deck_top=444, deck_h=120, bottom=576)
 
 
-def cabinet():
-    cx = WINDOW_X + REEL_W / 2
-    wl, wt, wr, wb = WINDOW_X, WINDOW_Y, WINDOW_X + REEL_W, WINDOW_Y + REEL_H
+def cabinet(g):
+    k = g['window_scale']
+    ww, wh = REEL_W * k, REEL_H * k
+    wl, wt = g['window_x'], g['window_y']
+    cx = wl + ww / 2
+    top, bottom, ht, hb = 14, g['bottom'], g['hole_top'], g['hole_bottom']
     bl, br = BODY_LEFT + 2, BODY_RIGHT - 2
     hl, hr = bl + 12, br - 12
-    ring = (f'M{bl + 40} 14 H{br - 40} A40 40 0 0 1 {br} 54 V646 A40 40 0 0 1 {br - 40} 686 H{bl + 40} '
-            f'A40 40 0 0 1 {bl} 646 V54 A40 40 0 0 1 {bl + 40} 14 Z '
-            f'M{hl + 18} 88 H{hr - 18} A18 18 0 0 1 {hr} 106 V522 A18 18 0 0 1 {hr - 18} 540 H{hl + 18} '
-            f'A18 18 0 0 1 {hl} 522 V106 A18 18 0 0 1 {hl + 18} 88 Z')
+    ring = (f'M{bl + 40} {top} H{br - 40} A40 40 0 0 1 {br} {top + 40} V{bottom - 40} A40 40 0 0 1 {br - 40} {bottom} '
+            f'H{bl + 40} A40 40 0 0 1 {bl} {bottom - 40} V{top + 40} A40 40 0 0 1 {bl + 40} {top} Z '
+            f'M{hl + 18} {ht} H{hr - 18} A18 18 0 0 1 {hr} {ht + 18} V{hb - 18} A18 18 0 0 1 {hr - 18} {hb} '
+            f'H{hl + 18} A18 18 0 0 1 {hl} {hb - 18} V{ht + 18} A18 18 0 0 1 {hl + 18} {ht} Z')
     bulbs = []
     marquee_l, marquee_r = cx - 290, cx + 290
+    my, mh, r = g['marquee_y'], g['marquee_h'], g['bulb_r']
+    bulb_y = my + mh / 2 - 1
     for i in range(15):
         x = marquee_l + 24 + i * (marquee_r - marquee_l - 48) / 14
-        bulbs.append(f'<circle cx="{x:.1f}" cy="45" r="8" fill="#7A4A00"/>'
-                     f'<circle cx="{x:.1f}" cy="44" r="7" fill="url(#bulb)"/>')
-    for y in (560, 600, 640):
+        bulbs.append(f'<circle cx="{x:.1f}" cy="{bulb_y + 1:g}" r="{r}" fill="#7A4A00"/>'
+                     f'<circle cx="{x:.1f}" cy="{bulb_y:g}" r="{r - 1}" fill="url(#bulb)"/>')
+    dt, dh = g['deck_top'], g['deck_h']
+    for y in (dt + 12, dt + 52, dt + 92):
         for x in (bl + 6, br - 6):
             bulbs.append(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#bulb)"/>')
     cells = []
     for x, w in [(0, 204), (214, 202), (428, 202)]:
-        cells.append(f'<rect x="{wl + x}" y="{wt}" width="{w}" height="{REEL_H}" fill="url(#cell)" fill-opacity="0.9"/>')
+        cells.append(f'<rect x="{wl + x * k:g}" y="{wt:g}" width="{w * k:g}" height="{wh:g}" fill="url(#cell)" '
+                     f'fill-opacity="0.9"/>')
     body = f'''
-<rect id="backgroundWindow" x="{hl}" y="88" width="{hr - hl}" height="452" fill="none"/>
+<rect id="backgroundWindow" x="{hl}" y="{ht}" width="{hr - hl}" height="{hb - ht}" fill="none"/>
 <path fill-rule="evenodd" fill="url(#body)" stroke="#00194C" stroke-width="5" d="{ring}"/>
-<path fill="none" stroke="#FFFFFF" stroke-opacity="0.22" stroke-width="3" d="M{bl + 44} 20 H{br - 44}"/>
-<rect x="{bl + 10}" y="24" width="{br - bl - 20}" height="652" rx="34" fill="none" stroke="url(#rim)" stroke-width="5"/>
-<rect x="{hl}" y="88" width="{hr - hl}" height="452" rx="18" fill="none" stroke="url(#rim)" stroke-width="4"/>
-<rect x="{marquee_l}" y="26" width="{marquee_r - marquee_l}" height="38" rx="19" fill="url(#marquee)" stroke="#FFC629" stroke-width="3"/>
-<rect x="{marquee_l + 10}" y="29" width="{marquee_r - marquee_l - 20}" height="12" rx="6" fill="#FFFFFF" fill-opacity="0.14"/>
+<path fill="none" stroke="#FFFFFF" stroke-opacity="0.22" stroke-width="3" d="M{bl + 44} {top + 6} H{br - 44}"/>
+<rect x="{bl + 10}" y="{top + 10}" width="{br - bl - 20}" height="{bottom - top - 20}" rx="34" fill="none" stroke="url(#rim)" stroke-width="5"/>
+<rect x="{hl}" y="{ht}" width="{hr - hl}" height="{hb - ht}" rx="18" fill="none" stroke="url(#rim)" stroke-width="4"/>
+<rect x="{marquee_l}" y="{my}" width="{marquee_r - marquee_l}" height="{mh}" rx="{mh / 2:g}" fill="url(#marquee)" stroke="#FFC629" stroke-width="3"/>
+<rect x="{marquee_l + 10}" y="{my + 3}" width="{marquee_r - marquee_l - 20}" height="{mh * 12 // 38}" rx="{mh * 6 // 38}" fill="#FFFFFF" fill-opacity="0.14"/>
 {''.join(bulbs)}
-<rect x="{wl - 12}" y="{wt - 14}" width="{REEL_W + 24}" height="{REEL_H + 28}" rx="16" fill="none" stroke="#5A3A00" stroke-width="3"/>
-<rect x="{wl - 6}" y="{wt - 8}" width="{REEL_W + 12}" height="{REEL_H + 16}" rx="11" fill="none" stroke="url(#gold)" stroke-width="10"/>
-<rect x="{wl - 2}" y="{wt - 4}" width="{REEL_W + 4}" height="{REEL_H + 8}" rx="6" fill="none" stroke="#FFF1A0" stroke-width="1.5" stroke-opacity="0.8"/>
+<rect x="{wl - 12:g}" y="{wt - 14:g}" width="{ww + 24:g}" height="{wh + 28:g}" rx="16" fill="none" stroke="#5A3A00" stroke-width="3"/>
+<rect x="{wl - 6:g}" y="{wt - 8:g}" width="{ww + 12:g}" height="{wh + 16:g}" rx="11" fill="none" stroke="url(#gold)" stroke-width="10"/>
+<rect x="{wl - 2:g}" y="{wt - 4:g}" width="{ww + 4:g}" height="{wh + 8:g}" rx="6" fill="none" stroke="#FFF1A0" stroke-width="1.5" stroke-opacity="0.8"/>
 {''.join(cells)}
-<rect x="{bl + 16}" y="548" width="{br - bl - 32}" height="122" rx="26" fill="url(#deck)" stroke="#00194C" stroke-width="3"/>
-<rect x="{bl + 18}" y="549" width="{br - bl - 36}" height="120" rx="25" fill="none" stroke="#6F9BF0" stroke-width="2" stroke-opacity="0.8"/>
-<rect x="{bl + 30}" y="554" width="{br - bl - 60}" height="24" rx="12" fill="#FFFFFF" fill-opacity="0.10"/>'''
+<rect x="{bl + 16}" y="{dt}" width="{br - bl - 32}" height="{dh}" rx="26" fill="url(#deck)" stroke="#00194C" stroke-width="3"/>
+<rect x="{bl + 18}" y="{dt + 1}" width="{br - bl - 36}" height="{dh - 2}" rx="25" fill="none" stroke="#6F9BF0" stroke-width="2" stroke-opacity="0.8"/>
+<rect x="{bl + 30}" y="{dt + 6}" width="{br - bl - 60}" height="24" rx="12" fill="#FFFFFF" fill-opacity="0.10"/>'''
     defs = (grad('body', '#4A7FE6', '#0C1F57') + grad('gold', '#FFF1A0', '#B07A00')
             + grad('rim', '#FFE16A', '#C98A00') + grad('deck', '#1D3F94', '#081542')
             + grad('marquee', '#1D3F94', '#0C1F57')
@@ -189,7 +209,7 @@ def cabinet():
               '<stop offset="0.5" stop-color="#FFFDF4"/><stop offset="1" stop-color="#E9DDBA"/></linearGradient>'
             + '<radialGradient id="bulb" cx="0.5" cy="0.5" r="0.5" fx="0.4" fy="0.4"><stop offset="0" stop-color="#FFFFFF"/>'
               '<stop offset="0.45" stop-color="#FFE16A"/><stop offset="1" stop-color="#D08A00"/></radialGradient>')
-    write('FrameAssetPackage.svg', svg(860, 700, body, defs))
+    write(g['name'], svg(860, 700, body, defs))
 
 
 def big_win():
@@ -285,6 +305,7 @@ if __name__ == '__main__':
     buttons()
     small_pictures()
     reel_overlay()
-    cabinet()
+    cabinet(TABLET_CABINET)
+    cabinet(PHONE_CABINET)
     big_win()
     fonts()

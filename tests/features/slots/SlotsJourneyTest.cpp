@@ -216,13 +216,9 @@ TEST_P(SlotsJourney, TheCabinetStandsBelowTheBarAndTheBarsButtonsInsideTheWindow
             if (qAlpha(art.pixel(x, y)) > 128) opaque |= QRect(x, y, 1, 1);
     ASSERT_FALSE(opaque.isEmpty());
     const QRectF body = cabinet->mapRectToScene(QRectF(opaque));
-    // The phone's cabinet is still the tablet's drawn smaller, and its marquee stands under the bar:
-    // it stands whole below the bar only at a scale where its deck's buttons fall short of a finger.
-    if (GetParam() == FormFactor::Tablet) {
-        EXPECT_GE(body.top(), barBottom);
-        EXPECT_TRUE(window.contains(body))
-            << body.x() << "," << body.y() << " " << body.width() << "x" << body.height();
-    }
+    // On either layout (the phone's deck buttons a finger high all the same, as the test above has it).
+    EXPECT_GE(body.top(), barBottom);
+    EXPECT_TRUE(window.contains(body)) << body.x() << "," << body.y() << " " << body.width() << "x" << body.height();
     // The home and settings buttons clear of the window's edge by a margin, and so drawn whole, a
     // finger high.
     for (const char* name : {"slotsBackButton", "slotsSettingButton"}) {

@@ -46,6 +46,9 @@ class ClassicSlotsAssets {
 public:
     static inline const QString reelOverlay = QStringLiteral(":/features/slots/gpu/reelOverlay.svg");
     static inline const QString FrameAssetPackage = QStringLiteral(":/features/slots/gpu/FrameAssetPackage.svg");
+    // The phone's own cabinet: a lower marquee and smaller reels over the same deck.
+    static inline const QString FramePhoneAssetPackage =
+        QStringLiteral(":/features/slots/gpu/FramePhoneAssetPackage.svg");
     static inline const QString DEFAULT_FONT_NAME = QStringLiteral("HelveticaNeueLT Std Blk");
     static inline const QString HelveticaFontXml = QStringLiteral(":/features/slots/gpu/HelveticaFont.xml");
     static inline const QString LED_FONT_NAME = QStringLiteral("DS-Digital");

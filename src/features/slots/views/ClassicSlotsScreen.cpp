@@ -115,7 +115,7 @@ ClassicSlotsScreen::ClassicSlotsScreen(double designWidth, double designHeight, 
     setSize({designWidth, designHeight});
     setObjectName(QStringLiteral("classicSlotsScreen"));
     setVisible(false);
-    frameLoader();
+    frameLoader(phone_);
 }
 
 ClassicSlotsScreen::~ClassicSlotsScreen() {
@@ -123,9 +123,12 @@ ClassicSlotsScreen::~ClassicSlotsScreen() {
     cancelTimers();
 }
 
-SlotsFrameLoader* ClassicSlotsScreen::frameLoader() {
-    static QPointer<SlotsFrameLoader> loader;
-    if (!loader) loader = new SlotsFrameLoader(ClassicSlotsAssets::FrameAssetPackage, qApp);
+SlotsFrameLoader* ClassicSlotsScreen::frameLoader(bool phone) {
+    static QPointer<SlotsFrameLoader> tablet, ownPhone;
+    QPointer<SlotsFrameLoader>& loader = phone ? ownPhone : tablet;
+    if (!loader)
+        loader = new SlotsFrameLoader(
+            phone ? ClassicSlotsAssets::FramePhoneAssetPackage : ClassicSlotsAssets::FrameAssetPackage, qApp);
     return loader;
 }
 
@@ -278,7 +281,7 @@ void ClassicSlotsScreen::updateReels() {
     removeReels();
     const quint64 build = build_;
     QPointer<ClassicSlotsScreen> self = this;
-    loader_->createBackgroundTexture(frameLoader(), [self, build](const GpuTexture& texture) {
+    loader_->createBackgroundTexture(frameLoader(phone_), [self, build](const GpuTexture& texture) {
         if (self && build == self->build_) self->buildReels(texture);
     });
 }
@@ -392,21 +395,24 @@ void ClassicSlotsScreen::layout() {
         item->setPosition({shift + x * s, shiftY + y * s});
     };
     place(background_, 0, 0);
-    const double overlayX = OVERLAY_X;
-    const double overlayY = OVERLAY_Y;
-    place(reelOverlay_, overlayX, overlayY);
+    // The reel window; the phone's own cabinet holds it smaller, below a lower marquee.
+    const double k = phone_ ? PHONE_WINDOW_SCALE : 1;
+    const double overlayX = phone_ ? OVERLAY_X + reelOverlay_->width() * (1 - k) / 2 : OVERLAY_X;
+    const double overlayY = phone_ ? PHONE_OVERLAY_Y : OVERLAY_Y;
+    place(reelOverlay_, overlayX, overlayY, k);
     // The deck: PAYS over MAX BET, the bet over the payout, AUTO SPIN and SPIN, every button at
     // least 54 points high (40 on phones).
+    const double row = CONTROL_ROW_Y - (phone_ ? PHONE_DECK_RISE : 0);
     paysButton_->setSize({106, 54});
     maxBetButton_->setSize({106, 54});
     autoSpinButton_->setSize({120, 60});
     spinButton_->setSize({130, 92});
-    place(paysButton_, 192, CONTROL_ROW_Y - 8);
-    place(maxBetButton_, 192, CONTROL_ROW_Y + 50);
-    place(betSelector_, 306, CONTROL_ROW_Y - 4);
-    place(winDisplay_, 306, CONTROL_ROW_Y + 46);
-    place(autoSpinButton_, 574, CONTROL_ROW_Y + 18);
-    place(spinButton_, 700, CONTROL_ROW_Y + 2);
+    place(paysButton_, 192, row - 8);
+    place(maxBetButton_, 192, row + 50);
+    place(betSelector_, 306, row - 4);
+    place(winDisplay_, 306, row + 46);
+    place(autoSpinButton_, 574, row + 18);
+    place(spinButton_, 700, row + 2);
     betSelector_->setTouchMargin(phone_ ? PHONE_BET_TOUCH_MARGIN : 0);
     // The bet list's rows a finger high on the phone, where the whole screen is drawn smaller.
     betSelector_->setRowHeight(phone_ ? std::ceil(PHONE_TOUCH_TARGET / s) : 40);
@@ -417,20 +423,19 @@ void ClassicSlotsScreen::layout() {
         tournamentPanel_->setScale(phone_ ? s * 29.0 / 30.0 : 1);
         tournamentPanel_->setPosition(phone_ ? QPointF(0, 50) : QPointF(0, 66));
     }
-    place(winAnimation_, overlayX, overlayY);
-    place(payLines_, overlayX - 2, overlayY);
+    place(winAnimation_, overlayX, overlayY, k);
+    place(payLines_, overlayX - 2 * k, overlayY, k);
     // The big win's origin is the centre of the reel window.
-    place(bigWinAnimation_, overlayX + reelOverlay_->width() / 2, overlayY + reelOverlay_->height() / 2);
-    // The free-spin count stands in the marquee, over the middle of the reel window. Its text is held
-    // to a width whose full swell stays inside the window and, on phones, short of the corner buttons
-    // over the cabinet's upper right.
-    const double countX = overlayX + reelOverlay_->width() / 2;
-    place(freeSpinAnimation_, countX, phone_ ? 98 : 84);
-    const double swellWidth = phone_ ? 2 * (PHONE_CORNER_BUTTONS_X - FREE_SPIN_MARGIN - (shift + countX * s))
-                                     : reelOverlay_->width() * FREE_SPIN_SWELL_SHARE;
-    freeSpinAnimation_->setMaxTextWidth(swellWidth / FreeSpinAnimation::SWELL_SCALE);
+    place(bigWinAnimation_, overlayX + reelOverlay_->width() * k / 2, overlayY + reelOverlay_->height() * k / 2);
+    // The free-spin count stands over the middle of the reel window, in the marquee on tablets and
+    // on the window's upper trim under the phone's lower marquee. Its text is held to a width whose
+    // full swell stays inside the reel window.
+    const double countX = overlayX + reelOverlay_->width() * k / 2;
+    place(freeSpinAnimation_, countX, phone_ ? overlayY - 14 : 84);
+    freeSpinAnimation_->setMaxTextWidth(reelOverlay_->width() * k * FREE_SPIN_SWELL_SHARE /
+                                        FreeSpinAnimation::SWELL_SCALE);
     if (reelMask_ && reelMatrix_) {
-        place(reelMask_, overlayX, overlayY);
+        place(reelMask_, overlayX, overlayY, k);
         reelMask_->setSize({reelOverlay_->width(), reelOverlay_->height()});
         reelMatrix_->setPosition({0, REEL_OFFSET_Y + (reelOverlay_->height() - reelMatrix_->height()) / 2});
     }

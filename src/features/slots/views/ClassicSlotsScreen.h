@@ -66,11 +66,18 @@ public:
     static constexpr qint64 ALL_HELD_MS = 1000;
     static constexpr qint64 LANDING_SLACK_MS = 10;
     static constexpr double ICON_SIZE = 110;
-    static constexpr double PHONE_SCALE = 160.0 / 213.0;
-    // Phones move the scaled design so that the cabinet stands in the middle of the room right of the
-    // tournament panel and the chat, and raise it under the top bar so that its deck shows whole.
+    // Phones draw their own cabinet (a lower marquee, smaller reels, the same deck) at this scale, so
+    // that it stands whole between the 46-unit top bar and the window's foot with every button of
+    // its deck at least a finger high; moved so that it stands in the middle of the room right of the
+    // tournament panel and the chat, its top just below the bar.
+    static constexpr double PHONE_SCALE = 0.755;
     static constexpr double PHONE_SHIFT = 77;
-    static constexpr double PHONE_SHIFT_Y = -20;
+    static constexpr double PHONE_SHIFT_Y = 39;
+    // The phone's reel window, in design units, drawn at this share of the tablet's; its deck's
+    // controls stand this much higher than the tablet's (the heights of FramePhoneAssetPackage).
+    static constexpr double PHONE_WINDOW_SCALE = 0.875;
+    static constexpr double PHONE_OVERLAY_Y = 74;
+    static constexpr double PHONE_DECK_RISE = 104;
     // The cabinet's picture is opaque from this height of the design down CABINET_HEIGHT units, its
     // marquee included. Tablets draw it a little smaller, its middle where the design has it, so
     // that it stands whole between the top bar and the window's foot.
@@ -89,12 +96,8 @@ public:
     static constexpr double PHONE_BET_TOUCH_MARGIN = 7;
     // The least height, in the window's units, of what a finger presses on a phone.
     static constexpr double PHONE_TOUCH_TARGET = 40;
-    // The free-spin count at the top of its swell: on tablets at most this share of the reel window,
-    // on phones short of the navigation bar's back and settings buttons, which begin at this x over
-    // the machine, by the margin.
+    // The free-spin count at the top of its swell: at most this share of the reel window.
     static constexpr double FREE_SPIN_SWELL_SHARE = 0.6;
-    static constexpr double PHONE_CORNER_BUTTONS_X = 650;
-    static constexpr double FREE_SPIN_MARGIN = 8;
     static inline const QStringList REEL_NAMES{QStringLiteral("reelOne"), QStringLiteral("reelTwo"),
                                                QStringLiteral("reelThree")};
     static constexpr double REEL_X[REELS] = {20, 235, 450};
@@ -171,7 +174,7 @@ public:
     // The minimum spin time now, in seconds.
     double minimumSpinTime() const;
 
-    static SlotsFrameLoader* frameLoader();
+    static SlotsFrameLoader* frameLoader(bool phone);
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;

@@ -403,8 +403,10 @@ void SlotsAssetLoader::compose() {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         // Only inside the cabinet: beside it stand other parts of the screen.
-        if (frame_) painter.setClipRect(frame_->backgroundWindow(canvas.size()));
-        painter.drawImage(QPoint(25, 85), background_);
+        // Its top just above the cabinet's hole, whichever cabinet it is.
+        const QRectF window = frame_ ? frame_->backgroundWindow(canvas.size()) : QRectF(0, 88, 0, 0);
+        if (frame_) painter.setClipRect(window);
+        painter.drawImage(QPointF(25, window.top() - 3), background_);
     }
     if (frame_) frame_->renderInto(canvas);
     // The same texture object is kept; its picture is replaced on every visit.
