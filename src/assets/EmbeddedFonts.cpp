@@ -73,6 +73,12 @@ FontFace EmbeddedFonts::face(const QString& alias) {
     return found == faces().end() ? FontFace{} : found->second;
 }
 
+QString EmbeddedFonts::inLanguage(const QString& alias) {
+    for (const auto& [selector, own] : ownFamilies())
+        if (own == alias) return fontFamily(selector);
+    return alias;
+}
+
 QStringList EmbeddedFonts::aliases() {
     QStringList names;
     for (const auto& [alias, face] : faces()) names << alias;

@@ -56,6 +56,10 @@ public:
 
     // The face behind an alias; an unknown alias gives the empty face.
     static FontFace face(const QString& alias);
+    // The alias the language in use draws in place of `alias`: a declaration's own family follows
+    // that declaration (the Russian stand-in in Russian, whose letters the others lack); any other
+    // name stays as it is.
+    static QString inLanguage(const QString& alias);
     static QStringList aliases();
     // Each font the game uses, registered with the platform on first call.
     static std::vector<RegisteredFont> getRegisteredFonts();

@@ -4,6 +4,7 @@
 
 #include "app/Main.h"
 #include "app/MobileMainMediator.h"
+#include "assets/EmbeddedFonts.h"
 #include "assets/LSObject.h"
 #include "core/contracts/ISessionModel.h"
 #include "core/contracts/IStartupManager.h"
@@ -20,9 +21,15 @@
 #include "support/FakeHttp.h"
 #include "support/Welcome.h"
 #include "ui/Stage.h"
+#include "ui/labels/Fonts.h"
+#include "ui/labels/PaintedLabel.h"
 
 #include <gtest/gtest.h>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QQuickItem>
+#include <QRawFont>
+#include <QRegularExpression>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -129,6 +136,50 @@ TEST_P(ShotsLogin, ALogoutBringsTheFirstScreenBackWithItsBackgroundAndOneLabelOf
     driver.advance(100);
     EXPECT_EQ(loginLabels(loginClip(driver)), labels);
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+// Every Cyrillic text on the screen in view: its label's name, and the family the label's font
+// resolves to (what the platform draws it in) if that family lacks one of its letters or is not
+// `face`.
+QStringList cyrillicOffFace(QQuickItem* root, const QString& face) {
+    QStringList off;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        auto* label = qobject_cast<PaintedLabel*>(item);
+        if (label && label->text().contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}")))) {
+            const QFont font = Fonts::font(label->fontFamily(), label->fontSize());
+            const QString drawn = QFontInfo(font).family();
+            const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::Cyrillic);
+            bool whole = raw.isValid();
+            for (const QChar c : label->text())
+                if (c.script() == QChar::Script_Cyrillic && !raw.supportsCharacter(c)) whole = false;
+            if (drawn != face || !whole) off << item->objectName() + u':' + label->fontFamily() + u'=' + drawn;
+        }
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(root);
+    return off;
+}
+
+// In Russian the login screen and the guest popup draw their words in the language's title face,
+// the face of every other Russian screen, not in whatever the platform falls back to.
+TEST_P(ShotsLogin, InRussianTheLoginScreenAndTheGuestPopupDrawTheLanguagesTitleFace) {
+    Driver driver(GetParam());
+    driver.useDevServer();
+    driver.start();
+    driver.advance(2000);
+    driver.useLocale(QStringLiteral("ru_RU"));
+    driver.advance(100);
+    const QString face = EmbeddedFonts::font(EmbeddedFonts::HEAVY, 20).family();
+    ASSERT_EQ(face, QStringLiteral("Roboto"));
+    QQuickItem* root = driver.window()->contentItem();
+    ASSERT_NE(loginScreen(driver), nullptr);
+    ASSERT_NE(driver.find(QStringLiteral("FBPromptLabel")), nullptr);
+    EXPECT_EQ(cyrillicOffFace(root, face), QStringList());
+    driver.tap(QStringLiteral("guestButton"));
+    driver.advance(100);
+    ASSERT_NE(driver.find(QStringLiteral("userPromptLabel")), nullptr);
+    EXPECT_EQ(cyrillicOffFace(root, face), QStringList());
 }
 
 // The age step, shown as a build with the consent steps would show it: the wheels give the age in

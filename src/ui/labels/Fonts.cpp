@@ -9,7 +9,7 @@ QFont Fonts::font(const QString& name, int pixelSize) {
     QFont font;
     if (EmbeddedFonts::selectors().contains(name)) {
         font = EmbeddedFonts::font(name, size);
-    } else if (const FontFace face = EmbeddedFonts::face(name); !face.family.isEmpty()) {
+    } else if (const FontFace face = EmbeddedFonts::face(EmbeddedFonts::inLanguage(name)); !face.family.isEmpty()) {
         font.setFamily(face.family);
         font.setWeight(face.weight);
     } else {

@@ -1,7 +1,8 @@
 #pragma once
 // The font of a label: a theme role ("heavy", "extraBold", "bold", "led"), which follows the
 // language's declarations, or a font alias ("MikadoUltra", "MikadoBlack", "MikadoBold"), which
-// names one face whatever the language; any other name is taken as a family.
+// names one face in every language but Russian, where the stand-in with its letters takes the place
+// of all three; any other name is taken as a family.
 
 #include <QFont>
 
