@@ -82,11 +82,10 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
     }
     EXPECT_GE(tokenSlices, 2);
     f.driver.shot(QStringLiteral("prize-wheel"));
-    // On a phone the run of days reads: each day's caption 12 px or more and drawn whole.
-    if (GetParam() == FormFactor::Phone)
-        expectReadableAndPressableInLanguages(
-            f.driver, [&popup] { return popup->part(QStringLiteral("BProgressMeter")); }, "the days",
-            QStringLiteral("prize-wheel"));
+    // The run of days reads on either layout: each day's caption 12 px or more and drawn whole.
+    expectReadableAndPressableInLanguages(
+        f.driver, [&popup] { return popup->part(QStringLiteral("BProgressMeter")); }, "the days",
+        QStringLiteral("prize-wheel"));
 
     const qint32 coinsBefore = profile->coin(), tokensBefore = profile->token();
     tapPart(f.driver, popup.data(), "contextButton");

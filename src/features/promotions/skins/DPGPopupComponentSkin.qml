@@ -37,15 +37,14 @@ Item {
         text: qsTranslate("dpg", "dpg_popup_title")
     }
 
-    // The run of days: five pips over a meter that fills 15 frames a day. The phone shows the popup
-    // smaller: its pips are larger and run nearer the edge, their captions nearer their ends.
-    readonly property bool phone: skin.host ? skin.host.isPhone : false
+    // The run of days: five pips over a meter that fills 15 frames a day, each pip wide enough for
+    // its caption to read at 18 px in every language, on either layout.
     Item {
         objectName: "BProgressMeter"
-        x: skin.phone ? 416 : 430; y: 78
-        width: skin.phone ? 370 : 330; height: 70
+        x: 416; y: 78
+        width: 370; height: 70
         Meter {
-            x: 0; y: skin.phone ? 44 : 40
+            x: 0; y: 44
             width: parent.width; height: 18
             value: skin.host ? skin.host.meterFrame / 75 : 0
         }
@@ -55,13 +54,13 @@ Item {
             Repeater {
                 model: 5
                 Item {
-                    width: skin.phone ? 74 : 66; height: skin.phone ? 40 : 36
+                    width: 74; height: 40
                     Pill {
                         objectName: "dayPill" + (index + 1)
                         anchors.centerIn: parent
-                        width: skin.phone ? 72 : 60; height: skin.phone ? 36 : 28
-                        captionMargin: skin.phone ? 6 : height / 2
-                        fontSize: skin.phone ? 18 : Math.round(height * 0.55)
+                        width: 72; height: 36
+                        captionMargin: 6
+                        fontSize: 18
                         fill: skin.host && skin.host.meterFrame >= (index + 1) * 15 ? Theme.goGreen : Theme.ink
                         text: qsTranslate("dpg", "dpg_popup_day").arg(index + 1)
                     }
