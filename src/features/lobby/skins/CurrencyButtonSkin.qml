@@ -18,6 +18,7 @@ Item {
             objectName: "background"
             anchors.fill: parent
             Box {
+                objectName: "capsule"
                 x: 14; y: 4
                 width: parent.width - 14; height: parent.height - 8
                 radius: height / 2
@@ -34,10 +35,10 @@ Item {
             }
             Item {
                 width: 34; height: parent.height
-                NavCoinIcon { visible: skin.face === "BCoinsBar"; anchors.centerIn: parent; width: 30; height: 30 }
-                NavTokenIcon { visible: skin.face === "BTokensBar"; anchors.centerIn: parent; width: 32; height: 23 }
-                NavBoltIcon { visible: skin.face === "BPowerupsBar"; anchors.centerIn: parent; width: 24; height: 30 }
-                NavKeyIcon { visible: skin.face === "BKeysBar"; anchors.centerIn: parent; width: 32; height: 32 }
+                NavCoinIcon { objectName: "currencyIcon"; visible: skin.face === "BCoinsBar"; anchors.centerIn: parent; width: 30; height: 30 }
+                NavTokenIcon { objectName: "currencyIcon"; visible: skin.face === "BTokensBar"; anchors.centerIn: parent; width: 32; height: 23 }
+                NavBoltIcon { objectName: "currencyIcon"; visible: skin.face === "BPowerupsBar"; anchors.centerIn: parent; width: 24; height: 30 }
+                NavKeyIcon { objectName: "currencyIcon"; visible: skin.face === "BKeysBar"; anchors.centerIn: parent; width: 32; height: 32 }
             }
         }
         Clip {

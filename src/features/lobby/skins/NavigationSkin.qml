@@ -185,11 +185,12 @@ Item {
             id: currencies
             x: skin.phone ? 106 : 262
             y: skin.phone ? 3 : 11
-            spacing: skin.phone ? 2 : 6
+            // Each counter's picture stands clear of the capsule before it.
+            spacing: skin.phone ? 5 : 6
             CurrencyButton {
                 id: coinsButton
                 objectName: "coinsButton"
-                width: skin.phone ? 132 : 130; height: 40
+                width: skin.phone ? 132 : 136; height: 40
                 linkageName: "BCoinsBar"
                 updateSoundName: "Coins_Added"
                 deltaColor: 0xFFC629
@@ -207,7 +208,7 @@ Item {
             }
             CurrencyButton {
                 objectName: "powerupButton"
-                width: skin.phone ? 88 : 104; height: 40
+                width: skin.phone ? 96 : 104; height: 40
                 linkageName: "BPowerupsBar"
                 updateSoundName: "PowerUp_Added"
                 deltaColor: 0xFFE55C
@@ -228,9 +229,9 @@ Item {
         // The boosts and the free tokens: at the end of the phone's strip, below it on tablets.
         BoostsCurrencyButton {
             objectName: "boostsCurrencyButton"
-            x: skin.phone ? 530 : 214
+            x: skin.phone ? 538 : 214
             y: skin.phone ? 3 : 70
-            width: skin.phone ? 124 : 130; height: 40
+            width: skin.phone ? 116 : 130; height: 40
         }
         Row {
             id: freeTokensGroup
