@@ -132,4 +132,35 @@ TEST(ShotsTournamentPanel, Running) {
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
+// Between tournaments, with nobody on the board, the panel ends under its status line rather than
+// standing empty down its place; with three rows it ends under the third.
+TEST(ShotsTournamentPanel, ItsPanelEndsUnderItsLastLine) {
+    Driver driver(FormFactor::Tablet);
+    driver.start();
+    Panels panels(driver);
+    panels.model->setIsInitialized(true);
+    panels.status({{"round", {{"state", "waitingForNewRound"}, {"timeLeft", 30}}}});
+    driver.advance(200);
+    const auto bottomOf = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).bottom(); };
+    QQuickItem* background = panels.tournament->part(QStringLiteral("background"));
+    QQuickItem* lines = panels.tournament->part(QStringLiteral("lines"));
+    ASSERT_TRUE(background && lines);
+    const auto lastLine = [&] {
+        double bottom = 0;
+        for (QQuickItem* line : lines->childItems())
+            if (line->isVisible() && line->height() > 0) bottom = std::max(bottom, bottomOf(line));
+        return bottom;
+    };
+    EXPECT_LE(bottomOf(background), lastLine() + 12) << "waiting, nobody on the board";
+    driver.shot(QStringLiteral("tournament-waiting"));
+    panels.model->addPlayers({{{"id", "a"}, {"name", "Mina"}, {"points", 1250}},
+                              {{"id", "b"}, {"name", "Otto"}, {"points", 980}},
+                              {{"id", "c"}, {"name", "Lucie"}, {"points", 640}}});
+    panels.status(
+        {{"round", {{"state", "running"}, {"timeLeft", 754}}}, {"rewards", {{{"coins", 5000}, {"tokens", 1200}}}}});
+    driver.advance(200);
+    EXPECT_LE(bottomOf(background), lastLine() + 12) << "running, three rows";
+    EXPECT_GE(bottomOf(background), lastLine()) << "running, three rows";
+}
+
 }  // namespace

@@ -9,14 +9,18 @@ Item {
     implicitWidth: 220; implicitHeight: 200
     state: "running"
 
-    // The room's panels' own look, so that it sits with the status, winners and chat.
+    // The room's panels' own look, so that it sits with the status, winners and chat; it ends
+    // under its last line, not at the foot of the place the room leaves it.
     Panel {
         objectName: "background"
-        anchors.fill: parent
+        width: parent.width
+        height: Math.min(parent.height, lines.implicitHeight + 2 * lines.y)
     }
     Column {
-        anchors.fill: parent
-        anchors.margins: 8
+        id: lines
+        objectName: "lines"
+        x: 8; y: 8
+        width: parent.width - 16
         spacing: 2
         OutlinedLabel {
             objectName: "titleLabel"
