@@ -252,8 +252,8 @@ TEST(Texts, AMissingTextIsReportedAndShowsItsKey) {
     EXPECT_EQ(capture.lines.size(), 1);
     EXPECT_EQ(
         ResourceManager::getInstance().getString(QStringLiteral("popup"), QStringLiteral("popup_skin_convert_message"),
-                                                 {QStringLiteral("10"), QStringLiteral("2500")}),
-        "Convert 10 tokens into 2500 coins?");
+                                                 {QStringLiteral("10 tokens"), QStringLiteral("2,500 coins")}),
+        "Convert 10 tokens into 2,500 coins?");
 }
 
 // Each catalogue (one per feature, or the shared "caldmere", and language) is there in every
