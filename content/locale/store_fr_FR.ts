@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>power_ups_request_button</source>
-        <translation>Demander à des amis</translation>
+        <translation>Demander à mes amis</translation>
     </message>
     <message>
         <source>power_ups_tile_unit</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>boosts_daub_alert_title</source>
-        <translation>Alerte de marquage : nous montrons les numéros oubliés</translation>
+        <translation>Alerte de marquage : nous vous montrons les numéros oubliés</translation>
     </message>
     <message>
         <source>boosts_auto_bingo_title</source>

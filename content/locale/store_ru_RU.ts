@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>coins_and_tokens_ir_popular_sign</source>
-        <translation>Популярно</translation>
+        <translation>Популярное</translation>
     </message>
     <message numerus="yes">
         <source>coins_tile_unit</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>convert_popup_convert</source>
-        <translation>Обменять ваши жетоны</translation>
+        <translation>Обменять жетоны</translation>
     </message>
     <message>
         <source>convert_popup_into</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>boosts_money_note</source>
-        <translation>Бусты действуют какое-то время во всех комнатах</translation>
+        <translation>Бусты действуют во всех комнатах ограниченное время</translation>
     </message>
     <message>
         <source>boosts_no_ads_note</source>
