@@ -206,7 +206,8 @@ void CurrencyPackageIR::fill() {
     // against it; the tile's numbers keep the format the dollar price gives them.
     const auto partner = storeFormat::partnerCurrency();
     const double shownPrice = partner ? package_->priceInExternalCurrency : price;
-    costText_ = partner ? partner->abbreviatedCurrencyName() + storeFormat::amount(shownPrice, cents)
+    costText_ = partner ? NumberFormatter::inCurrency(storeFormat::amount(shownPrice, cents),
+                                                      partner->abbreviatedCurrencyName())
                         : NumberFormatter::dollars(storeFormat::amount(shownPrice, cents));
     costTextFontsize_ = partner ? PARTNER_COST_FONT_SIZE : COST_FONT_SIZE;
     const double standard = storeFormat::roundHalfUp(shownPrice) * package_->exchangeRate;
