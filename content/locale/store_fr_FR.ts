@@ -27,9 +27,19 @@
         <source>store_tab_collections</source>
         <translation>Collections</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>coins_tab_skin_free</source>
-        <translation>gratuites</translation>
+        <translation>
+            <numerusform>%n gratuite !</numerusform>
+            <numerusform>%n gratuites !</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tokens_tab_skin_free</source>
+        <translation>
+            <numerusform>%n gratuit !</numerusform>
+            <numerusform>%n gratuits !</numerusform>
+        </translation>
     </message>
     <message>
         <source>coins_and_tokens_ir_x_more</source>

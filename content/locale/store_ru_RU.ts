@@ -27,9 +27,21 @@
         <source>store_tab_collections</source>
         <translation>Коллекции</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>coins_tab_skin_free</source>
-        <translation>бесплатно</translation>
+        <translation>
+            <numerusform>%n в подарок!</numerusform>
+            <numerusform>%n в подарок!</numerusform>
+            <numerusform>%n в подарок!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tokens_tab_skin_free</source>
+        <translation>
+            <numerusform>%n в подарок!</numerusform>
+            <numerusform>%n в подарок!</numerusform>
+            <numerusform>%n в подарок!</numerusform>
+        </translation>
     </message>
     <message>
         <source>coins_and_tokens_ir_x_more</source>

@@ -213,8 +213,8 @@ void CurrencyPackageIR::fill() {
     const double standard = storeFormat::roundHalfUp(shownPrice) * package_->exchangeRate;
     const double extra = std::floor(amount - standard);
     freeText_ = std::isfinite(extra) && extra > 0
-                    ? storeFormat::amount(extra, cents) + QStringLiteral(" ") +
-                          storeText(QStringLiteral("coins_tab_skin_free")) + QStringLiteral("!")
+                    ? ResourceManager::getInstance().getCountedString(QStringLiteral("store"), freeKey(),
+                                                                      qint64(std::min(extra, 9e15)))
                     : QString();
     qint64 percent = 0;
     if (std::isfinite(standard) && standard != 0 && std::isfinite(extra))
