@@ -146,9 +146,12 @@
         <source>power_ups_request_button</source>
         <translation>Ask friends</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>power_ups_tile_unit</source>
-        <translation>Power-ups</translation>
+        <translation>
+            <numerusform>power-up</numerusform>
+            <numerusform>power-ups</numerusform>
+        </translation>
     </message>
     <message>
         <source>boosts_header</source>

@@ -146,9 +146,12 @@
         <source>power_ups_request_button</source>
         <translation>Pedir a amigos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>power_ups_tile_unit</source>
-        <translation>Potenciadores</translation>
+        <translation>
+            <numerusform>potenciador</numerusform>
+            <numerusform>potenciadores</numerusform>
+        </translation>
     </message>
     <message>
         <source>boosts_header</source>

@@ -146,9 +146,12 @@
         <source>power_ups_request_button</source>
         <translation>Demander à mes amis</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>power_ups_tile_unit</source>
-        <translation>Bonus</translation>
+        <translation>
+            <numerusform>bonus</numerusform>
+            <numerusform>bonus</numerusform>
+        </translation>
     </message>
     <message>
         <source>boosts_header</source>

@@ -151,9 +151,13 @@
         <source>power_ups_request_button</source>
         <translation>Попросить друзей</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>power_ups_tile_unit</source>
-        <translation>Усилители</translation>
+        <translation>
+            <numerusform>усилитель</numerusform>
+            <numerusform>усилителя</numerusform>
+            <numerusform>усилителей</numerusform>
+        </translation>
     </message>
     <message>
         <source>boosts_header</source>
