@@ -64,7 +64,21 @@
     </message>
     <message>
         <source>popup_skin_convert_message</source>
-        <translation>Convert %1 tokens into %2 coins?</translation>
+        <translation>Convert %1 into %2?</translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_skin_convert_tokens</source>
+        <translation>
+            <numerusform>%n token</numerusform>
+            <numerusform>%n tokens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_skin_convert_coins</source>
+        <translation>
+            <numerusform>%n coin</numerusform>
+            <numerusform>%n coins</numerusform>
+        </translation>
     </message>
     <message>
         <source>popup_skin_congratulations_title</source>

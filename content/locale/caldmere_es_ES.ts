@@ -64,7 +64,21 @@
     </message>
     <message>
         <source>popup_skin_convert_message</source>
-        <translation>¿Convertir %1 fichas en %2 monedas?</translation>
+        <translation>¿Convertir %1 en %2?</translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_skin_convert_tokens</source>
+        <translation>
+            <numerusform>%n ficha</numerusform>
+            <numerusform>%n fichas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_skin_convert_coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>popup_skin_congratulations_title</source>

@@ -64,7 +64,21 @@
     </message>
     <message>
         <source>popup_skin_convert_message</source>
-        <translation>Convertir %1 jetons en %2 pièces ?</translation>
+        <translation>Convertir %1 en %2 ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_skin_convert_tokens</source>
+        <translation>
+            <numerusform>%n jeton</numerusform>
+            <numerusform>%n jetons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_skin_convert_coins</source>
+        <translation>
+            <numerusform>%n pièce</numerusform>
+            <numerusform>%n pièces</numerusform>
+        </translation>
     </message>
     <message>
         <source>popup_skin_congratulations_title</source>

@@ -64,7 +64,21 @@
     </message>
     <message>
         <source>popup_skin_convert_message</source>
-        <translation>Converter %1 fichas em %2 moedas?</translation>
+        <translation>Converter %1 em %2?</translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_skin_convert_tokens</source>
+        <translation>
+            <numerusform>%n ficha</numerusform>
+            <numerusform>%n fichas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_skin_convert_coins</source>
+        <translation>
+            <numerusform>%n moeda</numerusform>
+            <numerusform>%n moedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>popup_skin_congratulations_title</source>

@@ -64,7 +64,23 @@
     </message>
     <message>
         <source>popup_skin_convert_message</source>
-        <translation>Обменять жетоны (%1) на монеты (%2)?</translation>
+        <translation>Обменять %1 на %2?</translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_skin_convert_tokens</source>
+        <translation>
+            <numerusform>%n жетон</numerusform>
+            <numerusform>%n жетона</numerusform>
+            <numerusform>%n жетонов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_skin_convert_coins</source>
+        <translation>
+            <numerusform>%n монету</numerusform>
+            <numerusform>%n монеты</numerusform>
+            <numerusform>%n монет</numerusform>
+        </translation>
     </message>
     <message>
         <source>popup_skin_congratulations_title</source>

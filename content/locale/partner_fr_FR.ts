@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>button_label_upgrade</source>
-        <translation>Créer le compte</translation>
+        <translation>Créer un compte</translation>
     </message>
     <message>
         <source>upgrade_prompt_label_guest_upgrade_beginning</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>upgrade_prompt_label_guest_upgrade_fail_duplicate</source>
-        <translation>Ce compte Tavlo existe déjà. Connectez-vous avec lui pour payer.</translation>
+        <translation>Ce compte Tavlo existe déjà : connectez-vous pour payer.</translation>
     </message>
     <message>
         <source>upgrade_prompt_label_guest_upgrade_fail_cancelled</source>

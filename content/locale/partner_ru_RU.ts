@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>button_label_try_again</source>
-        <translation>Ещё раз</translation>
+        <translation>Повторить</translation>
     </message>
 </context>
 </TS>

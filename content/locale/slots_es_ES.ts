@@ -107,7 +107,7 @@ MÁX.</translation>
     <name>global</name>
     <message>
         <source>global_slots</source>
-        <translation>Tragamonedas</translation>
+        <translation>tragamonedas</translation>
     </message>
     <message>
         <source>global_game_name</source>

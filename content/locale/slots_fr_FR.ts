@@ -100,14 +100,14 @@ MAX</translation>
     </message>
     <message>
         <source>tournament_result_popup_footer</source>
-        <translation>Jouez à d'autres tournois %1 pour de plus gros prix !</translation>
+        <translation>Participez à d'autres tournois %1 et remportez de plus gros lots !</translation>
     </message>
 </context>
 <context>
     <name>global</name>
     <message>
         <source>global_slots</source>
-        <translation>Machines à sous</translation>
+        <translation>de machines à sous</translation>
     </message>
     <message>
         <source>global_game_name</source>

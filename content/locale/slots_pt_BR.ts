@@ -107,7 +107,7 @@ MÁX.</translation>
     <name>global</name>
     <message>
         <source>global_slots</source>
-        <translation>Caça-níqueis</translation>
+        <translation>caça-níqueis</translation>
     </message>
     <message>
         <source>global_game_name</source>

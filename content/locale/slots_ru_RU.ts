@@ -103,14 +103,14 @@
     </message>
     <message>
         <source>tournament_result_popup_footer</source>
-        <translation>Играйте в турниры %1 и выигрывайте больше!</translation>
+        <translation>Участвуйте в турнирах %1 и выигрывайте больше!</translation>
     </message>
 </context>
 <context>
     <name>global</name>
     <message>
         <source>global_slots</source>
-        <translation>Слоты</translation>
+        <translation>по слотам</translation>
     </message>
     <message>
         <source>global_game_name</source>

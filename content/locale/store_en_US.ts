@@ -27,9 +27,19 @@
         <source>store_tab_collections</source>
         <translation>Collections</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>coins_tab_skin_free</source>
-        <translation>free</translation>
+        <translation>
+            <numerusform>%n free!</numerusform>
+            <numerusform>%n free!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tokens_tab_skin_free</source>
+        <translation>
+            <numerusform>%n free!</numerusform>
+            <numerusform>%n free!</numerusform>
+        </translation>
     </message>
     <message>
         <source>coins_and_tokens_ir_x_more</source>
@@ -136,9 +146,12 @@
         <source>power_ups_request_button</source>
         <translation>Ask friends</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>power_ups_tile_unit</source>
-        <translation>Power-ups</translation>
+        <translation>
+            <numerusform>power-up</numerusform>
+            <numerusform>power-ups</numerusform>
+        </translation>
     </message>
     <message>
         <source>boosts_header</source>

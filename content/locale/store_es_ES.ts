@@ -27,9 +27,19 @@
         <source>store_tab_collections</source>
         <translation>Colecciones</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>coins_tab_skin_free</source>
-        <translation>gratis</translation>
+        <translation>
+            <numerusform>¡%n gratis!</numerusform>
+            <numerusform>¡%n gratis!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tokens_tab_skin_free</source>
+        <translation>
+            <numerusform>¡%n gratis!</numerusform>
+            <numerusform>¡%n gratis!</numerusform>
+        </translation>
     </message>
     <message>
         <source>coins_and_tokens_ir_x_more</source>
@@ -136,9 +146,12 @@
         <source>power_ups_request_button</source>
         <translation>Pedir a amigos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>power_ups_tile_unit</source>
-        <translation>Potenciadores</translation>
+        <translation>
+            <numerusform>potenciador</numerusform>
+            <numerusform>potenciadores</numerusform>
+        </translation>
     </message>
     <message>
         <source>boosts_header</source>

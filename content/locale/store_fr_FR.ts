@@ -27,9 +27,19 @@
         <source>store_tab_collections</source>
         <translation>Collections</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>coins_tab_skin_free</source>
-        <translation>gratuites</translation>
+        <translation>
+            <numerusform>%n gratuite !</numerusform>
+            <numerusform>%n gratuites !</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tokens_tab_skin_free</source>
+        <translation>
+            <numerusform>%n gratuit !</numerusform>
+            <numerusform>%n gratuits !</numerusform>
+        </translation>
     </message>
     <message>
         <source>coins_and_tokens_ir_x_more</source>
@@ -134,11 +144,14 @@
     </message>
     <message>
         <source>power_ups_request_button</source>
-        <translation>Demander à des amis</translation>
+        <translation>Demander à mes amis</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>power_ups_tile_unit</source>
-        <translation>Bonus</translation>
+        <translation>
+            <numerusform>bonus</numerusform>
+            <numerusform>bonus</numerusform>
+        </translation>
     </message>
     <message>
         <source>boosts_header</source>
@@ -154,7 +167,7 @@
     </message>
     <message>
         <source>boosts_daub_alert_title</source>
-        <translation>Alerte de marquage : nous montrons les numéros oubliés</translation>
+        <translation>Alerte de marquage : nous vous montrons les numéros oubliés</translation>
     </message>
     <message>
         <source>boosts_auto_bingo_title</source>

@@ -27,9 +27,21 @@
         <source>store_tab_collections</source>
         <translation>Коллекции</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>coins_tab_skin_free</source>
-        <translation>бесплатно</translation>
+        <translation>
+            <numerusform>%n в подарок!</numerusform>
+            <numerusform>%n в подарок!</numerusform>
+            <numerusform>%n в подарок!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tokens_tab_skin_free</source>
+        <translation>
+            <numerusform>%n в подарок!</numerusform>
+            <numerusform>%n в подарок!</numerusform>
+            <numerusform>%n в подарок!</numerusform>
+        </translation>
     </message>
     <message>
         <source>coins_and_tokens_ir_x_more</source>
@@ -41,7 +53,7 @@
     </message>
     <message>
         <source>coins_and_tokens_ir_popular_sign</source>
-        <translation>Популярно</translation>
+        <translation>Популярное</translation>
     </message>
     <message numerus="yes">
         <source>coins_tile_unit</source>
@@ -113,7 +125,7 @@
     </message>
     <message>
         <source>convert_popup_convert</source>
-        <translation>Обменять ваши жетоны</translation>
+        <translation>Обменять жетоны</translation>
     </message>
     <message>
         <source>convert_popup_into</source>
@@ -139,9 +151,13 @@
         <source>power_ups_request_button</source>
         <translation>Попросить друзей</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>power_ups_tile_unit</source>
-        <translation>Усилители</translation>
+        <translation>
+            <numerusform>усилитель</numerusform>
+            <numerusform>усилителя</numerusform>
+            <numerusform>усилителей</numerusform>
+        </translation>
     </message>
     <message>
         <source>boosts_header</source>
@@ -149,7 +165,7 @@
     </message>
     <message>
         <source>boosts_money_note</source>
-        <translation>Бусты действуют какое-то время во всех комнатах</translation>
+        <translation>Бусты действуют во всех комнатах ограниченное время</translation>
     </message>
     <message>
         <source>boosts_no_ads_note</source>

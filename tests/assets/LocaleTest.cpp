@@ -252,8 +252,8 @@ TEST(Texts, AMissingTextIsReportedAndShowsItsKey) {
     EXPECT_EQ(capture.lines.size(), 1);
     EXPECT_EQ(
         ResourceManager::getInstance().getString(QStringLiteral("popup"), QStringLiteral("popup_skin_convert_message"),
-                                                 {QStringLiteral("10"), QStringLiteral("2500")}),
-        "Convert 10 tokens into 2500 coins?");
+                                                 {QStringLiteral("10 tokens"), QStringLiteral("2,500 coins")}),
+        "Convert 10 tokens into 2,500 coins?");
 }
 
 // Each catalogue (one per feature, or the shared "caldmere", and language) is there in every
@@ -467,6 +467,10 @@ TEST_F(Locale, EveryCountOfTheGameTakesItsForm) {
         {"ru_RU", "store", "keys_tile_unit", 3, "ключа"},
         {"ru_RU", "store", "keys_tile_unit", 10, "ключей"},
         {"ru_RU", "store", "tokens_tile_unit", 21, "жетон"},
+        {"ru_RU", "store", "power_ups_tile_unit", 3, "усилителя"},
+        {"ru_RU", "store", "power_ups_tile_unit", 12, "усилителей"},
+        {"es_ES", "store", "power_ups_tile_unit", 6, "potenciadores"},
+        {"en_US", "store", "power_ups_tile_unit", 1, "power-up"},
         {"fr_FR", "store", "keys_tile_unit", 1, "clé"},
         {"en_US", "store", "coins_tile_unit", 1, "coin"},
         {"es_ES", "popup", "reward_video_persuader", 1, "¡Mira un vídeo corto y consigue 1 ficha gratis!"},

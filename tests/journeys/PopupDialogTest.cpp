@@ -70,6 +70,40 @@ TEST_P(ShotsPopupDialogLocales, ContinueCancelDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsPopupDialogLocales, localeShots(), localeShotName);
 
+// The question before tokens become coins counts each by its language's rules, and follows a change
+// of language while it shows.
+TEST(PopupDialog, TheConvertQuestionCountsItsTokensAndItsCoins) {
+    struct Case {
+        const char* locale;
+        int tokens, coins;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"en_US", 1, 100, "Convert 1 token into 100 coins?"},
+        {"en_US", 25, 2500, "Convert 25 tokens into 2,500 coins?"},
+        {"fr_FR", 1, 100, "Convertir 1 jeton en 100 pièces\u00a0?"},
+        {"ru_RU", 1, 100, "Обменять 1 жетон на 100 монет?"},
+        {"ru_RU", 3, 21, "Обменять 3 жетона на 21 монету?"},
+        {"ru_RU", 5, 1502, "Обменять 5 жетонов на 1\u00a0502 монеты?"},
+        {"es_ES", 1, 100, "¿Convertir 1 ficha en 100 monedas?"},
+        {"pt_BR", 12, 1200, "Converter 12 fichas em 1.200 moedas?"},
+    };
+    Driver driver;
+    driver.start();
+    PopupComponent* dialog = PopupComponent::instance();
+    for (const Case& c : cases) {
+        dialog->openCovertTokenToCoinsPopup(c.tokens, c.coins, [] {});
+        driver.advance(20);
+        driver.useLocale(QString::fromLatin1(c.locale));
+        QQuickItem* body = dialog->part(QStringLiteral("bodyLabel"));
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->property("text").toString(), QString::fromUtf8(c.body)) << c.locale << " " << c.tokens;
+        dialog->close();
+    }
+    driver.useLocale(QStringLiteral("en_US"));
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
 TEST(PopupDialog, ButtonsOfTheKinds) {
     Driver driver;
     driver.start();

@@ -60,4 +60,12 @@ QString NumberFormatter::dollars(const QString& amount) {
     return u'$' + amount;
 }
 
+QString NumberFormatter::inCurrency(const QString& amount, const QString& name) {
+    if (name.isEmpty()) return amount;
+    const QString lang = language();
+    if (lang == QLatin1String("fr") || lang == QLatin1String("ru") || lang == QLatin1String("es"))
+        return amount + kNoBreakSpace + name;
+    return name + kNoBreakSpace + amount;
+}
+
 }  // namespace caldmere

@@ -32,6 +32,10 @@ public:
     // A price in US dollars, its amount already written by `format` or `localize`: "$11.99" in
     // English, "11,99 $" in French, Russian and Spanish, "US$ 11,99" in Portuguese.
     static QString dollars(const QString& amount);
+    // A price in a currency known by its short name ("TC"), written where the language writes its
+    // dollar sign and kept on one line with its amount: "TC 500" in English and Portuguese,
+    // "500 TC" in French, Russian and Spanish.
+    static QString inCurrency(const QString& amount, const QString& name);
 };
 
 }  // namespace caldmere

@@ -1,5 +1,6 @@
 // The inbox's pictures on both layouts: three gifts waiting after login, which open the inbox by
-// themselves, and the empty inbox once they are accepted.
+// themselves (the inbox loaded twice, not once more for their notices), and the empty inbox once
+// they are accepted.
 
 #include "FriendsFixture.h"
 
@@ -26,6 +27,10 @@ TEST_P(ShotsInbox, GiftsWaitingAndTheEmptyInbox) {
     auto* popup = findView<InboxPopupComponent>(robin.driver);
     ASSERT_NE(popup, nullptr) << "the first load with messages opens the inbox";
     ASSERT_EQ(popup->rows().size(), 3u);
+    // The start-up loads the inbox and its opening loads it again; the gifts' notices, queued while
+    // Robin was away, load it no third time.
+    robin.driver.advance(2000);
+    EXPECT_EQ(robin.count(QStringLiteral("getMessages")), 2) << robin.calls.join(u' ').toStdString();
     EXPECT_FALSE(popup->rows()[2]->showBothButtons());
     robin.driver.shot(QStringLiteral("inbox"));
     if (GetParam() == FormFactor::Phone)

@@ -4,6 +4,7 @@
 
 #include "support/Driver.h"
 
+#include "assets/ResourceManager.h"
 #include "core/config/BuildConstants.h"
 #include "core/contracts/IDPGModel.h"
 #include "core/contracts/IExternalCurrencyPurchaseService.h"
@@ -159,6 +160,11 @@ TEST(PartnerPrices, TheSmallestPackageThatCoversTheShortfallRoundedUp) {
     EXPECT_FALSE(PartnerPrice::smallestPackageFor(3, {}));
     EXPECT_EQ(PartnerPrice::amountText(40), QStringLiteral("40"));
     EXPECT_EQ(PartnerPrice::amountText(7.5), QStringLiteral("7.50"));
+    EXPECT_EQ(PartnerPrice::amountText(1500), QStringLiteral("1,500"));
+    ResourceManager::getInstance().setLocaleChain({QStringLiteral("fr_FR")});
+    EXPECT_EQ(PartnerPrice::amountText(1500), QStringLiteral("1\u00a0500"));
+    EXPECT_EQ(PartnerPrice::amountText(7.5), QStringLiteral("7,50"));
+    ResourceManager::getInstance().setLocaleChain({ResourceManager::FALLBACK_LOCALE});
 }
 
 TEST_F(PartnerCurrencyFlow, APartnerPlayerWhoseBalanceCoversPaysAtOnceAndTheProfileIsReadAgain) {
@@ -296,7 +302,7 @@ TEST_F(PartnerCurrencyFlow, TheRebuyPaysInsideThePrizePopupAndGrantsTheSpin) {
     driver.advance(1000);
     auto* host = shown<DPGPopupComponent>("spinner");
     ASSERT_TRUE(host);
-    EXPECT_TRUE(host->contextButtonText().contains(QStringLiteral("TC 4")))
+    EXPECT_TRUE(host->contextButtonText().contains(QStringLiteral("TC\u00a04")))
         << "the rebuy is priced in the partner currency: " << host->contextButtonText().toStdString();
     bus().dispatch(std::make_shared<DPGEvent>(DPGEvent::RE_BUY_SPIN, host));
     driver.advance(200);

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 #include <QQuickItem>
+#include <tuple>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -161,10 +162,10 @@ TEST_F(PartnerStoreTest, TilesReadInThePartnerCurrencyAndCountTheExtraAtItsRates
     auto coins = tiles(QStringLiteral("coinsTabComponent"));
     ASSERT_EQ(coins.size(), 5u);
     // Largest first: 80,000 for 500, ..., 6,000 for 50 at the fourth place.
-    EXPECT_EQ(coins[0]->costText(), QStringLiteral("TC500"));
+    EXPECT_EQ(coins[0]->costText(), QStringLiteral("TC\u00a0500"));
     EXPECT_EQ(coins[0]->costTextFontsize(), 18);
     EXPECT_EQ(coins[3]->currencyCount(), QStringLiteral("6,000"));
-    EXPECT_EQ(coins[3]->costText(), QStringLiteral("TC50"));
+    EXPECT_EQ(coins[3]->costText(), QStringLiteral("TC\u00a050"));
     // 50 units at 100 coins each is the standard 5,000.
     EXPECT_TRUE(coins[3]->freeText().startsWith(QStringLiteral("1,000 "))) << coins[3]->freeText().toStdString();
     EXPECT_EQ(coins[3]->package()->exchangeRate, 100);
@@ -175,20 +176,37 @@ TEST_F(PartnerStoreTest, TilesReadInThePartnerCurrencyAndCountTheExtraAtItsRates
     auto* fiftyFive = qobject_cast<TokensPackageIR*>(tokens[2]);
     ASSERT_TRUE(fiftyFive);
     EXPECT_EQ(fiftyFive->currencyCount(), QStringLiteral("55"));
-    EXPECT_EQ(fiftyFive->costText(), QStringLiteral("TC50"));
+    EXPECT_EQ(fiftyFive->costText(), QStringLiteral("TC\u00a050"));
     EXPECT_EQ(fiftyFive->freePercentsText(), QStringLiteral("10% more"));
 
     // The boosts are priced in it as well, fractions and all, in the format of the dollar price.
     open(StoreComponent::BOOSTS_TAB);
     auto boosts = boostTiles();
     ASSERT_EQ(boosts.size(), 3u);
-    EXPECT_EQ(boosts[QStringLiteral("boost-daub-alert-3")]->costText(), QStringLiteral("TC10"));
-    EXPECT_EQ(boosts[QStringLiteral("boost-daub-alert-10")]->costText(), QStringLiteral("TC30"));
-    EXPECT_EQ(boosts[QStringLiteral("boost-auto-bingo-1")]->costText(), QStringLiteral("TC20"));
+    EXPECT_EQ(boosts[QStringLiteral("boost-daub-alert-3")]->costText(), QStringLiteral("TC\u00a010"));
+    EXPECT_EQ(boosts[QStringLiteral("boost-daub-alert-10")]->costText(), QStringLiteral("TC\u00a030"));
+    EXPECT_EQ(boosts[QStringLiteral("boost-auto-bingo-1")]->costText(), QStringLiteral("TC\u00a020"));
     boosts[QStringLiteral("boost-daub-alert-3")]->package()->priceInExternalCurrency = 1234.5;
     boosts[QStringLiteral("boost-daub-alert-3")]->setData(
         QVariant::fromValue(boosts[QStringLiteral("boost-daub-alert-3")]->package()));
-    EXPECT_EQ(boosts[QStringLiteral("boost-daub-alert-3")]->costText(), QStringLiteral("TC1,234.50"));
+    EXPECT_EQ(boosts[QStringLiteral("boost-daub-alert-3")]->costText(), QStringLiteral("TC\u00a01,234.50"));
+    // Each language writes the partner's short name where it writes its dollar sign, kept on the
+    // line of its amount, and a tile showing writes it again on a change of language.
+    for (const auto& [locale, big, small] : {std::tuple{"fr_FR", "1\u00a0234,50\u00a0TC", "20\u00a0TC"},
+                                             std::tuple{"ru_RU", "1\u00a0234,50\u00a0TC", "20\u00a0TC"},
+                                             std::tuple{"es_ES", "1.234,50\u00a0TC", "20\u00a0TC"},
+                                             std::tuple{"pt_BR", "TC\u00a01.234,50", "TC\u00a020"}}) {
+        driver.useLocale(QString::fromLatin1(locale));
+        EXPECT_EQ(boosts[QStringLiteral("boost-daub-alert-3")]->costText(), QString::fromUtf8(big)) << locale;
+        EXPECT_EQ(boosts[QStringLiteral("boost-auto-bingo-1")]->costText(), QString::fromUtf8(small)) << locale;
+    }
+    open(StoreComponent::COINS_TAB);
+    coins = tiles(QStringLiteral("coinsTabComponent"));
+    ASSERT_EQ(coins.size(), 5u);
+    EXPECT_EQ(coins[0]->costText(), QStringLiteral("TC\u00a0500")) << "Portuguese";
+    driver.useLocale(QStringLiteral("fr_FR"));
+    EXPECT_EQ(coins[0]->costText(), QStringLiteral("500\u00a0TC"));
+    driver.useLocale(QStringLiteral("en_US"));
     expectNoProblems();
 }
 

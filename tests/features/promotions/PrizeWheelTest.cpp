@@ -81,6 +81,23 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
         EXPECT_LT(tones.purple, 0.02) << prize->pictureUrl().toStdString();
     }
     EXPECT_GE(tokenSlices, 2);
+    // The slices write their amounts as the language groups numbers, and again on a change of it;
+    // the record keeps its own digits.
+    int grouped = 0;
+    for (const QPointer<SpinnerSlice>& slice : spinner->slices()) {
+        const auto& prize = slice->prize();
+        if (!prize || prize->coins() != 1500) continue;
+        ++grouped;
+        EXPECT_EQ(slice->toSliceString(), QStringLiteral("1\r5\r0\r0"));
+        auto* value = slice->findChild<QQuickItem*>(QStringLiteral("value"));
+        ASSERT_NE(value, nullptr);
+        for (const auto& [locale, shown] : {std::pair{"fr_FR", "1\u00a0500"}, std::pair{"es_ES", "1.500"},
+                                            std::pair{"ru_RU", "1\u00a0500"}, std::pair{"en_US", "1,500"}}) {
+            f.driver.useLocale(QString::fromLatin1(locale));
+            EXPECT_EQ(value->property("text").toString(), QString::fromUtf8(shown)) << locale;
+        }
+    }
+    EXPECT_EQ(grouped, 1) << "the wheel has one slice of 1500 coins";
     f.driver.shot(QStringLiteral("prize-wheel"));
     // The run of days reads on either layout: each day's caption 12 px or more and drawn whole.
     expectReadableAndPressableInLanguages(

@@ -34,6 +34,7 @@ TEST_P(ShotsPaymentSheet, ShowsTheProductAndBuysItForReal) {
     driver.start();
     loginAsGuest(driver);
     const auto before = *server.store().account(kGuestId);
+    EXPECT_FALSE(profileOf(driver)->premium());
     Json answer;
     buy(driver, StoreEvent::PURCHASE_PROMO, QStringLiteral("promo-city-pack"), answer);
 
@@ -53,6 +54,7 @@ TEST_P(ShotsPaymentSheet, ShowsTheProductAndBuysItForReal) {
     EXPECT_EQ(after.tokens, before.tokens + 100);
     EXPECT_EQ(after.keys, before.keys + 5);
     EXPECT_EQ(profileOf(driver)->coin(), after.coins) << "the refreshed profile shows the credit";
+    EXPECT_TRUE(profileOf(driver)->premium()) << "the store's promise: any purchase turns off the adverts";
     EXPECT_TRUE(billingOf(driver).owned().isEmpty());
 }
 

@@ -244,11 +244,12 @@ TEST(SlotTournamentPanel, PlacesAndPointsReadAsEachLanguageSaysThem) {
          {"leaderboardDiff", {{"pointChanges", {{"a", 12500}, {"b", 3}, {"c", 2}, {"d", 2}, {"e", 2}, {"me", 1}}}}}});
     struct Case {
         const char* locale;
-        const char* rows[3];    // 12500, 3 and 1 points, the player's own in sixth place
-        const char* places[4];  // the results of places 1, 2, 6 and 22
-        const char* plates[2];  // the cup's plate of places 1 and 6
-        const char* coins;      // 12,345,678 coins won
-        const char* pot;        // the status's pot of 7,500 coins
+        const char* rows[3];     // 12500, 3 and 1 points, the player's own in sixth place
+        const char* places[4];   // the results of places 1, 2, 6 and 22
+        const char* plates[2];   // the cup's plate of places 1 and 6
+        const char* coins;       // 12,345,678 coins won
+        const char* pot;         // the status's pot of 7,500 coins
+        const char* footers[2];  // the results' footer in the slots lobby, and elsewhere
     };
     const Case cases[] = {
         {"en_US",
@@ -256,31 +257,40 @@ TEST(SlotTournamentPanel, PlacesAndPointsReadAsEachLanguageSaysThem) {
          {"1st", "2nd", "6th", "22nd"},
          {"1st", "6th"},
          "12,345,678",
-         "7,500"},
+         "7,500",
+         {"Play more Slots tournaments for bigger prizes!", "Play more Caldmere Bingo tournaments for bigger prizes!"}},
         {"fr_FR",
          {"1er 12\u00a0500 pts", "2e 3 pts", "6e 1 pt"},
          {"1re", "2e", "6e", "22e"},
          {"1re", "6e"},
          "12\u00a0345\u00a0678",
-         "7\u00a0500"},
+         "7\u00a0500",
+         {"Participez à d'autres tournois de machines à sous et remportez de plus gros lots\u00a0!",
+          "Participez à d'autres tournois Caldmere Bingo et remportez de plus gros lots\u00a0!"}},
         {"ru_RU",
          {"1-е 12\u00a0500 очков", "2-е 3 очка", "6-е 1 очко"},
          {"1-е место", "2-е место", "6-е место", "22-е место"},
          {"1-е", "6-е"},
          "12\u00a0345\u00a0678",
-         "7\u00a0500"},
+         "7\u00a0500",
+         {"Участвуйте в турнирах по слотам и выигрывайте больше!",
+          "Участвуйте в турнирах Caldmere Bingo и выигрывайте больше!"}},
         {"es_ES",
          {"1.º 12.500 ptos", "2.º 3 ptos", "6.º 1 pto"},
          {"1.º", "2.º", "6.º", "22.º"},
          {"1.º", "6.º"},
          "12.345.678",
-         "7.500"},
+         "7.500",
+         {"¡Juega más torneos de tragamonedas y gana premios mayores!",
+          "¡Juega más torneos de Caldmere Bingo y gana premios mayores!"}},
         {"pt_BR",
          {"1º 12.500 pts", "2º 3 pts", "6º 1 pt"},
          {"1º lugar", "2º lugar", "6º lugar", "22º lugar"},
          {"1º", "6º"},
          "12.345.678",
-         "7.500"},
+         "7.500",
+         {"Jogue mais torneios de caça-níqueis e ganhe prêmios maiores!",
+          "Jogue mais torneios de Caldmere Bingo e ganhe prêmios maiores!"}},
     };
     const qint32 places[] = {1, 2, 6, 22};
     for (const Case& c : cases) {
@@ -301,6 +311,11 @@ TEST(SlotTournamentPanel, PlacesAndPointsReadAsEachLanguageSaysThem) {
             if (i == 0) {
                 EXPECT_EQ(popup.coinsPayoutAmount(), QString::fromUtf8(c.coins)) << c.locale;
             }
+        }
+        TournamentResultsPopup popup;
+        for (const bool inSlots : {true, false}) {
+            popup.setFooter(inSlots);
+            EXPECT_EQ(popup.footerTxt(), QString::fromUtf8(c.footers[inSlots ? 0 : 1])) << c.locale << " " << inSlots;
         }
     }
     slots.driver.useLocale(QStringLiteral("en_US"));

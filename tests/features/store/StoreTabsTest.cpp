@@ -19,6 +19,7 @@
 #include "devserver/lib/Store.h"
 #include "features/store/commands/StoreCommands.h"
 #include "features/store/views/BoostsTab.h"
+#include "features/store/views/PackageTabs.h"
 #include "features/store/views/PowerupsTab.h"
 #include "features/store/views/StoreComponent.h"
 #include "platform/extensions/Billing.h"
@@ -296,6 +297,43 @@ TEST_F(StoreTabs, AnAmountNoPackageCoversCallsTheFaultAndStartsNoPurchase) {
     driver.expectProblem(QStringLiteral("No coin package covers"));
 }
 
+// What a coins or tokens tile gives beyond its price reads as each language says it, agreeing with
+// the coins' or the tokens' word, and is written again on a change of language.
+TEST_F(StoreTabs, ATilesExtraReadsAsEachLanguageSaysIt) {
+    startLoggedIn();
+    struct Case {
+        const char* locale;
+        const char* coins;   // the 30,000 coins that 80,000 for $49.99 gives beyond the rate
+        const char* tokens;  // the 100 tokens that 300 for $19.99 gives beyond it
+    };
+    const Case cases[] = {
+        {"en_US", "30,000 free!", "100 free!"},
+        {"fr_FR", "30\u00a0000 gratuites\u00a0!", "100 gratuits\u00a0!"},
+        {"ru_RU", "30\u00a0000 в подарок!", "100 в подарок!"},
+        {"es_ES", "¡30.000 gratis!", "¡100 gratis!"},
+        {"pt_BR", "30.000 grátis!", "100 grátis!"},
+    };
+    const struct {
+        const char *tab, *package;
+        const char* Case::*text;
+    } tabs[] = {{"coinsTab", "coins-80000", &Case::coins}, {"tokensTab", "tokens-300", &Case::tokens}};
+    for (const auto& tab : tabs) {
+        driver.useLocale(QStringLiteral("en_US"));
+        MainViewManager::showStoreComponent(QString::fromLatin1(tab.tab));
+        driver.advance(1000);
+        CurrencyPackageIR* tile = nullptr;
+        for (auto* each : all<CurrencyPackageIR>(driver.window()->contentItem()))
+            if (each->isVisible() && each->package() && each->package()->id == QLatin1String(tab.package)) tile = each;
+        ASSERT_NE(tile, nullptr) << tab.package;
+        for (const Case& c : cases) {
+            driver.useLocale(QString::fromLatin1(c.locale));
+            EXPECT_EQ(tile->freeText(), QString::fromUtf8(c.*tab.text)) << tab.package << " " << c.locale;
+        }
+    }
+    driver.useLocale(QStringLiteral("en_US"));
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
 TEST_F(StoreTabs, TheSuccessPopupShowsWhatWasBoughtAndItsCloseEndsTheBuyingStateOnce) {
     startLoggedIn();
     int ended = 0;
@@ -308,7 +346,10 @@ TEST_F(StoreTabs, TheSuccessPopupShowsWhatWasBoughtAndItsCloseEndsTheBuyingState
         PurchaseResultEvent::SUCCESS, QStringLiteral("Coins bought"), 2500, QStringLiteral("BCoinsIcon")));
     driver.advance(500);
     ASSERT_NE(driver.find(QStringLiteral("purchasedElement")), nullptr);
-    EXPECT_EQ(driver.find(QStringLiteral("amountLabel"))->property("text").toString(), QStringLiteral("2500"));
+    EXPECT_EQ(driver.find(QStringLiteral("amountLabel"))->property("text").toString(), QStringLiteral("2,500"));
+    driver.useLocale(QStringLiteral("fr_FR"));
+    EXPECT_EQ(driver.find(QStringLiteral("amountLabel"))->property("text").toString(), QStringLiteral("2\u00a0500"));
+    driver.useLocale(QStringLiteral("en_US"));
     driver.tap(QStringLiteral("okButton"));
     driver.advance(500);
     EXPECT_EQ(driver.find(QStringLiteral("purchasedElement")), nullptr);

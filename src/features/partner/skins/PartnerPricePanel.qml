@@ -52,7 +52,7 @@ Panel {
         fontSize: 22
         enabled: panel.price ? panel.price.canConfirm : false
         label: !panel.price ? "" : panel.price.isShort
-               ? qsTranslate("tavlo", "partner_button_buy_and_pay").arg(panel.price.offerAmount)
+               ? qsTranslate("tavlo", "partner_button_buy_and_pay").arg(Theme.amount(panel.price.offerAmount))
                : qsTranslate("tavlo", "partner_button_pay").arg(panel.price.requiredText)
         onUiClick: panel.host.confirm()
     }

@@ -82,7 +82,7 @@ Item {
             color: "#F1DEFF"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            text: rows.price ? qsTranslate("tavlo", "partner_shortfall").arg(rows.price.shortfall).arg(rows.price.currencyName) : ""
+            text: rows.price ? qsTranslate("tavlo", "partner_shortfall").arg(Theme.amount(rows.price.shortfall)).arg(rows.price.currencyName) : ""
         }
         OutlinedLabel {
             objectName: "offerLabel"
@@ -96,7 +96,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: !rows.price ? "" : rows.price.hasOffer
-                  ? qsTranslate("tavlo", "partner_offer").arg(rows.price.offerAmount).arg(rows.price.currencyName)
+                  ? qsTranslate("tavlo", "partner_offer").arg(Theme.amount(rows.price.offerAmount)).arg(rows.price.currencyName)
                   : qsTranslate("tavlo", "partner_no_offer")
         }
     }

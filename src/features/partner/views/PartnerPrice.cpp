@@ -1,5 +1,6 @@
 #include "features/partner/views/PartnerPrice.h"
 
+#include "assets/util/NumberFormatter.h"
 #include "core/events/ServiceEvent.h"
 #include "core/events/StoreEvent.h"
 #include "core/records/CurrencyPackageDTO.h"
@@ -32,8 +33,8 @@ qint64 PartnerPrice::offerAmount() const { return minimum_ ? qint64(std::trunc(m
 qint64 PartnerPrice::shortfall() const { return isShort() ? qint64(std::ceil(required_ - balance_)) : 0; }
 
 QString PartnerPrice::amountText(double amount) {
-    if (std::isnan(amount)) return QStringLiteral("0");
-    return std::floor(amount) == amount ? QString::number(qint64(amount)) : QString::number(amount, 'f', 2);
+    if (!std::isfinite(amount)) return QStringLiteral("0");
+    return NumberFormatter::format(amount, std::floor(amount) == amount ? 0 : 2);
 }
 
 void PartnerPrice::setDisplayValues(const std::shared_ptr<CurrencyPackageDTO>& package) {

@@ -76,7 +76,8 @@ public:
     QString balanceText() const { return amountText(balance_); }
     // Paying, or buying what is missing first; with no package to buy there is nothing to press.
     bool canConfirm() const { return !isShort() || hasOffer(); }
-    // Whole amounts without decimals, others with two: 40 -> "40", 7.5 -> "7.50".
+    // Whole amounts without decimals, others with two, as the language in use writes numbers:
+    // 40 -> "40", 7.5 -> "7.50", 1500 -> "1,500" in English; "7,50" and "1 500" in French.
     static QString amountText(double amount);
 
     const std::shared_ptr<CurrencyPackageDTO>& targetPurchaseItemDTO() const { return target_; }

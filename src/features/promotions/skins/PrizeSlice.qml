@@ -94,7 +94,7 @@ Item {
             color: Theme.white
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            text: slice.digits.join("")
+            text: slice.shownAmount > 0 ? Theme.amount(slice.shownAmount) : ""
         }
     }
 }

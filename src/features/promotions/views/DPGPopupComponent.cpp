@@ -2,6 +2,7 @@
 
 #include "assets/ResourceManager.h"
 #include "assets/sound/SoundSingleton.h"
+#include "assets/util/NumberFormatter.h"
 #include "core/config/BuildConstants.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "core/contracts/IThirdPartyCurrencyUtil.h"
@@ -88,13 +89,14 @@ void DPGPopupComponent::setState(const QString& state) {
 QString DPGPopupComponent::priceText() const {
     const auto package = dpgModel ? dpgModel->paidEntryPackage() : nullptr;
     if (BuildConstants::current().hasThirdPartyCurrency) {
-        // The rebuy is paid in the partner currency: its short name, a blank and that price.
+        // The rebuy is paid in the partner currency: that price beside its short name, as the
+        // language in use writes a price (TC 4 in English, 4 TC in French).
         const auto partner = findMapped<IThirdPartyCurrencyUtil>(&Injector::require());
         const QString name = partner ? partner->abbreviatedCurrencyName() : QString();
-        return name + QStringLiteral(" ") +
-               (package && std::isfinite(package->priceInExternalCurrency)
-                    ? loose::numberToText(package->priceInExternalCurrency)
-                    : QString());
+        const double price = package ? package->priceInExternalCurrency : std::nan("");
+        const QString amount =
+            std::isfinite(price) ? NumberFormatter::format(price, std::floor(price) == price ? 0 : 2) : QString();
+        return NumberFormatter::inCurrency(amount, name);
     }
     // In dollars, as the language in use writes a price (0,99 $ in French).
     if (package && !package->usdPrice.isEmpty()) return WelcomeOfferPopupComponent::priceText(package->usdPrice);

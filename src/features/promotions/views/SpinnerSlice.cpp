@@ -41,9 +41,9 @@ QString SpinnerSlice::toSliceString() const {
 
 QString SpinnerSlice::valueText() const { return toSliceString().replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 
-QStringList SpinnerSlice::digits() const {
-    const QString text = toSliceString();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\r'));
+qint32 SpinnerSlice::shownAmount() const {
+    if (!prize_ || prize_->day == LAST_DAY) return 0;
+    return amountOf(*prize_);
 }
 
 QString SpinnerSlice::pictureUrl() const { return prize_ ? prize_->pictureUrl() : QString(); }

@@ -1,10 +1,9 @@
 #pragma once
 // One slice of the prize wheel: its prize, its look (1 to 7 for an ordinary prize, 8 for the
-// jackpot) and the amount written as a column of digits. Ordinary slices take their looks in turn
+// jackpot) and its amount. Ordinary slices take their looks in turn
 // from one pool shared by every wheel; the popup fills the pool again at each state change.
 
 #include <QQuickItem>
-#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -16,7 +15,7 @@ class SpinnerSlice : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(int prizeFrame READ prizeFrame NOTIFY prizeChanged)
     Q_PROPERTY(QString valueText READ valueText NOTIFY prizeChanged)
-    Q_PROPERTY(QStringList digits READ digits NOTIFY prizeChanged)
+    Q_PROPERTY(qint32 shownAmount READ shownAmount NOTIFY prizeChanged)
     Q_PROPERTY(QString pictureUrl READ pictureUrl NOTIFY prizeChanged)
     Q_PROPERTY(bool lastDay READ lastDay NOTIFY prizeChanged)
     Q_PROPERTY(bool hasPrize READ hasPrize NOTIFY prizeChanged)
@@ -43,8 +42,9 @@ public:
     QString toSliceString() const;
     // The same with line breaks, as the slice shows it.
     QString valueText() const;
-    // The amount's digits, top to bottom.
-    QStringList digits() const;
+    // The amount the slice writes for the player (0 where it writes none), grouped by the skin as
+    // the language in use groups numbers; the record's own digits stay in toSliceString().
+    qint32 shownAmount() const;
     QString pictureUrl() const;
     bool lastDay() const;
     bool hasPrize() const { return prize_ != nullptr; }

@@ -8,7 +8,7 @@ StoreTile {
     host: hostComponent
     implicitHeight: 250
     showHighlight: false
-    unitText: qsTranslate("store", "power_ups_tile_unit")
+    unitText: qsTranslate("store", "power_ups_tile_unit", "", tile.count)
     buttonStyle: "secondary"
     buttonText: ""
     GlowLabel {

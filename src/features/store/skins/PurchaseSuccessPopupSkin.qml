@@ -47,7 +47,7 @@ Item {
             outlineColor: Theme.ink
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
-            text: skin.hostComponent ? skin.hostComponent.amount : ""
+            text: skin.hostComponent ? Theme.amount(skin.hostComponent.amount) : ""
         }
         SymbolVisualElement {
             objectName: "purchasedElement"

@@ -74,6 +74,11 @@ void BaseBoostsPackageIR::postConstructDispatch() {
     if (dataDTO_) fill();
 }
 
+void BaseBoostsPackageIR::languageChanged() {
+    AbstractSkinnableComponent::languageChanged();
+    if (ready_ && dataDTO_) fill();
+}
+
 void BaseBoostsPackageIR::fill() {
     iconLinkageName_ = QStringLiteral("BStorePackageBoosts_") + QString::number(dataDTO_->effect) +
                        QStringLiteral("_") + QString::number(itemIndex_);
@@ -81,7 +86,8 @@ void BaseBoostsPackageIR::fill() {
     const auto partner = storeFormat::partnerCurrency();
     const double price = partner ? dataDTO_->priceInExternalCurrency : loose::textToNumber(dataDTO_->usdPrice);
     const QString amount = storeFormat::amount(price, storeFormat::hasCents(price));
-    costText_ = partner ? partner->abbreviatedCurrencyName() + amount : NumberFormatter::dollars(amount);
+    costText_ = partner ? NumberFormatter::inCurrency(amount, partner->abbreviatedCurrencyName())
+                        : NumberFormatter::dollars(amount);
     infoText_ = dataDTO_->description;
     Q_EMIT filled();
     determineState();

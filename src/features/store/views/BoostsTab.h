@@ -83,6 +83,8 @@ protected:
     virtual qint32 validFor() const { return 0; }
     virtual void determineState() { clearCountdown(); }
     void postConstructDispatch() override;
+    // The price is written again in the new language's way.
+    void languageChanged() override;
     void doBuy();
     void runTimer();
     void clearCountdown();

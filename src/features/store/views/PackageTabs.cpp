@@ -206,14 +206,15 @@ void CurrencyPackageIR::fill() {
     // against it; the tile's numbers keep the format the dollar price gives them.
     const auto partner = storeFormat::partnerCurrency();
     const double shownPrice = partner ? package_->priceInExternalCurrency : price;
-    costText_ = partner ? partner->abbreviatedCurrencyName() + storeFormat::amount(shownPrice, cents)
+    costText_ = partner ? NumberFormatter::inCurrency(storeFormat::amount(shownPrice, cents),
+                                                      partner->abbreviatedCurrencyName())
                         : NumberFormatter::dollars(storeFormat::amount(shownPrice, cents));
     costTextFontsize_ = partner ? PARTNER_COST_FONT_SIZE : COST_FONT_SIZE;
     const double standard = storeFormat::roundHalfUp(shownPrice) * package_->exchangeRate;
     const double extra = std::floor(amount - standard);
     freeText_ = std::isfinite(extra) && extra > 0
-                    ? storeFormat::amount(extra, cents) + QStringLiteral(" ") +
-                          storeText(QStringLiteral("coins_tab_skin_free")) + QStringLiteral("!")
+                    ? ResourceManager::getInstance().getCountedString(QStringLiteral("store"), freeKey(),
+                                                                      qint64(std::min(extra, 9e15)))
                     : QString();
     qint64 percent = 0;
     if (std::isfinite(standard) && standard != 0 && std::isfinite(extra))

@@ -217,6 +217,9 @@ protected:
     // The tile's amount of the package's currency.
     virtual qint32 amountOf(const CurrencyPackageDTO& package) const = 0;
     virtual QString iconPrefix() const = 0;
+    // The counted text of what the tile gives beyond its price ("1,000 free!"), which agrees with
+    // the kind's own word in the languages that give words a gender.
+    virtual QString freeKey() const = 0;
     virtual void setHighlight(qint64 percent) = 0;
     // Runs after the common steps, for what a kind adds.
     virtual void fillMore(qint64) {}
@@ -237,6 +240,7 @@ public:
 protected:
     qint32 amountOf(const CurrencyPackageDTO& package) const override;
     QString iconPrefix() const override { return QStringLiteral("BStorePackageCoins"); }
+    QString freeKey() const override { return QStringLiteral("coins_tab_skin_free"); }
     void setHighlight(qint64 percent) override;
 };
 
@@ -251,6 +255,7 @@ public:
 protected:
     qint32 amountOf(const CurrencyPackageDTO& package) const override;
     QString iconPrefix() const override { return QStringLiteral("BStorePackageTokens"); }
+    QString freeKey() const override { return QStringLiteral("tokens_tab_skin_free"); }
     void setHighlight(qint64 percent) override;
     void fillMore(qint64 percent) override;
 

@@ -157,8 +157,9 @@ Item {
             PropertyChanges { target: panel; title: qsTranslate("popup", "popup_skin_convert_title") }
             PropertyChanges {
                 target: body
-                text: qsTranslate("popup", "popup_skin_convert_message").arg(Theme.amount(skin.hostComponent.tokenCount))
-                                                                        .arg(Theme.amount(skin.hostComponent.coinCount))
+                text: qsTranslate("popup", "popup_skin_convert_message")
+                      .arg(qsTranslate("popup", "popup_skin_convert_tokens", "", skin.hostComponent.tokenCount))
+                      .arg(qsTranslate("popup", "popup_skin_convert_coins", "", skin.hostComponent.coinCount))
             }
             PropertyChanges { target: cancelButton; visible: true }
             PropertyChanges { target: convertButton; visible: true }
