@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QPointer>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,28 @@ TEST_P(RoomPanels, WinnersTakePlacesInTheOrderOfTheirBingosWhateverTheMessageSay
     panels->room->setWinners(Json());
     panels->dispatch(ModelUpdateEvent::WINNER_MODEL);
     EXPECT_EQ(panels->winners->winnerCount(), 5);
+}
+
+// A bingo adds its own row: the rows already shown stay as they are, not made again for each bingo
+// (a round's last calls bring its bingos together, and the frame of the ball that came with them
+// waited for every row to be made anew).
+TEST_P(RoomPanels, ABingoAddsItsRowAndLeavesTheShownRowsAsTheyAre) {
+    panels->bingo(winner("Mina"), 1);
+    panels->bingo(winner("Otto"), 2);
+    rows();
+    std::vector<QPointer<WinnerIRComponent>> shown;
+    for (WinnerIRComponent* row : itemsOf<WinnerIRComponent>(panels->winners)) shown.emplace_back(row);
+    ASSERT_EQ(shown.size(), 2u);
+    panels->bingo(winner("Lucie"), 3);
+    using Rows = std::vector<std::pair<int, QString>>;
+    EXPECT_EQ(
+        rows(),
+        (Rows{{1, QStringLiteral("BWinner1")}, {2, QStringLiteral("BWinner2")}, {3, QStringLiteral("BWinner3")}}));
+    for (const auto& row : shown) {
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->rank() == 1 ? QStringLiteral("Mina") : QStringLiteral("Otto"), row->displayName());
+    }
+    EXPECT_EQ(itemsOf<WinnerIRComponent>(panels->winners).size(), 3u);
 }
 
 // Any player on the room's exchange can name the winner of a bingo; a megabyte name shows cut as a

@@ -31,13 +31,13 @@ Item {
         spacing: 2
         interactive: skin.state === "expanded"
         boundsBehavior: Flickable.StopAtBounds
-        model: skin.hostComponent ? skin.hostComponent.winnerArray : []
+        model: skin.hostComponent ? skin.hostComponent.winnerRows : null
         delegate: WinnerIRComponent {
             // The rows end inside the panel, which is a little narrower than the wide list.
             width: Math.min(ListView.view.width, background.width - 2 * list.x)
             height: 36
             itemIndex: index
-            data: modelData
+            data: model.winner
         }
     }
     MouseArea {

@@ -59,12 +59,12 @@ Item {
             clip: true
             spacing: 3
             boundsBehavior: Flickable.StopAtBounds
-            model: skin.hostComponent ? skin.hostComponent.winnerArray : []
+            model: skin.hostComponent ? skin.hostComponent.winnerRows : null
             delegate: WinnerIRComponent {
                 width: ListView.view.width
                 height: 34
                 itemIndex: index
-                data: modelData
+                data: model.winner
             }
         }
     }

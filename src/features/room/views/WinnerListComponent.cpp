@@ -10,7 +10,36 @@
 
 namespace caldmere {
 
-WinnerListComponent::WinnerListComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+void WinnerRows::append(std::vector<std::shared_ptr<UserDTO>> more) {
+    if (more.empty()) return;
+    const int first = int(winners_.size());
+    beginInsertRows(QModelIndex(), first, first + int(more.size()) - 1);
+    for (auto& winner : more) winners_.push_back(std::move(winner));
+    endInsertRows();
+}
+
+void WinnerRows::clear() {
+    if (winners_.empty()) return;
+    beginResetModel();
+    winners_.clear();
+    endResetModel();
+}
+
+int WinnerRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(winners_.size()); }
+
+QVariant WinnerRows::data(const QModelIndex& index, int role) const {
+    if (role != WinnerRole || index.parent().isValid() || index.row() < 0 || index.row() >= int(winners_.size()))
+        return {};
+    const auto& winner = winners_[size_t(index.row())];
+    // A winner's name comes from whoever published the bingo: cut as a chat line's is.
+    return QVariantMap{{QStringLiteral("displayName"), ChatComponent::cut(winner->displayName)},
+                       {QStringLiteral("avatarUrl"), winner->avatarUrl}};
+}
+
+QHash<int, QByteArray> WinnerRows::roleNames() const { return {{WinnerRole, QByteArrayLiteral("winner")}}; }
+
+WinnerListComponent::WinnerListComponent(QQuickItem* parent)
+    : AbstractSkinnableComponent(parent), rows_(new WinnerRows(this)) {
     setSkinName(QStringLiteral("WinnerListSkin"));
     hasPhoneSkin = true;
 }
@@ -25,45 +54,37 @@ void WinnerListComponent::setCollaborators(std::shared_ptr<IGameRoomModel> gameR
     clock_ = std::move(clock);
 }
 
-QVariantList WinnerListComponent::winnerArray() const {
-    QVariantList rows;
-    // A winner's name comes from whoever published the bingo: cut as a chat line's is.
-    for (const auto& winner : winners_)
-        rows.push_back(QVariantMap{{QStringLiteral("displayName"), ChatComponent::cut(winner->displayName)},
-                                   {QStringLiteral("avatarUrl"), winner->avatarUrl}});
-    return rows;
-}
-
 void WinnerListComponent::onCallBingo(const EventPtr& event) {
     const auto message = std::dynamic_pointer_cast<AMQPEvent>(event);
     const auto bingo = message ? message->recordAs<BingoCalledDTO>() : nullptr;
     // A message that names nobody still takes its place, as an empty row.
     std::shared_ptr<UserDTO> winner = bingo ? bingo->userDTO : nullptr;
-    append(winner ? winner : std::make_shared<UserDTO>());
+    append({winner ? winner : std::make_shared<UserDTO>()});
     scrollToEnd();
 }
 
 void WinnerListComponent::onWinnerModelUpdate() {
     if (!gameRoomModel_) return;
     const Json winners = gameRoomModel_->winners();
-    bool added = false;
-    jsonread::forEachEntry(winners, [this, &added](const Json& entry) {
-        winners_.push_back(makeDTO<UserDTO>(entry.is_object() ? entry : Json::object()));
-        added = true;
+    std::vector<std::shared_ptr<UserDTO>> more;
+    jsonread::forEachEntry(winners, [&more](const Json& entry) {
+        more.push_back(makeDTO<UserDTO>(entry.is_object() ? entry : Json::object()));
     });
-    if (added) Q_EMIT winnerArrayChanged();
+    append(std::move(more));
 }
 
 void WinnerListComponent::onClear() {
-    winners_.clear();
+    const bool had = !winners().empty();
+    rows_->clear();
     scroll_.reset();
-    Q_EMIT winnerArrayChanged();
+    if (had) Q_EMIT winnersChanged();
     setExpanded(false);
 }
 
-void WinnerListComponent::append(std::shared_ptr<UserDTO> winner) {
-    winners_.push_back(std::move(winner));
-    Q_EMIT winnerArrayChanged();
+void WinnerListComponent::append(std::vector<std::shared_ptr<UserDTO>> more) {
+    if (more.empty()) return;
+    rows_->append(std::move(more));
+    Q_EMIT winnersChanged();
 }
 
 void WinnerListComponent::scrollToEnd() {
@@ -75,7 +96,7 @@ void WinnerListComponent::scrollToEnd() {
 }
 
 void WinnerListComponent::expand() {
-    if (expanded_ || winners_.empty()) return;
+    if (expanded_ || winners().empty()) return;
     setExpanded(true);
 }
 

@@ -8,24 +8,45 @@
 #include "platform/Clock.h"
 #include "ui/AbstractSkinnableComponent.h"
 
-#include <QVariantList>
+#include <QAbstractListModel>
 
 namespace caldmere {
 
+// The winner list's rows, in the order of the bingos, one role "winner" of {displayName, avatarUrl}.
+// A bingo adds its row at the end, so the rows already shown stay as they are; only a clear makes
+// the list again.
+class WinnerRows : public QAbstractListModel {
+    Q_OBJECT
+public:
+    static constexpr int WinnerRole = Qt::UserRole + 1;
+    using QAbstractListModel::QAbstractListModel;
+
+    const std::vector<std::shared_ptr<UserDTO>>& winners() const { return winners_; }
+    void append(std::vector<std::shared_ptr<UserDTO>> more);
+    void clear();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    std::vector<std::shared_ptr<UserDTO>> winners_;
+};
+
 class WinnerListComponent : public AbstractSkinnableComponent {
     Q_OBJECT
-    // One {displayName, avatarUrl} per winner, in the order of the bingos.
-    Q_PROPERTY(QVariantList winnerArray READ winnerArray NOTIFY winnerArrayChanged)
-    Q_PROPERTY(int winnerCount READ winnerCount NOTIFY winnerArrayChanged)
+    // The rows of the winners, in the order of the bingos.
+    Q_PROPERTY(QAbstractListModel* winnerRows READ winnerRows CONSTANT)
+    Q_PROPERTY(int winnerCount READ winnerCount NOTIFY winnersChanged)
     // The phone strip is widened.
     Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged)
 public:
     explicit WinnerListComponent(QQuickItem* parent = nullptr);
     ~WinnerListComponent() override;
 
-    const std::vector<std::shared_ptr<UserDTO>>& winners() const { return winners_; }
-    QVariantList winnerArray() const;
-    int winnerCount() const { return int(winners_.size()); }
+    const std::vector<std::shared_ptr<UserDTO>>& winners() const { return rows_->winners(); }
+    QAbstractListModel* winnerRows() const { return rows_; }
+    int winnerCount() const { return int(winners().size()); }
     bool expanded() const { return expanded_; }
 
     // A good bingo: its winner goes last, and the list scrolls to it a frame later.
@@ -41,7 +62,7 @@ public:
     void setCollaborators(std::shared_ptr<IGameRoomModel> gameRoomModel, std::shared_ptr<Clock> clock);
 
 Q_SIGNALS:
-    void winnerArrayChanged();
+    void winnersChanged();
     void expandedChanged();
 
 protected:
@@ -49,11 +70,11 @@ protected:
     void removedFromStage() override;
 
 private:
-    void append(std::shared_ptr<UserDTO> winner);
+    void append(std::vector<std::shared_ptr<UserDTO>> more);
     void scrollToEnd();
     void setExpanded(bool on);
 
-    std::vector<std::shared_ptr<UserDTO>> winners_;
+    WinnerRows* rows_;
     std::shared_ptr<IGameRoomModel> gameRoomModel_;
     std::shared_ptr<Clock> clock_;
     FrameListener scroll_;
