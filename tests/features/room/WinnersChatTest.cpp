@@ -86,6 +86,21 @@ TEST_P(RoomPanels, AMegabyteWinnerNameIsCutAndTheListStaysResponsive) {
     EXPECT_EQ(found[0]->displayName(), QString(ChatComponent::LINE_LENGTH_LIMIT, u'w') + QChar(0x2026));
 }
 
+// Any player on the room's exchange can call bingos as fast as the broker carries them: the list
+// takes its new rows once a frame, not once a message (a few thousand held the room for minutes).
+TEST_P(RoomPanels, AFloodOfBingosIsListedOnceAFrame) {
+    int changes = 0;
+    QObject::connect(panels->winners, &WinnerListComponent::winnerArrayChanged, panels->winners,
+                     [&changes] { ++changes; });
+    panels->bingo(winner("Mina"), 1);
+    for (int call = 0; call < 500; ++call) panels->bingo(winner("Flood"), 2);
+    const auto shown = rows();
+    EXPECT_LE(changes, 4);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), (std::pair<int, QString>{1, QStringLiteral("BWinner1")}));
+    EXPECT_EQ(panels->winners->winners().front()->displayName, QStringLiteral("Mina"));
+}
+
 TEST_P(RoomPanels, TheListEmptiesOnConnectingAndAtEachCountdownAndThePhoneStripFoldsThen) {
     panels->winners->expand();
     EXPECT_FALSE(panels->winners->expanded());  // nothing to show yet

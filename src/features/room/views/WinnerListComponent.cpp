@@ -57,13 +57,23 @@ void WinnerListComponent::onWinnerModelUpdate() {
 void WinnerListComponent::onClear() {
     winners_.clear();
     scroll_.reset();
+    pendingRows_.reset();
     Q_EMIT winnerArrayChanged();
     setExpanded(false);
 }
 
 void WinnerListComponent::append(std::shared_ptr<UserDTO> winner) {
     winners_.push_back(std::move(winner));
-    Q_EMIT winnerArrayChanged();
+    // The list lays its rows out again at each change: the rows of a frame's bingos go out together
+    // at the next frame, so a flood of bingos cannot hold the room.
+    if (!clock_) {
+        Q_EMIT winnerArrayChanged();
+    } else if (!pendingRows_) {
+        pendingRows_ = clock_->onFrame([this](qint64) {
+            pendingRows_.reset();
+            Q_EMIT winnerArrayChanged();
+        });
+    }
 }
 
 void WinnerListComponent::scrollToEnd() {

@@ -57,6 +57,7 @@ private:
     std::shared_ptr<IGameRoomModel> gameRoomModel_;
     std::shared_ptr<Clock> clock_;
     FrameListener scroll_;
+    FrameListener pendingRows_;  // bingos heard since the last frame wait for the next
     bool expanded_ = false;
     QPointer<QObject> watchedWindow_;
 };
