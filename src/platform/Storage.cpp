@@ -1,6 +1,7 @@
 #include "platform/Storage.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,9 +14,19 @@ namespace caldmere {
 
 namespace {
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// A write's new content waits under its name and this mark until it replaces the old file.
+const QByteArray kUnfinished = QByteArrayLiteral(".unfinished-");
 }  // namespace
 
-Storage::Storage(QString root) : root_(QDir::cleanPath(std::move(root))) { QDir().mkpath(root_); }
+Storage::Storage(QString root) : root_(QDir::cleanPath(std::move(root))) {
+    QDir().mkpath(root_);
+    // A writer stopped between making its new content and putting it in place (the game killed
+    // mid-write) left that content behind; nothing reads it, and each kill would leave another.
+    QDirIterator unfinished(root_, {QStringLiteral("*") + QString::fromLatin1(kUnfinished) + QStringLiteral("??????")},
+                            QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (unfinished.hasNext()) QFile::remove(unfinished.next());
+}
 
 QString Storage::pathOf(const QString& name) const {
     if (QDir::isAbsolutePath(name)) return {};
@@ -36,7 +47,7 @@ bool Storage::write(const QString& name, const QByteArray& content, QString* err
     // The new content goes to a file of its own beside the old one and replaces it only once every
     // byte is known to be on disk: a short write, a failed sync or a full disk leaves the old file
     // as it was. (A save file's commit has been seen to report success on a full disk.)
-    QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
+    QByteArray temporary = QFile::encodeName(path) + kUnfinished + "XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return fail(systemError(errno));
     auto abandon = [&](int code, bool open) {

@@ -1,7 +1,8 @@
 #pragma once
 // Files under the player's data directory. Writes are atomic: a crash mid-write leaves the old
 // content or the new, never neither, and a write that does not wholly reach the disk (a full
-// one, say) leaves the old content and answers false with the reason.
+// one, say) leaves the old content and answers false with the reason. What a crash mid-write left
+// half made goes when the next storage opens the folder.
 
 #include <QByteArray>
 #include <QString>

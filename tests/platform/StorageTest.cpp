@@ -25,9 +25,12 @@ TEST(Storage, NamesOutsideTheRootAreRefused) {
     EXPECT_FALSE(storage.remove(QString()));
 }
 
+// A writer killed at any moment leaves the old version or the new one, whole; the file it was
+// writing when it died goes at the next start, so a device whose game is killed again and again
+// (as phones do) does not fill up with them.
 TEST(Storage, KillingTheWriterLeavesOneWholeVersion) {
     QTemporaryDir dir;
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
         QProcess writer;
         writer.start(QStringLiteral(CALDMERE_BINARY_DIR "/tests/storage_writer"),
                      {dir.path(), QStringLiteral("journal")});
@@ -45,6 +48,7 @@ TEST(Storage, KillingTheWriterLeavesOneWholeVersion) {
         const QByteArray body = content->mid(newline + 1);
         ASSERT_EQ(body.size(), 1 << 20);
         EXPECT_EQ(body.count(char('a' + round % 26)), body.size());
+        EXPECT_EQ(storage.list(), QStringList{QStringLiteral("journal")});
     }
 }
 

@@ -109,6 +109,25 @@ TEST_P(RoomPanels, AMegabyteWinnerNameIsCutAndTheListStaysResponsive) {
     EXPECT_EQ(found[0]->displayName(), QString(ChatComponent::LINE_LENGTH_LIMIT, u'w') + QChar(0x2026));
 }
 
+// Any player on the room's exchange can call bingos as fast as the broker carries them: the list
+// adds each row without remaking the others, and what follows its count changes once a frame, not once
+// a message (a few thousand held the room for minutes).
+TEST_P(RoomPanels, AFloodOfBingosIsListedOnceAFrame) {
+    QElapsedTimer timer;
+    timer.start();
+    int changes = 0;
+    QObject::connect(panels->winners, &WinnerListComponent::winnersChanged, panels->winners,
+                     [&changes] { ++changes; });
+    panels->bingo(winner("Mina"), 1);
+    for (int call = 0; call < 500; ++call) panels->bingo(winner("Flood"), 2);
+    const auto shown = rows();
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_LE(changes, 4);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), (std::pair<int, QString>{1, QStringLiteral("BWinner1")}));
+    EXPECT_EQ(panels->winners->winners().front()->displayName, QStringLiteral("Mina"));
+}
+
 TEST_P(RoomPanels, TheListEmptiesOnConnectingAndAtEachCountdownAndThePhoneStripFoldsThen) {
     panels->winners->expand();
     EXPECT_FALSE(panels->winners->expanded());  // nothing to show yet
@@ -148,6 +167,7 @@ TEST_P(RoomPanels, ChatShowsLinesAsTypedAndOnlyThoseOfThisPublisher) {
     EXPECT_EQ(panels->chat->messageCount(), 3);
     EXPECT_TRUE(panels->chat->chatHistory().contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt;")));
     EXPECT_FALSE(panels->chat->chatHistory().contains(QStringLiteral("<b>")));
+    driver->advance(50);  // the lines show at the next frame
     const QString shown = panels->chatText();
     EXPECT_TRUE(shown.contains(QStringLiteral("Mina & <i>Co</i>: <b>bold</b> move"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Otto: ours")));
@@ -187,6 +207,7 @@ TEST_P(RoomPanels, SendingGoesToTheServerAndARefusalShowsItsReasonEscaped) {
     panels->chats[1].onResult(Json{{"_returnCode", 0}, {"chat", {{"valid", false}, {"reason", "<b>No</b> & no"}}}});
     EXPECT_EQ(panels->chat->messageCount(), 1);
     EXPECT_TRUE(panels->chat->chatHistory().contains(QStringLiteral("&lt;b&gt;No&lt;/b&gt; &amp; no")));
+    driver->advance(50);
     EXPECT_TRUE(panels->chatText().contains(QStringLiteral("<b>No</b> & no")));
     panels->chats[0].onResult(Json{{"_returnCode", 0}, {"chat", {{"valid", true}}}});
     EXPECT_EQ(panels->chat->messageCount(), 1);
@@ -239,6 +260,30 @@ TEST_P(RoomPanels, AMegabyteLineFromTheBrokerIsCutAndTheChatStaysResponsive) {
     EXPECT_EQ(ChatComponent::cut(QString(ChatComponent::LINE_LENGTH_LIMIT - 1, u'x') + QStringLiteral("\U0001F600!")),
               QString(ChatComponent::LINE_LENGTH_LIMIT - 1, u'x') + QChar(0x2026));
     EXPECT_EQ(ChatComponent::cut(QStringLiteral("short")), QStringLiteral("short"));
+}
+
+// Any player on the room's exchange can send lines as fast as the broker carries them: the chat lays
+// its text out once a frame, however many lines came in it, rather than once a line (a thousand lines
+// held the room for seconds, thirty thousand for minutes), and the frame shows the last of them.
+TEST_P(RoomPanels, AFloodOfLinesIsLaidOutOnceAFrameAndTheFrameShowsTheLast) {
+    auto* area = panels->chat->part<HtmlLabel>(QStringLiteral("chatTextArea"));
+    ASSERT_TRUE(area);
+    int layouts = 0;
+    QObject::connect(area, &HtmlLabel::textChanged, area, [&layouts] { ++layouts; });
+    const QString words(150, u'z');
+    for (int line = 1; line <= 1000; ++line)
+        panels->say(QString::number(line % 50), QStringLiteral("Flood"), QStringLiteral("flood %1 ").arg(line) + words);
+    driver->advance(50);
+    EXPECT_LE(layouts, 4);
+    EXPECT_EQ(panels->chat->messageCount(), ChatComponent::MESSAGE_LIMIT + 1);
+    const QString shown = panels->chatText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("flood 1000 ")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("flood 900 ")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("flood 899 ")));
+    // A line alone in its frame shows at that frame.
+    panels->say(QStringLiteral("1"), QStringLiteral("Mina"), QStringLiteral("after the flood"));
+    driver->advance(50);
+    EXPECT_TRUE(panels->chatText().contains(QStringLiteral("Mina: after the flood")));
 }
 
 TEST_P(RoomPanels, TheTabletChatMakesWayForTheKeyboardAndComesBack) {

@@ -153,6 +153,19 @@ void ChatComponent::addLine(const QString& markup) {
     }
     chatHistory_ += markup;
     ++messageCount_;
+    // Laying out the hundred lines costs far more than a line does: the text goes out at the next
+    // frame, once for all the lines that came before it, so a flood of lines cannot hold the room.
+    if (!clock_) {
+        showHistory();
+    } else if (!pendingHistory_) {
+        pendingHistory_ = clock_->onFrame([this](qint64) {
+            pendingHistory_.reset();
+            showHistory();
+        });
+    }
+}
+
+void ChatComponent::showHistory() {
     if (textArea_) {
         currentTextFlow_ = chatHistory_;
         if (!skinRoutesText()) textArea_->setProperty("text", currentTextFlow_);
@@ -174,6 +187,7 @@ void ChatComponent::scrollToEnd() {
 
 void ChatComponent::clearChatMessages() {
     if (!textArea_) return;
+    pendingHistory_.reset();
     chatHistory_.clear();
     messageCount_ = 0;
     currentTextFlow_.clear();

@@ -106,6 +106,8 @@ private:
     QString shownPlaceholder_;  // the invitation last put in the empty field
     void showBigWinMessage(const QString& text);
     void addLine(const QString& markup);
+    // The history to the text area and the skins, and the view to its last line.
+    void showHistory();
     void scrollToEnd();
     QString inputText() const;
     void setInputText(const QString& text);
@@ -132,6 +134,7 @@ private:
     std::shared_ptr<Random> random_;
     qint32 publisherId_ = 0;
     FrameListener scroll_;
+    FrameListener pendingHistory_;  // lines added since the last frame wait for the next
     Timer bigWinTimer_;
     QPointer<QQuickItem> input_;
     QPointer<QQuickItem> textArea_;

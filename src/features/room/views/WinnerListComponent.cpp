@@ -77,6 +77,7 @@ void WinnerListComponent::onClear() {
     const bool had = !winners().empty();
     rows_->clear();
     scroll_.reset();
+    pendingCount_.reset();
     if (had) Q_EMIT winnersChanged();
     setExpanded(false);
 }
@@ -84,7 +85,16 @@ void WinnerListComponent::onClear() {
 void WinnerListComponent::append(std::vector<std::shared_ptr<UserDTO>> more) {
     if (more.empty()) return;
     rows_->append(std::move(more));
-    Q_EMIT winnersChanged();
+    // The rows shown stay as they are; what follows the count (the panel's size, the strip) goes once
+    // a frame, so a flood of bingos cannot hold the room.
+    if (!clock_) {
+        Q_EMIT winnersChanged();
+    } else if (!pendingCount_) {
+        pendingCount_ = clock_->onFrame([this](qint64) {
+            pendingCount_.reset();
+            Q_EMIT winnersChanged();
+        });
+    }
 }
 
 void WinnerListComponent::scrollToEnd() {

@@ -78,6 +78,7 @@ private:
     std::shared_ptr<IGameRoomModel> gameRoomModel_;
     std::shared_ptr<Clock> clock_;
     FrameListener scroll_;
+    FrameListener pendingCount_;  // the count's change of a frame's bingos goes out at the next frame
     bool expanded_ = false;
     QPointer<QObject> watchedWindow_;
 };
