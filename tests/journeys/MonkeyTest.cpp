@@ -6,8 +6,10 @@
 // CALDMERE_MONKEY_SEED picks the run (a fixed one by default), CALDMERE_MONKEY_STEPS its length (short by
 // default, so that it runs in the suite, beside shorter runs at a few other seeds); a failure prints the
 // seed and the last steps, a crash the last steps once before the run ends. A long run tells its
-// memory as it goes, and with CALDMERE_MONKEY_OBJECTS the classes whose live objects grew;
-// CALDMERE_MONKEY_LOG tells every step.
+// memory as it goes (under the address sanitizer also the heap the game holds), with
+// CALDMERE_MONKEY_OBJECTS the classes whose live objects grew, with CALDMERE_MONKEY_SANITIZER_STATS the
+// sanitizer's own figures (its allocator and its store of allocation stacks); CALDMERE_MONKEY_LOG tells
+// every step.
 
 #include "core/records/Json.h"
 #include "devserver/lib/DevServer.h"
@@ -47,6 +49,13 @@ constexpr qint64 DeadEndMs = 60000;
 constexpr int KeptSteps = 25;
 // A long run tells its memory every so many steps.
 constexpr int MemoryEvery = 1000;
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's allocator: what the program holds, and what the allocator has mapped.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" std::size_t __sanitizer_get_heap_size();
+extern "C" void __asan_print_accumulated_stats();
+#endif
 
 quint64 envNumber(const char* name, quint64 fallback) {
     bool ok = false;
@@ -177,6 +186,14 @@ public:
         }
         std::fprintf(stderr, "monkey: step %d, %s of game time, resident %ld MB\n", step, gameTime().c_str(),
                      resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
+#if defined(__SANITIZE_ADDRESS__)
+        // Under the sanitizer, the heap the game holds, and what the allocator has mapped for it and for
+        // the freed blocks it keeps back; resident memory adds the code, the shadow and the stacks it keeps.
+        std::fprintf(stderr, "monkey: heap in use %zu MB of %zu MB mapped\n",
+                     __sanitizer_get_current_allocated_bytes() / (1024 * 1024),
+                     __sanitizer_get_heap_size() / (1024 * 1024));
+        if (qEnvironmentVariableIsSet("CALDMERE_MONKEY_SANITIZER_STATS")) __asan_print_accumulated_stats();
+#endif
         if (LiveObjects::running()) tellLiveObjects();
     }
 
