@@ -30,7 +30,10 @@ leaves for the broker. Every figure is read from those logs and from the kernel:
                        as round_frame_p99 is, every 1/30 s), as a share of 1/30 s; slots_main_frame_p99 the
                        main thread's alone; the big win is the client's own, of 25 bets, started through the
                        probe so that it does not wait on the reels' luck; taken after the round, in a fresh
-                       start of the client as the stored guest
+                       start of the client as the stored guest; with --slots, a new guest and the big win
+                       alone, the median of --runs starts (and slots_frame_p99_all each start's)
+  before_*             (--slots --compare CLIENT) the slot figures of another client binary, started in
+                       turn with this one's, each after the bare window
   memory_growth        (--growth, a run of its own against a dev server whose rounds are sped up) resident
                        memory as the 100th round with cards begins, over that as the 10th begins, less one:
                        what a long stay in a room keeps; four cards are bought for every round through the
@@ -290,6 +293,12 @@ def main():
                         help="measure memory_growth alone, with the stored guest of an earlier run in the same "
                         "work folder, and add it to the figures in --out")
     parser.add_argument("--growth-limit", type=int, default=5400, help="seconds the rounds of --growth may take")
+    parser.add_argument("--slots", action="store_true",
+                        help="the big win alone: a new guest, then --runs starts of the client at the slot machine, "
+                        "each after a start of the bare window")
+    parser.add_argument("--compare", metavar="CLIENT",
+                        help="with --slots, another client binary (an earlier build) started in turn with this "
+                        "one; its figures are named with before_ in front")
     args = parser.parse_args()
 
     display = start_display(args.work)
@@ -327,6 +336,11 @@ def main():
             bare_rss.append(program.rss_kb())
             program.stop()
             say("bare window: first frame %.0f ms" % (bare_first[-1] / 1e6))
+
+        if args.slots:
+            slots_run(args, run, cache_dir, bare_start, figures)
+            judged = [name for name in figures if name in read_bars()]
+            return report(figures, args.out, judged)
 
         # A new device: its first frame, the login screen with its labels, and the moment its buttons take
         # taps; first with an empty QML cache (cold), then again on the same device (warm).
@@ -522,9 +536,56 @@ def slots_figures(program, figures):
     program.wait_for(lambda: program.ask("slots playing") == "0" or None, int(seconds) + 10, "the big win's end")
     end = now_ns()
     sampler.running = False
-    figures["slots_frame_p99"] = percentile(sampler.shares(start, end), 0.99)
-    figures["slots_main_frame_p99"] = percentile(sampler.shares(start, end, main_only=True), 0.99)
+    shares, main = sampler.shares(start, end), sampler.shares(start, end, main_only=True)
+    # Each frame's share, every thread's and the main thread's, for whoever looks into the figure.
+    with open(program.log.path + ".shares", "w") as f:
+        f.write("".join("%.3f %.3f\n" % pair for pair in zip(shares, main)))
+    figures["slots_frame_p99"] = percentile(shares, 0.99)
+    figures["slots_main_frame_p99"] = percentile(main, 0.99)
     figures["slots_frames"] = len([f for f in program.log.frames if start <= f[0] <= end])
+
+
+def slots_run(args, run, cache_dir, bare_start, figures):
+    """A new guest, then the big win again and again, each time in a fresh start of the client as that
+    guest after a start of the bare window; with --compare, the other client's starts in turn with this
+    one's. The medians count."""
+    client = os.path.join(args.build, "caldmere")
+    clients = [("", client)] + ([("before_", args.compare)] if args.compare else [])
+    data, cache = os.path.join(args.work, "slots-guest"), cache_dir("slots-guest")
+    bare_start("bare-slots-guest", cache_dir("bare-slots-guest"))
+    program = run([client, "--settings", args.settings, "--data-dir", data], "slots-guest", cache)
+    program.shown("login_labels")
+    program.wait_for(lambda: program.log.first_mark("login_taps"), 30, "login taps")
+    register_guest(program, "Slots")
+    program.shown("lobby", 120)
+    time.sleep(2)  # the local store is written after each change
+    program.stop()
+    found = {prefix: {} for prefix, _ in clients}
+    for i in range(args.runs):
+        for prefix, binary in clients:
+            bare_start("bare-slots-%s%d" % (prefix, i), cache_dir("bare-slots-%s%d" % (prefix, i)))
+            program = run([binary, "--settings", args.settings, "--data-dir", data], "slots-%s%d" % (prefix, i),
+                          cache_dir("slots-%s%d" % (prefix, i)))
+            program.shown("lobby", 120)
+            time.sleep(2)
+            one = {}
+            try:
+                slots_figures(program, one)
+            except RuntimeError as error:
+                say("slot machine: " + str(error))
+            program.stop()
+            say("%sslots, start %d: %s" % (prefix, i, ", ".join(
+                "%s %s" % (name, "n/a" if value is None else "%.3f" % value if isinstance(value, float) else value)
+                for name, value in one.items())))
+            for name, value in one.items():
+                found[prefix].setdefault(name, []).append(value)
+    for prefix, _ in clients:
+        for name, values in found[prefix].items():
+            measured = [v for v in values if v is not None]
+            figures[prefix + name] = statistics.median(measured) if len(measured) == len(values) else None
+            if name != "slots_frames":
+                figures[prefix + name + "_all"] = " ".join("n/a" if v is None else "%.3f" % v for v in values)
+        figures.setdefault(prefix + "slots_frame_p99", None)
 
 
 def to_bingo_lobby(program):

@@ -156,28 +156,47 @@ TEST(GpuParticleEmitter, DrawsEachParticleTurnedSizedAndFaded) {
     delete show;
 }
 
-TEST(GpuFrameClip, ShowsEachFrameInTurnAndReportsEveryCycle) {
+// A clip moves on with the clock's frames, by the time between them: at 20 frames a second on a clock
+// of 40, a new picture every other clock frame. Two clips started apart change in the same clock
+// frames, so that the window draws all of a show's changes at once.
+TEST(GpuFrameClip, ShowsEachFrameInTurnOnTheClocksFramesAndReportsEveryCycle) {
     auto clock = Clock::fake();
+    clock->setFrameRate(40);
     QList<GpuTexture> frames;
     for (int i = 0; i < 4; ++i) {
         QImage image(4 + i, 4, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::red);
         frames << GpuTexture(image, 1);
     }
-    FrameClip clip(frames, 20);
+    FrameClip clip(frames, 20), late(frames, 20);
     int cycles = 0;
     clip.onCycleComplete = [&](FrameClip*) { ++cycles; };
     clip.play(clock);
-    clock->advance(50);
+    QList<qint64> changes;  // when either clip showed another picture
+    auto step = [&](qint64 ms) {
+        for (qint64 t = 0; t < ms; ++t) {
+            const int a = clip.currentFrame(), b = late.currentFrame();
+            clock->advance(1);
+            if (clip.currentFrame() != a || late.currentFrame() != b) changes << clock->elapsed();
+        }
+    };
+    step(10);
+    late.play(clock);
+    step(40);
     EXPECT_EQ(clip.currentFrame(), 1);
-    clock->advance(150);
+    EXPECT_EQ(late.currentFrame(), 0);
+    step(25);
+    EXPECT_EQ(late.currentFrame(), 1);  // its first picture's 50 ms were over at the frame of 75
+    step(125);
     EXPECT_EQ(cycles, 1);
     EXPECT_EQ(clip.currentFrame(), 0);
-    clock->advance(400);
+    step(400);
     EXPECT_EQ(cycles, 3);
+    for (qint64 at : changes) EXPECT_EQ(at % 25, 0) << "a picture changed between the clock's frames, at " << at;
     clip.stop();
-    clock->advance(1000);
+    step(1000);
     EXPECT_EQ(cycles, 3);
+    EXPECT_TRUE(late.isPlaying());
 }
 
 // A picture loaded from a drawing stays loaded while a sprite shows it; once no sprite has shown it

@@ -262,6 +262,37 @@ TEST_F(SlotsFx, CoinsAndStarsStayBoundedAndTheStarsDieOut) {
     EXPECT_EQ(bigWin.pooledCoins(), 0);
 }
 
+// While it plays, the show covers everything of it that moves with one box (its own invisible
+// content, which the renderer then repaints as one rectangle): the title running in, the amount, the
+// stars and every coin, at each moment of the show; nothing once it has ended.
+TEST_F(SlotsFx, TheBigWinsCoveredAreaHoldsEveryPartThatMoves) {
+    BigWinAnimation bigWin(root());
+    bigWin.random().reseed(7);
+    bigWin.play(900, 5);
+    auto within = [&](const QQuickItem* part, const QRectF& box) {
+        return bigWin.changingArea().contains(part->mapRectToItem(&bigWin, box));
+    };
+    int seenCoins = 0, seenStars = 0;
+    for (int t = 0; t < 4800; t += 100) {
+        driver.advance(100);
+        EXPECT_TRUE(within(bigWin.title(), bigWin.title()->boundingRect())) << "the title at " << t;
+        EXPECT_TRUE(within(bigWin.amountBox(), bigWin.amountBox()->boundingRect())) << "the amount at " << t;
+        if (bigWin.emitter()->particleCount() > 0) {
+            ++seenStars;
+            EXPECT_TRUE(within(bigWin.emitter(), bigWin.emitter()->boundingRect())) << "the stars at " << t;
+        }
+        for (QQuickItem* coin : bigWin.coinLayer()->childItems()) {
+            ++seenCoins;
+            EXPECT_TRUE(within(coin, coin->boundingRect())) << "a coin at " << t;
+        }
+    }
+    EXPECT_GT(seenStars, 5);
+    EXPECT_GT(seenCoins, 1000);
+    driver.advance(300);
+    EXPECT_FALSE(bigWin.isPlaying());
+    EXPECT_TRUE(bigWin.changingArea().isEmpty());
+}
+
 TEST_F(SlotsFx, TheFreeSpinCounterPulsesOncePerNewCount) {
     FreeSpinAnimation counter(root());
     EXPECT_FALSE(counter.isVisible());

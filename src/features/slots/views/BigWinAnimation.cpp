@@ -16,7 +16,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGRectangleNode>
 #include <algorithm>
+#include <cmath>
 
 namespace caldmere {
 namespace {
@@ -62,6 +65,7 @@ GpuTexture BigWinAnimation::drawTitle(const QString& text) {
 
 BigWinAnimation::BigWinAnimation(QQuickItem* parent)
     : QQuickItem(parent), clock_(gpuClock()), tweens_(std::make_unique<Tweens>(clock_)) {
+    setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::NoButton);
     setObjectName(QStringLiteral("bigWinAnimation"));
 }
@@ -122,7 +126,10 @@ void BigWinAnimation::play(quint32 amount, quint32 seconds, std::function<void()
     playing_ = true;
     onComplete_ = std::move(onComplete);
     build();
-    spawner_ = clock_->onFrame([this](qint64) { spawnCoin(); });
+    frames_ = clock_->onFrame([this](qint64) {
+        spawnCoin();
+        update();
+    });
     titleBackground_->setVisible(true);
     runTitleIn();
     timer_ = clock_->after(qint64(seconds) * 1000, [this] { stop(); });
@@ -211,14 +218,14 @@ void BigWinAnimation::cycleEnded(FrameClip* clip) {
 
 void BigWinAnimation::stop() {
     if (!playing_) return;
-    spawner_.reset();
-    if (coinLayer_)
-        for (QQuickItem* child : coinLayer_->childItems()) {
-            auto* clip = static_cast<FrameClip*>(child);
-            clip->stop();
-            clip->setParentItem(nullptr);
-            clip->deleteLater();
-        }
+    frames_.reset();
+    update();
+    for (QQuickItem* child : coinLayer_->childItems()) {
+        auto* clip = static_cast<FrameClip*>(child);
+        clip->stop();
+        clip->setParentItem(nullptr);
+        clip->deleteLater();
+    }
     timer_.cancel();
     playing_ = false;
     recycling_ = false;
@@ -240,6 +247,40 @@ void BigWinAnimation::stop() {
     amountBox_->setVisible(false);
     SoundSingleton::instance().effectPlayer->stop(SoundConst::CLASSIC_SLOTS_BIGWIN_PAYOUT);
     if (auto callback = std::exchange(onComplete_, nullptr)) callback();
+}
+
+QRectF BigWinAnimation::changingArea() const {
+    QRectF area;
+    for (const QQuickItem* part :
+         {static_cast<QQuickItem*>(title_), static_cast<QQuickItem*>(amountBox_), static_cast<QQuickItem*>(emitter_)})
+        if (part && part->isVisible() && part->parentItem() == this) area |= QRectF(part->position(), part->size());
+    for (const QQuickItem* coin : coinLayer_ ? coinLayer_->childItems() : QList<QQuickItem*>())
+        area |= QRectF(coin->position(), coin->size() * coin->scale());
+    if (area.isEmpty()) return {};
+    // A sprite drawn at the window's pixels may stand up to half a pixel off its box.
+    return QRectF(QPointF(std::floor(area.left()) - 2, std::floor(area.top()) - 2),
+                  QPointF(std::ceil(area.right()) + 2, std::ceil(area.bottom()) + 2));
+}
+
+QSGNode* BigWinAnimation::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    // Everything of the show changes at every frame, over one another. Left to itself, the software
+    // renderer would repaint the many overlapping pieces of those changes, clipping every picture
+    // beneath to that ragged outline one by one, and handing each one taller than about 96 rows to
+    // its pool threads. An invisible quad over the whole of it, changed at every frame, makes it
+    // repaint one rectangle instead.
+    auto* quad = static_cast<QSGRectangleNode*>(old);
+    const QRectF area = playing_ ? changingArea() : QRectF();
+    if (area.isEmpty() || !window()) {
+        delete quad;
+        return nullptr;
+    }
+    if (!quad) {
+        quad = window()->createRectangleNode();
+        quad->setColor(Qt::transparent);
+    }
+    quad->setRect(area);
+    quad->markDirty(QSGNode::DirtyMaterial);
+    return quad;
 }
 
 void BigWinAnimation::itemChange(ItemChange change, const ItemChangeData& value) {

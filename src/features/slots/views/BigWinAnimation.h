@@ -62,8 +62,14 @@ public:
     bool recycling() const { return recycling_; }
     Random& random() { return random_; }
 
+    // The box of every part of the show that moves or changes now (the title, the amount, the
+    // stars, the coins), in its own units, a little wider than they are: what its own content,
+    // an invisible quad, covers while it plays.
+    QRectF changingArea() const;
+
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
     void build();
@@ -79,7 +85,7 @@ private:
     bool recycling_ = false;
     std::function<void()> onComplete_;
     Timer timer_;
-    FrameListener spawner_;
+    FrameListener frames_;
     TextureAtlas coins_;
     QList<GpuTexture> frames1_, frames2_;
     GpuTexture titleBackgroundPicture_, titlePicture_, starPicture_;
