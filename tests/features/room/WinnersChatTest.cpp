@@ -116,8 +116,7 @@ TEST_P(RoomPanels, AFloodOfBingosIsListedOnceAFrame) {
     QElapsedTimer timer;
     timer.start();
     int changes = 0;
-    QObject::connect(panels->winners, &WinnerListComponent::winnersChanged, panels->winners,
-                     [&changes] { ++changes; });
+    QObject::connect(panels->winners, &WinnerListComponent::winnersChanged, panels->winners, [&changes] { ++changes; });
     panels->bingo(winner("Mina"), 1);
     for (int call = 0; call < 500; ++call) panels->bingo(winner("Flood"), 2);
     const auto shown = rows();
