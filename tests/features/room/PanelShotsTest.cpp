@@ -163,4 +163,36 @@ TEST(ShotsTournamentPanel, ItsPanelEndsUnderItsLastLine) {
     EXPECT_GE(bottomOf(background), lastLine()) << "running, three rows";
 }
 
+// The tablet's winner list ends under its last line too: under the quiet line before the round's
+// first bingo, under the last winner after; a list longer than its place scrolls inside it.
+TEST(ShotsWinnersPanel, ItsPanelEndsUnderItsLastLine) {
+    Driver driver(FormFactor::Tablet);
+    driver.start();
+    Panels panels(driver);
+    driver.advance(200);
+    const auto rectOf = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    QQuickItem* background = panels.winners->part(QStringLiteral("background"));
+    QQuickItem* lines = panels.winners->part(QStringLiteral("lines"));
+    ASSERT_TRUE(background && lines);
+    const auto lastLine = [&] {
+        double bottom = 0;
+        for (QQuickItem* line : lines->childItems())
+            if (line->isVisible() && line->height() > 0) bottom = std::max(bottom, rectOf(line).bottom());
+        return bottom;
+    };
+    EXPECT_LE(rectOf(background).bottom(), lastLine() + 12) << "no bingos yet";
+    EXPECT_GE(rectOf(background).bottom(), lastLine()) << "no bingos yet";
+    driver.shot(QStringLiteral("winners-none"));
+    panels.bingo(person("1", "Mina"));
+    panels.bingo(person("2", "Otto"));
+    driver.advance(200);
+    EXPECT_LE(rectOf(background).bottom(), lastLine() + 12) << "two winners";
+    EXPECT_GE(rectOf(background).bottom(), lastLine()) << "two winners";
+    for (const char* id : {"3", "4", "5", "6", "7", "8"}) panels.bingo(person(id, "Lucie"));
+    driver.advance(200);
+    EXPECT_NEAR(rectOf(background).bottom(), rectOf(panels.winners).bottom(), 0.5) << "eight winners";
+    EXPECT_LE(lastLine(), rectOf(panels.winners).bottom()) << "eight winners";
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
 }  // namespace
