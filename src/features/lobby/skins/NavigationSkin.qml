@@ -286,7 +286,9 @@ Item {
             visible: skin.host ? skin.host.dailyTokensVisible : true
             x: skin.phone ? 68 : 12
             y: skin.phone ? 52 : 70
-            width: 196; height: 40
+            // Wider on phones, where the longer languages' time left reads on one line at 12 px or
+            // more; the tablet's boosts stand right of it.
+            width: skin.phone ? 246 : 196; height: 40
         }
 
         // The daily spin: a labelled button below the strip on tablets, a round one on phones.
