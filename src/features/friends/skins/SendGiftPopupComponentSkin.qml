@@ -9,6 +9,9 @@ Item {
     property var hostComponent
     readonly property var host: hostComponent
     implicitWidth: 800; implicitHeight: 500
+    // Fitted to a small screen with room for what stands over its top edge: the title's ribbon and
+    // the close button at the corner.
+    readonly property Item closeButton: closeItem
 
     PopupPanel {
         objectName: "backgroundVisualElement"
@@ -134,6 +137,7 @@ Item {
         onUiClick: view.host.onSendClick()
     }
     ClosePopupButton {
+        id: closeItem
         objectName: "closeButton"
         x: parent.width - width + 10; y: -10
         width: 46; height: 46
