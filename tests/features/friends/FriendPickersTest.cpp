@@ -8,6 +8,7 @@
 #include "core/events/FriendsEvent.h"
 #include "core/models/InvitableFriendsCollection.h"
 #include "features/friends/views/FriendPickerViews.h"
+#include "support/Finger.h"
 #include "support/LiveObjects.h"
 
 using namespace caldmere;
@@ -250,6 +251,7 @@ TEST_P(ShotsFriendPickers, TheInviteAndSendGiftPopups) {
     robin.driver.advance(300);
     robin.driver.shot(QStringLiteral("invite"));
     expectTheTitleOnScreen(robin.driver, invite, "invite");
+    if (GetParam() == FormFactor::Phone) expectReadableAndPressable(invite, "invite");
     robin.driver.tap(QStringLiteral("closeButton"));
     robin.driver.advance(1000);
 
@@ -260,6 +262,7 @@ TEST_P(ShotsFriendPickers, TheInviteAndSendGiftPopups) {
     robin.driver.advance(300);
     robin.driver.shot(QStringLiteral("send-gift"));
     expectTheTitleOnScreen(robin.driver, gift, "send a gift");
+    if (GetParam() == FormFactor::Phone) expectReadableAndPressable(gift, "send a gift");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsFriendPickers, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

@@ -38,8 +38,9 @@ Item {
     }
     LabelButton {
         objectName: "selectMaxButton"
-        x: 374; y: 74
-        width: 170; height: 42
+        // Tall enough for a finger on the phone, where the popup is fitted smaller.
+        x: 374; y: 72
+        width: 170; height: 46
         fontSize: 16
         buttonStyle: "secondary"
         label: qsTranslate("friends", "select_all")

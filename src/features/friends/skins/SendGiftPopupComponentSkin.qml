@@ -53,8 +53,9 @@ Item {
     }
     LabelButton {
         objectName: "selectMaxButton"
-        x: 420; y: 128
-        width: 170; height: 42
+        // Tall enough for a finger on the phone, where the popup is fitted smaller.
+        x: 420; y: 126
+        width: 170; height: 46
         fontSize: 16
         enabled: view.host ? view.host.ready : false
         opacity: enabled ? 1 : 0.5
