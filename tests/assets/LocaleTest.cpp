@@ -351,7 +351,7 @@ TEST(Texts, EveryCountedTextHasTheFormsOfItsLanguage) {
 }
 
 // A language names a thing one way and speaks to the player one way throughout: Russian says
-// "жетоны", "карточки", "усилители" and "вы", French "cartes", "bonus" and "vous", Portuguese
+// "жетоны", "карточки", "усилители", "бусты" and "вы", French "cartes", "bonus" and "vous", Portuguese
 // "power-ups". The messages one friend sends another (the social bundle) are the friend's words and
 // say "ты" and "tu". Russian's "бонус" stays the daily and e-mail bonus's word, so a power-up's
 // texts (those whose key names one) are the ones that may not say it.
@@ -368,14 +368,15 @@ TEST(Texts, EachLanguageNamesAThingOneWayAndSpeaksToThePlayerOneWay) {
         {"fr_FR", "a power-up is a bonus", "power-up"},
         {"pt_BR", "a power-up is a power-up", "poder"},
         {"ru_RU", "a token is a жетон", "фишк"},
+        {"ru_RU", "a boost is a буст", "ускорител|бустер"},
         {"ru_RU", "a card is a карточка", "(?<![а-яё])карт(а|ы|у|е|ой|ам|ами|ах)?(?![а-яё])"},
         {"ru_RU", "the player is вы",
          "(?<![а-яё])(ты|тебя|тебе|твой|твоя|твои|твою|твоё|нажми|отметь|следи|ищи|играй|отправь|возвращайся|"
-         "открой|выбери|купи)(?![а-яё])"},
+         "открой|выбери|купи|возьми)(?![а-яё])"},
         {"fr_FR", "a card is a carte", "carton"},
         {"fr_FR", "the player is vous",
          "(?<![\\w’'])(tu|te|toi|ton|ta|tes|touche|choisis|joue|garde|saisis|profite|autorise|envoie|"
-         "invite|marque-le|trouve-le|touche-le)(?![\\w’'])"},
+         "invite|marque-le|trouve-le|touche-le|prends)(?![\\w’'])"},
     };
     for (const CatalogueFile& file : readCatalogues())
         for (const Rule& rule : rules) {

@@ -8,6 +8,7 @@
 #include "core/events/FriendsEvent.h"
 #include "core/models/InvitableFriendsCollection.h"
 #include "features/friends/views/FriendPickerViews.h"
+#include "support/Finger.h"
 #include "support/LiveObjects.h"
 
 using namespace caldmere;
@@ -224,6 +225,23 @@ TEST(InviteFriends, ThePopupOpenedAndClosedAgainAndAgainLeavesNoTileBehind) {
 
 class ShotsFriendPickers : public ::testing::TestWithParam<FormFactor> {};
 
+// The popup's title ribbon stands whole on the screen, above the popup's top edge as it is drawn.
+void expectTheTitleOnScreen(Driver& driver, QQuickItem* popup, const char* where) {
+    std::function<QQuickItem*(QQuickItem*)> ribbonIn = [&](QQuickItem* item) -> QQuickItem* {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == QStringLiteral("titleRibbon") && child->isVisible()) return child;
+            if (QQuickItem* below = ribbonIn(child)) return below;
+        }
+        return nullptr;
+    };
+    QQuickItem* ribbon = ribbonIn(popup);
+    ASSERT_NE(ribbon, nullptr) << where;
+    const QRectF screen = driver.window()->contentItem()->boundingRect();
+    const QRectF shown = ribbon->mapRectToScene(ribbon->boundingRect());
+    EXPECT_TRUE(screen.contains(shown)) << where << ": the title's ribbon stands at " << shown.top() << " to "
+                                        << shown.bottom();
+}
+
 TEST_P(ShotsFriendPickers, TheInviteAndSendGiftPopups) {
     FriendsJourney robin(true, GetParam(), robinAndFriends);
     auto* invite = openPopup<InviteFriendsPopupComponent>(robin, FriendsEvent::SHOW_INVITE_FRIENDS_POPUP);
@@ -232,6 +250,8 @@ TEST_P(ShotsFriendPickers, TheInviteAndSendGiftPopups) {
     robin.driver.tapAt(invite->tiles()[4]->mapToScene(QPointF(80, 30)));
     robin.driver.advance(300);
     robin.driver.shot(QStringLiteral("invite"));
+    expectTheTitleOnScreen(robin.driver, invite, "invite");
+    if (GetParam() == FormFactor::Phone) expectReadableAndPressable(invite, "invite");
     robin.driver.tap(QStringLiteral("closeButton"));
     robin.driver.advance(1000);
 
@@ -241,6 +261,8 @@ TEST_P(ShotsFriendPickers, TheInviteAndSendGiftPopups) {
     robin.driver.tap(QStringLiteral("powerUpsGiftButton"));
     robin.driver.advance(300);
     robin.driver.shot(QStringLiteral("send-gift"));
+    expectTheTitleOnScreen(robin.driver, gift, "send a gift");
+    if (GetParam() == FormFactor::Phone) expectReadableAndPressable(gift, "send a gift");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsFriendPickers, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

@@ -11,6 +11,7 @@
 #include "features/lobby/commands/DailyTimerFinishedCommand.h"
 #include "features/lobby/views/DailyTimerComponent.h"
 #include "net/commands/ClaimDailyRewardsCommand.h"
+#include "support/Finger.h"
 #include "support/GameRoomFake.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,17 @@ TEST(DailyTimer, TheTimeLeftIsInThePlayersLanguage) {
     EXPECT_EQ(timed.timer->timeLeftText(), QStringLiteral("em 00s"));
     driver.useLocale(QStringLiteral("es_ES"));
     EXPECT_EQ(timed.timer->timeLeftText(), QStringLiteral("en 00\u00a0s"));
+}
+
+// On the phone the time left reads at 12 px or more in every language, hours and minutes whole.
+TEST(DailyTimer, ThePhonesTimeLeftReadsWholeInEachLanguage) {
+    Driver driver(FormFactor::Phone);
+    driver.start();
+    Timed timed(driver);
+    timed.announce(5 * 3600 + 23 * 60 + 30, 25);
+    driver.advance(1000);
+    expectReadableAndPressableInLanguages(
+        driver, [&] { return static_cast<const QQuickItem*>(timed.timer); }, "the daily timer");
 }
 
 TEST(DailyTimer, APlayerRateOfOtherTokensChangesTheAmountOnly) {

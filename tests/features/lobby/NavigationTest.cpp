@@ -42,6 +42,45 @@ using namespace caldmere::testing;
 
 namespace {
 
+void expectCountsWholeAndClear(FormFactor form, quint32 powerups, qint32 tokens) {
+    Driver driver(form);
+    driver.start();
+    NavigationComponent* bar = placeBar(driver);
+    fillProfile(driver, 12450, tokens, 5);
+    bar->part<CurrencyButton>(QStringLiteral("powerupButton"))->setCurrency(powerups);
+    driver.advance(1500);
+    ASSERT_EQ(shown(bar, "powerupButton"), powerups);
+    const auto named = [](QQuickItem* root, const QString& name) {
+        const std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+            for (QQuickItem* child : item->childItems()) {
+                if (!child->isVisible()) continue;
+                if (child->objectName() == name) return child;
+                if (QQuickItem* below = find(child)) return below;
+            }
+            return nullptr;
+        };
+        return find(root);
+    };
+    const auto onScene = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    double capsuleEnd = -1;
+    for (const char* name : {"coinsButton", "tokenButton", "powerupButton", "keyButton"}) {
+        auto* button = bar->part<CurrencyButton>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        auto* label = qobject_cast<PaintedLabel*>(named(button, QStringLiteral("currencyLabel")));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_GE(label->shownFontSize(), 16) << name << " " << label->text().toStdString();
+        QQuickItem* icon = named(button, QStringLiteral("currencyIcon"));
+        QQuickItem* capsule = named(button, QStringLiteral("capsule"));
+        ASSERT_TRUE(icon && capsule) << name;
+        if (capsuleEnd >= 0) {
+            EXPECT_GE(onScene(icon).left(), capsuleEnd + 4) << name;
+        }
+        capsuleEnd = onScene(capsule).right();
+    }
+}
+
 class ShotsNavigation : public ::testing::TestWithParam<FormFactor> {};
 
 TEST_P(ShotsNavigation, TheBarCountsToTheProfile) {
@@ -77,47 +116,14 @@ TEST_P(ShotsNavigation, TheBarCountsToTheProfile) {
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
-// The mock-up's counts each read at 16 px or more, and each counter's picture stands clear of the
-// counter before it.
+// The mock-up's counts each read at 16 px or more, a power-up count of three digits too, and each
+// counter's picture stands clear of the counter before it.
 TEST_P(ShotsNavigation, EachCountReadsWholeAndEachPictureStandsClearOfTheCounterBefore) {
-    Driver driver(GetParam());
-    driver.start();
-    NavigationComponent* bar = placeBar(driver);
-    fillProfile(driver, 12450, 86, 5);
-    bar->part<CurrencyButton>(QStringLiteral("powerupButton"))->setCurrency(14);
-    driver.advance(1500);
-    ASSERT_EQ(shown(bar, "powerupButton"), 14u);
-    const auto named = [](QQuickItem* root, const QString& name) {
-        const std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
-            for (QQuickItem* child : item->childItems()) {
-                if (!child->isVisible()) continue;
-                if (child->objectName() == name) return child;
-                if (QQuickItem* below = find(child)) return below;
-            }
-            return nullptr;
-        };
-        return find(root);
-    };
-    const auto onScene = [](QQuickItem* item) {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    };
-    double capsuleEnd = -1;
-    for (const char* name : {"coinsButton", "tokenButton", "powerupButton", "keyButton"}) {
-        auto* button = bar->part<CurrencyButton>(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr) << name;
-        auto* label = qobject_cast<PaintedLabel*>(named(button, QStringLiteral("currencyLabel")));
-        ASSERT_NE(label, nullptr) << name;
-        EXPECT_GE(label->shownFontSize(), 16) << name << " " << label->text().toStdString();
-        QQuickItem* icon = named(button, QStringLiteral("currencyIcon"));
-        QQuickItem* capsule = named(button, QStringLiteral("capsule"));
-        ASSERT_TRUE(icon && capsule) << name;
-        if (capsuleEnd >= 0) {
-            EXPECT_GE(onScene(icon).left(), capsuleEnd + 4) << name;
-        }
-        capsuleEnd = onScene(capsule).right();
+    for (const quint32 powerups : {14u, 999u}) {
+        SCOPED_TRACE(powerups);
+        expectCountsWholeAndClear(GetParam(), powerups, powerups == 999u ? 999 : 86);
     }
 }
-
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsNavigation, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 

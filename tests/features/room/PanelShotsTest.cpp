@@ -38,6 +38,16 @@ Json person(const char* id, const char* name) {
     return {{"id", id}, {"name", name}, {"displayName", name}, {"avatarUrl", ""}};
 }
 
+double bottomOf(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).bottom(); }
+
+// Where a panel's last shown line ends on the screen, LINES being the column that holds them.
+double lastLineOf(QQuickItem* lines) {
+    double bottom = 0;
+    for (QQuickItem* line : lines->childItems())
+        if (line->isVisible() && line->height() > 0) bottom = std::max(bottom, bottomOf(line));
+    return bottom;
+}
+
 TEST_P(ShotsRoomPanels, Chat) {
     Driver driver(GetParam());
     driver.start();
@@ -141,16 +151,10 @@ TEST(ShotsTournamentPanel, ItsPanelEndsUnderItsLastLine) {
     panels.model->setIsInitialized(true);
     panels.status({{"round", {{"state", "waitingForNewRound"}, {"timeLeft", 30}}}});
     driver.advance(200);
-    const auto bottomOf = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).bottom(); };
     QQuickItem* background = panels.tournament->part(QStringLiteral("background"));
     QQuickItem* lines = panels.tournament->part(QStringLiteral("lines"));
     ASSERT_TRUE(background && lines);
-    const auto lastLine = [&] {
-        double bottom = 0;
-        for (QQuickItem* line : lines->childItems())
-            if (line->isVisible() && line->height() > 0) bottom = std::max(bottom, bottomOf(line));
-        return bottom;
-    };
+    const auto lastLine = [&] { return lastLineOf(lines); };
     EXPECT_LE(bottomOf(background), lastLine() + 12) << "waiting, nobody on the board";
     driver.shot(QStringLiteral("tournament-waiting"));
     panels.model->addPlayers({{{"id", "a"}, {"name", "Mina"}, {"points", 1250}},
@@ -161,6 +165,32 @@ TEST(ShotsTournamentPanel, ItsPanelEndsUnderItsLastLine) {
     driver.advance(200);
     EXPECT_LE(bottomOf(background), lastLine() + 12) << "running, three rows";
     EXPECT_GE(bottomOf(background), lastLine()) << "running, three rows";
+}
+
+// The tablet's winner list ends under its last line too: under the quiet line before the round's
+// first bingo, under the last winner after; a list longer than its place scrolls inside it.
+TEST(ShotsWinnersPanel, ItsPanelEndsUnderItsLastLine) {
+    Driver driver(FormFactor::Tablet);
+    driver.start();
+    Panels panels(driver);
+    driver.advance(200);
+    QQuickItem* background = panels.winners->part(QStringLiteral("background"));
+    QQuickItem* lines = panels.winners->part(QStringLiteral("lines"));
+    ASSERT_TRUE(background && lines);
+    const auto lastLine = [&] { return lastLineOf(lines); };
+    EXPECT_LE(bottomOf(background), lastLine() + 12) << "no bingos yet";
+    EXPECT_GE(bottomOf(background), lastLine()) << "no bingos yet";
+    driver.shot(QStringLiteral("winners-none"));
+    panels.bingo(person("1", "Mina"));
+    panels.bingo(person("2", "Otto"));
+    driver.advance(200);
+    EXPECT_LE(bottomOf(background), lastLine() + 12) << "two winners";
+    EXPECT_GE(bottomOf(background), lastLine()) << "two winners";
+    for (const char* id : {"3", "4", "5", "6", "7", "8"}) panels.bingo(person(id, "Lucie"));
+    driver.advance(200);
+    EXPECT_NEAR(bottomOf(background), bottomOf(panels.winners), 0.5) << "eight winners";
+    EXPECT_LE(lastLine(), bottomOf(panels.winners)) << "eight winners";
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "features/room/views/InRoomOffers.h"
 #include "features/room/views/MessageWindowComponent.h"
 #include "features/room/views/TipComponent.h"
+#include "support/Finger.h"
+#include "ui/labels/PaintedLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,60 @@ TEST_P(ShotsRoom, Buy) {
     for (int i : {0, 1, 3}) buttons[i]->disable();
     room.driver.advance(1000);
     EXPECT_FALSE(room.driver.shot(QStringLiteral("room-bought")).isNull());
+    EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
+}
+
+// Where a label draws on the screen: the box around its painted pixels.
+QRectF inkOf(PaintedLabel* label) {
+    const QImage picture = label->render(1.0);
+    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 24) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {};
+    return label->mapRectToScene(QRectF(left, top, right - left + 1, bottom - top + 1));
+}
+
+// Between rounds the round's message and "Choose your cards" stand apart, in the languages that
+// write them longest and widest, with the message's words inside its band.
+TEST_P(ShotsRoom, TheRoundsMessageStandsClearOfTheChooseLabel) {
+    Room room(GetParam());
+    ASSERT_NE(enter(room), nullptr);
+    room.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::CONNECTED_TO_ROOM));
+    room.get<IGameRoomModel>()->setCountDownSeconds(25);
+    room.get<IGameRoomModel>()->setBingosLeft(5);
+    auto* message = part<MessageWindowComponent>(room, QStringLiteral("messageWindowComponent"));
+    ASSERT_NE(message, nullptr);
+    for (const QString& state :
+         {BingoStateEvent::COUNTDOWN_WITHOUT_CARDS, BingoStateEvent::ROUND_RUNNING_WITHOUT_CARDS_WITH_BINGOS}) {
+        room.bus().dispatch(std::make_shared<BingoStateEvent>(state));
+        for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("ru_RU"), QStringLiteral("fr_FR")}) {
+            SCOPED_TRACE((state + QLatin1Char(' ') + locale).toStdString());
+            room.driver.useLocale(locale);
+            room.driver.advance(1000);
+            auto* buying = part<QQuickItem>(room, QStringLiteral("buyingArea"));
+            ASSERT_NE(buying, nullptr);
+            auto* choose = partNamed<PaintedLabel>(buying, QStringLiteral("chooseLabel"));
+            auto* band = partNamed<QQuickItem>(message, QStringLiteral("messageBand"));
+            auto* words = partNamed<PaintedLabel>(message, QStringLiteral("messageLabel"));
+            ASSERT_TRUE(choose && band && words);
+            ASSERT_TRUE(choose->isVisible() && band->isVisible());
+            const QRectF bandOnScreen = band->mapRectToScene(band->boundingRect());
+            const QRectF chooseInk = inkOf(choose);
+            ASSERT_FALSE(chooseInk.isEmpty());
+            EXPECT_GE(chooseInk.top(), bandOnScreen.bottom() + 4)
+                << "the message's band ends at " << bandOnScreen.bottom() << ", \"" << choose->text().toStdString()
+                << "\" starts at " << chooseInk.top();
+            EXPECT_TRUE(bandOnScreen.contains(inkOf(words))) << words->shownText().toStdString();
+            if (phone()) {
+                EXPECT_GE(shownPixelSize(words), 12) << words->shownText().toStdString();
+            }
+        }
+    }
+    room.driver.useLocale(QStringLiteral("en_US"));
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 

@@ -636,6 +636,7 @@ TEST_P(ShotsSlotPopups, TournamentResultsWithNothingWon) {
             EXPECT_TRUE(panel.contains(part)) << locale << " " << name;
             above = part.bottom();
         }
+        if (GetParam() == FormFactor::Phone) expectReadableAndPressable(popup, locale);
     };
     expectWhole("en_US");
     EXPECT_FALSE(slots.driver.shotInLanguages(QStringLiteral("tournament-results-nothing-won")).isNull());

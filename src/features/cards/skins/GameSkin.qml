@@ -205,11 +205,12 @@ Item {
         }
     }
 
-    // The round's message; race rooms have their own, and no round-start cue.
+    // The round's message; race rooms have their own, and no round-start cue. It stands between
+    // the buy-more offer's band and "Choose your cards".
     Item {
         id: messageWindowPlace
-        x: 142; y: 156
-        width: 420; height: 82
+        x: 142; y: 150
+        width: 420; height: 76
         Loader {
             anchors.fill: parent
             active: !skin.raceRoom
@@ -230,8 +231,8 @@ Item {
         visible: false
         OutlinedLabel {
             objectName: "chooseLabel"
-            // Above where the buy hint's arrows bob, from y 258 down onto the first button.
-            x: 122; y: 214
+            // Above where the buy hint's arrows bob, from y 278 down onto the first button.
+            x: 122; y: 234
             width: 460; height: 40
             fit: true
             fontFamily: "heavy"
@@ -245,7 +246,7 @@ Item {
         }
         // The four buy buttons in a row.
         Item {
-            x: 124; y: 296
+            x: 124; y: 316
             width: 118; height: 132
             scale: 0.92
             transformOrigin: Item.TopLeft
@@ -256,7 +257,7 @@ Item {
             }
         }
         Item {
-            x: 240; y: 296
+            x: 240; y: 316
             width: 118; height: 132
             scale: 0.92
             transformOrigin: Item.TopLeft
@@ -267,7 +268,7 @@ Item {
             }
         }
         Item {
-            x: 356; y: 296
+            x: 356; y: 316
             width: 118; height: 132
             scale: 0.92
             transformOrigin: Item.TopLeft
@@ -278,7 +279,7 @@ Item {
             }
         }
         Item {
-            x: 472; y: 296
+            x: 472; y: 316
             width: 118; height: 132
             scale: 0.92
             transformOrigin: Item.TopLeft
@@ -296,7 +297,7 @@ Item {
         visible: false
         // The power-up offer under buy button N, shown by the view once N is bought.
         Item {
-            x: 124; y: 422
+            x: 124; y: 442
             width: 118; height: 132
             scale: 0.92
             transformOrigin: Item.TopLeft
@@ -307,7 +308,7 @@ Item {
             }
         }
         Item {
-            x: 240; y: 422
+            x: 240; y: 442
             width: 118; height: 132
             scale: 0.92
             transformOrigin: Item.TopLeft
@@ -318,7 +319,7 @@ Item {
             }
         }
         Item {
-            x: 356; y: 422
+            x: 356; y: 442
             width: 118; height: 132
             scale: 0.92
             transformOrigin: Item.TopLeft
@@ -329,7 +330,7 @@ Item {
             }
         }
         Item {
-            x: 472; y: 422
+            x: 472; y: 442
             width: 118; height: 132
             scale: 0.92
             transformOrigin: Item.TopLeft
@@ -344,7 +345,7 @@ Item {
     SymbolVisualElement {
         objectName: "buyCardsTutorialElement"
         // Its ring on the first buy button, the arrows bobbing down onto it.
-        x: 105; y: 262
+        x: 105; y: 282
         width: 210; height: 140
         scale: 0.7
         transformOrigin: Item.TopLeft

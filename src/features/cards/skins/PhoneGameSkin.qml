@@ -61,7 +61,7 @@ Item {
     Item {
         id: messageWindowPlace
         x: 108; y: 94
-        width: 450; height: 66
+        width: 450; height: 58
         Loader {
             anchors.fill: parent
             active: !skin.raceRoom
@@ -82,9 +82,10 @@ Item {
         visible: false
         OutlinedLabel {
             objectName: "chooseLabel"
-            // Above the buy hint's arrows, which rise from y 179 at the first buttons' corners.
-            x: 68; y: 140
-            width: 530; height: 34
+            // Between the round's message and the buy hint's arrows, which rise from y 193 at the
+            // first buttons' corners.
+            x: 68; y: 156
+            width: 530; height: 32
             fit: true
             fontFamily: "heavy"
             fontSize: 26
@@ -98,25 +99,25 @@ Item {
         // The four buy buttons in a row.
         CardPurchaseComponent {
             objectName: "cardPurchase1"
-            x: 76; y: 200
+            x: 76; y: 214
             width: 116; height: 136
             index: 1
         }
         CardPurchaseComponent {
             objectName: "cardPurchase2"
-            x: 208; y: 200
+            x: 208; y: 214
             width: 116; height: 136
             index: 2
         }
         CardPurchaseComponent {
             objectName: "cardPurchase3"
-            x: 340; y: 200
+            x: 340; y: 214
             width: 116; height: 136
             index: 3
         }
         CardPurchaseComponent {
             objectName: "cardPurchase4"
-            x: 472; y: 200
+            x: 472; y: 214
             width: 116; height: 136
             index: 4
         }
@@ -125,7 +126,7 @@ Item {
     SymbolVisualElement {
         objectName: "buyCardsTutorialElement"
         // Its ring on the first buy button, the arrows bobbing down onto it.
-        x: 71; y: 183
+        x: 71; y: 197
         width: 210; height: 140
         scale: 0.6
         transformOrigin: Item.TopLeft

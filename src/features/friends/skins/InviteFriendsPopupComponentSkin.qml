@@ -9,6 +9,9 @@ Item {
     property var hostComponent
     readonly property var host: hostComponent
     implicitWidth: 800; implicitHeight: 500
+    // Fitted to a small screen with room for what stands over its top edge: the title's ribbon and
+    // the close button at the corner.
+    readonly property Item closeButton: closeItem
 
     PopupPanel {
         objectName: "backgroundVisualElement"
@@ -35,8 +38,9 @@ Item {
     }
     LabelButton {
         objectName: "selectMaxButton"
-        x: 374; y: 74
-        width: 170; height: 42
+        // Tall enough for a finger on the phone, where the popup is fitted smaller.
+        x: 374; y: 72
+        width: 170; height: 46
         fontSize: 16
         buttonStyle: "secondary"
         label: qsTranslate("friends", "select_all")
@@ -125,6 +129,7 @@ Item {
         onUiClick: view.host.onInviteClick()
     }
     ClosePopupButton {
+        id: closeItem
         objectName: "closeButton"
         x: parent.width - width + 10; y: -10
         width: 46; height: 46

@@ -185,8 +185,10 @@ Item {
             id: currencies
             x: skin.phone ? 106 : 262
             y: skin.phone ? 3 : 11
-            // Each counter's picture stands clear of the capsule before it.
-            spacing: skin.phone ? 5 : 6
+            // Each counter's picture stands clear of the capsule before it. On phones the token and
+            // power-up counters are wide enough for three digits at the bar's smallest type, the
+            // power-up's count starting right after its narrower bolt.
+            spacing: skin.phone ? 3 : 6
             CurrencyButton {
                 id: coinsButton
                 objectName: "coinsButton"
@@ -199,7 +201,7 @@ Item {
             }
             CurrencyButton {
                 objectName: "tokenButton"
-                width: skin.phone ? 96 : 110; height: 40
+                width: skin.phone ? 104 : 110; height: 40
                 linkageName: "BTokensBar"
                 updateSoundName: "Tokens_Added"
                 deltaColor: 0xFF8FA3
@@ -208,7 +210,8 @@ Item {
             }
             CurrencyButton {
                 objectName: "powerupButton"
-                width: skin.phone ? 96 : 104; height: 40
+                width: skin.phone ? 100 : 104; height: 40
+                labelX: skin.phone ? 30 : 34
                 linkageName: "BPowerupsBar"
                 updateSoundName: "PowerUp_Added"
                 deltaColor: 0xFFE55C
@@ -229,9 +232,9 @@ Item {
         // The boosts and the free tokens: at the end of the phone's strip, below it on tablets.
         BoostsCurrencyButton {
             objectName: "boostsCurrencyButton"
-            x: skin.phone ? 538 : 214
+            x: skin.phone ? 542 : 214
             y: skin.phone ? 3 : 70
-            width: skin.phone ? 116 : 130; height: 40
+            width: skin.phone ? 112 : 130; height: 40
         }
         Row {
             id: freeTokensGroup
@@ -283,7 +286,9 @@ Item {
             visible: skin.host ? skin.host.dailyTokensVisible : true
             x: skin.phone ? 68 : 12
             y: skin.phone ? 52 : 70
-            width: 196; height: 40
+            // Wider on phones, where the longer languages' time left reads on one line at 12 px or
+            // more; the tablet's boosts stand right of it.
+            width: skin.phone ? 246 : 196; height: 40
         }
 
         // The daily spin: a labelled button below the strip on tablets, a round one on phones.

@@ -10,6 +10,7 @@ Item {
     enabled: false
 
     Box {
+        objectName: "messageBand"
         anchors.fill: parent
         visible: hostComponent.messageText !== ""
         radius: Theme.radius

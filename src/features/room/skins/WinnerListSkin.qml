@@ -1,7 +1,8 @@
 import QtQuick
 import Caldmere
 
-// The tablet winner list: a panel with its title over the rows of the round's winners.
+// The tablet winner list: a panel with its title over the rows of the round's winners. It ends
+// under its last line, not at the foot of the place the room leaves it; rows past that place scroll.
 Item {
     id: skin
     property var hostComponent
@@ -9,11 +10,14 @@ Item {
 
     Panel {
         objectName: "background"
-        anchors.fill: parent
+        width: parent.width
+        height: Math.min(parent.height, lines.height + 2 * lines.y)
     }
     Column {
-        anchors.fill: parent
-        anchors.margins: 8
+        id: lines
+        objectName: "lines"
+        x: 8; y: 8
+        width: parent.width - 16
         spacing: 4
         OutlinedLabel {
             objectName: "winnersLabel"
@@ -55,7 +59,9 @@ Item {
         ListView {
             objectName: "winnerList"
             width: parent.width
-            height: parent.height - 32
+            // As tall as its rows, each 34 high and 3 apart, up to the place left under the title.
+            height: Math.max(0, Math.min(count * 37 - 3, skin.height - 2 * lines.y - 32))
+            visible: count > 0
             clip: true
             spacing: 3
             boundsBehavior: Flickable.StopAtBounds

@@ -12,7 +12,7 @@ ResizableAbstractPopupSkin {
     readonly property bool prizes: host ? host.hasPrizes : false
     readonly property int prizeRoom: prizes ? 70 : 0
     implicitWidth: 400
-    implicitHeight: 330 + prizeRoom
+    implicitHeight: 340 + prizeRoom
     autoDisplayClose: false
 
     PopupPanel {
@@ -165,8 +165,9 @@ ResizableAbstractPopupSkin {
 
     OutlinedLabel {
         objectName: "footerLabel"
+        // Two lines of the longer languages at its own size.
         x: 24; y: 232 + skin.prizeRoom
-        width: parent.width - 48; height: 34
+        width: parent.width - 48; height: 44
         fit: true
         wordWrap: true
         minimumFontSize: 10

@@ -27,6 +27,7 @@ Item {
     }
     Item {
         id: ribbon
+        objectName: "titleRibbon"
         visible: panel.title !== ""
         anchors.horizontalCenter: parent.horizontalCenter
         y: -22
