@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
     }
     const auto& options = *parsed.options;
 
-    caldmere::RuntimeMemory::tuneHeap();  // before Qt starts its threads
-    qputenv("QSG_RENDER_LOOP", "basic");  // one thread, as the game's design assumes
+    caldmere::RuntimeMemory::tuneHeap();             // before Qt starts its threads
+    caldmere::RuntimeMemory::giveBackStartUpCode();  // every static initialiser has run
+    qputenv("QSG_RENDER_LOOP", "basic");             // one thread, as the game's design assumes
     caldmere::GuardedApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("caldmere"));
     app.setApplicationDisplayName(QStringLiteral("Caldmere Bingo"));

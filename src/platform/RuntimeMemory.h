@@ -21,6 +21,12 @@ struct RuntimeMemory {
     static void tuneHeap();
     // Hands the heap's free pages back to the system (after a screen has gone, say).
     static void giveBackFreePages();
+    // Hands back the pages of the program that serve only before main: the code of the static
+    // initialisers (which the link keeps in a section of their own) and the relocations the dynamic
+    // loader has applied. Once main runs they are never needed again, and a page that is after all
+    // comes back from the program file. The bytes handed back; 0 where the program has no such
+    // sections or the system does not tell.
+    static qint64 giveBackStartUpCode();
 };
 
 }  // namespace caldmere
