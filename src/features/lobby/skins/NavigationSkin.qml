@@ -252,7 +252,8 @@ Item {
                 Row {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -2
-                    spacing: 6
+                    // Closer on the phone, where the word takes the room it needs at 12 px.
+                    spacing: skin.phone ? 4 : 6
                     // The play sign of a video.
                     Box {
                         anchors.verticalCenter: parent.verticalCenter
@@ -268,7 +269,7 @@ Item {
                     NavTokenIcon { anchors.verticalCenter: parent.verticalCenter; width: 26; height: 19 }
                     GlowLabel {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 60; height: 26
+                        width: skin.phone ? 74 : 60; height: 26
                         fit: true
                         fontSize: 17
                         color: Theme.white
@@ -283,7 +284,8 @@ Item {
             visible: skin.host ? skin.host.dailyTokensVisible : true
             x: skin.phone ? 68 : 12
             y: skin.phone ? 52 : 70
-            width: 196; height: 40
+            // The phone's pill is wider: its time left reads at 12 px in every language.
+            width: skin.phone ? 228 : 196; height: 40
         }
 
         // The daily spin: a labelled button below the strip on tablets, a round one on phones.
