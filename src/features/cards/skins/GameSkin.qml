@@ -205,11 +205,12 @@ Item {
         }
     }
 
-    // The round's message; race rooms have their own, and no round-start cue.
+    // The round's message; race rooms have their own, and no round-start cue. It ends above the
+    // call to choose cards.
     Item {
         id: messageWindowPlace
-        x: 142; y: 156
-        width: 420; height: 82
+        x: 142; y: 148
+        width: 420; height: 64
         Loader {
             anchors.fill: parent
             active: !skin.raceRoom

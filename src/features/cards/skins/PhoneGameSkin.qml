@@ -57,11 +57,11 @@ Item {
 
     // The round's message; race rooms have their own, and no round-start cue. Between rounds the
     // navigation bar's second row (the daily token timer) stands under its strip: the message
-    // starts below it.
+    // starts below it, and ends above the call to choose cards.
     Item {
         id: messageWindowPlace
-        x: 108; y: 94
-        width: 450; height: 66
+        x: 68; y: 94
+        width: 530; height: 50
         Loader {
             anchors.fill: parent
             active: !skin.raceRoom
@@ -82,8 +82,9 @@ Item {
         visible: false
         OutlinedLabel {
             objectName: "chooseLabel"
-            // Above the buy hint's arrows, which rise from y 179 at the first buttons' corners.
-            x: 68; y: 140
+            // Above the buy hint's arrows, which rise from y 179 at the first buttons' corners, and
+            // below the round's message.
+            x: 68; y: 144
             width: 530; height: 34
             fit: true
             fontFamily: "heavy"
