@@ -201,7 +201,7 @@
     <name>store</name>
     <message>
         <source>different_boost_confirmation_popup</source>
-        <translation>У вас уже действует другой бустер. Новый заменит его. Продолжить?</translation>
+        <translation>У вас уже действует другой буст. Новый заменит его. Продолжить?</translation>
     </message>
 </context>
 <context>

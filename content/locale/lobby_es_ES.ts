@@ -74,7 +74,7 @@
     <name>navigation</name>
     <message>
         <source>navigation_boosts_idle</source>
-        <translation>Turbos</translation>
+        <translation>Impulsos</translation>
     </message>
     <message>
         <source>navigation_free_tokens</source>

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>account_boosts_idle</source>
-        <translation>Prends un boost !</translation>
+        <translation>Prenez un boost !</translation>
     </message>
     <message>
         <source>account_boosts_active</source>

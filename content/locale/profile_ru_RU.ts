@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>account_boosts</source>
-        <translation>Ускорители</translation>
+        <translation>Бусты</translation>
     </message>
     <message>
         <source>account_boosts_idle</source>
-        <translation>Возьми ускоритель!</translation>
+        <translation>Возьмите буст!</translation>
     </message>
     <message>
         <source>account_boosts_active</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>subscription_perk_boosts</source>
-        <translation>Более долгие ускорители</translation>
+        <translation>Более долгие бусты</translation>
     </message>
     <message>
         <source>subscription_perk_support</source>

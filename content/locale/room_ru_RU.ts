@@ -198,11 +198,11 @@
     </message>
     <message>
         <source>tip_component_tip_daub_radar</source>
-        <translation>Ускоритель «Радар» подсвечивает пропущенные числа.</translation>
+        <translation>Буст «Радар» подсвечивает пропущенные числа.</translation>
     </message>
     <message>
         <source>tip_component_tip_autobingo</source>
-        <translation>С ускорителем «Автобинго» БИНГО кричат за вас.</translation>
+        <translation>С бустом «Автобинго» БИНГО кричат за вас.</translation>
     </message>
     <message>
         <source>tip_component_tip_amsterdam</source>

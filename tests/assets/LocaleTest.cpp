@@ -368,14 +368,17 @@ TEST(Texts, EachLanguageNamesAThingOneWayAndSpeaksToThePlayerOneWay) {
         {"fr_FR", "a power-up is a bonus", "power-up"},
         {"pt_BR", "a power-up is a power-up", "poder"},
         {"ru_RU", "a token is a жетон", "фишк"},
+        {"ru_RU", "a boost is a буст", "ускорител|бустер"},
+        {"es_ES", "a boost is an impulso", "potenciador|turbo", "boost|daub_radar|autobingo"},
+        {"pt_BR", "a boost is a turbo", "(?<!\\w)boosts?(?!\\w)"},
         {"ru_RU", "a card is a карточка", "(?<![а-яё])карт(а|ы|у|е|ой|ам|ами|ах)?(?![а-яё])"},
         {"ru_RU", "the player is вы",
          "(?<![а-яё])(ты|тебя|тебе|твой|твоя|твои|твою|твоё|нажми|отметь|следи|ищи|играй|отправь|возвращайся|"
-         "открой|выбери|купи)(?![а-яё])"},
+         "открой|выбери|купи|возьми)(?![а-яё])"},
         {"fr_FR", "a card is a carte", "carton"},
         {"fr_FR", "the player is vous",
          "(?<![\\w’'])(tu|te|toi|ton|ta|tes|touche|choisis|joue|garde|saisis|profite|autorise|envoie|"
-         "invite|marque-le|trouve-le|touche-le)(?![\\w’'])"},
+         "invite|marque-le|trouve-le|touche-le|prends)(?![\\w’'])"},
     };
     for (const CatalogueFile& file : readCatalogues())
         for (const Rule& rule : rules) {
