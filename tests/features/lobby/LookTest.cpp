@@ -190,6 +190,8 @@ TEST(PhoneLobby, TheCityLobbyAndItsBarsReadAndTakeAFinger) {
     videos->setAllowRewardVideoUI(true);
     drive.driver.advance(1000);
     ASSERT_TRUE(drive.driver.find(QStringLiteral("freeTokensButton")));
-    expectReadableAndPressableInLanguages(
-        drive.driver, [&drive] { return drive.driver.app().stage(); }, "the phone's city lobby");
+    for (const QString& locale : ResourceManager::getInstance().getLocales()) {
+        drive.driver.switchLanguage(locale, QStringLiteral("the phone's city lobby"));
+        expectReadableAndPressable(drive.driver.app().stage(), "the phone's city lobby in " + locale.toStdString());
+    }
 }
