@@ -196,7 +196,7 @@
     <name>store</name>
     <message>
         <source>different_boost_confirmation_popup</source>
-        <translation>Ya tienes otro potenciador activo. Si compras este, lo sustituirá. ¿Continuar?</translation>
+        <translation>Ya tienes otro impulso activo. Si compras este, lo sustituirá. ¿Continuar?</translation>
     </message>
 </context>
 <context>

@@ -74,7 +74,7 @@
     <name>navigation</name>
     <message>
         <source>navigation_boosts_idle</source>
-        <translation>Turbos</translation>
+        <translation>Impulsos</translation>
     </message>
     <message>
         <source>navigation_free_tokens</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>lobby_selector_slots</source>
-        <translation>Tragaperras</translation>
+        <translation>Casino</translation>
     </message>
     <message>
         <source>lobby_skin_rule_sanfrancisco</source>

@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>lobby_selector_slots</source>
-        <translation>Caça-níqueis</translation>
+        <translation>Cassino</translation>
     </message>
     <message>
         <source>lobby_skin_rule_sanfrancisco</source>

@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>dpg_popup_component_buy</source>
-        <translation>GIRAR OTRA VEZ %1</translation>
+        <translation>OTRO GIRO %1</translation>
     </message>
     <message>
         <source>dpg_popup_component_stop</source>

@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>dpg_popup_component_buy</source>
-        <translation>GIRAR DE NOVO %1</translation>
+        <translation>NOVO GIRO %1</translation>
     </message>
     <message>
         <source>dpg_popup_component_stop</source>

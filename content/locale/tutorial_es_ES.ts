@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>slots_tutorial_open_slots</source>
-        <translation>¡Novedad: máquinas tragaperras! Toca la pestaña Tragaperras para verlas.</translation>
+        <translation>¡Novedad: máquinas tragaperras! Toca la pestaña Casino para verlas.</translation>
     </message>
     <message>
         <source>slots_tutorial_tap_tab</source>
-        <translation>Toca la pestaña Tragaperras.</translation>
+        <translation>Toca la pestaña Casino.</translation>
     </message>
     <message>
         <source>slots_tutorial_got_it</source>

@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>slots_tutorial_open_slots</source>
-        <translation>Novidade: caça-níqueis! Toque na aba Caça-níqueis para conhecê-los.</translation>
+        <translation>Novidade: caça-níqueis! Toque na aba Cassino para conhecê-los.</translation>
     </message>
     <message>
         <source>slots_tutorial_tap_tab</source>
-        <translation>Toque na aba Caça-níqueis.</translation>
+        <translation>Toque na aba Cassino.</translation>
     </message>
     <message>
         <source>slots_tutorial_got_it</source>

@@ -369,6 +369,8 @@ TEST(Texts, EachLanguageNamesAThingOneWayAndSpeaksToThePlayerOneWay) {
         {"pt_BR", "a power-up is a power-up", "poder"},
         {"ru_RU", "a token is a жетон", "фишк"},
         {"ru_RU", "a boost is a буст", "ускорител|бустер"},
+        {"es_ES", "a boost is an impulso", "potenciador|turbo", "boost|daub_radar|autobingo"},
+        {"pt_BR", "a boost is a turbo", "(?<!\\w)boosts?(?!\\w)"},
         {"ru_RU", "a card is a карточка", "(?<![а-яё])карт(а|ы|у|е|ой|ам|ами|ах)?(?![а-яё])"},
         {"ru_RU", "the player is вы",
          "(?<![а-яё])(ты|тебя|тебе|твой|твоя|твои|твою|твоё|нажми|отметь|следи|ищи|играй|отправь|возвращайся|"

@@ -17,6 +17,20 @@ double shownPixelSize(const QQuickItem* item) {
     return label->shownFontSize() * item->mapRectToScene(QRectF(0, 0, 1, 1)).height();
 }
 
+namespace {
+
+// A button's picture inside a larger part that takes the press (the bar's counters, whose whole
+// capsule opens the store) is no target of its own: only a part that takes presses, itself or
+// through a part inside it, is measured as one.
+bool takesPresses(const QQuickItem* item) {
+    if (item->acceptedMouseButtons() != Qt::NoButton) return true;
+    for (const QQuickItem* child : item->childItems())
+        if (takesPresses(child)) return true;
+    return false;
+}
+
+}  // namespace
+
 void expectReadableAndPressable(const QQuickItem* item, const std::string& where) {
     if (!item || !item->isVisible() || item->opacity() <= 0) return;
     if (auto* label = qobject_cast<const PaintedLabel*>(item); label && !label->text().trimmed().isEmpty()) {
@@ -30,7 +44,8 @@ void expectReadableAndPressable(const QQuickItem* item, const std::string& where
         }
     }
     const QString name = item->objectName();
-    if ((name.endsWith(QStringLiteral("Button")) || name.endsWith(QStringLiteral("Toggle"))) && item->isEnabled()) {
+    if ((name.endsWith(QStringLiteral("Button")) || name.endsWith(QStringLiteral("Toggle"))) && item->isEnabled() &&
+        takesPresses(item)) {
         const QRectF shown = onScreen(item);
         EXPECT_GE(std::min(shown.width(), shown.height()), 39.99)
             << where << ": " << item->objectName().toStdString() << " is " << shown.width() << "x" << shown.height();

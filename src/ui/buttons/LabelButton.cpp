@@ -144,10 +144,14 @@ void LabelButton::updateSize() {
         changed = true;
     }
     if (!changed) return;
-    if (widthValid() && width() < w)
+    // A button its caption widened follows the caption back when it shortens (a new language),
+    // never below its own width, so that the caption stays centred on the art.
+    if (widthValid() && (width() < w || (grownWidth_ > 0 && width() == grownWidth_))) {
         setWidth(w);
-    else if (!widthValid())
+        grownWidth_ = w > baseWidth_ ? w : 0;
+    } else if (!widthValid()) {
         setImplicitWidth(w);
+    }
 }
 
 }  // namespace caldmere

@@ -77,6 +77,8 @@ private:
     QVariantMap styleCache_;
     QPointer<DropShadowLabel> label_part_;
     double baseWidth_ = 0;
+    // The width the caption last widened the button to, 0 while it has its own.
+    double grownWidth_ = 0;
     bool sizingPending_ = false;
 };
 

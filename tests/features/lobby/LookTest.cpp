@@ -5,6 +5,7 @@
 #include "LobbyDrive.h"
 
 #include "assets/ResourceManager.h"
+#include "core/contracts/IRewardedActivityModel.h"
 #include "core/contracts/ISessionModel.h"
 #include "core/events/LobbyEvent.h"
 #include "features/lobby/commands/MusicCommand.h"
@@ -172,3 +173,25 @@ INSTANTIATE_TEST_SUITE_P(Shots, ShotsLobby, ::testing::Values(FormFactor::Phone,
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 
 }  // namespace
+
+// The phone's city lobby as a player first meets it, the bars around it included: the daily timer's
+// pill, the free-tokens button, the top bar's counters and the tabs read at 12 px and take a finger.
+TEST(PhoneLobby, TheCityLobbyAndItsBarsReadAndTakeAFinger) {
+    LobbyDrive drive(FormFactor::Phone);
+    drive.login(QStringLiteral("Ann_1"));
+    drive.bus().dispatch(std::make_shared<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL));
+    auto session = drive.get<ISessionModel>();
+    session->setSecondsTillDailyBonus(23 * 3600 + 58 * 60);
+    session->setDailyBonusAmount(10);
+    session->dispatchModelUpdated();
+    // A video is ready, so the bar offers its free tokens.
+    auto videos = drive.get<IRewardedActivityModel>();
+    videos->setHasCachedRewardVideo(true);
+    videos->setAllowRewardVideoUI(true);
+    drive.driver.advance(1000);
+    ASSERT_TRUE(drive.driver.find(QStringLiteral("freeTokensButton")));
+    for (const QString& locale : ResourceManager::getInstance().getLocales()) {
+        drive.driver.switchLanguage(locale, QStringLiteral("the phone's city lobby"));
+        expectReadableAndPressable(drive.driver.app().stage(), "the phone's city lobby in " + locale.toStdString());
+    }
+}

@@ -15,6 +15,7 @@
 #include "platform/Lifecycle.h"
 #include "support/Finger.h"
 #include "ui/BitmapLoaderVisualElement.h"
+#include "ui/buttons/LabelButton.h"
 
 #include <QPointer>
 #include <cmath>
@@ -146,6 +147,24 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
     EXPECT_TRUE(popup->part(QStringLiteral("wonGroup"))->isVisible());
     EXPECT_FALSE(popup->part(QStringLiteral("chooseLabel"))->isVisible());
     f.driver.shotInLanguages(QStringLiteral("prize-wheel-won"));
+    // The price of another spin stands on its button, centred, whichever language it was last
+    // written in.
+    auto* again = qobject_cast<LabelButton*>(popup->part(QStringLiteral("contextButton")));
+    ASSERT_NE(again, nullptr);
+    const QRectF panel = onScreen(popup->part(QStringLiteral("backgroundElement")));
+    for (const char* locale : {"en_US", "fr_FR", "ru_RU", "es_ES", "pt_BR", "en_US"}) {
+        f.driver.useLocale(QString::fromLatin1(locale));
+        f.driver.advance(100);
+        QQuickItem* caption = again->shadowLabel();
+        QQuickItem* art = again->part(QStringLiteral("backgroundElement"));
+        ASSERT_TRUE(caption && art) << locale;
+        const QRectF text = onScreen(caption), face = onScreen(art);
+        EXPECT_NEAR(text.center().x(), face.center().x(), 2) << locale;
+        EXPECT_GE(text.left(), face.left()) << locale;
+        EXPECT_LE(text.right(), face.right()) << locale;
+        EXPECT_TRUE(panel.contains(face))
+            << locale << ": the button ends at " << face.right() << ", the panel at " << panel.right();
+    }
 
     // Bought again through the store: the payment sheet's buy button, then a second spin.
     tapPart(f.driver, popup.data(), "contextButton");

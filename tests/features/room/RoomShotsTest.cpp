@@ -84,6 +84,18 @@ TEST_P(ShotsRoom, Buy) {
     room.driver.advance(2000);
     EXPECT_FALSE(message->messageText().isEmpty());
     EXPECT_FALSE(room.driver.shot(QStringLiteral("buy-row")).isNull());
+    // The round's message and the call to choose cards stand apart, the message readable on the
+    // phone in the languages that write it longest.
+    QQuickItem* choose = room.driver.find(QStringLiteral("chooseLabel"));
+    ASSERT_NE(choose, nullptr);
+    ASSERT_TRUE(choose->isVisible());
+    EXPECT_FALSE(onScreen(choose).intersects(onScreen(message)))
+        << "the message ends at " << onScreen(message).bottom() << ", the caption starts at " << onScreen(choose).top();
+    if (phone())
+        expectReadableAndPressableInLanguages(
+            room.driver,
+            [&room, this] { return part<MessageWindowComponent>(room, QStringLiteral("messageWindowComponent")); },
+            "the round's message");
     // Three cards bought: the third looks bought, the others disabled.
     buttons[2]->setPurchased();
     for (int i : {0, 1, 3}) buttons[i]->disable();

@@ -32,6 +32,8 @@
 #include "ui/buttons/BTabButton.h"
 #include "ui/popups/PopupLayer.h"
 
+#include "support/Finger.h"
+
 #include <gtest/gtest.h>
 #include <QQuickItem>
 
@@ -182,6 +184,20 @@ TEST_P(ShotsStore, CoinsTokensKeysAndTheConversionQuestion) {
     ASSERT_NE(journey.driver.find(QStringLiteral("convertButton")), nullptr);
     journey.driver.shot(QStringLiteral("convert"));
     journey.expectNoProblems();
+}
+
+// The phone's collections tab as the eye meets it: each city's status (its level, its count) in the
+// language just chosen, at 12 px or more, in English and in the longest and widest languages.
+TEST(PhoneStore, TheCollectionsTabReadsInTheLanguageJustChosen) {
+    StoreJourney journey(FormFactor::Phone);
+    journey.setBalances(5400, 12);
+    journey.driver.tap(QStringLiteral("coinsButton"));
+    journey.driver.advance(1000);
+    ASSERT_TRUE(journey.store()->isVisible());
+    journey.driver.tap(QStringLiteral("collectionsTabButton"));
+    journey.driver.advance(1000);
+    expectReadableAndPressableInLanguages(
+        journey.driver, [&journey] { return journey.store(); }, "the collections tab");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsStore, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

@@ -57,8 +57,9 @@ Item {
             font.pixelSize: 24
         }
         DropShadowLabel {
-            x: 2; y: 62
-            width: parent.width - 4; height: 20
+            // The whole width of the tab, so that "Friends" and "Друзья" read at 12 px.
+            x: 0; y: 62
+            width: parent.width; height: 20
             fit: true
             fontFamily: Theme.heavy
             fontSize: 12

@@ -26,8 +26,9 @@ Item {
     }
     GlowLabel {
         objectName: tab.labelName
-        x: 4
-        width: parent.width - 8
+        // The phone's narrow tab lends its caption all its width.
+        x: tab.compact ? 1 : 4
+        width: parent.width - (tab.compact ? 2 : 8)
         y: parent.height * 0.62
         height: parent.height * 0.3
         fit: true

@@ -93,7 +93,8 @@ Item {
         x: 8; y: 122
         width: parent.width - 16; height: 22
         fit: true
-        fontSize: 15
+        // 12 px or more where the phone's store shows the tiles smaller.
+        fontSize: 16
         outlineWidth: 1.5
         color: tile.host && tile.host.locked ? Theme.white : Theme.gold
         text: tile.host ? tile.host.status : ""

@@ -158,6 +158,10 @@ void CityItemRendererComponent::lockCheck() {
     setLocked(isLocked());
 }
 
+void CityItemRendererComponent::languageChanged() {
+    if (room_) lockCheck();
+}
+
 void CityItemRendererComponent::setLocked(bool locked) {
     locked_ = locked;
     if (QQuickItem* lock = symbolChild(QStringLiteral("lock"))) lock->setVisible(locked);

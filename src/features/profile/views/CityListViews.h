@@ -110,6 +110,8 @@ Q_SIGNALS:
 protected:
     void skinAttached() override;
     void postConstructDispatch() override;
+    // The status (a level, a count, coming soon) is written again in the new language.
+    void languageChanged() override;
 
     // Whether the tile's room is closed to the player.
     virtual bool isLocked() const;

@@ -190,10 +190,11 @@ Item {
         text: qsTranslate("dpg", "dpg_popup_choose")
     }
 
+    // The button's gold frame follows the button, which its caption may widen.
     Box {
         objectName: "BButtonMarquee"
-        x: 462; y: 318
-        width: 276; height: 84
+        x: contextButton.x - 8; y: 318
+        width: contextButton.width + 16; height: 84
         radius: 24
         color: "transparent"
         border.color: Theme.gold
@@ -201,8 +202,10 @@ Item {
         opacity: 0.9
     }
     LabelButton {
+        id: contextButton
         objectName: "contextButton"
-        x: 470; y: 326
+        // Centred on the right-hand column, however long its caption.
+        x: 600 - width / 2; y: 326
         width: 260; height: 68
         buttonStyle: "primary"
         fontSize: 28

@@ -21,7 +21,9 @@ Item {
     GlowLabel {
         objectName: "messageLabel"
         anchors.fill: parent
-        anchors.margins: 6
+        anchors.leftMargin: 6; anchors.rightMargin: 6
+        // Two lines of 12 px or more in the band's height.
+        anchors.topMargin: 3; anchors.bottomMargin: 3
         wordWrap: true
         fit: true
         horizontalAlignment: Text.AlignHCenter
