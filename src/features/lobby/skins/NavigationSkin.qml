@@ -255,7 +255,8 @@ Item {
                 Row {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -2
-                    spacing: 6
+                    // Closer on the phone, where the word takes the room it needs at 12 px.
+                    spacing: skin.phone ? 4 : 6
                     // The play sign of a video.
                     Box {
                         anchors.verticalCenter: parent.verticalCenter
@@ -271,7 +272,7 @@ Item {
                     NavTokenIcon { anchors.verticalCenter: parent.verticalCenter; width: 26; height: 19 }
                     GlowLabel {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 60; height: 26
+                        width: skin.phone ? 74 : 60; height: 26
                         fit: true
                         fontSize: 17
                         color: Theme.white
