@@ -1,5 +1,6 @@
 // The GPU kit's clock-driven pieces on a fake clock of their own: the particle emitter and the
-// frame clip; how long a window keeps the texture of a sprite's picture, and mirrored sprites.
+// frame clip; how long a window keeps the texture of a sprite's picture, pictures held ahead, and
+// mirrored sprites.
 
 #include "ui/gpu/kit/FrameClip.h"
 #include "ui/gpu/kit/ParticleEmitter.h"
@@ -324,6 +325,42 @@ TEST(GpuImageTextures, ASpriteAtTheWindowsPixelsShowsItsPictureAsItIsAndFollowsA
         EXPECT_GT(colour.blue(), 60) << "at " << x;
     }
     delete holder;
+}
+
+// A picture held for the scale a sprite will show it at stays, with its copy at that size, while no
+// sprite shows it, until the hold lets it go and the window's frames go on; unheld, it goes at the
+// first clearing, and a sprite showing it then has it made anew.
+TEST(GpuImageTextures, AHeldPictureStaysWhileNoSpriteShowsItUntilTheHoldLetsItGo) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("red.svg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'><rect width='40' height='20' "
+        "fill='red'/></svg>");
+    file.close();
+    QQuickWindow window;
+    window.resize(80, 40);
+    auto frames = [&window](int count) {
+        for (int i = 0; i < count; ++i) window.grabWindow();
+    };
+    auto key = [&path] { return GpuTexture::load(path).image().cacheKey(); };
+    const qint64 unheld = key();
+    GpuTexture::dropUnused();
+    EXPECT_NE(key(), unheld) << "unheld, it went";
+
+    PictureHold hold;
+    EXPECT_FALSE(hold.holds(&window));
+    hold.hold(&window, GpuTexture::load(path), {0.5, 0.5});
+    EXPECT_TRUE(hold.holds(&window));
+    const qint64 held = key();
+    frames(200);
+    GpuTexture::dropUnused();
+    EXPECT_EQ(key(), held) << "held, it stays unshown";
+    hold.release();
+    EXPECT_FALSE(hold.holds(&window));
+    frames(200);
+    EXPECT_NE(key(), held) << "let go, it went";
 }
 
 }  // namespace

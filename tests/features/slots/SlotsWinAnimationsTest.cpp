@@ -15,6 +15,7 @@
 #include "ui/gpu/kit/VectorShape.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -259,12 +260,44 @@ TEST_F(SlotsFx, CoinsAndStarsStayBoundedAndTheStarsDieOut) {
     EXPECT_EQ(bigWin.emitter()->particleCount(), 0);
     EXPECT_FALSE(bigWin.emitter()->isEmitting());
     bigWin.stop();
-    EXPECT_EQ(bigWin.pooledCoins(), 0);
+    EXPECT_EQ(bigWin.coinCount(), 0);
+    EXPECT_GE(bigWin.pooledCoins(), mostCoins) << "every clip waits for the next win";
 }
 
-// While it plays, the show covers everything of it that moves with one box (its own invisible
-// content, which the renderer then repaints as one rectangle): the title running in, the amount, the
-// stars and every coin, at each moment of the show; nothing once it has ended.
+// A prepared show has its parts and clips for a full layer before its first play, which makes hardly
+// any of its own: the win's frames do not wait on making them. Its clips come back at its end, and a
+// second win alike makes none.
+TEST_F(SlotsFx, APreparedBigWinPlaysWithTheClipsItMadeAheadAndKeepsThemForTheNext) {
+    BigWinAnimation bigWin(root());
+    EXPECT_EQ(bigWin.title(), nullptr);
+    bigWin.prepare();
+    ASSERT_NE(bigWin.title(), nullptr);
+    EXPECT_FALSE(bigWin.title()->isVisible());
+    EXPECT_FALSE(bigWin.amountBox()->isVisible());
+    const int ahead = bigWin.pooledCoins();
+    EXPECT_GE(ahead, BigWinAnimation::NUM_ANIMATIONS);
+    int kept = 0;
+    for (int win = 0; win < 2; ++win) {
+        bigWin.random().reseed(11);
+        bigWin.play(700, 5);
+        std::set<QQuickItem*> clips;
+        for (int t = 0; t < 4800; t += 50) {
+            driver.advance(50);
+            for (QQuickItem* coin : bigWin.coinLayer()->childItems()) clips.insert(coin);
+        }
+        EXPECT_GE(int(clips.size()), BigWinAnimation::NUM_ANIMATIONS - 5);
+        driver.advance(300);
+        EXPECT_FALSE(bigWin.isPlaying());
+        EXPECT_EQ(bigWin.coinCount(), 0);
+        if (win == 0) {
+            kept = bigWin.pooledCoins();
+            EXPECT_LE(kept - ahead, BigWinAnimation::NUM_ANIMATIONS / 10) << "clips made while it played";
+        } else {
+            EXPECT_EQ(bigWin.pooledCoins(), kept) << "the second win makes no clip";
+        }
+    }
+}
+
 TEST_F(SlotsFx, TheBigWinsCoveredAreaHoldsEveryPartThatMoves) {
     BigWinAnimation bigWin(root());
     bigWin.random().reseed(7);

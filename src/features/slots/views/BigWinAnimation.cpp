@@ -68,6 +68,8 @@ BigWinAnimation::BigWinAnimation(QQuickItem* parent)
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::NoButton);
     setObjectName(QStringLiteral("bigWinAnimation"));
+    // Made on a window already, it was told of none.
+    watchScale(window());
 }
 
 BigWinAnimation::~BigWinAnimation() {
@@ -79,8 +81,9 @@ BigWinAnimation::~BigWinAnimation() {
 
 int BigWinAnimation::coinCount() const { return coinLayer_ ? int(coinLayer_->childItems().size()) : 0; }
 
-void BigWinAnimation::preparePictures() {
-    if (!coins_.isNull()) return;
+void BigWinAnimation::prepare() {
+    update();  // its pictures are held on the window at its next drawing
+    if (built_) return;
     ClassicSlotsAssets::registerFonts();
     // Drawn at the size the clips show them (scale 0.8), so that on a screen of the design's size each
     // frame meets the window's pixels one to one and is copied, not filtered, every time it changes.
@@ -93,12 +96,21 @@ void BigWinAnimation::preparePictures() {
     titlePicture_ =
         drawTitle(ResourceManager::getInstance().getString(QStringLiteral("slots"), QStringLiteral("slots_big_win")));
     starPicture_ = GpuTexture::load(BigWinAssets::star_trail_particle, 1);
+    build();
+    // A layer fills with clips of the first kind to its half, then of either kind alike.
+    for (int i = 0; i < NUM_ANIMATIONS * 3 / 4; ++i) pool1_.push_back(makeCoin(true));
+    for (int i = 0; i < NUM_ANIMATIONS / 4; ++i) pool2_.push_back(makeCoin(false));
+}
+
+FrameClip* BigWinAnimation::makeCoin(bool first) {
+    auto* clip = new FrameClip(first ? frames1_ : frames2_, ANIMATION_FRAME_RATE);
+    clip->setObjectName(first ? BigWinAssets::ANIM1_PREFIX : BigWinAssets::ANIM2_PREFIX);
+    clip->setTransformOrigin(QQuickItem::TopLeft);
+    return clip;
 }
 
 void BigWinAnimation::build() {
-    if (built_) return;
     built_ = true;
-    preparePictures();
     titleBackground_ = new GpuImage(titleBackgroundPicture_, this);
     titleBackground_->setObjectName(QStringLiteral("bigWinBackground"));
     titleBackground_->setPosition({-titleBackground_->width() / 2, -50 - titleBackground_->height() / 2});
@@ -125,7 +137,7 @@ void BigWinAnimation::play(quint32 amount, quint32 seconds, std::function<void()
     if (playing_) return;
     playing_ = true;
     onComplete_ = std::move(onComplete);
-    build();
+    prepare();
     frames_ = clock_->onFrame([this](qint64) {
         spawnCoin();
         update();
@@ -180,9 +192,7 @@ void BigWinAnimation::spawnCoin() {
         clip = pool.back();
         pool.pop_back();
     } else {
-        clip = new FrameClip(first ? frames1_ : frames2_, ANIMATION_FRAME_RATE);
-        clip->setObjectName(first ? BigWinAssets::ANIM1_PREFIX : BigWinAssets::ANIM2_PREFIX);
-        clip->setTransformOrigin(QQuickItem::TopLeft);
+        clip = makeCoin(first);
     }
     const bool mirrored = r < 0.25 || r > 0.75;
     const double scaleX = mirrored ? -COIN_SCALE : COIN_SCALE;
@@ -220,19 +230,18 @@ void BigWinAnimation::stop() {
     if (!playing_) return;
     frames_.reset();
     update();
+    // The clips wait in their pools for the next win, from their first frame as new ones would.
     for (QQuickItem* child : coinLayer_->childItems()) {
         auto* clip = static_cast<FrameClip*>(child);
         clip->stop();
+        clip->onCycleComplete = nullptr;
+        clip->setCurrentFrame(0);
         clip->setParentItem(nullptr);
-        clip->deleteLater();
+        (clip->objectName() == BigWinAssets::ANIM1_PREFIX ? pool1_ : pool2_).push_back(clip);
     }
     timer_.cancel();
     playing_ = false;
     recycling_ = false;
-    for (FrameClip* clip : pool1_) clip->deleteLater();
-    for (FrameClip* clip : pool2_) clip->deleteLater();
-    pool1_.clear();
-    pool2_.clear();
     emitter_->stop();
     emitter_->pause();
     tweens_->killTweensOf(emitter_);
@@ -262,7 +271,35 @@ QRectF BigWinAnimation::changingArea() const {
                   QPointF(std::ceil(area.right()) + 2, std::ceil(area.bottom()) + 2));
 }
 
+QSizeF BigWinAnimation::windowScale() const {
+    bool ok = false;
+    const QTransform toWindow = itemTransform(nullptr, &ok);
+    if (!window() || !ok || toWindow.type() > QTransform::TxScale) return {};
+    const double ratio = window()->effectiveDevicePixelRatio();
+    return {toWindow.m11() * ratio, toWindow.m22() * ratio};
+}
+
+void BigWinAnimation::holdPictures() {
+    const QSizeF scale = windowScale();
+    // Between wins only at a scale that held still from one frame to the next: a machine zooming in
+    // would have its pictures made again at every step.
+    if (!built_ || scale.isEmpty() || (!playing_ && !steadyScale_)) return;
+    const qint64 titleKey = title_->texture().image().cacheKey();
+    if (held_ && held_->holds(window()) && heldScale_ == scale && heldTitle_ == titleKey) return;
+    // The new hold is made before the old one goes, so that what both hold stays.
+    auto held = std::make_unique<PictureHold>();
+    held->hold(window(), title_->texture(), scale);
+    held->hold(window(), titleBackgroundPicture_, scale);
+    for (const QList<GpuTexture>* frames : {&frames1_, &frames2_})
+        for (const GpuTexture& frame : *frames)
+            for (const bool mirrored : {false, true}) held->hold(window(), frame, scale * COIN_SCALE, mirrored);
+    held_ = std::move(held);
+    heldScale_ = scale;
+    heldTitle_ = titleKey;
+}
+
 QSGNode* BigWinAnimation::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    holdPictures();
     // Everything of the show changes at every frame, over one another. Left to itself, the software
     // renderer would repaint the many overlapping pieces of those changes, clipping every picture
     // beneath to that ragged outline one by one, and handing each one taller than about 96 rows to
@@ -283,8 +320,30 @@ QSGNode* BigWinAnimation::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return quad;
 }
 
+void BigWinAnimation::watchScale(QQuickWindow* window) {
+    QObject::disconnect(scaleWatch_);
+    if (!window) return;
+    // While its scale to the window is another than its pictures are held at (the window or the
+    // machine took another size), or its title another picture (another language), it asks for frames
+    // until the scale settles and they are held as they are now.
+    scaleWatch_ = connect(window, &QQuickWindow::afterAnimating, this, [this] {
+        const QSizeF now = windowScale();
+        steadyScale_ = now == lastScale_;
+        lastScale_ = now;
+        if (built_ && !now.isEmpty() && (now != heldScale_ || title_->texture().image().cacheKey() != heldTitle_))
+            update();
+    });
+    update();
+}
+
 void BigWinAnimation::itemChange(ItemChange change, const ItemChangeData& value) {
-    if (change == ItemSceneChange && !value.window) stop();
+    if (change == ItemSceneChange) {
+        if (!value.window) {
+            stop();
+            held_.reset();
+        }
+        watchScale(value.window);
+    }
     QQuickItem::itemChange(change, value);
 }
 

@@ -3,7 +3,8 @@
 // coins fill the area around it, and the amount counts up to the win in LED digits under the sound
 // "BigWin_Payout". It ends by itself after the given time, or at stop(), and calls back at each end.
 //
-// The screen makes one, places its origin at the centre of the reel window and plays it:
+// The screen makes one, prepares it as the machine comes up (bigWin->prepare()), places its origin at
+// the centre of the reel window and plays it:
 //   bigWin->play(amount, 5, [this] { /* the next free or auto spin may start */ });
 // It calls bigWin->stop() at the start of a spin and at a reset; taking it off the stage stops it
 // too. It takes no touches.
@@ -11,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Tweens.h"
+#include "ui/gpu/kit/GpuImages.h"
 #include "ui/gpu/kit/GpuTexture.h"
 
 #include <QPointer>
@@ -21,7 +23,6 @@
 namespace caldmere {
 
 class FrameClip;
-class GpuImage;
 class GpuValueDisplay;
 class ParticleEmitter;
 
@@ -46,17 +47,21 @@ public:
     // Ignored while playing: its amount and its callback are dropped.
     void play(quint32 amount, quint32 seconds, std::function<void()> onComplete = {});
     void stop();
-    // Draws the show's pictures ahead of its first play, so that the play's first frames do not wait
-    // on them; the parts themselves are still made on the first play.
-    void preparePictures();
+    // Makes the show ahead of its first play: its pictures, its parts (hidden) and coin clips for a
+    // full layer, so that the play's frames do not wait on them. Once on a window it also keeps the
+    // window's textures of its pictures there, at the size they show at, until it leaves the window:
+    // no win makes them again.
+    void prepare();
 
-    // What the show is made of, for the screen's tests and pictures; null before the first play.
+    // What the show is made of, for the screen's tests and pictures; null before prepare() or the first
+    // play.
     GpuValueDisplay* amountBox() const { return amountBox_; }
     GpuImage* title() const { return title_; }
     GpuImage* titleBackground() const { return titleBackground_; }
     ParticleEmitter* emitter() const { return emitter_; }
     QQuickItem* coinLayer() const { return coinLayer_; }
     int coinCount() const;
+    // The clips made and waiting for a place on the layer; a play's clips come back at its end.
     int pooledCoins() const { return int(pool1_.size() + pool2_.size()); }
     bool coinsUnleashed() const { return coinsUnleashed_; }
     bool recycling() const { return recycling_; }
@@ -73,6 +78,9 @@ protected:
 
 private:
     void build();
+    FrameClip* makeCoin(bool first);
+    // Holds the window's textures of every picture of the show at the size it shows at now.
+    void holdPictures();
     void spawnCoin();
     void cycleEnded(FrameClip* clip);
     void runTitleIn();
@@ -97,6 +105,14 @@ private:
     double emissionRate_ = 0;
     QQuickItem* coinLayer_ = nullptr;
     Random random_;
+    void watchScale(QQuickWindow* window);
+    // Its scale to the window's pixels; empty when not a plain scale.
+    QSizeF windowScale() const;
+    std::unique_ptr<PictureHold> held_;
+    QSizeF heldScale_, lastScale_;
+    bool steadyScale_ = false;  // the same at this frame as at the last
+    QMetaObject::Connection scaleWatch_;
+    qint64 heldTitle_ = 0;
 };
 
 class GpuText;

@@ -336,7 +336,8 @@ void ClassicSlotsScreen::buildReels(const GpuTexture& backgroundTexture) {
         }
     }
     // While the machine is still coming up, so that a first big win starts without a pause.
-    bigWinAnimation_->preparePictures();
+    bigWinAnimation_->prepare();
+    bigWinAnimation_->title()->setTexture(bigWinTitle_);
     setHasFullView(true);
 }
 

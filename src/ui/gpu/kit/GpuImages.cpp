@@ -103,6 +103,12 @@ public:
         return copy;
     }
 
+    // Whether a copy of the picture at that size has been made and is kept.
+    bool hasScaled(const QImage& image, const QSize& pixels) const {
+        return scaled_.contains(
+            QStringLiteral("%1:%2x%3").arg(image.cacheKey()).arg(pixels.width()).arg(pixels.height()));
+    }
+
     // One sprite less shows the picture of the key.
     void release(qint64 key) {
         const auto found = entries_.find(key);
@@ -163,7 +169,54 @@ private:
     quint64 generation_ = 0;
 };
 
+// How many pixels a sprite of the picture covers at that scale to the window's pixels, and whether
+// that is the picture's own size.
+QSize shownPixels(const GpuTexture& texture, const QSizeF& scale) {
+    constexpr double Slack = 0.01;  // of a pixel, over the whole width or height, as a sprite counts it
+    const QSize picture = texture.image().size();
+    const QSizeF drawn(texture.width() * scale.width(), texture.height() * scale.height());
+    const bool same =
+        std::abs(drawn.width() - picture.width()) <= Slack && std::abs(drawn.height() - picture.height()) <= Slack;
+    return same ? picture
+                : QSize(std::max(1, int(std::lround(drawn.width()))), std::max(1, int(std::lround(drawn.height()))));
+}
+
 }  // namespace
+
+PictureHold::~PictureHold() { release(); }
+
+void PictureHold::hold(QQuickWindow* window, const GpuTexture& texture, const QSizeF& scale, bool mirrored) {
+    if (!window || texture.isNull() || scale.width() <= 0 || scale.height() <= 0) return;
+    WindowTextures* textures = WindowTextures::of(window);
+    if (window_ != window || generation_ != textures->generation()) {
+        release();
+        window_ = window;
+        generation_ = textures->generation();
+    }
+    QImage picture = mirrored ? texture.mirroredImage() : texture.image();
+    // Kept too: a flipped picture let go would be flipped anew, as another picture with copies of its own.
+    sources_.insert(picture.cacheKey(), picture);
+    const QSize pixels = shownPixels(texture, scale);
+    if (pixels != picture.size()) picture = textures->scaled(picture, pixels);
+    if (keys_.contains(picture.cacheKey())) return;
+    textures->acquire(picture);
+    keys_.insert(picture.cacheKey());
+}
+
+bool PictureHold::holds(QQuickWindow* window) const {
+    return window && window_ == window && WindowTextures::of(window)->generation() == generation_ && !keys_.isEmpty();
+}
+
+void PictureHold::release() {
+    if (window_) {
+        WindowTextures* textures = WindowTextures::of(window_);
+        if (textures->generation() == generation_)
+            for (const qint64 key : std::as_const(keys_)) textures->release(key);
+    }
+    keys_.clear();
+    sources_.clear();
+    window_ = nullptr;
+}
 
 GpuImage::GpuImage(const GpuTexture& texture, QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -206,8 +259,12 @@ GpuImage::Placement GpuImage::placement() const {
     const QSize pixels(std::max(1, int(std::lround(drawn.width()))), std::max(1, int(std::lround(drawn.height()))));
     const bool oneToOne =
         std::abs(drawn.width() - picture.width()) <= Slack && std::abs(drawn.height() - picture.height()) <= Slack;
-    // A picture shown smaller or larger gets a copy of the size it shows at, once its scale holds still.
-    if (!oneToOne && (scaledFor_ != QSizeF(sx, sy) || drawn.width() < 1 || drawn.height() < 1)) return placed;
+    // A picture shown smaller or larger gets a copy of the size it shows at, once its scale holds still,
+    // or at once when a copy of that size is ready (a hold made it ahead).
+    if (!oneToOne && (drawn.width() < 1 || drawn.height() < 1)) return placed;
+    if (!oneToOne && scaledFor_ != QSizeF(sx, sy) &&
+        !WindowTextures::of(window())->hasScaled(mirrored_ ? texture_.mirroredImage() : texture_.image(), pixels))
+        return placed;
     placed.pixels = oneToOne ? picture : pixels;
     // The corner moved onto the pixel nearest it, and the far corner onto whole pixels too: less than
     // half a pixel, never seen.

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QQuickWindow>
+#include <QSet>
 
 namespace caldmere {
 
@@ -83,6 +84,30 @@ private:
     qint64 shownKey_ = 0;
     quint64 shownGeneration_ = 0;
     QPointer<QQuickWindow> shownIn_;
+};
+
+// Pictures a window keeps ready for sprites that will show them at a known scale: each one's
+// texture, and its copy at the window's pixels when it shows smaller or larger, made at hold() rather
+// than at a sprite's first drawing and kept, shown or not, until release() (or the holder's end, or
+// the scene graph's). A sprite finding its copy ready is drawn at the window's pixels from its first
+// frame. Held from the scene graph's side: in an item's updatePaintNode(), or wherever sprites draw.
+class PictureHold {
+public:
+    PictureHold() = default;
+    PictureHold(const PictureHold&) = delete;
+    PictureHold& operator=(const PictureHold&) = delete;
+    ~PictureHold();
+    // The picture as a sprite shows it at `scale`, the sprite's scale to the window's pixels.
+    void hold(QQuickWindow* window, const GpuTexture& texture, const QSizeF& scale, bool mirrored = false);
+    // Whether it holds pictures of that window, made since its scene graph began.
+    bool holds(QQuickWindow* window) const;
+    void release();
+
+private:
+    QPointer<QQuickWindow> window_;
+    quint64 generation_ = 0;
+    QSet<qint64> keys_;
+    QHash<qint64, QImage> sources_;
 };
 
 // A plain quad of one colour.
