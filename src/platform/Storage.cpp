@@ -23,9 +23,22 @@ Storage::Storage(QString root) : root_(QDir::cleanPath(std::move(root))) {
     QDir().mkpath(root_);
     // A writer stopped between making its new content and putting it in place (the game killed
     // mid-write) left that content behind; nothing reads it, and each kill would leave another.
-    QDirIterator unfinished(root_, {QStringLiteral("*") + QString::fromLatin1(kUnfinished) + QStringLiteral("??????")},
-                            QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (unfinished.hasNext()) QFile::remove(unfinished.next());
+    // Opening clears the folder's own files (the store's and the journal's); a file in a folder
+    // below is cleared when it is next written. The folder is not walked: it may be one the
+    // game shares, such as the one beside its program.
+    removeUnfinished(root_, {});
+}
+
+void Storage::removeUnfinished(const QString& folder, const QString& name) {
+    const QString mark = QString::fromLatin1(kUnfinished);
+    QDirIterator unfinished(folder, {QStringLiteral("*") + mark + QStringLiteral("??????")},
+                            QDir::Files | QDir::Hidden);
+    while (unfinished.hasNext()) {
+        const QString path = unfinished.next();
+        // Of one file's writes, by its exact name (a name may hold a pattern's characters).
+        if (name.isEmpty() || unfinished.fileName() == name + mark + unfinished.fileName().right(6))
+            QFile::remove(path);
+    }
 }
 
 QString Storage::pathOf(const QString& name) const {
@@ -44,6 +57,7 @@ bool Storage::write(const QString& name, const QByteArray& content, QString* err
     if (path.isEmpty()) return fail(QStringLiteral("name outside the data directory"));
     const QString folder = QFileInfo(path).absolutePath();
     QDir().mkpath(folder);
+    removeUnfinished(folder, QFileInfo(path).fileName());
     // The new content goes to a file of its own beside the old one and replaces it only once every
     // byte is known to be on disk: a short write, a failed sync or a full disk leaves the old file
     // as it was. (A save file's commit has been seen to report success on a full disk.)

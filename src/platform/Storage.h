@@ -26,6 +26,9 @@ public:
     QString pathOf(const QString& name) const;  // empty when the name is refused
 
 private:
+    // Removes what writes stopped half way left in FOLDER: of the file NAME, or of any file.
+    static void removeUnfinished(const QString& folder, const QString& name);
+
     QString root_;
 };
 

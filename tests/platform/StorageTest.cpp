@@ -2,6 +2,9 @@
 #include "support/SmallDisk.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -50,6 +53,31 @@ TEST(Storage, KillingTheWriterLeavesOneWholeVersion) {
         EXPECT_EQ(body.count(char('a' + round % 26)), body.size());
         EXPECT_EQ(storage.list(), QStringList{QStringLiteral("journal")});
     }
+}
+
+// What a killed write left goes without walking the folder: the folder's own at the next opening,
+// one below it when that same file is next written. The folder may be one the game shares (the
+// assets' beside its program), whose trees are not the game's to sweep.
+TEST(Storage, WhatAKilledWriteLeftGoesWithoutWalkingTheFolder) {
+    QTemporaryDir dir;
+    auto make = [&dir](const QString& name) {
+        QDir().mkpath(QFileInfo(dir.filePath(name)).absolutePath());
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write("half") == 4;
+    };
+    const QStringList left = {
+        QStringLiteral("LSO.json.unfinished-a1B2c3"), QStringLiteral("cache/x.png.unfinished-Zz9yY8"),
+        QStringLiteral("cache/y[1].png.unfinished-Qq7wW6"), QStringLiteral("other/tree/file.unfinished-Pp5oO4")};
+    for (const QString& name : left) ASSERT_TRUE(make(name)) << name.toStdString();
+    Storage storage(dir.path());
+    EXPECT_FALSE(QFile::exists(dir.filePath(left[0])));
+    for (const QString& name : left.mid(1)) EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name.toStdString();
+    ASSERT_TRUE(storage.write(QStringLiteral("cache/x.png"), "whole"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(left[1])));
+    EXPECT_TRUE(QFile::exists(dir.filePath(left[2])));
+    ASSERT_TRUE(storage.write(QStringLiteral("cache/y[1].png"), "whole"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(left[2])));
+    EXPECT_TRUE(QFile::exists(dir.filePath(left[3])));
 }
 
 // A write that does not all reach the disk leaves the old file whole and says why; none of its
