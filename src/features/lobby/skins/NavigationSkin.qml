@@ -481,9 +481,11 @@ Item {
                 color: Theme.white
                 text: skin.host ? String(skin.host.levelNumber) : ""
             }
+            // On phones the group is drawn smaller: the track and its figures are larger there, so
+            // that the experience reads at 12 px.
             Box {
-                x: 94; y: 14
-                width: 132; height: 22
+                x: 94; y: skin.phone ? 11 : 14
+                width: 132; height: skin.phone ? 28 : 22
                 radius: height / 2
                 color: Theme.ink
                 border.color: Theme.panelEdge
@@ -503,7 +505,7 @@ Item {
                     objectName: "slotsXpLabel"
                     anchors.fill: parent
                     fit: true
-                    fontSize: 14
+                    fontSize: skin.phone ? 18 : 14
                     color: Theme.white
                     horizontalAlignment: Text.AlignHCenter
                 }
