@@ -108,12 +108,12 @@ Item {
     }
     GlowLabel {
         visible: badge.kind === 1015
-        x: 0; y: parent.height * 0.48
-        width: parent.width; height: parent.height * 0.34
+        x: 0; y: parent.height * 0.46
+        width: parent.width; height: parent.height * 0.42
         text: "XP"
         color: Theme.gold
         fontFamily: "MikadoUltra"
-        fontSize: Math.round(14 * badge.u)
+        fontSize: Math.round(17 * badge.u)
         fit: true
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -19,6 +19,7 @@
 #include "core/util/Model.h"
 #include "features/lobby/views/LobbySelectorComponent.h"
 #include "features/lobby/views/SlotsGameListComponent.h"
+#include "support/Finger.h"
 
 #include <gtest/gtest.h>
 
@@ -256,23 +257,32 @@ TEST(LobbyTabs, OnAPhoneASlotMachineHidesThemUntilTheWayBack) {
     }
 }
 
-// The first lobby is the normal one, and its tab rests lit from the start: on a phone, where the
-// normal and the specialty tab share one place, the specialty tab shows there at once.
-TEST(LobbyTabs, TheFirstLobbyLightsTheNormalTabAndOffersTheOthers) {
+// The first lobby is the normal one, and its tab rests lit from the start; on both layouts every
+// tab shows, the current one unpressable with its name's glow dimmed, the others pressable, and a
+// switch of lobby moves the light.
+TEST(LobbyTabs, TheCurrentTabShowsLitAndUnpressableAndTheOthersAreOffered) {
     for (FormFactor form : {FormFactor::Phone, FormFactor::Tablet}) {
         SCOPED_TRACE(form == FormFactor::Phone ? "phone" : "tablet");
         LobbyDrive drive(form);
         drive.login(QStringLiteral("Ann_1"));
         ASSERT_TRUE(drive.get<ILobbyModel>()->inNormalLobby());
-        QQuickItem* special = drive.driver.find(QStringLiteral("specialtyLobbyButton"));
-        ASSERT_TRUE(special);
-        EXPECT_TRUE(special->isEnabled());
-        ASSERT_TRUE(drive.driver.find(QStringLiteral("classicSlotsLobbyButton")));
-        QQuickItem* normal = drive.driver.find(QStringLiteral("normalLobbyButton"));
-        if (form == FormFactor::Phone)
-            EXPECT_FALSE(normal);
-        else
-            ASSERT_TRUE(normal && !normal->isEnabled());
+        const auto expectCurrent = [&](const char* current) {
+            for (const char* name : {"normalLobbyButton", "specialtyLobbyButton", "classicSlotsLobbyButton"}) {
+                QQuickItem* tab = drive.driver.find(QString::fromLatin1(name));
+                ASSERT_TRUE(tab) << current << ": " << name << " is not shown";
+                EXPECT_EQ(tab->isEnabled(), std::string(name) != current) << current << ": " << name;
+                EXPECT_TRUE(onScreen(drive.driver.app().stage()).contains(onScreen(tab))) << name;
+            }
+        };
+        expectCurrent("normalLobbyButton");
+        drive.driver.tap(QStringLiteral("specialtyLobbyButton"));
+        drive.driver.advance(500);
+        ASSERT_TRUE(drive.get<ILobbyModel>()->inSpecialtyLobby());
+        expectCurrent("specialtyLobbyButton");
+        drive.driver.tap(QStringLiteral("normalLobbyButton"));
+        drive.driver.advance(500);
+        ASSERT_TRUE(drive.get<ILobbyModel>()->inNormalLobby());
+        expectCurrent("normalLobbyButton");
         EXPECT_TRUE(drive.driver.problems().isEmpty()) << drive.driver.problems().join('\n').toStdString();
     }
 }

@@ -5,6 +5,7 @@
 #include "LobbyDrive.h"
 
 #include "assets/ResourceManager.h"
+#include "core/contracts/IBoostsModel.h"
 #include "core/contracts/IRewardedActivityModel.h"
 #include "core/contracts/ISessionModel.h"
 #include "core/events/LobbyEvent.h"
@@ -175,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Shots, ShotsLobby, ::testing::Values(FormFactor::Phone,
 }  // namespace
 
 // The phone's city lobby as a player first meets it, the bars around it included: the daily timer's
-// pill, the free-tokens button, the top bar's counters and the tabs read at 12 px and take a finger.
+// pill, the free-tokens button, the top bar's counters, a running boost's time left and the tabs read
+// at 12 px and take a finger.
 TEST(PhoneLobby, TheCityLobbyAndItsBarsReadAndTakeAFinger) {
     LobbyDrive drive(FormFactor::Phone);
     drive.login(QStringLiteral("Ann_1"));
@@ -188,10 +190,20 @@ TEST(PhoneLobby, TheCityLobbyAndItsBarsReadAndTakeAFinger) {
     auto videos = drive.get<IRewardedActivityModel>();
     videos->setHasCachedRewardVideo(true);
     videos->setAllowRewardVideoUI(true);
+    // A boost bought a moment ago, so that the bar tells its longest time left.
+    drive.get<IBoostsModel>()->parseUserBoosts(Json::parse(R"({"2050": {"validFor": 86399, "rate": 2}})"));
     drive.driver.advance(1000);
     ASSERT_TRUE(drive.driver.find(QStringLiteral("freeTokensButton")));
     for (const QString& locale : ResourceManager::getInstance().getLocales()) {
         drive.driver.switchLanguage(locale, QStringLiteral("the phone's city lobby"));
         expectReadableAndPressable(drive.driver.app().stage(), "the phone's city lobby in " + locale.toStdString());
+        // The boost's time left is told in the language just chosen, not at its next second.
+        QQuickItem* boosts = drive.driver.find(QStringLiteral("boostsCurrencyButton"));
+        ASSERT_TRUE(boosts);
+        const QString minutes = ResourceManager::getInstance()
+                                    .getString(QStringLiteral("global"), QStringLiteral("timer_minutes"), {QString()})
+                                    .trimmed();
+        EXPECT_TRUE(boosts->property("timeLeftText").toString().endsWith(minutes))
+            << locale.toStdString() << ": " << boosts->property("timeLeftText").toString().toStdString();
     }
 }

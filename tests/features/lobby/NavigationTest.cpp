@@ -42,11 +42,11 @@ using namespace caldmere::testing;
 
 namespace {
 
-void expectCountsWholeAndClear(FormFactor form, quint32 powerups, qint32 tokens) {
+void expectCountsWholeAndClear(FormFactor form, quint32 powerups, qint32 tokens, qint32 keys) {
     Driver driver(form);
     driver.start();
     NavigationComponent* bar = placeBar(driver);
-    fillProfile(driver, 12450, tokens, 5);
+    fillProfile(driver, 12450, tokens, keys);
     bar->part<CurrencyButton>(QStringLiteral("powerupButton"))->setCurrency(powerups);
     driver.advance(1500);
     ASSERT_EQ(shown(bar, "powerupButton"), powerups);
@@ -116,12 +116,12 @@ TEST_P(ShotsNavigation, TheBarCountsToTheProfile) {
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
-// The mock-up's counts each read at 16 px or more, a power-up count of three digits too, and each
-// counter's picture stands clear of the counter before it.
+// The mock-up's counts each read at 16 px or more, a power-up and a token count of three digits and
+// a key count of two too, and each counter's picture stands clear of the counter before it.
 TEST_P(ShotsNavigation, EachCountReadsWholeAndEachPictureStandsClearOfTheCounterBefore) {
-    for (const quint32 powerups : {14u, 999u}) {
+    for (const auto& [powerups, tokens, keys] : {std::tuple{14u, 86, 5}, std::tuple{999u, 999, 99}}) {
         SCOPED_TRACE(powerups);
-        expectCountsWholeAndClear(GetParam(), powerups, powerups == 999u ? 999 : 86);
+        expectCountsWholeAndClear(GetParam(), powerups, tokens, keys);
     }
 }
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsNavigation, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

@@ -5,14 +5,19 @@
 
 #include "SlotsFixture.h"
 #include "features/lobby/LobbyDrive.h"
+#include "support/Finger.h"
 
 #include "core/contracts/IGameRoomModel.h"
 #include "core/contracts/ISlotsGameModel.h"
+#include "core/contracts/ITournamentModel.h"
+#include "core/events/AMQPEvent.h"
 #include "core/events/ApplicationEvent.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BillboardEvent.h"
 #include "core/events/SlotsEvent.h"
 #include "core/records/SlotSymbolDTO.h"
+#include "core/records/TournamentStatusDTO.h"
+#include "core/util/Model.h"
 #include "features/lobby/views/CurrencyButton.h"
 #include "features/slots/views/BigWinAnimation.h"
 #include "features/slots/views/ClassicSlotsAssets.h"
@@ -22,6 +27,7 @@
 #include "features/slots/views/GpuBetSelector.h"
 #include "features/slots/views/GpuValueDisplay.h"
 #include "features/slots/views/SlotsAssetLoader.h"
+#include "features/slots/views/TournamentStatusDisplay.h"
 #include "features/slots/views/WinAnimation.h"
 #include "ui/gpu/ScreenNavigator.h"
 #include "ui/gpu/kit/GpuImages.h"
@@ -193,6 +199,53 @@ TEST_P(SlotsJourney, TheReelsStandInTheMiddleOfTheCabinetAndEveryControlTakesAFi
     drive.driver.tapAt(onScene(last).center());
     EXPECT_FALSE(bet->isListOpen());
     EXPECT_EQ(qint64(machine->slotsGameModel()->currentBetAmount()), value);
+}
+
+// On a phone the machine's own captions read at 12 px or more in the languages whose words run
+// longest and widest: the bar's experience, the bet's and the payout's captions, and the tournament
+// panel, waiting for the next tournament and then running with its pot and leaders.
+TEST_P(SlotsJourney, OnAPhoneTheMachinesCaptionsAndTheTournamentPanelRead) {
+    if (GetParam() != FormFactor::Phone) GTEST_SKIP() << "the floor is the phone's";
+    ClassicSlotsScreen* machine = openMachine();
+    ASSERT_TRUE(machine);
+    TournamentStatusDisplay* panel = machine->tournamentPanel();
+    ASSERT_TRUE(panel && panel->isVisible());
+    const auto expectCaptionsRead = [&](const std::string& where) {
+        for (const QString& name : {QStringLiteral("slotsXpLabel"), QStringLiteral("slotsLevelLabel")}) {
+            QQuickItem* label = drive.driver.find(name);
+            ASSERT_TRUE(label) << name.toStdString();
+            EXPECT_GE(shownPixelSize(label), 11.99) << where << ": " << name.toStdString();
+        }
+        for (GpuText* caption : {machine->betCaption(), machine->payoutCaption()})
+            EXPECT_GE(caption->shownFontSize() * onScreen(caption).height() / caption->height(), 11.99)
+                << where << ": \"" << caption->text().toStdString() << "\"";
+    };
+    const auto expectAllRead = [&](const char* what) {
+        expectReadableAndPressableInLanguages(
+            drive.driver, [panel] { return panel; }, what);
+        for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("ru_RU"), QStringLiteral("fr_FR")}) {
+            drive.driver.switchLanguage(locale, QString::fromLatin1(what));
+            expectCaptionsRead(std::string(what) + " in " + locale.toStdString());
+        }
+        drive.driver.switchLanguage(QStringLiteral("en_US"), QString::fromLatin1(what));
+    };
+    expectAllRead("the waiting panel");
+
+    auto tournament = drive.get<ITournamentModel>();
+    tournament->setIsInitialized(true);
+    tournament->addPlayers(
+        Json::array({{{"id", "a"}, {"name", "Mina"}, {"avatarUrl", ""}, {"place", 0}, {"points", 105}},
+                     {{"id", "b"}, {"name", "Otto"}, {"avatarUrl", ""}, {"place", 0}, {"points", 98}},
+                     {{"id", "c"}, {"name", "Lucie"}, {"avatarUrl", ""}, {"place", 0}, {"points", 64}}}));
+    drive.bus().dispatchNew<AMQPEvent>(
+        AMQPEvent::TOURNAMENT_STATUS,
+        makeDTO<TournamentStatusDTO>(Json{{"round", {{"state", "running"}, {"timeLeft", 754}}},
+                                          {"rewards", {{{"coins", 6000}}, {{"coins", 2500}}}}}));
+    machine->updateTournament(*tournament);
+    drive.driver.advance(300);
+    ASSERT_EQ(panel->leaderboardItems().size(), 3);
+    drive.driver.shotInLanguages("slots-tournament-running");
+    expectAllRead("the running panel");
 }
 
 // The cabinet stands whole in the window below the top bar, the bar's home button whole inside the

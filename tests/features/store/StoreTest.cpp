@@ -186,18 +186,22 @@ TEST_P(ShotsStore, CoinsTokensKeysAndTheConversionQuestion) {
     journey.expectNoProblems();
 }
 
-// The phone's collections tab as the eye meets it: each city's status (its level, its count) in the
-// language just chosen, at 12 px or more, in English and in the longest and widest languages.
-TEST(PhoneStore, TheCollectionsTabReadsInTheLanguageJustChosen) {
+// The phone's store as the eye meets it, tab by tab: every caption (the converter's, the power-ups'
+// pictures, each city's status in the collections) in the language just chosen, at 12 px or more,
+// in English and in the longest and widest languages.
+TEST(PhoneStore, EveryTabReadsInTheLanguageJustChosen) {
     StoreJourney journey(FormFactor::Phone);
     journey.setBalances(5400, 12);
     journey.driver.tap(QStringLiteral("coinsButton"));
     journey.driver.advance(1000);
     ASSERT_TRUE(journey.store()->isVisible());
-    journey.driver.tap(QStringLiteral("collectionsTabButton"));
-    journey.driver.advance(1000);
-    expectReadableAndPressableInLanguages(
-        journey.driver, [&journey] { return journey.store(); }, "the collections tab");
+    for (const char* tab :
+         {"coinsTabButton", "tokensTabButton", "keysTabButton", "powerUpsTabButton", "collectionsTabButton"}) {
+        journey.driver.tap(QString::fromLatin1(tab));
+        journey.driver.advance(1000);
+        expectReadableAndPressableInLanguages(
+            journey.driver, [&journey] { return journey.store(); }, tab);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsStore, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

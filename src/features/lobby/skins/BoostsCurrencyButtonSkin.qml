@@ -76,9 +76,12 @@ MouseArea {
         State { name: "idle" },
         State {
             name: "active"
+            // The time left takes the room up to the icon, so that 23 ч 59 мин reads at 12 px.
             PropertyChanges {
                 target: label
+                x: 34
                 y: 13
+                width: skin.width - 36
                 fontSize: 14
                 text: skin.hostComponent ? skin.hostComponent.timeLeftText : ""
             }

@@ -2,8 +2,8 @@ import QtQuick
 import Caldmere
 
 // The lobby tabs. On a tablet three tiles in a row on a panel; on a phone a column at the right
-// edge, where the normal and the specialty tab share the top place (the one that is not current
-// shows) and the slots tab sits below.
+// edge: the normal tab at the top, the slots tab below it and the specialty tab under that, the two
+// bingo tabs a little wider for Ciudades. The current lobby's tab shows too, lit and unpressable.
 Item {
     id: skin
     property var hostComponent
@@ -35,9 +35,8 @@ Item {
             compact: skin.phone
             x: skin.phone ? 160 - width : 0
             y: 0
-            width: skin.phone ? 64 : 84
+            width: skin.phone ? 72 : 84
             height: skin.phone ? 88 : 96
-            visible: !skin.phone || !current
             onPressed: hostComponent.onNormalLobbyButtonClick()
             // A globe: the sea with two continents.
             Box {
@@ -55,10 +54,9 @@ Item {
             caption: qsTranslate("lobby", "lobby_selector_special")
             compact: skin.phone
             x: skin.phone ? 160 - width : 94
-            y: 0
-            width: skin.phone ? 64 : 84
+            y: skin.phone ? 192 : 0
+            width: skin.phone ? 72 : 84
             height: skin.phone ? 88 : 96
-            visible: !skin.phone || normalTab.current
             onPressed: hostComponent.onSpecialityLobbyButtonClick()
             // A star in a burst.
             KitShape {

@@ -373,7 +373,7 @@ Item {
         x: skin.phone ? 640 : (dock.visible ? 580 : 241 + hostComponent.tabsXOffset)
         y: skin.phone ? 62 : 602
         width: skin.phone ? 160 : 272
-        height: skin.phone ? 200 : 96
+        height: skin.phone ? 280 : 96
     }
 
     states: [

@@ -220,7 +220,8 @@ Item {
             }
             CurrencyButton {
                 objectName: "keyButton"
-                width: skin.phone ? 88 : 104; height: 40
+                // On phones wide enough for two digits at the bar's smallest type.
+                width: skin.phone ? 96 : 104; height: 40
                 linkageName: "BKeysBar"
                 updateSoundName: "Mystery_Box_Added"
                 deltaColor: 0xFFC629
@@ -232,20 +233,20 @@ Item {
         // The boosts and the free tokens: at the end of the phone's strip, below it on tablets.
         BoostsCurrencyButton {
             objectName: "boostsCurrencyButton"
-            x: skin.phone ? 542 : 214
+            x: skin.phone ? 550 : 214
             y: skin.phone ? 3 : 70
-            width: skin.phone ? 112 : 130; height: 40
+            width: skin.phone ? 114 : 130; height: 40
         }
         Row {
             id: freeTokensGroup
             objectName: "freeTokensGroup"
             visible: skin.host && skin.host.videoButtonShown
-            x: skin.phone ? 660 : 354
+            x: skin.phone ? 668 : 354
             y: skin.phone ? 3 : 70
             spacing: 4
             MouseArea {
                 objectName: "freeTokensButton"
-                width: skin.phone ? 136 : 150; height: 40
+                width: skin.phone ? 130 : 150; height: 40
                 onClicked: skin.host.onRewardedVideoRequestClick()
                 GlossButton {
                     anchors.fill: parent
@@ -256,7 +257,7 @@ Item {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -2
                     // Closer on the phone, where the word takes the room it needs at 12 px.
-                    spacing: skin.phone ? 4 : 6
+                    spacing: skin.phone ? 3 : 6
                     // The play sign of a video.
                     Box {
                         anchors.verticalCenter: parent.verticalCenter
@@ -270,6 +271,7 @@ Item {
                         }
                     }
                     NavTokenIcon { anchors.verticalCenter: parent.verticalCenter; width: 26; height: 19 }
+                    // On phones as wide as the button allows, so that Бесплатно reads at 12 px.
                     GlowLabel {
                         anchors.verticalCenter: parent.verticalCenter
                         width: skin.phone ? 74 : 60; height: 26
@@ -482,9 +484,11 @@ Item {
                 color: Theme.white
                 text: skin.host ? String(skin.host.levelNumber) : ""
             }
+            // On phones the group is drawn smaller: the track and its figures are larger there, so
+            // that the experience reads at 12 px.
             Box {
-                x: 94; y: 14
-                width: 132; height: 22
+                x: 94; y: skin.phone ? 11 : 14
+                width: 132; height: skin.phone ? 28 : 22
                 radius: height / 2
                 color: Theme.ink
                 border.color: Theme.panelEdge
@@ -504,7 +508,7 @@ Item {
                     objectName: "slotsXpLabel"
                     anchors.fill: parent
                     fit: true
-                    fontSize: 14
+                    fontSize: skin.phone ? 18 : 14
                     color: Theme.white
                     horizontalAlignment: Text.AlignHCenter
                 }

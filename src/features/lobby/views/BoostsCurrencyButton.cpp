@@ -72,6 +72,10 @@ void BoostsCurrencyButton::tick() {
     if (left == 0) countdown_.cancel();
 }
 
+void BoostsCurrencyButton::languageChanged() {
+    if (!timeLeftText_.isEmpty()) tick();
+}
+
 void BoostsCurrencyButton::clickHandler() { MainViewManager::showStoreBoosts(); }
 
 }  // namespace caldmere

@@ -40,6 +40,8 @@ Q_SIGNALS:
 
 protected:
     void postConstructDispatch() override;
+    // The time left is told again in the new language's units at once, not at the next second.
+    void languageChanged() override;
 
 private:
     void showView(bool daubAlert);

@@ -85,7 +85,7 @@ Item {
         width: 158; height: 38
         fit: true
         wordWrap: true
-        minimumFontSize: 8
+        minimumFontSize: 12
         fontFamily: "extraBold"
         fontSize: 13
         outlineWidth: 1.5
@@ -125,7 +125,7 @@ Item {
                     x: 32; y: 2
                     width: 104; height: 30
                     fit: true
-                    minimumFontSize: 8
+                    minimumFontSize: 12
                     fontFamily: "extraBold"
                     fontSize: 13
                     // White on the highlight reads with an ink edge.

@@ -12,8 +12,8 @@ Item {
     ChatComponent {
         objectName: "chatComponent"
         type: "slot"
-        x: 0; y: 196
-        width: 104; height: 280
+        x: 0; y: 250
+        width: 104; height: 226
         visible: skin.hostComponent ? skin.hostComponent.hasFullView : false
     }
 }

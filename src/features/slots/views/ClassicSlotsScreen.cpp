@@ -37,11 +37,15 @@ QString caption(const char* key) {
 }
 
 // A gold caption in the top-left corner of an LED box (the bet's, the payout's), clear of its digits.
-GpuText* boxCaption(QQuickItem* box) {
-    auto* text = new GpuText(150, 18, {}, ClassicSlotsAssets::DEFAULT_FONT_NAME, 15, QColor(0xFFC629), box);
+// The name over a box of the deck, at its upper left. On the phone, where the whole machine is drawn
+// smaller, it is larger and stands down the box's left side, clear of the figures at its right.
+GpuText* boxCaption(QQuickItem* box, bool phone) {
+    auto* text = phone ? new GpuText(104, 34, {}, ClassicSlotsAssets::DEFAULT_FONT_NAME, 20, QColor(0xFFC629), box)
+                       : new GpuText(150, 18, {}, ClassicSlotsAssets::DEFAULT_FONT_NAME, 15, QColor(0xFFC629), box);
     text->setOutline(QColor(0x00194C), 3);
     text->setShrinkToFit(true);
-    text->setPosition({8, 1});
+    if (phone) text->setVAlign(Qt::AlignVCenter);
+    text->setPosition(phone ? QPointF(6, 3) : QPointF(8, 1));
     return text;
 }
 
@@ -159,13 +163,13 @@ void ClassicSlotsScreen::setUp() {
     maxBetButton_->setObjectName(QStringLiteral("maxBetButton"));
     betSelector_ = new GpuBetSelector(this);
     betSelector_->setObjectName(QStringLiteral("betSelector"));
-    betCaption_ = boxCaption(betSelector_);
+    betCaption_ = boxCaption(betSelector_, phone_);
     betCaption_->setObjectName(QStringLiteral("betCaption"));
     if (model_) betSelector_->setSlotsGameModel(model_);
     winDisplay_ =
         new GpuValueDisplay(260, 40, QStringLiteral("0"), ClassicSlotsAssets::LED_FONT_NAME, 30, 0xE21017, false, this);
     winDisplay_->setObjectName(QStringLiteral("winDisplay"));
-    payoutCaption_ = boxCaption(winDisplay_);
+    payoutCaption_ = boxCaption(winDisplay_, phone_);
     payoutCaption_->setObjectName(QStringLiteral("payoutCaption"));
     autoSpinButton_ = new ClassicSlotsAutoSpinButton(
         face(ButtonAssets::auto_spin_button_up), face(ButtonAssets::auto_spin_button_down),
@@ -417,11 +421,11 @@ void ClassicSlotsScreen::layout() {
     betSelector_->setTouchMargin(phone_ ? PHONE_BET_TOUCH_MARGIN : 0);
     // The bet list's rows a finger high on the phone, where the whole screen is drawn smaller.
     betSelector_->setRowHeight(phone_ ? std::ceil(PHONE_TOUCH_TARGET / s) : 40);
-    // The panel stands at the upper left at full size; on phones, slightly smaller than the rest and
-    // in the margin left of the moved cabinet.
+    // The panel stands at the upper left at full size, on phones in the margin left of the moved
+    // cabinet, where its captions read at 12 px.
     if (tournamentPanel_) {
         tournamentPanel_->setTransformOrigin(QQuickItem::TopLeft);
-        tournamentPanel_->setScale(phone_ ? s * 29.0 / 30.0 : 1);
+        tournamentPanel_->setScale(1);
         tournamentPanel_->setPosition(phone_ ? QPointF(0, 50) : QPointF(0, 66));
     }
     place(winAnimation_, overlayX, overlayY, k);

@@ -80,11 +80,12 @@ Item {
         spacing: 6
         GlowLabel {
             objectName: "coinsCanLabel"
-            width: 70; height: 34
+            // Wider on the phone, where the store is drawn smaller: "Vous recevez" reads at 12 px.
+            width: strip.compact ? 100 : 70; height: 34
             fit: true
             minimumFontSize: 9
             fontFamily: "extraBold"
-            fontSize: 14
+            fontSize: strip.compact ? 16 : 14
             color: Theme.white
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter

@@ -123,22 +123,39 @@ void GpuText::paint(QPainter* painter) {
     paintText(painter, boundingRect(), text_, BitmapFonts::font(face_, size_), look);
 }
 
-void GpuText::paintText(QPainter* painter, const QRectF& area, const QString& text, const QFont& font,
-                        const Look& look) {
-    if (text.isEmpty() || area.isEmpty()) return;
+double GpuText::fitScale(const QSizeF& area, const QString& text, const QFont& font, const Look& look) {
+    if (!look.shrinkToFit || text.isEmpty()) return 1;
     const QFontMetricsF metrics(font);
     const QStringList lines = text.split(u'\n');
     const double edge =
         (look.glow.isValid() ? look.glowRadius : 0) + (look.outline.isValid() ? look.outlineWidth / 2 : 0);
     double widest = 0;
     for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    const double step = lines.size() > 1 ? font.pixelSize() * 1.0 : metrics.height();
+    const double tall = step * double(lines.size() - 1) + metrics.height();
+    if (widest <= 0) return 1;
+    return std::max(0.05, std::min({1.0, (area.width() - 2 * edge) / widest, (area.height() - 2 * edge) / tall}));
+}
+
+double GpuText::shownFontSize() const {
+    Look look;
+    look.outline = outline_;
+    look.outlineWidth = outlineWidth_;
+    look.glow = glow_;
+    look.glowRadius = glowRadius_;
+    look.shrinkToFit = shrinkToFit_;
+    return size_ * fitScale(size(), text_, BitmapFonts::font(face_, size_), look);
+}
+
+void GpuText::paintText(QPainter* painter, const QRectF& area, const QString& text, const QFont& font,
+                        const Look& look) {
+    if (text.isEmpty() || area.isEmpty()) return;
+    const QFontMetricsF metrics(font);
+    const QStringList lines = text.split(u'\n');
     // Lines of a caption stand close, a font size apart, as on a button's face.
     const double step = lines.size() > 1 ? font.pixelSize() * 1.0 : metrics.height();
     const double tall = step * double(lines.size() - 1) + metrics.height();
-    double fit = 1;
-    if (look.shrinkToFit && widest > 0)
-        fit = std::min({1.0, (area.width() - 2 * edge) / widest, (area.height() - 2 * edge) / tall});
-    fit = std::max(fit, 0.05);
+    const double fit = fitScale(area.size(), text, font, look);
     // The block of lines in the area's own units, then drawn at the fitting scale about its corner.
     const double w = area.width() / fit, h = area.height() / fit;
     double top = 0;

@@ -62,6 +62,11 @@ public:
     };
     static void paintText(QPainter* painter, const QRectF& area, const QString& text, const QFont& font,
                           const Look& look);
+    // The share of the font's size at which the text is drawn into an area of SIZE: below 1 where it
+    // shrinks to fit.
+    static double fitScale(const QSizeF& size, const QString& text, const QFont& font, const Look& look);
+    // The size in design units at which the text is drawn, its shrinking to fit included.
+    double shownFontSize() const;
 
 Q_SIGNALS:
     void textChanged();
