@@ -26,10 +26,12 @@
 #include "features/room/views/MessageWindowComponent.h"
 #include "features/room/views/TipComponent.h"
 #include "ui/Clip.h"
+#include "ui/PictureItem.h"
 #include "ui/SymbolVisualElement.h"
 
 #include <gtest/gtest.h>
 #include <QSet>
+#include <cmath>
 #include <stdexcept>
 #include <tuple>
 
@@ -110,6 +112,30 @@ TEST(GameArea, TheFirstRoomAfterAStartShowsItsCity) {
     room.bus().dispatch(std::make_shared<BingoStateEvent>(BingoStateEvent::GAME_CONNECTING));
     room.driver.advance(100);
     EXPECT_EQ(linkage(room), QStringLiteral("BBackground_berlin"));
+}
+
+// The tablet's city is wider than the game area, which clips its sides: the picture behind the room
+// holds the middle that shows and no more, and holds the whole city again when the area grows past it.
+TEST(GameArea, TheCityBehindTheRoomHoldsOnlyWhatTheAreaShows) {
+    Room room;
+    auto* area = gameArea(room);
+    ASSERT_NE(area, nullptr);
+    room.choose(QStringLiteral("berlin"), QStringLiteral("Berlin"));
+    room.bus().dispatch(std::make_shared<BingoStateEvent>(BingoStateEvent::GAME_CONNECTING));
+    room.driver.advance(100);
+    auto* backdrop = qobject_cast<PictureItem*>(room.driver.find(QStringLiteral("cityBackgroundGpu")));
+    ASSERT_NE(backdrop, nullptr);
+    const double shown = area->width();
+    ASSERT_LT(shown, backdrop->width()) << "the tablet's city is wider than its area";
+    const QRectF whole(0, 0, backdrop->width(), backdrop->height());
+    const QRectF middle = backdrop->mapRectFromItem(area, QRectF(0, 0, area->width(), area->height())) & whole;
+    EXPECT_EQ(backdrop->paintedArea(),
+              QRectF(QPointF(std::floor(middle.left()), 0), QPointF(std::ceil(middle.right()), backdrop->height())));
+    EXPECT_LE(backdrop->paintedArea().width(), shown + 1);
+
+    area->setWidth(backdrop->width() + 40);
+    room.driver.advance(50);
+    EXPECT_EQ(backdrop->paintedArea(), whole);
 }
 
 TEST(GameArea, PhoneBackgroundsStretchOnNarrowScreensAndTheMaskCropsToTheVisibleWidth) {

@@ -43,6 +43,9 @@ Item {
             content: RoomBackdrop {
                 objectName: "cityBackgroundGpu"
                 width: body.roomWidth; height: roomBackground.height
+                // The area clips the sides of a city wider than itself: the picture holds only the
+                // middle that shows.
+                shownArea: Qt.rect((body.roomWidth - body.width) / 2, 0, body.width, height)
             }
         }
         onLoaded: body.hostComponent.partAdded("cityBackgroundGpu")
