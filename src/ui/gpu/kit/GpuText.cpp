@@ -109,8 +109,7 @@ void GpuText::fit() {
     if (autoSize_) setSize(textSize());
 }
 
-void GpuText::paint(QPainter* painter) {
-    if (text_.isEmpty()) return;
+GpuText::Look GpuText::look() const {
     Look look;
     look.hAlign = hAlign_;
     look.vAlign = vAlign_;
@@ -120,7 +119,12 @@ void GpuText::paint(QPainter* painter) {
     look.glow = glow_;
     look.glowRadius = glowRadius_;
     look.shrinkToFit = shrinkToFit_;
-    paintText(painter, boundingRect(), text_, BitmapFonts::font(face_, size_), look);
+    return look;
+}
+
+void GpuText::paint(QPainter* painter) {
+    if (text_.isEmpty()) return;
+    paintText(painter, boundingRect(), text_, BitmapFonts::font(face_, size_), look());
 }
 
 double GpuText::fitScale(const QSizeF& area, const QString& text, const QFont& font, const Look& look) {
@@ -138,13 +142,7 @@ double GpuText::fitScale(const QSizeF& area, const QString& text, const QFont& f
 }
 
 double GpuText::shownFontSize() const {
-    Look look;
-    look.outline = outline_;
-    look.outlineWidth = outlineWidth_;
-    look.glow = glow_;
-    look.glowRadius = glowRadius_;
-    look.shrinkToFit = shrinkToFit_;
-    return size_ * fitScale(size(), text_, BitmapFonts::font(face_, size_), look);
+    return size_ * fitScale(size(), text_, BitmapFonts::font(face_, size_), look());
 }
 
 void GpuText::paintText(QPainter* painter, const QRectF& area, const QString& text, const QFont& font,

@@ -73,6 +73,8 @@ Q_SIGNALS:
 
 private:
     void fit();
+    // How the text is drawn, from its properties.
+    Look look() const;
 
     QString text_, face_;
     int size_ = 12;
