@@ -82,6 +82,13 @@ void MobileMainMediator::onRequestGuestLoginInterface() {
 
 void MobileMainMediator::destroy() {
     QObject::disconnect(loginUIWatch_);
+    // The guest popups go with the application that asked for them, one that shows taken off the
+    // screen first, which ends its own mediator.
+    for (const auto& each : std::exchange(guestUIs_, {})) {
+        if (!each) continue;
+        if (each->isOpen()) each->remove();
+        each->deleteLater();
+    }
     if (symbolRegistry_) {
         symbolRegistry_->removeRequest(LOGIN_SYMBOL, this);
         symbolRegistry_->removeRequest(PHONE_LOGIN_SYMBOL, this);

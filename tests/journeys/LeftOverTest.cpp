@@ -105,6 +105,28 @@ TEST_P(LeftOver, ATimeOutInTheBackgroundAndTheLoginAgain) {
     });
 }
 
+// The guest sign-up, open as the application is made again on a device that has no player yet, goes
+// with the application that made it, and its background with it.
+class LeftOverNewDevice : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(LeftOverNewDevice, AStartAgainWithTheGuestSignUpOpen) {
+    LiveObjects::start();
+    Driver driver{GetParam()};
+    driver.useDevServer();
+    driver.start();
+    driver.advance(2000);
+    expectNothingLeftOver(driver, [&] {
+        driver.tap(QStringLiteral("guestButton"));
+        driver.advance(1000);
+        ASSERT_NE(driver.find(QStringLiteral("userName")), nullptr);
+        driver.restart();
+        driver.advance(3000);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, LeftOverNewDevice, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
 // What the game deletes later in a timer of the fake clock goes with the driver's next step, as it
 // does in the event loop: the loading screen's skin, dropped when the progress reaches its end,
 // stayed alive with its evening sky until the application was made again.

@@ -222,8 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PopupQueueRules, ::testing::ValuesIn(rows));
 TEST_F(PopupQueueFixture, DuplicatesAreByClassNotInstance) {
     EXPECT_TRUE(PopupQueue::comparePopupType(popup("p1"), popup("p2")));
     EXPECT_FALSE(PopupQueue::comparePopupType(popup("p1"), popup("q1")));
-    queue->addPopup(popup("p1"));
+    EXPECT_TRUE(queue->addPopup(popup("p1")));
     EXPECT_TRUE(queue->checkIfTypeExists(popup("p9")));
+    EXPECT_FALSE(queue->addPopup(popup("p2"))) << "refused, and told so: its maker lets it go";
     EXPECT_FALSE(queue->checkIfTypeExists(popup("q1")));
 }
 

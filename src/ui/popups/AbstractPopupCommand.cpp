@@ -16,7 +16,17 @@ void AbstractPopupCommand::execute() {
     configurePopup();
     // The popup's members were injected as it was made; its mediators come when it reaches the
     // window, as for every component.
-    popupQueue->addPopup(popup_, frontOfQueue);
+    queuePopup();
+}
+
+void AbstractPopupCommand::queuePopup() {
+    if (popupQueue->addPopup(popup_, frontOfQueue)) return;
+    // Refused: it never opens, so no close notice ends the command's hold on it. The hooks may hold
+    // the last reference to this command.
+    const auto self = shared_from_this();
+    hooks_.clear();
+    QObject::disconnect(fitWatch_);
+    if (popup_) popup_->discard();
 }
 
 void AbstractPopupCommand::createInstance() {

@@ -45,6 +45,8 @@ protected:
     // Stops hearing the popup; subclasses add their close-time work around it.
     virtual void onClose();
     void recenterPopup();
+    // Hands the popup to the queue; one the queue refuses goes at once, unheard.
+    void queuePopup();
 
     AbstractSkinnablePopupComponent* popupComponent() const { return popup_; }
     Bus* remoteLogBus() const override { return eventDispatcher.get(); }

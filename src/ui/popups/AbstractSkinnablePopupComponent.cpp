@@ -56,6 +56,11 @@ void AbstractSkinnablePopupComponent::close() {
     notify(PopupEvent::CLOSE);
 }
 
+void AbstractSkinnablePopupComponent::discard() {
+    detachSkin();
+    deleteLater();
+}
+
 void AbstractSkinnablePopupComponent::center() { PopupLayer::center(this, popupParent_); }
 
 void AbstractSkinnablePopupComponent::confirm() {

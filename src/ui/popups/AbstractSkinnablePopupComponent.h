@@ -46,6 +46,10 @@ public:
     void confirm() override;
     void cancel() override;
 
+    // For a popup that was never opened (the queue refused it): lets go of its skin while the popup
+    // is whole, whose bindings read the popup, then goes after the skin.
+    void discard();
+
     // Whether it is on the popup layer now.
     bool isOpen() const;
     // The scale the popup command gave the skin to fit it on the screen; 1 when it fits.

@@ -30,10 +30,10 @@ bool PopupQueue::checkIfTypeExists(IPopup* popup) const {
 
 bool PopupQueue::isEmpty() const { return !current_ && active_.length() == 0 && passive_.length() == 0; }
 
-void PopupQueue::addPopup(IPopup* popup, bool frontOfQueue) {
+bool PopupQueue::addPopup(IPopup* popup, bool frontOfQueue) {
     note("addPopup");
-    if (!popup) return;
-    if (!popup->allowMultiples() && checkIfTypeExists(popup)) return;
+    if (!popup) return false;
+    if (!popup->allowMultiples() && checkIfTypeExists(popup)) return false;
     auto place = [popup, frontOfQueue](PopupCollection& list) {
         if (frontOfQueue)
             list.addPopupNext(popup);
@@ -42,11 +42,12 @@ void PopupQueue::addPopup(IPopup* popup, bool frontOfQueue) {
     };
     if (popup->isDeferred() || paused_) {
         place(deferred_);
-        return;
+        return true;
     }
     place(popup->isActive() ? active_ : passive_);
     show();
     announce(PopupQueueEvent::POPUP_ADDED);
+    return true;
 }
 
 void PopupQueue::show() {

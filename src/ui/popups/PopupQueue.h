@@ -20,8 +20,9 @@ public:
     PopupQueue(const PopupQueue&) = delete;
     PopupQueue& operator=(const PopupQueue&) = delete;
 
-    // Queues the popup at the end of its list, or at the front when asked.
-    void addPopup(IPopup* popup, bool frontOfQueue = false);
+    // Queues the popup at the end of its list, or at the front when asked. False when it is refused
+    // (its class waits or shows, and it allows no multiples): it stays its maker's, who lets it go.
+    bool addPopup(IPopup* popup, bool frontOfQueue = false);
     // Opens the next popup when none shows.
     void show();
     void lock();

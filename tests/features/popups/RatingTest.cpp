@@ -14,6 +14,7 @@
 #include "features/popups/views/MobileFeedbackPopupComponent.h"
 #include "features/popups/views/MobileRatingPopupComponent.h"
 #include "support/Finger.h"
+#include "support/LiveObjects.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
@@ -121,6 +122,35 @@ TEST_P(Rating, APressOutsideAnswersNotNowOnlyAfterTwoSeconds) {
     f.driver.advance(3000);
     EXPECT_EQ(popup(f), nullptr) << "the second prompt was dropped";
     EXPECT_TRUE(second.isEmpty());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+// Prompts asked for while one shows are refused, and nothing of them stays: once the one shown is
+// answered, no rating popup and no part of its skin is left.
+TEST_P(Rating, APromptAskedForAgainWhileOneShowsLeavesNothingBehind) {
+    SettingsDrive f(GetParam());
+    f.login();
+    f.closeFirstPopups();
+    LiveObjects::start();
+    const auto left = [] {
+        std::string rating;
+        for (const auto& [name, count] : LiveObjects::byClass())
+            if (count > 0 && QString::fromStdString(name).contains(QStringLiteral("Rating")))
+                rating += name + " " + std::to_string(count) + "; ";
+        return rating;
+    };
+    QStringList answers;
+    ask(f, answers);
+    f.driver.advance(500);
+    ASSERT_NE(popup(f), nullptr);
+    ask(f, answers);
+    ask(f, answers);
+    f.driver.advance(500);
+    f.driver.tap(QStringLiteral("notNowButton"));
+    f.driver.advance(3000);
+    EXPECT_EQ(popup(f), nullptr);
+    EXPECT_EQ(answers, QStringList{RatingConstants::NOT_NOW});
+    EXPECT_EQ(left(), "");
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

@@ -83,7 +83,7 @@ void BillboardDisplayCommand::applyRules() {
     }
     createInstance();
     configurePopup();
-    popupQueue->addPopup(popupComponent(), frontOfQueue);
+    queuePopup();
 }
 
 bool BillboardDisplayCommand::leadsToSlots() const {

@@ -87,6 +87,9 @@ void GuestLoginMediator::closePopup() {
 
 void GuestLoginMediator::destroy() {
     symbolRegistry->removeRequest(BACKGROUND, this);
+    // A popup taken away without this mediator closing it (the application that made it went) leaves
+    // its background to go with it; the loading screen's holder lets go of what is deleted.
+    if (background_) background_->deleteLater();
     AbstractMediator::destroy();
 }
 
