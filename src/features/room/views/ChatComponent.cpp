@@ -1,4 +1,5 @@
 #include "features/room/views/ChatComponent.h"
+#include "platform/NextFrame.h"
 
 #include "assets/ResourceManager.h"
 #include "core/contracts/ServiceHandlers.h"
@@ -155,14 +156,7 @@ void ChatComponent::addLine(const QString& markup) {
     ++messageCount_;
     // Laying out the hundred lines costs far more than a line does: the text goes out at the next
     // frame, once for all the lines that came before it, so a flood of lines cannot hold the room.
-    if (!clock_) {
-        showHistory();
-    } else if (!pendingHistory_) {
-        pendingHistory_ = clock_->onFrame([this](qint64) {
-            pendingHistory_.reset();
-            showHistory();
-        });
-    }
+    onceAtNextFrame(clock_, pendingHistory_, [this] { showHistory(); });
 }
 
 void ChatComponent::showHistory() {

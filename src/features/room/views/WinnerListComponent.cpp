@@ -1,4 +1,5 @@
 #include "features/room/views/WinnerListComponent.h"
+#include "platform/NextFrame.h"
 
 #include "core/events/AMQPEvent.h"
 #include "core/records/BingoCalledDTO.h"
@@ -87,14 +88,7 @@ void WinnerListComponent::append(std::vector<std::shared_ptr<UserDTO>> more) {
     rows_->append(std::move(more));
     // The rows shown stay as they are; what follows the count (the panel's size, the strip) goes once
     // a frame, so a flood of bingos cannot hold the room.
-    if (!clock_) {
-        Q_EMIT winnersChanged();
-    } else if (!pendingCount_) {
-        pendingCount_ = clock_->onFrame([this](qint64) {
-            pendingCount_.reset();
-            Q_EMIT winnersChanged();
-        });
-    }
+    onceAtNextFrame(clock_, pendingCount_, [this] { Q_EMIT winnersChanged(); });
 }
 
 void WinnerListComponent::scrollToEnd() {
