@@ -65,6 +65,7 @@ Item {
             text: qsTranslate("store", "boosts_daub_alert_title")
         }
         ListView {
+            id: daubAlertList
             objectName: "daubAlertList"
             width: Math.min(parent.width, count * (tileWidth + 8))
             anchors.horizontalCenter: parent.horizontalCenter
@@ -76,7 +77,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             model: skin.hostComponent && skin.hostComponent.daubAlertPackages ? skin.hostComponent.daubAlertPackages : []
             delegate: DaubAlertIR {
-                width: ListView.view.tileWidth; height: ListView.view.height
+                width: daubAlertList.tileWidth; height: ListView.view.height
                 itemIndex: index
                 data: modelData
             }
@@ -91,6 +92,7 @@ Item {
             text: qsTranslate("store", "boosts_auto_bingo_title")
         }
         ListView {
+            id: autoBingoList
             objectName: "autoBingoList"
             width: Math.min(parent.width, count * (tileWidth + 8))
             anchors.horizontalCenter: parent.horizontalCenter
@@ -102,7 +104,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             model: skin.hostComponent && skin.hostComponent.autoBingoPackages ? skin.hostComponent.autoBingoPackages : []
             delegate: AutoBingoIR {
-                width: ListView.view.tileWidth; height: ListView.view.height
+                width: autoBingoList.tileWidth; height: ListView.view.height
                 itemIndex: index
                 data: modelData
             }
