@@ -292,7 +292,13 @@ TEST_P(ShotsProfile, AccountAchievementsAndTheEarnedPopup) {
     auto* popup = qobject_cast<AchievementPopupComponent*>(f.driver.find(QStringLiteral("achievementPopup")));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->contentVisible());
-    f.driver.shot(QStringLiteral("achievement-earned"));
+    // On the phone every line of it reads at 12 px or more, the player's rank among them.
+    if (GetParam() == FormFactor::Phone)
+        expectReadableAndPressableInLanguages(
+            f.driver, [&f] { return f.driver.find(QStringLiteral("achievementPopup")); }, "the earned popup",
+            QStringLiteral("achievement-earned"));
+    else
+        f.driver.shotInLanguages(QStringLiteral("achievement-earned"));
     f.expectNoProblems();
 }
 
