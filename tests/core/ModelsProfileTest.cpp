@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <limits>
 
 using namespace caldmere;
 
@@ -74,6 +75,24 @@ TEST_F(ModelsProfile, SpendingWhileTokensAreLockedKeepsTheLockedTokens) {
 
     profile->reset();
     EXPECT_EQ(profile->token(), 70);
+}
+
+// A balance at an end of 32 bits stays there: an amount from outside or a lock never wraps it round
+// to the other sign.
+TEST_F(ModelsProfile, TokensHoldAtTheEndsOfTheirRange) {
+    const qint32 top = std::numeric_limits<qint32>::max(), bottom = std::numeric_limits<qint32>::min();
+    profile->setToken(bottom);
+    profile->setLockedTokens(20);
+    EXPECT_EQ(profile->token(), bottom);
+    profile->setLockedTokens(-20);
+    profile->setToken(top);
+    EXPECT_EQ(profile->token(), top);
+    profile->setLockedTokens(0);
+    profile->addTokens(top);
+    EXPECT_EQ(profile->token(), top);
+    profile->setToken(-10);
+    profile->addTokens(bottom);
+    EXPECT_EQ(profile->token(), bottom);
 }
 
 TEST_F(ModelsProfile, ExperienceMovesTheLevelModelOnlyWhenItChanges) {

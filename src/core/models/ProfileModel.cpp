@@ -71,7 +71,7 @@ void ProfileModel::setToken(qint32 value) {
     bindings().dispatch(std::make_shared<PropertyChangeEvent>(QStringLiteral("token"), old, token()));
 }
 
-void ProfileModel::addTokens(qint32 amount) { setToken(loose::toInt32(double(storedToken_) + double(amount))); }
+void ProfileModel::addTokens(qint32 amount) { setToken(loose::clampToInt32(qint64(storedToken_) + amount)); }
 
 void ProfileModel::setName(const QString& value) { writeProperty(*this, name_, value, QStringLiteral("name")); }
 void ProfileModel::setLevel(qint32 value) { writeProperty(*this, level_, value, QStringLiteral("level")); }
