@@ -164,6 +164,22 @@ TEST_F(ModelsProfile, ParsesAUserRecordAndBuildsOneBack) {
     EXPECT_TRUE(profile->toString().contains(QStringLiteral(",\n_token=60,\n")));
 }
 
+// A record of the player that names no one (its id missing, null or empty) keeps the signed-in
+// player: a profile reload with an ill-typed id left the id empty, and every later call, a
+// purchase among them, went out for no player.
+TEST_F(ModelsProfile, ARecordWithoutAnIdKeepsThePlayer) {
+    profile->parseUserVO(*makeVO<UserVO>(Json{{"id", "100001"}, {"tokens", 5}}));
+    for (const Json& record :
+         {Json{{"tokens", 7}}, Json{{"id", nullptr}, {"tokens", 7}}, Json{{"id", ""}, {"tokens", 7}}}) {
+        SCOPED_TRACE(record.dump());
+        profile->parseUserVO(*makeVO<UserVO>(record));
+        EXPECT_EQ(profile->userId(), QStringLiteral("100001"));
+        EXPECT_EQ(profile->token(), 7);
+    }
+    profile->parseUserVO(*makeVO<UserVO>(Json{{"id", 4711}}));
+    EXPECT_EQ(profile->userId(), QStringLiteral("4711"));
+}
+
 TEST_F(ModelsProfile, ThePlayerAsAFriendsListEntry) {
     profile->setUserId(QStringLiteral("9007199254740993"));
     profile->setName(QStringLiteral("Ada"));

@@ -106,7 +106,9 @@ void ProfileModel::setLockedTokens(qint32 value) {
 }
 
 void ProfileModel::parseUserVO(const UserVO& user) {
-    setUserId(user.id);
+    // A record that names no one (its id missing or null) still describes the signed-in player: it
+    // leaves the id, which every later call goes out for.
+    if (!user.id.isEmpty()) setUserId(user.id);
     setName(user.name);
     setAvatarUrl(user.avatarUrl);
     setBingos(user.bingos);
