@@ -192,6 +192,21 @@ TEST(ProfilePopup, TheAchievementsTabListsTheCatalogueAsItStandsAtEachOpening) {
     f.expectNoProblems();
 }
 
+// A rank from outside is a share of the players: the message says 0 to 100 percent, whatever the number.
+TEST(ProfilePopup, TheAchievementsTabTellsARankOutsideZeroToOneAsItsNearestEnd) {
+    Profile f;
+    for (const auto& [rank, percent] : std::vector<std::pair<double, const char*>>{
+             {1e10, "100"}, {1e300, "100"}, {-3.0, "0"}, {-1e300, "0"}, {0.999, "99"}}) {
+        SCOPED_TRACE(rank);
+        f.get<IProfileModel>()->setAchievementRank(rank);
+        f.open({{"tabName", "achievementTab"}});
+        ASSERT_NE(f.achievements(), nullptr);
+        EXPECT_EQ(f.achievements()->topMessage(),
+                  QStringLiteral("You have more achievements than %1% of all players!").arg(QLatin1String(percent)));
+    }
+    f.expectNoProblems();
+}
+
 // The profile keeps no skin while hidden, closed or sent away by the back key; each opening makes it
 // again and shows the figures, the tiles and the tab as before.
 TEST(ProfilePopup, AHiddenProfileHoldsNoSkinAndOpensAgainOnTheSameFiguresAndTab) {
