@@ -80,3 +80,38 @@ TEST(Bus, TypedListenerIgnoresOtherClasses) {
     auto copy = Special(QStringLiteral("t")).clone();
     EXPECT_NE(std::dynamic_pointer_cast<Special>(copy), nullptr);
 }
+
+// What a listener holds goes with its subscription, not at some later registration: an object whose
+// own bus holds a listener that keeps the object would otherwise keep itself for good. One that ends
+// its own subscription while it runs runs to its end; one whose bus goes first goes with the bus.
+TEST(Bus, WhatAListenerHoldsGoesWithItsSubscription) {
+    auto held = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = held;
+    Bus bus;
+    Subscription subscription = bus.on(QStringLiteral("t"), [held](const EventPtr&) {});
+    held.reset();
+    subscription.reset();
+    EXPECT_TRUE(watch.expired()) << "kept by a listener whose subscription went";
+
+    held = std::make_shared<int>(2);
+    watch = held;
+    int seen = 0;
+    subscription = bus.on(QStringLiteral("t"), [held, &subscription, &seen](const EventPtr&) {
+        subscription.reset();
+        seen = *held;
+    });
+    held.reset();
+    bus.dispatch(event("t"));
+    EXPECT_EQ(seen, 2);
+    EXPECT_TRUE(watch.expired());
+
+    held = std::make_shared<int>(3);
+    watch = held;
+    {
+        Bus shortLived;
+        subscription = shortLived.on(QStringLiteral("t"), [held](const EventPtr&) {});
+        held.reset();
+    }
+    EXPECT_TRUE(watch.expired()) << "kept after its bus went";
+    subscription.reset();
+}

@@ -2,6 +2,7 @@
 // same road is taken again and again, on both layouts. Two rounds first, so that what is made once for
 // the run is there, then three more that may add nearly nothing.
 
+#include "core/contracts/ISessionModel.h"
 #include "core/contracts/IStartupSequenceModel.h"
 #include "platform/Lifecycle.h"
 #include "support/Driver.h"
@@ -103,6 +104,25 @@ TEST_P(LeftOver, ATimeOutInTheBackgroundAndTheLoginAgain) {
         collectDailyBonus(driver);
         closeWelcome(driver);
     });
+}
+
+// A start again lets the application that went go whole, the device's parts it was given with it. After
+// a Facebook login the login's command stayed in a listener of the Facebook session that it had ended,
+// and through it the session, the start-up manager and the lifecycle and Facebook it was given: one more
+// of each at every start again.
+TEST_P(LeftOver, AStartAgainAfterAFacebookLoginLetsTheApplicationThatWentGo) {
+    logOut();
+    driver.tap(QStringLiteral("facebookButton"));
+    driver.advance(10000);
+    collectDailyBonus(driver);
+    closeWelcome(driver);
+    ASSERT_TRUE(driver.app().context().injector().get<ISessionModel>()->session());
+    const std::weak_ptr<Lifecycle> lifecycle = driver.app().platform().lifecycle;
+    const std::weak_ptr<Facebook> facebook = driver.app().platform().facebook;
+    driver.restart();
+    driver.advance(3000);
+    EXPECT_TRUE(lifecycle.expired()) << lifecycle.use_count() << " still hold the lifecycle";
+    EXPECT_TRUE(facebook.expired()) << facebook.use_count() << " still hold Facebook";
 }
 
 // The guest sign-up, open as the application is made again on a device that has no player yet, goes

@@ -17,7 +17,8 @@ namespace {
 QStringList trace;
 
 // A popup as the queue sees it. Its class letter decides its flags: a, b active; p, q passive;
-// m passive and several allowed; c passive and closing itself before its own open notice.
+// m passive and several allowed; n of m's class, allowing no others; c passive and closing itself
+// before its own open notice.
 class FakePopup : public IPopup {
 public:
     explicit FakePopup(QString name) : name_(std::move(name)) {}
@@ -44,6 +45,7 @@ public:
         trace << QStringLiteral("close:") + name_;
         bus_.dispatch(std::make_shared<PopupEvent>(PopupEvent::CLOSE, this));
     }
+    void discard() override { trace << QStringLiteral("discard:") + name_; }
     const QString& name() const { return name_; }
 
 protected:
@@ -93,6 +95,7 @@ std::unique_ptr<FakePopup> makePopup(const QString& name) {
             popup = std::make_unique<PopupQ>(name);
             break;
         case 'm':
+        case 'n':
             popup = std::make_unique<PopupM>(name);
             break;
         default:
@@ -192,9 +195,10 @@ const Row rows[] = {
     {"unlock releases the held ones", "L +p1 U x", "emptied added open:p1 close:p1 emptied", true},
     {"unlock with nothing waiting", "U", "emptied", true},
     {"lock keeps the shown popup", "+p1 L x", "open:p1 added close:p1 emptied", true},
-    {"empty, quietly: the shown closes, waiting ones dropped", "+a1 +p1 +q1 E", "open:a1 added added added close:a1",
-     true},
-    {"empty, announced, nothing shown, held ones dropped", "L +p1 E!", "emptied added emptied", true},
+    {"empty, quietly: waiting ones let go, the shown one closes", "+a1 +p1 +q1 E",
+     "open:a1 added added added discard:p1 discard:q1 close:a1", true},
+    {"empty, announced, nothing shown, held ones let go", "L +p1 E!", "emptied added discard:p1 emptied", true},
+    {"empty keeps the deferred ones", "P +p1 R +a1 P +q1 E R", "open:p1 added discard:a1 close:p1 open:q1", false},
     {"empty, announced, with nothing waiting: quiet", "+a1 E!", "open:a1 added close:a1", true},
     {"remove pending: the shown one stays", "+a1 +p1 -a1 -p1 x", "open:a1 added added removed close:a1 emptied", true},
     {"paused: new ones deferred, unpause opens them", "P +p1 +a1 R x x", "open:p1 close:p1 open:a1 close:a1 emptied",
@@ -205,6 +209,8 @@ const Row rows[] = {
     {"running deferred with none does nothing", "D", "", true},
     {"running deferred while paused puts it back", "P +p1 D R x", "open:p1 close:p1 emptied", true},
     {"run deferred applies the duplicate rule again", "P +p1 R +q1 P &p2 D", "open:p1 added", false},
+    {"a deferred popup refused when run is let go", "+a1 P +n1 R +m1 x D",
+     "open:a1 added added close:a1 open:m1 discard:n1", false},
     {"a popup closing before its open notice releases the queue", "+c1 +p1 x",
      "open:c1 close:c1 emptied added open:p1 added close:p1 emptied", true},
 };

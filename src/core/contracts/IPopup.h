@@ -46,6 +46,8 @@ public:
     virtual void open(QQuickItem* parent = nullptr) = 0;
     // Removes it, clears popupParent, and posts the close notice.
     void close() override = 0;
+    // Lets go of one that will not be opened, which the queue dropped: it goes, with what holds it.
+    virtual void discard() = 0;
 };
 
 }  // namespace caldmere

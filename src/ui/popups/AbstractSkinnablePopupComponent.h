@@ -46,9 +46,9 @@ public:
     void confirm() override;
     void cancel() override;
 
-    // For a popup that was never opened (the queue refused it): lets go of its skin while the popup
-    // is whole, whose bindings read the popup, then goes after the skin.
-    void discard();
+    // For a popup that was never opened (the queue refused or dropped it): lets go of its skin while
+    // the popup is whole, whose bindings read the popup, then goes after the skin.
+    void discard() override;
 
     // Whether it is on the popup layer now.
     bool isOpen() const;

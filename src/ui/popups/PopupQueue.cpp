@@ -119,7 +119,8 @@ void PopupQueue::runDeferredPopups() {
     if (deferred_.length() == 0) return;
     IPopup* popup = deferred_.shift();
     popup->setIsDeferred(false);
-    addPopup(popup, false);
+    // Refused now (one of its class came while it waited): it will never open, and nobody else holds it.
+    if (!addPopup(popup, false)) popup->discard();
 }
 
 void PopupQueue::removePendingPopup(IPopup* popup) {
@@ -134,8 +135,12 @@ void PopupQueue::removePendingPopup(IPopup* popup) {
 void PopupQueue::closeActivePopupAndEmptyQueue(bool announceEmptied) {
     note("closeActivePopupAndEmptyQueue");
     announceEmptied = announceEmptied && (active_.length() > 0 || passive_.length() > 0);
+    // The dropped ones never open, so no close notice lets their makers go: they are let go here.
+    std::vector<IPopup*> dropped(active_.items()->begin(), active_.items()->end());
+    dropped.insert(dropped.end(), passive_.items()->begin(), passive_.items()->end());
     active_.removeAll();
     passive_.removeAll();
+    for (IPopup* popup : dropped) popup->discard();
     if (current_) {
         suppressEmptied_ = !announceEmptied;
         current_->close();

@@ -29,12 +29,12 @@ public:
     void unlock();
     void pause();
     void unpause();
-    // Moves the first deferred popup into the normal flow.
+    // Moves the first deferred popup into the normal flow; one refused there is let go (discarded).
     void runDeferredPopups();
     // Takes a waiting popup out of its list; the shown one and deferred ones stay.
     void removePendingPopup(IPopup* popup);
-    // Drops every waiting popup and closes the shown one; queueEmptied follows only when asked
-    // and something was dropped.
+    // Lets every waiting popup go (discarded, never opened) and closes the shown one; deferred ones
+    // stay. queueEmptied follows only when asked and something was dropped.
     void closeActivePopupAndEmptyQueue(bool announce = false);
 
     bool checkIfTypeExists(IPopup* popup) const;

@@ -348,6 +348,34 @@ TEST(Friends, ARefusedPermissionShowsThePopupThatAsksAgainOrGivesUp) {
     EXPECT_EQ(granted, 2);
 }
 
+// A permission check that has answered lets go of what it was given: the service held its answered
+// callback, and through it the check's command and the command held the service, for good.
+TEST(Friends, AnAnsweredPermissionCheckLetsGoOfWhatItWasGiven) {
+    FriendsJourney robin;
+    auto& facebook = robin.facebook();
+    int granted = 0;
+    std::weak_ptr<int> given;
+    const auto check = [&] {
+        auto token = std::make_shared<int>(0);
+        given = token;
+        robin.bus().dispatchNew<BGameEvent>(
+            BGameEvent::CHECK_IF_HAVE_FRIENDS_PERMISSION,
+            BGameEvent::FriendsPermissionCheck{[token, &granted] { ++granted; }, [token] {}});
+        robin.driver.advance(500);
+    };
+    check();
+    EXPECT_EQ(granted, 1);
+    EXPECT_TRUE(given.expired()) << "granted at login";
+
+    facebook.revokePermission(QStringLiteral("user_friends"));
+    check();
+    ASSERT_NE(facebook.openDialog(), nullptr);
+    robin.driver.tap(QStringLiteral("dialogSendButton"));
+    robin.driver.advance(500);
+    EXPECT_EQ(granted, 2);
+    EXPECT_TRUE(given.expired()) << "granted on Facebook's own sheet";
+}
+
 }  // namespace
 
 namespace {

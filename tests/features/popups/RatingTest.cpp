@@ -15,6 +15,7 @@
 #include "features/popups/views/MobileRatingPopupComponent.h"
 #include "support/Finger.h"
 #include "support/LiveObjects.h"
+#include "ui/popups/PopupQueue.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
@@ -34,6 +35,14 @@ protected:
         for (QQuickItem* item = f.driver.find(QStringLiteral("rateButton")); item; item = item->parentItem())
             if (auto* rating = qobject_cast<MobileRatingPopupComponent*>(item)) return rating;
         return nullptr;
+    }
+    // The live objects of the rating popup's classes and its skin's, counted since LiveObjects::start().
+    static std::string ratingLeft() {
+        std::string rating;
+        for (const auto& [name, count] : LiveObjects::byClass())
+            if (count > 0 && QString::fromStdString(name).contains(QStringLiteral("Rating")))
+                rating += name + " " + std::to_string(count) + "; ";
+        return rating;
     }
     void pressAt(SettingsDrive& f, QPointF at) {
         QTest::mousePress(f.driver.window(), Qt::LeftButton, {}, at.toPoint());
@@ -132,13 +141,6 @@ TEST_P(Rating, APromptAskedForAgainWhileOneShowsLeavesNothingBehind) {
     f.login();
     f.closeFirstPopups();
     LiveObjects::start();
-    const auto left = [] {
-        std::string rating;
-        for (const auto& [name, count] : LiveObjects::byClass())
-            if (count > 0 && QString::fromStdString(name).contains(QStringLiteral("Rating")))
-                rating += name + " " + std::to_string(count) + "; ";
-        return rating;
-    };
     QStringList answers;
     ask(f, answers);
     f.driver.advance(500);
@@ -150,7 +152,30 @@ TEST_P(Rating, APromptAskedForAgainWhileOneShowsLeavesNothingBehind) {
     f.driver.advance(3000);
     EXPECT_EQ(popup(f), nullptr);
     EXPECT_EQ(answers, QStringList{RatingConstants::NOT_NOW});
-    EXPECT_EQ(left(), "");
+    EXPECT_EQ(ratingLeft(), "");
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+// A prompt still waiting when the queue is emptied (a failed start-up, the lobby's return) never
+// opens: nothing of it stays, popup, skin or command.
+TEST_P(Rating, APromptWaitingWhenTheQueueIsEmptiedLeavesNothingBehind) {
+    SettingsDrive f(GetParam());
+    f.login();
+    f.closeFirstPopups();
+    LiveObjects::start();
+    QStringList answers;
+    PopupQueue& queue = *f.get<PopupQueue>();
+    queue.lock();
+    ask(f, answers);
+    f.driver.advance(500);
+    ASSERT_EQ(queue.passivePopups().length(), 1) << "the prompt waits behind the lock";
+    EXPECT_EQ(popup(f), nullptr);
+    queue.closeActivePopupAndEmptyQueue(false);
+    queue.unlock();
+    f.driver.advance(3000);
+    EXPECT_EQ(popup(f), nullptr);
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(ratingLeft(), "");
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

@@ -307,7 +307,11 @@ void MobileFacebookService::getPermissions(ResultHandler handler) {
         for (const auto& connection : refreshListeners_) QObject::disconnect(connection);
         refreshListeners_.clear();
         log(QStringLiteral("getPermissions"), what);
-        if (permissionsSlot_) permissionsSlot_(Json::array());
+        // Emptied before it runs, as every slot here: an answered callback kept would keep its command,
+        // and the command this service.
+        ResultHandler handler = std::move(permissionsSlot_);
+        permissionsSlot_ = nullptr;
+        if (handler) handler(Json::array());
     };
     Facebook* extension = facebook.get();
     refreshListeners_.push_back(QObject::connect(extension, &Facebook::permissionsRefreshed,
@@ -324,7 +328,9 @@ void MobileFacebookService::askFriendsPermissions(GrantHandler handler) {
         for (const auto& connection : askListeners_) QObject::disconnect(connection);
         askListeners_.clear();
         log(QStringLiteral("askFriendsPermissions"), names.join(u','));
-        if (friendsPermissionSlot_) friendsPermissionSlot_(facebook->isPermissionGranted(FRIENDS_PERMISSION));
+        GrantHandler handler = std::move(friendsPermissionSlot_);
+        friendsPermissionSlot_ = nullptr;
+        if (handler) handler(facebook->isPermissionGranted(FRIENDS_PERMISSION));
     };
     Facebook* extension = facebook.get();
     askListeners_.push_back(QObject::connect(extension, &Facebook::permissionsUpdated, outcome));
