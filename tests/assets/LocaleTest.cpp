@@ -412,6 +412,17 @@ TEST(Texts, FrenchKeepsEachMarkOnTheLineOfItsWord) {
     }
 }
 
+// No language follows a closing ! or ? with a colon or a semicolon ("BINGO ! :"): a sentence that
+// ends with its cry goes on as a new one.
+TEST(Texts, NoMarkFollowsAnExclamationOrAQuestion) {
+    static const QRegularExpression doubled(QStringLiteral("[!?][ \u00a0\u202f]*[:;]"));
+    for (const CatalogueFile& file : readCatalogues())
+        for (const CatalogueText& text : file.texts)
+            for (const QString& form : text.forms)
+                EXPECT_FALSE(doubled.match(form).hasMatch())
+                    << file.file << " " << text.where.toStdString() << ": " << form.toStdString();
+}
+
 // The count picks the form by the language's rules, in C++ as in QML.
 TEST_F(Locale, ACountedTextTakesTheFormOfItsCount) {
     struct Case {
