@@ -704,6 +704,16 @@ TEST_P(ShotsSlotPopups, TournamentPanel) {
     slots.status({{"round", {{"state", "running"}, {"timeLeft", 754}}},
                   {"rewards", {{{"coins", 5000}, {"tokens", 20}}, {{"coins", 2500}}}}});
     slots.driver.advance(300);
+    // Each leader shown has a face: without a picture, one of the game's animals.
+    QStringList animals;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (item->objectName() == QLatin1String("animal")) animals << item->property("text").toString();
+        for (QQuickItem* child : item->childItems()) collect(child);
+    };
+    collect(slots.driver.window()->contentItem());
+    EXPECT_EQ(animals.size(), 3);
+    EXPECT_FALSE(animals.contains(QString()));
     EXPECT_FALSE(slots.driver.shotInLanguages(QStringLiteral("slots-tournament-panel")).isNull());
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
