@@ -423,6 +423,23 @@ TEST(Texts, NoMarkFollowsAnExclamationOrAQuestion) {
                     << file.file << " " << text.where.toStdString() << ": " << form.toStdString();
 }
 
+// A caption that opens a popup names it as the popup's title does: the status panel's "ways to win"
+// and the popup it opens say the same words in each language.
+TEST(Texts, TheCaptionThatOpensAPopupNamesItAsItsTitleDoes) {
+    const std::pair<QString, QString> pairs[] = {
+        {QStringLiteral("status_ways_to_win"), QStringLiteral("ways_to_win_title")}};
+    std::map<QString, std::map<QString, QString>> byLocale;
+    for (const CatalogueFile& file : readCatalogues())
+        for (const CatalogueText& text : file.texts)
+            if (!text.forms.isEmpty()) byLocale[file.locale][text.where.section(u'/', -1)] = text.forms.front();
+    ASSERT_FALSE(byLocale.empty());
+    for (auto& [locale, texts] : byLocale)
+        for (const auto& [caption, title] : pairs) {
+            ASSERT_FALSE(texts[caption].isEmpty() || texts[title].isEmpty()) << locale.toStdString();
+            EXPECT_EQ(texts[caption].toLower(), texts[title].toLower()) << locale.toStdString();
+        }
+}
+
 // The count picks the form by the language's rules, in C++ as in QML.
 TEST_F(Locale, ACountedTextTakesTheFormOfItsCount) {
     struct Case {
