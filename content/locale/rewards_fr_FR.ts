@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>ways_to_win_call</source>
-        <translation>Ligne complète ? Appuyez vite sur BINGO ! : les plus rapides gagnent les meilleurs prix.</translation>
+        <translation>Ligne complète ? Appuyez vite sur BINGO ! Les plus rapides gagnent les meilleurs prix.</translation>
     </message>
     <message>
         <source>ways_to_win_bad_call</source>

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>status_ways_to_win</source>
-        <translation>Gains</translation>
+        <translation>Comment gagner</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,34 @@ TEST(Texts, FrenchKeepsEachMarkOnTheLineOfItsWord) {
     }
 }
 
+// No language follows a closing ! or ? with a colon or a semicolon ("BINGO ! :"): a sentence that
+// ends with its cry goes on as a new one.
+TEST(Texts, NoMarkFollowsAnExclamationOrAQuestion) {
+    static const QRegularExpression doubled(QStringLiteral("[!?][ \u00a0\u202f]*[:;]"));
+    for (const CatalogueFile& file : readCatalogues())
+        for (const CatalogueText& text : file.texts)
+            for (const QString& form : text.forms)
+                EXPECT_FALSE(doubled.match(form).hasMatch())
+                    << file.file << " " << text.where.toStdString() << ": " << form.toStdString();
+}
+
+// A caption that opens a popup names it as the popup's title does: the status panel's "ways to win"
+// and the popup it opens say the same words in each language.
+TEST(Texts, TheCaptionThatOpensAPopupNamesItAsItsTitleDoes) {
+    const std::pair<QString, QString> pairs[] = {
+        {QStringLiteral("status_ways_to_win"), QStringLiteral("ways_to_win_title")}};
+    std::map<QString, std::map<QString, QString>> byLocale;
+    for (const CatalogueFile& file : readCatalogues())
+        for (const CatalogueText& text : file.texts)
+            if (!text.forms.isEmpty()) byLocale[file.locale][text.where.section(u'/', -1)] = text.forms.front();
+    ASSERT_FALSE(byLocale.empty());
+    for (auto& [locale, texts] : byLocale)
+        for (const auto& [caption, title] : pairs) {
+            ASSERT_FALSE(texts[caption].isEmpty() || texts[title].isEmpty()) << locale.toStdString();
+            EXPECT_EQ(texts[caption].toLower(), texts[title].toLower()) << locale.toStdString();
+        }
+}
+
 // The count picks the form by the language's rules, in C++ as in QML.
 TEST_F(Locale, ACountedTextTakesTheFormOfItsCount) {
     struct Case {

@@ -241,6 +241,27 @@ TEST_P(ShotsRatingPopup, TheDialogWithItsThreeAnswers) {
             f.driver.advance(100);
             expectReadableAndPressable(popup(f), locale.toStdString());
         }
+    // On a tablet it reads beside the room's panels: its title as large as a panel's title, its
+    // request and answers as large as their lines, each drawn whole.
+    if (GetParam() == FormFactor::Tablet)
+        for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("fr_FR"), QStringLiteral("ru_RU")}) {
+            f.driver.useLocale(locale);
+            f.driver.advance(100);
+            const std::pair<const char*, double> floors[] = {{"titleLabel", 22},
+                                                             {"promptLabel", 14},
+                                                             {"rateButton", 16},
+                                                             {"notNowButton", 16},
+                                                             {"feedbackButton", 16}};
+            for (const auto& [name, floor] : floors) {
+                QQuickItem* part = f.driver.find(QString::fromLatin1(name));
+                ASSERT_NE(part, nullptr) << name;
+                // An answer's size is its label's.
+                for (QQuickItem* child : part->childItems())
+                    if (child->objectName() == QLatin1String("labelDisplay")) part = child;
+                EXPECT_GE(shownPixelSize(part), floor) << locale.toStdString() << " " << name;
+            }
+            expectReadableAndPressable(popup(f), locale.toStdString());
+        }
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include "features/rewards/views/LevelUpPopupComponent.h"
 #include "support/Finger.h"
 #include "support/LocaleShots.h"
+#include "ui/labels/PaintedLabel.h"
 #include "ui/popups/PopupLayer.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,22 @@ TEST_P(ShotsLevelUp, WaysToWin) {
     f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::WAYS_TO_WIN));
     f.driver.advance(600);
     EXPECT_FALSE(f.driver.shot(QStringLiteral("ways-to-win")).isNull());
+    // The three rules read at one size in every language, a long one on two lines rather than
+    // smaller, and all of them above the button.
+    for (const char* locale : {"en_US", "fr_FR", "ru_RU", "es_ES", "pt_BR"}) {
+        f.driver.switchLanguage(QString::fromLatin1(locale), QStringLiteral("ways to win"));
+        QQuickItem* button = f.driver.find(QStringLiteral("continueButton"));
+        ASSERT_NE(button, nullptr);
+        for (const char* rule : {"ways_to_win_daubLabel", "ways_to_win_callLabel", "ways_to_win_bad_callLabel"}) {
+            auto* label = qobject_cast<PaintedLabel*>(f.driver.find(QString::fromLatin1(rule)));
+            ASSERT_NE(label, nullptr) << rule;
+            EXPECT_EQ(label->shownFontSize(), label->fontSize()) << locale << " " << rule;
+            EXPECT_LE(onScreen(label).bottom(), onScreen(button).top()) << locale << " " << rule;
+        }
+    }
+    if (GetParam() == FormFactor::Phone)
+        expectReadableAndPressableInLanguages(
+            f.driver, [&f] { return f.driver.find(QStringLiteral("linesGroup"))->parentItem(); }, "ways to win");
     expectClean(f);
 }
 

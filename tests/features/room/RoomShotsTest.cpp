@@ -192,6 +192,14 @@ TEST_P(ShotsRoom, Status) {
         EXPECT_FALSE(rect(bar).intersects(rect(message))) << name;
         EXPECT_FALSE(rect(bar).intersects(rect(status))) << name;
     }
+    // On tablets the boosts take the hidden timer's place at the start of the row, with no gap
+    // before them.
+    if (!phone()) {
+        auto* timer = part<QQuickItem>(room, QStringLiteral("dailyTimerComponent"));
+        auto* boosts = part<QQuickItem>(room, QStringLiteral("boostsCurrencyButton"));
+        ASSERT_FALSE(timer->isVisible());
+        EXPECT_NEAR(rect(boosts).left(), timer->mapToScene(QPointF()).x(), 1);
+    }
     for (const char* name : {"dpgButtonPhone", "dpgGroup"})
         if (QQuickItem* bar = room.driver.find(QString::fromLatin1(name))) {
             EXPECT_FALSE(rect(bar).intersects(rect(message))) << name;

@@ -33,7 +33,10 @@
 #include "ui/popups/PopupQueue.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -572,6 +575,32 @@ TEST(SlotChat, TheTabletWindowMovesOutOfTheKeyboardsWayAndBack) {
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 
+// The smallest type a picture draws, in its own units: each text's size times the scales of the
+// groups around it.
+double smallestType(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    static const QRegularExpression scaled(QStringLiteral("scale\\(([0-9.]+)\\)"));
+    QXmlStreamReader xml(&file);
+    std::vector<double> scales{1.0};
+    double smallest = 1e9;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            double scale = scales.back();
+            const QRegularExpressionMatch match =
+                scaled.match(xml.attributes().value(QLatin1String("transform")).toString());
+            if (match.hasMatch()) scale *= match.captured(1).toDouble();
+            scales.push_back(scale);
+            if (xml.name() == QLatin1String("text"))
+                smallest = std::min(smallest, xml.attributes().value(QLatin1String("font-size")).toDouble() * scale);
+        } else if (xml.isEndElement()) {
+            scales.pop_back();
+        }
+    }
+    return smallest;
+}
+
 // Pictures of the results popup and the pay table, with the dev server's pay table picture.
 class ShotsSlotPopups : public ::testing::TestWithParam<FormFactor> {};
 
@@ -606,6 +635,24 @@ TEST_P(ShotsSlotPopups, TournamentResultsAndPayTable) {
     auto* image = popup->part<BitmapLoaderVisualElement>(QStringLiteral("payoutImage"));
     ASSERT_NE(image, nullptr);
     EXPECT_FALSE(image->currentBitmap().isNull()) << "the pay table picture arrived";
+    // Every word of every machine's pay table, the BAR on its symbols among them, reads at 12 px or
+    // more at the size the popup shows the picture.
+    const QRectF shown = onScreen(image);
+    const QDir tables(QStringLiteral(CALDMERE_SOURCE_DIR "/devserver/data/pictures/slots/paytables"));
+    const QStringList names = tables.entryList({QStringLiteral("*.svg")});
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QFile file(tables.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QXmlStreamAttributes svg = [&] {
+            QXmlStreamReader xml(&file);
+            xml.readNextStartElement();
+            return xml.attributes();
+        }();
+        const double scale = std::min(shown.width() / svg.value(QLatin1String("width")).toDouble(),
+                                      shown.height() / svg.value(QLatin1String("height")).toDouble());
+        EXPECT_GE(smallestType(file.fileName()) * scale, 12) << name.toStdString();
+    }
     EXPECT_FALSE(slots.driver.shotInLanguages(QStringLiteral("pay-table")).isNull());
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
@@ -657,6 +704,16 @@ TEST_P(ShotsSlotPopups, TournamentPanel) {
     slots.status({{"round", {{"state", "running"}, {"timeLeft", 754}}},
                   {"rewards", {{{"coins", 5000}, {"tokens", 20}}, {{"coins", 2500}}}}});
     slots.driver.advance(300);
+    // Each leader shown has a face: without a picture, one of the game's animals.
+    QStringList animals;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (item->objectName() == QLatin1String("animal")) animals << item->property("text").toString();
+        for (QQuickItem* child : item->childItems()) collect(child);
+    };
+    collect(slots.driver.window()->contentItem());
+    EXPECT_EQ(animals.size(), 3);
+    EXPECT_FALSE(animals.contains(QString()));
     EXPECT_FALSE(slots.driver.shotInLanguages(QStringLiteral("slots-tournament-panel")).isNull());
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }

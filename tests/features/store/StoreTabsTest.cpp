@@ -427,6 +427,13 @@ TEST_P(ShotsStoreLocales, EveryTabInTheLongerLanguages) {
     MainViewManager::showStoreComponent(QStringLiteral("coinsTab"));
     driver.advance(1000);
     driver.shot(GetParam().named("store-coins"));
+    // On tablets the converter's "you get" reads at its own size in every language, as large as the
+    // rate above it, the slider making room for it.
+    if (GetParam().formFactor == FormFactor::Tablet) {
+        auto* label = qobject_cast<PaintedLabel*>(driver.find(QStringLiteral("coinsCanLabel")));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->shownFontSize(), label->fontSize()) << label->text().toStdString();
+    }
     MainViewManager::showStoreComponent(QStringLiteral("tokensTab"));
     driver.advance(1000);
     driver.shot(GetParam().named("store-tokens"));

@@ -195,8 +195,8 @@ TEST(PhoneStore, EveryTabReadsInTheLanguageJustChosen) {
     journey.driver.tap(QStringLiteral("coinsButton"));
     journey.driver.advance(1000);
     ASSERT_TRUE(journey.store()->isVisible());
-    for (const char* tab :
-         {"coinsTabButton", "tokensTabButton", "keysTabButton", "powerUpsTabButton", "collectionsTabButton"}) {
+    for (const char* tab : {"coinsTabButton", "tokensTabButton", "keysTabButton", "powerUpsTabButton",
+                            "boostsTabButton", "collectionsTabButton"}) {
         journey.driver.tap(QString::fromLatin1(tab));
         journey.driver.advance(1000);
         expectReadableAndPressableInLanguages(

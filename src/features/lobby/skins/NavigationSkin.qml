@@ -230,10 +230,12 @@ Item {
             }
         }
 
-        // The boosts and the free tokens: at the end of the phone's strip, below it on tablets.
+        // The boosts and the free tokens: at the end of the phone's strip, below it on tablets, where
+        // they follow the daily timer and take its place while it hides in a round.
         BoostsCurrencyButton {
+            id: boostsButton
             objectName: "boostsCurrencyButton"
-            x: skin.phone ? 550 : 256
+            x: skin.phone ? 550 : dailyTimer.visible ? 256 : dailyTimer.x
             y: skin.phone ? 3 : 70
             width: skin.phone ? 114 : 120; height: 40
         }
@@ -241,7 +243,7 @@ Item {
             id: freeTokensGroup
             objectName: "freeTokensGroup"
             visible: skin.host && skin.host.videoButtonShown
-            x: skin.phone ? 668 : 380
+            x: skin.phone ? 668 : boostsButton.x + 124
             y: skin.phone ? 3 : 70
             spacing: 4
             MouseArea {
@@ -288,6 +290,7 @@ Item {
         }
 
         DailyTimerComponent {
+            id: dailyTimer
             objectName: "dailyTimerComponent"
             visible: skin.host ? skin.host.dailyTokensVisible : true
             x: skin.phone ? 68 : 12

@@ -3,16 +3,17 @@ import Caldmere
 import "qrc:/ui/popups/skins"
 
 // The rating dialog: the title, the request, five stars and three answers stacked at the foot. It
-// has no close button: every way out is an answer. A phone's dialog is larger, its answers rows a
-// finger meets and its captions readable at arm's length.
+// has no close button: every way out is an answer. Its type is the size of the room's panels, a
+// title as large as theirs and the request as large as their lines; a phone's answers are rows a
+// finger meets.
 Item {
     id: skin
     property var hostComponent
     readonly property var host: hostComponent
     readonly property bool phone: host ? host.isPhone : false
-    readonly property int answerHeight: phone ? 52 : 38
-    implicitWidth: phone ? 360 : 230
-    implicitHeight: phone ? 344 : 246
+    readonly property int answerHeight: phone ? 52 : 46
+    implicitWidth: phone ? 360 : 340
+    implicitHeight: phone ? 344 : 330
 
     PopupPanel {
         objectName: "background"
@@ -21,25 +22,25 @@ Item {
     }
     BLabel {
         objectName: "titleLabel"
-        x: 12; y: skin.phone ? 14 : 10
-        width: parent.width - 24; height: skin.phone ? 32 : 24
+        x: 12; y: 14
+        width: parent.width - 24; height: 32
         fit: true
-        minimumFontSize: skin.phone ? 14 : 10
+        minimumFontSize: 14
         fontFamily: "heavy"
-        fontSize: skin.phone ? 26 : 18
+        fontSize: skin.phone ? 26 : 24
         color: Theme.gold
         horizontalAlignment: Text.AlignHCenter
         text: skin.host ? skin.host.ratingTitle : ""
     }
     BLabel {
         objectName: "promptLabel"
-        x: skin.phone ? 14 : 7; y: skin.phone ? 48 : 34
-        width: parent.width - 2 * x; height: skin.phone ? 74 : 64
+        x: 14; y: 48
+        width: parent.width - 2 * x; height: skin.phone ? 74 : 80
         fit: true
         wordWrap: true
-        minimumFontSize: skin.phone ? 12 : 10
+        minimumFontSize: skin.phone ? 12 : 14
         fontFamily: "bold"
-        fontSize: skin.phone ? 16 : 12
+        fontSize: 16
         color: Theme.white
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -48,15 +49,15 @@ Item {
     // The row of stars, centred on this element's origin.
     Item {
         objectName: "stars"
-        x: parent.width / 2; y: skin.phone ? 128 : 100
+        x: parent.width / 2; y: skin.phone ? 128 : 134
         Row {
             x: -width / 2
-            spacing: skin.phone ? 8 : 5
+            spacing: skin.phone ? 8 : 7
             Repeater {
                 model: 5
                 Image {
                     source: "rating-star.svg"
-                    width: skin.phone ? 38 : 26; height: width
+                    width: skin.phone ? 38 : 34; height: width
                     sourceSize: Qt.size(76, 76)
                 }
             }
@@ -69,8 +70,8 @@ Item {
             objectName: "rateButton"
             width: parent.width
             height: skin.answerHeight
-            fontSize: skin.phone ? 20 : 16
-            minimumFontSize: skin.phone ? 13 : 10
+            fontSize: skin.phone ? 20 : 19
+            minimumFontSize: skin.phone ? 13 : 15
             upperLine: true
             lowerLine: true
             labelStyleName: "ratingLabelStrong"
@@ -81,8 +82,8 @@ Item {
             objectName: "notNowButton"
             width: parent.width
             height: skin.answerHeight
-            fontSize: skin.phone ? 20 : 16
-            minimumFontSize: skin.phone ? 13 : 10
+            fontSize: skin.phone ? 20 : 19
+            minimumFontSize: skin.phone ? 13 : 15
             lowerLine: true
             label: qsTranslate("mobile", "apprater_not_now")
             onUiClick: skin.host.notNow()
@@ -91,8 +92,8 @@ Item {
             objectName: "feedbackButton"
             width: parent.width
             height: skin.answerHeight
-            fontSize: skin.phone ? 20 : 16
-            minimumFontSize: skin.phone ? 13 : 10
+            fontSize: skin.phone ? 20 : 19
+            minimumFontSize: skin.phone ? 13 : 15
             lastButton: true
             label: qsTranslate("mobile", "apprater_feedback")
             onUiClick: skin.host.provideFeekback()

@@ -22,15 +22,15 @@ Item {
         objectName: "waysToWinPicture"
         x: (parent.width - 330) / 2
         y: 34
-        // A little smaller, to leave the rules room for a second line.
-        scale: 0.86
+        // A little smaller, to leave the rules room for their second lines.
+        scale: 0.8
         transformOrigin: Item.Top
         linkageName: "BWaysToWin"
     }
 
     Column {
         objectName: "linesGroup"
-        x: 24; y: 142
+        x: 24; y: 128
         width: parent.width - 48
         spacing: 4
         OutlinedLabel {
@@ -54,9 +54,9 @@ Item {
     Column {
         objectName: "callGroup"
         id: callGroup
-        // The rules take the panel's whole inner width and a second line when they need it, so that
-        // a long one keeps a readable size.
-        x: 24; y: 206
+        // The rules take the panel's whole inner width, each as many lines as it needs at one size,
+        // so that a long one reads as large as the others.
+        x: 24; y: 194
         width: parent.width - 48
         spacing: 2
         Repeater {
@@ -64,15 +64,15 @@ Item {
             Row {
                 spacing: 12
                 Box {
-                    y: 16
+                    // Beside the rule's first line.
+                    y: 7
                     width: 16; height: 16; radius: 8
                     color: Theme.columns[index * 2 % 5]
                     border.color: Theme.white; border.width: 2
                 }
                 OutlinedLabel {
                     objectName: modelData + "Label"
-                    width: callGroup.width - 28; height: 48
-                    fit: true
+                    width: callGroup.width - 28; height: implicitHeight
                     wordWrap: true
                     fontSize: 19
                     horizontalAlignment: Text.AlignLeft

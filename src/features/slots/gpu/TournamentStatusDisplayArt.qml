@@ -107,18 +107,13 @@ Item {
                 rowData: modelData
                 // The rule across the top of the row.
                 Rectangle { x: 0; y: 1; width: parent.width; height: 1; color: "#000000" }
-                Box {
+                Avatar {
                     x: 0; y: (parent.height - height) / 2 + 1
-                    width: 26; height: 26; radius: 13
-                    color: Theme.white
-                    border.color: "#7D8796"; border.width: 1
-                    BitmapLoaderVisualElement {
-                        objectName: "avatar"
-                        anchors.fill: parent
-                        anchors.margins: 1
-                        ellipseWidth: width; ellipseHeight: height
-                        url: row.avatarUrl
-                    }
+                    width: 26; height: 26
+                    edge: "#7D8796"
+                    pictureName: "avatar"
+                    url: row.avatarUrl
+                    key: row.avatarKey
                 }
                 OutlinedLabel {
                     objectName: "rowText"

@@ -35,6 +35,8 @@ void TournamentLeaderboard::setData(const std::vector<std::shared_ptr<Tournament
         const Json item = players[i]->toListItem();
         QVariantMap row;
         for (const auto& [key, value] : item.items()) row.insert(toQString(key), toVariant(value));
+        // A player without a picture shows one of the game's animals, picked by their name.
+        row.insert(QStringLiteral("avatarKey"), players[i]->name.isEmpty() ? players[i]->id : players[i]->name);
         row.insert(QStringLiteral("place"), players[i]->place);
         row.insert(QStringLiteral("points"), players[i]->points);
         items_.push_back(row);
@@ -153,6 +155,7 @@ void TournamentLeaderboardIR::setRowData(const QVariant& item) {
         labelColor_ = highlighted_ ? OWN_COLOR : OTHER_COLOR;
         labelTxt_ = row.value(QStringLiteral("label")).toString();
         avatarUrl_ = row.value(QStringLiteral("icon")).toString();
+        avatarKey_ = row.value(QStringLiteral("avatarKey")).toString();
     }
     Q_EMIT rowDataChanged();
 }

@@ -102,6 +102,7 @@ class TournamentLeaderboardIR : public QQuickItem {
     Q_PROPERTY(QColor labelColor READ labelColor NOTIFY rowDataChanged)
     Q_PROPERTY(bool highlighted READ highlighted NOTIFY rowDataChanged)
     Q_PROPERTY(QString avatarUrl READ avatarUrl NOTIFY rowDataChanged)
+    Q_PROPERTY(QString avatarKey READ avatarKey NOTIFY rowDataChanged)
 public:
     static constexpr int WIDTH = 136;
     static constexpr int HEIGHT = 31;
@@ -117,6 +118,8 @@ public:
     const QColor& labelColor() const { return labelColor_; }
     bool highlighted() const { return highlighted_; }
     const QString& avatarUrl() const { return avatarUrl_; }
+    // What picks the stand-in face of a player without a picture: their name, or their id.
+    const QString& avatarKey() const { return avatarKey_; }
 
 Q_SIGNALS:
     void rowDataChanged();
@@ -128,6 +131,7 @@ private:
     QColor labelColor_ = OTHER_COLOR;
     bool highlighted_ = false;
     QString avatarUrl_;
+    QString avatarKey_;
 };
 
 }  // namespace caldmere

@@ -81,7 +81,8 @@ Item {
         GlowLabel {
             objectName: "coinsCanLabel"
             // Wider on the phone, where the store is drawn smaller: "Vous recevez" reads at 12 px.
-            width: strip.compact ? 100 : 70; height: 34
+            // On tablets as wide as the words, the slider giving up the room.
+            width: strip.compact ? 100 : Math.max(70, implicitWidth); height: 34
             fit: true
             minimumFontSize: 9
             fontFamily: "extraBold"
