@@ -437,4 +437,30 @@ TEST(Navigation, OnPhonesTheCountersGiveWayToARoundWithCards) {
     injector.get<ILobbyModel>()->setInClassicSlotsLobby(false);
 }
 
+// Every button the bar shows is one of its controls and leads somewhere: a button drawn without a
+// control behind it is a press the player makes for nothing.
+TEST(Navigation, EveryButtonTheBarShowsIsOneOfItsControls) {
+    for (FormFactor layout : {FormFactor::Phone, FormFactor::Tablet}) {
+        Driver driver(layout);
+        driver.start();
+        NavigationComponent* bar = placeBar(driver);
+        ASSERT_NE(bar, nullptr);
+        QStringList unnamed;
+        int buttons = 0;
+        std::vector<QQuickItem*> items{bar};
+        while (!items.empty()) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            for (QQuickItem* child : item->childItems()) items.push_back(child);
+            if (!QByteArray(item->metaObject()->className()).startsWith("NavIconButton") || !item->isVisible())
+                continue;
+            ++buttons;
+            if (item->objectName().isEmpty()) unnamed << item->property("glyph").toString();
+        }
+        EXPECT_GE(buttons, 2);
+        EXPECT_TRUE(unnamed.isEmpty()) << (layout == FormFactor::Phone ? "phone: " : "tablet: ")
+                                       << unnamed.join(", ").toStdString();
+    }
+}
+
 }  // namespace

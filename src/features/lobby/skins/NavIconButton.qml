@@ -83,16 +83,6 @@ MouseArea {
             Rectangle { x: parent.width * 0.62; y: parent.height * 0.36; width: parent.width * 0.38; height: parent.height * 0.12; color: Theme.gold }
             Rectangle { x: parent.width * 0.75; y: parent.height * 0.23; width: parent.width * 0.12; height: parent.height * 0.38; color: Theme.gold }
         }
-        // More: three dots.
-        Row {
-            anchors.centerIn: parent
-            visible: button.glyph === "more"
-            spacing: glyphBox.width * 0.1
-            Repeater {
-                model: 3
-                Box { width: glyphBox.width * 0.22; height: width; radius: width / 2; color: Theme.white }
-            }
-        }
         // Partner: a shield.
         Box {
             anchors.fill: parent

@@ -384,11 +384,6 @@ Item {
                 width: skin.phone ? 58 : 42; height: width
                 onClicked: skin.host.lobbyButtonClickHandler()
             }
-            NavIconButton {
-                visible: skin.phone
-                glyph: "more"
-                width: 58; height: 58
-            }
         }
         NavIconButton {
             objectName: "settingButton"
