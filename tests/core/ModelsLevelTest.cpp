@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace caldmere;
 
 namespace {
@@ -61,6 +63,16 @@ TEST_F(ModelsLevel, NoTableDoesNothingAndShortTablesGiveLevelOne) {
 
     model.setXpLevel(QList<qint32>{0});
     EXPECT_EQ(at(300), (Derived{1, 0, 0, 2, 100, 300}));
+}
+
+// Thresholds from outside at the ends of 32 bits: the progress in the level holds at the end, never
+// wrapped round to the other sign.
+TEST_F(ModelsLevel, TheProgressHoldsAtItsEndWhateverTheThresholds) {
+    model.setXpLevel(QList<qint32>{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()});
+    at(100);
+    EXPECT_EQ(model.currentLevel(), 1);
+    EXPECT_EQ(model.currentXPProgress(), std::numeric_limits<qint32>::max());
+    EXPECT_EQ(model.nextLevelPercent(), 50);
 }
 
 TEST_F(ModelsLevel, PercentAloneMovesWithinTheLastDerivedLevel) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <limits>
 
 using namespace caldmere;
 
@@ -74,6 +75,24 @@ TEST_F(ModelsProfile, SpendingWhileTokensAreLockedKeepsTheLockedTokens) {
 
     profile->reset();
     EXPECT_EQ(profile->token(), 70);
+}
+
+// A balance at an end of 32 bits stays there: an amount from outside or a lock never wraps it round
+// to the other sign.
+TEST_F(ModelsProfile, TokensHoldAtTheEndsOfTheirRange) {
+    const qint32 top = std::numeric_limits<qint32>::max(), bottom = std::numeric_limits<qint32>::min();
+    profile->setToken(bottom);
+    profile->setLockedTokens(20);
+    EXPECT_EQ(profile->token(), bottom);
+    profile->setLockedTokens(-20);
+    profile->setToken(top);
+    EXPECT_EQ(profile->token(), top);
+    profile->setLockedTokens(0);
+    profile->addTokens(top);
+    EXPECT_EQ(profile->token(), top);
+    profile->setToken(-10);
+    profile->addTokens(bottom);
+    EXPECT_EQ(profile->token(), bottom);
 }
 
 TEST_F(ModelsProfile, ExperienceMovesTheLevelModelOnlyWhenItChanges) {
@@ -143,6 +162,22 @@ TEST_F(ModelsProfile, ParsesAUserRecordAndBuildsOneBack) {
     EXPECT_EQ(object.value(QStringLiteral("token")).toInt(), 55);
     EXPECT_FALSE(object.value(QStringLiteral("facebookUser")).isValid());
     EXPECT_TRUE(profile->toString().contains(QStringLiteral(",\n_token=60,\n")));
+}
+
+// A record of the player that names no one (its id missing, null or empty) keeps the signed-in
+// player: a profile reload with an ill-typed id left the id empty, and every later call, a
+// purchase among them, went out for no player.
+TEST_F(ModelsProfile, ARecordWithoutAnIdKeepsThePlayer) {
+    profile->parseUserVO(*makeVO<UserVO>(Json{{"id", "100001"}, {"tokens", 5}}));
+    for (const Json& record :
+         {Json{{"tokens", 7}}, Json{{"id", nullptr}, {"tokens", 7}}, Json{{"id", ""}, {"tokens", 7}}}) {
+        SCOPED_TRACE(record.dump());
+        profile->parseUserVO(*makeVO<UserVO>(record));
+        EXPECT_EQ(profile->userId(), QStringLiteral("100001"));
+        EXPECT_EQ(profile->token(), 7);
+    }
+    profile->parseUserVO(*makeVO<UserVO>(Json{{"id", 4711}}));
+    EXPECT_EQ(profile->userId(), QStringLiteral("4711"));
 }
 
 TEST_F(ModelsProfile, ThePlayerAsAFriendsListEntry) {

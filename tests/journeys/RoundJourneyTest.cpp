@@ -443,6 +443,38 @@ TEST_P(ShotsRound, FourCardsThePowerUpBarAndAWin) {
     ASSERT_TRUE(j.enterAndBuy(4)) << j.state().toStdString();
     j.step(1500);
     EXPECT_FALSE(j.driver.shot(QStringLiteral("round-4-cards")).isNull());
+    // The chat reads beside the winners above it: its title as large as theirs, its lines, its
+    // input and its button no smaller than their line.
+    if (GetParam() == FormFactor::Tablet) {
+        QQuickItem* chat = j.driver.find(QStringLiteral("chatComponent"));
+        QQuickItem* winners = j.driver.find(QStringLiteral("gameWinnerComponent"));
+        ASSERT_TRUE(chat && winners);
+        const auto labelIn = [](QQuickItem* root, const QString& name) {
+            const std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+                if (item->objectName() == name) return item;
+                for (QQuickItem* child : item->childItems())
+                    if (QQuickItem* hit = walk(child)) return hit;
+                return nullptr;
+            };
+            return walk(root);
+        };
+        const auto scaleOf = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, 1, 1)).height(); };
+        QQuickItem* winnersTitle = labelIn(winners, QStringLiteral("winnersLabel"));
+        QQuickItem* winnersEmpty = labelIn(winners, QStringLiteral("winnersEmpty"));
+        QQuickItem* winnersLine =
+            winnersEmpty && !winnersEmpty->childItems().isEmpty() ? winnersEmpty->childItems().last() : nullptr;
+        QQuickItem* chatTitle = labelIn(chat, QStringLiteral("chatTitle"));
+        QQuickItem* lines = labelIn(chat, QStringLiteral("chatTextArea"));
+        QQuickItem* input = labelIn(chat, QStringLiteral("chatTextInput"));
+        QQuickItem* send = labelIn(chat, QStringLiteral("chatSendLabel"));
+        ASSERT_TRUE(winnersTitle && winnersLine && chatTitle && lines && input && send);
+        const double line = shownPixelSize(winnersLine);
+        ASSERT_GT(line, 0);
+        EXPECT_GE(shownPixelSize(chatTitle), shownPixelSize(winnersTitle) - 1);
+        EXPECT_GE(lines->property("fontSize").toDouble() * scaleOf(lines), line - 0.5);
+        EXPECT_GE(input->property("font").value<QFont>().pixelSize() * scaleOf(input), line - 0.5);
+        EXPECT_GE(shownPixelSize(send), line - 0.5);
+    }
     // Daubs charge the bar; once it is ready a tap uses the power-up on the cards.
     auto* bar = qobject_cast<PowerupBarComponent*>(j.driver.find(QStringLiteral("powerupBarComponent")));
     ASSERT_NE(bar, nullptr);

@@ -25,6 +25,8 @@
 #include "net/commands/ProcessGetProfileResultCommand.h"
 #include "net/services/ProfileService.h"
 
+#include <limits>
+
 using namespace caldmere;
 using namespace caldmere::testing;
 
@@ -436,6 +438,24 @@ TEST_F(StartupLoadsTest, ALaterProfileTakesOnlyWhatItCarries) {
     loaded(Json{{"decrements", {{"tokens", 50}}}});
     loaded(Json());
     EXPECT_EQ(profile->token(), 100);
+}
+
+// Decrements from outside take a balance to its end at most, never round to the other sign.
+TEST_F(StartupLoadsTest, AProfilesDecrementsHoldTheBalancesInRange) {
+    const auto loaded = [this](Json data) {
+        context.bus().dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::PROFILE_LOADED, data));
+    };
+    const qint64 bottom = std::numeric_limits<qint32>::min();
+    loaded(Json{{"user", {{"id", 4711}, {"tokens", 120}, {"coins", 300}, {"keys", 6}}},
+                {"decrements", {{"tokens", bottom}, {"keys", bottom}, {"coins", bottom}}}});
+    EXPECT_EQ(profile->token(), std::numeric_limits<qint32>::max());
+    EXPECT_EQ(profile->coin(), std::numeric_limits<qint32>::max());
+    EXPECT_EQ(profile->keys(), std::numeric_limits<qint32>::max());
+    loaded(Json{{"user", {{"id", 4711}, {"tokens", -5}, {"coins", -5}, {"keys", -5}}},
+                {"decrements", {{"tokens", 2147483647}, {"keys", 2147483647}, {"coins", 2147483647}}}});
+    EXPECT_EQ(profile->token(), bottom);
+    EXPECT_EQ(profile->coin(), bottom);
+    EXPECT_EQ(profile->keys(), bottom);
 }
 
 // What each kind of claim reply opens, and when the caller hears.

@@ -54,7 +54,7 @@ void LevelModel::updateXPPercent() {
         percent = loose::toInt32(double(qint64(totalXP_) - currentLevelXP_) / double(span) * 100.0);
     setNextLevelPercent(percent);
     setCurrentLevelXP(table.value(currentLevel_ - 1, 0));
-    setCurrentXPProgress(totalXP_ - currentLevelXP_);
+    setCurrentXPProgress(loose::clampToInt32(qint64(totalXP_) - currentLevelXP_));
 }
 
 }  // namespace caldmere

@@ -71,7 +71,7 @@ void ProfileModel::setToken(qint32 value) {
     bindings().dispatch(std::make_shared<PropertyChangeEvent>(QStringLiteral("token"), old, token()));
 }
 
-void ProfileModel::addTokens(qint32 amount) { setToken(loose::toInt32(double(storedToken_) + double(amount))); }
+void ProfileModel::addTokens(qint32 amount) { setToken(loose::clampToInt32(qint64(storedToken_) + amount)); }
 
 void ProfileModel::setName(const QString& value) { writeProperty(*this, name_, value, QStringLiteral("name")); }
 void ProfileModel::setLevel(qint32 value) { writeProperty(*this, level_, value, QStringLiteral("level")); }
@@ -106,7 +106,9 @@ void ProfileModel::setLockedTokens(qint32 value) {
 }
 
 void ProfileModel::parseUserVO(const UserVO& user) {
-    setUserId(user.id);
+    // A record that names no one (its id missing or null) still describes the signed-in player: it
+    // leaves the id, which every later call goes out for.
+    if (!user.id.isEmpty()) setUserId(user.id);
     setName(user.name);
     setAvatarUrl(user.avatarUrl);
     setBingos(user.bingos);

@@ -6,6 +6,7 @@
 #include "core/contracts/ILevelModel.h"
 #include "core/contracts/IPowerupModel.h"
 #include "core/contracts/IProfileModel.h"
+#include "core/records/Json.h"
 
 #include <limits>
 
@@ -45,7 +46,7 @@ public:
     void setDailyTokenBonusRate(qint32 value) override;
     qint32 keys() const override { return keys_; }
     void setKeys(qint32 value) override;
-    qint32 token() const override { return storedToken_ - lockedTokens_; }
+    qint32 token() const override { return loose::clampToInt32(qint64(storedToken_) - lockedTokens_); }
     void setToken(qint32 value) override;
     void addTokens(qint32 amount) override;
     QString name() const override { return name_; }

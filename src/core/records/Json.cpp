@@ -67,6 +67,10 @@ qint64 toInt64(const Json& value) {
     return qint64(number);
 }
 
+qint32 clampToInt32(qint64 number) {
+    return qint32(std::clamp<qint64>(number, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
 QString numberToText(double number) {
     if (std::isnan(number)) return QStringLiteral("NaN");
     if (std::isinf(number)) return number > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");

@@ -23,6 +23,9 @@ quint32 toUint32(double number);
 // A whole number as 64 bits: integers as they are, a fraction cut toward zero, and a number beyond
 // 64 bits held at the nearest end; NaN and anything that is not a number give 0.
 qint64 toInt64(const Json& value);
+// A sum or a product of balances and amounts, held at the nearest end of 32 bits where it does not fit:
+// an amount from outside never wraps a balance round to the other sign.
+qint32 clampToInt32(qint64 number);
 // The shortest decimal form; whole numbers as plain digits.
 QString numberToText(double number);
 // The text form: lists joined by commas, objects a placeholder, null the empty text.

@@ -42,9 +42,9 @@ void ProcessGetProfileResultCommand::execute() {
         coins = jsonread::wholeNumber(*decrements, "coins");
     }
     // Off the stored balance, so that tokens locked meanwhile stay where they are.
-    profileModel->addTokens(-tokens);
-    profileModel->setKeys(profileModel->keys() - keys);
-    profileModel->setCoin(profileModel->coin() - coins);
+    profileModel->addTokens(loose::clampToInt32(-qint64(tokens)));
+    profileModel->setKeys(loose::clampToInt32(qint64(profileModel->keys()) - keys));
+    profileModel->setCoin(loose::clampToInt32(qint64(profileModel->coin()) - coins));
     profileModel->setIsInitialized(true);
 
     levelModel->dispatchModelUpdated();

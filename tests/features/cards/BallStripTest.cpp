@@ -186,6 +186,47 @@ TEST(BallStrip, ASlideSpeedsUpAndTakesAboutOneSecondAtTheDefaultSpeed) {
     EXPECT_TRUE(room.strip->isStopped());
 }
 
+// The balls' drawings meet edge to edge along the row, on both layouts, still and mid-slide: what
+// a slide repaints is then one band along the strip, where slivers between the balls would split
+// it into a piece for each ball, and every picture under it (the tray, the room behind) would be
+// drawn piece by piece, on the renderer's helper threads, every frame of the slide.
+TEST(BallStrip, TheBallsOfTheRowMeetEdgeToEdgeSoASlideRepaintsOneBand) {
+    for (FormFactor layout : {FormFactor::Tablet, FormFactor::Phone}) {
+        const char* name = layout == FormFactor::Phone ? "phone" : "tablet";
+        Driver driver(layout);
+        driver.start();
+        Room room(driver);
+        const auto expectOneBand = [&](const char* when) {
+            const auto& balls = room.strip->strip();
+            ASSERT_GE(balls.size(), 2u) << name;
+            for (size_t i = 0; i + 1 < balls.size(); ++i) {
+                QQuickItem* left = balls[i]->part(QStringLiteral("ballImage"));
+                QQuickItem* right = balls[i + 1]->part(QStringLiteral("ballImage"));
+                ASSERT_TRUE(left && right) << name;
+                // The drawing is the cached item that holds the ball's picture and number.
+                const QRectF a = left->parentItem()->mapRectToScene(left->parentItem()->boundingRect());
+                const QRectF b = right->parentItem()->mapRectToScene(right->parentItem()->boundingRect());
+                EXPECT_LE(b.left(), a.right() + 1e-6) << name << " " << when << ": a gap after ball " << i;
+                EXPECT_DOUBLE_EQ(a.top(), b.top()) << name << " " << when;
+                EXPECT_DOUBLE_EQ(a.height(), b.height()) << name << " " << when;
+            }
+        };
+        for (qint32 n : {3, 17, 33, 48, 61}) {
+            room.call(n);
+            driver.advance(1500);
+        }
+        expectOneBand("still");
+        room.call(70);
+        driver.advance(250);
+        ASSERT_EQ(room.strip->state(), NumberScrollComponent::SLIDING) << name;
+        expectOneBand("sliding");
+        // The balls themselves are as big as they were, each centred on its place.
+        QQuickItem* picture = room.strip->ball(70)->part(QStringLiteral("ballImage"));
+        EXPECT_EQ(picture->width(), layout == FormFactor::Phone ? 56.0 : 52.0) << name;
+        EXPECT_NEAR(picture->mapToItem(room.strip->ball(70), QPointF(picture->width() / 2, 0)).x(), 0.0, 1e-9) << name;
+    }
+}
+
 TEST(BallStrip, CallsWhileCardsCatchUpOrAfterAResetChangeNothing) {
     Driver driver;
     driver.start();

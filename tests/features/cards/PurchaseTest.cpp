@@ -109,6 +109,21 @@ TEST(CardPurchase, LockedTokensAreNotSpentByThePrice) {
     EXPECT_EQ(shop.profile()->token(), 98);
 }
 
+// A room's price that no 32-bit balance holds is more than any balance, not a price below zero: two
+// cards at 2^30 tokens offer the store and nothing is bought.
+TEST(CardPurchase, APriceBeyondAnyBalanceIsNeverAfforded) {
+    Shop shop;
+    enterRoom(shop.driver.app().context().injector(),
+              Json{{"id", "city:101:room:0"}, {"costPerCard", 1073741824}, {"restoreCardPrice", 4}});
+    shop.profile()->setToken(100);
+    shop.answers.answers["buyCards"] = Json{{"_returnCode", 0}, {"result", Json::object()}};
+    shop.buy(2);
+    shop.driver.advance(500);
+    EXPECT_TRUE(shop.answers.sent("buyCards").empty());
+    EXPECT_EQ(shop.purchases.size(), 1u);
+    EXPECT_EQ(shop.profile()->token(), 100);
+}
+
 TEST(CardPurchase, FaultsAndRefusalsCostNothingAndLetThePlayerTryAgain) {
     struct Case {
         const char* name;

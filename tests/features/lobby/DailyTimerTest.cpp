@@ -13,6 +13,8 @@
 #include "net/commands/ClaimDailyRewardsCommand.h"
 #include "support/Finger.h"
 #include "support/GameRoomFake.h"
+#include "support/Languages.h"
+#include "ui/labels/PaintedLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,46 @@ TEST(DailyTimer, ThePhonesTimeLeftReadsWholeInEachLanguage) {
     driver.advance(1000);
     expectReadableAndPressableInLanguages(
         driver, [&] { return static_cast<const QQuickItem*>(timed.timer); }, "the daily timer");
+}
+
+// On the tablet the time left reads on one line in every language, as English does, and no smaller
+// than the bonus beside it or the boosts' caption after it; the free tokens' word, when its button
+// shows, is no smaller than the boosts' either.
+TEST(DailyTimer, TheTabletsTimeLeftReadsOnOneLineAsLargeAsItsNeighbours) {
+    Driver driver;
+    driver.start();
+    Timed timed(driver);
+    timed.announce(5 * 3600 + 23 * 60 + 30, 25);
+    driver.advance(1000);
+    const auto labelIn = [](QQuickItem* root, const QString& name) -> PaintedLabel* {
+        const std::function<PaintedLabel*(QQuickItem*)> walk = [&](QQuickItem* item) -> PaintedLabel* {
+            if (item->objectName() == name) return qobject_cast<PaintedLabel*>(item);
+            for (QQuickItem* child : item->childItems())
+                if (PaintedLabel* hit = walk(child)) return hit;
+            return nullptr;
+        };
+        return root ? walk(root) : nullptr;
+    };
+    auto* freeTokens = NavigationComponent::instance()->part<QQuickItem>(QStringLiteral("freeTokensGroup"));
+    ASSERT_NE(freeTokens, nullptr);
+    freeTokens->setVisible(true);
+    for (const QString& locale : gameLocales()) {
+        driver.switchLanguage(locale, QStringLiteral("the daily timer in ") + locale);
+        PaintedLabel* time = labelIn(timed.timer, QStringLiteral("timeDisplayLabel"));
+        PaintedLabel* bonus = labelIn(timed.timer, QStringLiteral("bonusAmountLabel"));
+        PaintedLabel* boosts = labelIn(driver.find(QStringLiteral("boostsCurrencyButton")), QStringLiteral("label"));
+        ASSERT_TRUE(time && bonus && boosts) << locale.toStdString();
+        const std::string where = locale.toStdString() + ": \"" + time->shownText().toStdString() + "\"";
+        EXPECT_FALSE(time->shownText().trimmed().contains(u'\n')) << where;
+        EXPECT_GE(shownPixelSize(time), std::min(shownPixelSize(bonus), shownPixelSize(boosts)) - 0.5)
+            << where << " at " << shownPixelSize(time) << " beside " << shownPixelSize(bonus) << " and "
+            << shownPixelSize(boosts);
+        PaintedLabel* free = labelIn(freeTokens, QStringLiteral("freeTokensLabel"));
+        ASSERT_TRUE(free);
+        EXPECT_GE(shownPixelSize(free), shownPixelSize(boosts) - 1.5)
+            << locale.toStdString() << ": \"" << free->text().toStdString() << "\" at " << shownPixelSize(free)
+            << " beside " << shownPixelSize(boosts);
+    }
 }
 
 TEST(DailyTimer, APlayerRateOfOtherTokensChangesTheAmountOnly) {

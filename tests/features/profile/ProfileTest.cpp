@@ -192,6 +192,21 @@ TEST(ProfilePopup, TheAchievementsTabListsTheCatalogueAsItStandsAtEachOpening) {
     f.expectNoProblems();
 }
 
+// A rank from outside is a share of the players: the message says 0 to 100 percent, whatever the number.
+TEST(ProfilePopup, TheAchievementsTabTellsARankOutsideZeroToOneAsItsNearestEnd) {
+    Profile f;
+    for (const auto& [rank, percent] : std::vector<std::pair<double, const char*>>{
+             {1e10, "100"}, {1e300, "100"}, {-3.0, "0"}, {-1e300, "0"}, {0.999, "99"}}) {
+        SCOPED_TRACE(rank);
+        f.get<IProfileModel>()->setAchievementRank(rank);
+        f.open({{"tabName", "achievementTab"}});
+        ASSERT_NE(f.achievements(), nullptr);
+        EXPECT_EQ(f.achievements()->topMessage(),
+                  QStringLiteral("You have more achievements than %1% of all players!").arg(QLatin1String(percent)));
+    }
+    f.expectNoProblems();
+}
+
 // The profile keeps no skin while hidden, closed or sent away by the back key; each opening makes it
 // again and shows the figures, the tiles and the tab as before.
 TEST(ProfilePopup, AHiddenProfileHoldsNoSkinAndOpensAgainOnTheSameFiguresAndTab) {
@@ -292,7 +307,13 @@ TEST_P(ShotsProfile, AccountAchievementsAndTheEarnedPopup) {
     auto* popup = qobject_cast<AchievementPopupComponent*>(f.driver.find(QStringLiteral("achievementPopup")));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->contentVisible());
-    f.driver.shot(QStringLiteral("achievement-earned"));
+    // On the phone every line of it reads at 12 px or more, the player's rank among them.
+    if (GetParam() == FormFactor::Phone)
+        expectReadableAndPressableInLanguages(
+            f.driver, [&f] { return f.driver.find(QStringLiteral("achievementPopup")); }, "the earned popup",
+            QStringLiteral("achievement-earned"));
+    else
+        f.driver.shotInLanguages(QStringLiteral("achievement-earned"));
     f.expectNoProblems();
 }
 

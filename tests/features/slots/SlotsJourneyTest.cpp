@@ -6,6 +6,7 @@
 #include "SlotsFixture.h"
 #include "features/lobby/LobbyDrive.h"
 #include "support/Finger.h"
+#include "support/Languages.h"
 
 #include "core/contracts/IGameRoomModel.h"
 #include "core/contracts/ISlotsGameModel.h"
@@ -246,6 +247,25 @@ TEST_P(SlotsJourney, OnAPhoneTheMachinesCaptionsAndTheTournamentPanelRead) {
     ASSERT_EQ(panel->leaderboardItems().size(), 3);
     drive.driver.shotInLanguages("slots-tournament-running");
     expectAllRead("the running panel");
+}
+
+// The names over the bet's and the payout's boxes read no smaller than the captions of the deck's
+// buttons beside them, on both layouts and in every language.
+TEST_P(SlotsJourney, TheBoxesNamesReadAsLargeAsTheButtonsBesideThem) {
+    ClassicSlotsScreen* machine = openMachine();
+    ASSERT_TRUE(machine);
+    const auto scaleOf = [](QQuickItem* item) { return onScreen(item).height() / item->height(); };
+    for (const QString& locale : gameLocales()) {
+        drive.driver.switchLanguage(locale, QStringLiteral("the slot machine in ") + locale);
+        double smallest = 1e9;
+        for (TextureButton* button : {machine->paysButton(), machine->maxBetButton()})
+            smallest = std::min(smallest, button->shownCaptionSize() * scaleOf(button));
+        for (GpuText* caption : {machine->betCaption(), machine->payoutCaption()}) {
+            const double shown = caption->shownFontSize() * scaleOf(caption);
+            EXPECT_GE(shown, smallest - 0.5) << locale.toStdString() << ": \"" << caption->text().toStdString()
+                                             << "\" at " << shown << " beside buttons at " << smallest;
+        }
+    }
 }
 
 // The cabinet stands whole in the window below the top bar, the bar's home button whole inside the

@@ -4,6 +4,8 @@
 // coin shortfall goes straight to billing; the purchase success popup.
 
 #include "support/Driver.h"
+#include "support/Finger.h"
+#include "support/Languages.h"
 #include "support/LocaleShots.h"
 #include "support/Welcome.h"
 
@@ -24,12 +26,14 @@
 #include "features/store/views/StoreComponent.h"
 #include "platform/extensions/Billing.h"
 #include "ui/MainViewManager.h"
+#include "ui/labels/PaintedLabel.h"
 #include "ui/popups/PopupComponent.h"
 #include "ui/popups/PopupQueue.h"
 
 #include <gtest/gtest.h>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <algorithm>
 
 using namespace caldmere;
@@ -212,7 +216,7 @@ TEST_F(StoreTabs, ABoostBoughtFromTheTabRunsAndItsTilesFollow) {
     EXPECT_TRUE(get<IBoostsModel>()->isDaubAlertActive());
     EXPECT_EQ(three->currentSkinState(), BaseBoostsPackageIR::ACTIVE_STATE);
     EXPECT_TRUE(three->countdownRunning());
-    EXPECT_TRUE(three->timeLeftText().startsWith(QStringLiteral("In use: "))) << three->timeLeftText().toStdString();
+    EXPECT_TRUE(three->timeLeftText().startsWith(QStringLiteral("In use:\n"))) << three->timeLeftText().toStdString();
     auto* ten = boostTile(QStringLiteral("boost-daub-alert-10"));
     EXPECT_EQ(ten->currentSkinState(), BaseBoostsPackageIR::NORMAL_STATE);
     EXPECT_EQ(boostTile(QStringLiteral("boost-auto-bingo-1"))->currentSkinState(), BaseBoostsPackageIR::NORMAL_STATE);
@@ -354,6 +358,39 @@ TEST_F(StoreTabs, TheSuccessPopupShowsWhatWasBoughtAndItsCloseEndsTheBuyingState
     driver.advance(500);
     EXPECT_EQ(driver.find(QStringLiteral("purchasedElement")), nullptr);
     EXPECT_EQ(ended, 1);
+}
+
+// On the phone a running boost's time left reads at 12 px or more on its tile in every language,
+// in its longest form (days, hours and minutes) and in its daily one, the time on a line of its own;
+// the tab around it keeps the phone's floor too.
+class PhoneBoostsTab : public StoreTabs {
+protected:
+    PhoneBoostsTab() : StoreTabs(FormFactor::Phone) {}
+};
+
+TEST_F(PhoneBoostsTab, ARunningBoostsTimeLeftReadsInEachLanguage) {
+    startLoggedIn();
+    open(&MainViewManager::showStoreBoosts);
+    buyBoost(QStringLiteral("boost-daub-alert-10"));
+    buyBoost(QStringLiteral("boost-auto-bingo-1"));
+    for (const QString& locale : gameLocales()) {
+        driver.switchLanguage(locale, QStringLiteral("the boosts tab in ") + locale);
+        for (const char* id : {"boost-daub-alert-10", "boost-auto-bingo-1"}) {
+            auto* label =
+                qobject_cast<PaintedLabel*>(named(boostTile(QString::fromLatin1(id)), QStringLiteral("timerLabel")));
+            ASSERT_NE(label, nullptr) << id;
+            ASSERT_TRUE(label->isVisible()) << id;
+            const QString shown = label->shownText().trimmed();
+            const std::string where = locale.toStdString() + ", " + id + ": \"" + shown.toStdString() + "\"";
+            EXPECT_GE(shownPixelSize(label), 11.99) << where;
+            // The caption above, the time whole below it.
+            const QStringList lines = shown.split(u'\n');
+            EXPECT_EQ(lines.size(), 2) << where;
+            EXPECT_TRUE(lines.last().contains(QRegularExpression(QStringLiteral("^\\d+\\D+(\\d+\\D+)+$")))) << where;
+        }
+    }
+    expectReadableAndPressableInLanguages(
+        driver, [this] { return driver.find(QStringLiteral("boostsTabComponent")); }, "the boosts tab");
 }
 
 // Pictures of the two tabs and of the success popup, on both layouts.

@@ -113,7 +113,7 @@ void CardPurchaseCommand::onCardPurchaseClick(qint32 count) {
     if (gameRoomModel->boughtCards() || gameRoomModel->disablePurchasing()) return;
     setBoughtCards(true);
     const GameRoomPtr room = currentGameRoom();
-    const qint32 price = (room ? room->costPerCard : 0) * count;
+    const qint32 price = loose::clampToInt32(qint64(room ? room->costPerCard : 0) * count);
     if (profileModel->token() >= price) {
         gameRoomModel->setPurchasePending(true);
         dispatchServiceEvent(ServiceEvent::PURCHASE_CARDS,
@@ -165,7 +165,7 @@ void CardPurchaseCommand::onCardPurchaseResult(const Json& reply) {
     if (!configurationModel->tutorialEnabled()) {
         // The price as the room states it now.
         const GameRoomPtr room = currentGameRoom();
-        profileModel->addTokens(-(room ? room->costPerCard : 0) * request_.count);
+        profileModel->addTokens(loose::clampToInt32(-qint64(room ? room->costPerCard : 0) * request_.count));
         profileModel->dispatchModelUpdated();
     }
     if (request_.onResult) request_.onResult();

@@ -445,10 +445,12 @@ Item {
         objectName: "chatPlace"
         x: 592; y: 558
         width: 262; height: 136
+        // Drawn a little smaller than its own size: its title as large as the winners' above it
+        // and its lines as large as their line.
         ChatComponent {
             objectName: "chatComponent"
-            width: 374; height: 194
-            scale: 0.7
+            width: 308; height: 160
+            scale: 0.85
             transformOrigin: Item.TopLeft
         }
     }

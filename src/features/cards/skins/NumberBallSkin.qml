@@ -13,21 +13,27 @@ Item {
     function getVerticalOffset() { return 50 }
     function getPhoneOffset() { return phone ? 4 : 0 }
 
-    // The cached drawing covers the whole ball, which reaches past the element's left edge.
+    // The cached drawing covers the whole ball, which reaches past the element's left edge, and is
+    // one place of the strip wide, the ball in its middle: the balls of the row meet edge to edge,
+    // so that a slide repaints one band along the strip rather than a piece round each ball with
+    // slivers between them (a region of many pieces costs every picture under it far more to draw).
+    readonly property real place: phone ? 64 : 60
     Item {
-        x: skin.getHorizontalOffset() - skin.getPhoneOffset() / 2
-        width: skin.height; height: skin.height
+        x: skin.getHorizontalOffset() - skin.getPhoneOffset() / 2 - (skin.place - skin.height) / 2
+        width: skin.place; height: skin.height
         layer.enabled: true
         BitmapViewer {
             objectName: "ballImage"
-            anchors.fill: parent
+            x: (parent.width - width) / 2
+            width: parent.height; height: parent.height
             image: skin.hostComponent.ballImage
             imageScale: skin.hostComponent.scaleInversion
         }
         GlowLabel {
             objectName: "number"
+            x: (parent.width - width) / 2
             y: parent.height * 0.2
-            width: parent.width; height: parent.height * 0.6
+            width: parent.height; height: parent.height * 0.6
             text: skin.hostComponent.num
             color: Theme.ink
             fontFamily: "MikadoUltra"

@@ -63,7 +63,7 @@ MouseArea {
         x: 36; y: 11
         width: parent.width - 42; height: 20
         fit: true
-        fontSize: 18
+        fontSize: 17
         color: Theme.white
         text: qsTranslate("navigation", "navigation_boosts_idle")
     }

@@ -27,7 +27,7 @@ Item {
     }
     Item {
         id: alarm
-        x: 8; y: 5
+        x: 6; y: 5
         width: 30; height: 30
         Repeater {
             model: [-1, 1]
@@ -55,27 +55,30 @@ Item {
             }
         }
     }
+    // The bonus as wide as it reads, the time left in all the room after it.
     Row {
-        x: 44
+        x: 40
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
+        spacing: 4
         DropShadowLabel {
+            id: amount
             objectName: "bonusAmountLabel"
-            width: 40; height: 30
-            fontSize: 19
+            width: implicitWidth; height: 30
+            fontSize: 17
             color: Theme.gold
             text: skin.hostComponent ? skin.hostComponent.dailyBonusAmountText : ""
         }
         DropShadowLabel {
             objectName: "timeDisplayLabel"
-            width: skin.width - 44 - 40 - 6 - 12; height: 34
+            width: skin.width - 40 - amount.width - 4 - 8; height: 34
             fit: true
             // A long sentence ("через 05 ч 23 мин") takes two lines rather than a tiny one.
             wordWrap: true
             minimumFontSize: 11
-            fontSize: 19
+            fontSize: 17
             color: Theme.white
-            text: skin.hostComponent ? skin.hostComponent.timeLeftText : ""
+            // Without the space the count keeps after its minutes, which would take room of its own.
+            text: skin.hostComponent ? skin.hostComponent.timeLeftText.trim() : ""
         }
     }
 }

@@ -233,20 +233,20 @@ Item {
         // The boosts and the free tokens: at the end of the phone's strip, below it on tablets.
         BoostsCurrencyButton {
             objectName: "boostsCurrencyButton"
-            x: skin.phone ? 550 : 214
+            x: skin.phone ? 550 : 256
             y: skin.phone ? 3 : 70
-            width: skin.phone ? 114 : 130; height: 40
+            width: skin.phone ? 114 : 120; height: 40
         }
         Row {
             id: freeTokensGroup
             objectName: "freeTokensGroup"
             visible: skin.host && skin.host.videoButtonShown
-            x: skin.phone ? 668 : 354
+            x: skin.phone ? 668 : 380
             y: skin.phone ? 3 : 70
             spacing: 4
             MouseArea {
                 objectName: "freeTokensButton"
-                width: skin.phone ? 130 : 150; height: 40
+                width: skin.phone ? 130 : 156; height: 40
                 onClicked: skin.host.onRewardedVideoRequestClick()
                 GlossButton {
                     anchors.fill: parent
@@ -256,8 +256,9 @@ Item {
                 Row {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -2
-                    // Closer on the phone, where the word takes the room it needs at 12 px.
-                    spacing: skin.phone ? 3 : 6
+                    // Close, so that the word takes the room it needs: 12 px on the phone, the
+                    // size of the boosts' caption beside it on the tablet.
+                    spacing: skin.phone ? 3 : 4
                     // The play sign of a video.
                     Box {
                         anchors.verticalCenter: parent.verticalCenter
@@ -271,10 +272,12 @@ Item {
                         }
                     }
                     NavTokenIcon { anchors.verticalCenter: parent.verticalCenter; width: 26; height: 19 }
-                    // On phones as wide as the button allows, so that Бесплатно reads at 12 px.
+                    // As wide as the button allows, so that Бесплатно reads whole.
                     GlowLabel {
+                        objectName: "freeTokensLabel"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: skin.phone ? 74 : 60; height: 26
+                        // On tablets no wider than the word, so that the row stands centred.
+                        width: skin.phone ? 74 : Math.min(90, implicitWidth); height: 26
                         fit: true
                         fontSize: 17
                         color: Theme.white
@@ -289,9 +292,10 @@ Item {
             visible: skin.host ? skin.host.dailyTokensVisible : true
             x: skin.phone ? 68 : 12
             y: skin.phone ? 52 : 70
-            // Wider on phones, where the longer languages' time left reads on one line at 12 px or
-            // more; the tablet's boosts stand right of it.
-            width: skin.phone ? 246 : 196; height: 40
+            // Wide enough that the longer languages' time left reads on one line, at 12 px or more
+            // on phones and as large as the bonus beside it on tablets; the tablet's boosts stand
+            // right of it.
+            width: skin.phone ? 246 : 240; height: 40
         }
 
         // The daily spin: a labelled button below the strip on tablets, a round one on phones.
@@ -395,7 +399,7 @@ Item {
         NavIconButton {
             objectName: "facebookInviteButton"
             glyph: "invite"
-            x: skin.phone ? 2 : 520
+            x: skin.phone ? 2 : 542
             y: skin.phone ? 252 : 70
             width: skin.phone ? 58 : 42; height: width
             color: "#5B7FD6"
@@ -404,7 +408,7 @@ Item {
         // The friends feature's inbox icon; the bar decides when it shows on phones.
         InboxIconComponent {
             objectName: "inboxIconComponent"
-            x: skin.phone ? 2 : 572
+            x: skin.phone ? 2 : 590
             y: skin.phone ? 376 : 70
             width: skin.phone ? 58 : 42; height: width
         }

@@ -22,9 +22,9 @@ void AchievementsQueueModel::setIsActivated(bool activated) {
 void AchievementsQueueModel::add(const std::shared_ptr<AchievementReceivedDTO>& achievement) {
     if (!achievement) return;
     achievements_.push_back(achievement);
-    qint32 locked = 0;
+    qint64 locked = 0;
     for (const auto& held : achievements_) locked += jsonread::wholeNumber(held->oneTimeAward, "tokens");
-    profileModel->setLockedTokens(locked);
+    profileModel->setLockedTokens(loose::clampToInt32(locked));
 }
 
 }  // namespace caldmere

@@ -102,8 +102,10 @@ ResizableAbstractPopupSkin {
         }
         OutlinedLabel {
             objectName: "topMessageLabel"
-            x: 24; y: 364
-            width: parent.width - 48; height: 36
+            // Room for two lines at full size: on the phone, where the popup is drawn smaller, the
+            // rank reads at 12 px.
+            x: 24; y: 360
+            width: parent.width - 48; height: 48
             fit: true
             wordWrap: true
             fontSize: 15
@@ -114,7 +116,9 @@ ResizableAbstractPopupSkin {
         ProfileButton {
             objectName: "continueButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 404
+            // A finger high on the phone too.
+            y: 410
+            height: 50
             text: qsTranslate("profile", "achievement_popup_continue")
             onClicked: skin.host.onContinueClick()
         }

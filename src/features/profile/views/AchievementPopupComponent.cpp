@@ -7,6 +7,7 @@
 #include "core/records/UserVO.h"
 #include "features/profile/models/AchievementAward.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace caldmere {
@@ -27,12 +28,24 @@ void AchievementPopupComponent::setData(const std::shared_ptr<AchievementReceive
     isTokensAwarded_ = award.isTokensAwarded;
     isDailyBonus_ = award.isDailyBonus;
     const double rank = achievement->user ? achievement->user->achievementRank : 0;
-    const qint32 percent = std::isfinite(rank) ? qint32(std::trunc(rank * 100)) : 0;
+    rankPercent_ =
+        std::isfinite(rank) ? qint32(std::clamp(std::trunc(rank * 100), 0.0, 100.0)) : 0;  // a share of the players
     pictureReady_ = imageUrl_.isEmpty();
-    topMessage_ = ResourceManager::getInstance().getString(
-        QStringLiteral("popup"), QStringLiteral("achievement_tab_top_message"), {QString::number(percent)});
+    writeTopMessage();
     Q_EMIT dataChanged();
     Q_EMIT contentVisibleChanged();
+}
+
+void AchievementPopupComponent::writeTopMessage() {
+    topMessage_ = ResourceManager::getInstance().getString(
+        QStringLiteral("popup"), QStringLiteral("achievement_tab_top_message"), {QString::number(rankPercent_)});
+}
+
+void AchievementPopupComponent::languageChanged() {
+    AbstractNavigationAscenderPopupComponent::languageChanged();
+    if (!achievement_) return;
+    writeTopMessage();
+    Q_EMIT dataChanged();
 }
 
 void AchievementPopupComponent::setSoundEffectEnabled(bool enabled) {

@@ -53,7 +53,13 @@ Q_SIGNALS:
     void dataChanged();
     void contentVisibleChanged();
 
+protected:
+    // The rank's sentence follows the language.
+    void languageChanged() override;
+
 private:
+    void writeTopMessage();
+
     std::shared_ptr<AchievementReceivedDTO> achievement_;
     QString achievementName_;
     QString achievementDescription_;
@@ -62,6 +68,7 @@ private:
     bool isTokensAwarded_ = false;
     bool isDailyBonus_ = false;
     QString topMessage_;
+    qint32 rankPercent_ = 0;
     bool soundEffectEnabled_ = false;
     bool soundPlayed_ = false;
     bool pictureReady_ = false;

@@ -6,6 +6,7 @@
 #include "features/profile/models/AchievementAward.h"
 #include "ui/SymbolVisualElement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace caldmere {
@@ -22,7 +23,8 @@ void AchievementTabComponent::openTab() {
             for (const Json& entry : catalogue) dataProvider_.push_back(entry);
     }
     const double rank = profileModel() ? profileModel()->achievementRank() : 0;
-    const qint32 percent = std::isfinite(rank) ? qint32(std::trunc(rank * 100)) : 0;
+    const qint32 percent =
+        std::isfinite(rank) ? qint32(std::clamp(std::trunc(rank * 100), 0.0, 100.0)) : 0;  // a share of the players
     topMessage_ =
         BundleText{QStringLiteral("popup"), QStringLiteral("achievement_tab_top_message"), {QString::number(percent)}};
     Q_EMIT topMessageChanged();

@@ -35,7 +35,8 @@ void OpenChestsServiceCommand::onResult(const Json& reply) {
         onFault(fault);
         return;
     }
-    profileModel->setKeys(profileModel->keys() - jsonread::wholeNumber(record(), "treasureChestCount"));
+    profileModel->setKeys(
+        loose::clampToInt32(qint64(profileModel->keys()) - jsonread::wholeNumber(record(), "treasureChestCount")));
     profileModel->dispatchModelUpdated();
     if (const Json* user = jsonread::member(*result, "user"); user && user->is_object())
         if (const auto roundResult = gameRoomModel->roundResultDTO()) roundResult->setUserVO(makeVO<UserVO>(*user));

@@ -27,13 +27,14 @@ void UserAwardedCommand::execute() {
     if (!held || !*held) return;
     const AwardDTO& award = **held;
     if (award.tokens != 0) profileModel->addTokens(award.tokens);
-    if (award.coins != 0) profileModel->setCoin(profileModel->coin() + award.coins);
+    if (award.coins != 0) profileModel->setCoin(loose::clampToInt32(qint64(profileModel->coin()) + award.coins));
     if (award.xp != 0) {
-        levelModel->setTotalXP(profileModel->xp() + award.xp);
+        const qint32 xp = loose::clampToInt32(qint64(profileModel->xp()) + award.xp);
+        levelModel->setTotalXP(xp);
         levelModel->updateLevel();
-        profileModel->setXp(profileModel->xp() + award.xp);
+        profileModel->setXp(xp);
     }
-    if (award.keys != 0) profileModel->setKeys(profileModel->keys() + award.keys);
+    if (award.keys != 0) profileModel->setKeys(loose::clampToInt32(qint64(profileModel->keys()) + award.keys));
     profileModel->dispatchModelUpdated();
 }
 

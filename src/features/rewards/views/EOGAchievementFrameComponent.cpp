@@ -9,6 +9,7 @@
 #include "core/records/JsonRead.h"
 #include "core/records/UserVO.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace caldmere {
@@ -64,7 +65,8 @@ void EOGAchievementFrameComponent::setUp() {
     Q_EMIT achievementsChanged();
 
     const double rank = last && last->user ? last->user->achievementRank : 0;
-    const qint32 percent = std::isfinite(rank) ? qint32(std::trunc(rank * 100)) : 0;
+    const qint32 percent =
+        std::isfinite(rank) ? qint32(std::clamp(std::trunc(rank * 100), 0.0, 100.0)) : 0;  // a share of the players
     topMessage_ =
         BundleText{QStringLiteral("popup"), QStringLiteral("achievement_tab_top_message"), {QString::number(percent)}};
     Q_EMIT topMessageChanged();

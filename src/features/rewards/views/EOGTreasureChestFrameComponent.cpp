@@ -167,7 +167,8 @@ void EOGTreasureChestFrameComponent::openChestsResult(const Json& reply) {
 
 void EOGTreasureChestFrameComponent::sync() {
     EOGEvent::Payouts payouts;
-    qint32 tokens = 0, coins = 0, powerUps = 0;
+    qint64 tokens = 0, coins = 0;
+    qint32 powerUps = 0;
     for (qint32 i = 0; i < opened_; ++i) {
         TreasureChestIR* view = chestView(i);
         const std::shared_ptr<ChestVO> prize = view ? view->chestVO() : nullptr;
@@ -184,7 +185,8 @@ void EOGTreasureChestFrameComponent::sync() {
                 payouts.powerUpsData = powerUpsData_;
                 break;
             case ChestVO::KEYS:
-                if (profileModel()) profileModel()->setKeys(profileModel()->keys() + prize->value());
+                if (profileModel())
+                    profileModel()->setKeys(loose::clampToInt32(qint64(profileModel()->keys()) + prize->value()));
                 break;
             default: {
                 if (!collectionModel) break;
@@ -203,7 +205,10 @@ void EOGTreasureChestFrameComponent::sync() {
             }
         }
     }
-    payouts.amounts = {{"tokens", tokens}, {"coins", coins}, {"powerUps", powerUps}, {"xp", 0}};
+    payouts.amounts = {{"tokens", loose::clampToInt32(tokens)},
+                       {"coins", loose::clampToInt32(coins)},
+                       {"powerUps", powerUps},
+                       {"xp", 0}};
     dispatch(std::make_shared<EOGEvent>(EOGEvent::UPDATE_PAYOUTS, payouts));
     settle_ = clock->after(SETTLE_MS, [this] { setAnimationIsRunning(false); });
     if (coins > 0 || tokens > 0 || powerUps > 0)
@@ -301,7 +306,7 @@ void EOGTreasureChestFrameComponent::purchaseKeys() {
 }
 
 void EOGTreasureChestFrameComponent::onKeyPurchaseResult(const Json&) {
-    if (profileModel()) profileModel()->setKeys(profileModel()->keys() + keyPackageKeys_);
+    if (profileModel()) profileModel()->setKeys(loose::clampToInt32(qint64(profileModel()->keys()) + keyPackageKeys_));
     chestsToOpen_ = chests();
     openChests();
     setListShown(true);

@@ -15,6 +15,7 @@ Item {
         anchors.fill: parent
     }
     OutlinedLabel {
+        objectName: "chatTitle"
         x: 8; y: 6
         width: parent.width - 16; height: 26
         fit: true
@@ -66,7 +67,7 @@ Item {
             shownArea: Qt.rect(0, scroller.contentY, width, scroller.height)
             width: parent.width
             height: implicitHeight
-            fontSize: 13
+            fontSize: 15
             color: Theme.ink
         }
     }
@@ -85,7 +86,7 @@ Item {
             verticalAlignment: TextInput.AlignVCenter
             font.family: Theme.bold
             font.weight: Theme.boldWeight
-            font.pixelSize: 14
+            font.pixelSize: 15
             color: text === skin.hostComponent.placeholderText ? "#8A93A8" : Theme.ink
             clip: true
             maximumLength: 200
@@ -98,6 +99,7 @@ Item {
         width: 60; height: 40
         GlossButton { anchors.fill: parent; color: Theme.goGreen; radius: 10 }
         OutlinedLabel {
+            objectName: "chatSendLabel"
             anchors.fill: parent
             anchors.margins: 4
             fit: true

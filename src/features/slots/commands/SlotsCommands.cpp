@@ -271,7 +271,7 @@ void SpinServiceCommand::execute() {
     }
     // Once per spin: a repeat of the call debits nothing more.
     slotsGameModel->setPreventBetUpdate(true);
-    profileModel->setCoin(profileModel->coin() - bet_);
+    profileModel->setCoin(loose::clampToInt32(qint64(profileModel->coin()) - bet_));
     profileModel->dispatchModelUpdated();
     slotsGameModel->setPreventBetUpdate(false);
     AbstractServiceCommand::execute();

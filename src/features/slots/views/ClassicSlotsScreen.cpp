@@ -36,16 +36,16 @@ QString caption(const char* key) {
     return ResourceManager::getInstance().getString(QStringLiteral("slots"), QString::fromLatin1(key));
 }
 
-// A gold caption in the top-left corner of an LED box (the bet's, the payout's), clear of its digits.
-// The name over a box of the deck, at its upper left. On the phone, where the whole machine is drawn
-// smaller, it is larger and stands down the box's left side, clear of the figures at its right.
+// The name over a box of the deck, down the box's left side, clear of the figures at its right, and
+// as large as the captions of the buttons beside it. On the phone, where the whole machine is drawn
+// smaller, it is larger still.
 GpuText* boxCaption(QQuickItem* box, bool phone) {
     auto* text = phone ? new GpuText(104, 34, {}, ClassicSlotsAssets::DEFAULT_FONT_NAME, 20, QColor(0xFFC629), box)
-                       : new GpuText(150, 18, {}, ClassicSlotsAssets::DEFAULT_FONT_NAME, 15, QColor(0xFFC629), box);
+                       : new GpuText(150, 34, {}, ClassicSlotsAssets::DEFAULT_FONT_NAME, 17, QColor(0xFFC629), box);
     text->setOutline(QColor(0x00194C), 3);
     text->setShrinkToFit(true);
-    if (phone) text->setVAlign(Qt::AlignVCenter);
-    text->setPosition(phone ? QPointF(6, 3) : QPointF(8, 1));
+    text->setVAlign(Qt::AlignVCenter);
+    text->setPosition(phone ? QPointF(6, 3) : QPointF(8, 3));
     return text;
 }
 

@@ -55,7 +55,7 @@ void ConvertTokensPopupCommand::onResult(const Json& reply) {
     const qint32 tokens = storeEvent->amount;
     // On the stored balance, so that tokens locked meanwhile are kept.
     profileModel->addTokens(-tokens);
-    profileModel->setCoin(profileModel->coin() + COINS_PER_TOKEN * tokens);
+    profileModel->setCoin(loose::clampToInt32(qint64(profileModel->coin()) + qint64(COINS_PER_TOKEN) * tokens));
     profileModel->dispatchModelUpdated();
     storeEvent->onResult()(reply);
     track(TrackingEvents::CONVERTED_TOKENS_TO_COINS);

@@ -8,6 +8,8 @@ Item {
     id: skin
     property var hostComponent
     implicitWidth: 250; implicitHeight: 170
+    // The picture's column, which the time left shares; a wider tile gives it the extra room.
+    readonly property real column: Math.max(104, width - 146)
 
     Box {
         objectName: "background"
@@ -29,14 +31,14 @@ Item {
     }
     SymbolVisualElement {
         objectName: "icon"
-        x: 8; y: 10
-        width: 96; height: Math.min(96, parent.height - 56)
+        x: 8 + (skin.column - 104) / 2; y: 10
+        width: 96; height: Math.min(96, parent.height - 62)
         linkageName: skin.hostComponent ? skin.hostComponent.iconLinkageName : ""
     }
     BLabel {
         objectName: "infoLabel"
-        x: 110; y: 10
-        width: parent.width - 118; height: parent.height - 66
+        x: skin.column + 6; y: 10
+        width: parent.width - skin.column - 14; height: parent.height - 66
         fit: true
         wordWrap: true
         minimumFontSize: 10
@@ -48,8 +50,8 @@ Item {
     }
     LabelButton {
         objectName: "priceButton"
-        x: 110; y: parent.height - height - 10
-        width: parent.width - 118; height: 40
+        x: skin.column + 6; y: parent.height - height - 10
+        width: parent.width - skin.column - 14; height: 40
         buttonStyle: "primary"
         fontSize: 19
         label: skin.hostComponent ? skin.hostComponent.costText : ""
@@ -59,13 +61,14 @@ Item {
         id: timerLabel
         objectName: "timerLabel"
         visible: false
-        x: 6; y: parent.height - 46
-        width: 100; height: 36
+        // Two lines, the caption and the time, under the picture.
+        x: 4; y: parent.height - 52
+        width: skin.column; height: 46
         fit: true
         wordWrap: true
         minimumFontSize: 8
         fontFamily: "heavy"
-        fontSize: 13
+        fontSize: 14
         color: Theme.gold
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -8,6 +8,9 @@ Item {
     property var hostComponent
     readonly property bool compact: height < 450
     readonly property real rowHeight: (height - rows.y - 6) / 2 - 24
+    // Wider on the phone, where the tiles are low: a running boost's time reads whole under its
+    // picture.
+    readonly property real tileWidth: compact ? 280 : 250
     implicitWidth: 832; implicitHeight: 554
 
     GlowLabel {
@@ -62,17 +65,19 @@ Item {
             text: qsTranslate("store", "boosts_daub_alert_title")
         }
         ListView {
+            id: daubAlertList
             objectName: "daubAlertList"
-            width: Math.min(parent.width, count * 258)
+            width: Math.min(parent.width, count * (tileWidth + 8))
             anchors.horizontalCenter: parent.horizontalCenter
             height: skin.rowHeight
+            readonly property real tileWidth: skin.tileWidth
             orientation: ListView.Horizontal
             spacing: 8
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: skin.hostComponent && skin.hostComponent.daubAlertPackages ? skin.hostComponent.daubAlertPackages : []
             delegate: DaubAlertIR {
-                width: 250; height: ListView.view.height
+                width: daubAlertList.tileWidth; height: ListView.view.height
                 itemIndex: index
                 data: modelData
             }
@@ -87,17 +92,19 @@ Item {
             text: qsTranslate("store", "boosts_auto_bingo_title")
         }
         ListView {
+            id: autoBingoList
             objectName: "autoBingoList"
-            width: Math.min(parent.width, count * 258)
+            width: Math.min(parent.width, count * (tileWidth + 8))
             anchors.horizontalCenter: parent.horizontalCenter
             height: skin.rowHeight
+            readonly property real tileWidth: skin.tileWidth
             orientation: ListView.Horizontal
             spacing: 8
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: skin.hostComponent && skin.hostComponent.autoBingoPackages ? skin.hostComponent.autoBingoPackages : []
             delegate: AutoBingoIR {
-                width: 250; height: ListView.view.height
+                width: autoBingoList.tileWidth; height: ListView.view.height
                 itemIndex: index
                 data: modelData
             }

@@ -115,7 +115,10 @@ void BaseBoostsPackageIR::runTimer() {
 void BaseBoostsPackageIR::tick() {
     if (!clock_) return;
     const qint64 left = std::max<qint64>(0, (endsAt_ - clock_->now()) / TICK_MS - 1);
-    timeLeftText_ = storeText(QStringLiteral("boost_package_ir_in_use")) + TimerHelper::formatBoostsPackageTimer(left);
+    // The caption on its line, the time whole on the next: a wrap never parts a count from its unit
+    // or the hours from the minutes.
+    timeLeftText_ = storeText(QStringLiteral("boost_package_ir_in_use")).trimmed() + u'\n' +
+                    TimerHelper::formatBoostsPackageTimer(left).trimmed().replace(u' ', QChar::Nbsp);
     Q_EMIT timeLeftTextChanged();
     if (left == 0) timer_.cancel();
 }

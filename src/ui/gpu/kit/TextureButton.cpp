@@ -67,20 +67,31 @@ void TextureButton::paint(QPainter* painter) {
     if (face() == Face::Disabled && disabled_.isNull()) painter->setOpacity(0.45);
     painter->drawImage(boundingRect(), texture.image());
     if (caption_.isEmpty()) return;
+    const CaptionLayout layout = captionLayout(face() == Face::Down ? height() * 0.05 : 0);
+    GpuText::paintText(painter, layout.body, caption_, layout.font, layout.look);
+}
+
+TextureButton::CaptionLayout TextureButton::captionLayout(double sink) const {
     // The faces keep their lowest eighth for the lip; a pressed face sinks by a twentieth.
     const double w = width(), h = height();
-    const double sink = face() == Face::Down ? h * 0.05 : 0;
-    const QRectF body(w * 0.08, h * 0.05 + sink, w * 0.84, h * 0.78);
+    CaptionLayout layout;
+    layout.body = QRectF(w * 0.08, h * 0.05 + sink, w * 0.84, h * 0.78);
     const qsizetype lines = caption_.count(u'\n') + 1;
     const int size = std::max(8, int(h * (lines > 1 ? 0.33 : 0.42)));
-    GpuText::Look look;
-    look.hAlign = Qt::AlignHCenter;
-    look.vAlign = Qt::AlignVCenter;
-    look.fill = Qt::white;
-    look.outline = QColor(0x00194C);
-    look.outlineWidth = std::max(2.0, size * 0.16);
-    look.shrinkToFit = true;
-    GpuText::paintText(painter, body, caption_, BitmapFonts::font(QStringLiteral("heavy"), size), look);
+    layout.font = BitmapFonts::font(QStringLiteral("heavy"), size);
+    layout.look.hAlign = Qt::AlignHCenter;
+    layout.look.vAlign = Qt::AlignVCenter;
+    layout.look.fill = Qt::white;
+    layout.look.outline = QColor(0x00194C);
+    layout.look.outlineWidth = std::max(2.0, size * 0.16);
+    layout.look.shrinkToFit = true;
+    return layout;
+}
+
+double TextureButton::shownCaptionSize() const {
+    if (caption_.isEmpty()) return 0;
+    const CaptionLayout layout = captionLayout(0);
+    return layout.font.pixelSize() * GpuText::fitScale(layout.body.size(), caption_, layout.font, layout.look);
 }
 
 void TextureButton::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 // words, so that the words follow the player's language.
 
 #include "ui/PictureItem.h"
+#include "ui/gpu/kit/GpuText.h"
 #include "ui/gpu/kit/GpuTexture.h"
 
 namespace caldmere {
@@ -31,6 +32,9 @@ public:
     // and shrunk to fit it; it sinks with the pressed face.
     QString caption() const { return caption_; }
     void setCaption(const QString& text);
+    // The size in design units at which the caption is drawn on the up face, its shrinking to fit
+    // included; 0 without a caption.
+    double shownCaptionSize() const;
 
     // Raises `triggered` as a tap does, through the same step.
     void trigger();
@@ -54,6 +58,13 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    struct CaptionLayout {
+        QRectF body;
+        QFont font;
+        GpuText::Look look;
+    };
+    CaptionLayout captionLayout(double sink) const;
+
     GpuTexture up_, down_, hover_, disabled_;
     QString caption_;
     bool pressed_ = false;
