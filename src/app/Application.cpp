@@ -180,8 +180,8 @@ void Application::start() {
 void Application::giveBackAfterScreenChanges() {
     // The screen left frees its items and pictures over the next frames (deferred deletes, textures
     // let go after a few frames idle); once they are gone, the pictures no item shows any more are
-    // dropped, the free pages go back to the system, and so do the pages of the program's code and
-    // constants, which served the screens before (what the new one runs comes back). A
+    // dropped and the free pages go back to the system. The program's code stays: a round reads most
+    // of it again, and each page brought back from the file is paid for in the round's frames. A
     // round's end does the same for what the round made (its popups, the store visited between
     // rounds), for a player who stays in the room round after round.
     for (const QString& type :
@@ -191,7 +191,6 @@ void Application::giveBackAfterScreenChanges() {
             giveBack_ = platform_.clock->after(GIVE_BACK_DELAY_MS, [] {
                 PictureItem::dropUnusedPictures();
                 RuntimeMemory::giveBackFreePages();
-                RuntimeMemory::giveBackProgramPages();
             });
         }));
 }

@@ -103,56 +103,6 @@ qint64 RuntimeMemory::giveBackStartUpCode() {
 #endif
 }
 
-qint64 RuntimeMemory::giveBackProgramPages() {
-#if defined(__linux__) && defined(__LP64__)
-    char program[4096];
-    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-    if (length <= 0) return 0;
-    program[length] = '\0';
-    QFile maps(QStringLiteral("/proc/self/smaps"));
-    if (!maps.open(QIODevice::ReadOnly)) return 0;
-    // Each mapping's head line ("begin-end perms offset device inode path") is followed by its
-    // counts; a mapping is dropped once its counts show it resident and holding no page of its own.
-    struct Mapping {
-        quint64 begin = 0, end = 0;
-        qint64 resident = 0;
-        bool candidate = false, written = false;
-    };
-    std::vector<Mapping> found;
-    Mapping current;
-    auto finish = [&] {
-        if (current.candidate && !current.written && current.resident > 0) found.push_back(current);
-        current = Mapping();
-    };
-    const QByteArray path(program);
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const QList<QByteArray> words = line.simplified().split(' ');
-        if (words.size() >= 5 && words[0].contains('-') && !words[0].endsWith(':')) {
-            finish();
-            const QList<QByteArray> range = words[0].split('-');
-            current.begin = range.value(0).toULongLong(nullptr, 16);
-            current.end = range.value(1).toULongLong(nullptr, 16);
-            // Private, readable, never writable: code and constants as the file has them.
-            const QByteArray& perms = words[1];
-            current.candidate = words.size() >= 6 && words[5] == path && perms.size() == 4 && perms[0] == 'r' &&
-                                perms[1] == '-' && perms[3] == 'p';
-        } else if (words.size() >= 2 && words[0] == "Rss:") {
-            current.resident = words[1].toLongLong() * 1024;
-        } else if (words.size() >= 2 && (words[0] == "Anonymous:" || words[0] == "Private_Dirty:") && words[1] != "0") {
-            current.written = true;
-        }
-    }
-    finish();
-    qint64 given = 0;
-    for (const Mapping& mapping : found)
-        if (madvise(reinterpret_cast<void*>(mapping.begin), mapping.end - mapping.begin, MADV_DONTNEED) == 0)
-            given += mapping.resident;
-    return given;
-#else
-    return 0;
-#endif
-}
-
 RuntimeMemory RuntimeMemory::read() {
     RuntimeMemory memory;
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))

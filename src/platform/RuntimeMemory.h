@@ -27,12 +27,6 @@ struct RuntimeMemory {
     // comes back from the program file. The bytes handed back; 0 where the program has no such
     // sections or the system does not tell.
     static qint64 giveBackStartUpCode();
-    // Hands back the resident pages of the program file's read-only mappings, its code and
-    // constants: much of what they hold served the screens shown before (start-up, login, the
-    // lobby's making) and is not read again for long. Only mappings that were never written are
-    // touched, so nothing is lost: a page needed again comes back from the file. The bytes that
-    // were resident in them; 0 where the system does not tell.
-    static qint64 giveBackProgramPages();
 };
 
 }  // namespace caldmere

@@ -35,9 +35,9 @@ public:
     QRectF paintedArea() const;
 
     // Pictures kept in the cache that no item shows any more, in bytes, before the oldest go: enough
-    // for a label that turns back to what it showed a moment ago (a timer, a count), not for every
-    // text a round has shown.
-    static constexpr qint64 UNUSED_PICTURE_BYTES = 512 * 1024;
+    // for the labels a round turns back to (a timer, a count, a name shown again), not for every text
+    // of the rounds before; a screen left behind drops them all.
+    static constexpr qint64 UNUSED_PICTURE_BYTES = 1024 * 1024;
     // How many cached pictures exist, and how many of them an item shows.
     static int cachedPictures();
     static int picturesInUse();

@@ -28,18 +28,4 @@ TEST(RuntimeMemory, TheStartUpPagesGoBackAndTheProgramRunsOn) {
     EXPECT_EQ(steps[1](steps[0](2)), 16);
 }
 
-// The program's code and constants go back once the screens they served are gone: what runs next,
-// the loader's tables that point into them included, comes back from the file as it was, and a
-// second call finds only what was read again in between.
-TEST(RuntimeMemory, TheProgramsCodeAndConstantsGoBackAndComeBackAsTheyWere) {
-    const qint64 resident = RuntimeMemory::read().privateMemory;
-    const qint64 given = RuntimeMemory::giveBackProgramPages();
-    EXPECT_GT(given, 0);
-    EXPECT_LT(RuntimeMemory::read().privateMemory, resident);
-    EXPECT_EQ(steps[0](3) + steps[1](3), 15);
-    EXPECT_EQ(QString::fromLatin1(names[0]), QStringLiteral("twice"));
-    EXPECT_LT(RuntimeMemory::giveBackProgramPages(), given);
-    EXPECT_EQ(steps[1](steps[0](2)), 16);
-}
-
 }  // namespace
