@@ -34,6 +34,7 @@
 #include "platform/extensions/Tracking.h"
 #include "ui/FirstFrame.h"
 #include "ui/MainViewManager.h"
+#include "ui/PictureItem.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
 #include "ui/buttons/UIButton.h"
@@ -178,14 +179,19 @@ void Application::start() {
 
 void Application::giveBackAfterScreenChanges() {
     // The screen left frees its items and pictures over the next frames (deferred deletes, textures
-    // let go after a few frames idle); once they are gone, the free pages go back to the system. A
+    // let go after a few frames idle); once they are gone, the pictures no item shows any more are
+    // dropped and the free pages go back to the system. The program's code stays: a round reads most
+    // of it again, and each page brought back from the file is paid for in the round's frames. A
     // round's end does the same for what the round made (its popups, the store visited between
     // rounds), for a player who stays in the room round after round.
     for (const QString& type :
          {BingoStateEvent::ENTERED_LOBBY, BingoStateEvent::ENTERED_ROOM, BingoStateEvent::ENTERED_CLASSIC_SLOTS,
           BingoStateEvent::ROUND_ENDING_WITH_CARDS, BingoStateEvent::ROUND_ENDING_WITHOUT_CARDS})
         screenChanges_.push_back(context_->bus().on(type, [this](const EventPtr&) {
-            giveBack_ = platform_.clock->after(GIVE_BACK_DELAY_MS, [] { RuntimeMemory::giveBackFreePages(); });
+            giveBack_ = platform_.clock->after(GIVE_BACK_DELAY_MS, [] {
+                PictureItem::dropUnusedPictures();
+                RuntimeMemory::giveBackFreePages();
+            });
         }));
 }
 

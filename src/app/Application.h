@@ -37,8 +37,9 @@ private:
     void layout();
     void giveBackAfterScreenChanges();
 
-    // Time for a screen left to go, deferred deletes and idle textures included.
-    static constexpr qint64 GIVE_BACK_DELAY_MS = 6000;
+    // Time for a screen left to go, deferred deletes and idle textures included (a few frames): short
+    // enough that a player who enters a room as its countdown runs has it back before the round.
+    static constexpr qint64 GIVE_BACK_DELAY_MS = 2000;
 
     Platform platform_;
     std::unique_ptr<ClockAnimationDriver> animationDriver_;

@@ -38,7 +38,7 @@ struct PictureCache {
         return image;
     }
 
-    void trim() {
+    void trim(qint64 budget = PictureItem::UNUSED_PICTURE_BYTES) {
         QList<QHash<QString, Cached>::iterator> unused;
         qint64 bytes = 0;
         for (auto it = entries.begin(); it != entries.end(); ++it)
@@ -46,11 +46,11 @@ struct PictureCache {
                 unused << it;
                 bytes += it->image.sizeInBytes();
             }
-        if (bytes <= PictureItem::UNUSED_PICTURE_BYTES) return;
+        if (bytes <= budget) return;
         std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->used < b->used; });
         QStringList gone;
         for (auto it : unused) {
-            if (bytes <= PictureItem::UNUSED_PICTURE_BYTES) break;
+            if (bytes <= budget) break;
             bytes -= it->image.sizeInBytes();
             gone << it.key();
         }
@@ -138,6 +138,11 @@ int PictureItem::picturesInUse() {
 void PictureItem::clearCache() {
     QMutexLocker lock(&cache().mutex);
     cache().entries.clear();
+}
+
+void PictureItem::dropUnusedPictures() {
+    QMutexLocker lock(&cache().mutex);
+    cache().trim(0);
 }
 
 QImage PictureItem::rasterize(const QSize& pixels) {

@@ -34,12 +34,16 @@ public:
     // units, or the whole item.
     QRectF paintedArea() const;
 
-    // Pictures kept in the cache that no item shows any more, in bytes, before the oldest go.
-    static constexpr qint64 UNUSED_PICTURE_BYTES = 2 * 1024 * 1024;
+    // Pictures kept in the cache that no item shows any more, in bytes, before the oldest go: enough
+    // for the labels a round turns back to (a timer, a count, a name shown again), not for every text
+    // of the rounds before; a screen left behind drops them all.
+    static constexpr qint64 UNUSED_PICTURE_BYTES = 1024 * 1024;
     // How many cached pictures exist, and how many of them an item shows.
     static int cachedPictures();
     static int picturesInUse();
     static void clearCache();
+    // Drops the cached pictures no item shows (the screen left behind's), keeping those in use.
+    static void dropUnusedPictures();
     // The bytes of the pictures items show now, each shared picture counted once: what the painted
     // items hold.
     static qint64 shownPictureBytes();

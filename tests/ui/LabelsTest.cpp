@@ -180,6 +180,18 @@ TEST(Labels, ItemsAlikeShareOnePictureAndHiddenOnesHoldNone) {
     driver.advance(50);
     EXPECT_EQ(PictureItem::picturesInUse() - used, 3);
     EXPECT_EQ(area(driver.shot(QStringLiteral("labels-again")), first), area(shown, first));
+
+    // Once a screen has gone, the pictures no item shows go too; those shown stay, and a hidden
+    // item paints its picture anew when it shows.
+    board->setVisible(false);
+    driver.advance(50);
+    PictureItem::dropUnusedPictures();
+    EXPECT_EQ(PictureItem::cachedPictures(), PictureItem::picturesInUse());
+    board->setVisible(true);
+    driver.advance(50);
+    EXPECT_EQ(PictureItem::picturesInUse() - used, 3);
+    EXPECT_EQ(PictureItem::cachedPictures(), PictureItem::picturesInUse());
+    EXPECT_EQ(area(driver.shot(QStringLiteral("labels-painted-anew")), first), area(shown, first));
     delete board;
 }
 
