@@ -199,6 +199,20 @@ TEST(RecordsRoomMessage, RoundResultsInBothForms) {
     EXPECT_FALSE(none->userVO);
 }
 
+TEST(RecordsRoomMessage, ARoundsChestsHoldWithinWhatARoundCanAwardInBothForms) {
+    const std::pair<const char*, qint32> cases[] = {
+        {R"({"treasureChests": 7})", 7},
+        {R"({"treasureChests": 96})", 96},
+        {R"({"treasureChests": 100000})", 96},
+        {R"({"treasureChests": -1})", 0},
+        {R"({"award": {"treasureChests": 100000}})", 96},
+        {R"({"award": {"treasureChests": 2147483647}})", 96},
+        {R"({"award": {"treasureChests": -2147483648}})", 0},
+    };
+    for (const auto& [source, chests] : cases)
+        EXPECT_EQ(makeDTO<RoundResultDTO>(Json::parse(source))->treasureChests, chests) << source;
+}
+
 TEST(RecordsRoomMessage, AchievementReceivedTakesTheDailyAwardWithTokens) {
     const char* const message = R"({
         "achievement": {"number": 31, "name": "Early bird", "dailyAward": %1},

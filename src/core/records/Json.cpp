@@ -59,7 +59,10 @@ qint64 toInt64(const Json& value) {
         return qint64(std::min(value.get<quint64>(), quint64(std::numeric_limits<qint64>::max())));
     if (value.is_number_integer()) return value.get<qint64>();
     if (!value.is_number_float()) return 0;
-    const double number = value.get<double>();
+    return clampToInt64(value.get<double>());
+}
+
+qint64 clampToInt64(double number) {
     if (std::isnan(number)) return 0;
     // 2^63 is the first double past the top; the bottom, -2^63, is itself a 64-bit value.
     if (number >= 9223372036854775808.0) return std::numeric_limits<qint64>::max();

@@ -23,6 +23,8 @@ quint32 toUint32(double number);
 // A whole number as 64 bits: integers as they are, a fraction cut toward zero, and a number beyond
 // 64 bits held at the nearest end; NaN and anything that is not a number give 0.
 qint64 toInt64(const Json& value);
+// A number cut toward zero as 64 bits, held at the nearest end beyond them; NaN gives 0.
+qint64 clampToInt64(double number);
 // A sum or a product of balances and amounts, held at the nearest end of 32 bits where it does not fit:
 // an amount from outside never wraps a balance round to the other sign.
 qint32 clampToInt32(qint64 number);

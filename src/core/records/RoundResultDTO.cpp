@@ -3,6 +3,8 @@
 #include "core/records/FillSteps.h"
 #include "core/records/UserVO.h"
 
+#include <algorithm>
+
 namespace caldmere {
 
 namespace {
@@ -24,6 +26,8 @@ void RoundResultDTO::setData(const Json& source) {
         token = jsonread::wholeNumber(*award, "tokens");
         treasureChests = jsonread::wholeNumber(*award, "treasureChests");
     }
+    // The chests' frame makes a chest for each: a count no round can win would make them without end.
+    treasureChests = std::clamp(treasureChests, 0, MOST_CHESTS);
     if (const Json* ranks = jsonread::present(source, "ranks")) appendRanks(rankArray, *ranks);
     userVO = makeVO<UserVO>(memberOrNone(source, "user"));
 }

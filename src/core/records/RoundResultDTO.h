@@ -20,6 +20,10 @@ struct BingoRank {
 
 class RoundResultDTO : public AbstractDTO, public Bindable {
 public:
+    // The most treasure chests a round can award: one for each treasure square daubed, and a player
+    // holds at most four cards of 24 numbered squares. A count outside 0 to this is held within it.
+    static constexpr qint32 MOST_CHESTS = 4 * 24;
+
     qint32 xp = 0;
     qint32 coin = 0;
     qint32 token = 0;

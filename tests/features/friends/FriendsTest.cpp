@@ -8,6 +8,7 @@
 #include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/FriendsEvent.h"
+#include "core/events/ServiceResultEvent.h"
 #include "core/events/StartupEvent.h"
 #include "core/models/FriendsCollection.h"
 #include "core/models/GiftsCollection.h"
@@ -16,6 +17,8 @@
 #include "core/records/FriendDTO.h"
 #include "devserver/lib/Reply.h"
 #include "features/friends/views/InboxViews.h"
+
+#include <algorithm>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -280,6 +283,79 @@ TEST(Friends, AStartUpBatchWhoseListsCarryNothingLeavesTheListsAsTheyWere) {
     EXPECT_EQ(batch->results, 1);
     EXPECT_EQ(model->inboxMessages()->length(), 1);
     EXPECT_EQ(model->friends().size(), 2u);
+}
+
+// A server may keep thousands of messages: the popup makes rows for those in sight only, however
+// long the inbox, and the list still scrolls through all of them to the last.
+TEST(Friends, ALongInboxMakesRowsForTheMessagesInSightAndScrollsToTheLast) {
+    FriendsJourney robin;
+    robin.driver.tap(QStringLiteral("inboxButton"));
+    robin.driver.advance(1000);
+    InboxPopupComponent* popup = findView<InboxPopupComponent>(robin.driver);
+    ASSERT_NE(popup, nullptr);
+    const int count = 2000;
+    Json messages = Json::array();
+    for (int i = 0; i < count; ++i)
+        messages.push_back({{"id", std::to_string(i)},
+                            {"giftId", std::to_string(i)},
+                            {"type", "received-gift"},
+                            {"text", "Friend " + std::to_string(i) + " sent you 5 Tokens!"},
+                            {"gift", {{"id", "gift-tokens"}, {"items", {{"tokens", 5}}}, {"canGiftBack", true}}},
+                            {"sender", {{"id", "9000"}, {"name", "Friend"}}}});
+    robin.driver.app().context().bus().dispatch(
+        std::make_shared<ServiceResultEvent>(ServiceResultEvent::MESSAGES_LOADED, messages));
+    robin.driver.advance(100);
+    EXPECT_EQ(popup->messageCount(), count);
+    EXPECT_EQ(inboxIcon(robin.driver)->messageCount(), count);
+
+    QQuickItem* list = popup->part(QStringLiteral("messageList"));
+    QQuickItem* scroller = popup->part(QStringLiteral("messageScroller"));
+    ASSERT_TRUE(list && scroller);
+    // Rows made, shown or not.
+    auto made = [&] {
+        int rows = 0;
+        for (QQuickItem* child : list->childItems()) rows += qobject_cast<InboxItemRenderer*>(child) ? 1 : 0;
+        return rows;
+    };
+    const auto inSight = [&](InboxItemRenderer* row) {
+        const QRectF box = row->mapRectToItem(scroller, QRectF(QPointF(), row->size()));
+        return row->isVisible() && box.bottom() > 0 && box.top() < scroller->height();
+    };
+    const auto outOfSight = [&] {
+        const auto shown = popup->rows();
+        return std::count_if(shown.begin(), shown.end(), [&](InboxItemRenderer* row) { return !inSight(row); });
+    };
+    // The window shows four rows and a part of a fifth.
+    EXPECT_LE(made(), 8) << "rows made for " << count << " messages";
+    ASSERT_FALSE(popup->rows().empty());
+    EXPECT_EQ(popup->rows().front()->notificationMessage(), QStringLiteral("Friend 0 sent you 5 Tokens!"));
+    EXPECT_EQ(outOfSight(), 0);
+    // The list is as tall as every row, so the scroller and its bar measure the whole inbox.
+    const qreal rowHeight = popup->rows().front()->height();
+    EXPECT_DOUBLE_EQ(list->height(), count * (rowHeight + 10) - 10);
+
+    scroller->setProperty("contentY", list->height() - scroller->height());
+    robin.driver.advance(100);
+    EXPECT_LE(made(), 8);
+    ASSERT_FALSE(popup->rows().empty());
+    InboxItemRenderer* last = popup->rows().back();
+    EXPECT_EQ(last->notificationMessage(), QStringLiteral("Friend 1999 sent you 5 Tokens!"));
+    EXPECT_TRUE(inSight(last));
+    EXPECT_NEAR(last->mapRectToItem(scroller, QRectF(QPointF(), last->size())).bottom(), scroller->height(), 0.5);
+    EXPECT_EQ(outOfSight(), 0);
+
+    // Accepting the last row takes its own message out; the one before it is the last now.
+    last->acceptClick();
+    robin.driver.advance(100);
+    EXPECT_EQ(popup->messageCount(), count - 1);
+    const auto left = robin.get<IFriendsModel>()->inboxMessages()->messages();
+    ASSERT_EQ(left.size(), size_t(count - 1));
+    EXPECT_EQ(left.back()->text, QStringLiteral("Friend 1998 sent you 5 Tokens!"));
+    EXPECT_EQ(popup->rows().back()->notificationMessage(), QStringLiteral("Friend 1998 sent you 5 Tokens!"));
+
+    robin.driver.tap(QStringLiteral("closeButton"));
+    robin.driver.advance(1000);
+    EXPECT_EQ(findView<InboxPopupComponent>(robin.driver), nullptr);
 }
 
 TEST(Friends, NoticesLoadTheInboxAtMostOnceIn500Milliseconds) {

@@ -20,8 +20,10 @@
 #include "features/partner/views/PartnerViews.h"
 #include "features/promotions/models/DPGStates.h"
 #include "features/promotions/views/DPGPopupComponent.h"
+#include "framework/Bus.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -165,6 +167,74 @@ TEST(PartnerPrices, TheSmallestPackageThatCoversTheShortfallRoundedUp) {
     EXPECT_EQ(PartnerPrice::amountText(1500), QStringLiteral("1\u00a0500"));
     EXPECT_EQ(PartnerPrice::amountText(7.5), QStringLiteral("7,50"));
     ResourceManager::getInstance().setLocaleChain({ResourceManager::FALLBACK_LOCALE});
+}
+
+// The partner's price, balance and packages come from outside: at the ends of the numbers (1e20,
+// infinities, NaN) the shortfall, the offer and the purchase's amount hold at the ends of their
+// integers or read nothing, never a cast past them.
+TEST(PartnerPrices, NumbersPastTheIntegersHoldAtTheirEnds) {
+    class Currency : public IThirdPartyCurrencyModel {
+    public:
+        QString updateEventConstant() const override { return QString(); }
+        bool isValid() const override { return true; }
+        void dispatchModelUpdated() override {}
+        QString toString() const override { return QString(); }
+        std::optional<QVariantMap> toObject() const override { return std::nullopt; }
+        QString currencyName() const override { return QStringLiteral("Tavlo Coins"); }
+        void setCurrencyName(const QString&) override {}
+        double userCurrencyBalance() const override { return balance; }
+        void setUserCurrencyBalance(double value) override { balance = value; }
+        QDateTime lastRefreshDate() const override { return QDateTime(); }
+        QString thirdPartyCurrencyPackageID() const override { return QString(); }
+        void setThirdPartyCurrencyPackageID(const QString&) override {}
+        Packages currencyPackages() const override { return packages; }
+        void setCurrencyPackages(Packages value) override { packages = std::move(value); }
+        void reset() override {}
+        double balance = 0;
+        Packages packages;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const qint64 top64 = std::numeric_limits<qint64>::max();
+    const qint32 top32 = std::numeric_limits<qint32>::max();
+    const struct {
+        double price, balance, units;
+        qint64 shortfall, offer;
+        qint32 bought;  // the amount the currency purchase carries; -1 for none
+    } cases[] = {
+        {12, 2.5, 10, 10, 10, 10},
+        {3e9, 0, 3e9, 3000000000, 3000000000, top32},
+        {1e20, 0, 1e20, top64, top64, top32},
+        {5, -1e20, 1e20, top64, top64, top32},
+        {inf, 0, inf, top64, top64, top32},
+        {5, -inf, inf, top64, top64, top32},
+        {-1e20, 0, 10, 0, 0, -1},
+        {5, nan, 10, 0, 0, -1},
+        {nan, 0, 10, 0, 0, -1},
+        {5, 0, nan, 5, 0, -1},
+    };
+    for (const auto& c : cases) {
+        auto currency = std::make_shared<Currency>();
+        currency->balance = c.balance;
+        currency->packages = {package("tav", 0, 1)};
+        currency->packages[0]->items["externalCurrency"] = c.units;
+        auto bus = std::make_shared<Bus>();
+        std::vector<qint32> bought;
+        auto hearing = bus->on(StoreEvent::PURCHASE_EXTERNAL_CURRENCY, [&](const EventPtr& event) {
+            bought.push_back(std::static_pointer_cast<StoreEvent>(event)->amount);
+        });
+        PartnerPrice price;
+        price.setup(currency, bus, {});
+        auto item = package("item", 1);
+        item->priceInExternalCurrency = c.price;
+        price.setDisplayValues(item);
+        const std::string what =
+            QStringLiteral("price %1, balance %2, package %3").arg(c.price).arg(c.balance).arg(c.units).toStdString();
+        EXPECT_EQ(price.shortfall(), c.shortfall) << what;
+        EXPECT_EQ(price.offerAmount(), c.offer) << what;
+        price.confirm();
+        EXPECT_EQ(bought, c.bought < 0 ? std::vector<qint32>{} : std::vector<qint32>{c.bought}) << what;
+    }
 }
 
 TEST_F(PartnerCurrencyFlow, APartnerPlayerWhoseBalanceCoversPaysAtOnceAndTheProfileIsReadAgain) {

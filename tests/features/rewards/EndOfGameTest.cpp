@@ -136,6 +136,54 @@ TEST(EndOfGame, TheChestFrameLaysOutByTheNumberOfChests) {
     }
 }
 
+// A round pays a chest for each treasure square daubed, and no player holds more than four cards of
+// 24 numbered squares: a count past that, or below none, from a server that means harm or has gone
+// wrong, is held there, so that the frame makes no more chests than a round can win.
+TEST(EndOfGame, AChestCountNoRoundCanAwardIsHeldToWhatFourCardsCanWin) {
+    const qint32 most = RoundResultDTO::MOST_CHESTS;
+    ASSERT_EQ(most, 96);
+    const std::pair<qint32, qint32> cases[] = {{most, most}, {most + 1, most}, {5000, most}, {-3, 0}};
+    EndOfGame f;
+    for (const auto& [sent, held] : cases) {
+        f.profile()->setKeys(1000);
+        f.evaluate(wonRound(sent));
+        ASSERT_NE(f.popup(), nullptr);
+        EOGCelebrationFrameComponent* celebration = f.popup()->celebrationFrame();
+        ASSERT_NE(celebration, nullptr);
+        EXPECT_EQ(celebration->treasureChests(), held) << sent << " chests";
+        // With no chest to open the player can still go on.
+        EXPECT_EQ(celebration->showContinueButton(), held == 0) << sent << " chests";
+        EXPECT_EQ(celebration->showOpenButton(), held > 0) << sent << " chests";
+        f.driver.advance(2500);
+        if (held > 0) {
+            f.driver.tap(QStringLiteral("openChestsButton"));
+            f.driver.advance(100);
+            ASSERT_NE(f.chests(), nullptr);
+            EXPECT_EQ(f.chests()->treasureChestCount(), held) << sent << " chests";
+            EXPECT_EQ(f.service->last().params[2], held) << sent << " chests";
+        }
+        f.popup()->close();
+        f.driver.advance(100);
+    }
+
+    // The most a round can win all opens and is all paid.
+    f.profile()->setKeys(most);
+    f.evaluate(wonRound(most));
+    f.driver.advance(2500);
+    const qint32 coinsBefore = f.popup()->coins();
+    f.driver.tap(QStringLiteral("openChestsButton"));
+    f.driver.advance(1100);
+    ASSERT_EQ(f.service->last().params[2], most);
+    Json treasures = Json::array();
+    for (qint32 i = 0; i < most; ++i) treasures.push_back({{"0", 10}});
+    f.answerChests(treasures);
+    f.driver.advance(2200 + 1000 + 200);
+    ASSERT_NE(f.chests(), nullptr);
+    for (qint32 i = 0; i < most; ++i) ASSERT_TRUE(f.chests()->chestView(i)->opened()) << "chest " << i;
+    EXPECT_EQ(f.popup()->coins(), coinsBefore + 10 * most);
+    EXPECT_EQ(f.profile()->keys(), 0);
+}
+
 TEST(EndOfGame, ACountUpThatInterruptsAnotherAddsToItsTarget) {
     EndOfGame f;
     f.evaluate(wonRound(0));

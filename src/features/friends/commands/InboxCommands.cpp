@@ -35,8 +35,13 @@ void ProcessGetMessagesResultCommand::execute() {
     auto inbox = friendsModel->inboxMessages();
     const qint32 before = inbox->length();
     inbox->removeAll();
-    if (list.is_array())
-        for (const Json& entry : list) inbox->addMessage(makeDTO<InboxMessageDTO>(entry));
+    if (list.is_array() && !list.empty()) {
+        // The whole load as one new list: added one by one, each message would copy the list.
+        auto loaded = std::make_shared<InboxCollection::List>();
+        loaded->reserve(list.size());
+        for (const Json& entry : list) loaded->push_back(makeDTO<InboxMessageDTO>(entry));
+        inbox->setItems(std::move(loaded));
+    }
     dispatch(std::make_shared<FriendsEvent>(FriendsEvent::MESSAGES_COUNT_UPDATE, qint32(inbox->length() - before)));
     if (firstCall && list.is_array() && !list.empty())
         dispatch(std::make_shared<FriendsEvent>(FriendsEvent::INBOX_ICON_CLICK));

@@ -28,14 +28,15 @@ Item {
         width: 712; height: parent.height - 112
         clip: true
         contentWidth: width
-        contentHeight: grid.height
+        contentHeight: rowList.height
         boundsBehavior: Flickable.StopAtBounds
         visible: skin.hostComponent ? !skin.hostComponent.showSystemMessage : true
-        Grid {
-            id: grid
+        // The rows in one column; the popup makes rows for the messages in sight only, places
+        // them, and makes the list as tall as all of them.
+        Item {
+            id: rowList
             objectName: "messageList"
-            columns: 1
-            rowSpacing: 10
+            property real rowSpacing: 10
         }
     }
     InboxVSlider {

@@ -95,6 +95,14 @@ InboxPopupComponent::InboxPopupComponent(QQuickItem* parent)
 void InboxPopupComponent::skinAttached() {
     AbstractNavigationAscenderPopupComponent::skinAttached();
     rows_.clear();
+    rowPitch_ = 0;
+    if (scroller_) disconnect(scroller_, nullptr, this, nullptr);
+    scroller_ = part(QStringLiteral("messageScroller"));
+    // The rows in sight change as the list scrolls and as its window is resized.
+    if (scroller_) {
+        connect(scroller_, SIGNAL(contentYChanged()), this, SLOT(layoutRows()));
+        connect(scroller_, SIGNAL(heightChanged()), this, SLOT(layoutRows()));
+    }
     layoutRows();
 }
 
@@ -110,33 +118,69 @@ void InboxPopupComponent::update(const IFriendsModel& friends, const std::any& c
     if (more && *more > 0 && !messages_.empty()) SoundSingleton::instance().effectPlayer->play(INBOX_ALERT);
 }
 
-// One row per message. Rows are kept and reused from one update to the next, and the spare ones
-// hidden: an update comes from a row's own button, while the press is still being delivered to it.
+InboxItemRenderer* InboxPopupComponent::makeRow(QQuickItem* list) {
+    auto* row = new InboxItemRenderer();
+    // Made as QML would make it, so that its skin is there at once.
+    completeAsQml(row);
+    if (QQuickItem* skin = row->skin()) row->setSize(QSizeF(skin->implicitWidth(), skin->implicitHeight()));
+    row->setObjectName(QStringLiteral("inboxRow%1").arg(rows_.size()));
+    row->setParentItem(list);
+    row->setVisible(false);
+    return row;
+}
+
+// A row for each message in sight, placed where the whole list would have it; the list is as tall
+// as all of them, so that the scroller and its bar measure the whole inbox. An inbox of thousands
+// thus makes a handful of rows. Rows are kept and reused from one update to the next, and the spare
+// ones hidden: an update comes from a row's own button, while the press is still being delivered
+// to it.
 void InboxPopupComponent::layoutRows() {
     QQuickItem* list = part(QStringLiteral("messageList"));
     if (!list) return;
-    for (std::size_t i = 0; i < std::max(rows_.size(), messages_.size()); ++i) {
-        if (i == rows_.size()) {
-            auto* row = new InboxItemRenderer();
-            // Made as QML would make it, so that its skin is there at once.
-            completeAsQml(row);
-            if (QQuickItem* skin = row->skin()) row->setSize(QSizeF(skin->implicitWidth(), skin->implicitHeight()));
-            row->setObjectName(QStringLiteral("inboxRow%1").arg(i));
-            row->setParentItem(list);
-            rows_.emplace_back(row);
-        }
-        InboxItemRenderer* row = rows_[i];
+    const std::size_t count = messages_.size();
+    if (count > 0 && rowPitch_ <= 0) {
+        rows_.emplace_back(makeRow(list));
+        const qreal spacing = list->property("rowSpacing").toReal();
+        rowPitch_ = std::max<qreal>(1, rows_.front()->height() + spacing);
+        list->setWidth(rows_.front()->width());
+    }
+    firstShown_ = 0;
+    shownCount_ = 0;
+    if (count > 0) {
+        const qreal top = scroller_ ? std::max<qreal>(0, scroller_->property("contentY").toReal()) : 0;
+        const qreal height = scroller_ ? scroller_->height() : rowPitch_ * qreal(count);
+        firstShown_ = std::min(count - 1, std::size_t(top / rowPitch_));
+        const std::size_t last = std::min(count - 1, std::size_t((top + std::max<qreal>(0, height)) / rowPitch_));
+        shownCount_ = last - firstShown_ + 1;
+        const qreal spacing = list->property("rowSpacing").toReal();
+        list->setHeight(rowPitch_ * qreal(count) - spacing);
+    } else {
+        list->setHeight(0);
+    }
+    while (rows_.size() < shownCount_) rows_.emplace_back(makeRow(list));
+    const std::size_t slots = rows_.size();
+    std::vector<bool> used(slots, false);
+    for (std::size_t i = firstShown_; i < firstShown_ + shownCount_; ++i) {
+        InboxItemRenderer* row = rows_[i % slots];
+        used[i % slots] = true;
         if (!row) continue;
-        const bool shown = i < messages_.size();
-        row->setMessage(shown ? messages_[i] : nullptr);
-        row->setVisible(shown);
+        if (row->message() != messages_[i]) row->setMessage(messages_[i]);
+        row->setPosition(QPointF(0, rowPitch_ * qreal(i)));
+        row->setVisible(true);
+    }
+    for (std::size_t k = 0; k < slots; ++k) {
+        InboxItemRenderer* row = rows_[k];
+        if (used[k] || !row) continue;
+        if (row->message()) row->setMessage(nullptr);
+        row->setVisible(false);
     }
 }
 
 std::vector<InboxItemRenderer*> InboxPopupComponent::rows() const {
     std::vector<InboxItemRenderer*> shown;
-    for (std::size_t i = 0; i < messages_.size() && i < rows_.size(); ++i)
-        if (rows_[i]) shown.push_back(rows_[i]);
+    if (rows_.empty()) return shown;
+    for (std::size_t i = firstShown_; i < firstShown_ + shownCount_ && i < messages_.size(); ++i)
+        if (InboxItemRenderer* row = rows_[i % rows_.size()]) shown.push_back(row);
     return shown;
 }
 

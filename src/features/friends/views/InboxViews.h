@@ -101,7 +101,7 @@ public:
     int messageCount() const { return int(messages_.size()); }
     bool hasFriends() const { return hasFriends_; }
     bool showSystemMessage() const { return showSystemMessage_; }
-    // The rows that show a message, in order.
+    // The rows that show a message, in the messages' order: those in sight of the list's scroller.
     std::vector<InboxItemRenderer*> rows() const;
 
     // A count update: the inbox's messages as the list, whether friends can be gifted, the
@@ -115,11 +115,19 @@ Q_SIGNALS:
 protected:
     void skinAttached() override;
 
-private:
+private Q_SLOTS:
     void layoutRows();
 
+private:
+    InboxItemRenderer* makeRow(QQuickItem* list);
+
     std::vector<std::shared_ptr<InboxMessageDTO>> messages_;
+    // Rows for the messages in sight only: message i is shown by row i modulo their number, so a
+    // row that stays in sight while the list scrolls keeps its message.
     std::vector<QPointer<InboxItemRenderer>> rows_;
+    qreal rowPitch_ = 0;
+    std::size_t firstShown_ = 0, shownCount_ = 0;
+    QPointer<QQuickItem> scroller_;
     bool hasFriends_ = false;
     bool showSystemMessage_ = false;
 };

@@ -28,9 +28,10 @@ QString PartnerPrice::currencyName() const { return model_ ? model_->currencyNam
 
 QString PartnerPrice::itemName() const { return target_ ? target_->name : QString(); }
 
-qint64 PartnerPrice::offerAmount() const { return minimum_ ? qint64(std::trunc(minimum_->externalCurrency())) : 0; }
+// The partner's numbers come from outside: past 64 bits they are held at the end, not cast.
+qint64 PartnerPrice::offerAmount() const { return minimum_ ? loose::clampToInt64(minimum_->externalCurrency()) : 0; }
 
-qint64 PartnerPrice::shortfall() const { return isShort() ? qint64(std::ceil(required_ - balance_)) : 0; }
+qint64 PartnerPrice::shortfall() const { return isShort() ? loose::clampToInt64(std::ceil(required_ - balance_)) : 0; }
 
 QString PartnerPrice::amountText(double amount) {
     if (!std::isfinite(amount)) return QStringLiteral("0");
@@ -100,7 +101,7 @@ void PartnerPrice::buyOffer() {
     if (!bus) return;
     QPointer<PartnerPrice> self(this);
     auto event = std::make_shared<StoreEvent>(
-        StoreEvent::PURCHASE_EXTERNAL_CURRENCY, qint32(std::trunc(minimum_->externalCurrency())), minimum_->id,
+        StoreEvent::PURCHASE_EXTERNAL_CURRENCY, loose::clampToInt32(offerAmount()), minimum_->id,
         // Every outcome of the currency purchase comes here, a cancel or a failure too.
         [self](const Json&) {
             if (self) self->recheckAndPay();
