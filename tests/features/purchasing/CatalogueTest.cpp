@@ -12,8 +12,10 @@
 #include "core/records/CurrencyPackageDTO.h"
 #include "core/records/StorePackageDTO.h"
 #include "features/purchasing/models/PackageDTOUtil.h"
+#include "features/purchasing/services/StoreService.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -192,6 +194,16 @@ TEST_F(Catalogue, StorePackagesAreFoundByProductId) {
     ASSERT_TRUE(StorePackageDTOUtil::getDTOforProductID(QStringLiteral("k5"), &keys));
     EXPECT_EQ(StorePackageDTOUtil::getDTOforProductID(QStringLiteral("k5"), &keys)->coinsPrice, 1250);
     EXPECT_FALSE(StorePackageDTOUtil::getDTOforProductID(QStringLiteral("k9"), &keys));
+}
+
+// A package's number comes from the catalogue's text: one past what 64 bits hold is held at the end,
+// never cast out of range.
+TEST(StorePackageNumber, TextPastSixtyFourBitsHoldsAtTheEnds) {
+    const qint64 most = std::numeric_limits<qint64>::max(), least = std::numeric_limits<qint64>::min();
+    const std::pair<const char*, qint64> rows[] = {{"12", 12}, {"12.9", 12}, {"1e20", most}, {"-1e20", least},
+                                                   {"", 0},    {"abc", 0},   {"inf", 0}};
+    for (const auto& [text, number] : rows)
+        EXPECT_EQ(StoreService::packageNumber(QString::fromLatin1(text)), number) << text;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ StoreService::StoreService() : AbstractRPCService(StoreServiceAPI::SERVICE_NAME)
 qint64 StoreService::packageNumber(const QString& packageId) {
     const double number = loose::textToNumber(packageId);
     if (!std::isfinite(number) || packageId.trimmed().isEmpty()) return 0;
-    return qint64(std::trunc(number));
+    return loose::clampToInt64(number);  // a number past 64 bits holds at the end
 }
 
 void StoreService::buyPackage(RequestId requestId, const QString& userId, const QString& packageId,
