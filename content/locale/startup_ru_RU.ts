@@ -5,7 +5,7 @@
     <name>startup</name>
     <message>
         <source>loading_title</source>
-        <translation>Калдмир Бинго</translation>
+        <translation>Caldmere Bingo</translation>
     </message>
     <message>
         <source>loading_caption</source>

@@ -440,6 +440,30 @@ TEST(Texts, TheCaptionThatOpensAPopupNamesItAsItsTitleDoes) {
         }
 }
 
+// The game has one name in every language: a text whose English names the game names it in the
+// same Latin letters, from the loading page's title to the welcome and the credits.
+TEST(Texts, EveryLanguageNamesTheGameAsEnglishDoes) {
+    const QString name = QStringLiteral("Caldmere");
+    std::map<QString, std::map<QString, QStringList>> byLocale;  // locale, bundle/key, forms
+    for (const CatalogueFile& file : readCatalogues())
+        for (const CatalogueText& text : file.texts) byLocale[file.locale][text.where] = text.forms;
+    const auto& english = byLocale[QStringLiteral("en_US")];
+    ASSERT_EQ(english.at(QStringLiteral("startup/loading_title")), QStringList{name + QStringLiteral(" Bingo")});
+    int naming = 0;
+    for (const auto& [where, forms] : english) {
+        if (!forms.join(u' ').contains(name + QStringLiteral(" Bingo"))) continue;
+        ++naming;
+        for (const auto& [locale, texts] : byLocale) {
+            const auto found = texts.find(where);
+            if (found == texts.end()) continue;
+            for (const QString& form : found->second)
+                EXPECT_TRUE(form.contains(name + QStringLiteral(" Bingo")))
+                    << locale.toStdString() << " " << where.toStdString() << ": " << form.toStdString();
+        }
+    }
+    EXPECT_GE(naming, 3) << "the loading page, the welcome and the credits name the game";
+}
+
 // The count picks the form by the language's rules, in C++ as in QML.
 TEST_F(Locale, ACountedTextTakesTheFormOfItsCount) {
     struct Case {

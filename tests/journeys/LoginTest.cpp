@@ -176,6 +176,19 @@ TEST_P(ShotsLogin, InRussianTheLoginScreenAndTheGuestPopupDrawTheLanguagesTitleF
     ASSERT_NE(loginScreen(driver), nullptr);
     ASSERT_NE(driver.find(QStringLiteral("FBPromptLabel")), nullptr);
     EXPECT_EQ(cyrillicOffFace(root, face), QStringList());
+    // The logo keeps its own face, the one English draws it in.
+    const QString logoFace = EmbeddedFonts::face(EmbeddedFonts::MIKADO_BLACK).family;
+    int logo = 0;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        auto* label = qobject_cast<PaintedLabel*>(item);
+        if (label && item->isVisible() && label->objectName().startsWith(QStringLiteral("logo"))) {
+            ++logo;
+            EXPECT_EQ(QFontInfo(label->shownFont()).family(), logoFace) << label->text().toStdString();
+        }
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(root);
+    EXPECT_EQ(logo, 6) << "the name and its five balls";
     driver.tap(QStringLiteral("guestButton"));
     driver.advance(100);
     ASSERT_NE(driver.find(QStringLiteral("userPromptLabel")), nullptr);

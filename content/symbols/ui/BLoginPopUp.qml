@@ -13,7 +13,7 @@ Clip {
         width: 860; height: 700
     }
 
-    // The logo: five balls and the name.
+    // The logo: five balls and the name, in their own face in every language.
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 70; spacing: 14
@@ -31,8 +31,10 @@ Clip {
                 OutlinedLabel {
                     anchors.centerIn: parent
                     width: 60; height: 60
+                    objectName: "logoLetter"
                     text: modelData
                     fontFamily: "MikadoBlack"
+                    ownFace: true
                     fontSize: 40
                     color: Theme.columns[index]
                     horizontalAlignment: Text.AlignHCenter
@@ -44,8 +46,10 @@ Clip {
     OutlinedLabel {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 178; width: 640; height: 120
+        objectName: "logoName"
         text: "Caldmere"
         fontFamily: "MikadoBlack"
+        ownFace: true
         fontSize: 96
         color: Theme.white
         outlineColor: Theme.ink

@@ -14,7 +14,7 @@ Clip {
         width: 800; height: 480
     }
 
-    // The logo: five balls and the name.
+    // The logo: five balls and the name, in their own face in every language.
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 24; spacing: 10
@@ -32,8 +32,10 @@ Clip {
                 OutlinedLabel {
                     anchors.centerIn: parent
                     width: 44; height: 44
+                    objectName: "logoLetter"
                     text: modelData
                     fontFamily: "MikadoBlack"
+                    ownFace: true
                     fontSize: 30
                     color: Theme.columns[index]
                     horizontalAlignment: Text.AlignHCenter
@@ -45,8 +47,10 @@ Clip {
     OutlinedLabel {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 100; width: 560; height: 90
+        objectName: "logoName"
         text: "Caldmere"
         fontFamily: "MikadoBlack"
+        ownFace: true
         fontSize: 72
         color: Theme.white
         outlineColor: Theme.ink

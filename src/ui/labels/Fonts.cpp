@@ -4,12 +4,13 @@
 
 namespace caldmere {
 
-QFont Fonts::font(const QString& name, int pixelSize) {
+QFont Fonts::font(const QString& name, int pixelSize, bool ownFace) {
     const int size = std::max(pixelSize, 1);
     QFont font;
     if (EmbeddedFonts::selectors().contains(name)) {
         font = EmbeddedFonts::font(name, size);
-    } else if (const FontFace face = EmbeddedFonts::face(EmbeddedFonts::inLanguage(name)); !face.family.isEmpty()) {
+    } else if (const FontFace face = EmbeddedFonts::face(ownFace ? name : EmbeddedFonts::inLanguage(name));
+               !face.family.isEmpty()) {
         font.setFamily(face.family);
         font.setWeight(face.weight);
     } else {

@@ -110,6 +110,13 @@ void PaintedLabel::setFit(bool on) {
     invalidate();
 }
 
+void PaintedLabel::setOwnFace(bool on) {
+    if (on == ownFace_) return;
+    ownFace_ = on;
+    Q_EMIT fontChanged();
+    invalidate();
+}
+
 void PaintedLabel::setMinimumFontSize(int size) {
     if (size == minimumSize_) return;
     minimumSize_ = std::max(size, 1);
@@ -194,7 +201,7 @@ void PaintedLabel::invalidate() {
     update();
 }
 
-QFont PaintedLabel::fontAt(int pixelSize) const { return Fonts::font(family_, pixelSize); }
+QFont PaintedLabel::fontAt(int pixelSize) const { return Fonts::font(family_, pixelSize, ownFace_); }
 
 double PaintedLabel::margin() const {
     double extra = outlineWidth_;

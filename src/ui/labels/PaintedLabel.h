@@ -51,6 +51,9 @@ class PaintedLabel : public PictureItem {
     Q_PROPERTY(double outlineWidth READ outlineWidth WRITE setOutlineWidth NOTIFY layoutChanged)
     Q_PROPERTY(QVariantMap styles READ styles WRITE mergeStyles NOTIFY stylesChanged)
     Q_PROPERTY(int shownFontSize READ shownFontSize NOTIFY painted)
+    // A font alias keeps its own face in every language rather than the language's stand-in: the
+    // game's logo, whose letters are Latin in all of them.
+    Q_PROPERTY(bool ownFace READ ownFace WRITE setOwnFace NOTIFY fontChanged)
 public:
     explicit PaintedLabel(QQuickItem* parent = nullptr);
 
@@ -64,6 +67,8 @@ public:
     void setFontSize(int size);
     bool fit() const { return fit_; }
     void setFit(bool on);
+    bool ownFace() const { return ownFace_; }
+    void setOwnFace(bool on);
     int minimumFontSize() const { return minimumSize_; }
     void setMinimumFontSize(int size);
     bool wordWrap() const { return wordWrap_; }
@@ -93,6 +98,8 @@ public:
 
     // The type size after shrinking to fit.
     int shownFontSize() const { return shownSize_; }
+    // The font the text is drawn in, at that size.
+    QFont shownFont() const { return fontAt(shownSize_); }
     // The text as drawn: its lines after wrapping and eliding.
     QString shownText() const;
     // The picture at the given scale from the label's units to pixels.
@@ -137,6 +144,7 @@ private:
     int size_ = 20;
     int shownSize_ = 20;
     bool fit_ = false;
+    bool ownFace_ = false;
     int minimumSize_ = 8;
     bool wordWrap_ = false;
     bool elide_ = false;

@@ -181,7 +181,32 @@ TEST_P(ShotsRoom, Status) {
         ASSERT_NE(tips, nullptr);
         EXPECT_TRUE(tips->isVisible());
     }
-    EXPECT_FALSE(room.driver.shot(QStringLiteral("room-status")).isNull());
+    EXPECT_FALSE(room.driver.shotInLanguages(QStringLiteral("room-status")).isNull());
+    // On tablets the counters' captions read at one size in every language, each drawn whole at
+    // the size it asks for: a caption too long for its column takes a second line rather than
+    // smaller type.
+    const QStringList languages = {QStringLiteral("en_US"), QStringLiteral("fr_FR"), QStringLiteral("pt_BR"),
+                                   QStringLiteral("ru_RU"), QStringLiteral("es_ES")};
+    for (const QString& locale : phone() ? QStringList() : languages) {
+        SCOPED_TRACE(locale.toStdString());
+        room.driver.useLocale(locale);
+        std::vector<double> sizes;
+        for (const char* name : {"playersLabel", "cardsLabel", "bingoLabel"}) {
+            auto* caption = partNamed<PaintedLabel>(status, QString::fromLatin1(name));
+            if (!caption || !caption->isVisible()) continue;
+            const std::string said = std::string(name) + " \"" + caption->text().toStdString() + '"';
+            EXPECT_EQ(caption->shownFontSize(), caption->fontSize()) << said << " shrinks";
+            EXPECT_LE(caption->implicitWidth(), caption->width() + 0.5) << said << " is wider than its column";
+            // Its ink stops short of its box's edges: nothing of it is cut.
+            const QRectF ink = inkOf(caption), box = onScreen(caption);
+            EXPECT_TRUE(box.adjusted(1, 1, -1, -1).contains(ink)) << said << " is cut";
+            EXPECT_GE(shownPixelSize(caption), 11.99) << said;
+            sizes.push_back(shownPixelSize(caption));
+        }
+        ASSERT_EQ(sizes.size(), 3u);
+        for (double size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01) << "the captions read at different sizes";
+    }
+    room.driver.useLocale(QStringLiteral("en_US"));
     // The navigation bar's rows cover neither the round's message nor the status panel: the daily
     // token timer and the boosts where they stand (the timer comes back between rounds once the
     // called numbers are cleared), the daily spin wherever it shows.

@@ -50,17 +50,20 @@ Item {
             }
         }
     }
+    // The counters' captions read at one size in every language; one too long for its column
+    // takes a second line rather than smaller type. The players' column is the widest, for the
+    // languages whose single word for them runs longest.
     Row {
-        x: 8; y: 42
+        x: 5; y: 40
         visible: hostComponent.countGroupVisible
         RoomCounter {
-            columnWidth: 70
+            columnWidth: 76; captionSize: 13; captionLines: 2
             countObjectName: "playerCount"; captionObjectName: "playersLabel"
             count: hostComponent.playerCount
             caption: qsTranslate("room", "status_players")
         }
         RoomCounter {
-            columnWidth: 70
+            columnWidth: 68; captionSize: 13; captionLines: 2
             countObjectName: "cardCount"; captionObjectName: "cardsLabel"
             count: hostComponent.totalCards
             caption: qsTranslate("room", "status_cards")
@@ -69,7 +72,7 @@ Item {
             objectName: "bingosLeftGroup"
             transformOrigin: Item.Center
             RoomCounter {
-                columnWidth: 70
+                columnWidth: 72; captionSize: 13; captionLines: 2
                 countObjectName: "bingoCount"; captionObjectName: "bingoLabel"
                 count: hostComponent.bingosLeft
                 caption: qsTranslate("room", "status_bingos_left")
@@ -79,7 +82,7 @@ Item {
     // The bottom row: the indicators on the left, the win chart and its caption on the right, with
     // the chest's badge on its indicator's top corner, clear of the chart.
     Row {
-        x: 10; y: 118
+        x: 10; y: 122
         spacing: 6
         StatusIndicator {
             objectName: "BDoublePayoutIndicator"
@@ -117,7 +120,7 @@ Item {
     // The win chart: a tiny card of the winning lines, and its caption beside it.
     Item {
         objectName: "BWinChart1"
-        x: 142; y: 116
+        x: 142; y: 120
         width: 34; height: 40
         Box {
             anchors.fill: parent
@@ -144,7 +147,7 @@ Item {
     }
     Item {
         objectName: "winChartCaption"
-        x: 180; y: 114
+        x: 180; y: 118
         width: parent.width - x - 6; height: 44
         GlowLabel {
             anchors.fill: parent

@@ -1,7 +1,8 @@
 import QtQuick
 import Caldmere
 
-// One counter of the status panel: a gold number over its caption.
+// One counter of the status panel: a gold number over its caption. With more than one line given,
+// a caption wraps at its spaces before its type shrinks.
 Column {
     id: counter
     property alias count: number.text
@@ -10,6 +11,7 @@ Column {
     property alias captionObjectName: captionLabel.objectName
     property int countSize: 30
     property int captionSize: 14
+    property int captionLines: 1
     property real columnWidth: 80
     spacing: -2
     GlowLabel {
@@ -23,7 +25,9 @@ Column {
     }
     GlowLabel {
         id: captionLabel
-        width: counter.columnWidth; height: counter.captionSize + 6
+        width: counter.columnWidth
+        height: counter.captionLines > 1 ? Math.ceil(counter.captionSize * 1.5 * counter.captionLines) + 6 : counter.captionSize + 6
+        wordWrap: counter.captionLines > 1
         fit: true
         horizontalAlignment: Text.AlignHCenter
         fontFamily: "extraBold"

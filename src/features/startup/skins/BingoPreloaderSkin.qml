@@ -69,6 +69,9 @@ Item {
             height: 80
             fontSize: 56
             fit: true
+            // The game's name, written alike in every language, in the logo's face.
+            fontFamily: "MikadoUltra"
+            ownFace: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: qsTranslate("startup", "loading_title")
