@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>lobby_skin_unlocks_at_level</source>
-        <translation>Débloqué au niveau</translation>
+        <translation>Se débloque au niveau</translation>
     </message>
     <message>
         <source>lobby_skin_coming_soon</source>
