@@ -44,6 +44,21 @@ protected:
                 rating += name + " " + std::to_string(count) + "; ";
         return rating;
     }
+    // A signed-in player with the first popups closed, the rating's live objects counted from here.
+    void signInAndCount(SettingsDrive& f) {
+        f.login();
+        f.closeFirstPopups();
+        LiveObjects::start();
+    }
+    // Once the queue has settled: no prompt shows, the answers given were these, and nothing of the
+    // popup, its skin or its command is still alive.
+    void expectNothingLeft(SettingsDrive& f, const QStringList& answers, const QStringList& expected) {
+        f.driver.advance(3000);
+        EXPECT_EQ(popup(f), nullptr);
+        EXPECT_EQ(answers, expected);
+        EXPECT_EQ(ratingLeft(), "");
+        EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+    }
     void pressAt(SettingsDrive& f, QPointF at) {
         QTest::mousePress(f.driver.window(), Qt::LeftButton, {}, at.toPoint());
         f.driver.advance(20);
@@ -138,9 +153,7 @@ TEST_P(Rating, APressOutsideAnswersNotNowOnlyAfterTwoSeconds) {
 // answered, no rating popup and no part of its skin is left.
 TEST_P(Rating, APromptAskedForAgainWhileOneShowsLeavesNothingBehind) {
     SettingsDrive f(GetParam());
-    f.login();
-    f.closeFirstPopups();
-    LiveObjects::start();
+    signInAndCount(f);
     QStringList answers;
     ask(f, answers);
     f.driver.advance(500);
@@ -149,20 +162,14 @@ TEST_P(Rating, APromptAskedForAgainWhileOneShowsLeavesNothingBehind) {
     ask(f, answers);
     f.driver.advance(500);
     f.driver.tap(QStringLiteral("notNowButton"));
-    f.driver.advance(3000);
-    EXPECT_EQ(popup(f), nullptr);
-    EXPECT_EQ(answers, QStringList{RatingConstants::NOT_NOW});
-    EXPECT_EQ(ratingLeft(), "");
-    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+    expectNothingLeft(f, answers, QStringList{RatingConstants::NOT_NOW});
 }
 
 // A prompt still waiting when the queue is emptied (a failed start-up, the lobby's return) never
 // opens: nothing of it stays, popup, skin or command.
 TEST_P(Rating, APromptWaitingWhenTheQueueIsEmptiedLeavesNothingBehind) {
     SettingsDrive f(GetParam());
-    f.login();
-    f.closeFirstPopups();
-    LiveObjects::start();
+    signInAndCount(f);
     QStringList answers;
     PopupQueue& queue = *f.get<PopupQueue>();
     queue.lock();
@@ -172,11 +179,7 @@ TEST_P(Rating, APromptWaitingWhenTheQueueIsEmptiedLeavesNothingBehind) {
     EXPECT_EQ(popup(f), nullptr);
     queue.closeActivePopupAndEmptyQueue(false);
     queue.unlock();
-    f.driver.advance(3000);
-    EXPECT_EQ(popup(f), nullptr);
-    EXPECT_TRUE(answers.isEmpty());
-    EXPECT_EQ(ratingLeft(), "");
-    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+    expectNothingLeft(f, answers, {});
 }
 
 // The whole course, as a won round starts it: the rating driver asks half a second later, the
