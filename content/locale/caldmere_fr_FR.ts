@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>popup_skin_convert_message</source>
-        <translation>Convertir %1 en %2 ?</translation>
+        <translation>Convertir %1 en %2 ?</translation>
     </message>
     <message numerus="yes">
         <source>popup_skin_convert_tokens</source>

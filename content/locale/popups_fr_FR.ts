@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>apprater_prompt</source>
-        <translation>Vous aimez jouer à %1 ? Prenez un instant pour lui donner une note !
+        <translation>Vous aimez jouer à %1 ? Prenez un instant pour lui donner une note !
 Merci de votre soutien !</translation>
     </message>
     <message>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>level_up_congrats</source>
-        <translation>Bravo ! Vous avez atteint le niveau %1 !</translation>
+        <translation>Bravo ! Vous avez atteint le niveau %1 !</translation>
     </message>
     <message>
         <source>level_up_reward</source>

@@ -195,11 +195,11 @@
     </message>
     <message>
         <source>tip_component_tip_daub_radar</source>
-        <translation>The daub radar boost flashes numbers you missed.</translation>
+        <translation>The daub alert boost flashes numbers you missed.</translation>
     </message>
     <message>
         <source>tip_component_tip_autobingo</source>
-        <translation>With the auto-bingo boost, BINGO is called for you.</translation>
+        <translation>With the auto bingo boost, BINGO is called for you.</translation>
     </message>
     <message>
         <source>tip_component_tip_amsterdam</source>

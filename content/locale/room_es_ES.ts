@@ -195,11 +195,11 @@
     </message>
     <message>
         <source>tip_component_tip_daub_radar</source>
-        <translation>El impulso radar hace parpadear los números que se te pasaron.</translation>
+        <translation>El impulso Alerta de marcado hace parpadear los números que se te pasaron.</translation>
     </message>
     <message>
         <source>tip_component_tip_autobingo</source>
-        <translation>Con el impulso auto-bingo, el BINGO se canta solo.</translation>
+        <translation>Con el impulso Bingo automático, el BINGO se canta solo.</translation>
     </message>
     <message>
         <source>tip_component_tip_amsterdam</source>

@@ -27,11 +27,11 @@
     </message>
     <message>
         <source>buy_more_keys_description</source>
-        <translation>Plus beaucoup de clés ? Prenez-en %1 !</translation>
+        <translation>Peu de clés ? Prenez-en %1 !</translation>
     </message>
     <message>
         <source>buy_more_power_ups_description</source>
-        <translation>Plus beaucoup de bonus ? Prenez-en %1 !</translation>
+        <translation>Peu de bonus ? Prenez-en %1 !</translation>
     </message>
     <message>
         <source>buy_more_button</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>bingo_tournament_pot</source>
-        <translation>Cagnotte de jetons</translation>
+        <translation>Cagnotte</translation>
     </message>
     <message>
         <source>bingo_tournament_starts_in</source>
@@ -195,11 +195,11 @@
     </message>
     <message>
         <source>tip_component_tip_daub_radar</source>
-        <translation>Le boost Radar fait clignoter les numéros oubliés.</translation>
+        <translation>Le boost Alerte de marquage fait clignoter les numéros oubliés.</translation>
     </message>
     <message>
         <source>tip_component_tip_autobingo</source>
-        <translation>Avec le boost Auto-bingo, le BINGO est crié pour vous.</translation>
+        <translation>Avec le boost Bingo auto, le BINGO est crié pour vous.</translation>
     </message>
     <message>
         <source>tip_component_tip_amsterdam</source>

@@ -195,11 +195,11 @@
     </message>
     <message>
         <source>tip_component_tip_daub_radar</source>
-        <translation>O turbo radar pisca os números que você esqueceu.</translation>
+        <translation>O turbo Alerta de marcação faz piscar os números que você esqueceu.</translation>
     </message>
     <message>
         <source>tip_component_tip_autobingo</source>
-        <translation>Com o turbo auto-bingo, o BINGO é gritado por você.</translation>
+        <translation>Com o turbo Bingo automático, o BINGO é gritado por você.</translation>
     </message>
     <message>
         <source>tip_component_tip_amsterdam</source>

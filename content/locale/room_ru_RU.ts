@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>tip_component_tip_daub_radar</source>
-        <translation>Буст «Радар» подсвечивает пропущенные числа.</translation>
+        <translation>Буст «Подсказка» подсвечивает пропущенные числа.</translation>
     </message>
     <message>
         <source>tip_component_tip_autobingo</source>

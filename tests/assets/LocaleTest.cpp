@@ -400,16 +400,47 @@ TEST(Texts, EachLanguageNamesAThingOneWayAndSpeaksToThePlayerOneWay) {
 }
 
 // French sets its two-part marks (! ? : ;) and the insides of its guillemets off with a no-break
-// space, so that a wrapped line never starts with a lone mark.
-TEST(Texts, FrenchKeepsEachMarkOnTheLineOfItsWord) {
+// space, so that a wrapped line never starts with a lone mark; and an amount set off from its
+// closing "!" or "?" is tied to the word before it too, so that the number that ends a sentence
+// never stands alone on the last line ("Prenez-en 5 !").
+TEST(Texts, FrenchKeepsEachMarkAndTheNumberBeforeItOnTheLineOfItsWord) {
     static const QRegularExpression breakable(QStringLiteral("[ \\t\\n][!?:;\u00bb]|\u00ab[ \\t\\n]"));
+    static const QRegularExpression parted(QStringLiteral("[ \\t\\n](%\\d|%n|%L\\d)[\u00a0\u202f][!?]"));
     for (const CatalogueFile& file : readCatalogues()) {
         if (file.locale != QLatin1String("fr_FR")) continue;
         for (const CatalogueText& text : file.texts)
-            for (const QString& form : text.forms)
-                EXPECT_FALSE(breakable.match(form).hasMatch())
-                    << file.file << " " << text.where.toStdString() << ": " << form.toStdString();
+            for (const QString& form : text.forms) {
+                const std::string said = file.file + " " + text.where.toStdString() + ": " + form.toStdString();
+                EXPECT_FALSE(breakable.match(form).hasMatch()) << said;
+                EXPECT_FALSE(parted.match(form).hasMatch()) << "the amount parts from its words: " << said;
+            }
     }
+}
+
+// A boost has one name in each language: the store's title names it before its colon, and the
+// room's tip and the card's cry that speak of it use that name.
+TEST(Texts, EachBoostHasOneNameInEachLanguage) {
+    const std::pair<const char*, std::vector<const char*>> boosts[] = {
+        {"store/boosts_daub_alert_title", {"tips/tip_component_tip_daub_radar"}},
+        {"store/boosts_auto_bingo_title", {"tips/tip_component_tip_autobingo", "cards/card_overlay_auto_bingo"}},
+    };
+    std::map<QString, std::map<QString, QString>> byLocale;  // locale, bundle/key, text
+    for (const CatalogueFile& file : readCatalogues())
+        for (const CatalogueText& text : file.texts)
+            if (!text.forms.isEmpty()) byLocale[file.locale][text.where] = text.forms.front();
+    ASSERT_EQ(byLocale.size(), 5u);
+    for (auto& [locale, texts] : byLocale)
+        for (const auto& [title, others] : boosts) {
+            const QString named = texts[QString::fromLatin1(title)];
+            ASSERT_TRUE(named.contains(u':')) << locale.toStdString() << " " << title;
+            const QString name = named.section(u':', 0, 0).trimmed();
+            for (const char* other : others) {
+                const QString said = texts[QString::fromLatin1(other)];
+                EXPECT_TRUE(said.contains(name, Qt::CaseInsensitive))
+                    << locale.toStdString() << ": " << other << " \"" << said.toStdString() << "\" names the boost "
+                    << title << " calls \"" << name.toStdString() << '"';
+            }
+        }
 }
 
 // No language follows a closing ! or ? with a colon or a semicolon ("BINGO ! :"): a sentence that

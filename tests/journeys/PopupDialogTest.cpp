@@ -81,7 +81,7 @@ TEST(PopupDialog, TheConvertQuestionCountsItsTokensAndItsCoins) {
     const Case cases[] = {
         {"en_US", 1, 100, "Convert 1 token into 100 coins?"},
         {"en_US", 25, 2500, "Convert 25 tokens into 2,500 coins?"},
-        {"fr_FR", 1, 100, "Convertir 1 jeton en 100 pièces\u00a0?"},
+        {"fr_FR", 1, 100, "Convertir 1 jeton en\u00a0100 pièces\u00a0?"},
         {"ru_RU", 1, 100, "Обменять 1 жетон на 100 монет?"},
         {"ru_RU", 3, 21, "Обменять 3 жетона на 21 монету?"},
         {"ru_RU", 5, 1502, "Обменять 5 жетонов на 1\u00a0502 монеты?"},

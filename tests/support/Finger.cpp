@@ -5,7 +5,10 @@
 #include "ui/labels/PaintedLabel.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
 #include <QQuickItem>
+
+#include <algorithm>
 
 namespace caldmere::testing {
 
@@ -15,6 +18,19 @@ double shownPixelSize(const QQuickItem* item) {
     const auto* label = qobject_cast<const PaintedLabel*>(item);
     if (!label) return 0;
     return label->shownFontSize() * item->mapRectToScene(QRectF(0, 0, 1, 1)).height();
+}
+
+QRectF inkOf(PaintedLabel* label) {
+    const QImage picture = label->render(1.0);
+    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 24) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {};
+    return label->mapRectToScene(QRectF(left, top, right - left + 1, bottom - top + 1));
 }
 
 namespace {

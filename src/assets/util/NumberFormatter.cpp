@@ -1,6 +1,7 @@
 #include "assets/util/NumberFormatter.h"
 
 #include "assets/ResourceManager.h"
+#include "core/records/Json.h"
 
 #include <QRegularExpression>
 
@@ -58,6 +59,13 @@ QString NumberFormatter::dollars(const QString& amount) {
         return amount + kNoBreakSpace + u'$';
     if (lang == QLatin1String("pt")) return QStringLiteral("US$") + kNoBreakSpace + amount;
     return u'$' + amount;
+}
+
+QString NumberFormatter::dollarPrice(const QString& usdPrice) {
+    const double price = loose::textToNumber(usdPrice);
+    QString text = QString::number(std::isfinite(price) ? price : 0.0, 'f', 2);
+    if (text.endsWith(QLatin1String(".00"))) text.chop(3);
+    return dollars(localize(text));
 }
 
 QString NumberFormatter::inCurrency(const QString& amount, const QString& name) {

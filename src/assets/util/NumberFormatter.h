@@ -32,6 +32,11 @@ public:
     // A price in US dollars, its amount already written by `format` or `localize`: "$11.99" in
     // English, "11,99 $" in French, Russian and Spanish, "US$ 11,99" in Portuguese.
     static QString dollars(const QString& amount);
+    // A price in US dollars from its decimal text, as every screen that sells writes it: two
+    // fraction digits when it has cents, none when it is whole, in the language in use ("4.99" is
+    // "$4.99" in English and "4,99 $" in French, "10.00" is "$10"). A text that is no number reads
+    // as 0.
+    static QString dollarPrice(const QString& usdPrice);
     // A price in a currency known by its short name ("TC"), written where the language writes its
     // dollar sign and kept on one line with its amount: "TC 500" in English and Portuguese,
     // "500 TC" in French, Russian and Spanish.

@@ -16,10 +16,12 @@
 #include "features/startup/util/FBSupport.h"
 #include "features/store/views/PowerupsTab.h"
 #include "support/Finger.h"
+#include "support/Languages.h"
 #include "support/LocaleShots.h"
 #include "ui/MainViewManager.h"
 #include "ui/SymbolVisualElement.h"
 #include "ui/buttons/BTabButton.h"
+#include "ui/labels/PaintedLabel.h"
 
 #include <QUrlQuery>
 
@@ -314,6 +316,60 @@ TEST_P(ShotsProfile, AccountAchievementsAndTheEarnedPopup) {
             QStringLiteral("achievement-earned"));
     else
         f.driver.shotInLanguages(QStringLiteral("achievement-earned"));
+    f.expectNoProblems();
+}
+
+// The account tab's boost pill holds its words inside its edge in every language, idle (the
+// invitation, on two lines where it runs long) and with a boost running (its time left).
+TEST_P(ShotsProfile, TheBoostPillHoldsItsWordsInsideItsEdge) {
+    Profile f(GetParam());
+    f.open();
+    f.driver.advance(1500);
+    const auto expectInside = [&f](const std::string& when) {
+        QQuickItem* pill = f.findAny(QStringLiteral("boostsButton"));
+        ASSERT_NE(pill, nullptr);
+        QQuickItem* edge = nullptr;
+        PaintedLabel* words = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (child->objectName() == QStringLiteral("background")) edge = child;
+                if (child->objectName() == QStringLiteral("label")) words = qobject_cast<PaintedLabel*>(child);
+                walk(child);
+            }
+        };
+        walk(pill);
+        ASSERT_TRUE(edge && words) << when;
+        const QRectF inside = onScreen(edge).adjusted(2, 2, -2, -2);
+        const QRectF ink = inkOf(words);
+        const std::string said = when + ": \"" + words->shownText().toStdString() + '"';
+        ASSERT_FALSE(ink.isEmpty()) << said;
+        EXPECT_TRUE(inside.contains(ink)) << said << " reaches " << ink.top() << " to " << ink.bottom()
+                                          << ", the pill's inside " << inside.top() << " to " << inside.bottom();
+        EXPECT_GE(shownPixelSize(words), 11.99) << said;
+        // A running boost's time left stays whole on one line.
+        const QString left = pill->property("timeLeftText").toString().simplified();
+        if (!left.isEmpty()) {
+            QStringList lines = words->shownText().split(u'\n');
+            for (QString& line : lines) line.replace(QChar::Nbsp, u' ');
+            EXPECT_TRUE(
+                std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(left); }))
+                << said << " parts \"" << left.toStdString() << '"';
+        }
+    };
+    for (const QString& locale : gameLocales()) {
+        f.driver.useLocale(locale);
+        f.driver.advance(500);
+        expectInside("idle in " + locale.toStdString());
+    }
+    f.get<IBoostsModel>()->parseUserBoosts(Json::parse(R"({"2050": {"validFor": 86399, "rate": 3}})"));
+    f.driver.advance(500);
+    for (const QString& locale : gameLocales()) {
+        f.driver.useLocale(locale);
+        f.driver.advance(500);
+        expectInside("running in " + locale.toStdString());
+    }
+    f.driver.useLocale(QStringLiteral("en_US"));
+    f.driver.shotInLanguages(QStringLiteral("profile-boost-running"));
     f.expectNoProblems();
 }
 

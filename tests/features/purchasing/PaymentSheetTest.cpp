@@ -58,6 +58,36 @@ TEST_P(ShotsPaymentSheet, ShowsTheProductAndBuysItForReal) {
     EXPECT_TRUE(billingOf(driver).owned().isEmpty());
 }
 
+// The sheet writes its price as the store's tiles and offers do, in the player's language.
+TEST_P(ShotsPaymentSheet, ThePriceReadsAsTheStoreWritesItInThePlayersLanguage) {
+    Driver driver(GetParam());
+    driver.useDevServer();
+    driver.start();
+    loginAsGuest(driver);
+    // What it holds takes the plural of its amount however the language groups the digits.
+    const struct {
+        const char* locale;
+        const char* price;
+        const char* coins;
+    } cases[] = {{"en_US", "$1.99", "2,500 coins"},
+                 {"fr_FR", "1,99\u00a0$", "2\u00a0500 pièces"},
+                 {"ru_RU", "1,99\u00a0$", "2\u00a0500 монет"},
+                 {"es_ES", "1,99\u00a0$", "2.500 monedas"},
+                 {"pt_BR", "US$\u00a01,99", "2.500 moedas"}};
+    for (const auto& c : cases) {
+        driver.useLocale(QString::fromLatin1(c.locale));
+        Json answer;
+        buy(driver, StoreEvent::PURCHASE_COINS, QStringLiteral("coins-2500"), answer);
+        ASSERT_NE(driver.find(QStringLiteral("sheetCancelButton")), nullptr) << c.locale;
+        EXPECT_EQ(textOf(driver, "sheetPriceLabel"), QString::fromUtf8(c.price)) << c.locale;
+        EXPECT_EQ(textOf(driver, "payment_sheet_coins"), QString::fromUtf8(c.coins)) << c.locale;
+        if (QLatin1String(c.locale) == QLatin1String("fr_FR")) driver.shot(QStringLiteral("payment-sheet-fr_FR"));
+        driver.tap(QStringLiteral("sheetCancelButton"));
+        driver.advance(2000);
+    }
+    driver.useLocale(QStringLiteral("en_US"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsPaymentSheet, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 

@@ -73,8 +73,9 @@ struct Panels {
         } else {
             tournament = makeComponent<BingoTournamentComponent>(screens, QStringLiteral("BingoTournamentSkin"));
             tournament->setObjectName(QStringLiteral("tournamentComponent"));
+            // At the size of its place in the tablet room's left column.
             tournament->setPosition({20, 70});
-            tournament->setSize({220, 200});
+            tournament->setSize({116, 138});
             winners->setPosition({250, 70});
             winners->setSize({220, 200});
             chat->setPosition({480, 70});

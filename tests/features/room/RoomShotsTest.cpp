@@ -8,6 +8,7 @@
 #include "core/contracts/IPackageModel.h"
 #include "core/contracts/IPowerupModel.h"
 #include "core/contracts/IProfileModel.h"
+#include "core/contracts/ITournamentModel.h"
 #include "core/events/AMQPEvent.h"
 #include "core/events/BGameEvent.h"
 #include "core/events/BingoStateEvent.h"
@@ -22,10 +23,13 @@
 #include "features/room/views/InRoomOffers.h"
 #include "features/room/views/MessageWindowComponent.h"
 #include "features/room/views/TipComponent.h"
+#include "net/channel/NotificationsParser.h"
 #include "support/Finger.h"
+#include "support/Languages.h"
 #include "ui/labels/PaintedLabel.h"
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -43,6 +47,14 @@ T* partNamed(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
+// The labels beneath an item, shown or not.
+void collectLabels(QQuickItem* root, std::vector<PaintedLabel*>& found) {
+    for (QQuickItem* child : root->childItems()) {
+        if (auto* label = qobject_cast<PaintedLabel*>(child)) found.push_back(label);
+        collectLabels(child, found);
+    }
+}
+
 class ShotsRoom : public ::testing::TestWithParam<FormFactor> {
 protected:
     template <class T>
@@ -51,11 +63,12 @@ protected:
     }
     bool phone() const { return GetParam() == FormFactor::Phone; }
 
-    QQuickItem* enter(Room& room) {
+    QQuickItem* enter(Room& room, Json extra = Json::object()) {
         // Start-up is over: the loading screen gives way.
         room.driver.app().main()->onStartupProgress(100);
         room.driver.advance(200);
-        room.choose(QStringLiteral("paris"), QStringLiteral("Paris"), {{"costPerCard", 2}});
+        extra["costPerCard"] = 2;
+        room.choose(QStringLiteral("paris"), QStringLiteral("Paris"), extra);
         room.get<IGameRoomModel>()->setCurrentPlayerCount(24);
         room.get<IGameRoomModel>()->setTotalCards(61);
         room.get<IGameRoomModel>()->setBingosLeft(5);
@@ -102,20 +115,6 @@ TEST_P(ShotsRoom, Buy) {
     room.driver.advance(1000);
     EXPECT_FALSE(room.driver.shot(QStringLiteral("room-bought")).isNull());
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
-}
-
-// Where a label draws on the screen: the box around its painted pixels.
-QRectF inkOf(PaintedLabel* label) {
-    const QImage picture = label->render(1.0);
-    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qAlpha(picture.pixel(x, y)) > 24) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    if (right < 0) return {};
-    return label->mapRectToScene(QRectF(left, top, right - left + 1, bottom - top + 1));
 }
 
 // Between rounds the round's message and "Choose your cards" stand apart, in the languages that
@@ -182,16 +181,16 @@ TEST_P(ShotsRoom, Status) {
         EXPECT_TRUE(tips->isVisible());
     }
     EXPECT_FALSE(room.driver.shotInLanguages(QStringLiteral("room-status")).isNull());
-    // On tablets the counters' captions read at one size in every language, each drawn whole at
-    // the size it asks for: a caption too long for its column takes a second line rather than
-    // smaller type.
+    // On tablets the counters' captions and the ways-to-win caption beside the win chart read at
+    // one size in every language, each drawn whole at the size it asks for: a caption too long
+    // for its column takes a second line rather than smaller type.
     const QStringList languages = {QStringLiteral("en_US"), QStringLiteral("fr_FR"), QStringLiteral("pt_BR"),
                                    QStringLiteral("ru_RU"), QStringLiteral("es_ES")};
     for (const QString& locale : phone() ? QStringList() : languages) {
         SCOPED_TRACE(locale.toStdString());
         room.driver.useLocale(locale);
         std::vector<double> sizes;
-        for (const char* name : {"playersLabel", "cardsLabel", "bingoLabel"}) {
+        for (const char* name : {"playersLabel", "cardsLabel", "bingoLabel", "waysToWinLabel"}) {
             auto* caption = partNamed<PaintedLabel>(status, QString::fromLatin1(name));
             if (!caption || !caption->isVisible()) continue;
             const std::string said = std::string(name) + " \"" + caption->text().toStdString() + '"';
@@ -203,7 +202,7 @@ TEST_P(ShotsRoom, Status) {
             EXPECT_GE(shownPixelSize(caption), 11.99) << said;
             sizes.push_back(shownPixelSize(caption));
         }
-        ASSERT_EQ(sizes.size(), 3u);
+        ASSERT_EQ(sizes.size(), 4u);
         for (double size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01) << "the captions read at different sizes";
     }
     room.driver.useLocale(QStringLiteral("en_US"));
@@ -230,6 +229,89 @@ TEST_P(ShotsRoom, Status) {
             EXPECT_FALSE(rect(bar).intersects(rect(message))) << name;
             EXPECT_FALSE(rect(bar).intersects(rect(status))) << name;
         }
+    EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
+}
+
+// A room with a tournament: on tablets its panel, where the room places it, reads as the room's
+// other panels do, every line at 12 px or more and drawn whole in every language, running and
+// between tournaments, and its pot shows the game's token as the buy buttons' prices do. The
+// phone room has no tournament panel.
+TEST_P(ShotsRoom, TheTournamentPanelReadsAsTheOtherPanelsDo) {
+    Room room(GetParam());
+    ASSERT_NE(enter(room, {{"tournament", {{"id", "t1"}}}}), nullptr);
+    auto* panel = part<QQuickItem>(room, QStringLiteral("tournamentComponent"));
+    if (phone()) {
+        EXPECT_TRUE(panel == nullptr || !panel->isVisible());
+        return;
+    }
+    ASSERT_NE(panel, nullptr);
+    auto model = room.get<ITournamentModel>();
+    model->setIsInitialized(true);
+    model->addPlayers({{{"id", "a"}, {"name", "Mina"}, {"points", 1250}},
+                       {{"id", "b"}, {"name", "Otto"}, {"points", 980}},
+                       {{"id", "c"}, {"name", "Wilhelmina_Wolfe"}, {"points", 640}}});
+    const auto status = [&room](const Json& data) {
+        room.bus().dispatchNew<AMQPEvent>(AMQPEvent::TOURNAMENT_STATUS,
+                                          NotificationsParser::parse(AMQPEvent::TOURNAMENT_STATUS, data));
+        room.driver.advance(300);
+    };
+    status({{"round", {{"state", "running"}, {"timeLeft", 754}}},
+            {"rewards", {{{"coins", 5000}, {"tokens", 11650}}, {{"coins", 2500}, {"tokens", 450}}}}});
+    ASSERT_TRUE(panel->isVisible());
+    // The pot's symbol is the token the buy buttons show beside their prices.
+    auto* pot = partNamed<QQuickItem>(panel, QStringLiteral("potSymbol"));
+    ASSERT_NE(pot, nullptr);
+    ASSERT_TRUE(pot->isVisible());
+    const auto isToken = [](const QQuickItem* item) {
+        return QString::fromLatin1(item->metaObject()->className()).startsWith(QStringLiteral("RoomToken"));
+    };
+    const QList<QQuickItem*> inside = pot->childItems();
+    EXPECT_TRUE(isToken(pot) || std::any_of(inside.begin(), inside.end(), isToken)) << pot->metaObject()->className();
+    const auto expectReadable = [&](const std::string& when) {
+        // Looked up again: a change of language may make the room's parts anew.
+        panel = part<QQuickItem>(room, QStringLiteral("tournamentComponent"));
+        QQuickItem* place = part<QQuickItem>(room, QStringLiteral("tournamentPlace"));
+        if (!panel || !place) {
+            ADD_FAILURE() << when << ": no tournament panel";
+            return 0;
+        }
+        int rows = 0;
+        std::vector<PaintedLabel*> labels;
+        collectLabels(panel, labels);
+        for (PaintedLabel* label : labels) {
+            if (!label->isVisible() || label->text().trimmed().isEmpty()) continue;
+            const std::string said =
+                when + ": " + label->objectName().toStdString() + " \"" + label->shownText().toStdString() + '"';
+            rows += label->objectName() == QStringLiteral("rowLabel");
+            EXPECT_GE(shownPixelSize(label), 11.99) << said;
+            if (!label->wordWrap()) {
+                EXPECT_LE(label->implicitWidth() * label->shownFontSize() / label->fontSize(), label->width() + 1)
+                    << said << " is cut";
+            }
+            const QRectF ink = inkOf(label);
+            EXPECT_TRUE(onScreen(label).adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink)) << said << " is cut";
+            EXPECT_TRUE(onScreen(place).adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink))
+                << said << " leaves the panel's place";
+        }
+        return rows;
+    };
+    for (const QString& locale : gameLocales()) {
+        room.driver.useLocale(locale);
+        room.driver.advance(300);
+        EXPECT_EQ(expectReadable("running in " + locale.toStdString()), 3);
+    }
+    room.driver.useLocale(QStringLiteral("en_US"));
+    room.driver.advance(300);
+    EXPECT_FALSE(room.driver.shotInLanguages(QStringLiteral("room-tournament")).isNull());
+    status({{"round", {{"state", "waitingForNewRound"}, {"timeLeft", 30}}}});
+    for (const QString& locale : gameLocales()) {
+        room.driver.useLocale(locale);
+        room.driver.advance(300);
+        expectReadable("waiting in " + locale.toStdString());
+    }
+    room.driver.useLocale(QStringLiteral("en_US"));
+    room.driver.advance(300);
+    EXPECT_FALSE(room.driver.shotInLanguages(QStringLiteral("room-tournament-waiting")).isNull());
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 
@@ -260,8 +342,21 @@ TEST_P(ShotsRoom, KeyOffer) {
             ASSERT_NE(panel, nullptr) << name;
             EXPECT_FALSE(offer.intersects(panel->mapRectToScene(panel->boundingRect()))) << name;
         }
+        // Its sentence wraps at the words in every language: the amount and the mark that ends it
+        // stay with the word before them rather than stand alone on the last line ("5 !").
+        for (const QString& locale : gameLocales()) {
+            room.driver.useLocale(locale);
+            room.driver.advance(200);
+            auto* words = partNamed<PaintedLabel>(tooltip, QStringLiteral("BLabel"));
+            ASSERT_NE(words, nullptr);
+            for (const QString& line : words->shownText().split(u'\n'))
+                EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("\\p{L}"))))
+                    << locale.toStdString() << ": \"" << words->shownText().toStdString() << '"';
+        }
+        room.driver.useLocale(QStringLiteral("en_US"));
+        room.driver.advance(200);
     }
-    EXPECT_FALSE(room.driver.shot(QStringLiteral("room-offer")).isNull());
+    EXPECT_FALSE(room.driver.shotInLanguages(QStringLiteral("room-offer")).isNull());
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 

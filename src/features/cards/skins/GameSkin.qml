@@ -111,15 +111,13 @@ Item {
     Item {
         id: tournamentPlace
         objectName: "tournamentPlace"
-        x: 6; y: 562
-        width: 108; height: 132
+        x: 2; y: 558
+        width: 116; height: 138
         visible: skin.hostComponent ? skin.hostComponent.isTournamentEnabled && !skin.raceRoom : false
-        // The panel is drawn for a wider column; it is shown at the column's width.
+        // Laid out at the column's width and drawn at full size, so that its rows read.
         BingoTournamentComponent {
             objectName: "tournamentComponent"
-            width: 180; height: 220
-            scale: 0.6
-            transformOrigin: Item.TopLeft
+            anchors.fill: parent
         }
     }
 

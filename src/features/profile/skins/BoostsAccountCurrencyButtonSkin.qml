@@ -14,10 +14,14 @@ Item {
     implicitWidth: 210
     implicitHeight: 56
 
+    // The pill stands as tall as its plus on the phone, so that two lines of the label fit inside
+    // its edge there as on the tablet.
+    readonly property real pillInset: phone ? 1 : 6
     Box {
+        id: pill
         objectName: "background"
-        x: 20; y: 8
-        width: parent.width - 20; height: parent.height - 16
+        x: 20; y: skin.pillInset
+        width: parent.width - 20; height: parent.height - 2 * skin.pillInset
         radius: height / 2
         color: Theme.panelEdge
         Box {
@@ -58,9 +62,10 @@ Item {
     OutlinedLabel {
         id: label
         objectName: "label"
-        // Two lines when the idle prompt is long (Russian), rather than one line shrunk to specks.
-        x: 52; y: (parent.height - height) / 2
-        width: parent.width - 62 - skin.plus; height: 36
+        // Two lines when the text is long (the idle prompt in French or Russian), rather than one
+        // line shrunk to specks; both inside the pill's edge.
+        x: 52; y: pill.y + 2
+        width: parent.width - 62 - skin.plus; height: pill.height - 4
         fit: true
         wordWrap: true
         minimumFontSize: skin.phone ? 15 : 11
@@ -96,7 +101,8 @@ Item {
             name: "active"
             PropertyChanges {
                 target: label
-                text: qsTranslate("profile", "account_boosts_active").arg(skin.hostComponent ? skin.hostComponent.timeLeftText : "")
+                // The time left stays whole on its line: a wrap never parts a count from its unit.
+                text: qsTranslate("profile", "account_boosts_active").arg(skin.hostComponent ? String(skin.hostComponent.timeLeftText).replace(/ /g, "\u00a0") : "")
             }
         }
     ]

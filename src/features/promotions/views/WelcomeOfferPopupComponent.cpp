@@ -98,11 +98,7 @@ void WelcomeOfferPopupComponent::writeFigures() {
 }
 
 QString WelcomeOfferPopupComponent::priceText(const QString& usdPrice) {
-    const double price = loose::textToNumber(usdPrice);
-    QString text = QString::number(std::isfinite(price) ? price : 0.0, 'f', 2);
-    const qsizetype zeros = text.indexOf(QStringLiteral(".00"));
-    if (zeros >= 0) text.remove(zeros, 3);
-    return NumberFormatter::dollars(NumberFormatter::localize(text));
+    return NumberFormatter::dollarPrice(usdPrice);
 }
 
 QString WelcomeOfferPopupComponent::valueText(double usd) {

@@ -30,6 +30,7 @@ Column {
                 border.width: 2
             }
             OutlinedLabel {
+                objectName: modelData.key
                 anchors.left: dot.right
                 anchors.leftMargin: 12
                 anchors.right: parent.right
@@ -39,8 +40,9 @@ Column {
                 outlineWidth: 2
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
-                // The amount comes grouped ("1,000"); its count picks the plural form.
-                text: qsTranslate("paymentsheet", modelData.key, "", Number(modelData.amount.replace(/,/g, "")))
+                // The amount comes grouped as the language groups it ("1,000", "1 000", "1.000");
+                // its digits alone are the count that picks the plural form.
+                text: qsTranslate("paymentsheet", modelData.key, "", Number(modelData.amount.replace(/[^0-9]/g, "")))
                       .arg(modelData.amount)
             }
         }

@@ -20,7 +20,8 @@ void PaymentSheet::setProduct(const QString& productId, const std::shared_ptr<Cu
     productId_ = productId;
     // The server's own name of the package, else its product id: never a blank line.
     productName_ = package && !package->name.isEmpty() ? package->name : productId;
-    priceText_ = package && !package->usdPrice.isEmpty() ? QStringLiteral("$") + package->usdPrice : QString();
+    // Written as the store's tiles and offers write it, in the player's language.
+    priceText_ = package && !package->usdPrice.isEmpty() ? NumberFormatter::dollarPrice(package->usdPrice) : QString();
     coinsText_ = package ? grouped(package->coins()) : QString();
     tokensText_ = package ? grouped(package->tokens()) : QString();
     keysText_ = package ? grouped(package->keys()) : QString();

@@ -14,30 +14,31 @@ Item {
         border.color: Theme.panelEdge; border.width: 1
     }
     Avatar {
-        x: 2; y: (parent.height - height) / 2
+        x: 1; y: (parent.height - height) / 2
         width: parent.height - 2; height: width
         pictureName: "avatar"
         url: skin.hostComponent ? skin.hostComponent.avatarUrl : ""
         key: skin.hostComponent ? skin.hostComponent.avatarKey : ""
     }
+    // The trophy mark on the picture's lower corner, leaving the row's width to its words.
     Item {
         objectName: "rowSymbol"
-        x: parent.height + 2; y: (parent.height - height) / 2
-        width: 14; height: 14
+        x: parent.height - 8; y: parent.height - height - 1
+        width: 8; height: 8
         Box {
             anchors.fill: parent
-            radius: 7
+            radius: 4
             color: Theme.gold
             border.color: "#B8860B"; border.width: 1
         }
     }
     OutlinedLabel {
         objectName: "rowLabel"
-        x: parent.height + 20; width: parent.width - x - 6; height: parent.height
+        x: parent.height + 1; width: parent.width - x - 2; height: parent.height
         fit: true
-        minimumFontSize: 9
+        minimumFontSize: 12
         fontFamily: "extraBold"
-        fontSize: 15
+        fontSize: 13
         outlineWidth: 0
         color: skin.hostComponent ? skin.hostComponent.labelColor : Theme.ink
         verticalAlignment: Text.AlignVCenter

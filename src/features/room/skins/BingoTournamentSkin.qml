@@ -16,19 +16,22 @@ Item {
         width: parent.width
         height: Math.min(parent.height, lines.implicitHeight + 2 * lines.y)
     }
+    // Laid out at the width the room gives it and drawn at full size, so that every line reads at
+    // the size of the other panels' small print: the status wraps to a second line where it runs
+    // long (between tournaments, when the pot is not shown).
     Column {
         id: lines
         objectName: "lines"
-        x: 8; y: 8
-        width: parent.width - 16
-        spacing: 2
+        x: 2; y: 3
+        width: parent.width - 4
+        spacing: 0
         OutlinedLabel {
             objectName: "titleLabel"
-            width: parent.width; height: 20
+            width: parent.width; height: 17
             fit: true
             fontFamily: "heavy"
-            fontSize: 20
-            outlineWidth: 2
+            fontSize: 15
+            outlineWidth: 1.5
             outlineColor: Theme.ink
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -36,10 +39,10 @@ Item {
         }
         OutlinedLabel {
             objectName: "timerLabel"
-            width: parent.width; height: 22
+            width: parent.width; height: 16
             fit: true
             fontFamily: Theme.led
-            fontSize: 20
+            fontSize: 15
             outlineWidth: 0
             color: Theme.gold
             horizontalAlignment: Text.AlignHCenter
@@ -47,48 +50,39 @@ Item {
             text: skin.hostComponent ? skin.hostComponent.timerTxt : ""
         }
         OutlinedLabel {
+            id: status
             objectName: "statusLabel"
-            width: parent.width; height: 18
+            width: parent.width; height: 15
             fit: true
-            minimumFontSize: 9
+            wordWrap: true
+            minimumFontSize: 12
             fontFamily: "extraBold"
-            fontSize: 15
+            fontSize: 12
             outlineWidth: 0
             color: Theme.white
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: skin.hostComponent ? skin.hostComponent.statusTxt : ""
         }
+        // The pot: the game's token beside the amount, as the buy buttons show their prices.
         Row {
             id: pot
             objectName: "potRow"
             anchors.horizontalCenter: parent.horizontalCenter
-            height: 26
-            spacing: 6
+            height: 22
+            spacing: 5
             Item {
                 objectName: "potSymbol"
-                width: 30; height: 22
+                width: 24; height: 18
                 anchors.verticalCenter: parent.verticalCenter
-                Box {
-                    anchors.fill: parent
-                    radius: 4
-                    color: "#E23B4E"
-                    border.color: "#7A0D1D"; border.width: 1.5
-                }
-                Box {
-                    anchors.centerIn: parent
-                    width: parent.width - 10; height: parent.height - 10
-                    radius: 2
-                    color: "transparent"
-                    border.color: Theme.white; border.width: 1
-                }
+                RoomToken { anchors.fill: parent }
             }
             OutlinedLabel {
                 objectName: "potLabel"
-                width: 130; height: 26
+                width: Math.min(implicitWidth, lines.width - 30); height: 22
                 fit: true
                 fontFamily: "heavy"
-                fontSize: 22
+                fontSize: 18
                 outlineWidth: 2
                 outlineColor: Theme.ink
                 color: Theme.gold
@@ -96,15 +90,16 @@ Item {
                 text: skin.hostComponent ? skin.hostComponent.potValueTxt : ""
             }
         }
+        Item { width: 1; height: 2 }
         Column {
             objectName: "leaderboardList"
             width: parent.width
-            spacing: 2
+            spacing: 1
             Repeater {
                 model: skin.hostComponent ? skin.hostComponent.leaderboard : []
                 BingoTournamentIR {
                     width: parent.width
-                    height: 24
+                    height: 18
                     data: modelData
                 }
             }
@@ -114,11 +109,12 @@ Item {
     states: [
         State {
             name: "running"
-            PropertyChanges { target: pot; visible: true; height: 26 }
+            PropertyChanges { target: pot; visible: true; height: 22 }
         },
         State {
             name: "waitingForNewRound"
             PropertyChanges { target: pot; visible: false; height: 0 }
+            PropertyChanges { target: status; height: 30 }
         }
     ]
 }

@@ -80,26 +80,27 @@ Item {
         }
     }
     // The bottom row: the indicators on the left, the win chart and its caption on the right, with
-    // the chest's badge on its indicator's top corner, clear of the chart.
+    // the chest's badge on its indicator's top corner, clear of the chart. The caption reads at the
+    // counters' size in every language, on two lines where it runs long.
     Row {
-        x: 10; y: 122
-        spacing: 6
+        x: 8; y: 124
+        spacing: 4
         StatusIndicator {
             objectName: "BDoublePayoutIndicator"
-            width: 36; height: 36
+            width: 32; height: 32
             sign: "x2"
             tone: Theme.columns[4]
             opacity: 0.1
         }
         StatusIndicator {
             objectName: "BDoubleXPIndicator"
-            width: 36; height: 36
+            width: 32; height: 32
             sign: "XP"
             tone: Theme.blue
             opacity: 0.1
         }
         Item {
-            width: 36; height: 36
+            width: 32; height: 32
             StatusIndicator {
                 objectName: "BChestIndicator"
                 anchors.fill: parent
@@ -110,7 +111,7 @@ Item {
             Badge {
                 objectName: "BRedAmount"
                 visible: hostComponent.chestCount > 0
-                x: 22; y: -8
+                x: 18; y: -9
                 width: 22; height: 22
                 fill: Theme.columns[1]
                 text: hostComponent.chestCount
@@ -120,8 +121,8 @@ Item {
     // The win chart: a tiny card of the winning lines, and its caption beside it.
     Item {
         objectName: "BWinChart1"
-        x: 142; y: 120
-        width: 34; height: 40
+        x: 118; y: 121
+        width: 30; height: 38
         Box {
             anchors.fill: parent
             radius: 6
@@ -131,7 +132,7 @@ Item {
         }
         Grid {
             anchors.centerIn: parent
-            columns: 3; spacing: 3
+            columns: 3; spacing: 2
             Repeater {
                 model: 9
                 Box {
@@ -147,18 +148,19 @@ Item {
     }
     Item {
         objectName: "winChartCaption"
-        x: 180; y: 118
-        width: parent.width - x - 6; height: 44
+        x: 150; y: 116
+        width: parent.width - x - 4; height: 48
         GlowLabel {
+            objectName: "waysToWinLabel"
             anchors.fill: parent
             wordWrap: true
             fit: true
-            minimumFontSize: 9
+            horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             fontFamily: "extraBold"
-            fontSize: 11
+            fontSize: 13
             color: Theme.white
-            styles: ({ glowColor: Theme.ink, glowBlurXY: 2, glowStrength: 3 })
+            styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })
             text: qsTranslate("room", "status_ways_to_win")
         }
         MouseArea {
