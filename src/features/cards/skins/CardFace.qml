@@ -26,13 +26,17 @@ Item {
         anchors.fill: parent
         linkageName: "BBingoCard"
         visible: face.hasCard
+        enabled: false
     }
 
+    // The picture and the letters are shown, never pressed: they stay out of the search for what
+    // a press reaches.
     Row {
         objectName: "letterGroup"
         x: 24; y: 8
         spacing: 0
         visible: face.hasCard
+        enabled: false
         Repeater {
             model: ["bTopLabel", "iTopLabel", "nTopLabel", "gTopLabel", "oTopLabel"]
             Item {

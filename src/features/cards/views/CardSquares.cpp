@@ -1,10 +1,12 @@
 #include "features/cards/views/CardSquares.h"
 
+#include "assets/EmbeddedFonts.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "ui/kit/Box.h"
 #include "ui/labels/Fonts.h"
 #include "ui/labels/Labels.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
@@ -54,12 +56,22 @@ GlowLabel& label(int which) {
     return *made;
 }
 
+// The key of the numbers' font, made once for each face a language draws them in: a card's picture
+// asks it for each of its squares at every repaint.
+const QString& numberFontKey() {
+    static QHash<QString, QString> keys;
+    const QString face = EmbeddedFonts::inLanguage(NUMBER_FONT);
+    auto found = keys.constFind(face);
+    if (found == keys.constEnd()) found = keys.insert(face, Fonts::font(NUMBER_FONT, 34).key());
+    return *found;
+}
+
 QImage labelPicture(int which, const QString& text, const QColor& color, double scale) {
     GlowLabel& shown = label(which);
     const QSize pixels(std::max(1, qCeil(shown.width() * scale)), std::max(1, qCeil(shown.height() * scale)));
     const QString key = QStringLiteral("%1|%2|%3|%4|%5")
                             .arg(which)
-                            .arg(Fonts::font(NUMBER_FONT, 34).key(), color.name(QColor::HexArgb), text)
+                            .arg(numberFontKey(), color.name(QColor::HexArgb), text)
                             .arg(scale, 0, 'g', 17);
     return PictureItem::sharedPictureOf(CardSquares::staticMetaObject.className(), key, pixels, [&] {
         shown.setText(text);
