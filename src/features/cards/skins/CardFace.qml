@@ -84,7 +84,8 @@ Item {
         }
     }
 
-    // The faces of the 25 squares, one picture; the squares above it take the taps.
+    // The faces of the 25 squares, one picture, and the squares' one input area: a press on it goes to
+    // the square under the point.
     CardSquares {
         id: squares
         x: 24; y: 58
@@ -93,6 +94,8 @@ Item {
         shownScale: face.host ? face.host.scale : 1
     }
 
+    // The squares take their presses through the picture below: out of the search for what a press
+    // reaches, they cost a press nothing.
     Grid {
         objectName: "dataGroup"
         x: 24; y: 58
@@ -100,6 +103,7 @@ Item {
         rows: 5
         flow: Grid.TopToBottom
         visible: face.playing
+        enabled: false
         Repeater {
             model: face.phone ? 0 : 25
             CardNumberItemRenderer { faces: squares }

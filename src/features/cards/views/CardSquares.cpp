@@ -6,8 +6,10 @@
 #include "ui/labels/Fonts.h"
 #include "ui/labels/Labels.h"
 
+#include <QCursor>
 #include <QHash>
 #include <QImageReader>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>
@@ -94,7 +96,28 @@ const QImage& star() {
 
 CardSquares::CardSquares(QQuickItem* parent) : PictureItem(parent) {
     setAntialiasing(true);
-    setAcceptedMouseButtons(Qt::NoButton);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setCursor(QCursor(Qt::PointingHandCursor));
+}
+
+CardNumberItemRenderer* CardSquares::squareAt(QPointF point) const {
+    for (const auto& square : squares_)
+        if (square && square->isVisible() && square->contains(square->mapFromItem(this, point))) return square;
+    return nullptr;
+}
+
+std::vector<CardNumberItemRenderer*> CardSquares::squares() const {
+    std::vector<CardNumberItemRenderer*> all;
+    for (const auto& square : squares_)
+        if (square) all.push_back(square);
+    return all;
+}
+
+void CardSquares::mousePressEvent(QMouseEvent* event) {
+    // Taken when the square takes it; otherwise it goes on to what lies below, as it did past the
+    // square.
+    CardNumberItemRenderer* square = squareAt(event->position());
+    event->setAccepted(square && square->tap());
 }
 
 void CardSquares::add(CardNumberItemRenderer* square) {
