@@ -12,6 +12,7 @@
 #include "core/records/CardNumberVO.h"
 #include "core/records/GameNumberCalledDTO.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
+#include "features/cards/views/CardSquares.h"
 #include "features/cards/views/NumberScrollComponent.h"
 #include "features/room/views/CardPurchaseComponent.h"
 #include "features/room/views/ChatComponent.h"
@@ -329,7 +330,11 @@ QQuickItem* pressTarget(QQuickItem* root, QPointF scenePoint) {
     std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
     for (auto it = children.crbegin(); it != children.crend(); ++it)
         if (QQuickItem* found = pressTarget(*it, scenePoint)) return found;
-    if (takesPress(root) && root->contains(local)) return root;
+    if (takesPress(root) && root->contains(local)) {
+        // A card's picture hands the press to the square under the point.
+        if (auto* faces = qobject_cast<CardSquares*>(root)) return faces->squareAt(local);
+        return root;
+    }
     return nullptr;
 }
 

@@ -18,7 +18,8 @@ void installBenchHooks(Application& application);
 
 // The item a left press at the scene point goes to first, as the window hands presses out: the
 // topmost shown, enabled item under the point that takes the button (its own shape decides what
-// is under the point, so a shade with holes lets presses through them). None when nothing takes it.
+// is under the point, so a shade with holes lets presses through them); on a card's picture, the
+// square under the point, which the picture hands the press to. None when nothing takes it.
 QQuickItem* pressTarget(QQuickItem* root, QPointF scenePoint);
 
 // A scene point where a press reaches the item (it or one of its parts takes it): the centre

@@ -13,6 +13,8 @@
 
 #include "core/records/Json.h"
 #include "devserver/lib/DevServer.h"
+#include "features/cards/views/CardNumberItemRenderer.h"
+#include "features/cards/views/CardSquares.h"
 #include "platform/Lifecycle.h"
 #include "support/Driver.h"
 #include "support/FakeHttp.h"
@@ -121,7 +123,8 @@ void tellStepsOnCrash() {
     for (std::size_t i = 0; i < std::size(CrashSignals); ++i) sigaction(CrashSignals[i], &action, &before[i]);
 }
 
-// Where a press at that scene point lands: the topmost enabled item that takes the left button.
+// Where a press at that scene point lands: the topmost enabled item that takes the left button; on a
+// card's picture, the square under the point, which the picture hands the press to.
 QQuickItem* receiverAt(QQuickItem* item, QPointF scene) {
     if (!item->isVisible() || !item->isEnabled()) return nullptr;
     const QPointF local = item->mapFromScene(scene);
@@ -130,7 +133,10 @@ QQuickItem* receiverAt(QQuickItem* item, QPointF scene) {
     std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (QQuickItem* found = receiverAt(*it, scene)) return found;
-    if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local)) return item;
+    if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local)) {
+        if (auto* faces = qobject_cast<CardSquares*>(item)) return faces->squareAt(local);
+        return item;
+    }
     return nullptr;
 }
 
@@ -320,8 +326,7 @@ private:
         std::vector<Target> found;
         QQuickItem* root = driver_.window()->contentItem();
         const QRectF window(QPointF(0, 0), driver_.window()->size());
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (!item->isVisible() || !item->isEnabled()) return;
+        const auto consider = [&](QQuickItem* item) {
             if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->width() > 0 && item->height() > 0 &&
                 item->objectName() != QStringLiteral("modalCover")) {
                 const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -336,6 +341,16 @@ private:
                         found.push_back({item, centre, button ? 5 : 1});
                     }
                 }
+            }
+        };
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible() || !item->isEnabled()) return;
+            // A card's picture takes its squares' presses: the squares are the targets.
+            if (auto* faces = qobject_cast<CardSquares*>(item)) {
+                for (CardNumberItemRenderer* square : faces->squares())
+                    if (square->isVisible()) consider(square);
+            } else {
+                consider(item);
             }
             for (QQuickItem* child : item->childItems()) walk(child);
         };

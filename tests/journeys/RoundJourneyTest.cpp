@@ -383,6 +383,31 @@ TEST_P(RoundJourneyTest, ADaubIsPublishedToTheRefereeInARaceRoomOnly) {
     EXPECT_EQ(message["data"]["daubs"].begin().value(), Json::array({number}));
 }
 
+// The window looks for what a press reaches through every shown, enabled item of the screen, mapping
+// the point into each, at each move, press and release: in a four-card round what is only shown (the
+// history board, the ball strip, the cards' art, letters and squares, the bar's counters, the status
+// panel) stays out of that search, and a tap on a called square still daubs it.
+TEST_P(RoundJourneyTest, APressInAFourCardRoundSearchesFewItemsAndStillDaubs) {
+    RoundJourney j(GetParam());
+    ASSERT_TRUE(j.enterAndBuy(4)) << j.state().toStdString();
+    ASSERT_TRUE(j.runUntil([&] { return j.get<ICalledNumbersModel>()->length() >= 8; }));
+    const std::function<int(QQuickItem*)> searched = [&](QQuickItem* item) {
+        if (!item->isVisible() || !item->isEnabled()) return 0;
+        int count = 1;
+        for (QQuickItem* child : item->childItems()) count += searched(child);
+        return count;
+    };
+    // Some 900 on a tablet before.
+    EXPECT_LT(searched(j.driver.window()->contentItem()), 450);
+    int daubed = 0;
+    const int taps = j.daubCalled();
+    for (CardComponent* card : j.shownCards())
+        for (CardNumberItemRenderer* square : card->itemRenderers())
+            if (square->cardNumberVO()->daubed() && !square->cardNumberVO()->blank()) ++daubed;
+    EXPECT_GT(taps, 0);
+    EXPECT_EQ(daubed, taps);
+}
+
 // From the buy to the third number the navigation bar's daily token timer, wherever it shows, lies
 // over none of the cards in play: not at the round's start either, before the first number.
 TEST_P(RoundJourneyTest, TheDailyTimerCoversNoCardFromTheRoundsStart) {

@@ -114,6 +114,31 @@ TEST_P(CellRenderer, ACardIsFewItemsAndItsPictureFollowsTheDaubs) {
         << cream.name().toStdString() << " " << ball.name().toStdString();
 }
 
+// The window looks for what a press reaches through every shown, enabled item, mapping the point into
+// each: on a card, its picture is the one input area and finds the square under the point, and what
+// the card only shows (the card's art, its letters, the squares) stays out of that search.
+TEST_P(CellRenderer, APressReachesTheSquareUnderItThroughTheCardsOneInputArea) {
+    const std::function<int(QQuickItem*)> searched = [&](QQuickItem* item) {
+        if (!item->isVisible() || !item->isEnabled()) return 0;
+        int count = 1;
+        for (QQuickItem* child : item->childItems()) count += searched(child);
+        return count;
+    };
+    // Each of the 25 squares was one before, and the art and letters 27 more.
+    EXPECT_LT(searched(cards->views[0]), 25);
+    const auto tap = [&](qint32 number) { driver.tapAt(square(number)->mapToScene(QPointF(40, 40))); };
+    cards->call(5);
+    tap(5);
+    EXPECT_TRUE(cards->cell(0, 5)->daubed());
+    EXPECT_TRUE(cards->cell(0, 5)->validDaub());
+    EXPECT_FALSE(square(5)->tapEnabled());
+    // An uncalled number is its own square: an early daub, and no other square daubed.
+    tap(9);
+    EXPECT_TRUE(cards->cell(0, 9)->daubed());
+    EXPECT_FALSE(cards->cell(0, 9)->validDaub());
+    EXPECT_FALSE(cards->cell(0, 13)->daubed());
+}
+
 // A power-up's symbol is an element of the square that carries one, and of no other.
 TEST_P(CellRenderer, APowerUpSymbolComesOnlyToItsSquare) {
     CardComponent* card = cards->views[0];

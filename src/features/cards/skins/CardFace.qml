@@ -26,13 +26,17 @@ Item {
         anchors.fill: parent
         linkageName: "BBingoCard"
         visible: face.hasCard
+        enabled: false
     }
 
+    // The picture and the letters are shown, never pressed: they stay out of the search for what
+    // a press reaches.
     Row {
         objectName: "letterGroup"
         x: 24; y: 8
         spacing: 0
         visible: face.hasCard
+        enabled: false
         Repeater {
             model: ["bTopLabel", "iTopLabel", "nTopLabel", "gTopLabel", "oTopLabel"]
             Item {
@@ -80,7 +84,8 @@ Item {
         }
     }
 
-    // The faces of the 25 squares, one picture; the squares above it take the taps.
+    // The faces of the 25 squares, one picture, and the squares' one input area: a press on it goes to
+    // the square under the point.
     CardSquares {
         id: squares
         x: 24; y: 58
@@ -89,6 +94,8 @@ Item {
         shownScale: face.host ? face.host.scale : 1
     }
 
+    // The squares take their presses through the picture below: out of the search for what a press
+    // reaches, they cost a press nothing.
     Grid {
         objectName: "dataGroup"
         x: 24; y: 58
@@ -96,6 +103,7 @@ Item {
         rows: 5
         flow: Grid.TopToBottom
         visible: face.playing
+        enabled: false
         Repeater {
             model: face.phone ? 0 : 25
             CardNumberItemRenderer { faces: squares }

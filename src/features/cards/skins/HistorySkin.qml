@@ -5,6 +5,8 @@ import Caldmere
 Item {
     property var hostComponent
     implicitWidth: 124; implicitHeight: 350
+    // Shown, never pressed: the board's markers stay out of the search for what a press reaches.
+    enabled: false
     SymbolVisualElement {
         objectName: "BHistoryWindow"
         anchors.fill: parent

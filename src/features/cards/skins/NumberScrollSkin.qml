@@ -11,6 +11,8 @@ Item {
     readonly property real ballHeight: phone ? 56 : 52
     implicitWidth: (hostComponent ? hostComponent.getSkinWidth() : 480) + 2 * margin
     implicitHeight: ballHeight + 12
+    // Shown, never pressed: the balls stay out of the search for what a press reaches.
+    enabled: false
     state: "normal"
     states: [
         State { name: "normal" },

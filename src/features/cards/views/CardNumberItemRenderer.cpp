@@ -386,17 +386,16 @@ void CardNumberItemRenderer::stopDaubAlert() {
     if (was) Q_EMIT alertChanged();
 }
 
-void CardNumberItemRenderer::mousePressEvent(QMouseEvent* event) {
-    if (!tapEnabled_) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+void CardNumberItemRenderer::mousePressEvent(QMouseEvent* event) { event->setAccepted(tap()); }
+
+bool CardNumberItemRenderer::tap() {
+    if (!tapEnabled_) return false;
     for (QQuickItem* item = parentItem(); item; item = item->parentItem())
         if (auto* card = qobject_cast<CardComponent*>(item)) {
             card->onCardNumberClick(cell_);
-            return;
+            break;
         }
+    return true;
 }
 
 }  // namespace caldmere

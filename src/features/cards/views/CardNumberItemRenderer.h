@@ -2,7 +2,8 @@
 // One square of a card on a tablet: its number in the column's colour, the daub ball when daubed
 // (and on the free centre), the symbol of a power-up placed on it, the rising experience, coin and
 // chest pops after a valid daub, and the daub-alert blink. The whole square is one tap target; it
-// hands taps to its card and never changes the record it shows.
+// hands taps to its card and never changes the record it shows. On a card face the press reaches it
+// through its card's picture, which finds the square under the point.
 //
 // The square is a light item: its card's `CardSquares` paints the faces of all its squares as one
 // picture, and the square draws only its pops, and a power-up's symbol (an element made when the
@@ -74,6 +75,8 @@ public:
     void playPowerUp(bool play = true) override;
     void playDaubAlert() override;
     void stopDaubAlert() override;
+    // A tap on the square: handed to its card when the square takes taps; false when it does not.
+    bool tap();
 
     QString numberText() const { return numberText_; }
     QColor textColor() const { return textColor_; }

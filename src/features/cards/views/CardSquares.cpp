@@ -1,11 +1,15 @@
 #include "features/cards/views/CardSquares.h"
 
+#include "assets/EmbeddedFonts.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "ui/kit/Box.h"
 #include "ui/labels/Fonts.h"
 #include "ui/labels/Labels.h"
 
+#include <QCursor>
+#include <QHash>
 #include <QImageReader>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>
@@ -54,12 +58,22 @@ GlowLabel& label(int which) {
     return *made;
 }
 
+// The key of the numbers' font, made once for each face a language draws them in: a card's picture
+// asks it for each of its squares at every repaint.
+const QString& numberFontKey() {
+    static QHash<QString, QString> keys;
+    const QString face = EmbeddedFonts::inLanguage(NUMBER_FONT);
+    auto found = keys.constFind(face);
+    if (found == keys.constEnd()) found = keys.insert(face, Fonts::font(NUMBER_FONT, 34).key());
+    return *found;
+}
+
 QImage labelPicture(int which, const QString& text, const QColor& color, double scale) {
     GlowLabel& shown = label(which);
     const QSize pixels(std::max(1, qCeil(shown.width() * scale)), std::max(1, qCeil(shown.height() * scale)));
     const QString key = QStringLiteral("%1|%2|%3|%4|%5")
                             .arg(which)
-                            .arg(Fonts::font(NUMBER_FONT, 34).key(), color.name(QColor::HexArgb), text)
+                            .arg(numberFontKey(), color.name(QColor::HexArgb), text)
                             .arg(scale, 0, 'g', 17);
     return PictureItem::sharedPictureOf(CardSquares::staticMetaObject.className(), key, pixels, [&] {
         shown.setText(text);
@@ -82,7 +96,28 @@ const QImage& star() {
 
 CardSquares::CardSquares(QQuickItem* parent) : PictureItem(parent) {
     setAntialiasing(true);
-    setAcceptedMouseButtons(Qt::NoButton);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setCursor(QCursor(Qt::PointingHandCursor));
+}
+
+CardNumberItemRenderer* CardSquares::squareAt(QPointF point) const {
+    for (const auto& square : squares_)
+        if (square && square->isVisible() && square->contains(square->mapFromItem(this, point))) return square;
+    return nullptr;
+}
+
+std::vector<CardNumberItemRenderer*> CardSquares::squares() const {
+    std::vector<CardNumberItemRenderer*> all;
+    for (const auto& square : squares_)
+        if (square) all.push_back(square);
+    return all;
+}
+
+void CardSquares::mousePressEvent(QMouseEvent* event) {
+    // Taken when the square takes it; otherwise it goes on to what lies below, as it did past the
+    // square.
+    CardNumberItemRenderer* square = squareAt(event->position());
+    event->setAccepted(square && square->tap());
 }
 
 void CardSquares::add(CardNumberItemRenderer* square) {

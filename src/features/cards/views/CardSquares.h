@@ -1,9 +1,13 @@
 #pragma once
 // The faces of a card's squares, painted as one picture: the cream square, the daub-alert blink, the
 // daub ball (a star ball on the free centre) and the number. A square view stays a light item of
-// its own for the taps and the rules, and draws only what moves or animates on it (the pops, a
-// power-up's symbol and the number above it). The software renderer goes through every node of the
-// window each frame; one picture for the 25 faces is one node where their items were hundreds.
+// its own for the rules, and draws only what moves or animates on it (the pops, a power-up's symbol
+// and the number above it). The software renderer goes through every node of the window each frame;
+// one picture for the 25 faces is one node where their items were hundreds.
+//
+// The picture is also the one input area of its squares: a press on it goes to the square under the
+// point. Qt looks for a pressed item through every enabled item under the window, mapping the point
+// into each, so a card face keeps its squares out of that search and lets the picture find the one.
 //
 // The picture is painted where the card stands on the screen, on its pixels, from the same
 // pictures the kit's boxes and the labels show, so the squares look as those items would.
@@ -29,6 +33,10 @@ public:
     void remove(CardNumberItemRenderer* square);
     // A square changed what it shows.
     void refresh();
+    // The square under a point, in the picture's units; none off the squares.
+    CardNumberItemRenderer* squareAt(QPointF point) const;
+    // The squares, in the order they joined.
+    std::vector<CardNumberItemRenderer*> squares() const;
 
     qreal shownScale() const { return shownScale_; }
     void setShownScale(qreal scale);
@@ -47,6 +55,7 @@ Q_SIGNALS:
     void shownScaleChanged();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;

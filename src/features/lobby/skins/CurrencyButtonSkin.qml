@@ -9,6 +9,9 @@ Item {
     readonly property string face: hostComponent ? hostComponent.linkageName : ""
     implicitWidth: 160
     implicitHeight: 40
+    // The counter's taps go to the area the bar lays over it: what it draws stays out of the
+    // search for what a press reaches.
+    enabled: false
 
     Item {
         id: group

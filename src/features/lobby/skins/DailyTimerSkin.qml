@@ -7,6 +7,8 @@ Item {
     property var hostComponent
     implicitWidth: 196
     implicitHeight: 40
+    // Shown, never pressed: out of the search for what a press reaches.
+    enabled: false
     // Nothing to show before the first login's countdown.
     visible: hostComponent ? hostComponent.dailyBonusAmountText !== "" : false
 

@@ -9,12 +9,16 @@ Item {
     property var hostComponent
     implicitWidth: 226; implicitHeight: 170
 
+    // The panel, the city and the counters are shown, never pressed: they stay out of the search
+    // for what a press reaches.
     Panel {
         objectName: "BStatusBackground"
         anchors.fill: parent
+        enabled: false
     }
     GlowLabel {
         objectName: "cityLabel"
+        enabled: false
         x: 8; y: 6
         width: parent.width - 16; height: 34
         fit: true
@@ -29,6 +33,7 @@ Item {
     // well so the panel does not stand empty.
     Row {
         objectName: "waitingBalls"
+        enabled: false
         visible: !hostComponent.countGroupVisible && hostComponent.cityName === ""
         anchors.horizontalCenter: parent.horizontalCenter
         y: 38
@@ -55,6 +60,7 @@ Item {
     // languages whose single word for them runs longest.
     Row {
         x: 5; y: 40
+        enabled: false
         visible: hostComponent.countGroupVisible
         RoomCounter {
             columnWidth: 76; captionSize: 13; captionLines: 2
