@@ -17,6 +17,19 @@ double shownPixelSize(const QQuickItem* item) {
     return label->shownFontSize() * item->mapRectToScene(QRectF(0, 0, 1, 1)).height();
 }
 
+QRectF inkOf(PaintedLabel* label) {
+    const QImage picture = label->render(1.0);
+    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 24) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {};
+    return label->mapRectToScene(QRectF(left, top, right - left + 1, bottom - top + 1));
+}
+
 namespace {
 
 // A button's picture inside a larger part that takes the press (the bar's counters, whose whole
@@ -36,8 +49,9 @@ void expectReadableAndPressable(const QQuickItem* item, const std::string& where
     if (auto* label = qobject_cast<const PaintedLabel*>(item); label && !label->text().trimmed().isEmpty()) {
         EXPECT_GE(shownPixelSize(label), 11.99)
             << where << ": \"" << label->text().toStdString() << "\" (" << label->objectName().toStdString() << ")";
-        // Drawn whole: a caption at its smallest size still fits its box rather than being cut.
-        if (!label->wordWrap() && label->fontSize() > 0) {
+        // Drawn whole: a caption at its smallest size still fits its box rather than being cut. One
+        // that elides draws its start and "…" inside its box.
+        if (!label->wordWrap() && !label->elide() && label->fontSize() > 0) {
             EXPECT_LE(label->implicitWidth() * label->shownFontSize() / label->fontSize(), label->width() + 2)
                 << where << ": \"" << label->text().toStdString() << "\" (" << label->objectName().toStdString()
                 << ") is cut";

@@ -9,6 +9,10 @@
 
 class QQuickItem;
 
+namespace caldmere {
+class PaintedLabel;
+}
+
 namespace caldmere::testing {
 
 class Driver;
@@ -17,6 +21,8 @@ class Driver;
 QRectF onScreen(const QQuickItem* item);
 // The size in pixels at which the label draws its text on the screen.
 double shownPixelSize(const QQuickItem* label);
+// Where a label draws on the screen: the box around its painted pixels (empty when it paints none).
+QRectF inkOf(PaintedLabel* label);
 // Walks what ITEM shows: every caption at 12 px or more and drawn whole, and every enabled part named
 // as a button or a toggle 40 units or more each way.
 void expectReadableAndPressable(const QQuickItem* item, const std::string& where);

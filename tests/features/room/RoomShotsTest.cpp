@@ -104,20 +104,6 @@ TEST_P(ShotsRoom, Buy) {
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 
-// Where a label draws on the screen: the box around its painted pixels.
-QRectF inkOf(PaintedLabel* label) {
-    const QImage picture = label->render(1.0);
-    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qAlpha(picture.pixel(x, y)) > 24) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    if (right < 0) return {};
-    return label->mapRectToScene(QRectF(left, top, right - left + 1, bottom - top + 1));
-}
-
 // Between rounds the round's message and "Choose your cards" stand apart, in the languages that
 // write them longest and widest, with the message's words inside its band.
 TEST_P(ShotsRoom, TheRoundsMessageStandsClearOfTheChooseLabel) {
@@ -182,12 +168,13 @@ TEST_P(ShotsRoom, Status) {
         EXPECT_TRUE(tips->isVisible());
     }
     EXPECT_FALSE(room.driver.shotInLanguages(QStringLiteral("room-status")).isNull());
-    // On tablets the counters' captions read at one size in every language, each drawn whole at
-    // the size it asks for: a caption too long for its column takes a second line rather than
-    // smaller type.
+    // In every language the counters' captions read at one size, each drawn whole inside the panel
+    // at the size it asks for: a caption too long for its column takes a second line rather than
+    // smaller type. The phone's panel counts the cards and the bingos left, the tablet's the
+    // players too.
     const QStringList languages = {QStringLiteral("en_US"), QStringLiteral("fr_FR"), QStringLiteral("pt_BR"),
                                    QStringLiteral("ru_RU"), QStringLiteral("es_ES")};
-    for (const QString& locale : phone() ? QStringList() : languages) {
+    for (const QString& locale : languages) {
         SCOPED_TRACE(locale.toStdString());
         room.driver.useLocale(locale);
         std::vector<double> sizes;
@@ -200,10 +187,11 @@ TEST_P(ShotsRoom, Status) {
             // Its ink stops short of its box's edges: nothing of it is cut.
             const QRectF ink = inkOf(caption), box = onScreen(caption);
             EXPECT_TRUE(box.adjusted(1, 1, -1, -1).contains(ink)) << said << " is cut";
+            EXPECT_TRUE(onScreen(status).contains(ink)) << said << " runs out of its panel";
             EXPECT_GE(shownPixelSize(caption), 11.99) << said;
             sizes.push_back(shownPixelSize(caption));
         }
-        ASSERT_EQ(sizes.size(), 3u);
+        ASSERT_EQ(sizes.size(), phone() ? 2u : 3u);
         for (double size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01) << "the captions read at different sizes";
     }
     room.driver.useLocale(QStringLiteral("en_US"));
