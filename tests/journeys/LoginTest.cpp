@@ -71,6 +71,14 @@ TEST_P(ShotsLogin, TheLoginScreenAndTheGuestRegistration) {
     ASSERT_NE(driver.find(QStringLiteral("guestButton")), nullptr);
     ASSERT_NE(driver.find(QStringLiteral("FBPromptLabel")), nullptr);
     driver.shot(QStringLiteral("login"));
+    // The skyline runs to the window's right edge: the last columns at its foot are buildings, not
+    // the sky behind them.
+    const QImage screen = driver.window()->grabWindow();
+    for (int x = screen.width() - 3; x < screen.width(); ++x)
+        for (int y : {screen.height() - 4, screen.height() - 40}) {
+            EXPECT_LT(qGray(screen.pixel(x, y)), 110) << "the sky shows at (" << x << ", " << y << ") of a "
+                                                      << screen.width() << "x" << screen.height() << " window";
+        }
 
     driver.tap(QStringLiteral("guestButton"));
     driver.advance(100);

@@ -78,6 +78,26 @@ struct RoundJourney : RoundJourneyLobby, RoomPlay {
         step(500);
     }
 
+    // With a countdown to the next daily bonus, so that the timer has something to show, PLAY on
+    // the city until the room sells cards; the navigation bar's daily token timer, shown or not.
+    QQuickItem* enterWithADailyTimer() {
+        auto session = drive.get<ISessionModel>();
+        session->setSecondsTillDailyBonus(5 * 3600);
+        session->setDailyBonusAmount(25);
+        session->dispatchModelUpdated();
+        auto room = drive.get<IGameRoomModel>();
+        driver.tap(QStringLiteral("playButton"));
+        if (!runUntil([&] { return driver.find(QStringLiteral("cardPurchase1")) && room->isOpenToJoin(); }))
+            return nullptr;
+        return timerIn(driver.window()->contentItem());
+    }
+    static QQuickItem* timerIn(QQuickItem* item) {
+        if (item->objectName() == QStringLiteral("dailyTimerComponent")) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = timerIn(child)) return found;
+        return nullptr;
+    }
+
     std::shared_ptr<OutboxChannel> channel;
 };
 
@@ -412,22 +432,8 @@ TEST_P(RoundJourneyTest, APressInAFourCardRoundSearchesFewItemsAndStillDaubs) {
 // over none of the cards in play: not at the round's start either, before the first number.
 TEST_P(RoundJourneyTest, TheDailyTimerCoversNoCardFromTheRoundsStart) {
     RoundJourney j(GetParam());
-    // A countdown to the next daily bonus, so that the timer has something to show.
-    auto session = j.drive.get<ISessionModel>();
-    session->setSecondsTillDailyBonus(5 * 3600);
-    session->setDailyBonusAmount(25);
-    session->dispatchModelUpdated();
-    auto room = j.drive.get<IGameRoomModel>();
     auto called = j.drive.get<ICalledNumbersModel>();
-    j.driver.tap(QStringLiteral("playButton"));
-    ASSERT_TRUE(j.runUntil([&] { return j.driver.find(QStringLiteral("cardPurchase1")) && room->isOpenToJoin(); }));
-    std::function<QQuickItem*(QQuickItem*)> timerIn = [&timerIn](QQuickItem* item) -> QQuickItem* {
-        if (item->objectName() == QStringLiteral("dailyTimerComponent")) return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = timerIn(child)) return found;
-        return nullptr;
-    };
-    QQuickItem* timer = timerIn(j.driver.window()->contentItem());
+    QQuickItem* timer = j.enterWithADailyTimer();
     ASSERT_NE(timer, nullptr);
     j.driver.tap(QStringLiteral("cardPurchase1"));
     int atTheStart = 0, over = 0;
@@ -441,6 +447,25 @@ TEST_P(RoundJourneyTest, TheDailyTimerCoversNoCardFromTheRoundsStart) {
     }));
     EXPECT_GT(atTheStart, 0) << "the cards were seen before the round's first number";
     EXPECT_EQ(over, 0) << "the timer stood over a card";
+}
+
+// On the way out of a room the daily token timer waits for the lobby: it comes back once the room is
+// gone, never over the room on its last frames.
+TEST_P(RoundJourneyTest, OnTheWayOutOfARoomTheDailyTimerWaitsForTheLobby) {
+    RoundJourney j(GetParam());
+    QQuickItem* timer = j.enterWithADailyTimer();
+    ASSERT_NE(timer, nullptr);
+    j.step(3000);
+    ASSERT_FALSE(timer->isVisible()) << "the room hides the timer until its round's numbers are cleared";
+    QStringList overTheRoom;
+    QObject::connect(timer, &QQuickItem::visibleChanged, timer, [&] {
+        if (timer->isVisible() && j.driver.find(QStringLiteral("gameArea"))) overTheRoom << j.state();
+    });
+    j.driver.tap(QStringLiteral("lobbyButton"));
+    ASSERT_TRUE(j.runUntil([&] { return j.driver.find(QStringLiteral("lobbyComponent")) != nullptr; }, 40));
+    EXPECT_TRUE(overTheRoom.isEmpty()) << "the timer showed over the room in " << overTheRoom.join(", ").toStdString();
+    EXPECT_TRUE(timer->isVisible()) << "the lobby shows the timer";
+    EXPECT_EQ(j.driver.find(QStringLiteral("gameArea")), nullptr);
 }
 
 // Pictures of the round screen as the journey meets it, on both layouts.

@@ -52,8 +52,9 @@ void expectReadableAndPressable(const QQuickItem* item, const std::string& where
     if (auto* label = qobject_cast<const PaintedLabel*>(item); label && !label->text().trimmed().isEmpty()) {
         EXPECT_GE(shownPixelSize(label), 11.99)
             << where << ": \"" << label->text().toStdString() << "\" (" << label->objectName().toStdString() << ")";
-        // Drawn whole: a caption at its smallest size still fits its box rather than being cut.
-        if (!label->wordWrap() && label->fontSize() > 0) {
+        // Drawn whole: a caption at its smallest size still fits its box rather than being cut. One
+        // that elides draws its start and "…" inside its box.
+        if (!label->wordWrap() && !label->elide() && label->fontSize() > 0) {
             EXPECT_LE(label->implicitWidth() * label->shownFontSize() / label->fontSize(), label->width() + 2)
                 << where << ": \"" << label->text().toStdString() << "\" (" << label->objectName().toStdString()
                 << ") is cut";

@@ -14,6 +14,7 @@ Clip {
         radius: 18
     }
     Box {
+        objectName: "contentPanel"
         x: 14; y: 70
         width: parent.width - 28; height: parent.height - 84
         radius: 14

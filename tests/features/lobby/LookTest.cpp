@@ -140,6 +140,26 @@ TEST_P(ShotsLobby, OpenClosedSpecialAndSlots) {
         expectReadableAndPressableInLanguages(
             drive.driver, [&drive] { return drive.driver.find(QStringLiteral("casinoGameSelector")); }, "slots lobby",
             QStringLiteral("lobby-slots"));
+        // The page arrows stand clear of the tabs and whole on the screen, on the first page and
+        // on the next.
+        for (const char* arrow : {"rightArrow", "leftArrow"}) {
+            QQuickItem* button = drive.driver.find(QString::fromLatin1(arrow));
+            ASSERT_TRUE(button) << arrow;
+            const QRectF place = onScreen(button);
+            EXPECT_TRUE(onScreen(drive.driver.app().stage()).contains(place)) << arrow;
+            for (const char* name : {"normalLobbyButton", "classicSlotsLobbyButton", "specialtyLobbyButton"})
+                if (QQuickItem* tab = drive.driver.find(QString::fromLatin1(name))) {
+                    EXPECT_FALSE(place.intersects(onScreen(tab)))
+                        << arrow << " from " << place.left() << " to " << place.right() << " lies under " << name
+                        << " from " << onScreen(tab).left();
+                }
+            if (QString::fromLatin1(arrow) == QStringLiteral("rightArrow")) {
+                drive.driver.tap(QStringLiteral("rightArrow"));
+                drive.driver.advance(300);
+            }
+        }
+        drive.driver.tap(QStringLiteral("leftArrow"));
+        drive.driver.advance(300);
     }
 
     // The tutorial's cut-out finds the slots tab where it looks for it.
@@ -166,6 +186,17 @@ TEST_P(ShotsLobby, OpenClosedSpecialAndSlots) {
     for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("ru_RU"), QStringLiteral("fr_FR")}) {
         drive.driver.useLocale(locale);
         drive.driver.shot(QStringLiteral("lobby-") + locale);
+        // On the phone the friends drawer's tab names itself as large as the lobby tabs above it.
+        if (GetParam() != FormFactor::Phone) continue;
+        QQuickItem* friends = drive.driver.find(QStringLiteral("friendsTabLabel"));
+        ASSERT_TRUE(friends) << locale.toStdString();
+        double smallest = 100;
+        for (const char* name : {"normalLobbyLabel", "classicSlotsLobbyLabel", "specialtyLobbyLabel"})
+            if (QQuickItem* caption = drive.driver.find(QString::fromLatin1(name)))
+                smallest = std::min(smallest, shownPixelSize(caption));
+        EXPECT_GE(shownPixelSize(friends), smallest - 0.5)
+            << locale.toStdString() << ": \"" << friends->property("text").toString().toStdString() << "\" at "
+            << shownPixelSize(friends) << " px under tabs at " << smallest;
     }
     EXPECT_TRUE(drive.driver.problems().isEmpty()) << drive.driver.problems().join('\n').toStdString();
 }

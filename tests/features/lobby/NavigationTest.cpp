@@ -169,7 +169,9 @@ TEST(Navigation, TheFirstCalledNumberHidesTheDailyTimerAndTheLobbyShowsItAgain) 
     bus.dispatchNew<Event>(BingoStateEvent::GAME_CONNECTING);
     EXPECT_FALSE(bar->dailyTokensVisible());
     EXPECT_EQ(driver.find(QStringLiteral("dailyTimerComponent")), nullptr);
+    // The lobby brings it back on the next turn, once the room it came from is put away.
     bus.dispatchNew<Event>(BingoStateEvent::ENTERED_LOBBY);
+    driver.advance(1);
     EXPECT_TRUE(bar->dailyTokensVisible());
     EXPECT_NE(driver.find(QStringLiteral("dailyTimerComponent")), nullptr);
 }

@@ -181,12 +181,13 @@ TEST_P(ShotsRoom, Status) {
         EXPECT_TRUE(tips->isVisible());
     }
     EXPECT_FALSE(room.driver.shotInLanguages(QStringLiteral("room-status")).isNull());
-    // On tablets the counters' captions and the ways-to-win caption beside the win chart read at
-    // one size in every language, each drawn whole at the size it asks for: a caption too long
-    // for its column takes a second line rather than smaller type.
+    // In every language the counters' captions, and on tablets the ways-to-win caption beside the
+    // win chart, read at one size, each drawn whole inside the panel at the size it asks for: a
+    // caption too long for its column takes a second line rather than smaller type. The phone's
+    // panel counts the cards and the bingos left, the tablet's the players too.
     const QStringList languages = {QStringLiteral("en_US"), QStringLiteral("fr_FR"), QStringLiteral("pt_BR"),
                                    QStringLiteral("ru_RU"), QStringLiteral("es_ES")};
-    for (const QString& locale : phone() ? QStringList() : languages) {
+    for (const QString& locale : languages) {
         SCOPED_TRACE(locale.toStdString());
         room.driver.useLocale(locale);
         std::vector<double> sizes;
@@ -199,10 +200,11 @@ TEST_P(ShotsRoom, Status) {
             // Its ink stops short of its box's edges: nothing of it is cut.
             const QRectF ink = inkOf(caption), box = onScreen(caption);
             EXPECT_TRUE(box.adjusted(1, 1, -1, -1).contains(ink)) << said << " is cut";
+            EXPECT_TRUE(onScreen(status).contains(ink)) << said << " runs out of its panel";
             EXPECT_GE(shownPixelSize(caption), 11.99) << said;
             sizes.push_back(shownPixelSize(caption));
         }
-        ASSERT_EQ(sizes.size(), 4u);
+        ASSERT_EQ(sizes.size(), phone() ? 2u : 4u);
         for (double size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01) << "the captions read at different sizes";
     }
     room.driver.useLocale(QStringLiteral("en_US"));

@@ -393,6 +393,23 @@ TEST_F(PhoneBoostsTab, ARunningBoostsTimeLeftReadsInEachLanguage) {
         driver, [this] { return driver.find(QStringLiteral("boostsTabComponent")); }, "the boosts tab");
 }
 
+// The boosts tab's title and its two notes lie inside the store's inner panel, clear of its border.
+void expectTheBoostsNotesInsideThePanel(Driver& driver, const std::string& where) {
+    QQuickItem* panel = driver.find(QStringLiteral("contentPanel"));
+    QQuickItem* tab = driver.find(QStringLiteral("boostsTabComponent"));
+    ASSERT_TRUE(panel && tab) << where;
+    const QRectF inside = panel->mapRectToScene(panel->boundingRect()).adjusted(2, 2, -2, -2);
+    for (const char* name : {"purchaseHeaderLabel", "coinsCanLabel", "noAdsLabel"}) {
+        auto* label = qobject_cast<PaintedLabel*>(named(tab, QString::fromLatin1(name)));
+        ASSERT_NE(label, nullptr) << where << ", " << name;
+        const QRectF ink = inkOf(label);
+        EXPECT_TRUE(inside.contains(ink))
+            << where << ", \"" << label->text().toStdString() << "\" from (" << ink.left() << ", " << ink.top()
+            << ") to (" << ink.right() << ", " << ink.bottom() << ") in a panel from (" << inside.left() << ", "
+            << inside.top() << ") to (" << inside.right() << ", " << inside.bottom() << ")";
+    }
+}
+
 // Pictures of the two tabs and of the success popup, on both layouts.
 class ShotsStoreTabs : public StoreTabs, public ::testing::WithParamInterface<FormFactor> {
 protected:
@@ -406,6 +423,7 @@ TEST_P(ShotsStoreTabs, PowerUpsBoostsAndSuccess) {
     open(&MainViewManager::showStoreBoosts);
     buyBoost(QStringLiteral("boost-daub-alert-3"));
     driver.shot(QStringLiteral("store-boosts"));
+    expectTheBoostsNotesInsideThePanel(driver, "in English");
     driver.app().context().bus().dispatch(std::make_shared<PurchaseResultEvent>(
         PurchaseResultEvent::SUCCESS, QStringLiteral("Daub alert"), 3, QStringLiteral("BStorePackageBoosts_2050_0")));
     driver.advance(1000);
@@ -445,6 +463,7 @@ TEST_P(ShotsStoreLocales, EveryTabInTheLongerLanguages) {
     // A running boost, so that its tile counts down in the language.
     buyBoost(QStringLiteral("boost-daub-alert-3"));
     driver.shot(GetParam().named("store-boosts"));
+    expectTheBoostsNotesInsideThePanel(driver, GetParam().locale);
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsStoreLocales, localeShots(), localeShotName);

@@ -247,8 +247,8 @@ Item {
     GameStatusComponent {
         id: statusPlace
         objectName: "gameStatusComponent"
-        x: 616; y: 50
-        width: 170; height: 86
+        x: 606; y: 50
+        width: 190; height: 86
     }
     // The power-up bar, the winner list and the chat go here.
     Item {
@@ -268,11 +268,11 @@ Item {
         objectName: "winnersPlace"
         x: 606; y: 224
         width: 190; height: 116
-        // The strip widens to the right over the column when tapped.
+        // The strip lines up with the status panel above it, and widens to the left over the cards
+        // when tapped.
         WinnerListComponent {
             objectName: "gameWinnerComponent"
-            x: 16
-            width: 164; height: parent.height
+            width: parent.width; height: parent.height
         }
     }
     Item {

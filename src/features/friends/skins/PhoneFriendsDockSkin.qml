@@ -22,9 +22,10 @@ Item {
     Item {
         id: tab
         objectName: "activateTab"
-        x: view.host ? view.host.tabX : -48
+        x: view.host ? view.host.tabX : -width
         y: 8
-        width: 48; height: 88
+        // As wide as the lobby tabs above it, so that its name reads at their size.
+        width: 68; height: 88
         visible: view.host ? !view.host.open : true
         Box {
             anchors.fill: parent
@@ -57,12 +58,14 @@ Item {
             font.pixelSize: 24
         }
         DropShadowLabel {
-            // The whole width of the tab, so that "Friends" and "Друзья" read at 12 px.
-            x: 0; y: 62
-            width: parent.width; height: 20
+            objectName: "friendsTabLabel"
+            // The whole width of the tab, so that "Friends" and "Друзья" read as large as the lobby
+            // tabs' names.
+            x: 0; y: 60
+            width: parent.width; height: 24
             fit: true
             fontFamily: Theme.heavy
-            fontSize: 12
+            fontSize: 15
             color: Theme.white
             horizontalAlignment: Text.AlignHCenter
             text: qsTranslate("friends", "dock_friends_tab")

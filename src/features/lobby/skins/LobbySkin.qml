@@ -33,14 +33,14 @@ Item {
     }
 
     // On a phone the machines fill the room between the bar's column and the tabs, below the
-    // bar's daily timer.
+    // bar's daily timer, the page arrows short of the tabs.
     SlotsGameListComponent {
         id: machines
         objectName: "casinoGameSelector"
         visible: skin.slotsShown
         x: skin.phone ? 62 : 20
         y: skin.phone ? 96 : 100
-        width: skin.phone ? 864 : 820
+        width: skin.phone ? 846 : 820
         height: skin.phone ? 492 : 480
         scale: skin.phone ? 0.78 : 1
         transformOrigin: Item.TopLeft

@@ -83,7 +83,14 @@ void NavigationComponent::postConstructDispatch() {
     });
     addFrameworkListener(ModelUpdateEvent::POWERUP_MODEL, [this](const EventPtr&) { onPowerupModelChange(); });
     addFrameworkListener(ModelUpdateEvent::CALLED_NUMBERS_MODEL, [this](const EventPtr&) {
-        if (calledNumbersModel_) setDailyTokensVisible(calledNumbersModel_->length() == 0 && !phoneCardsInPlay());
+        if (!calledNumbersModel_) return;
+        const bool shown = calledNumbersModel_->length() == 0 && !phoneCardsInPlay();
+        // The numbers are cleared on the way into the lobby too, while the room is still shown.
+        const auto& states = bingoStateModel();
+        if (shown && states && states->currentState() == BingoStateEvent::ENTERED_LOBBY)
+            bringTimerBackToTheLobby();
+        else
+            setDailyTokensVisible(shown);
     });
     addFrameworkListener(ModelUpdateEvent::BINGO_STATE_MODEL, [this](const EventPtr&) { onBingoStateChange(); });
     // Moving between the bingo lobbies and the slot machines' changes no room state.
@@ -274,12 +281,26 @@ void NavigationComponent::setCurrencyButtonsVisibility(bool visible) {
 }
 
 void NavigationComponent::onConnectToRaceRoom() {
+    timerReturn_.cancel();
     setDailyTokensVisible(false);
     if (gameRoomModel_ && gameRoomModel_->isRace()) changeSkinState(isPhone() ? RACE_PHONE_STATE : RACE_STATE);
 }
 
+void NavigationComponent::bringTimerBackToTheLobby() {
+    // The lobby state comes inside the room's exit, before the game area has put the room away:
+    // the timer comes back on the next turn, so that no frame shows it over the room.
+    if (!clock_) {
+        setDailyTokensVisible(true);
+        return;
+    }
+    timerReturn_ = clock_->after(0, [this] {
+        const auto& states = bingoStateModel();
+        if (!states || states->currentState() == BingoStateEvent::ENTERED_LOBBY) setDailyTokensVisible(true);
+    });
+}
+
 void NavigationComponent::onExitRoom() {
-    setDailyTokensVisible(true);
+    bringTimerBackToTheLobby();
     if (gameRoomModel_ && gameRoomModel_->type() == QStringLiteral("race")) {
         changeSkinState(isPhone() ? PHONE_STATE : NORMAL_STATE);
         gameRoomModel_->setType(QStringLiteral("normal"));

@@ -129,9 +129,12 @@ private:
     std::shared_ptr<ILevelModel> levelModel_;
     std::shared_ptr<IAchievementModel> achievementModel_;
     std::shared_ptr<Clock> clock_;
+    // The daily token timer's return to the lobby, due once the room has left the screen.
+    Timer timerReturn_;
 
     void refreshVideoButton();
     void applyPhoneStyle();
+    void bringTimerBackToTheLobby();
 
     bool dailyTokensVisible_ = true;
     bool inSlotsGame_ = false;

@@ -13,6 +13,9 @@ Column {
     property int captionSize: 14
     property int captionLines: 1
     property real columnWidth: 80
+    // The glows' blur, which the phone scales with the screen.
+    property int countGlow: 3
+    property int captionGlow: 3
     spacing: -2
     GlowLabel {
         id: number
@@ -21,7 +24,7 @@ Column {
         fontFamily: "heavy"
         fontSize: counter.countSize
         color: Theme.gold
-        styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })
+        styles: ({ glowColor: Theme.ink, glowBlurXY: counter.countGlow, glowStrength: 3 })
     }
     GlowLabel {
         id: captionLabel
@@ -33,6 +36,6 @@ Column {
         fontFamily: "extraBold"
         fontSize: counter.captionSize
         color: Theme.white
-        styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })
+        styles: ({ glowColor: Theme.ink, glowBlurXY: counter.captionGlow, glowStrength: 3 })
     }
 }

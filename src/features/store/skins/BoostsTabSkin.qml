@@ -2,11 +2,14 @@ import QtQuick
 import Caldmere
 
 // The boosts tab: the header and two notes, then one row per boost, the daub alert's packages
-// above auto-bingo's, each row under its own title.
+// above auto-bingo's, each row under its own title. On the phone the header and the notes start
+// below the top of the store's inner panel and end short of its right border.
 Item {
     id: skin
     property var hostComponent
     readonly property bool compact: height < 450
+    readonly property real headerTop: compact ? 14 : 0
+    readonly property real notesRight: compact ? 20 : 8
     readonly property real rowHeight: (height - rows.y - 6) / 2 - 24
     // Wider on the phone, where the tiles are low: a running boost's time reads whole under its
     // picture.
@@ -15,7 +18,7 @@ Item {
 
     GlowLabel {
         objectName: "purchaseHeaderLabel"
-        x: 8; y: 6
+        x: 8; y: skin.headerTop + 6
         width: parent.width * 0.5; height: skin.compact ? 24 : 30
         fit: true
         fontFamily: "heavy"
@@ -26,8 +29,8 @@ Item {
     }
     GlowLabel {
         objectName: "coinsCanLabel"
-        x: parent.width * 0.5; y: 4
-        width: parent.width * 0.5 - 8; height: 18
+        x: parent.width * 0.5; y: skin.headerTop + 4
+        width: parent.width * 0.5 - skin.notesRight; height: 18
         fit: true
         minimumFontSize: 9
         fontFamily: "extraBold"
@@ -39,8 +42,8 @@ Item {
     }
     GlowLabel {
         objectName: "noAdsLabel"
-        x: parent.width * 0.5; y: 22
-        width: parent.width * 0.5 - 8; height: 16
+        x: parent.width * 0.5; y: skin.headerTop + 22
+        width: parent.width * 0.5 - skin.notesRight; height: 16
         fit: true
         minimumFontSize: 8
         fontFamily: "extraBold"
@@ -52,7 +55,7 @@ Item {
     }
     Column {
         id: rows
-        y: skin.compact ? 38 : 46
+        y: skin.compact ? skin.headerTop + 38 : 46
         width: parent.width
         spacing: 4
         BLabel {
