@@ -6,6 +6,7 @@
 #include "platform/ErrorBarrier.h"
 #include "platform/GuardedApplication.h"
 #include "platform/RuntimeMemory.h"
+#include "ui/Skins.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
 
     caldmere::RuntimeMemory::tuneHeap();             // before Qt starts its threads
     caldmere::RuntimeMemory::giveBackStartUpCode();  // every static initialiser has run
+    caldmere::Skins::listResourcesAhead();           // while the window system is reached
     qputenv("QSG_RENDER_LOOP", "basic");             // one thread, as the game's design assumes
     caldmere::GuardedApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("caldmere"));

@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <climits>
 #include <cstring>
+#include <tuple>
 
 namespace caldmere {
 
@@ -193,15 +194,12 @@ void Channel::onEnd(std::function<void()> callback) {
 
 Audio::Audio(std::shared_ptr<Clock> clock, Output output) : clock_(std::move(clock)) {
     if (output == Output::Silent) return;
-    device_ = alcOpenDevice(nullptr);
-    if (device_) context_ = alcCreateContext(device_, nullptr);
-    if (!context_) {
-        if (device_) alcCloseDevice(device_);
-        device_ = nullptr;
-        qInfo("audio: no sound device; playing silently");
-        return;
-    }
-    makeCurrent();
+    opening_ = std::async(std::launch::async, []() -> std::pair<ALCdevice*, ALCcontext*> {
+        ALCdevice* device = alcOpenDevice(nullptr);
+        ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+        if (!context && device) alcCloseDevice(device);
+        return {context ? device : nullptr, context};
+    });
 }
 
 Audio::~Audio() {
@@ -223,12 +221,20 @@ Audio::~Audio() {
     if (device_) alcCloseDevice(device_);
 }
 
+void Audio::opened() const {
+    if (!opening_.valid()) return;
+    std::tie(device_, context_) = opening_.get();
+    if (!context_) qInfo("audio: no sound device; playing silently");
+}
+
 // Only one context can be current; a second Audio (as in tests) must not play into the first.
 void Audio::makeCurrent() const {
+    opened();
     if (context_ && alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
 }
 
 Channel Audio::play(const Sound& sound, qint64 startMs, int loops, double volume) {
+    opened();
     auto voice = std::make_shared<Voice>();
     voice->audio = this;
     voice->volume = clampVolume(volume);
@@ -356,6 +362,7 @@ void Audio::setMuted(bool muted) {
 }
 
 void Audio::applyMasterGain() {
+    opened();
     if (!context_) return;
     makeCurrent();
     alListenerf(AL_GAIN, muted_ ? 0.0f : static_cast<ALfloat>(masterVolume_));

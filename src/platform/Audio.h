@@ -9,7 +9,9 @@
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace caldmere {
@@ -71,14 +73,19 @@ public:
     static constexpr int Endless = -1;
     static constexpr qint64 PollMs = 50;
 
-    // Opens the default sound device, or none when Silent is asked or no device opens.
+    // Opens the default sound device, or none when Silent is asked or no device opens. The device opens
+    // on a thread of its own (its sound server answers slowly), so the window's first frame does not
+    // wait for it; whatever needs the device first waits for the opening to end.
     explicit Audio(std::shared_ptr<Clock> clock, Output output = Output::Device);
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
     // True when channels are timed by the clock alone.
-    bool silent() const { return device_ == nullptr; }
+    bool silent() const {
+        opened();
+        return device_ == nullptr;
+    }
     // Decodes a sound to play here: without a device nothing reads the samples, so only the timing is kept.
     Sound decode(QByteArrayView bytes) const {
         return Sound::decode(bytes, silent() ? Sound::Keep::Timing : Sound::Keep::Samples);
@@ -102,6 +109,8 @@ private:
         unsigned buffer;
     };
 
+    // The device and its context once the opening has ended, waited for the first time.
+    void opened() const;
     void makeCurrent() const;
     unsigned bufferFor(const std::shared_ptr<SoundData>& sound);
     unsigned startSource(const std::shared_ptr<SoundData>& sound, qint64 startFrame, int passes, double volume);
@@ -113,8 +122,9 @@ private:
     void end(std::shared_ptr<Voice> voice, bool natural);
 
     std::shared_ptr<Clock> clock_;
-    ALCdevice* device_ = nullptr;
-    ALCcontext* context_ = nullptr;
+    mutable std::future<std::pair<ALCdevice*, ALCcontext*>> opening_;
+    mutable ALCdevice* device_ = nullptr;
+    mutable ALCcontext* context_ = nullptr;
     std::vector<std::shared_ptr<Voice>> voices_;
     std::vector<Buffer> buffers_;
     Timer poll_;

@@ -9,13 +9,37 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSet>
+#include <future>
 #include <stdexcept>
 
 namespace caldmere {
 namespace {
 QQmlEngine* theEngine = nullptr;
 FormFactor theFormFactor = FormFactor::Tablet;
+const QString resourcesRoot = QStringLiteral(":/");
+
+// Every QML file below the root, by its base name ("GameSkin"), with its path.
+using QmlFiles = QList<std::pair<QString, QString>>;
+QmlFiles qmlFiles(const QString& root) {
+    QmlFiles found;
+    QDirIterator it(root, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        found.emplace_back(QFileInfo(path).completeBaseName(), path);
+    }
+    return found;
+}
+
+std::future<QmlFiles>& resourcesAhead() {
+    static std::future<QmlFiles> walk;
+    return walk;
+}
 }  // namespace
+
+void Skins::listResourcesAhead() {
+    if (!resourcesAhead().valid())
+        resourcesAhead() = std::async(std::launch::async, [] { return qmlFiles(resourcesRoot); });
+}
 
 QHash<QString, QUrl>& Skins::index() {
     static QHash<QString, QUrl> files;
@@ -34,12 +58,11 @@ void Skins::initialize(QQmlEngine* engine, FormFactor formFactor, const QString&
     QSet<QString> rowFiles;
     for (const auto& [name, file] : rows())
         if (!file.endsWith(QLatin1String("Skin"))) rowFiles.insert(file);
-    QDirIterator it(root, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    // The resources do not change while the program runs: a walk started ahead serves the first call.
+    const QmlFiles found = root == resourcesRoot && resourcesAhead().valid() ? resourcesAhead().get() : qmlFiles(root);
     QHash<QString, QUrl> otherFiles;
     QStringList clashes;
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString base = QFileInfo(path).completeBaseName();
+    for (const auto& [base, path] : found) {
         QHash<QString, QUrl>* into = base.endsWith(QLatin1String("Skin")) ? &files
                                      : rowFiles.contains(base)            ? &otherFiles
                                                                           : nullptr;

@@ -24,6 +24,10 @@ public:
     // Indexes every "*Skin.qml" in the resources (or under another root, for a test). Two files of
     // one name, in whatever folders, are refused: it throws, naming both, and indexes nothing.
     static void initialize(QQmlEngine* engine, FormFactor formFactor, const QString& root = QStringLiteral(":/"));
+    // Starts the walk of the resources' QML files on a thread of its own, at the program's start, so
+    // that the first initialize() of the resources takes its result instead of walking them while
+    // the first frame waits.
+    static void listResourcesAhead();
     // Forgets the engine when it is the one in use, so that nothing makes a skin with it once it goes.
     static void detach(QQmlEngine* engine);
     static QQmlEngine* engine();

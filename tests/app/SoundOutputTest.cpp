@@ -63,8 +63,10 @@ TEST(SoundOutput, WithoutASoundDeviceEverySoundPlaysSilentlyToItsEnd) {
     qputenv("ALSOFT_DRIVERS", "no-such-driver");  // no backend opens: the device is missing
     auto clock = Clock::fake();
     auto audio = std::make_shared<Audio>(clock);
+    // The device opens on its own thread, reading the settings: waited for before they go.
+    const bool silent = audio->silent();
     qunsetenv("ALSOFT_DRIVERS");
-    ASSERT_TRUE(audio->silent());
+    ASSERT_TRUE(silent);
     SoundSingleton::useOutput({audio, nullptr});
     auto& sound = SoundSingleton::instance();
     sound.effectPlayer->setDomain(effects());

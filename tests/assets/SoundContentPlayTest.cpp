@@ -127,9 +127,11 @@ TEST(SoundContent, ARecordingOfTheRealMixHoldsACalledNumber) {
     qputenv("ALSOFT_DRIVERS", "wave");
     auto clock = Clock::fake();
     auto audio = std::make_shared<Audio>(clock);
+    // The device opens on its own thread, reading the settings: waited for before they go.
+    const bool silent = audio->silent();
     qunsetenv("ALSOFT_DRIVERS");
     qunsetenv("ALSOFT_CONF");
-    ASSERT_FALSE(audio->silent());
+    ASSERT_FALSE(silent);
 
     QFile pack(Sounds + QStringLiteral("/en_US.audio"));
     ASSERT_TRUE(pack.open(QIODevice::ReadOnly));

@@ -304,9 +304,11 @@ TEST(AudioDevice, WaveDriverRecordsTwoSeamlessPassesNeitherSilentNorClipped) {
     qint64 sampledAt = -1;
     {
         Audio audio(clock);
+        // The device opens on its own thread, reading the settings: waited for before they go.
+        const bool silent = audio.silent();
         qunsetenv("ALSOFT_DRIVERS");
         qunsetenv("ALSOFT_CONF");
-        if (audio.silent()) GTEST_SKIP() << "the wave driver did not open";
+        if (silent) GTEST_SKIP() << "the wave driver did not open";
         const Sound tone = Sound::decode(toneWav(300, 44100, 1, 0.5));
         ASSERT_TRUE(tone.valid());
         QEventLoop loop;
@@ -372,6 +374,7 @@ std::unique_ptr<Audio> waveDevice(const QTemporaryDir& dir, const QString& recor
     qputenv("ALSOFT_DRIVERS", "wave");
     qputenv("ALSOFT_CONF", config.fileName().toUtf8());
     auto audio = std::make_unique<Audio>(clock);
+    audio->silent();  // the device opens on its own thread, reading the settings: waited for
     qunsetenv("ALSOFT_DRIVERS");
     qunsetenv("ALSOFT_CONF");
     return audio;

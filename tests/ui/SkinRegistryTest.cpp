@@ -72,3 +72,23 @@ TEST(SkinRegistry, TwoSkinsOfOneNameAreRefused) {
     // The game's own resources hold one file per name.
     EXPECT_NO_THROW(Skins::initialize(nullptr, FormFactor::Phone));
 }
+
+// The program starts the walk of the resources before the window system is reached: the first index
+// made from it holds the same names and files as one made by walking then, and the next call walks
+// again.
+TEST(SkinRegistry, AWalkStartedAheadIndexesTheSameFiles) {
+    const auto indexed = [] {
+        QStringList rows;
+        for (const QString& name : Skins::names()) rows << name + QLatin1Char('=') + Skins::find(name).toString();
+        rows.sort();
+        return rows;
+    };
+    Skins::initialize(nullptr, FormFactor::Tablet);
+    const QStringList walked = indexed();
+    ASSERT_FALSE(walked.isEmpty());
+    Skins::listResourcesAhead();
+    Skins::initialize(nullptr, FormFactor::Tablet);
+    EXPECT_EQ(indexed(), walked);
+    Skins::initialize(nullptr, FormFactor::Tablet);
+    EXPECT_EQ(indexed(), walked);
+}
