@@ -82,23 +82,6 @@ TEST_P(ShotsRoomPanels, Winners) {
         for (QQuickItem* face : faces)
             if (face->isVisible() && list->mapRectToScene(list->boundingRect()).contains(onScreen(face))) ++whole;
         EXPECT_EQ(whole, 4) << "faces shown whole in the small strip";
-        // Each face has its name beside it, read without a tap: whole or its start and "…".
-        const QRectF strip = list->mapRectToScene(list->boundingRect());
-        QList<QQuickItem*> names;
-        collect(list, QStringLiteral("playerNickNameLabel"), names);
-        int named = 0;
-        for (QQuickItem* item : names) {
-            auto* name = qobject_cast<PaintedLabel*>(item);
-            if (!name || name->text().isEmpty()) continue;
-            const std::string said = name->text().toStdString();
-            EXPECT_TRUE(name->isVisible()) << said << " is hidden in the small strip";
-            if (!name->isVisible()) continue;
-            EXPECT_GE(shownPixelSize(name), 11.99) << said;
-            EXPECT_GE(onScreen(name).width(), 40) << said;
-            EXPECT_LE(onScreen(name).right(), strip.right() + 0.5) << said << " runs past the strip";
-            ++named;
-        }
-        EXPECT_EQ(named, 4) << "names read in the small strip";
         expectReadableAndPressable(panels.winners, "the small strip");
     }
     // The strip as it looks widened; the tap itself is tried with the list's rules.

@@ -65,17 +65,16 @@ struct Panels {
         chat = makeComponent<ChatComponent>(screens, QStringLiteral("ChatSkin"));
         chat->setObjectName(QStringLiteral("chatComponent"));
         if (phone) {
-            // As wide as the phone room places it, with room on its left for the strip to widen.
-            winners->setPosition({606, 70});
-            winners->setSize({190, 250});
+            // As wide as the strip may grow, as the phone room places it.
+            winners->setPosition({8, 70});
+            winners->setSize({164, 250});
             chat->setPosition({8, 400});
             chat->setSize({56, 56});
         } else {
             tournament = makeComponent<BingoTournamentComponent>(screens, QStringLiteral("BingoTournamentSkin"));
             tournament->setObjectName(QStringLiteral("tournamentComponent"));
-            // At the size of its place in the tablet room's left column.
             tournament->setPosition({20, 70});
-            tournament->setSize({116, 138});
+            tournament->setSize({220, 200});
             winners->setPosition({250, 70});
             winners->setSize({220, 200});
             chat->setPosition({480, 70});

@@ -151,7 +151,7 @@ TEST_P(RoomPanels, TheListEmptiesOnConnectingAndAtEachCountdownAndThePhoneStripF
         driver->tapAt(strip->mapToScene(QPointF(strip->width() / 2, strip->height() - 10)));
         EXPECT_EQ(panels->winners->skin()->state(), QStringLiteral("expanded"));
         // A press elsewhere folds it.
-        driver->tapAt(QPointF(strip->mapToScene(QPointF()).x() - 40, 300));
+        driver->tapAt(QPointF(600, 300));
         EXPECT_EQ(panels->winners->skin()->state(), QStringLiteral("small"));
     }
 }

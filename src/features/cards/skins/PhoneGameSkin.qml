@@ -268,11 +268,11 @@ Item {
         objectName: "winnersPlace"
         x: 606; y: 224
         width: 190; height: 116
-        // The strip lines up with the status panel above it, and widens to the left over the cards
-        // when tapped.
+        // The strip widens to the right over the column when tapped.
         WinnerListComponent {
             objectName: "gameWinnerComponent"
-            width: parent.width; height: parent.height
+            x: 16
+            width: 164; height: parent.height
         }
     }
     Item {

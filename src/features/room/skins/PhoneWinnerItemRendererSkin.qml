@@ -1,7 +1,8 @@
 import QtQuick
 import Caldmere
 
-// A phone winner row, 36 high: the medal with its place, the winner's picture and name.
+// A phone winner row, 36 high: the medal with its place and the winner's picture, and beyond the
+// small strip's edge the name, seen when the strip is wide.
 Item {
     id: skin
     property var hostComponent
@@ -41,6 +42,8 @@ Item {
     DropShadowLabel {
         objectName: "playerNickNameLabel"
         x: 90; width: parent.width - 94; height: parent.height
+        // Only in the wide strip: the small one ends at the picture.
+        visible: width >= 40
         // A long name keeps a readable size and ends in "…" inside the row.
         fit: true
         minimumFontSize: 12

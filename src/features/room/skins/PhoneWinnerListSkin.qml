@@ -1,13 +1,12 @@
 import QtQuick
 import Caldmere
 
-// The phone winner strip: each winner's medal, place, face and name, as wide as the status panel
-// above it while small, a long name ending in "…"; a tap widens it leftwards over the cards, so
-// that the names read whole, and lets it scroll.
+// The phone winner strip: the medals and the winners' faces while small; a tap widens it to show
+// the names.
 Item {
     id: skin
     property var hostComponent
-    implicitWidth: 190; implicitHeight: 200
+    implicitWidth: 94; implicitHeight: 200
     state: "small"
 
     // Until the first winner the small strip has nothing to show: it stays out of the way of the
@@ -15,7 +14,7 @@ Item {
     Panel {
         id: background
         objectName: "background"
-        width: skin.width; height: parent.height
+        width: 94; height: parent.height
         radius: 12
         visible: list.count > 0 || skin.state === "expanded"
     }
@@ -26,15 +25,16 @@ Item {
     ListView {
         id: list
         objectName: "winnerList"
-        x: background.x + 2; y: 6
-        width: background.width - 4; height: parent.height - 12
+        x: 2; y: 6
+        width: 90; height: parent.height - 12
         clip: true
         spacing: 2
         interactive: skin.state === "expanded"
         boundsBehavior: Flickable.StopAtBounds
         model: skin.hostComponent ? skin.hostComponent.winnerRows : null
         delegate: WinnerIRComponent {
-            width: ListView.view.width
+            // The rows end inside the panel, which is a little narrower than the wide list.
+            width: Math.min(ListView.view.width, background.width - 2 * list.x)
             height: 36
             itemIndex: index
             data: model.winner
@@ -51,12 +51,14 @@ Item {
         State {
             name: "small"
             when: !skin.hostComponent || !skin.hostComponent.expanded
-            PropertyChanges { target: background; x: 0; width: skin.width }
+            PropertyChanges { target: list; width: 90 }
+            PropertyChanges { target: background; width: 94 }
         },
         State {
             name: "expanded"
             when: skin.hostComponent && skin.hostComponent.expanded
-            PropertyChanges { target: background; x: skin.width - 260; width: 260 }
+            PropertyChanges { target: list; width: 164 }
+            PropertyChanges { target: background; width: 154 }
         }
     ]
 }
