@@ -4,7 +4,7 @@
 #include "core/events/AMQPEvent.h"
 #include "core/records/BingoCalledDTO.h"
 #include "core/records/JsonRead.h"
-#include "features/room/views/ChatComponent.h"
+#include "core/util/PlayerName.h"
 
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -15,7 +15,14 @@ void WinnerRows::append(std::vector<std::shared_ptr<UserDTO>> more) {
     if (more.empty()) return;
     const int first = int(winners_.size());
     beginInsertRows(QModelIndex(), first, first + int(more.size()) - 1);
-    for (auto& winner : more) winners_.push_back(std::move(winner));
+    for (auto& winner : more) {
+        // A winner's name comes from whoever published the bingo: kept no longer than a name may be.
+        if (winner && winner->displayName.size() > PlayerName::MaxLength) {
+            winner = std::make_shared<UserDTO>(*winner);
+            winner->displayName = PlayerName::held(winner->displayName);
+        }
+        winners_.push_back(std::move(winner));
+    }
     endInsertRows();
 }
 
@@ -32,8 +39,7 @@ QVariant WinnerRows::data(const QModelIndex& index, int role) const {
     if (role != WinnerRole || index.parent().isValid() || index.row() < 0 || index.row() >= int(winners_.size()))
         return {};
     const auto& winner = winners_[size_t(index.row())];
-    // A winner's name comes from whoever published the bingo: cut as a chat line's is.
-    return QVariantMap{{QStringLiteral("displayName"), ChatComponent::cut(winner->displayName)},
+    return QVariantMap{{QStringLiteral("displayName"), winner->displayName},
                        {QStringLiteral("avatarUrl"), winner->avatarUrl}};
 }
 

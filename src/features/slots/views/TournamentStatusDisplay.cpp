@@ -7,6 +7,7 @@
 #include "core/contracts/ITournamentModel.h"
 #include "core/records/TournamentPlayerDTO.h"
 #include "core/records/TournamentStatusDTO.h"
+#include "core/util/PlayerName.h"
 #include "features/slots/views/ClassicSlotsAssets.h"
 #include "ui/QmlTypes.h"
 #include "ui/Skins.h"
@@ -36,7 +37,8 @@ void TournamentLeaderboard::setData(const std::vector<std::shared_ptr<Tournament
         QVariantMap row;
         for (const auto& [key, value] : item.items()) row.insert(toQString(key), toVariant(value));
         // A player without a picture shows one of the game's animals, picked by their name.
-        row.insert(QStringLiteral("avatarKey"), players[i]->name.isEmpty() ? players[i]->id : players[i]->name);
+        row.insert(QStringLiteral("avatarKey"),
+                   PlayerName::held(players[i]->name.isEmpty() ? players[i]->id : players[i]->name));
         row.insert(QStringLiteral("place"), players[i]->place);
         row.insert(QStringLiteral("points"), players[i]->points);
         items_.push_back(row);
