@@ -5,6 +5,7 @@
 #include "core/records/BingoCalledDTO.h"
 #include "core/records/JsonRead.h"
 #include "core/util/PlayerName.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -33,14 +34,18 @@ void WinnerRows::clear() {
     endResetModel();
 }
 
-int WinnerRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(winners_.size()); }
+int WinnerRows::rowCount(const QModelIndex& parent) const {
+    return guard(QStringLiteral("rowCount"), 0, [&]() -> int { return parent.isValid() ? 0 : int(winners_.size()); });
+}
 
 QVariant WinnerRows::data(const QModelIndex& index, int role) const {
-    if (role != WinnerRole || index.parent().isValid() || index.row() < 0 || index.row() >= int(winners_.size()))
-        return {};
-    const auto& winner = winners_[size_t(index.row())];
-    return QVariantMap{{QStringLiteral("displayName"), winner->displayName},
-                       {QStringLiteral("avatarUrl"), winner->avatarUrl}};
+    return guard(QStringLiteral("data"), QVariant(), [&]() -> QVariant {
+        if (role != WinnerRole || index.parent().isValid() || index.row() < 0 || index.row() >= int(winners_.size()))
+            return {};
+        const auto& winner = winners_[size_t(index.row())];
+        return QVariantMap{{QStringLiteral("displayName"), winner->displayName},
+                           {QStringLiteral("avatarUrl"), winner->avatarUrl}};
+    });
 }
 
 QHash<int, QByteArray> WinnerRows::roleNames() const { return {{WinnerRole, QByteArrayLiteral("winner")}}; }
@@ -126,14 +131,16 @@ void WinnerListComponent::setExpanded(bool on) {
 }
 
 bool WinnerListComponent::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress && expanded_) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        // The strip is its panel, which is narrower than the part the strip may widen into.
-        QQuickItem* area = part(QStringLiteral("background"));
-        if (!area) area = skin() ? skin() : this;
-        if (!area->contains(area->mapFromScene(press->scenePosition()))) setExpanded(false);
-    }
-    return AbstractSkinnableComponent::eventFilter(watched, event);
+    return guard(QStringLiteral("eventFilter"), false, [&]() -> bool {
+        if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress && expanded_) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            // The strip is its panel, which is narrower than the part the strip may widen into.
+            QQuickItem* area = part(QStringLiteral("background"));
+            if (!area) area = skin() ? skin() : this;
+            if (!area->contains(area->mapFromScene(press->scenePosition()))) setExpanded(false);
+        }
+        return AbstractSkinnableComponent::eventFilter(watched, event);
+    });
 }
 
 void WinnerListComponent::removedFromStage() { setExpanded(false); }

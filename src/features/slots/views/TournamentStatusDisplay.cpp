@@ -9,6 +9,7 @@
 #include "core/records/TournamentStatusDTO.h"
 #include "core/util/PlayerName.h"
 #include "features/slots/views/ClassicSlotsAssets.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/QmlTypes.h"
 #include "ui/Skins.h"
 #include "ui/gpu/kit/GpuImages.h"
@@ -56,7 +57,7 @@ TournamentStatusDisplay::TournamentStatusDisplay(QQuickItem* parent) : QQuickIte
     setAcceptTouchEvents(false);
     setFlag(ItemHasContents, false);
     // The panel is drawn on the machine's screen, not a view: it hears a change of language itself.
-    QObject::connect(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, this, [this] {
+    connectGuarded(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, this, [this] {
         Q_EMIT textsChanged();
         leaderboard_.relabel();
         Q_EMIT leaderboardChanged();
@@ -120,8 +121,10 @@ void TournamentStatusDisplay::setData(const ITournamentModel& model) {
 }
 
 void TournamentStatusDisplay::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange && value.window) makeArt();
+    guard(QStringLiteral("itemChange"), [&] {
+        QQuickItem::itemChange(change, value);
+        if (change == ItemSceneChange && value.window) makeArt();
+    });
 }
 
 void TournamentStatusDisplay::makeArt() {
