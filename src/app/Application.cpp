@@ -24,6 +24,7 @@
 #include "features/startup/commands/BootstrapConfigurationCommand.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "platform/ClockAnimationDriver.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/RuntimeMemory.h"
 #include "platform/extensions/AdvertNetwork.h"
 #include "platform/extensions/AndroidUtility.h"
@@ -155,8 +156,8 @@ void Application::start() {
     platform_.lifecycle->watch(window_.get());
 
     stage_ = makeComponent<Stage>(window_->contentItem(), QStringLiteral("StageSkin"));
-    QObject::connect(window_.get(), &QWindow::widthChanged, [this] { layout(); });
-    QObject::connect(window_.get(), &QWindow::heightChanged, [this] { layout(); });
+    connectGuarded(window_.get(), &QWindow::widthChanged, [this] { layout(); });
+    connectGuarded(window_.get(), &QWindow::heightChanged, [this] { layout(); });
     // The application object: the loading screen over the stage until start-up is complete.
     main_ = std::make_unique<Main>(stage_, platform_.device.formFactor, platform_.clock, platform_.http, engine_.get());
     main_->setWindow(window_.get());

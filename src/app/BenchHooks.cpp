@@ -21,6 +21,7 @@
 #include "features/slots/views/ClassicSlotsScreen.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "platform/BenchProbe.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/extensions/Billing.h"
 #include "ui/AbstractSkinnableComponent.h"
 #include "ui/PictureItem.h"
@@ -365,7 +366,7 @@ void installBenchHooks(Application& application) {
     bench::watch(application.window());
     // The lobby shows once the loading screen leaves the stage.
     if (Main* main = application.main(); main && main->preloader())
-        QObject::connect(main->preloader(), &QQuickItem::parentChanged, main->preloader(), [](QQuickItem* parent) {
+        connectGuarded(main->preloader(), &QQuickItem::parentChanged, main->preloader(), [](QQuickItem* parent) {
             if (!parent) bench::mark(QStringLiteral("lobby"));
         });
     Bus& bus = application.context().bus();
@@ -392,9 +393,9 @@ void installBenchHooks(Application& application) {
          {TransactionRecordEvent::REQUEST_ARBITRARY_RECEIPT, TransactionRecordEvent::REQUEST_TRANSACTION_RECEIPT})
         heard.push_back(bus.on(type, [](const EventPtr&) { bench::mark(QStringLiteral("receipt")); }));
     if (auto* billing = dynamic_cast<DesktopBilling*>(application.context().injector().get<Billing>().get())) {
-        QObject::connect(billing, &DesktopBilling::paymentSheetRequested, billing,
-                         [] { bench::mark(QStringLiteral("sheet")); });
-        QObject::connect(billing, &Billing::consumeSucceeded, billing, [] { bench::mark(QStringLiteral("consumed")); });
+        connectGuarded(billing, &DesktopBilling::paymentSheetRequested, billing,
+                       [] { bench::mark(QStringLiteral("sheet")); });
+        connectGuarded(billing, &Billing::consumeSucceeded, billing, [] { bench::mark(QStringLiteral("consumed")); });
     }
     bench::answerQueries([&application](const QString& question) { return answer(application, question); });
 }

@@ -12,6 +12,7 @@
 #include "features/startup/assets/SwfAssetNames.h"
 #include "features/startup/views/BingoPreloader.h"
 #include "features/store/views/StoreComponent.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/FirstFrame.h"
 #include "ui/MainViewManager.h"
 #include "ui/Stage.h"
@@ -94,8 +95,8 @@ void Main::placeStore() {
         store->setSize(QSizeF(screens->width() - corner.x(), screens->height() - corner.y()));
     };
     fit();
-    QObject::connect(screens, &QQuickItem::widthChanged, store, fit);
-    QObject::connect(screens, &QQuickItem::heightChanged, store, fit);
+    connectGuarded(screens, &QQuickItem::widthChanged, store, fit);
+    connectGuarded(screens, &QQuickItem::heightChanged, store, fit);
     storeComponent_ = store;
 }
 
@@ -115,7 +116,7 @@ void Main::placeProfile() {
             profile->setPosition(QPointF((screens->width() - ProfileComponent::WIDTH) / 2, 70));
         };
         centre();
-        QObject::connect(screens, &QQuickItem::widthChanged, profile, centre);
+        connectGuarded(screens, &QQuickItem::widthChanged, profile, centre);
     }
     profileComponent_ = profile;
 }
@@ -138,7 +139,7 @@ void Main::placeFriendsProfile() {
             profile->setPosition(QPointF((screens->width() - FriendsProfileComponent::WIDTH) / 2, 70));
         };
         centre();
-        QObject::connect(screens, &QQuickItem::widthChanged, profile, centre);
+        connectGuarded(screens, &QQuickItem::widthChanged, profile, centre);
     }
     friendsProfileComponent_ = profile;
 }
@@ -164,7 +165,7 @@ void Main::placeNavigationBar() {
         bar->setSize(QSizeF(screens->width(), bar->skin() ? bar->skin()->implicitHeight() : 0));
     };
     fit();
-    QObject::connect(screens, &QQuickItem::widthChanged, bar, fit);
+    connectGuarded(screens, &QQuickItem::widthChanged, bar, fit);
     navigationBar_ = bar;
 }
 
@@ -190,10 +191,10 @@ void Main::addStartupProgressIndicator() {
     preloader_->setParentItem(layer);
     preloader_->setZ(1000);
     preloader_->setSize(layer->size());
-    QObject::connect(layer, &QQuickItem::widthChanged, preloader_, [this, layer] {
+    connectGuarded(layer, &QQuickItem::widthChanged, preloader_, [this, layer] {
         if (preloader_) preloader_->setSize(layer->size());
     });
-    QObject::connect(layer, &QQuickItem::heightChanged, preloader_, [this, layer] {
+    connectGuarded(layer, &QQuickItem::heightChanged, preloader_, [this, layer] {
         if (preloader_) preloader_->setSize(layer->size());
     });
     loadingScreen = this;

@@ -7,6 +7,7 @@
 #include "core/events/SymbolEvent.h"
 #include "features/startup/views/GuestLoginPopup.h"
 #include "features/startup/views/PrimaryLoginMediator.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/MadeAsQml.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
@@ -44,7 +45,7 @@ void MobileMainMediator::onRequestLoginInterface() {
         // mediator goes when the clip leaves the stage, so the next request after a logout
         // attaches a fresh one.
         loginUI_->setParent(viewObject());
-        loginUIWatch_ = QObject::connect(loginUI_, &QQuickItem::parentChanged, loginUI_, [this, clip = loginUI_] {
+        loginUIWatch_ = connectGuarded(loginUI_, &QQuickItem::parentChanged, loginUI_, [this, clip = loginUI_] {
             if (clip && !clip->parentItem()) mediatorMap->viewRemoved(clip);
         });
         showLoginUI();

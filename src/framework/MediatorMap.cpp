@@ -1,5 +1,6 @@
 #include "framework/MediatorMap.h"
 
+#include "platform/ErrorBarrier.h"
 #include "platform/TypeName.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ std::shared_ptr<Mediator> MediatorMap::makeMediator(QObject* view, Factory facto
 
 void MediatorMap::hold(QObject* view, std::type_index type, std::shared_ptr<Mediator> mediator, bool removeWithView) {
     auto [entry, fresh] = held_.try_emplace(view);
-    if (fresh) QObject::connect(view, &QObject::destroyed, watcher_.get(), [this, view] { release(view, true); });
+    if (fresh) connectGuarded(view, &QObject::destroyed, watcher_.get(), [this, view] { release(view, true); });
     entry->second.push_back(Held{type, mediator, removeWithView});
     mediator->initialize();
 }

@@ -3,6 +3,7 @@
 #include "core/contracts/IConnectivityModel.h"
 #include "core/events/ConnectivityEvent.h"
 #include "net/ConnectivityAlertPopup.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
 #include "ui/popups/PopupLayer.h"
@@ -31,7 +32,7 @@ void ConnectivityAlertMediator::initialize() {
     }
     addContextListener(ConnectivityEvent::CONNECTIVITY_LOSS, [this](const EventPtr&) { onConnectivityLoss(); });
     addContextListener(ConnectivityEvent::CONNECTIVITY_GAIN, [this](const EventPtr&) { onConnectivityGain(); });
-    if (view) QObject::connect(view, &AbstractSkinnablePopupComponent::initialized, view, [this] { fitToStage(); });
+    if (view) connectGuarded(view, &AbstractSkinnablePopupComponent::initialized, view, [this] { fitToStage(); });
 }
 
 bool ConnectivityAlertMediator::alertShowing() const { return view && view->isOpen(); }

@@ -3,6 +3,7 @@
 #include "assets/PlatformInfo.h"
 #include "core/events/ConnectivityEvent.h"
 #include "platform/Device.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/Lifecycle.h"
 #include "platform/Reachability.h"
 
@@ -18,8 +19,8 @@ void ConnectivityModel::postConstruct() {
     try {
         auto probe = std::make_shared<Reachability>(http.shared(), clock.shared(), QUrl(TEST_URL));
         probe->setStatusListener([this] { onNetworkStatusUpdate(); });
-        connections_.push_back(QObject::connect(lifecycle.get(), &Lifecycle::deactivated, [this] { onDeactivate(); }));
-        connections_.push_back(QObject::connect(lifecycle.get(), &Lifecycle::activated, [this] { onActivate(); }));
+        connections_.push_back(connectGuarded(lifecycle.get(), &Lifecycle::deactivated, [this] { onDeactivate(); }));
+        connections_.push_back(connectGuarded(lifecycle.get(), &Lifecycle::activated, [this] { onActivate(); }));
         monitor_ = probe;
         monitor_->start();
     } catch (const std::exception& error) {

@@ -1,4 +1,5 @@
 #include "platform/BenchProbe.h"
+#include "platform/ErrorBarrier.h"
 
 #include <unistd.h>
 #include <QCoreApplication>
@@ -40,12 +41,14 @@ class PressWatch : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) {
-            const QPointF at = static_cast<QMouseEvent*>(event)->position();
-            writeLine("press " + QByteArray::number(now()) + ' ' + QByteArray::number(qRound(at.x())) + ' ' +
-                      QByteArray::number(qRound(at.y())));
-        }
-        return QObject::eventFilter(watched, event);
+        return guard(QStringLiteral("eventFilter"), false, [&]() -> bool {
+            if (event->type() == QEvent::MouseButtonPress) {
+                const QPointF at = static_cast<QMouseEvent*>(event)->position();
+                writeLine("press " + QByteArray::number(now()) + ' ' + QByteArray::number(qRound(at.x())) + ' ' +
+                          QByteArray::number(qRound(at.y())));
+            }
+            return QObject::eventFilter(watched, event);
+        });
     }
 };
 
@@ -62,7 +65,7 @@ void mark(const QString& name, qint64 value) {
 
 void watch(QQuickWindow* window) {
     if (!enabled() || !window) return;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+    connectGuarded(window, &QQuickWindow::frameSwapped, window, [] {
         writeLine("frame " + QByteArray::number(now()) + ' ' + QByteArray::number(clockNs(CLOCK_THREAD_CPUTIME_ID)));
     });
     window->installEventFilter(new PressWatch(window));
@@ -72,7 +75,7 @@ void answerQueries(std::function<QString(const QString&)> handler) {
     if (!enabled() || !handler) return;
     auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
     auto pending = std::make_shared<QByteArray>();
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, pending, handler] {
+    connectGuarded(notifier, &QSocketNotifier::activated, notifier, [notifier, pending, handler] {
         char buffer[512];
         const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (got <= 0) {

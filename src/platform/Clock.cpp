@@ -60,7 +60,7 @@ Clock::Clock(bool fake, qint64 epochMs) : fake_(fake), epochAtStart_(epochMs) {
         realTimer_ = std::make_unique<QTimer>();
         realTimer_->setSingleShot(true);
         realTimer_->setTimerType(Qt::PreciseTimer);
-        QObject::connect(realTimer_.get(), &QTimer::timeout, [this] { onRealTimer(); });
+        connectGuarded(realTimer_.get(), &QTimer::timeout, [this] { onRealTimer(); });
     }
 }
 

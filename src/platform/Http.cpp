@@ -89,7 +89,7 @@ void NetworkHttp::send(const HttpRequest& request, Callback callback) {
         // The connection goes with its manager, once the reply has been handled.
         QObject::connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater, Qt::QueuedConnection);
     }
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, callback] {
+    connectGuarded(reply, &QNetworkReply::finished, reply, [reply, callback] {
         reply->deleteLater();
         HttpReply result;
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -56,31 +56,33 @@ void Lifecycle::keyDown(int key) {
 void Lifecycle::requestExit() { Q_EMIT exitRequested(); }
 
 bool Lifecycle::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != window_) return false;
-    switch (event->type()) {
-        case QEvent::WindowStateChange:
-            guard(QStringLiteral("lifecycle"), [&] {
-                if (window_->windowStates() & Qt::WindowMinimized)
-                    deactivate();
-                else
-                    activate();
-            });
-            break;
-        case QEvent::Close:
-            guard(QStringLiteral("lifecycle"), [&] { exiting(); });
-            break;
-        case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == BackKey && !key->isAutoRepeat()) {
-                guard(QStringLiteral("lifecycle"), [&] { keyDown(BackKey); });
-                return true;
+    return guard(QStringLiteral("eventFilter"), false, [&]() -> bool {
+        if (watched != window_) return false;
+        switch (event->type()) {
+            case QEvent::WindowStateChange:
+                guard(QStringLiteral("lifecycle"), [&] {
+                    if (window_->windowStates() & Qt::WindowMinimized)
+                        deactivate();
+                    else
+                        activate();
+                });
+                break;
+            case QEvent::Close:
+                guard(QStringLiteral("lifecycle"), [&] { exiting(); });
+                break;
+            case QEvent::KeyPress: {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (key->key() == BackKey && !key->isAutoRepeat()) {
+                    guard(QStringLiteral("lifecycle"), [&] { keyDown(BackKey); });
+                    return true;
+                }
+                break;
             }
-            break;
+            default:
+                break;
         }
-        default:
-            break;
-    }
-    return false;
+        return false;
+    });
 }
 
 }  // namespace caldmere

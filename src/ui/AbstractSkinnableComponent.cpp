@@ -10,6 +10,7 @@
 #include "core/events/LogEvent.h"
 #include "core/events/TrackingEvent.h"
 #include "framework/MediatorMap.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/Skins.h"
 
 #include <unordered_set>
@@ -27,7 +28,7 @@ AbstractSkinnableComponent::AbstractSkinnableComponent(QQuickItem* parent) : QQu
     allViews().insert(this);
     // One listener for every view: each live view hears a change of language.
     static const QMetaObject::Connection heard =
-        QObject::connect(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, [] {
+        connectGuarded(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, [] {
             std::vector<QPointer<AbstractSkinnableComponent>> views;
             for (AbstractSkinnableComponent* view : allViews()) views.emplace_back(view);
             for (const auto& view : views)
@@ -88,7 +89,7 @@ void AbstractSkinnableComponent::setSkinStateWaitsForScreen(bool on) {
     if (on == skinStateWaitsForScreen_) return;
     skinStateWaitsForScreen_ = on;
     disconnect(shownWatch_);
-    if (on) shownWatch_ = connect(this, &QQuickItem::visibleChanged, this, [this] { applySkinState(); });
+    if (on) shownWatch_ = connectGuarded(this, &QQuickItem::visibleChanged, this, [this] { applySkinState(); });
     applySkinState();
 }
 
@@ -185,10 +186,12 @@ void AbstractSkinnableComponent::bubbleViewEvent(QQuickItem* from, const EventPt
 void AbstractSkinnableComponent::notice(const QString& type) { viewEvents_.dispatch(std::make_shared<Event>(type)); }
 
 void AbstractSkinnableComponent::componentComplete() {
-    QQuickItem::componentComplete();
-    complete_ = true;
-    attachSkin();
-    if (window()) announceToMediators(true);
+    guard(QStringLiteral("componentComplete"), [&] {
+        QQuickItem::componentComplete();
+        complete_ = true;
+        attachSkin();
+        if (window()) announceToMediators(true);
+    });
 }
 
 void AbstractSkinnableComponent::attachSkin() {
@@ -218,39 +221,43 @@ void AbstractSkinnableComponent::detachSkin() {
 }
 
 void AbstractSkinnableComponent::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (skin_) skin_->setSize(newGeometry.size());
+    guard(QStringLiteral("geometryChange"), [&] {
+        QQuickItem::geometryChange(newGeometry, oldGeometry);
+        if (skin_) skin_->setSize(newGeometry.size());
+    });
 }
 
 void AbstractSkinnableComponent::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickItem::itemChange(change, value);
-    if (!complete_) return;
-    if (change == ItemVisibleHasChanged && skinOnlyWhileShown_) {
-        if (value.boolValue) {
-            // Made before whoever shows the view fills it.
-            if (!skin_ && window()) attachSkin();
+    guard(QStringLiteral("itemChange"), [&] {
+        QQuickItem::itemChange(change, value);
+        if (!complete_) return;
+        if (change == ItemVisibleHasChanged && skinOnlyWhileShown_) {
+            if (value.boolValue) {
+                // Made before whoever shows the view fills it.
+                if (!skin_ && window()) attachSkin();
+                return;
+            }
+            // Only once the hiding holds: the main views are all hidden before one of them shows again.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (skinOnlyWhileShown_ && hiddenByItself() && skin_) detachSkin();
+                },
+                Qt::QueuedConnection);
             return;
         }
-        // Only once the hiding holds: the main views are all hidden before one of them shows again.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (skinOnlyWhileShown_ && hiddenByItself() && skin_) detachSkin();
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    if (change != ItemSceneChange) return;
-    const bool added = value.window != nullptr;
-    if (added) {
-        // A skin dropped on leaving comes back fresh.
-        if (!skin_) attachSkin();
-        addedToStage();
-    } else {
-        if (autoDetachSkin_) detachSkin();
-        removedFromStage();
-    }
-    announceToMediators(added);
+        if (change != ItemSceneChange) return;
+        const bool added = value.window != nullptr;
+        if (added) {
+            // A skin dropped on leaving comes back fresh.
+            if (!skin_) attachSkin();
+            addedToStage();
+        } else {
+            if (autoDetachSkin_) detachSkin();
+            removedFromStage();
+        }
+        announceToMediators(added);
+    });
 }
 
 void AbstractSkinnableComponent::announceToMediators(bool added) {

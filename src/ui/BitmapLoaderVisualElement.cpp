@@ -2,6 +2,7 @@
 
 #include "framework/Injector.h"
 #include "platform/Clock.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -178,26 +179,30 @@ void BitmapLoaderVisualElement::drawBitmap(const QImage& bitmap) {
 }
 
 void BitmapLoaderVisualElement::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    PictureItem::geometryChange(newGeometry, oldGeometry);
-    // A cached picture is drawn as soon as its address is bound, often before the layout sizes the
-    // item: it follows the size the item takes afterwards instead of keeping the picture's own.
-    if (!drawn_.isEmpty() && !bitmap_.isNull() && newGeometry.size() != oldGeometry.size()) {
-        bool fromPicture = false;
-        drawn_ = fittedRect(bitmap_, &fromPicture);
-    }
-    update();
+    guard(QStringLiteral("geometryChange"), [&] {
+        PictureItem::geometryChange(newGeometry, oldGeometry);
+        // A cached picture is drawn as soon as its address is bound, often before the layout sizes the
+        // item: it follows the size the item takes afterwards instead of keeping the picture's own.
+        if (!drawn_.isEmpty() && !bitmap_.isNull() && newGeometry.size() != oldGeometry.size()) {
+            bool fromPicture = false;
+            drawn_ = fittedRect(bitmap_, &fromPicture);
+        }
+        update();
+    });
 }
 
 void BitmapLoaderVisualElement::paint(QPainter* painter) {
-    if (drawn_.isEmpty() || bitmap_.isNull()) return;
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (ellipseWidth_ > 0 && ellipseHeight_ > 0) {
-        QPainterPath shape;
-        shape.addRoundedRect(drawn_, ellipseWidth_ / 2, ellipseHeight_ / 2);
-        painter->setClipPath(shape);
-    }
-    painter->drawImage(drawn_, bitmap_);
+    guard(QStringLiteral("paint"), [&] {
+        if (drawn_.isEmpty() || bitmap_.isNull()) return;
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (ellipseWidth_ > 0 && ellipseHeight_ > 0) {
+            QPainterPath shape;
+            shape.addRoundedRect(drawn_, ellipseWidth_ / 2, ellipseHeight_ / 2);
+            painter->setClipPath(shape);
+        }
+        painter->drawImage(drawn_, bitmap_);
+    });
 }
 
 // The game-control panel ----------------------------------------------------------------------
@@ -225,17 +230,19 @@ bool MobileBackgroundGameControlElement::drawsHighlight() const {
 }
 
 void MobileBackgroundGameControlElement::paint(QPainter* painter) {
-    const double r = radius_, w = width(), h = height();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(fill_);
-    painter->drawRoundedRect(QRectF(0, 0, w, h), r, r);
-    if (!drawsHighlight()) return;
-    QLinearGradient highlight(0, 0, 0, 10.8);
-    highlight.setColorAt(0, QColor(255, 255, 255, 255));
-    highlight.setColorAt(1, QColor(255, 255, 255, qRound(0.45 * 255)));
-    painter->setBrush(highlight);
-    painter->drawRoundedRect(QRectF(0.666 * r, 3, w - 1.333 * r, 10.8), 6, 6);
+    guard(QStringLiteral("paint"), [&] {
+        const double r = radius_, w = width(), h = height();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fill_);
+        painter->drawRoundedRect(QRectF(0, 0, w, h), r, r);
+        if (!drawsHighlight()) return;
+        QLinearGradient highlight(0, 0, 0, 10.8);
+        highlight.setColorAt(0, QColor(255, 255, 255, 255));
+        highlight.setColorAt(1, QColor(255, 255, 255, qRound(0.45 * 255)));
+        painter->setBrush(highlight);
+        painter->drawRoundedRect(QRectF(0.666 * r, 3, w - 1.333 * r, 10.8), 6, 6);
+    });
 }
 
 }  // namespace caldmere

@@ -131,8 +131,10 @@ void Clip::addFrameScript(int frame, std::function<void()> script) {
 QQuickItem* Clip::child(const QString& name) const { return findChild<QQuickItem*>(name); }
 
 void Clip::componentComplete() {
-    QQuickItem::componentComplete();
-    if (autoPlay_) play();
+    guard(QStringLiteral("componentComplete"), [&] {
+        QQuickItem::componentComplete();
+        if (autoPlay_) play();
+    });
 }
 
 void Clip::enter(int frame) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ErrorBarrier.h"
 // Work that the window's first frame need not wait for. The first frame shows the loading screen,
 // which covers the screens whole; what lies beneath it is made once that frame is out, so that the
 // player sees the loader sooner. A window that has shown itself already runs the work at once.
@@ -54,7 +55,7 @@ public:
         if (!window) return release();
         // Once: the connection lets itself go when its call comes.
         auto once = std::make_shared<QMetaObject::Connection>();
-        *once = QObject::connect(
+        *once = connectGuarded(
             window, &QQuickWindow::frameSwapped, window,
             [once] {
                 QObject::disconnect(*once);
@@ -116,8 +117,8 @@ void afterFirstFrame(Item* item, Work work) {
         if (!later) pending->work(held.data());
     };
     // The frame is swapped on the render thread; the work runs on the item's.
-    QObject::connect(window, &QQuickWindow::frameSwapped, gate, run, Qt::QueuedConnection);
-    QObject::connect(window, &QWindow::visibilityChanged, gate, [run](QWindow::Visibility visibility) {
+    connectGuarded(window, &QQuickWindow::frameSwapped, gate, run, Qt::QueuedConnection);
+    connectGuarded(window, &QWindow::visibilityChanged, gate, [run](QWindow::Visibility visibility) {
         if (visibility == QWindow::Minimized || visibility == QWindow::Hidden) run();
     });
     QTimer::singleShot(FIRST_FRAME_FALLBACK_MS, gate, run);

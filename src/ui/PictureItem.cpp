@@ -1,4 +1,5 @@
 #include "ui/PictureItem.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QHash>
 #include <QMutex>
@@ -212,34 +213,38 @@ QImage PictureItem::sharedPictureOf(const char* className, const QString& key, c
 void PictureItem::setShownPicture(const QImage& image) const { shown().set(this, image); }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    // Whatever changed, the picture is made again and the node with its texture replaced: a node
-    // owns one texture for its life on every backend.
-    delete old;
-    setShownPicture(QImage());
-    const QSize pixels = pictureSize();
-    if (width() <= 0 || height() <= 0 || !isVisible() || pixels.isEmpty() || !window()) return nullptr;
-    const QRectF area = paintedArea();
-    if (area.isEmpty()) return nullptr;
-    if (area != QRectF(0, 0, width(), height())) {
-        // Only the part that shows, at the picture's scale.
-        const double sx = pixels.width() / width(), sy = pixels.height() / height();
-        const QImage part =
-            paintArea(QSize(std::max(1, qRound(area.width() * sx)), std::max(1, qRound(area.height() * sy))), area);
-        setShownPicture(part);
-        return textureNode(part, area);
-    }
-    const QString key = pictureKey();
-    const QImage image =
-        key.isEmpty() ? rasterize(pixels) : sharedPicture(key, pixels, [&] { return rasterize(pixels); });
-    if (image.isNull()) return nullptr;
-    setShownPicture(image);
-    return textureNode(image, QRectF(0, 0, std::max(1, qRound(width())), std::max(1, qRound(height()))));
+    return guard(QStringLiteral("updatePaintNode"), old, [&]() -> QSGNode* {
+        // Whatever changed, the picture is made again and the node with its texture replaced: a node
+        // owns one texture for its life on every backend.
+        delete old;
+        setShownPicture(QImage());
+        const QSize pixels = pictureSize();
+        if (width() <= 0 || height() <= 0 || !isVisible() || pixels.isEmpty() || !window()) return nullptr;
+        const QRectF area = paintedArea();
+        if (area.isEmpty()) return nullptr;
+        if (area != QRectF(0, 0, width(), height())) {
+            // Only the part that shows, at the picture's scale.
+            const double sx = pixels.width() / width(), sy = pixels.height() / height();
+            const QImage part =
+                paintArea(QSize(std::max(1, qRound(area.width() * sx)), std::max(1, qRound(area.height() * sy))), area);
+            setShownPicture(part);
+            return textureNode(part, area);
+        }
+        const QString key = pictureKey();
+        const QImage image =
+            key.isEmpty() ? rasterize(pixels) : sharedPicture(key, pixels, [&] { return rasterize(pixels); });
+        if (image.isNull()) return nullptr;
+        setShownPicture(image);
+        return textureNode(image, QRectF(0, 0, std::max(1, qRound(width())), std::max(1, qRound(height()))));
+    });
 }
 
 void PictureItem::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickPaintedItem::itemChange(change, value);
-    // Hidden, the item gives its picture up; shown again, it paints anew.
-    if (change == ItemVisibleHasChanged) update();
+    guard(QStringLiteral("itemChange"), [&] {
+        QQuickPaintedItem::itemChange(change, value);
+        // Hidden, the item gives its picture up; shown again, it paints anew.
+        if (change == ItemVisibleHasChanged) update();
+    });
 }
 
 }  // namespace caldmere

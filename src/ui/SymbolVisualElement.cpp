@@ -1,6 +1,7 @@
 #include "ui/SymbolVisualElement.h"
 
 #include "framework/Injector.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/AbstractSkinnableComponent.h"
 #include "ui/Clip.h"
 
@@ -268,18 +269,22 @@ void SymbolVisualElement::invalidateSize() {
 }
 
 void SymbolVisualElement::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) invalidateSize();
+    guard(QStringLiteral("geometryChange"), [&] {
+        QQuickItem::geometryChange(newGeometry, oldGeometry);
+        if (newGeometry.size() != oldGeometry.size()) invalidateSize();
+    });
 }
 
 void SymbolVisualElement::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange && value.window && waitingForStage_) {
-        waitingForStage_ = false;
-        attachAsset();
-    } else if (change == ItemVisibleHasChanged && shown_) {
-        shown_->setVisible(value.boolValue);
-    }
+    guard(QStringLiteral("itemChange"), [&] {
+        QQuickItem::itemChange(change, value);
+        if (change == ItemSceneChange && value.window && waitingForStage_) {
+            waitingForStage_ = false;
+            attachAsset();
+        } else if (change == ItemVisibleHasChanged && shown_) {
+            shown_->setVisible(value.boolValue);
+        }
+    });
 }
 
 }  // namespace caldmere

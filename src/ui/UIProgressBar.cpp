@@ -1,5 +1,6 @@
 #include "ui/UIProgressBar.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/Clip.h"
 #include "ui/MadeAsQml.h"
 #include "ui/Skins.h"
@@ -18,7 +19,7 @@ void UIProgressBar::skinAttached() {
     content_ = part<SymbolVisualElement>(QStringLiteral("content"));
     if (!content_) return;
     // The clips are read once the viewer has made its instance, whenever the symbol arrives.
-    loaded_ = connect(content_, &SymbolVisualElement::assetLoaded, this, &UIProgressBar::readClips);
+    loaded_ = connectGuarded(content_, &SymbolVisualElement::assetLoaded, this, &UIProgressBar::readClips);
     if (content_->asset())
         readClips();
     else
@@ -46,9 +47,11 @@ void UIProgressBar::readClips() {
 }
 
 void UIProgressBar::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    AbstractSkinnableComponent::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width()) applyWidth(newGeometry.width());
-    if (newGeometry.height() != oldGeometry.height()) applyHeight(newGeometry.height());
+    guard(QStringLiteral("geometryChange"), [&] {
+        AbstractSkinnableComponent::geometryChange(newGeometry, oldGeometry);
+        if (newGeometry.width() != oldGeometry.width()) applyWidth(newGeometry.width());
+        if (newGeometry.height() != oldGeometry.height()) applyHeight(newGeometry.height());
+    });
 }
 
 void UIProgressBar::applyWidth(double width) {
@@ -126,14 +129,16 @@ CustomToolTip* CustomToolTip::create(const QString& title, const QString& messag
 QUrl CustomToolTip::skinClass() const { return Skins::find(QStringLiteral("CustomToolTipSkin")); }
 
 void CustomToolTip::skinAttached() {
-    connect(skin(), &QQuickItem::implicitWidthChanged, this, &CustomToolTip::resize);
-    connect(skin(), &QQuickItem::implicitHeightChanged, this, &CustomToolTip::resize);
+    connectGuarded(skin(), &QQuickItem::implicitWidthChanged, this, &CustomToolTip::resize);
+    connectGuarded(skin(), &QQuickItem::implicitHeightChanged, this, &CustomToolTip::resize);
     resize();
 }
 
 void CustomToolTip::itemChange(ItemChange change, const ItemChangeData& value) {
-    AbstractSkinnableComponent::itemChange(change, value);
-    if (change == ItemParentHasChanged) resize();
+    guard(QStringLiteral("itemChange"), [&] {
+        AbstractSkinnableComponent::itemChange(change, value);
+        if (change == ItemParentHasChanged) resize();
+    });
 }
 
 double CustomToolTip::reportedWidth() const {

@@ -165,6 +165,29 @@ TEST_F(NotificationDispatchTest, ABodyBeyondTheReadersBoundsIsRefusedWithoutItsC
     EXPECT_TRUE(received.empty());
 }
 
+TEST_F(NotificationDispatchTest, TheLogLineOfALongBodyHoldsItsStartAndLengthAndTheBodyIsStillRead) {
+    const auto chat = record(AMQPEvent::GAME_CHAT);
+    PushSerializer broker([this](const Json& message) { notify(message); });
+    // A megabyte chat line, its cut falling inside a two-byte letter, and a usual message.
+    const QByteArray head = "{\"type\":\"game-chat\",\"data\":{\"message\":\"";
+    const QByteArray line = head + QByteArray(PushSerializer::LoggedBytes - head.size() - 1, 'a') +
+                            QByteArray("\xc3\xa9").repeated(512 * 1024) + "\"}}";
+    const QByteArray usual = R"({"type":"game-chat","data":{"message":"hi"}})";
+    caldmere::testing::LogCapture log;
+    broker.read(line);
+    broker.read(usual);
+    ASSERT_EQ(received.size(), 2u);
+    ASSERT_EQ(log.lines.size(), 2);
+    const QString& bounded = log.lines[0];
+    EXPECT_LT(bounded.size(), PushSerializer::LoggedBytes + 100);
+    EXPECT_TRUE(bounded.startsWith(QStringLiteral("\nAMQP Stream:") + QString::fromUtf8(head)))
+        << bounded.left(80).toStdString();
+    EXPECT_TRUE(bounded.contains(QString::number(line.size()) + QStringLiteral(" bytes")))
+        << bounded.right(80).toStdString();
+    EXPECT_FALSE(bounded.contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(log.lines[1], QStringLiteral("\nAMQP Stream:") + QString::fromUtf8(usual) + QStringLiteral("\n"));
+}
+
 TEST(NotificationsParserTest, EachTypeOfTheTableHasARecordAndTheTextIsComparedExactly) {
     const QStringList known{AMQPEvent::ACHIEVEMENT_RECEIVED,
                             AMQPEvent::BINGO_CALLED,

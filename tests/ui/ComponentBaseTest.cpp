@@ -1,16 +1,19 @@
 // The component base: the skin look-up rules, the skin's life on and off the window, skin states,
 // and the bus short-hands before and after injection.
 
+#include "assets/ResourceManager.h"
 #include "core/config/TrackingEvents.h"
 #include "core/events/BingoStateEvent.h"
 #include "core/events/TrackingEvent.h"
 #include "core/models/LobbyModel.h"
+#include "platform/ErrorBarrier.h"
 #include "support/Driver.h"
 #include "ui/Skins.h"
 #include "ui/Stage.h"
 
 #include <gtest/gtest.h>
 #include <QQuickItem>
+#include <stdexcept>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -80,6 +83,44 @@ protected:
     std::vector<Subscription> heard;
 };
 }  // namespace
+
+// What Qt calls straight, past the event loop's barrier: the slot of a connection made by address
+// (every view's language listener) and an item's virtual function (the scene change that puts a view
+// on the window). A throw in either reaches the uncaught-error handler, named by its entry, and the
+// Qt call that led there returns as usual; the view takes its skin again once it no longer throws.
+class FaultyView : public LookView {
+public:
+    using LookView::LookView;
+    bool failing = true;
+
+protected:
+    void addedToStage() override {
+        if (failing) throw std::runtime_error("the view failed on the window");
+    }
+    void languageChanged() override {
+        if (failing) throw std::runtime_error("the view failed on the language");
+    }
+};
+
+TEST_F(ComponentBase, AThrowWhereQtCallsOurCodeStraightIsReportedAndQtGoesOn) {
+    QStringList caught;
+    const UncaughtHandler previous = setUncaughtHandler(
+        [&](const UncaughtError& error) { caught << error.where + QStringLiteral(": ") + error.message; });
+    auto faulty = std::make_unique<FaultyView>(QStringLiteral("LookSkin"), false);
+    auto* status = static_cast<QQmlParserStatus*>(faulty.get());
+    status->classBegin();
+    status->componentComplete();
+    EXPECT_NO_THROW(Q_EMIT ResourceManager::getInstance().notifier().changed());
+    EXPECT_NO_THROW(faulty->setParentItem(driver.app().stage()->screens()));
+    EXPECT_EQ(caught, QStringList({QStringLiteral("signal: the view failed on the language"),
+                                   QStringLiteral("itemChange: the view failed on the window")}));
+    faulty->failing = false;
+    faulty->setParentItem(nullptr);
+    faulty->setParentItem(driver.app().stage()->screens());
+    EXPECT_NE(faulty->skin(), nullptr);
+    EXPECT_EQ(caught.size(), 2);
+    setUncaughtHandler(previous);
+}
 
 TEST_F(ComponentBase, LeavingTheWindowDropsTheSkinUnlessTold) {
     EXPECT_EQ(notices, QStringList{QStringLiteral("skinAttached")});

@@ -5,6 +5,7 @@
 
 #include "core/records/Json.h"
 #include "core/util/LogUtil.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -192,8 +193,10 @@ PictureAsset::PictureAsset(QImage image, QQuickItem* parent) : QQuickPaintedItem
 }
 
 void PictureAsset::paint(QPainter* painter) {
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(boundingRect(), image_);
+    guard(QStringLiteral("paint"), [&] {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(boundingRect(), image_);
+    });
 }
 
 QImage PictureAsset::decode(const QByteArray& bytes, const QString& type) {

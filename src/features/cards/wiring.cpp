@@ -24,6 +24,7 @@
 #include "features/cards/views/NumberScrollComponentMediator.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/QmlTypes.h"
 #include "ui/Stage.h"
 #include "ui/popups/PopupQueue.h"
@@ -39,9 +40,8 @@ void registerQmlTypes() {
     IGameComponent::maker() = [](QQuickItem* parent) -> QQuickItem* {
         auto* view = makeComponent<GameComponent>(parent, QStringLiteral("GameSkin"));
         view->setSize(parent->size());
-        QObject::connect(parent, &QQuickItem::widthChanged, view, [view, parent] { view->setWidth(parent->width()); });
-        QObject::connect(parent, &QQuickItem::heightChanged, view,
-                         [view, parent] { view->setHeight(parent->height()); });
+        connectGuarded(parent, &QQuickItem::widthChanged, view, [view, parent] { view->setWidth(parent->width()); });
+        connectGuarded(parent, &QQuickItem::heightChanged, view, [view, parent] { view->setHeight(parent->height()); });
         return view;
     };
 }

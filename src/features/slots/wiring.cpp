@@ -13,6 +13,7 @@
 #include "features/slots/views/JackpotTickerComponent.h"
 #include "framework/CommandMap.h"
 #include "framework/MediatorMap.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/QmlTypes.h"
 #include "ui/Stage.h"
 
@@ -58,9 +59,8 @@ void mapSlotsGame(MediatorMap& mediatorMap) {
     IClassicSlotsHost::maker() = [](QQuickItem* parent) -> QQuickItem* {
         auto* view = makeComponent<ClassicSlotsGpuComponent>(parent, QStringLiteral("ClassicSlotsSkin"));
         view->setSize(parent->size());
-        QObject::connect(parent, &QQuickItem::widthChanged, view, [view, parent] { view->setWidth(parent->width()); });
-        QObject::connect(parent, &QQuickItem::heightChanged, view,
-                         [view, parent] { view->setHeight(parent->height()); });
+        connectGuarded(parent, &QQuickItem::widthChanged, view, [view, parent] { view->setWidth(parent->width()); });
+        connectGuarded(parent, &QQuickItem::heightChanged, view, [view, parent] { view->setHeight(parent->height()); });
         return view;
     };
     mediatorMap.map<ClassicSlotsGpuComponent, ClassicSlotsGpuComponentMediator>();

@@ -28,6 +28,7 @@
 #include "features/startup/models/LoginResultDTO.h"
 #include "features/startup/util/AgeCheqUtil.h"
 #include "net/channel/AMQPConstants.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/MainViewManager.h"
 #include "ui/popups/PopupComponent.h"
 #include "ui/popups/PopupQueue.h"
@@ -63,13 +64,13 @@ void StartupManagerImpl::init() {
     if (PlatformInfo::isMobile() && lifecycleConnections_.empty()) {
         std::weak_ptr<bool> alive = alive_;
         Lifecycle* source = lifecycle.get();
-        lifecycleConnections_.push_back(QObject::connect(source, &Lifecycle::deactivated, [this, alive] {
+        lifecycleConnections_.push_back(connectGuarded(source, &Lifecycle::deactivated, [this, alive] {
             if (!alive.expired()) onBackgroundProcessingChange(false);
         }));
-        lifecycleConnections_.push_back(QObject::connect(source, &Lifecycle::activated, [this, alive] {
+        lifecycleConnections_.push_back(connectGuarded(source, &Lifecycle::activated, [this, alive] {
             if (!alive.expired()) onBackgroundProcessingChange(true);
         }));
-        lifecycleConnections_.push_back(QObject::connect(source, &Lifecycle::exitingNow, [this, alive] {
+        lifecycleConnections_.push_back(connectGuarded(source, &Lifecycle::exitingNow, [this, alive] {
             if (!alive.expired()) onApplicationExit();
         }));
     }

@@ -1,6 +1,7 @@
 #include "net/channel/AMQPReconnectionPopup.h"
 
 #include "core/events/BGameEvent.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/AnimUtil.h"
 #include "ui/Clip.h"
 #include "ui/popups/PressRelay.h"
@@ -20,9 +21,9 @@ void AMQPReconnectionPopup::skinAttached() {
     if (globe_) globe_->disconnect(this);
     globe_ = qobject_cast<SymbolVisualElement*>(part(QStringLiteral("connectingGlobe")));
     if (!globe_) return;
-    connect(globe_, &QQuickItem::visibleChanged, this, &AMQPReconnectionPopup::updateGlobe);
-    connect(globe_, &QQuickItem::windowChanged, this, &AMQPReconnectionPopup::updateGlobe);
-    connect(globe_, &SymbolVisualElement::assetLoaded, this, &AMQPReconnectionPopup::updateGlobe);
+    connectGuarded(globe_, &QQuickItem::visibleChanged, this, &AMQPReconnectionPopup::updateGlobe);
+    connectGuarded(globe_, &QQuickItem::windowChanged, this, &AMQPReconnectionPopup::updateGlobe);
+    connectGuarded(globe_, &SymbolVisualElement::assetLoaded, this, &AMQPReconnectionPopup::updateGlobe);
     updateGlobe();
 }
 

@@ -16,12 +16,21 @@ Json parseObject(const QByteArray& body) {
     if (!object->is_object()) throw std::runtime_error("the message is not a JSON object");
     return std::move(*object);
 }
+
+// The body as the log line writes it: whole when short, else its start, cut before a letter, and its
+// length.
+QString loggedText(const QByteArray& body) {
+    if (body.size() <= PushSerializer::LoggedBytes) return QString::fromUtf8(body);
+    qsizetype cut = PushSerializer::LoggedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(body[cut]) & 0xC0) == 0x80) --cut;
+    return QString::fromUtf8(body.first(cut)) + QStringLiteral("... (%1 bytes)").arg(body.size());
+}
 }  // namespace
 
 Json PushSerializer::read(const QByteArray& body) {
-    // A body past the reader's bounds is named by them alone, not written out.
+    // A body past the reader's bounds is named by them alone, not written out; a long one by its start.
     const QString refused = BoundedJson::refusal(body);
-    const QString text = refused.isEmpty() ? QString::fromUtf8(body) : QStringLiteral("(refused: %1)").arg(refused);
+    const QString text = refused.isEmpty() ? loggedText(body) : QStringLiteral("(refused: %1)").arg(refused);
     LogUtil::info(QStringLiteral("\nAMQP Stream:") + text + QStringLiteral("\n"));
     Json object = parseObject(body);
     if (handler_) handler_(object);

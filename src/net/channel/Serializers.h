@@ -19,6 +19,10 @@ public:
 
 class PushSerializer : public Serializer {
 public:
+    // The most of a body its log line writes: every usual message whole, of a longer one its start
+    // and its length.
+    static constexpr qsizetype LoggedBytes = 4096;
+
     explicit PushSerializer(std::function<void(const Json&)> handler) : handler_(std::move(handler)) {}
     Json read(const QByteArray& body) override;
     // Never used to send.

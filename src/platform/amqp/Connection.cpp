@@ -76,11 +76,11 @@ bool Connection::open(const ConnectionParameters& parameters) {
     parameters_ = parameters;
     state_ = State::Connecting;
     socket_ = new QTcpSocket();
-    QObject::connect(socket_, &QTcpSocket::connected, &context_, [this] { onSocketConnected(); });
-    QObject::connect(socket_, &QTcpSocket::readyRead, &context_, [this] { onSocketReadable(); });
-    QObject::connect(socket_, &QTcpSocket::errorOccurred, &context_,
-                     [this](QAbstractSocket::SocketError error) { onSocketError(int(error)); });
-    QObject::connect(socket_, &QTcpSocket::disconnected, &context_, [this] { onSocketDisconnected(); });
+    connectGuarded(socket_, &QTcpSocket::connected, &context_, [this] { onSocketConnected(); });
+    connectGuarded(socket_, &QTcpSocket::readyRead, &context_, [this] { onSocketReadable(); });
+    connectGuarded(socket_, &QTcpSocket::errorOccurred, &context_,
+                   [this](QAbstractSocket::SocketError error) { onSocketError(int(error)); });
+    connectGuarded(socket_, &QTcpSocket::disconnected, &context_, [this] { onSocketDisconnected(); });
     // Connect from the loop, so that not even an early error calls back inside open().
     QTimer::singleShot(0, &context_, [this] {
         if (state_ == State::Connecting && socket_) socket_->connectToHost(parameters_.host, parameters_.port);

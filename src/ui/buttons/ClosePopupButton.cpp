@@ -1,5 +1,6 @@
 #include "ui/buttons/ClosePopupButton.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/SymbolVisualElement.h"
 
 namespace caldmere {
@@ -36,8 +37,10 @@ void ClosePopupButton::skinAttached() {
 }
 
 void ClosePopupButton::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    UIButton::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) updateLayout();
+    guard(QStringLiteral("geometryChange"), [&] {
+        UIButton::geometryChange(newGeometry, oldGeometry);
+        if (newGeometry.size() != oldGeometry.size()) updateLayout();
+    });
 }
 
 void ClosePopupButton::onBackgroundLoaded() {

@@ -1,5 +1,6 @@
 #include "ui/buttons/LabelButton.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/Skins.h"
 #include "ui/SymbolVisualElement.h"
 #include "ui/labels/Labels.h"
@@ -66,8 +67,8 @@ void LabelButton::skinAttached() {
     if (!label_part_) return;
     label_part_->setText(label_);
     for (auto it = styleCache_.begin(); it != styleCache_.end(); ++it) label_part_->setStyle(it.key(), it.value());
-    connect(label_part_, &QQuickItem::widthChanged, this, &LabelButton::scheduleSizing);
-    connect(label_part_, &QQuickItem::heightChanged, this, &LabelButton::scheduleSizing);
+    connectGuarded(label_part_, &QQuickItem::widthChanged, this, &LabelButton::scheduleSizing);
+    connectGuarded(label_part_, &QQuickItem::heightChanged, this, &LabelButton::scheduleSizing);
 }
 
 void LabelButton::onBackgroundLoaded() {
@@ -76,8 +77,10 @@ void LabelButton::onBackgroundLoaded() {
 }
 
 void LabelButton::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    // The caption decides the art's width here (see updateSize), not the button's geometry.
-    AbstractSkinnableComponent::geometryChange(newGeometry, oldGeometry);
+    guard(QStringLiteral("geometryChange"), [&] {
+        // The caption decides the art's width here (see updateSize), not the button's geometry.
+        AbstractSkinnableComponent::geometryChange(newGeometry, oldGeometry);
+    });
 }
 
 void LabelButton::addedToStage() {

@@ -1,5 +1,6 @@
 #include "ui/buttons/UIButton.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/Skins.h"
 #include "ui/SymbolVisualElement.h"
 
@@ -68,9 +69,11 @@ void UIButton::skinAttached() {
 }
 
 void UIButton::componentComplete() {
-    setAcceptedMouseButtons(Qt::LeftButton);
-    setAcceptHoverEvents(true);
-    AbstractSkinnableComponent::componentComplete();
+    guard(QStringLiteral("componentComplete"), [&] {
+        setAcceptedMouseButtons(Qt::LeftButton);
+        setAcceptHoverEvents(true);
+        AbstractSkinnableComponent::componentComplete();
+    });
 }
 
 void UIButton::addedToStage() {
@@ -87,21 +90,25 @@ void UIButton::addedToStage() {
 void UIButton::removedFromStage() { showFrame(restingFrame()); }
 
 void UIButton::itemChange(ItemChange change, const ItemChangeData& value) {
-    AbstractSkinnableComponent::itemChange(change, value);
-    if (change == ItemEnabledHasChanged) {
-        setAcceptedMouseButtons(value.boolValue ? Qt::LeftButton : Qt::NoButton);
-        setAcceptHoverEvents(value.boolValue);
-    }
+    guard(QStringLiteral("itemChange"), [&] {
+        AbstractSkinnableComponent::itemChange(change, value);
+        if (change == ItemEnabledHasChanged) {
+            setAcceptedMouseButtons(value.boolValue ? Qt::LeftButton : Qt::NoButton);
+            setAcceptHoverEvents(value.boolValue);
+        }
+    });
 }
 
 void UIButton::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    AbstractSkinnableComponent::geometryChange(newGeometry, oldGeometry);
-    // A button resized by its layout after its art loaded keeps the art at its size.
-    if (!background_) return;
-    if (followsWidth_ && newGeometry.width() > 0 && newGeometry.width() != oldGeometry.width())
-        background_->setWidth(newGeometry.width());
-    if (followsHeight_ && newGeometry.height() > 0 && newGeometry.height() != oldGeometry.height())
-        background_->setHeight(newGeometry.height());
+    guard(QStringLiteral("geometryChange"), [&] {
+        AbstractSkinnableComponent::geometryChange(newGeometry, oldGeometry);
+        // A button resized by its layout after its art loaded keeps the art at its size.
+        if (!background_) return;
+        if (followsWidth_ && newGeometry.width() > 0 && newGeometry.width() != oldGeometry.width())
+            background_->setWidth(newGeometry.width());
+        if (followsHeight_ && newGeometry.height() > 0 && newGeometry.height() != oldGeometry.height())
+            background_->setHeight(newGeometry.height());
+    });
 }
 
 void UIButton::onBackgroundLoaded() { backgroundLoaded(false); }
@@ -162,23 +169,31 @@ void UIButton::pointerLeave() {
 }
 
 void UIButton::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    pointerPress();
+    guard(QStringLiteral("mousePressEvent"), [&] {
+        event->accept();
+        pointerPress();
+    });
 }
 
 void UIButton::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    pointerRelease();
+    guard(QStringLiteral("mouseReleaseEvent"), [&] {
+        event->accept();
+        pointerRelease();
+    });
 }
 
 void UIButton::hoverEnterEvent(QHoverEvent* event) {
-    event->accept();
-    pointerEnter();
+    guard(QStringLiteral("hoverEnterEvent"), [&] {
+        event->accept();
+        pointerEnter();
+    });
 }
 
 void UIButton::hoverLeaveEvent(QHoverEvent* event) {
-    event->accept();
-    pointerLeave();
+    guard(QStringLiteral("hoverLeaveEvent"), [&] {
+        event->accept();
+        pointerLeave();
+    });
 }
 
 }  // namespace caldmere

@@ -1,4 +1,5 @@
 #include "ui/buttons/UIToggleButtonComponent.h"
+#include "platform/ErrorBarrier.h"
 
 namespace caldmere {
 
@@ -36,8 +37,10 @@ void UIToggleButtonComponent::removedFromStage() {
 }
 
 void UIToggleButtonComponent::updatePolish() {
-    UIButton::updatePolish();
-    if (autoFrameChange_) gotoSelectedFrame();
+    guard(QStringLiteral("updatePolish"), [&] {
+        UIButton::updatePolish();
+        if (autoFrameChange_) gotoSelectedFrame();
+    });
 }
 
 }  // namespace caldmere

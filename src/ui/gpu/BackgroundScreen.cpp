@@ -1,5 +1,6 @@
 #include "ui/gpu/BackgroundScreen.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/PictureItem.h"
 
 #include <QPainter>
@@ -16,8 +17,10 @@ public:
         setAntialiasing(true);
     }
     void paint(QPainter* painter) override {
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(QRectF(0, 0, width(), height()), bitmap_);
+        guard(QStringLiteral("paint"), [&] {
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->drawImage(QRectF(0, 0, width(), height()), bitmap_);
+        });
     }
 
 protected:
@@ -61,13 +64,17 @@ void BackgroundScreen::layout() {
 }
 
 void BackgroundScreen::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged && value.boolValue) initialize();
+    guard(QStringLiteral("itemChange"), [&] {
+        QQuickItem::itemChange(change, value);
+        if (change == ItemVisibleHasChanged && value.boolValue) initialize();
+    });
 }
 
 void BackgroundScreen::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    layout();
+    guard(QStringLiteral("geometryChange"), [&] {
+        QQuickItem::geometryChange(newGeometry, oldGeometry);
+        layout();
+    });
 }
 
 }  // namespace caldmere

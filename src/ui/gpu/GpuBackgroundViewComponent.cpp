@@ -3,6 +3,7 @@
 #include "assets/cache/BitmapCacher.h"
 #include "core/util/LogUtil.h"
 #include "framework/Injector.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/Lifecycle.h"
 #include "ui/gpu/BackgroundScreen.h"
 #include "ui/gpu/ScreenNavigator.h"
@@ -60,7 +61,7 @@ void GpuBackgroundViewComponent::onCachedBitmapAvailable(const CachingRequestPtr
         // No GPU image is made in the background: shown once the application is back.
         QObject::disconnect(deferred_);
         QPointer<GpuBackgroundViewComponent> self(this);
-        deferred_ = connect(lifecycle_.get(), &Lifecycle::activated, this, [self, request] {
+        deferred_ = connectGuarded(lifecycle_.get(), &Lifecycle::activated, this, [self, request] {
             if (!self) return;
             QObject::disconnect(self->deferred_);
             self->onCachedBitmapAvailable(request);

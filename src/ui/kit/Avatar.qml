@@ -15,8 +15,10 @@ Item {
     readonly property var animals: ["\uD83D\uDC3C", "\uD83D\uDC2F", "\uD83D\uDC38", "\uD83E\uDD8A", "\uD83D\uDC28",
                                     "\uD83E\uDD81", "\uD83D\uDC35", "\uD83D\uDC30"]
     readonly property string animal: {
+        // Read once: each read of the property copies its whole text.
+        const text = key
         let sum = 0
-        for (let i = 0; i < key.length; ++i) sum = (sum * 37 + key.charCodeAt(i)) % 65521
+        for (let i = 0; i < text.length; ++i) sum = (sum * 37 + text.charCodeAt(i)) % 65521
         return animals[sum % animals.length]
     }
 

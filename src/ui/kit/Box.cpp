@@ -1,4 +1,5 @@
 #include "ui/kit/Box.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -82,7 +83,7 @@ void BoxBorder::setColor(const QColor& color) {
 Box::Box(QQuickItem* parent) : PictureItem(parent) {
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::NoButton);
-    connect(&border_, &BoxBorder::changed, this, [this] { update(); });
+    connectGuarded(&border_, &BoxBorder::changed, this, [this] { update(); });
 }
 
 void Box::setColor(const QColor& color) {
@@ -153,8 +154,10 @@ void Box::paintLook(QPainter& painter, const Look& look, const QSizeF& size) {
 }
 
 void Box::paint(QPainter* painter) {
-    painter->setRenderHint(QPainter::Antialiasing, antialiasing());
-    paintLook(*painter, look(), size());
+    guard(QStringLiteral("paint"), [&] {
+        painter->setRenderHint(QPainter::Antialiasing, antialiasing());
+        paintLook(*painter, look(), size());
+    });
 }
 
 QImage Box::pieces(const Look& look, const QSizeF& size, bool aa, QList<Piece>& out) {
@@ -201,18 +204,21 @@ void Box::draw(QPainter& painter, const Look& look, const QRectF& rect) {
 }
 
 QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    delete old;
-    setShownPicture(QImage());
-    if (width() <= 0 || height() <= 0 || !isVisible() || !window()) return nullptr;
-    const Look look = this->look();
-    if (look.empty()) return nullptr;
-    QList<Piece> parts;
-    const QImage picture = pieces(look, size(), antialiasing(), parts);
-    setShownPicture(picture);
-    // Each piece with a texture over the same pixels.
-    auto* node = new QSGNode;
-    for (const Piece& piece : parts) node->appendChildNode(textureNode(picture, piece.target, piece.source));
-    return node;
+    // The old node goes first, so a throw leaves none.
+    return guard<QSGNode*>(QStringLiteral("updatePaintNode"), nullptr, [&]() -> QSGNode* {
+        delete old;
+        setShownPicture(QImage());
+        if (width() <= 0 || height() <= 0 || !isVisible() || !window()) return nullptr;
+        const Look look = this->look();
+        if (look.empty()) return nullptr;
+        QList<Piece> parts;
+        const QImage picture = pieces(look, size(), antialiasing(), parts);
+        setShownPicture(picture);
+        // Each piece with a texture over the same pixels.
+        auto* node = new QSGNode;
+        for (const Piece& piece : parts) node->appendChildNode(textureNode(picture, piece.target, piece.source));
+        return node;
+    });
 }
 
 }  // namespace caldmere

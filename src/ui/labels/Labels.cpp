@@ -1,5 +1,6 @@
 #include "ui/labels/Labels.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/labels/Fonts.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -206,16 +207,20 @@ void HtmlLabel::relayout() {
 }
 
 void HtmlLabel::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    PictureItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width()) relayout();
+    guard(QStringLiteral("geometryChange"), [&] {
+        PictureItem::geometryChange(newGeometry, oldGeometry);
+        if (newGeometry.width() != oldGeometry.width()) relayout();
+    });
 }
 
 void HtmlLabel::paint(QPainter* painter) {
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, color_);
-    context.clip = paintedArea();
-    painter->setRenderHint(QPainter::Antialiasing);
-    document_->documentLayout()->draw(painter, context);
+    guard(QStringLiteral("paint"), [&] {
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, color_);
+        context.clip = paintedArea();
+        painter->setRenderHint(QPainter::Antialiasing);
+        document_->documentLayout()->draw(painter, context);
+    });
 }
 
 }  // namespace caldmere

@@ -1,5 +1,6 @@
 #include "ui/labels/PaintedLabel.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/Skins.h"
 #include "ui/labels/Fonts.h"
 
@@ -310,15 +311,17 @@ QImage PaintedLabel::render(double scale) {
 }
 
 void PaintedLabel::updatePolish() {
-    syncFilter();
-    measure();
-    // Paint at the scale the window shows the label, so that it stays sharp.
-    const double scale = mapRectToScene(QRectF(0, 0, 1, 1)).width() * (window() ? window()->devicePixelRatio() : 1);
-    if (scale > 0 && !qFuzzyCompare(scale, paintedScale_)) dirty_ = true;
-    if (dirty_) {
-        setTextureSize(QSize(qCeil(width() * scale), qCeil(height() * scale)));
-        update();
-    }
+    guard(QStringLiteral("updatePolish"), [&] {
+        syncFilter();
+        measure();
+        // Paint at the scale the window shows the label, so that it stays sharp.
+        const double scale = mapRectToScene(QRectF(0, 0, 1, 1)).width() * (window() ? window()->devicePixelRatio() : 1);
+        if (scale > 0 && !qFuzzyCompare(scale, paintedScale_)) dirty_ = true;
+        if (dirty_) {
+            setTextureSize(QSize(qCeil(width() * scale), qCeil(height() * scale)));
+            update();
+        }
+    });
 }
 
 double PaintedLabel::scaleFor(const QSize& pixels) const {
@@ -326,7 +329,8 @@ double PaintedLabel::scaleFor(const QSize& pixels) const {
 }
 
 void PaintedLabel::paint(QPainter* painter) {
-    painter->drawImage(QRectF(0, 0, width(), height()), render(scaleFor(pictureSize())));
+    guard(QStringLiteral("paint"),
+          [&] { painter->drawImage(QRectF(0, 0, width(), height()), render(scaleFor(pictureSize()))); });
 }
 
 QImage PaintedLabel::rasterize(const QSize& pixels) { return render(scaleFor(pixels)); }
@@ -358,20 +362,24 @@ QString PaintedLabel::pictureKey() const {
 }
 
 QSGNode* PaintedLabel::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
-    QSGNode* node = PictureItem::updatePaintNode(old, data);
-    if (node) {
-        paintedScale_ = scaleFor(pictureSize());
-        if (dirty_) {
-            dirty_ = false;
-            Q_EMIT painted();
+    return guard(QStringLiteral("updatePaintNode"), old, [&]() -> QSGNode* {
+        QSGNode* node = PictureItem::updatePaintNode(old, data);
+        if (node) {
+            paintedScale_ = scaleFor(pictureSize());
+            if (dirty_) {
+                dirty_ = false;
+                Q_EMIT painted();
+            }
         }
-    }
-    return node;
+        return node;
+    });
 }
 
 void PaintedLabel::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    PictureItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) invalidate();
+    guard(QStringLiteral("geometryChange"), [&] {
+        PictureItem::geometryChange(newGeometry, oldGeometry);
+        if (newGeometry.size() != oldGeometry.size()) invalidate();
+    });
 }
 
 void PaintedLabel::followTheme() {
@@ -384,16 +392,18 @@ void PaintedLabel::followTheme() {
 }
 
 void PaintedLabel::itemChange(ItemChange change, const ItemChangeData& value) {
-    PictureItem::itemChange(change, value);
-    if (change != ItemSceneChange) return;
-    if (watched_) watched_->disconnect(this);
-    watched_ = value.window;
-    if (watched_) {
-        followTheme();
-        connect(watched_, &QWindow::widthChanged, this, [this] { polish(); });
-        connect(watched_, &QWindow::heightChanged, this, [this] { polish(); });
-        polish();
-    }
+    guard(QStringLiteral("itemChange"), [&] {
+        PictureItem::itemChange(change, value);
+        if (change != ItemSceneChange) return;
+        if (watched_) watched_->disconnect(this);
+        watched_ = value.window;
+        if (watched_) {
+            followTheme();
+            connectGuarded(watched_, &QWindow::widthChanged, this, [this] { polish(); });
+            connectGuarded(watched_, &QWindow::heightChanged, this, [this] { polish(); });
+            polish();
+        }
+    });
 }
 
 }  // namespace caldmere

@@ -1,6 +1,7 @@
 #include "ui/popups/AbstractNavigationAscenderPopupComponent.h"
 
 #include "framework/Injector.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/MainViewManager.h"
 #include "ui/NavigationBar.h"
 #include "ui/Stage.h"
@@ -22,11 +23,21 @@ public:
     }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-    void touchEvent(QTouchEvent* event) override { event->accept(); }
-    void wheelEvent(QWheelEvent* event) override { event->accept(); }
-    void hoverEnterEvent(QHoverEvent* event) override { event->accept(); }
+    void mousePressEvent(QMouseEvent* event) override {
+        guard(QStringLiteral("mousePressEvent"), [&] { event->accept(); });
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        guard(QStringLiteral("mouseReleaseEvent"), [&] { event->accept(); });
+    }
+    void touchEvent(QTouchEvent* event) override {
+        guard(QStringLiteral("touchEvent"), [&] { event->accept(); });
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        guard(QStringLiteral("wheelEvent"), [&] { event->accept(); });
+    }
+    void hoverEnterEvent(QHoverEvent* event) override {
+        guard(QStringLiteral("hoverEnterEvent"), [&] { event->accept(); });
+    }
 };
 
 std::shared_ptr<Clock> lookUpClock() {
@@ -217,15 +228,15 @@ void AbstractNavigationAscenderPopupComponent::watch(bool on) {
     for (const auto& each : watches_) QObject::disconnect(each);
     watches_.clear();
     if (!on || !bar_) return;
-    watches_.push_back(connect(bar_, &QQuickItem::widthChanged, this, [this] { monitorBounds(); }));
-    watches_.push_back(connect(bar_, &QQuickItem::heightChanged, this, [this] { monitorBounds(); }));
-    watches_.push_back(connect(this, &QQuickItem::xChanged, this, [this] { layoutHere(); }));
-    watches_.push_back(connect(this, &QQuickItem::yChanged, this, [this] { layoutHere(); }));
+    watches_.push_back(connectGuarded(bar_, &QQuickItem::widthChanged, this, [this] { monitorBounds(); }));
+    watches_.push_back(connectGuarded(bar_, &QQuickItem::heightChanged, this, [this] { monitorBounds(); }));
+    watches_.push_back(connectGuarded(this, &QQuickItem::xChanged, this, [this] { layoutHere(); }));
+    watches_.push_back(connectGuarded(this, &QQuickItem::yChanged, this, [this] { layoutHere(); }));
     for (QQuickItem* view : MainViewManager::views())
-        watches_.push_back(connect(view, &QQuickItem::visibleChanged, this, [this] { coverParts(); }));
+        watches_.push_back(connectGuarded(view, &QQuickItem::visibleChanged, this, [this] { coverParts(); }));
     if (QQuickWindow* shown = window()) {
-        watches_.push_back(connect(shown, &QWindow::widthChanged, this, [this] { onAppResize(); }));
-        watches_.push_back(connect(shown, &QWindow::heightChanged, this, [this] { onAppResize(); }));
+        watches_.push_back(connectGuarded(shown, &QWindow::widthChanged, this, [this] { onAppResize(); }));
+        watches_.push_back(connectGuarded(shown, &QWindow::heightChanged, this, [this] { onAppResize(); }));
     }
 }
 

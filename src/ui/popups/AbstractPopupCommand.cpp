@@ -1,6 +1,7 @@
 #include "ui/popups/AbstractPopupCommand.h"
 
 #include "core/events/PopupEvent.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/Stage.h"
 #include "ui/popups/PopupLayer.h"
 #include "ui/popups/PopupQueue.h"
@@ -45,7 +46,7 @@ void AbstractPopupCommand::createInstance() {
 
 void AbstractPopupCommand::configurePopup() {
     std::weak_ptr<Command> weak = weak_from_this();
-    fitWatch_ = QObject::connect(popup_, &AbstractSkinnablePopupComponent::initialized, popup_, [weak] {
+    fitWatch_ = connectGuarded(popup_, &AbstractSkinnablePopupComponent::initialized, popup_, [weak] {
         if (auto self = std::static_pointer_cast<AbstractPopupCommand>(weak.lock())) self->fit();
     });
 }

@@ -1,6 +1,7 @@
 #include "ui/popups/AbstractSkinnablePopupComponent.h"
 
 #include "core/events/PopupEvent.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/Stage.h"
 #include "ui/popups/PopupLayer.h"
 #include "ui/popups/PressRelay.h"
@@ -85,8 +86,8 @@ void AbstractSkinnablePopupComponent::skinAttached() {
     if (QQuickItem* item = skin()) {
         item->setTransformOrigin(QQuickItem::TopLeft);
         item->setScale(skinScale_);
-        connect(item, &QQuickItem::implicitWidthChanged, this, &AbstractSkinnablePopupComponent::measureSkin);
-        connect(item, &QQuickItem::implicitHeightChanged, this, &AbstractSkinnablePopupComponent::measureSkin);
+        connectGuarded(item, &QQuickItem::implicitWidthChanged, this, &AbstractSkinnablePopupComponent::measureSkin);
+        connectGuarded(item, &QQuickItem::implicitHeightChanged, this, &AbstractSkinnablePopupComponent::measureSkin);
     }
     measureSkin();
     listenToCloseButton(true);
@@ -111,9 +112,11 @@ void AbstractSkinnablePopupComponent::measureSkin() {
 }
 
 void AbstractSkinnablePopupComponent::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    // The skin keeps its natural size under its fitting scale; the popup's own box is what shows.
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (QQuickItem* item = skin(); item && skinScale_ > 0) item->setSize(newGeometry.size() / skinScale_);
+    guard(QStringLiteral("geometryChange"), [&] {
+        // The skin keeps its natural size under its fitting scale; the popup's own box is what shows.
+        QQuickItem::geometryChange(newGeometry, oldGeometry);
+        if (QQuickItem* item = skin(); item && skinScale_ > 0) item->setSize(newGeometry.size() / skinScale_);
+    });
 }
 
 }  // namespace caldmere

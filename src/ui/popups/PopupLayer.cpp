@@ -1,6 +1,7 @@
 #include "ui/popups/PopupLayer.h"
 
 #include "framework/Injector.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/Lifecycle.h"
 #include "ui/Stage.h"
 #include "ui/popups/PopupUtil.h"
@@ -29,18 +30,28 @@ ModalCover::ModalCover(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 QSGNode* ModalCover::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* node = static_cast<QSGSimpleRectNode*>(old);
-    if (!node) node = new QSGSimpleRectNode();
-    // The ink of the theme, dimmed: the popup stands out and the screen below stays readable.
-    node->setColor(QColor(0x00, 0x19, 0x4C, 160));
-    node->setRect(boundingRect());
-    return node;
+    return guard(QStringLiteral("updatePaintNode"), old, [&]() -> QSGNode* {
+        auto* node = static_cast<QSGSimpleRectNode*>(old);
+        if (!node) node = new QSGSimpleRectNode();
+        // The ink of the theme, dimmed: the popup stands out and the screen below stays readable.
+        node->setColor(QColor(0x00, 0x19, 0x4C, 160));
+        node->setRect(boundingRect());
+        return node;
+    });
 }
 
-void ModalCover::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void ModalCover::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void ModalCover::touchEvent(QTouchEvent* event) { event->accept(); }
-void ModalCover::wheelEvent(QWheelEvent* event) { event->accept(); }
+void ModalCover::mousePressEvent(QMouseEvent* event) {
+    guard(QStringLiteral("mousePressEvent"), [&] { event->accept(); });
+}
+void ModalCover::mouseReleaseEvent(QMouseEvent* event) {
+    guard(QStringLiteral("mouseReleaseEvent"), [&] { event->accept(); });
+}
+void ModalCover::touchEvent(QTouchEvent* event) {
+    guard(QStringLiteral("touchEvent"), [&] { event->accept(); });
+}
+void ModalCover::wheelEvent(QWheelEvent* event) {
+    guard(QStringLiteral("wheelEvent"), [&] { event->accept(); });
+}
 
 Stage* PopupLayer::stage() {
     static QPointer<Stage> cached;
@@ -90,8 +101,8 @@ void PopupLayer::add(QQuickItem* popup, bool modal) {
         popup->setProperty(coverProperty, QVariant::fromValue<QObject*>(cover));
         auto fill = [cover, popups] { cover->setSize(popups->size()); };
         fill();
-        QObject::connect(popups, &QQuickItem::widthChanged, cover, fill);
-        QObject::connect(popups, &QQuickItem::heightChanged, cover, fill);
+        connectGuarded(popups, &QQuickItem::widthChanged, cover, fill);
+        connectGuarded(popups, &QQuickItem::heightChanged, cover, fill);
         QObject::connect(popup, &QObject::destroyed, cover, &QObject::deleteLater);
     } else if (!modal && cover) {
         popup->setProperty(coverProperty, QVariant());

@@ -21,7 +21,7 @@ bool PressRelay::connect(QObject* part, QObject* context, std::function<void()> 
         relay->setParent(part);
         QObject::connect(context, &QObject::destroyed, relay, &QObject::deleteLater);
         const QMetaMethod fire = relay->metaObject()->method(relay->metaObject()->indexOfSlot("fire()"));
-        QObject::connect(part, method, relay, fire);
+        QObject::connect(part, method, relay, fire);  // meta call
         return true;
     }
     return false;

@@ -7,6 +7,7 @@
 #include "core/events/ModelUpdateEvent.h"
 #include "core/records/TournamentPlayerDTO.h"
 #include "core/util/Model.h"
+#include "core/util/PlayerName.h"
 #include "features/room/models/TournamentModel.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +208,23 @@ TEST_F(TournamentPanel, ShowsThreeRowsWithThePlayersOwnInWhite) {
     EXPECT_EQ(panel->currentSkinState(), before);
     EXPECT_EQ(panel->leaderboard().size(), 3);
     Model::setUserId(QString());
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+// A leaderboard name comes from outside: a row picks its picture from the name held to the longest a
+// name may be, not from a megabyte of it each time the board moves.
+TEST_F(TournamentPanel, AMegabyteNameOnTheBoardIsHeldToANamesLength) {
+    panels->model->setIsInitialized(true);
+    Json flood = player("f", 9);
+    flood["name"] = std::string(1024 * 1024, 'f');
+    panels->model->addPlayers({flood, player("b", 8)});
+    panels->model->refreshLeaderboard();
+    update("running", 30);
+    ASSERT_EQ(panel->leaderboard().size(), 2);
+    EXPECT_EQ(panel->leaderboard()[0].toMap()[QStringLiteral("avatarKey")].toString(),
+              QString(PlayerName::MaxLength, u'f') + QChar(0x2026));
+    EXPECT_EQ(panel->leaderboard()[1].toMap()[QStringLiteral("avatarKey")].toString(), QStringLiteral("Pb"));
+    driver.advance(50);
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 

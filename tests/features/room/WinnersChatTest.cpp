@@ -7,6 +7,7 @@
 #include "core/events/ModelUpdateEvent.h"
 #include "core/events/SlotsEvent.h"
 #include "core/util/Model.h"
+#include "core/util/PlayerName.h"
 #include "net/channel/Serializers.h"
 #include "platform/extensions/AndroidUtility.h"
 
@@ -15,6 +16,7 @@
 #include <QInputMethod>
 #include <QPointer>
 #include <QQuickWindow>
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -95,18 +97,33 @@ TEST_P(RoomPanels, ABingoAddsItsRowAndLeavesTheShownRowsAsTheyAre) {
     EXPECT_EQ(itemsOf<WinnerIRComponent>(panels->winners).size(), 3u);
 }
 
-// Any player on the room's exchange can name the winner of a bingo; a megabyte name shows cut as a
-// chat line's is, rather than holding the room for seconds while its row lays it out.
-TEST_P(RoomPanels, AMegabyteWinnerNameIsCutAndTheListStaysResponsive) {
+// Any player on the room's exchange can name the winner of a bingo: the list keeps and draws a name
+// held to the longest a player's name may be, so a round of megabyte names neither stays in memory
+// to the next countdown nor holds the room while its rows lay them out and pick their pictures.
+TEST_P(RoomPanels, MegabyteWinnerNamesAreKeptAndDrawnHeldToANamesLength) {
     const std::string flood(1024 * 1024, 'w');
+    constexpr int Winners = 8;
     QElapsedTimer timer;
     timer.start();
-    panels->bingo(winner(flood.c_str()), 1);
-    rows();
-    EXPECT_LT(timer.elapsed(), 5000);
+    for (int call = 0; call < Winners; ++call) panels->bingo(winner(flood.c_str()), call + 1);
+    const auto shown = rows();
+    const qint64 took = timer.elapsed();
+    qsizetype kept = 0;
+    for (const auto& held : panels->winners->winners()) kept += held->displayName.size();
+    std::cout << "[ figures  ] " << Winners << " megabyte names: " << took << " ms, " << kept << " characters kept"
+              << std::endl;
+    EXPECT_LT(took, 1500);
+    EXPECT_LE(kept, Winners * (PlayerName::MaxLength + 1));
+    ASSERT_EQ(panels->winners->winnerCount(), Winners);
     const auto found = itemsOf<WinnerIRComponent>(panels->winners);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0]->displayName(), QString(ChatComponent::LINE_LENGTH_LIMIT, u'w') + QChar(0x2026));
+    ASSERT_FALSE(found.empty());
+    for (WinnerIRComponent* row : found)
+        EXPECT_EQ(row->displayName(), QString(PlayerName::MaxLength, u'w') + QChar(0x2026));
+    // A name of the longest length stands whole, and the cut falls between characters.
+    const QString longest(PlayerName::MaxLength, u'n');
+    EXPECT_EQ(PlayerName::held(longest), longest);
+    EXPECT_EQ(PlayerName::held(QString(PlayerName::MaxLength - 1, u'x') + QStringLiteral("\U0001F600!")),
+              QString(PlayerName::MaxLength - 1, u'x') + QChar(0x2026));
 }
 
 // Any player on the room's exchange can call bingos as fast as the broker carries them: the list

@@ -2,6 +2,7 @@
 
 #include "core/util/LogUtil.h"
 #include "features/adverts/notification/LocalPushNotificationManager.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/Settings.h"
 #include "platform/extensions/Notifications.h"
 
@@ -27,17 +28,17 @@ void InitializeGameThriveCommand::execute() {
     static const char* const LISTENING = "caldmereListening";
     if (push->property(LISTENING).toBool()) return;
     push->setProperty(LISTENING, true);
-    QObject::connect(push.get(), &PushNotifications::registered,
-                     [](const QString&) { LogUtil::info(QStringLiteral("push: the device is registered")); });
-    QObject::connect(push.get(), &PushNotifications::registrationFailed, [](const QString& id, const QString& message) {
+    connectGuarded(push.get(), &PushNotifications::registered,
+                   [](const QString&) { LogUtil::info(QStringLiteral("push: the device is registered")); });
+    connectGuarded(push.get(), &PushNotifications::registrationFailed, [](const QString& id, const QString& message) {
         LogUtil::info(QStringLiteral("push: registration failed"), {id, message});
     });
     const auto logArrival = [](const QVariantMap& payload, int badge, const QString& title) {
         LogUtil::info(QStringLiteral("push: notification"), {payload, badge, title});
     };
-    QObject::connect(push.get(), &PushNotifications::notificationReceived, logArrival);
-    QObject::connect(push.get(), &PushNotifications::resumedFromNotification, logArrival);
-    QObject::connect(push.get(), &PushNotifications::alertDismissed, logArrival);
+    connectGuarded(push.get(), &PushNotifications::notificationReceived, logArrival);
+    connectGuarded(push.get(), &PushNotifications::resumedFromNotification, logArrival);
+    connectGuarded(push.get(), &PushNotifications::alertDismissed, logArrival);
 }
 
 }  // namespace caldmere

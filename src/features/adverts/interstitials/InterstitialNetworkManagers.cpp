@@ -5,6 +5,7 @@
 #include "features/adverts/interstitials/AdvertConstants.h"
 #include "features/adverts/reward/ApplovinRewardVideoManager.h"
 #include "features/adverts/reward/VungleRewardVideoManager.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/Lifecycle.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ IInterstitialNetworkManager::Raiser AbstractInterstitialNetworkManager::raiser(
 void AbstractInterstitialNetworkManager::listen(const std::shared_ptr<AdvertNetwork>& network,
                                                 std::function<void(const AdvertNetwork::Notice&)> handler) {
     if (!network) return;
-    connections_ << QObject::connect(network.get(), &AdvertNetwork::notice, std::move(handler));
+    connections_ << connectGuarded(network.get(), &AdvertNetwork::notice, std::move(handler));
 }
 
 // ---- AppLovin
@@ -198,8 +199,8 @@ void SupersonicAdsManager::init() {
         log(QStringLiteral("SuperSonic cannot be run on simulators"));
         return;
     }
-    connections_ << QObject::connect(lifecycle.get(), &Lifecycle::activated, [this] { network_->setPaused(false); });
-    connections_ << QObject::connect(lifecycle.get(), &Lifecycle::deactivated, [this] { network_->setPaused(true); });
+    connections_ << connectGuarded(lifecycle.get(), &Lifecycle::activated, [this] { network_->setPaused(false); });
+    connections_ << connectGuarded(lifecycle.get(), &Lifecycle::deactivated, [this] { network_->setPaused(true); });
     listen(network_, [this](const AdvertNetwork::Notice& notice) { onNotice(notice); });
     available_ = false;
     enabledForUser_ = false;

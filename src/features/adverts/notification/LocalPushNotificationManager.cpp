@@ -1,6 +1,7 @@
 #include "features/adverts/notification/LocalPushNotificationManager.h"
 
 #include "framework/Event.h"
+#include "platform/ErrorBarrier.h"
 
 #include <cmath>
 
@@ -17,9 +18,9 @@ public:
 LocalPushNotificationManager::LocalPushNotificationManager() {
     supported_ = extension->isSupported();
     if (supported_)
-        actions_ = QObject::connect(
-            extension.get(), &LocalNotifications::notificationAction,
-            [this](const QString& id) { events_.dispatch(std::make_shared<NotificationActionEvent>(id)); });
+        actions_ = connectGuarded(extension.get(), &LocalNotifications::notificationAction, [this](const QString& id) {
+            events_.dispatch(std::make_shared<NotificationActionEvent>(id));
+        });
 }
 
 LocalPushNotificationManager::~LocalPushNotificationManager() { QObject::disconnect(actions_); }

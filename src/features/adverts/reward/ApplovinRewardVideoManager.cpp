@@ -1,4 +1,5 @@
 #include "features/adverts/reward/ApplovinRewardVideoManager.h"
+#include "platform/ErrorBarrier.h"
 
 namespace caldmere {
 
@@ -19,8 +20,8 @@ std::shared_ptr<ApplovinRewardVideoManager> ApplovinRewardVideoManager::instance
 void ApplovinRewardVideoManager::initializeListeners() {
     if (listeningOnce_ || !network_) return;
     listeningOnce_ = true;
-    listening_ = QObject::connect(network_.get(), &AdvertNetwork::notice,
-                                  [this](const AdvertNetwork::Notice& notice) { onNotice(notice); });
+    listening_ = connectGuarded(network_.get(), &AdvertNetwork::notice,
+                                [this](const AdvertNetwork::Notice& notice) { onNotice(notice); });
 }
 
 void ApplovinRewardVideoManager::disposeListeners() {

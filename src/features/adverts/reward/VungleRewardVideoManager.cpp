@@ -1,6 +1,7 @@
 #include "features/adverts/reward/VungleRewardVideoManager.h"
 
 #include "assets/PlatformInfo.h"
+#include "platform/ErrorBarrier.h"
 
 namespace caldmere {
 
@@ -31,8 +32,8 @@ bool VungleRewardVideoManager::checkVungle() {
 void VungleRewardVideoManager::initializeListeners() {
     if (listening_ || !network_) return;
     listening_ = true;
-    connection_ = QObject::connect(network_.get(), &AdvertNetwork::notice,
-                                   [this](const AdvertNetwork::Notice& notice) { onNotice(notice); });
+    connection_ = connectGuarded(network_.get(), &AdvertNetwork::notice,
+                                 [this](const AdvertNetwork::Notice& notice) { onNotice(notice); });
 }
 
 void VungleRewardVideoManager::disposeListeners() {

@@ -1,4 +1,5 @@
 #include "features/adverts/views/TestAdvertMediator.h"
+#include "platform/ErrorBarrier.h"
 
 namespace caldmere {
 
@@ -8,13 +9,12 @@ void TestAdvertMediator::connectView() {
          {extensions->applovin, extensions->chartboost, extensions->vungle, extensions->supersonic}) {
         auto* desktop = dynamic_cast<DesktopAdvertNetwork*>(network.get());
         if (!desktop) continue;
-        connections_ << QObject::connect(desktop, &DesktopAdvertNetwork::advertShown, view,
-                                         [this, desktop] { onShown(desktop); });
-        connections_ << QObject::connect(desktop, &DesktopAdvertNetwork::advertHidden, view,
-                                         [this, desktop] { onHidden(desktop); });
+        connections_ << connectGuarded(desktop, &DesktopAdvertNetwork::advertShown, view,
+                                       [this, desktop] { onShown(desktop); });
+        connections_ << connectGuarded(desktop, &DesktopAdvertNetwork::advertHidden, view,
+                                       [this, desktop] { onHidden(desktop); });
     }
-    connections_ << QObject::connect(view, &TestAdvertScreen::closed, view,
-                                     [this](bool watched) { onClosed(watched); });
+    connections_ << connectGuarded(view, &TestAdvertScreen::closed, view, [this](bool watched) { onClosed(watched); });
 }
 
 void TestAdvertMediator::onShown(DesktopAdvertNetwork* network) {

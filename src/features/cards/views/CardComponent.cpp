@@ -21,6 +21,7 @@
 #include "core/records/PowerupVO.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/OverlayEvent.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/Random.h"
 #include "ui/buttons/UIButton.h"
 
@@ -67,7 +68,7 @@ void CardComponent::postConstructDispatch() {
 
 void CardComponent::skinAttached() {
     if (auto* button = part<UIButton>(QStringLiteral("bingoButton"))) {
-        QObject::connect(button, &UIButton::uiClick, this, [this] { onBingoButtonClick(); });
+        connectGuarded(button, &UIButton::uiClick, this, [this] { onBingoButtonClick(); });
         syncBingoButton();
     }
     reset();

@@ -7,6 +7,7 @@
 #include "features/cards/views/CardComponent.h"
 #include "features/cards/views/CardSquares.h"
 #include "framework/Injector.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/AbstractSkinnableComponent.h"
 #include "ui/SymbolVisualElement.h"
 
@@ -61,15 +62,15 @@ CardNumberItemRenderer::CardNumberItemRenderer(QQuickItem* parent) : QQuickItem(
     setHeight(80);
     cell_ = std::make_shared<CardNumberVO>(-1);
     // The face lies in the card's picture; the pops and a power-up's number are the square's own.
-    connect(this, &CardNumberItemRenderer::drawn, this, [this] {
+    connectGuarded(this, &CardNumberItemRenderer::drawn, this, [this] {
         if (faces_) faces_->refresh();
         showPowerup();
         polish();
     });
-    connect(this, &CardNumberItemRenderer::alertChanged, this, [this] {
+    connectGuarded(this, &CardNumberItemRenderer::alertChanged, this, [this] {
         if (faces_) faces_->refresh();
     });
-    connect(this, &CardNumberItemRenderer::popChanged, this, [this] { polish(); });
+    connectGuarded(this, &CardNumberItemRenderer::popChanged, this, [this] { polish(); });
 }
 
 CardNumberItemRenderer::~CardNumberItemRenderer() {
@@ -109,26 +110,32 @@ void CardNumberItemRenderer::showPowerup() {
 }
 
 void CardNumberItemRenderer::updatePolish() {
-    // Drawn at the scale the window shows the square, as its labels were.
-    const double scale = window() ? std::max(1, qCeil(80 * CardSquares::pixelScale(this))) / 80.0 : 1.0;
-    numberPicture_ =
-        drawsOwnNumber() ? CardSquares::numberPicture(numberText_, textColor_, outlined(), scale) : QImage();
-    popPicture_ = popOpacity_ > 0 ? CardSquares::popPicture(popText_, popColor_, scale) : QImage();
-    update();
+    guard(QStringLiteral("updatePolish"), [&] {
+        // Drawn at the scale the window shows the square, as its labels were.
+        const double scale = window() ? std::max(1, qCeil(80 * CardSquares::pixelScale(this))) / 80.0 : 1.0;
+        numberPicture_ =
+            drawsOwnNumber() ? CardSquares::numberPicture(numberText_, textColor_, outlined(), scale) : QImage();
+        popPicture_ = popOpacity_ > 0 ? CardSquares::popPicture(popText_, popColor_, scale) : QImage();
+        update();
+    });
 }
 
 QSGNode* CardNumberItemRenderer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    delete old;
-    if (!window() || (numberPicture_.isNull() && popPicture_.isNull())) return nullptr;
-    auto* node = new QSGNode;
-    if (!numberPicture_.isNull()) node->appendChildNode(pictureNode(window(), numberPicture_, QRectF(0, 0, 80, 80)));
-    if (!popPicture_.isNull()) {
-        auto* fade = new QSGOpacityNode;
-        fade->setOpacity(popOpacity_);
-        fade->appendChildNode(pictureNode(window(), popPicture_, QRectF(0, 24 + popY_, 80, 30)));
-        node->appendChildNode(fade);
-    }
-    return node;
+    // The old node goes first, so a throw leaves none.
+    return guard<QSGNode*>(QStringLiteral("updatePaintNode"), nullptr, [&]() -> QSGNode* {
+        delete old;
+        if (!window() || (numberPicture_.isNull() && popPicture_.isNull())) return nullptr;
+        auto* node = new QSGNode;
+        if (!numberPicture_.isNull())
+            node->appendChildNode(pictureNode(window(), numberPicture_, QRectF(0, 0, 80, 80)));
+        if (!popPicture_.isNull()) {
+            auto* fade = new QSGOpacityNode;
+            fade->setOpacity(popOpacity_);
+            fade->appendChildNode(pictureNode(window(), popPicture_, QRectF(0, 24 + popY_, 80, 30)));
+            node->appendChildNode(fade);
+        }
+        return node;
+    });
 }
 
 QColor CardNumberItemRenderer::numberColor(qint32 number) {
@@ -386,7 +393,9 @@ void CardNumberItemRenderer::stopDaubAlert() {
     if (was) Q_EMIT alertChanged();
 }
 
-void CardNumberItemRenderer::mousePressEvent(QMouseEvent* event) { event->setAccepted(tap()); }
+void CardNumberItemRenderer::mousePressEvent(QMouseEvent* event) {
+    guard(QStringLiteral("mousePressEvent"), [&] { event->setAccepted(tap()); });
+}
 
 bool CardNumberItemRenderer::tap() {
     if (!tapEnabled_) return false;

@@ -4,6 +4,7 @@
 #include "core/records/GameRoomVO.h"
 #include "features/cards/views/CardComponent.h"
 #include "features/cards/views/OverlayEvent.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/SymbolVisualElement.h"
 
 namespace caldmere {
@@ -106,7 +107,7 @@ void CardOverlayGroup::show(const QString& name) {
     mcve_ = element;
     mcveName_ = symbol;
     if (!symbol.isEmpty()) {
-        QObject::connect(element, &SymbolVisualElement::assetLoaded, this, [this] { onAssetLoaded(); });
+        connectGuarded(element, &SymbolVisualElement::assetLoaded, this, [this] { onAssetLoaded(); });
         element->setLinkageName(symbol);
         const bool powerUp = name == OverlayEvent::PAY_OVERLAY || name == OverlayEvent::XP_OVERLAY;
         if (stillFrames_ || powerUp)

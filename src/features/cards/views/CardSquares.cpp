@@ -2,6 +2,7 @@
 
 #include "assets/EmbeddedFonts.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/kit/Box.h"
 #include "ui/labels/Fonts.h"
 #include "ui/labels/Labels.h"
@@ -116,8 +117,10 @@ std::vector<CardNumberItemRenderer*> CardSquares::squares() const {
 void CardSquares::mousePressEvent(QMouseEvent* event) {
     // Taken when the square takes it; otherwise it goes on to what lies below, as it did past the
     // square.
-    CardNumberItemRenderer* square = squareAt(event->position());
-    event->setAccepted(square && square->tap());
+    guard(QStringLiteral("mousePressEvent"), [&] {
+        CardNumberItemRenderer* square = squareAt(event->position());
+        event->setAccepted(square && square->tap());
+    });
 }
 
 void CardSquares::add(CardNumberItemRenderer* square) {
@@ -153,42 +156,46 @@ QImage CardSquares::popPicture(const QString& text, const QColor& color, double 
 }
 
 void CardSquares::updatePolish() {
-    picture_ = QImage();
-    if (!window() || !isVisible() || width() <= 0 || height() <= 0) {
+    guard(QStringLiteral("updatePolish"), [&] {
+        picture_ = QImage();
+        if (!window() || !isVisible() || width() <= 0 || height() <= 0) {
+            update();
+            return;
+        }
+        // The picture covers the whole pixels under the item, its origin on one of them, so that the
+        // renderer lays it down as it is.
+        const double dpr = window()->devicePixelRatio();
+        const double scale = pixelScale(this);
+        const QPointF origin = mapToScene(QPointF(0, 0)) * dpr;
+        const QRectF shown(origin, QSizeF(width() * scale, height() * scale));
+        const QRect pixels(QPoint(int(std::floor(shown.left())), int(std::floor(shown.top()))),
+                           QPoint(int(std::ceil(shown.right())) - 1, int(std::ceil(shown.bottom())) - 1));
+        if (pixels.isEmpty() || scale <= 0) {
+            update();
+            return;
+        }
+        QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        paintOn(image, [&](QPainter& painter) {
+            // Pictures are laid down as the renderer lays down a texture: smoothed, their edges not
+            // antialiased.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.translate(origin - QPointF(pixels.topLeft()));
+            painter.scale(scale, scale);
+            for (const auto& square : squares_)
+                if (square) paintFace(painter, *square, scale);
+        });
+        picture_ = image;
+        pictureRect_ = QRectF((QPointF(pixels.topLeft()) - origin) / scale, QSizeF(pixels.size()) / scale);
         update();
-        return;
-    }
-    // The picture covers the whole pixels under the item, its origin on one of them, so that the
-    // renderer lays it down as it is.
-    const double dpr = window()->devicePixelRatio();
-    const double scale = pixelScale(this);
-    const QPointF origin = mapToScene(QPointF(0, 0)) * dpr;
-    const QRectF shown(origin, QSizeF(width() * scale, height() * scale));
-    const QRect pixels(QPoint(int(std::floor(shown.left())), int(std::floor(shown.top()))),
-                       QPoint(int(std::ceil(shown.right())) - 1, int(std::ceil(shown.bottom())) - 1));
-    if (pixels.isEmpty() || scale <= 0) {
-        update();
-        return;
-    }
-    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    paintOn(image, [&](QPainter& painter) {
-        // Pictures are laid down as the renderer lays down a texture: smoothed, their edges not
-        // antialiased.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.translate(origin - QPointF(pixels.topLeft()));
-        painter.scale(scale, scale);
-        for (const auto& square : squares_)
-            if (square) paintFace(painter, *square, scale);
     });
-    picture_ = image;
-    pictureRect_ = QRectF((QPointF(pixels.topLeft()) - origin) / scale, QSizeF(pixels.size()) / scale);
-    update();
 }
 
 void CardSquares::paint(QPainter* painter) {
-    for (const auto& square : squares_)
-        if (square) paintFace(*painter, *square, 1);
+    guard(QStringLiteral("paint"), [&] {
+        for (const auto& square : squares_)
+            if (square) paintFace(*painter, *square, 1);
+    });
 }
 
 void CardSquares::paintFace(QPainter& painter, const CardNumberItemRenderer& square, double scale) {
@@ -231,24 +238,29 @@ void CardSquares::paintFace(QPainter& painter, const CardNumberItemRenderer& squ
 }
 
 QSGNode* CardSquares::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    delete old;
-    setShownPicture(picture_);
-    if (picture_.isNull()) return nullptr;
-    QSGSimpleTextureNode* node = textureNode(picture_, pictureRect_);
-    return node;
+    // The old node goes first, so a throw leaves none.
+    return guard<QSGNode*>(QStringLiteral("updatePaintNode"), nullptr, [&]() -> QSGNode* {
+        delete old;
+        setShownPicture(picture_);
+        if (picture_.isNull()) return nullptr;
+        QSGSimpleTextureNode* node = textureNode(picture_, pictureRect_);
+        return node;
+    });
 }
 
 void CardSquares::itemChange(ItemChange change, const ItemChangeData& value) {
-    PictureItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged) refresh();
-    if (change != ItemSceneChange) return;
-    if (watched_) watched_->disconnect(this);
-    watched_ = value.window;
-    if (watched_) {
-        connect(watched_, &QWindow::widthChanged, this, [this] { refresh(); });
-        connect(watched_, &QWindow::heightChanged, this, [this] { refresh(); });
-        refresh();
-    }
+    guard(QStringLiteral("itemChange"), [&] {
+        PictureItem::itemChange(change, value);
+        if (change == ItemVisibleHasChanged) refresh();
+        if (change != ItemSceneChange) return;
+        if (watched_) watched_->disconnect(this);
+        watched_ = value.window;
+        if (watched_) {
+            connectGuarded(watched_, &QWindow::widthChanged, this, [this] { refresh(); });
+            connectGuarded(watched_, &QWindow::heightChanged, this, [this] { refresh(); });
+            refresh();
+        }
+    });
 }
 
 }  // namespace caldmere

@@ -19,6 +19,7 @@
 #include "core/events/TutorialEvent.h"
 #include "core/records/GameRoomVO.h"
 #include "features/cards/views/CardComponent.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/SymbolVisualElement.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopupQueue.h"
@@ -178,7 +179,7 @@ void GameComponent::skinAttached() {
             if (held) held->setActive(false);
         });
         setFixCardPrice(0);
-        fixClick_ = QObject::connect(button, &UIButton::uiClick, this, [this] { onResetButtonClick(); });
+        fixClick_ = connectGuarded(button, &UIButton::uiClick, this, [this] { onResetButtonClick(); });
     }
 }
 

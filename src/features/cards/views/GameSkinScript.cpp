@@ -8,6 +8,7 @@
 #include "features/cards/views/CardComponent.h"
 #include "features/cards/views/ColorTransform.h"
 #include "framework/Injector.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/AnimUtil.h"
 #include "ui/SymbolVisualElement.h"
 #include "ui/buttons/UIButton.h"
@@ -49,17 +50,20 @@ QQuickItem* GameSkinScript::skinPart(const QString& name) const {
 }
 
 void GameSkinScript::componentComplete() {
-    QQuickItem::componentComplete();
-    globe_ = qobject_cast<SymbolVisualElement*>(skinPart(QStringLiteral("BConnectingGlobe")));
-    pointer_ = qobject_cast<SymbolVisualElement*>(skinPart(QStringLiteral("buyCardsTutorialElement")));
-    chooseLabel_ = skinPart(QStringLiteral("chooseLabel"));
-    if (globe_) {
-        // The globe turns only while the connecting look shows it.
-        QObject::connect(globe_, &QQuickItem::visibleChanged, this, [this] { playGlobe(globe_->isVisible()); });
-        QObject::connect(globe_, &SymbolVisualElement::assetLoaded, this, [this] { playGlobe(globe_->isVisible()); });
-    }
-    if (pointer_) QObject::connect(pointer_, &SymbolVisualElement::assetLoaded, this, [this] { onPointerLoaded(); });
-    if (chooseLabel_) QObject::connect(chooseLabel_, &QQuickItem::visibleChanged, this, [this] { applyPointerRule(); });
+    guard(QStringLiteral("componentComplete"), [&] {
+        QQuickItem::componentComplete();
+        globe_ = qobject_cast<SymbolVisualElement*>(skinPart(QStringLiteral("BConnectingGlobe")));
+        pointer_ = qobject_cast<SymbolVisualElement*>(skinPart(QStringLiteral("buyCardsTutorialElement")));
+        chooseLabel_ = skinPart(QStringLiteral("chooseLabel"));
+        if (globe_) {
+            // The globe turns only while the connecting look shows it.
+            connectGuarded(globe_, &QQuickItem::visibleChanged, this, [this] { playGlobe(globe_->isVisible()); });
+            connectGuarded(globe_, &SymbolVisualElement::assetLoaded, this, [this] { playGlobe(globe_->isVisible()); });
+        }
+        if (pointer_) connectGuarded(pointer_, &SymbolVisualElement::assetLoaded, this, [this] { onPointerLoaded(); });
+        if (chooseLabel_)
+            connectGuarded(chooseLabel_, &QQuickItem::visibleChanged, this, [this] { applyPointerRule(); });
+    });
 }
 
 void GameSkinScript::playGlobe(bool play) {
@@ -93,37 +97,42 @@ std::shared_ptr<Clock> PhoneGameSkinScript::clock() const {
 }
 
 void PhoneGameSkinScript::componentComplete() {
-    GameSkinScript::componentComplete();
-    cardGroup_ = skinPart(QStringLiteral("cardComponentGroup"));
-    zone1_ = skinPart(QStringLiteral("cardZone"));
-    zone2_ = skinPart(QStringLiteral("cardZone2"));
-    selector_ = qobject_cast<SymbolVisualElement*>(skinPart(QStringLiteral("cardzoneSelector")));
-    fixButton_ = qobject_cast<UIButton*>(skinPart(QStringLiteral("fixCardButton")));
-    fixBackground_ = skinPart(QStringLiteral("fcBG"));
-    for (int i = 1; i <= 4; ++i) {
-        auto* slot = qobject_cast<CardComponent*>(skinPart(QStringLiteral("card%1").arg(i)));
-        slots_.emplace_back(slot);
-        if (slot)
+    guard(QStringLiteral("componentComplete"), [&] {
+        GameSkinScript::componentComplete();
+        cardGroup_ = skinPart(QStringLiteral("cardComponentGroup"));
+        zone1_ = skinPart(QStringLiteral("cardZone"));
+        zone2_ = skinPart(QStringLiteral("cardZone2"));
+        selector_ = qobject_cast<SymbolVisualElement*>(skinPart(QStringLiteral("cardzoneSelector")));
+        fixButton_ = qobject_cast<UIButton*>(skinPart(QStringLiteral("fixCardButton")));
+        fixBackground_ = skinPart(QStringLiteral("fcBG"));
+        for (int i = 1; i <= 4; ++i) {
+            auto* slot = qobject_cast<CardComponent*>(skinPart(QStringLiteral("card%1").arg(i)));
+            slots_.emplace_back(slot);
+            if (slot)
+                hooks_.push_back(
+                    slot->viewEvents().on(CardEvent::NOTIFY_UNDAUBED_CALLS, [this](const EventPtr&) { onUndaubed(); }));
+        }
+        if (cardGroup_)
+            connectGuarded(cardGroup_, &QQuickItem::visibleChanged, this, [this] {
+                if (cardGroup_->isVisible()) onCardGroupShown();
+            });
+        if (globe_)
+            connectGuarded(globe_, &SymbolVisualElement::assetLoaded, this, [this] {
+                globe_->setPosition(globe_->position() + QPointF(GLOBE_OFFSET_X, GLOBE_OFFSET_Y));
+            });
+        if (fixButton_)
             hooks_.push_back(
-                slot->viewEvents().on(CardEvent::NOTIFY_UNDAUBED_CALLS, [this](const EventPtr&) { onUndaubed(); }));
-    }
-    if (cardGroup_)
-        QObject::connect(cardGroup_, &QQuickItem::visibleChanged, this, [this] {
-            if (cardGroup_->isVisible()) onCardGroupShown();
-        });
-    if (globe_)
-        QObject::connect(globe_, &SymbolVisualElement::assetLoaded, this,
-                         [this] { globe_->setPosition(globe_->position() + QPointF(GLOBE_OFFSET_X, GLOBE_OFFSET_Y)); });
-    if (fixButton_)
-        hooks_.push_back(
-            fixButton_->viewEvents().on(UIButton::BUTTON_ASSET_LOADED, [this](const EventPtr&) { tryFixArea(); }));
-    showZone(false);
+                fixButton_->viewEvents().on(UIButton::BUTTON_ASSET_LOADED, [this](const EventPtr&) { tryFixArea(); }));
+        showZone(false);
+    });
 }
 
 void PhoneGameSkinScript::itemChange(ItemChange change, const ItemChangeData& value) {
-    GameSkinScript::itemChange(change, value);
-    // The phone's touch points arrive as they are; joining the display only hides the cards.
-    if (change == ItemSceneChange && value.window && cardGroup_) cardGroup_->setVisible(false);
+    guard(QStringLiteral("itemChange"), [&] {
+        GameSkinScript::itemChange(change, value);
+        // The phone's touch points arrive as they are; joining the display only hides the cards.
+        if (change == ItemSceneChange && value.window && cardGroup_) cardGroup_->setVisible(false);
+    });
 }
 
 void PhoneGameSkinScript::onCardGroupShown() {

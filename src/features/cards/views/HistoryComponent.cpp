@@ -4,6 +4,7 @@
 #include "core/records/BingoNumberVO.h"
 #include "core/records/StatusDTO.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/SymbolVisualElement.h"
 
 #include <QMouseEvent>
@@ -33,12 +34,14 @@ QPointF HistoryMarker::centreOf(int number) {
 }
 
 void HistoryMarker::paint(QPainter* painter) {
-    painter->setRenderHint(QPainter::Antialiasing);
-    QColor fill = columnColours[std::clamp((number_ - 1) / 15, 0, 4)];
-    fill.setAlphaF(OPACITY);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(fill);
-    painter->drawEllipse(QPointF(RADIUS, RADIUS), RADIUS, RADIUS);
+    guard(QStringLiteral("paint"), [&] {
+        painter->setRenderHint(QPainter::Antialiasing);
+        QColor fill = columnColours[std::clamp((number_ - 1) / 15, 0, 4)];
+        fill.setAlphaF(OPACITY);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fill);
+        painter->drawEllipse(QPointF(RADIUS, RADIUS), RADIUS, RADIUS);
+    });
 }
 
 HistoryComponent::HistoryComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
@@ -82,20 +85,25 @@ void HistoryComponent::showBoard(bool shown) {
 }
 
 void HistoryComponent::mousePressEvent(QMouseEvent* event) {
-    // A press on the skin is the board's own: it goes no further.
-    event->accept();
-    auto* background = part(QStringLiteral("background"));
-    if (background && background->contains(background->mapFromItem(this, event->position()))) showBoard(true);
+    guard(QStringLiteral("mousePressEvent"), [&] {
+        // A press on the skin is the board's own: it goes no further.
+        event->accept();
+        auto* background = part(QStringLiteral("background"));
+        if (background && background->contains(background->mapFromItem(this, event->position()))) showBoard(true);
+    });
 }
 
 bool HistoryComponent::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == stageListener_ && event->type() == QEvent::MouseButtonPress) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        const QPointF local = mapFromScene(press->scenePosition());
-        const bool inside = contains(local) || (boardGroup_ && boardGroup_->contains(mapToItem(boardGroup_, local)));
-        if (!inside) showBoard(false);
-    }
-    return false;
+    return guard(QStringLiteral("eventFilter"), false, [&]() -> bool {
+        if (watched == stageListener_ && event->type() == QEvent::MouseButtonPress) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            const QPointF local = mapFromScene(press->scenePosition());
+            const bool inside =
+                contains(local) || (boardGroup_ && boardGroup_->contains(mapToItem(boardGroup_, local)));
+            if (!inside) showBoard(false);
+        }
+        return false;
+    });
 }
 
 void HistoryComponent::removedFromStage() { showBoard(false); }

@@ -3,6 +3,7 @@
 #include "core/records/CardNumberVO.h"
 #include "core/records/PowerupDTO.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
+#include "platform/ErrorBarrier.h"
 
 namespace caldmere {
 
@@ -22,8 +23,10 @@ CardNumberItemRenderer* MockCardItemGroup::renderer() const {
 }
 
 void MockCardItemGroup::componentComplete() {
-    QQuickItem::componentComplete();
-    if (auto* view = renderer()) view->setCardNumberVO(cell_);
+    guard(QStringLiteral("componentComplete"), [&] {
+        QQuickItem::componentComplete();
+        if (auto* view = renderer()) view->setCardNumberVO(cell_);
+    });
 }
 
 void MockCardItemGroup::stepBy(const QString& field, int delta) {

@@ -111,7 +111,7 @@ void LetterBall::render() {
         QQuickItemGrabResult* result = grab.data();
         new HeldGrab(std::move(grab), sheet);
         QObject::connect(result, &QQuickItemGrabResult::ready, sheet, &QObject::deleteLater);
-        QObject::connect(result, &QQuickItemGrabResult::ready, this, [this, result, i, pass, left, scale] {
+        connectGuarded(result, &QQuickItemGrabResult::ready, this, [this, result, i, pass, left, scale] {
             if (pass != pass_) return;  // a later scale took over
             bitmaps_[i] = result->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             if (--*left > 0) return;
@@ -145,7 +145,7 @@ void NumberBall::setNum(int number) {
 void NumberBall::setCache(std::shared_ptr<LetterBall> cache) {
     QObject::disconnect(cacheChanged_);
     cache_ = std::move(cache);
-    if (cache_) cacheChanged_ = QObject::connect(cache_.get(), &LetterBall::changed, this, [this] { takePicture(); });
+    if (cache_) cacheChanged_ = connectGuarded(cache_.get(), &LetterBall::changed, this, [this] { takePicture(); });
     takePicture();
 }
 
@@ -180,11 +180,14 @@ QString BitmapViewer::pictureKey() const {
 }
 
 void BitmapViewer::paint(QPainter* painter) {
-    if (image_.isNull()) return;
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF shown = QSizeF(image_.size()) * imageScale_;
-    const QRectF target((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(), shown.height());
-    painter->drawImage(target, image_);
+    guard(QStringLiteral("paint"), [&] {
+        if (image_.isNull()) return;
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF shown = QSizeF(image_.size()) * imageScale_;
+        const QRectF target((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(),
+                            shown.height());
+        painter->drawImage(target, image_);
+    });
 }
 
 }  // namespace caldmere

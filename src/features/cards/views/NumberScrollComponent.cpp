@@ -159,8 +159,10 @@ void NumberScrollComponent::addedToStage() {
 void NumberScrollComponent::removedFromStage() { updateAnimating(); }
 
 void NumberScrollComponent::itemChange(ItemChange change, const ItemChangeData& value) {
-    AbstractSkinnableComponent::itemChange(change, value);
-    if (change == ItemVisibleHasChanged) updateAnimating();
+    guard(QStringLiteral("itemChange"), [&] {
+        AbstractSkinnableComponent::itemChange(change, value);
+        if (change == ItemVisibleHasChanged) updateAnimating();
+    });
 }
 
 void NumberScrollComponent::updateAnimating() {

@@ -9,6 +9,7 @@
 #include "features/startup/util/FBGraphQueue.h"
 #include "features/startup/util/FBSupport.h"
 #include "platform/Clock.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/extensions/Facebook.h"
 
 #include <QDateTime>
@@ -205,11 +206,11 @@ void MobileFacebookService::openRequestDialog(const FacebookRequestDialog& dialo
         if (handler) handler(reply);
     };
     Facebook* extension = facebook.get();
-    dialogListeners_.push_back(QObject::connect(extension, &Facebook::requestDialogFinished,
-                                                [answer](const QVariantMap& data) { answer(toJson(data)); }));
+    dialogListeners_.push_back(connectGuarded(extension, &Facebook::requestDialogFinished,
+                                              [answer](const QVariantMap& data) { answer(toJson(data)); }));
     const auto refused = [answer](int code, const QString& message) { answer(errorAnswer(code, message)); };
-    dialogListeners_.push_back(QObject::connect(extension, &Facebook::requestDialogCancelled, refused));
-    dialogListeners_.push_back(QObject::connect(extension, &Facebook::requestDialogFailed, refused));
+    dialogListeners_.push_back(connectGuarded(extension, &Facebook::requestDialogCancelled, refused));
+    dialogListeners_.push_back(connectGuarded(extension, &Facebook::requestDialogFailed, refused));
     extension->showRequestDialog(dialog);
 }
 
@@ -273,13 +274,12 @@ void MobileFacebookService::shareVerse(const std::shared_ptr<StoryDTO>& story, R
         if (callback) callback(reply);
     };
     Facebook* extension = facebook.get();
-    shareListeners_.push_back(
-        QObject::connect(extension, &Facebook::shareDialogFinished, [answer](const QVariantMap& d) {
-            answer(Json{{"data", toJson(d)}});
-        }));
+    shareListeners_.push_back(connectGuarded(extension, &Facebook::shareDialogFinished, [answer](const QVariantMap& d) {
+        answer(Json{{"data", toJson(d)}});
+    }));
     const auto refused = [answer](int code, const QString& message) { answer(errorAnswer(code, message)); };
-    shareListeners_.push_back(QObject::connect(extension, &Facebook::shareDialogCancelled, refused));
-    shareListeners_.push_back(QObject::connect(extension, &Facebook::shareDialogFailed, refused));
+    shareListeners_.push_back(connectGuarded(extension, &Facebook::shareDialogCancelled, refused));
+    shareListeners_.push_back(connectGuarded(extension, &Facebook::shareDialogFailed, refused));
     extension->showShareDialog(
         QString(), QString(),
         FBSupport::getAbsoluteObjectLink(QStringLiteral("opengraph/verse/id/") + (story ? story->id : QString())));

@@ -1,5 +1,6 @@
 #include "features/friends/views/FacebookDialogSheetMediator.h"
 
+#include "platform/ErrorBarrier.h"
 #include "platform/extensions/Facebook.h"
 
 namespace caldmere {
@@ -7,9 +8,9 @@ namespace caldmere {
 void FacebookDialogSheetMediator::connectView() {
     auto* desktop = facebook ? dynamic_cast<DesktopFacebook*>(facebook.get()) : nullptr;
     if (!desktop) return;
-    connections_ << QObject::connect(desktop, &DesktopFacebook::dialogChanged, view, [this] { onDialogChanged(); });
-    connections_ << QObject::connect(view, &FacebookDialogSheet::sent, desktop, &DesktopFacebook::acceptDialog);
-    connections_ << QObject::connect(view, &FacebookDialogSheet::cancelled, desktop, &DesktopFacebook::cancelDialog);
+    connections_ << connectGuarded(desktop, &DesktopFacebook::dialogChanged, view, [this] { onDialogChanged(); });
+    connections_ << connectGuarded(view, &FacebookDialogSheet::sent, desktop, &DesktopFacebook::acceptDialog);
+    connections_ << connectGuarded(view, &FacebookDialogSheet::cancelled, desktop, &DesktopFacebook::cancelDialog);
 }
 
 bool FacebookDialogSheetMediator::sheetShowing() const { return view && view->isOpen(); }

@@ -10,6 +10,7 @@
 #include "core/records/GiftDTO.h"
 #include "core/records/JsonRead.h"
 #include "framework/Injector.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/MadeAsQml.h"
 
 namespace caldmere {
@@ -93,7 +94,7 @@ void FriendPickerPopup::layoutTiles() {
             tile->setParentItem(grid);
             // Gone with the list when the skin goes, not only let go of.
             tile->setParent(grid);
-            connect(tile, &InviteFriendItemRenderer::toggled, this, [this, tile] { onTileToggled(*tile); });
+            connectGuarded(tile, &InviteFriendItemRenderer::toggled, this, [this, tile] { onTileToggled(*tile); });
             tiles_.emplace_back(tile);
         }
         InviteFriendItemRenderer* tile = tiles_[i];

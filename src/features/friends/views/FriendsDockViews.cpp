@@ -6,6 +6,7 @@
 #include "features/startup/util/FBSupport.h"
 #include "framework/Injector.h"
 #include "platform/Clock.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/MainViewManager.h"
 #include "ui/buttons/UIButton.h"
 
@@ -40,16 +41,18 @@ void StagePressWatch::stop() {
 }
 
 bool StagePressWatch::eventFilter(QObject* watched, QEvent* event) {
-    QPointF at;
-    if (event->type() == QEvent::MouseButtonPress)
-        at = static_cast<QMouseEvent*>(event)->scenePosition();
-    else if (event->type() == QEvent::TouchBegin && !static_cast<QTouchEvent*>(event)->points().isEmpty())
-        at = static_cast<QTouchEvent*>(event)->points().first().scenePosition();
-    else
+    return guard(QStringLiteral("eventFilter"), false, [&]() -> bool {
+        QPointF at;
+        if (event->type() == QEvent::MouseButtonPress)
+            at = static_cast<QMouseEvent*>(event)->scenePosition();
+        else if (event->type() == QEvent::TouchBegin && !static_cast<QTouchEvent*>(event)->points().isEmpty())
+            at = static_cast<QTouchEvent*>(event)->points().first().scenePosition();
+        else
+            return QObject::eventFilter(watched, event);
+        const bool within = inside_ && inside_->isVisible() && inside_->contains(inside_->mapFromScene(at));
+        if (!within && onOutside_) onOutside_();
         return QObject::eventFilter(watched, event);
-    const bool within = inside_ && inside_->isVisible() && inside_->contains(inside_->mapFromScene(at));
-    if (!within && onOutside_) onOutside_();
-    return QObject::eventFilter(watched, event);
+    });
 }
 
 // A tile ---------------------------------------------------------------------------------------
@@ -170,11 +173,11 @@ void FriendsDockComponent::skinAttached() {
     rightArrow_ = part<UIButton>(QStringLiteral("rightArrow"));
     giftButton_ = part<UIButton>(QStringLiteral("giftButton"));
     controller_ = part<FriendsControllerComponent>(QStringLiteral("friendsController"));
-    if (leftArrow_) connect(leftArrow_, &UIButton::uiClick, this, [this] { previousPage(); });
-    if (rightArrow_) connect(rightArrow_, &UIButton::uiClick, this, [this] { nextPage(); });
+    if (leftArrow_) connectGuarded(leftArrow_, &UIButton::uiClick, this, [this] { previousPage(); });
+    if (rightArrow_) connectGuarded(rightArrow_, &UIButton::uiClick, this, [this] { nextPage(); });
     if (giftButton_)
-        connect(giftButton_, &UIButton::uiClick, this,
-                [this] { dispatch(std::make_shared<FriendsEvent>(FriendsEvent::SHOW_SEND_GIFT_POPUP)); });
+        connectGuarded(giftButton_, &UIButton::uiClick, this,
+                       [this] { dispatch(std::make_shared<FriendsEvent>(FriendsEvent::SHOW_SEND_GIFT_POPUP)); });
     showPage();
     settleArrows();
 }

@@ -1,4 +1,5 @@
 #include "features/lobby/views/CityArt.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QHash>
 #include <QPainter>
@@ -568,48 +569,50 @@ bool CityArt::knows(const QString& key) { return looks().contains(key); }
 QStringList CityArt::keys() { return looks().keys(); }
 
 void CityArt::paint(QPainter* painter) {
-    QPainter& p = *painter;
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(width() / CANVAS_WIDTH, height() / CANVAS_HEIGHT);
-    static const Look plain{"#3D8BF0", "#BFE0FF", "#FFFFFF", "#7A9AC8", "#2A4A7A", "#2A4A7A", false, {}};
-    const Look& look = looks().contains(cityKey_) ? looks()[cityKey_] : plain;
-    const quint32 seed = qHash(cityKey_);
+    guard(QStringLiteral("paint"), [&] {
+        QPainter& p = *painter;
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(width() / CANVAS_WIDTH, height() / CANVAS_HEIGHT);
+        static const Look plain{"#3D8BF0", "#BFE0FF", "#FFFFFF", "#7A9AC8", "#2A4A7A", "#2A4A7A", false, {}};
+        const Look& look = looks().contains(cityKey_) ? looks()[cityKey_] : plain;
+        const quint32 seed = qHash(cityKey_);
 
-    QLinearGradient sky(0, 0, 0, CANVAS_HEIGHT);
-    sky.setColorAt(0.0, look.skyTop.darker(120));
-    sky.setColorAt(0.35, look.skyTop);
-    sky.setColorAt(0.85, look.skyBottom);
-    p.fillRect(QRectF(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT), sky);
+        QLinearGradient sky(0, 0, 0, CANVAS_HEIGHT);
+        sky.setColorAt(0.0, look.skyTop.darker(120));
+        sky.setColorAt(0.35, look.skyTop);
+        sky.setColorAt(0.85, look.skyBottom);
+        p.fillRect(QRectF(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT), sky);
 
-    // The sun, or the moon and stars at night, with a soft halo.
-    const QPointF sun(look.night ? 700 : 640, look.night ? 380 : 600);
-    QRadialGradient halo(sun, 260);
-    QColor haloColor = look.glow;
-    haloColor.setAlpha(150);
-    halo.setColorAt(0, haloColor);
-    halo.setColorAt(1, QColor(haloColor.red(), haloColor.green(), haloColor.blue(), 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(halo);
-    p.drawEllipse(sun, 260, 260);
-    p.setBrush(look.glow);
-    p.drawEllipse(sun, look.night ? 44 : 90, look.night ? 44 : 90);
-    QRandomGenerator random(seed ^ 0x5a5a);
-    if (look.night) {
-        p.setBrush(QColor(255, 255, 255, 200));
-        for (int i = 0; i < 60; ++i)
-            p.drawEllipse(QPointF(random.bounded(CANVAS_WIDTH), 240 + random.bounded(400)), 1.8, 1.8);
-    } else {
-        for (int i = 0; i < 3; ++i)
-            cloud(p, 120 + random.bounded(640), 330 + random.bounded(180), 34 + random.bounded(26),
-                  QColor(255, 255, 255, 150 + random.bounded(60)));
-    }
+        // The sun, or the moon and stars at night, with a soft halo.
+        const QPointF sun(look.night ? 700 : 640, look.night ? 380 : 600);
+        QRadialGradient halo(sun, 260);
+        QColor haloColor = look.glow;
+        haloColor.setAlpha(150);
+        halo.setColorAt(0, haloColor);
+        halo.setColorAt(1, QColor(haloColor.red(), haloColor.green(), haloColor.blue(), 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(halo);
+        p.drawEllipse(sun, 260, 260);
+        p.setBrush(look.glow);
+        p.drawEllipse(sun, look.night ? 44 : 90, look.night ? 44 : 90);
+        QRandomGenerator random(seed ^ 0x5a5a);
+        if (look.night) {
+            p.setBrush(QColor(255, 255, 255, 200));
+            for (int i = 0; i < 60; ++i)
+                p.drawEllipse(QPointF(random.bounded(CANVAS_WIDTH), 240 + random.bounded(400)), 1.8, 1.8);
+        } else {
+            for (int i = 0; i < 3; ++i)
+                cloud(p, 120 + random.bounded(640), 330 + random.bounded(180), 34 + random.bounded(26),
+                      QColor(255, 255, 255, 150 + random.bounded(60)));
+        }
 
-    QColor far = look.far;
-    far.setAlpha(210);
-    skyline(p, seed, 640, 90, far, nullptr);
-    if (look.draw) look.draw(p, look.landmark);
-    const QColor windows = look.night ? QColor(255, 210, 120) : QColor(255, 234, 170, 170);
-    skyline(p, seed * 31 + 7, 780, 70, look.near, &windows);
+        QColor far = look.far;
+        far.setAlpha(210);
+        skyline(p, seed, 640, 90, far, nullptr);
+        if (look.draw) look.draw(p, look.landmark);
+        const QColor windows = look.night ? QColor(255, 210, 120) : QColor(255, 234, 170, 170);
+        skyline(p, seed * 31 + 7, 780, 70, look.near, &windows);
+    });
 }
 
 }  // namespace caldmere

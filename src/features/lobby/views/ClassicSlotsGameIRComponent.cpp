@@ -3,6 +3,7 @@
 #include "assets/ResourceManager.h"
 #include "core/contracts/ILobbyModel.h"
 #include "core/events/SlotsEvent.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/BitmapLoaderVisualElement.h"
 
 #include <QMouseEvent>
@@ -69,11 +70,15 @@ void ClassicSlotsGameIRComponent::click() {
     if (clock_) unlock_ = clock_->after(CLICK_LOCK_MS, [] { clickLock_ = false; });
 }
 
-void ClassicSlotsGameIRComponent::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void ClassicSlotsGameIRComponent::mousePressEvent(QMouseEvent* event) {
+    guard(QStringLiteral("mousePressEvent"), [&] { event->accept(); });
+}
 
 void ClassicSlotsGameIRComponent::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (contains(event->position())) click();
+    guard(QStringLiteral("mouseReleaseEvent"), [&] {
+        event->accept();
+        if (contains(event->position())) click();
+    });
 }
 
 }  // namespace caldmere

@@ -19,6 +19,7 @@
 #include "core/events/TutorialStateEvent.h"
 #include "features/lobby/views/CitySelectorComponent.h"
 #include "features/lobby/views/SlotsGameListComponent.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/Clip.h"
 #include "ui/buttons/UIButton.h"
 
@@ -71,11 +72,11 @@ void LobbyComponent::skinAttached() {
     lobbyTutorialElement_ = part<Clip>(QStringLiteral("lobbyTutorialElement"));
     friendsDockComponent_ = part(QStringLiteral("friendsDockComponent"));
 
-    if (playButton_) connect(playButton_, &UIButton::uiClick, this, [this] { playClick(); });
+    if (playButton_) connectGuarded(playButton_, &UIButton::uiClick, this, [this] { playClick(); });
     if (selectArrowLeft_)
-        connect(selectArrowLeft_, &UIButton::uiClick, this, [this] { onArrow(CityEvent::CHANGE_PREV); });
+        connectGuarded(selectArrowLeft_, &UIButton::uiClick, this, [this] { onArrow(CityEvent::CHANGE_PREV); });
     if (selectArrowRight_)
-        connect(selectArrowRight_, &UIButton::uiClick, this, [this] { onArrow(CityEvent::CHANGE_NEXT); });
+        connectGuarded(selectArrowRight_, &UIButton::uiClick, this, [this] { onArrow(CityEvent::CHANGE_NEXT); });
     if (selector_ && lobbyModel() && lobbyModel()->totalCities() > 0) setCostPerCard();
     showTutorialClip();
 }

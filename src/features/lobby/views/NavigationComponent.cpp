@@ -27,6 +27,7 @@
 #include "core/records/UserVO.h"
 #include "core/util/Model.h"
 #include "features/lobby/views/CurrencyButton.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/BitmapLoaderVisualElement.h"
 #include "ui/MainViewManager.h"
 
@@ -46,7 +47,7 @@ bool isGraphPicture(const QUrl& url) {
 NavigationComponent::NavigationComponent(QQuickItem* parent) : Component(parent) {
     setSkinName(QStringLiteral("NavigationSkin"));
     changeSkinState(isPhone() ? PHONE_STATE : NORMAL_STATE);
-    connect(this, &AbstractSkinnableComponent::skinStateChanged, this, &NavigationComponent::applyPhoneStyle);
+    connectGuarded(this, &AbstractSkinnableComponent::skinStateChanged, this, &NavigationComponent::applyPhoneStyle);
     INavigationBar::setInstance(this);
 }
 
@@ -407,21 +408,23 @@ void NavigationComponent::installTouchFix(const QString& name) {
 }
 
 bool NavigationComponent::eventFilter(QObject* watched, QEvent* event) {
-    auto* button = qobject_cast<QQuickItem*>(watched);
-    if (!button || std::find(touchFixed_.begin(), touchFixed_.end(), button) == touchFixed_.end())
+    return guard(QStringLiteral("eventFilter"), false, [&]() -> bool {
+        auto* button = qobject_cast<QQuickItem*>(watched);
+        if (!button || std::find(touchFixed_.begin(), touchFixed_.end(), button) == touchFixed_.end())
+            return Component::eventFilter(watched, event);
+        // A touched button keeps no highlight: the pointer-over is stopped before anyone sees it, and
+        // a pointer-out follows each release.
+        if (event->type() == QEvent::HoverEnter) return true;
+        if (event->type() == QEvent::MouseButtonRelease && clock_) {
+            QPointer<QQuickItem> released = button;
+            clock_->defer(TOUCH_FIX_MS, [released] {
+                if (!released) return;
+                QHoverEvent out(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(-1, -1));
+                QCoreApplication::sendEvent(released, &out);
+            });
+        }
         return Component::eventFilter(watched, event);
-    // A touched button keeps no highlight: the pointer-over is stopped before anyone sees it, and
-    // a pointer-out follows each release.
-    if (event->type() == QEvent::HoverEnter) return true;
-    if (event->type() == QEvent::MouseButtonRelease && clock_) {
-        QPointer<QQuickItem> released = button;
-        clock_->defer(TOUCH_FIX_MS, [released] {
-            if (!released) return;
-            QHoverEvent out(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(-1, -1));
-            QCoreApplication::sendEvent(released, &out);
-        });
-    }
-    return Component::eventFilter(watched, event);
+    });
 }
 
 }  // namespace caldmere

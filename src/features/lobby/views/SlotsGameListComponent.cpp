@@ -3,6 +3,7 @@
 #include "core/config/BuildConstants.h"
 #include "core/contracts/ILobbyModel.h"
 #include "features/lobby/views/ClassicSlotsGameIRComponent.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/buttons/UIButton.h"
 
 namespace caldmere {
@@ -14,8 +15,8 @@ SlotsGameListComponent::SlotsGameListComponent(QQuickItem* parent) : AbstractSki
 void SlotsGameListComponent::skinAttached() {
     leftArrow_ = part<UIButton>(QStringLiteral("leftArrow"));
     rightArrow_ = part<UIButton>(QStringLiteral("rightArrow"));
-    if (leftArrow_) connect(leftArrow_, &UIButton::uiClick, this, [this] { openPage(page_ - 1); });
-    if (rightArrow_) connect(rightArrow_, &UIButton::uiClick, this, [this] { openPage(page_ + 1); });
+    if (leftArrow_) connectGuarded(leftArrow_, &UIButton::uiClick, this, [this] { openPage(page_ - 1); });
+    if (rightArrow_) connectGuarded(rightArrow_, &UIButton::uiClick, this, [this] { openPage(page_ + 1); });
     items_.clear();
     for (int i = 0; i < ITEMS_PER_PAGE; ++i)
         items_.emplace_back(part<ClassicSlotsGameIRComponent>(QStringLiteral("item%1").arg(i)));

@@ -6,6 +6,7 @@
 #include "features/popups/views/ReplyResult.h"
 #include "features/popups/views/SoftKeyboardMover.h"
 #include "framework/Injector.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/extensions/AndroidUtility.h"
 
 #include <QPointer>
@@ -74,8 +75,10 @@ void LinkEmailPopupComponent::skinAttached() {
 }
 
 void LinkEmailPopupComponent::itemChange(ItemChange change, const ItemChangeData& value) {
-    AbstractSkinnablePopupComponent::itemChange(change, value);
-    if (change == ItemSceneChange) mover_->setStage(value.window);
+    guard(QStringLiteral("itemChange"), [&] {
+        AbstractSkinnablePopupComponent::itemChange(change, value);
+        if (change == ItemSceneChange) mover_->setStage(value.window);
+    });
 }
 
 QString LinkEmailPopupComponent::emailText() const {

@@ -4,6 +4,7 @@
 #include "assets/ResourceManager.h"
 #include "features/popups/views/SoftKeyboardMover.h"
 #include "framework/Injector.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/extensions/AndroidUtility.h"
 
 #include <QQuickWindow>
@@ -87,8 +88,10 @@ void MobileFeedbackPopupComponent::skinAttached() {
 }
 
 void MobileFeedbackPopupComponent::itemChange(ItemChange change, const ItemChangeData& value) {
-    AbstractSkinnablePopupComponent::itemChange(change, value);
-    if (change == ItemSceneChange) mover_->setStage(value.window);
+    guard(QStringLiteral("itemChange"), [&] {
+        AbstractSkinnablePopupComponent::itemChange(change, value);
+        if (change == ItemSceneChange) mover_->setStage(value.window);
+    });
 }
 
 void MobileFeedbackPopupComponent::onContentChange() {

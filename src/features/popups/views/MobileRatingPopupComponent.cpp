@@ -3,6 +3,7 @@
 #include "assets/ResourceManager.h"
 #include "core/config/PartnerConstants.h"
 #include "core/util/BuildInfo.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -38,19 +39,21 @@ void MobileRatingPopupComponent::gotoRating() { answer(RatingConstants::GO_TO_RA
 void MobileRatingPopupComponent::provideFeekback() { answer(RatingConstants::PROVIDE_FEEDBACK); }
 
 void MobileRatingPopupComponent::itemChange(ItemChange change, const ItemChangeData& value) {
-    AbstractSkinnablePopupComponent::itemChange(change, value);
-    if (change != ItemSceneChange) return;
-    if (!value.window) {
-        if (armedOn_) armedOn_->removeEventFilter(this);
-        armedOn_.clear();
-        return;
-    }
-    if (armed_ || armTimer_.active()) return;
-    if (!clock_) {
-        arm();
-        return;
-    }
-    armTimer_ = clock_->after(OUTSIDE_PRESS_DELAY_MS, [this] { arm(); });
+    guard(QStringLiteral("itemChange"), [&] {
+        AbstractSkinnablePopupComponent::itemChange(change, value);
+        if (change != ItemSceneChange) return;
+        if (!value.window) {
+            if (armedOn_) armedOn_->removeEventFilter(this);
+            armedOn_.clear();
+            return;
+        }
+        if (armed_ || armTimer_.active()) return;
+        if (!clock_) {
+            arm();
+            return;
+        }
+        armTimer_ = clock_->after(OUTSIDE_PRESS_DELAY_MS, [this] { arm(); });
+    });
 }
 
 void MobileRatingPopupComponent::arm() {
@@ -62,12 +65,14 @@ void MobileRatingPopupComponent::arm() {
 }
 
 bool MobileRatingPopupComponent::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == armedOn_ && event->type() == QEvent::MouseButtonPress) {
-        QQuickItem* dialog = skin() ? skin() : this;
-        const QPointF at = dialog->mapFromScene(static_cast<QMouseEvent*>(event)->scenePosition());
-        if (!dialog->contains(at)) notNow();
-    }
-    return AbstractSkinnablePopupComponent::eventFilter(watched, event);
+    return guard(QStringLiteral("eventFilter"), false, [&]() -> bool {
+        if (watched == armedOn_ && event->type() == QEvent::MouseButtonPress) {
+            QQuickItem* dialog = skin() ? skin() : this;
+            const QPointF at = dialog->mapFromScene(static_cast<QMouseEvent*>(event)->scenePosition());
+            if (!dialog->contains(at)) notNow();
+        }
+        return AbstractSkinnablePopupComponent::eventFilter(watched, event);
+    });
 }
 
 }  // namespace caldmere

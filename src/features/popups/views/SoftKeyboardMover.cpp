@@ -1,4 +1,5 @@
 #include "features/popups/views/SoftKeyboardMover.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -29,9 +30,9 @@ void SoftKeyboardMover::setStage(QQuickWindow* stage) {
     stage_ = stage;
     if (!stage_) return;
     stage_->installEventFilter(this);
-    focusWatch_ = connect(stage_, &QQuickWindow::activeFocusItemChanged, this, &SoftKeyboardMover::onFocusItem);
-    keyboardWatch_ = connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
-                             &SoftKeyboardMover::onKeyboardVisible);
+    focusWatch_ = connectGuarded(stage_, &QQuickWindow::activeFocusItemChanged, this, &SoftKeyboardMover::onFocusItem);
+    keyboardWatch_ = connectGuarded(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
+                                    &SoftKeyboardMover::onKeyboardVisible);
 }
 
 QQuickItem* SoftKeyboardMover::fieldAt(QPointF scenePoint) const {
@@ -52,21 +53,23 @@ QQuickItem* SoftKeyboardMover::fieldHolding(QQuickItem* item) const {
 }
 
 bool SoftKeyboardMover::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != stage_) return false;
-    const bool press = event->type() == QEvent::MouseButtonPress;
-    const bool release = event->type() == QEvent::MouseButtonRelease;
-    if (!press && !release) return false;
-    QQuickItem* field = fieldAt(static_cast<QMouseEvent*>(event)->scenePosition());
-    if (press && field) {
-        focused_ = field;
-    } else if (release && field && field == focused_) {
-        ask(Move::Reposition);
-    } else {
-        clearStageFocus();
-        focused_.clear();
-        ask(Move::Recenter);
-    }
-    return false;
+    return guard(QStringLiteral("eventFilter"), false, [&]() -> bool {
+        if (watched != stage_) return false;
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        const bool release = event->type() == QEvent::MouseButtonRelease;
+        if (!press && !release) return false;
+        QQuickItem* field = fieldAt(static_cast<QMouseEvent*>(event)->scenePosition());
+        if (press && field) {
+            focused_ = field;
+        } else if (release && field && field == focused_) {
+            ask(Move::Reposition);
+        } else {
+            clearStageFocus();
+            focused_.clear();
+            ask(Move::Recenter);
+        }
+        return false;
+    });
 }
 
 void SoftKeyboardMover::onFocusItem() {

@@ -3,13 +3,14 @@
 #include "assets/ResourceManager.h"
 #include "assets/util/NumberFormatter.h"
 #include "framework/Event.h"
+#include "platform/ErrorBarrier.h"
 
 namespace caldmere {
 
 AccountCurrencyButton::AccountCurrencyButton(QQuickItem* parent) : QQuickItem(parent) {
     // The amount is written again in the grouping of a new language.
-    connect(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, this,
-            [this] { setCurrency(currency_); });
+    connectGuarded(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, this,
+                   [this] { setCurrency(currency_); });
 }
 
 QString AccountCurrencyButton::format(qint32 amount) { return NumberFormatter::format(double(amount)); }

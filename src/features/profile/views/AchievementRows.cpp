@@ -1,6 +1,7 @@
 #include "features/profile/views/AchievementRows.h"
 
 #include "core/records/AchievementDTO.h"
+#include "platform/ErrorBarrier.h"
 
 namespace caldmere {
 
@@ -14,7 +15,7 @@ void AchievementRowRenderer::setTab(AchievementListTab* tab) {
     if (tab_ == tab) return;
     if (tab_) disconnect(tab_, nullptr, this, nullptr);
     tab_ = tab;
-    if (tab_) connect(tab_, &AchievementListTab::dataProviderChanged, this, &AchievementRowRenderer::takeRow);
+    if (tab_) connectGuarded(tab_, &AchievementListTab::dataProviderChanged, this, &AchievementRowRenderer::takeRow);
     Q_EMIT placeChanged();
     takeRow();
 }

@@ -6,6 +6,7 @@
 #include "core/records/GameRoomVO.h"
 #include "core/util/SymbolLibrary.h"
 #include "core/util/SymbolSingleton.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/BitmapLoaderVisualElement.h"
 #include "ui/SymbolVisualElement.h"
 #include "ui/UIProgressBar.h"
@@ -78,7 +79,8 @@ void CityItemRendererComponent::setList(CitiesListComponent* list) {
     if (list_ == list) return;
     if (list_) disconnect(list_, nullptr, this, nullptr);
     list_ = list;
-    if (list_) connect(list_, &CitiesListComponent::dataProviderChanged, this, &CityItemRendererComponent::takeRow);
+    if (list_)
+        connectGuarded(list_, &CitiesListComponent::dataProviderChanged, this, &CityItemRendererComponent::takeRow);
     Q_EMIT placeChanged();
     takeRow();
 }

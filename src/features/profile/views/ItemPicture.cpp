@@ -4,6 +4,7 @@
 #include "assets/packages/RemoteSWFLoader.h"
 #include "core/events/SWFLoadEvent.h"
 #include "core/records/CollectionItemDTO.h"
+#include "platform/ErrorBarrier.h"
 
 namespace caldmere {
 
@@ -34,10 +35,9 @@ void ItemPicture::show(QQuickItem* holder, bool owned) {
     if (image_.isNull()) return;
     auto* picture = new PictureAsset(owned ? image_ : darkened(image_), holder);
     picture->setSize(holder->size());
-    QObject::connect(holder, &QQuickItem::widthChanged, picture,
-                     [picture, holder] { picture->setSize(holder->size()); });
-    QObject::connect(holder, &QQuickItem::heightChanged, picture,
-                     [picture, holder] { picture->setSize(holder->size()); });
+    connectGuarded(holder, &QQuickItem::widthChanged, picture, [picture, holder] { picture->setSize(holder->size()); });
+    connectGuarded(holder, &QQuickItem::heightChanged, picture,
+                   [picture, holder] { picture->setSize(holder->size()); });
 }
 
 QImage ItemPicture::pictureOf(const QByteArray& bytes) {

@@ -1,5 +1,6 @@
 #include "features/profile/views/ProfileTabsView.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/SymbolVisualElement.h"
 
 namespace caldmere {
@@ -45,12 +46,14 @@ void ProfileTabsView::skinAttached() {
 }
 
 void ProfileTabsView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    if (newGeometry.width() != WIDTH) {
-        setWidth(WIDTH);
-        return;
-    }
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (QQuickItem* item = skin()) item->setSize(newGeometry.size());
+    guard(QStringLiteral("geometryChange"), [&] {
+        if (newGeometry.width() != WIDTH) {
+            setWidth(WIDTH);
+            return;
+        }
+        QQuickItem::geometryChange(newGeometry, oldGeometry);
+        if (QQuickItem* item = skin()) item->setSize(newGeometry.size());
+    });
 }
 
 }  // namespace caldmere

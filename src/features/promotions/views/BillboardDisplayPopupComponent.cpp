@@ -11,6 +11,7 @@
 #include "core/records/CurrencyPackageDTO.h"
 #include "features/purchasing/models/PackageDTOUtil.h"
 #include "platform/Browser.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/BitmapLoaderVisualElement.h"
 
 #include <cmath>
@@ -77,11 +78,11 @@ void BillboardDisplayPopupComponent::showPicture() {
         return failPicture(QStringLiteral("The billboard has no picture."));
     // The queueing already asked the cache for it; once drawn it need not stay there.
     picture->removeFromCacheAfterUse = true;
-    connect(picture, &BitmapLoaderVisualElement::bitmapLoaded, this, [this] { setPictureShown(true); });
-    connect(picture, &BitmapLoaderVisualElement::ioError, this,
-            [this](const QString& text) { failPicture(QStringLiteral("Billboard picture failed: ") + text); });
-    connect(picture, &BitmapLoaderVisualElement::securityError, this,
-            [this](const QString& text) { failPicture(QStringLiteral("Billboard picture refused: ") + text); });
+    connectGuarded(picture, &BitmapLoaderVisualElement::bitmapLoaded, this, [this] { setPictureShown(true); });
+    connectGuarded(picture, &BitmapLoaderVisualElement::ioError, this,
+                   [this](const QString& text) { failPicture(QStringLiteral("Billboard picture failed: ") + text); });
+    connectGuarded(picture, &BitmapLoaderVisualElement::securityError, this,
+                   [this](const QString& text) { failPicture(QStringLiteral("Billboard picture refused: ") + text); });
     picture->setUrl(billboardDisplay_->image->url);
     if (!picture->currentBitmap().isNull()) setPictureShown(true);
 }

@@ -6,6 +6,7 @@
 #include "core/config/Constants.h"
 #include "core/records/CurrencyPackageDTO.h"
 #include "features/purchasing/models/PackageDTOUtil.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/Clip.h"
 #include "ui/Skins.h"
 #include "ui/SymbolVisualElement.h"
@@ -58,7 +59,7 @@ void WelcomeOfferPopupComponent::onSkinReady() {
     if (!dialog) return;
     if (dialog->hasLoaded()) return onAssetReady();
     QObject::disconnect(assetWatch_);
-    assetWatch_ = connect(dialog, &SymbolVisualElement::assetLoaded, this, [this] { onAssetReady(); });
+    assetWatch_ = connectGuarded(dialog, &SymbolVisualElement::assetLoaded, this, [this] { onAssetReady(); });
 }
 
 void WelcomeOfferPopupComponent::onAssetReady() {
@@ -69,7 +70,7 @@ void WelcomeOfferPopupComponent::onAssetReady() {
     skin()->setVisible(true);
     content_ = dialog->assetItem();
     if (auto* buy = qobject_cast<UIButton*>(findNamed(content_, QStringLiteral("BuyButton"))))
-        connect(buy, &UIButton::uiClick, this, [this] { onBuy(); });
+        connectGuarded(buy, &UIButton::uiClick, this, [this] { onBuy(); });
     if (PlatformInfo::isMobile()) {
         const auto children = content_->childItems();
         for (auto it = children.rbegin(); it != children.rend(); ++it)

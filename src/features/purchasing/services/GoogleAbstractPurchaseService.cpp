@@ -6,6 +6,7 @@
 #include "core/records/TransactionProcessingRecord.h"
 #include "features/purchasing/models/PackageDTOUtil.h"
 #include "platform/BoundedJson.h"
+#include "platform/ErrorBarrier.h"
 
 namespace caldmere {
 
@@ -160,10 +161,10 @@ void GoogleAbstractPurchaseService::buy() {
     record_->updateState(Record::IAP_REQUEST_COMMENCED, package_->data());
     record_->updateState(Record::IAP_REQUEST_PENDING, nullptr, PENDING_DELAY_MS);
     Billing& billing = gateway->google();
-    listening_ << QObject::connect(
+    listening_ << connectGuarded(
         &billing, &Billing::purchaseSucceeded, &billing,
         [this](const QList<BillingPurchase>& purchases) { onBillingOutcome(true, purchases, 0, {}); });
-    listening_ << QObject::connect(
+    listening_ << connectGuarded(
         &billing, &Billing::purchaseFailed, &billing,
         [this](int errorId, const QString& text, const QString&) { onBillingOutcome(false, {}, errorId, text); });
     billing.purchase(record_->productId, profile->userId());
@@ -301,13 +302,13 @@ void GoogleAbstractPurchaseService::consumeNew(const Json& data) {
                                  : record_->currentData();
         answer(current);
     };
-    listening_ << QObject::connect(&billing, &Billing::consumeSucceeded, &billing, [finish, itemId](const QString& id) {
+    listening_ << connectGuarded(&billing, &Billing::consumeSucceeded, &billing, [finish, itemId](const QString& id) {
         if (id == itemId) finish(true);
     });
-    listening_ << QObject::connect(&billing, &Billing::consumeFailed, &billing,
-                                   [finish, itemId](int, const QString&, const QString& id) {
-                                       if (id == itemId) finish(false);
-                                   });
+    listening_ << connectGuarded(&billing, &Billing::consumeFailed, &billing,
+                                 [finish, itemId](int, const QString&, const QString& id) {
+                                     if (id == itemId) finish(false);
+                                 });
     billing.consume(itemId);
 }
 
@@ -511,14 +512,13 @@ void GoogleAbstractPurchaseService::consumeForCleaning(const QString& itemId, st
         for (const auto& connection : *connections) QObject::disconnect(connection);
         done(consumed);
     };
-    *connections << QObject::connect(&billing, &Billing::consumeSucceeded, &billing,
-                                     [finish, itemId](const QString& id) {
-                                         if (id == itemId) finish(true);
-                                     });
-    *connections << QObject::connect(&billing, &Billing::consumeFailed, &billing,
-                                     [finish, itemId](int, const QString&, const QString& id) {
-                                         if (id == itemId) finish(false);
-                                     });
+    *connections << connectGuarded(&billing, &Billing::consumeSucceeded, &billing, [finish, itemId](const QString& id) {
+        if (id == itemId) finish(true);
+    });
+    *connections << connectGuarded(&billing, &Billing::consumeFailed, &billing,
+                                   [finish, itemId](int, const QString&, const QString& id) {
+                                       if (id == itemId) finish(false);
+                                   });
     billing.consume(itemId);
 }
 

@@ -1,14 +1,15 @@
 #include "features/purchasing/services/GooglePlayIAP.h"
 
 #include "core/util/LogUtil.h"
+#include "platform/ErrorBarrier.h"
 
 namespace caldmere {
 
 GooglePlayIAP::GooglePlayIAP() : publicKey_(settings_->text(QStringLiteral("billingPublicKey"))) {
     // Made before any purchase service, so the owned list loses a consumed item before any
     // buyer hears of the consumption.
-    connect(billing_.get(), &Billing::consumeSucceeded, this,
-            [this](const QString& itemId) { inventoryRemoveItem(itemId); });
+    connectGuarded(billing_.get(), &Billing::consumeSucceeded, this,
+                   [this](const QString& itemId) { inventoryRemoveItem(itemId); });
 }
 
 bool GooglePlayIAP::inventoryHasItem(const QString& itemId) const { return inventoryGetItem(itemId).has_value(); }
@@ -41,8 +42,8 @@ void GooglePlayIAP::requestService(Callback callback) {
         status_ = STATUS_PENDING;
         if (!availabilityHeard_) {
             availabilityHeard_ = true;
-            connect(billing_.get(), &Billing::serviceReady, this, [this] { onAvailability(true); });
-            connect(billing_.get(), &Billing::serviceNotSupported, this, [this] { onAvailability(false); });
+            connectGuarded(billing_.get(), &Billing::serviceReady, this, [this] { onAvailability(true); });
+            connectGuarded(billing_.get(), &Billing::serviceNotSupported, this, [this] { onAvailability(false); });
         }
         if (callback) serviceCallbacks_.push_back(std::move(callback));
         billing_->startService(publicKey_);
@@ -94,10 +95,10 @@ void GooglePlayIAP::requestPlayerInventory(Callback callback) {
 }
 
 void GooglePlayIAP::startLoad() {
-    loaded_ = connect(billing_.get(), &Billing::inventoryLoaded, this,
-                      [this](const QList<BillingPurchase>& purchases) { onInventoryEnded(true, purchases); });
-    loadFailed_ = connect(billing_.get(), &Billing::inventoryLoadFailed, this,
-                          [this](int, const QString&) { onInventoryEnded(false, {}); });
+    loaded_ = connectGuarded(billing_.get(), &Billing::inventoryLoaded, this,
+                             [this](const QList<BillingPurchase>& purchases) { onInventoryEnded(true, purchases); });
+    loadFailed_ = connectGuarded(billing_.get(), &Billing::inventoryLoadFailed, this,
+                                 [this](int, const QString&) { onInventoryEnded(false, {}); });
     if (billing_->isServiceRunning()) billing_->loadInventory();
 }
 

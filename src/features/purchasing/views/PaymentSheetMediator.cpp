@@ -3,17 +3,18 @@
 #include "core/records/CurrencyPackageDTO.h"
 #include "core/records/DailyPrizeDTO.h"
 #include "features/purchasing/models/PackageDTOUtil.h"
+#include "platform/ErrorBarrier.h"
 
 namespace caldmere {
 
 void PaymentSheetMediator::connectView() {
     auto* desktop = billing ? dynamic_cast<DesktopBilling*>(billing.get()) : nullptr;
     if (!desktop) return;
-    connections_ << QObject::connect(desktop, &DesktopBilling::paymentSheetRequested, view,
-                                     [this](const QString& productId) { onSheetRequested(productId); });
-    connections_ << QObject::connect(desktop, &DesktopBilling::paymentSheetClosed, view, [this] { onSheetClosed(); });
-    connections_ << QObject::connect(view, &PaymentSheet::bought, desktop, &DesktopBilling::confirm);
-    connections_ << QObject::connect(view, &PaymentSheet::cancelled, desktop, &DesktopBilling::cancel);
+    connections_ << connectGuarded(desktop, &DesktopBilling::paymentSheetRequested, view,
+                                   [this](const QString& productId) { onSheetRequested(productId); });
+    connections_ << connectGuarded(desktop, &DesktopBilling::paymentSheetClosed, view, [this] { onSheetClosed(); });
+    connections_ << connectGuarded(view, &PaymentSheet::bought, desktop, &DesktopBilling::confirm);
+    connections_ << connectGuarded(view, &PaymentSheet::cancelled, desktop, &DesktopBilling::cancel);
 }
 
 bool PaymentSheetMediator::sheetShowing() const { return view && view->isOpen(); }

@@ -12,6 +12,7 @@
 #include "core/events/ServiceEvent.h"
 #include "core/records/JsonRead.h"
 #include "framework/Injector.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/SymbolVisualElement.h"
 #include "ui/buttons/UIButton.h"
 
@@ -197,7 +198,7 @@ void RacePowerupTargetSelectorComponent::skinAttached() {
     hide();
     for (int seat = 1; seat <= SEATS; ++seat)
         if (auto* button = part<UIButton>(seatName("targetCharacter", seat)))
-            connect(button, &UIButton::uiClick, this, [this, seat] { onTargetPlayerClick(seat); });
+            connectGuarded(button, &UIButton::uiClick, this, [this, seat] { onTargetPlayerClick(seat); });
     updateAvatarDisplay();
 }
 

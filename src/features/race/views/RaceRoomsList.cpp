@@ -1,6 +1,7 @@
 #include "features/race/views/RaceRoomsList.h"
 
 #include "core/events/RaceRoomsListEvent.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QMouseEvent>
 
@@ -127,15 +128,21 @@ void RaceRoomListIR::setItemIndex(int index) {
 }
 
 void RaceRoomListIR::mousePressEvent(QMouseEvent* event) {
-    if (RaceRoomsList* list = listAbove(this)) list->setSelectedIndex(itemIndex_);
-    event->accept();
+    guard(QStringLiteral("mousePressEvent"), [&] {
+        if (RaceRoomsList* list = listAbove(this)) list->setSelectedIndex(itemIndex_);
+        event->accept();
+    });
 }
 
-void RaceRoomListIR::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void RaceRoomListIR::mouseReleaseEvent(QMouseEvent* event) {
+    guard(QStringLiteral("mouseReleaseEvent"), [&] { event->accept(); });
+}
 
 void RaceRoomListIR::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    dispatchViewEvent(std::make_shared<AbstractEvent>(DOUBLE_CLICK));
+    guard(QStringLiteral("mouseDoubleClickEvent"), [&] {
+        event->accept();
+        dispatchViewEvent(std::make_shared<AbstractEvent>(DOUBLE_CLICK));
+    });
 }
 
 RaceListHeaderIR::RaceListHeaderIR(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
@@ -195,13 +202,17 @@ void RaceListHeaderIR::setDirection(int direction) {
 }
 
 void RaceListHeaderIR::mousePressEvent(QMouseEvent* event) {
-    if (RaceRoomsList* list = listAbove(this)) list->setSelectedHeader(itemIndex_);
-    event->accept();
+    guard(QStringLiteral("mousePressEvent"), [&] {
+        if (RaceRoomsList* list = listAbove(this)) list->setSelectedHeader(itemIndex_);
+        event->accept();
+    });
 }
 
 void RaceListHeaderIR::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (contains(event->position())) dispatchViewEvent(std::make_shared<AbstractEvent>(CLICK));
+    guard(QStringLiteral("mouseReleaseEvent"), [&] {
+        event->accept();
+        if (contains(event->position())) dispatchViewEvent(std::make_shared<AbstractEvent>(CLICK));
+    });
 }
 
 }  // namespace caldmere

@@ -2,6 +2,7 @@
 
 #include "assets/sound/SoundSingleton.h"
 #include "framework/Injector.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/AbstractSkinnableComponent.h"
 
 #include <QDebug>
@@ -17,8 +18,10 @@ void ShareWinItemRenderer::setRank(int rank) {
 }
 
 void ShareWinItemRenderer::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange && value.window && !revealed_ && !wait_.active()) doAnimation();
+    guard(QStringLiteral("itemChange"), [&] {
+        QQuickItem::itemChange(change, value);
+        if (change == ItemSceneChange && value.window && !revealed_ && !wait_.active()) doAnimation();
+    });
 }
 
 void ShareWinItemRenderer::doAnimation() {

@@ -6,6 +6,7 @@
 #include "assets/util/TimerHelper.h"
 #include "core/records/TournamentPlayerDTO.h"
 #include "core/records/TournamentStatusDTO.h"
+#include "core/util/PlayerName.h"
 
 namespace caldmere {
 
@@ -73,7 +74,8 @@ void BingoTournamentComponent::setData(const ITournamentModel& model) {
         const Json item = players[i]->toListItem();
         QVariantMap row;
         for (const auto& [key, value] : item.items()) row.insert(toQString(key), toVariant(value));
-        row.insert(QStringLiteral("avatarKey"), players[i]->name.isEmpty() ? players[i]->id : players[i]->name);
+        row.insert(QStringLiteral("avatarKey"),
+                   PlayerName::held(players[i]->name.isEmpty() ? players[i]->id : players[i]->name));
         row.insert(QStringLiteral("place"), players[i]->place);
         row.insert(QStringLiteral("points"), players[i]->points);
         leaderboard_.push_back(row);

@@ -8,6 +8,7 @@
 #include "core/events/ServiceEvent.h"
 #include "core/records/JsonRead.h"
 #include "core/util/Model.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/extensions/AndroidUtility.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopupLayer.h"
@@ -304,24 +305,26 @@ void ChatComponent::skinAttached() {
         setMessageColor(skin()->property("messageColor").toString());
     if (input_) connections_.push_back(connect(input_, SIGNAL(accepted()), this, SLOT(chatInputEnterKeyPressed())));
     if (auto* send = part<UIButton>(QStringLiteral("chatSendButton")))
-        connections_.push_back(connect(send, &UIButton::uiClick, this, &ChatComponent::chatInputEnterKeyPressed));
+        connections_.push_back(
+            connectGuarded(send, &UIButton::uiClick, this, &ChatComponent::chatInputEnterKeyPressed));
     if (auto* launch = part<UIButton>(QStringLiteral("chatLaunchButton")))
-        connections_.push_back(connect(launch, &UIButton::uiClick, this, &ChatComponent::openPanel));
+        connections_.push_back(connectGuarded(launch, &UIButton::uiClick, this, &ChatComponent::openPanel));
     auto* closeButton = part<UIButton>(QStringLiteral("closeButton"));
     auto* openButton = part<UIButton>(QStringLiteral("openButton"));
     if (closeButton && openButton) {
-        connections_.push_back(connect(closeButton, &UIButton::uiClick, this, [this] { setClosed(true); }));
-        connections_.push_back(connect(openButton, &UIButton::uiClick, this, [this] { setClosed(false); }));
+        connections_.push_back(connectGuarded(closeButton, &UIButton::uiClick, this, [this] { setClosed(true); }));
+        connections_.push_back(connectGuarded(openButton, &UIButton::uiClick, this, [this] { setClosed(false); }));
     }
-    if (closeButton) connections_.push_back(connect(closeButton, &UIButton::uiClick, this, &ChatComponent::closePanel));
+    if (closeButton)
+        connections_.push_back(connectGuarded(closeButton, &UIButton::uiClick, this, &ChatComponent::closePanel));
     // The tablet chats (room and slot machine) make way for the soft keyboard; the phone panels (room
     // and slot machine) fill the screen and keep the keyboard up while they are open.
     if (!panel_ && !isPhone())
-        connections_.push_back(
-            connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, &ChatComponent::onInputPanel));
+        connections_.push_back(connectGuarded(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
+                                              &ChatComponent::onInputPanel));
     if (panel_)
-        connections_.push_back(connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
-                                       &ChatComponent::onPanelKeyboard));
+        connections_.push_back(connectGuarded(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
+                                              &ChatComponent::onPanelKeyboard));
 }
 
 void ChatComponent::onInputPanel() {
@@ -385,16 +388,18 @@ void ChatComponent::watchPresses(bool on) {
 }
 
 bool ChatComponent::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress) {
-        const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
-        // A press on the input keeps the keyboard (and goes on to place the cursor); any other
-        // press lets the keyboard go.
-        if (!input_ || !input_->contains(input_->mapFromScene(at))) {
-            watchPresses(false);
-            if (window() && window()->activeFocusItem()) window()->activeFocusItem()->setFocus(false);
+    return guard(QStringLiteral("eventFilter"), false, [&]() -> bool {
+        if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress) {
+            const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
+            // A press on the input keeps the keyboard (and goes on to place the cursor); any other
+            // press lets the keyboard go.
+            if (!input_ || !input_->contains(input_->mapFromScene(at))) {
+                watchPresses(false);
+                if (window() && window()->activeFocusItem()) window()->activeFocusItem()->setFocus(false);
+            }
         }
-    }
-    return AbstractSkinnableComponent::eventFilter(watched, event);
+        return AbstractSkinnableComponent::eventFilter(watched, event);
+    });
 }
 
 void ChatComponent::skinDetached() {

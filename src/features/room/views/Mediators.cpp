@@ -10,6 +10,7 @@
 #include "core/events/PowerupEvent.h"
 #include "core/events/TutorialStateEvent.h"
 #include "core/records/PowerupDTO.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/FirstFrame.h"
 #include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
@@ -115,9 +116,8 @@ void placeGameArea(Stage* stage) {
     // Gone with the screens, not only let go of.
     area->setParent(screens);
     area->setSize(screens->size());
-    QObject::connect(screens, &QQuickItem::widthChanged, area, [area, screens] { area->setWidth(screens->width()); });
-    QObject::connect(screens, &QQuickItem::heightChanged, area,
-                     [area, screens] { area->setHeight(screens->height()); });
+    connectGuarded(screens, &QQuickItem::widthChanged, area, [area, screens] { area->setWidth(screens->width()); });
+    connectGuarded(screens, &QQuickItem::heightChanged, area, [area, screens] { area->setHeight(screens->height()); });
     completeAsQml(area);
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "assets/ResourceManager.h"
 #include "core/contracts/ILobbyModel.h"
 #include "core/records/GameRoomVO.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/Random.h"
 #include "ui/SymbolVisualElement.h"
 
@@ -87,13 +88,15 @@ void TipComponent::reset() {
 }
 
 void TipComponent::itemChange(ItemChange change, const ItemChangeData& value) {
-    AbstractSkinnablePopupComponent::itemChange(change, value);
-    if (change != ItemVisibleHasChanged) return;
-    // The rhythm runs only while the panel shows; coming back continues with the next tip at once.
-    if (value.boolValue)
-        nextTip();
-    else
-        tweens().killDelayedCallsTo(this);
+    guard(QStringLiteral("itemChange"), [&] {
+        AbstractSkinnablePopupComponent::itemChange(change, value);
+        if (change != ItemVisibleHasChanged) return;
+        // The rhythm runs only while the panel shows; coming back continues with the next tip at once.
+        if (value.boolValue)
+            nextTip();
+        else
+            tweens().killDelayedCallsTo(this);
+    });
 }
 
 }  // namespace caldmere

@@ -4,7 +4,8 @@
 #include "core/events/AMQPEvent.h"
 #include "core/records/BingoCalledDTO.h"
 #include "core/records/JsonRead.h"
-#include "features/room/views/ChatComponent.h"
+#include "core/util/PlayerName.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -15,7 +16,14 @@ void WinnerRows::append(std::vector<std::shared_ptr<UserDTO>> more) {
     if (more.empty()) return;
     const int first = int(winners_.size());
     beginInsertRows(QModelIndex(), first, first + int(more.size()) - 1);
-    for (auto& winner : more) winners_.push_back(std::move(winner));
+    for (auto& winner : more) {
+        // A winner's name comes from whoever published the bingo: kept no longer than a name may be.
+        if (winner && winner->displayName.size() > PlayerName::MaxLength) {
+            winner = std::make_shared<UserDTO>(*winner);
+            winner->displayName = PlayerName::held(winner->displayName);
+        }
+        winners_.push_back(std::move(winner));
+    }
     endInsertRows();
 }
 
@@ -26,15 +34,18 @@ void WinnerRows::clear() {
     endResetModel();
 }
 
-int WinnerRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(winners_.size()); }
+int WinnerRows::rowCount(const QModelIndex& parent) const {
+    return guard(QStringLiteral("rowCount"), 0, [&]() -> int { return parent.isValid() ? 0 : int(winners_.size()); });
+}
 
 QVariant WinnerRows::data(const QModelIndex& index, int role) const {
-    if (role != WinnerRole || index.parent().isValid() || index.row() < 0 || index.row() >= int(winners_.size()))
-        return {};
-    const auto& winner = winners_[size_t(index.row())];
-    // A winner's name comes from whoever published the bingo: cut as a chat line's is.
-    return QVariantMap{{QStringLiteral("displayName"), ChatComponent::cut(winner->displayName)},
-                       {QStringLiteral("avatarUrl"), winner->avatarUrl}};
+    return guard(QStringLiteral("data"), QVariant(), [&]() -> QVariant {
+        if (role != WinnerRole || index.parent().isValid() || index.row() < 0 || index.row() >= int(winners_.size()))
+            return {};
+        const auto& winner = winners_[size_t(index.row())];
+        return QVariantMap{{QStringLiteral("displayName"), winner->displayName},
+                           {QStringLiteral("avatarUrl"), winner->avatarUrl}};
+    });
 }
 
 QHash<int, QByteArray> WinnerRows::roleNames() const { return {{WinnerRole, QByteArrayLiteral("winner")}}; }
@@ -120,14 +131,16 @@ void WinnerListComponent::setExpanded(bool on) {
 }
 
 bool WinnerListComponent::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress && expanded_) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        // The strip is its panel, which is narrower than the part the strip may widen into.
-        QQuickItem* area = part(QStringLiteral("background"));
-        if (!area) area = skin() ? skin() : this;
-        if (!area->contains(area->mapFromScene(press->scenePosition()))) setExpanded(false);
-    }
-    return AbstractSkinnableComponent::eventFilter(watched, event);
+    return guard(QStringLiteral("eventFilter"), false, [&]() -> bool {
+        if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress && expanded_) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            // The strip is its panel, which is narrower than the part the strip may widen into.
+            QQuickItem* area = part(QStringLiteral("background"));
+            if (!area) area = skin() ? skin() : this;
+            if (!area->contains(area->mapFromScene(press->scenePosition()))) setExpanded(false);
+        }
+        return AbstractSkinnableComponent::eventFilter(watched, event);
+    });
 }
 
 void WinnerListComponent::removedFromStage() { setExpanded(false); }

@@ -1,4 +1,5 @@
 #include "features/settings/views/SettingsToggleButtonComponent.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QMouseEvent>
 
@@ -48,8 +49,8 @@ void SettingsToggleButtonComponent::skinAttached() {
     if (toggle_) {
         // This view draws the toggle's frames, so that the grey look can take the place of the colours.
         toggle_->setAutoFrameChange(false);
-        selectedWatch_ = connect(toggle_, &UIToggleButtonComponent::selectedChanged, this,
-                                 &SettingsToggleButtonComponent::showToggleFrame);
+        selectedWatch_ = connectGuarded(toggle_, &UIToggleButtonComponent::selectedChanged, this,
+                                        &SettingsToggleButtonComponent::showToggleFrame);
         toggleHooks_.push_back(toggle_->viewEvents().on(UIButton::UI_CLICK, [this](const EventPtr&) {
             viewEvents().dispatch(std::make_shared<Event>(UIButton::UI_CLICK));
         }));
@@ -68,23 +69,27 @@ void SettingsToggleButtonComponent::skinDetached() {
 }
 
 void SettingsToggleButtonComponent::itemChange(ItemChange change, const ItemChangeData& data) {
-    AbstractSkinnableComponent::itemChange(change, data);
-    if (change == ItemEnabledHasChanged) applyLook();
+    guard(QStringLiteral("itemChange"), [&] {
+        AbstractSkinnableComponent::itemChange(change, data);
+        if (change == ItemEnabledHasChanged) applyLook();
+    });
 }
 
 bool SettingsToggleButtonComponent::childMouseEventFilter(QQuickItem* item, QEvent* event) {
-    if (!toggle_ || (item != toggle_ && !toggle_->isAncestorOf(item)))
-        return AbstractSkinnableComponent::childMouseEventFilter(item, event);
-    if (event->type() == QEvent::MouseButtonPress) {
-        pressedOnToggle_ = true;
-    } else if (event->type() == QEvent::MouseButtonRelease && pressedOnToggle_) {
-        pressedOnToggle_ = false;
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPointF at = toggle_->mapFromItem(item, mouse->position());
-        // The toggle does nothing at the release, so the click can go out before it has it.
-        if (toggle_->contains(at)) viewEvents().dispatch(std::make_shared<Event>(CLICK));
-    }
-    return false;
+    return guard(QStringLiteral("childMouseEventFilter"), false, [&]() -> bool {
+        if (!toggle_ || (item != toggle_ && !toggle_->isAncestorOf(item)))
+            return AbstractSkinnableComponent::childMouseEventFilter(item, event);
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressedOnToggle_ = true;
+        } else if (event->type() == QEvent::MouseButtonRelease && pressedOnToggle_) {
+            pressedOnToggle_ = false;
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPointF at = toggle_->mapFromItem(item, mouse->position());
+            // The toggle does nothing at the release, so the click can go out before it has it.
+            if (toggle_->contains(at)) viewEvents().dispatch(std::make_shared<Event>(CLICK));
+        }
+        return false;
+    });
 }
 
 void SettingsToggleButtonComponent::applyLook() {

@@ -6,6 +6,7 @@
 #include "features/slots/models/ClassicSlotsConstants.h"
 #include "features/slots/views/ClassicSlotsAssets.h"
 #include "features/slots/views/GpuValueDisplay.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/gpu/kit/FrameClip.h"
 #include "ui/gpu/kit/GpuClock.h"
 #include "ui/gpu/kit/GpuImages.h"
@@ -299,25 +300,27 @@ void BigWinAnimation::holdPictures() {
 }
 
 QSGNode* BigWinAnimation::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    holdPictures();
-    // Everything of the show changes at every frame, over one another. Left to itself, the software
-    // renderer would repaint the many overlapping pieces of those changes, clipping every picture
-    // beneath to that ragged outline one by one, and handing each one taller than about 96 rows to
-    // its pool threads. An invisible quad over the whole of it, changed at every frame, makes it
-    // repaint one rectangle instead.
-    auto* quad = static_cast<QSGRectangleNode*>(old);
-    const QRectF area = playing_ ? changingArea() : QRectF();
-    if (area.isEmpty() || !window()) {
-        delete quad;
-        return nullptr;
-    }
-    if (!quad) {
-        quad = window()->createRectangleNode();
-        quad->setColor(Qt::transparent);
-    }
-    quad->setRect(area);
-    quad->markDirty(QSGNode::DirtyMaterial);
-    return quad;
+    return guard(QStringLiteral("updatePaintNode"), old, [&]() -> QSGNode* {
+        holdPictures();
+        // Everything of the show changes at every frame, over one another. Left to itself, the software
+        // renderer would repaint the many overlapping pieces of those changes, clipping every picture
+        // beneath to that ragged outline one by one, and handing each one taller than about 96 rows to
+        // its pool threads. An invisible quad over the whole of it, changed at every frame, makes it
+        // repaint one rectangle instead.
+        auto* quad = static_cast<QSGRectangleNode*>(old);
+        const QRectF area = playing_ ? changingArea() : QRectF();
+        if (area.isEmpty() || !window()) {
+            delete quad;
+            return nullptr;
+        }
+        if (!quad) {
+            quad = window()->createRectangleNode();
+            quad->setColor(Qt::transparent);
+        }
+        quad->setRect(area);
+        quad->markDirty(QSGNode::DirtyMaterial);
+        return quad;
+    });
 }
 
 void BigWinAnimation::watchScale(QQuickWindow* window) {
@@ -326,7 +329,7 @@ void BigWinAnimation::watchScale(QQuickWindow* window) {
     // While its scale to the window is another than its pictures are held at (the window or the
     // machine took another size), or its title another picture (another language), it asks for frames
     // until the scale settles and they are held as they are now.
-    scaleWatch_ = connect(window, &QQuickWindow::afterAnimating, this, [this] {
+    scaleWatch_ = connectGuarded(window, &QQuickWindow::afterAnimating, this, [this] {
         const QSizeF now = windowScale();
         steadyScale_ = now == lastScale_;
         lastScale_ = now;
@@ -337,14 +340,16 @@ void BigWinAnimation::watchScale(QQuickWindow* window) {
 }
 
 void BigWinAnimation::itemChange(ItemChange change, const ItemChangeData& value) {
-    if (change == ItemSceneChange) {
-        if (!value.window) {
-            stop();
-            held_.reset();
+    guard(QStringLiteral("itemChange"), [&] {
+        if (change == ItemSceneChange) {
+            if (!value.window) {
+                stop();
+                held_.reset();
+            }
+            watchScale(value.window);
         }
-        watchScale(value.window);
-    }
-    QQuickItem::itemChange(change, value);
+        QQuickItem::itemChange(change, value);
+    });
 }
 
 FreeSpinAnimation::FreeSpinAnimation(QQuickItem* parent)

@@ -19,6 +19,7 @@
 #include "features/slots/views/ClassicSlotsScreen.h"
 #include "features/slots/views/GpuBetSelector.h"
 #include "features/slots/views/GpuValueDisplay.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/gpu/ScreenNavigator.h"
 
 #include <QKeyEvent>
@@ -70,12 +71,14 @@ void ClassicSlotsGpuComponent::later(qint64 ms, std::function<void()> call) {
 // Showing and hiding.
 
 void ClassicSlotsGpuComponent::itemChange(ItemChange change, const ItemChangeData& value) {
-    AbstractGpuProxyComponent::itemChange(change, value);
-    if (change != ItemVisibleHasChanged || !skin()) return;
-    if (isVisible())
-        addGpuDisplay();
-    else
-        removeGpuDisplay();
+    guard(QStringLiteral("itemChange"), [&] {
+        AbstractGpuProxyComponent::itemChange(change, value);
+        if (change != ItemVisibleHasChanged || !skin()) return;
+        if (isVisible())
+            addGpuDisplay();
+        else
+            removeGpuDisplay();
+    });
 }
 
 void ClassicSlotsGpuComponent::languageChanged() {
@@ -390,14 +393,16 @@ void ClassicSlotsGpuComponent::listenForSpaceKey(bool on) {
 }
 
 bool ClassicSlotsGpuComponent::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        ClassicSlotsScreen* screen = gpuScreen();
-        if (screen && screen->isVisible() && screen->spinButton() && screen->spinButton()->isEnabled()) {
-            doSpin(false);
-            return true;
+    return guard(QStringLiteral("eventFilter"), false, [&]() -> bool {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+            ClassicSlotsScreen* screen = gpuScreen();
+            if (screen && screen->isVisible() && screen->spinButton() && screen->spinButton()->isEnabled()) {
+                doSpin(false);
+                return true;
+            }
         }
-    }
-    return AbstractGpuProxyComponent::eventFilter(watched, event);
+        return AbstractGpuProxyComponent::eventFilter(watched, event);
+    });
 }
 
 // The mediator.

@@ -16,6 +16,7 @@
 #include "features/slots/views/SlotsAssetLoader.h"
 #include "features/slots/views/TournamentStatusDisplay.h"
 #include "features/slots/views/WinAnimation.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/Random.h"
 #include "ui/gpu/kit/GpuClock.h"
 #include "ui/gpu/kit/GpuImages.h"
@@ -142,9 +143,11 @@ Bus& ClassicSlotsScreen::hostDispatcher() {
 }
 
 void ClassicSlotsScreen::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickItem::itemChange(change, value);
-    // Set up at the navigator's first show.
-    if (change == ItemSceneChange && value.window && !setUp_) setUp();
+    guard(QStringLiteral("itemChange"), [&] {
+        QQuickItem::itemChange(change, value);
+        // Set up at the navigator's first show.
+        if (change == ItemSceneChange && value.window && !setUp_) setUp();
+    });
 }
 
 void ClassicSlotsScreen::setUp() {
@@ -199,10 +202,12 @@ void ClassicSlotsScreen::setUp() {
     ReelTransitions::registerDefaults();
     languageChanged();
 
-    connect(spinButton_, &TextureButton::triggered, this, [this] { press(GpuUIEvent::SPIN_BUTTON_PRESSED); });
-    connect(paysButton_, &TextureButton::triggered, this, [this] { press(GpuUIEvent::PAYS_BUTTON_PRESSED); });
-    connect(maxBetButton_, &TextureButton::triggered, this, [this] { press(GpuUIEvent::MAX_BET_BUTTON_PRESSED); });
-    connect(autoSpinButton_, &TextureButton::triggered, this, [this] { press(GpuUIEvent::AUTO_SPIN_BUTTON_PRESSED); });
+    connectGuarded(spinButton_, &TextureButton::triggered, this, [this] { press(GpuUIEvent::SPIN_BUTTON_PRESSED); });
+    connectGuarded(paysButton_, &TextureButton::triggered, this, [this] { press(GpuUIEvent::PAYS_BUTTON_PRESSED); });
+    connectGuarded(maxBetButton_, &TextureButton::triggered, this,
+                   [this] { press(GpuUIEvent::MAX_BET_BUTTON_PRESSED); });
+    connectGuarded(autoSpinButton_, &TextureButton::triggered, this,
+                   [this] { press(GpuUIEvent::AUTO_SPIN_BUTTON_PRESSED); });
 
     setUp_ = true;
     if (model_) prepareView();
@@ -255,7 +260,7 @@ void ClassicSlotsScreen::prepareView() {
     } else if (loader) {
         setEnabled(false);
         waitingFor_ = loader;
-        loaderWait_ = connect(loader, &SlotsAssetLoader::complete, this, [this, loader, build] {
+        loaderWait_ = connectGuarded(loader, &SlotsAssetLoader::complete, this, [this, loader, build] {
             // Only the machine prepared last; an earlier one's pictures change nothing here.
             if (build != build_ || waitingFor_ != loader) return;
             QObject::disconnect(loaderWait_);
@@ -319,15 +324,15 @@ void ClassicSlotsScreen::buildReels(const GpuTexture& backgroundTexture) {
     reelMask_->stackBefore(reelOverlay_);
     reelMatrix_ = new ReelMatrix(made, reelMask_);
     reelMatrix_->setObjectName(QStringLiteral("reelMatrix"));
-    connect(reelMatrix_, &ReelMatrix::rotationBegan, this, [] {
+    connectGuarded(reelMatrix_, &ReelMatrix::rotationBegan, this, [] {
         static const QStringList spins{SoundConst::CLASSIC_SLOTS_REEL_SPIN_1, SoundConst::CLASSIC_SLOTS_REEL_SPIN_2,
                                        SoundConst::CLASSIC_SLOTS_REEL_SPIN_3, SoundConst::CLASSIC_SLOTS_REEL_SPIN_4};
         static Random pick;
         SoundSingleton::instance().effectPlayer->play(spins[pick.between(0, 3)]);
     });
-    connect(reelMatrix_, &ReelMatrix::reelStopped, this,
-            [] { SoundSingleton::instance().effectPlayer->play(SoundConst::CLASSIC_SLOTS_REEL_STOP); });
-    connect(reelMatrix_, &ReelMatrix::rotationEnded, this, [this] { spinEnded(); });
+    connectGuarded(reelMatrix_, &ReelMatrix::reelStopped, this,
+                   [] { SoundSingleton::instance().effectPlayer->play(SoundConst::CLASSIC_SLOTS_REEL_STOP); });
+    connectGuarded(reelMatrix_, &ReelMatrix::rotationEnded, this, [this] { spinEnded(); });
     layout();
     const auto grid = model_->currentState();
     for (int i = 0; i < REELS; ++i) {

@@ -5,6 +5,7 @@
 #include "core/contracts/ISlotsGameModel.h"
 #include "features/slots/views/ClassicSlotsAssets.h"
 #include "features/slots/views/GpuValueDisplay.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/gpu/kit/GpuText.h"
 
 #include <QCursor>
@@ -54,7 +55,9 @@ QColor BetSelectorIR::backgroundColor() const {
     return kRowPlain;
 }
 
-void BetSelectorIR::paint(QPainter* painter) { painter->fillRect(boundingRect(), backgroundColor()); }
+void BetSelectorIR::paint(QPainter* painter) {
+    guard(QStringLiteral("paint"), [&] { painter->fillRect(boundingRect(), backgroundColor()); });
+}
 
 GpuBetSelector::GpuBetSelector(QQuickItem* parent) : PickerList(parent) {
     ClassicSlotsAssets::registerFonts();

@@ -10,6 +10,7 @@
 // The host then calls updateBetAccessibility(coins, true) when it hands the model over,
 // updateBetAccessibility(coins) on each balance change, and selectMaxBet() for MAX BET.
 
+#include "platform/ErrorBarrier.h"
 #include "ui/gpu/kit/PickerList.h"
 
 #include <algorithm>
@@ -57,7 +58,9 @@ public:
     // phone); 0 at first.
     void setTouchMargin(double margin) { touchMargin_ = std::max(0.0, margin); }
     bool contains(const QPointF& point) const override {
-        return QRectF(0, -touchMargin_, width(), height() + 2 * touchMargin_).contains(point);
+        return guard(QStringLiteral("contains"), false, [&]() -> bool {
+            return QRectF(0, -touchMargin_, width(), height() + 2 * touchMargin_).contains(point);
+        });
     }
     // The height of the list's rows, 40 points at first; a screen that shows the picker scaled down
     // raises it so that a row stays a finger high.

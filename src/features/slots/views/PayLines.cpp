@@ -5,6 +5,7 @@
 #include "ui/gpu/kit/GpuText.h"
 #include "ui/labels/Labels.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/PictureItem.h"
 
 #include <QPainter>
@@ -22,14 +23,16 @@ public:
         setSize({20, 24});
     }
     void paint(QPainter* painter) override {
-        painter->setRenderHint(QPainter::Antialiasing);
-        const QRectF box(2, 2, 16, 20);
-        painter->setPen(QPen(Qt::black, 2));
-        painter->setBrush(colour_);
-        painter->drawRoundedRect(box, 3, 3);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(255, 255, 255, 70));
-        painter->drawRoundedRect(QRectF(4, 4, 12, 7), 2, 2);
+        guard(QStringLiteral("paint"), [&] {
+            painter->setRenderHint(QPainter::Antialiasing);
+            const QRectF box(2, 2, 16, 20);
+            painter->setPen(QPen(Qt::black, 2));
+            painter->setBrush(colour_);
+            painter->drawRoundedRect(box, 3, 3);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(QColor(255, 255, 255, 70));
+            painter->drawRoundedRect(QRectF(4, 4, 12, 7), 2, 2);
+        });
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "core/records/SlotMachineDTO.h"
 #include "features/slots/models/SlotsGameModel.h"
 #include "framework/Injector.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/Http.h"
 
 #include <QBuffer>
@@ -390,7 +391,7 @@ void SlotsAssetLoader::createBackgroundTexture(SlotsFrameLoader* frame,
         compose();
         return;
     }
-    frameWait_ = connect(frame, &SlotsFrameLoader::success, this, [this] {
+    frameWait_ = connectGuarded(frame, &SlotsFrameLoader::success, this, [this] {
         QObject::disconnect(frameWait_);
         compose();
     });

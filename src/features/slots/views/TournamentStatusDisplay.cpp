@@ -7,7 +7,9 @@
 #include "core/contracts/ITournamentModel.h"
 #include "core/records/TournamentPlayerDTO.h"
 #include "core/records/TournamentStatusDTO.h"
+#include "core/util/PlayerName.h"
 #include "features/slots/views/ClassicSlotsAssets.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/QmlTypes.h"
 #include "ui/Skins.h"
 #include "ui/gpu/kit/GpuImages.h"
@@ -36,7 +38,8 @@ void TournamentLeaderboard::setData(const std::vector<std::shared_ptr<Tournament
         QVariantMap row;
         for (const auto& [key, value] : item.items()) row.insert(toQString(key), toVariant(value));
         // A player without a picture shows one of the game's animals, picked by their name.
-        row.insert(QStringLiteral("avatarKey"), players[i]->name.isEmpty() ? players[i]->id : players[i]->name);
+        row.insert(QStringLiteral("avatarKey"),
+                   PlayerName::held(players[i]->name.isEmpty() ? players[i]->id : players[i]->name));
         row.insert(QStringLiteral("place"), players[i]->place);
         row.insert(QStringLiteral("points"), players[i]->points);
         items_.push_back(row);
@@ -54,7 +57,7 @@ TournamentStatusDisplay::TournamentStatusDisplay(QQuickItem* parent) : QQuickIte
     setAcceptTouchEvents(false);
     setFlag(ItemHasContents, false);
     // The panel is drawn on the machine's screen, not a view: it hears a change of language itself.
-    QObject::connect(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, this, [this] {
+    connectGuarded(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, this, [this] {
         Q_EMIT textsChanged();
         leaderboard_.relabel();
         Q_EMIT leaderboardChanged();
@@ -118,8 +121,10 @@ void TournamentStatusDisplay::setData(const ITournamentModel& model) {
 }
 
 void TournamentStatusDisplay::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange && value.window) makeArt();
+    guard(QStringLiteral("itemChange"), [&] {
+        QQuickItem::itemChange(change, value);
+        if (change == ItemSceneChange && value.window) makeArt();
+    });
 }
 
 void TournamentStatusDisplay::makeArt() {

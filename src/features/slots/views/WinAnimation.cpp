@@ -3,6 +3,7 @@
 #include "core/records/SlotSymbolDTO.h"
 #include "core/records/WinningLineDTO.h"
 #include "features/slots/views/PayLines.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/gpu/kit/GpuClock.h"
 #include "ui/gpu/kit/Pulse.h"
 #include "ui/gpu/kit/SymbolWinAnimation.h"
@@ -93,8 +94,10 @@ void WinAnimation::stop() {
 bool WinAnimation::isPulsing() const { return tweens_->isTweening(this) || tweens_->isTweening(lineLayer_); }
 
 void WinAnimation::itemChange(ItemChange change, const ItemChangeData& value) {
-    if (change == ItemSceneChange && !value.window) stop();
-    QQuickItem::itemChange(change, value);
+    guard(QStringLiteral("itemChange"), [&] {
+        if (change == ItemSceneChange && !value.window) stop();
+        QQuickItem::itemChange(change, value);
+    });
 }
 
 }  // namespace caldmere

@@ -8,6 +8,7 @@
 #include "features/startup/util/MobileBackgroundExecutionManager.h"
 #include "features/startup/util/MobileFacebookSessionManager.h"
 #include "platform/BoundedJson.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/Http.h"
 #include "platform/extensions/Facebook.h"
 
@@ -68,7 +69,7 @@ void FacebookLoginCommand::reportLoggedIn() {
     // Facebook ending the session later logs the player out implicitly, once.
     QObject::disconnect(invalidationWatch());
     std::weak_ptr<IStartupSequenceModel> sequence = startupSequence.shared();
-    invalidationWatch() = QObject::connect(facebook.get(), &Facebook::sessionInvalidated, [sequence] {
+    invalidationWatch() = connectGuarded(facebook.get(), &Facebook::sessionInvalidated, [sequence] {
         QObject::disconnect(invalidationWatch());
         if (auto model = sequence.lock()) model->requestLogoutAndReset(false);
     });

@@ -2,6 +2,7 @@
 
 #include "features/startup/util/MobileFacebookSessionManager.h"
 #include "platform/BoundedJson.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/extensions/Facebook.h"
 
 namespace caldmere {
@@ -27,10 +28,10 @@ void FBGraphQueue::startNext() {
     if (queue_.empty()) return;
     current_ = std::move(queue_.front());
     queue_.pop_front();
-    answered_ = QObject::connect(
+    answered_ = connectGuarded(
         facebook.get(), &Facebook::requestAnswered,
         [this](int code, const QString& message, const QByteArray& data) { onAnswer(code, message, data); });
-    failed_ = QObject::connect(
+    failed_ = connectGuarded(
         facebook.get(), &Facebook::requestFailed,
         [this](int code, const QString& message, const QByteArray& data) { onAnswer(code, message, data); });
     facebook->graphRequest(current_->graphPath, current_->method, current_->params, current_->permissions);

@@ -1,5 +1,6 @@
 #include "features/startup/util/MobileBackgroundExecutionManager.h"
 
+#include "platform/ErrorBarrier.h"
 #include "platform/Lifecycle.h"
 
 namespace caldmere {
@@ -13,8 +14,8 @@ MobileBackgroundExecutionManager::~MobileBackgroundExecutionManager() {
 
 void MobileBackgroundExecutionManager::postConstruct() {
     if (!lifecycle.get()) return;
-    deactivated_ = QObject::connect(lifecycle.get(), &Lifecycle::deactivated, [this] { deactivate(); });
-    activated_ = QObject::connect(lifecycle.get(), &Lifecycle::activated, [this] { activate(); });
+    deactivated_ = connectGuarded(lifecycle.get(), &Lifecycle::deactivated, [this] { deactivate(); });
+    activated_ = connectGuarded(lifecycle.get(), &Lifecycle::activated, [this] { activate(); });
 }
 
 void MobileBackgroundExecutionManager::setEnabled(bool enabled) {

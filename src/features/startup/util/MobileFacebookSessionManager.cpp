@@ -3,6 +3,7 @@
 #include "core/util/Model.h"
 #include "features/startup/util/FBSupport.h"
 #include "features/startup/util/MobileBackgroundExecutionManager.h"
+#include "platform/ErrorBarrier.h"
 #include "platform/extensions/Facebook.h"
 
 namespace caldmere {
@@ -52,11 +53,11 @@ void MobileFacebookSessionManager::login(bool atStartup) {
     disconnectAll(loginListeners_);
     Facebook* extension = facebook.get();
     loginListeners_.push_back(
-        QObject::connect(extension, &Facebook::loggedIn, [this] { onLoginOutcome(FacebookSessionEvent::LOGGED_IN); }));
-    loginListeners_.push_back(QObject::connect(extension, &Facebook::loginCancelled,
-                                               [this] { onLoginOutcome(FacebookSessionEvent::LOGIN_CANCELLED); }));
-    loginListeners_.push_back(QObject::connect(extension, &Facebook::loginFailed,
-                                               [this] { onLoginOutcome(FacebookSessionEvent::LOGIN_FAILED); }));
+        connectGuarded(extension, &Facebook::loggedIn, [this] { onLoginOutcome(FacebookSessionEvent::LOGGED_IN); }));
+    loginListeners_.push_back(connectGuarded(extension, &Facebook::loginCancelled,
+                                             [this] { onLoginOutcome(FacebookSessionEvent::LOGIN_CANCELLED); }));
+    loginListeners_.push_back(connectGuarded(extension, &Facebook::loginFailed,
+                                             [this] { onLoginOutcome(FacebookSessionEvent::LOGIN_FAILED); }));
     facebook->authenticate(FBSupport::REQUIRED_PERMISSIONS);
 }
 
@@ -68,7 +69,7 @@ void MobileFacebookSessionManager::onLoginOutcome(const QString& type) {
         nativeLoggedIn_ = true;
         localLoginState_ = true;
         copyToken();
-        invalidatedListener_.push_back(QObject::connect(facebook.get(), &Facebook::sessionInvalidated, [this] {
+        invalidatedListener_.push_back(connectGuarded(facebook.get(), &Facebook::sessionInvalidated, [this] {
             disconnectAll(invalidatedListener_);
             pass(FacebookSessionEvent::SESSION_INVALIDATED);
         }));
@@ -98,12 +99,12 @@ void MobileFacebookSessionManager::checkFriendsPermission() {
     disconnectAll(permissionListeners_);
     Facebook* extension = facebook.get();
     permissionListeners_.push_back(
-        QObject::connect(extension, &Facebook::permissionsUpdated, [this](const QStringList& permissions) {
+        connectGuarded(extension, &Facebook::permissionsUpdated, [this](const QStringList& permissions) {
             if (!permissions.contains(FRIENDS_PERMISSION)) return;
             disconnectAll(permissionListeners_);
             hasFriendsPermission_ = facebook->isPermissionGranted(FRIENDS_PERMISSION);
         }));
-    permissionListeners_.push_back(QObject::connect(extension, &Facebook::permissionsRefused, [this] {
+    permissionListeners_.push_back(connectGuarded(extension, &Facebook::permissionsRefused, [this] {
         disconnectAll(permissionListeners_);
         hasFriendsPermission_ = facebook->isPermissionGranted(FRIENDS_PERMISSION);
     }));
@@ -114,7 +115,7 @@ bool MobileFacebookSessionManager::logout() {
     localLoginState_ = false;
     if (!nativeLoggedIn_ || !facebook->isAuthenticated()) return false;
     disconnectAll(logoutListener_);
-    logoutListener_.push_back(QObject::connect(facebook.get(), &Facebook::loggedOut, [this] {
+    logoutListener_.push_back(connectGuarded(facebook.get(), &Facebook::loggedOut, [this] {
         disconnectAll(logoutListener_);
         nativeLoggedIn_ = false;
         localLoginState_ = false;

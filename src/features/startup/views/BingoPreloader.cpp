@@ -1,5 +1,6 @@
 #include "features/startup/views/BingoPreloader.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/PictureItem.h"
 
 #include <QColor>
@@ -13,7 +14,9 @@ namespace {
 class ColourFill : public PictureItem {
 public:
     ColourFill(QColor colour, QQuickItem* parent) : PictureItem(parent), colour_(colour) {}
-    void paint(QPainter* painter) override { painter->fillRect(boundingRect(), colour_); }
+    void paint(QPainter* painter) override {
+        guard(QStringLiteral("paint"), [&] { painter->fillRect(boundingRect(), colour_); });
+    }
 
 private:
     QColor colour_;
@@ -77,8 +80,10 @@ void BingoPreloader::setLoadProgress(int value) {
 void BingoPreloader::skinAttached() { layoutAll(); }
 
 void BingoPreloader::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    Component::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) layoutAll();
+    guard(QStringLiteral("geometryChange"), [&] {
+        Component::geometryChange(newGeometry, oldGeometry);
+        if (newGeometry.size() != oldGeometry.size()) layoutAll();
+    });
 }
 
 void BingoPreloader::layoutAll() {

@@ -7,6 +7,7 @@
 
 #include "assets/PlatformInfo.h"
 #include "assets/ResourceManager.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -68,8 +69,9 @@ void GuestLoginPopup::skinAttached() {
     }
     if (QQuickItem* button = part(QStringLiteral("loginButton")))
         PressRelay::connect(button, this, [this] { submitName(); });
-    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, &GuestLoginPopup::onInputPanel,
-            Qt::UniqueConnection);
+    if (!inputPanelWatch_)
+        inputPanelWatch_ = connectGuarded(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
+                                          &GuestLoginPopup::onInputPanel);
     // The age step: today is the latest birth date from the start; the wheels give the date.
     maximumBirthDate_ = today();
     Q_EMIT ageChanged();
@@ -196,12 +198,14 @@ void GuestLoginPopup::watchPresses(bool on) {
 }
 
 bool GuestLoginPopup::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress && activeField_) {
-        const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
-        // A press on the field itself keeps the keyboard.
-        if (!activeField_->contains(activeField_->mapFromScene(at))) keyboardLowered();
-    }
-    return AbstractSkinnablePopupComponent::eventFilter(watched, event);
+    return guard(QStringLiteral("eventFilter"), false, [&]() -> bool {
+        if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress && activeField_) {
+            const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
+            // A press on the field itself keeps the keyboard.
+            if (!activeField_->contains(activeField_->mapFromScene(at))) keyboardLowered();
+        }
+        return AbstractSkinnablePopupComponent::eventFilter(watched, event);
+    });
 }
 
 QDate GuestLoginPopup::today() const {

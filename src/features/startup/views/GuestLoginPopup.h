@@ -96,6 +96,8 @@ private:
 
     QVariantList avatarListItems_;
     QString step_ = NAME_STEP;
+    // Made once however often the skin comes.
+    QMetaObject::Connection inputPanelWatch_;
     QString ageText_;
     QDate birthDate_;
     QDate maximumBirthDate_;

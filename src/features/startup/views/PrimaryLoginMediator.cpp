@@ -11,6 +11,7 @@
 #include "core/util/Model.h"
 #include "features/startup/models/LastLogin.h"
 #include "platform/BenchProbe.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/Clip.h"
 #include "ui/FirstFrame.h"
 #include "ui/Stage.h"
@@ -155,7 +156,7 @@ bool PrimaryLoginMediator::processAsset() {
     if (distractor) {
         distractor->setVisible(false);
         // While shown it turns 5 degrees a frame.
-        QObject::connect(distractor, &QQuickItem::visibleChanged, distractor, [this] {
+        connectGuarded(distractor, &QQuickItem::visibleChanged, distractor, [this] {
             if (!distractor || !distractor->isVisible()) {
                 spinner_ = FrameListener();
                 return;

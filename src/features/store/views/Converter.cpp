@@ -1,4 +1,5 @@
 #include "features/store/views/Converter.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QMouseEvent>
 #include <algorithm>
@@ -49,16 +50,22 @@ void ConvertSlider::moveTo(qreal x) {
 }
 
 void ConvertSlider::mousePressEvent(QMouseEvent* event) {
-    moveTo(event->position().x());
-    event->accept();
+    guard(QStringLiteral("mousePressEvent"), [&] {
+        moveTo(event->position().x());
+        event->accept();
+    });
 }
 
 void ConvertSlider::mouseMoveEvent(QMouseEvent* event) {
-    moveTo(event->position().x());
-    event->accept();
+    guard(QStringLiteral("mouseMoveEvent"), [&] {
+        moveTo(event->position().x());
+        event->accept();
+    });
 }
 
-void ConvertSlider::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void ConvertSlider::mouseReleaseEvent(QMouseEvent* event) {
+    guard(QStringLiteral("mouseReleaseEvent"), [&] { event->accept(); });
+}
 
 CoinsAndTokensConvertPopup::CoinsAndTokensConvertPopup(QQuickItem* parent) : AbstractSkinnablePopupComponent(parent) {
     setSkinName(QStringLiteral("CoinsAndTokensConvertPopupSkin"));

@@ -2,6 +2,7 @@
 
 #include "core/contracts/ITabComponent.h"
 #include "features/store/views/PackageTabs.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/SymbolVisualElement.h"
 #include "ui/buttons/BTabButton.h"
 
@@ -73,8 +74,10 @@ void StoreComponent::skinAttached() {
 }
 
 void StoreComponent::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (QQuickItem* item = skin()) item->setSize(newGeometry.size());
+    guard(QStringLiteral("geometryChange"), [&] {
+        QQuickItem::geometryChange(newGeometry, oldGeometry);
+        if (QQuickItem* item = skin()) item->setSize(newGeometry.size());
+    });
 }
 
 void StoreComponent::openTab(const QString& tab, const QVariant&) {

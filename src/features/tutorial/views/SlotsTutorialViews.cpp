@@ -7,6 +7,7 @@
 #include "core/events/TutorialStateEvent.h"
 #include "features/lobby/views/LobbyComponent.h"
 #include "features/tutorial/views/TutorialViews.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
 #include "ui/buttons/UIButton.h"
@@ -62,7 +63,7 @@ void SlotsTutorialPromptComponent::setActionButtonVisible(bool visible) {
 
 void SlotsTutorialPromptComponent::skinAttached() {
     if (auto* button = part<UIButton>(QStringLiteral("actionButton")))
-        connect(button, &UIButton::uiClick, this, [this] { actionButtonClick(); });
+        connectGuarded(button, &UIButton::uiClick, this, [this] { actionButtonClick(); });
 }
 
 void SlotsTutorialPromptComponent::actionButtonClick() {
@@ -95,7 +96,7 @@ QRectF SlotsTutorialOverlayComponent::cutOut(bool regional, bool phone, bool fac
 void SlotsTutorialOverlayComponent::skinAttached() {
     shade_ = part<TutorialShade>(QStringLiteral("shadowContainer"));
     if (auto* exitButton = part<UIButton>(QStringLiteral("exitButton")))
-        connect(exitButton, &UIButton::uiClick, this, [this] { exit(); });
+        connectGuarded(exitButton, &UIButton::uiClick, this, [this] { exit(); });
 }
 
 void SlotsTutorialOverlayComponent::checkSplitTest() {
@@ -190,8 +191,8 @@ void SlotsTutorialPlacement::initialize() {
     view->setParentItem(layer);
     view->setZ(1000);
     view->setSize(layer->size());
-    QObject::connect(layer, &QQuickItem::widthChanged, view, [view, layer] { view->setWidth(layer->width()); });
-    QObject::connect(layer, &QQuickItem::heightChanged, view, [view, layer] { view->setHeight(layer->height()); });
+    connectGuarded(layer, &QQuickItem::widthChanged, view, [view, layer] { view->setWidth(layer->width()); });
+    connectGuarded(layer, &QQuickItem::heightChanged, view, [view, layer] { view->setHeight(layer->height()); });
     completeAsQml(view);
 }
 

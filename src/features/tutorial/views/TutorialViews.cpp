@@ -12,6 +12,7 @@
 #include "features/cards/views/GameComponent.h"
 #include "features/rewards/views/TreasureChestIR.h"
 #include "platform/Clock.h"
+#include "platform/ErrorBarrier.h"
 #include "ui/FirstFrame.h"
 #include "ui/MadeAsQml.h"
 #include "ui/Stage.h"
@@ -43,7 +44,9 @@ public:
     explicit TapBlocker(QQuickItem* parent) : QQuickItem(parent) { setAcceptedMouseButtons(Qt::AllButtons); }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mousePressEvent(QMouseEvent* event) override {
+        guard(QStringLiteral("mousePressEvent"), [&] { event->accept(); });
+    }
 };
 
 std::shared_ptr<Clock> clockOf() {
@@ -83,34 +86,40 @@ void TutorialShade::addRoundedRect(const QRectF& rect, double corner) {
 }
 
 bool TutorialShade::contains(const QPointF& point) const {
-    if (area_.isEmpty() || !area_.contains(point)) return false;
-    for (const Hole& hole : holes_) {
-        QPainterPath path;
-        if (hole.corner < 0)
-            path.addEllipse(hole.bounds);
-        else
-            path.addRoundedRect(hole.bounds, hole.corner / 2, hole.corner / 2);
-        if (path.contains(point)) return false;
-    }
-    return true;
+    return guard(QStringLiteral("contains"), false, [&]() -> bool {
+        if (area_.isEmpty() || !area_.contains(point)) return false;
+        for (const Hole& hole : holes_) {
+            QPainterPath path;
+            if (hole.corner < 0)
+                path.addEllipse(hole.bounds);
+            else
+                path.addRoundedRect(hole.bounds, hole.corner / 2, hole.corner / 2);
+            if (path.contains(point)) return false;
+        }
+        return true;
+    });
 }
 
 void TutorialShade::paint(QPainter* painter) {
-    if (area_.isEmpty()) return;
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    path.addRect(area_);
-    for (const Hole& hole : holes_) {
-        if (hole.corner < 0)
-            path.addEllipse(hole.bounds);
-        else
-            path.addRoundedRect(hole.bounds, hole.corner / 2, hole.corner / 2);
-    }
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(path, color_);
+    guard(QStringLiteral("paint"), [&] {
+        if (area_.isEmpty()) return;
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addRect(area_);
+        for (const Hole& hole : holes_) {
+            if (hole.corner < 0)
+                path.addEllipse(hole.bounds);
+            else
+                path.addRoundedRect(hole.bounds, hole.corner / 2, hole.corner / 2);
+        }
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->fillPath(path, color_);
+    });
 }
 
-void TutorialShade::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void TutorialShade::mousePressEvent(QMouseEvent* event) {
+    guard(QStringLiteral("mousePressEvent"), [&] { event->accept(); });
+}
 
 // The small prompt.
 
@@ -199,7 +208,7 @@ const QStringList& TutorialOverlayComponent::rectangularSteps() {
 void TutorialOverlayComponent::skinAttached() {
     shade_ = part<TutorialShade>(QStringLiteral("shadowContainer"));
     if (auto* exitButton = part<UIButton>(QStringLiteral("exitButton")))
-        connect(exitButton, &UIButton::uiClick, this, [this] { exit(); });
+        connectGuarded(exitButton, &UIButton::uiClick, this, [this] { exit(); });
 }
 
 void TutorialOverlayComponent::postConstructDispatch() {
@@ -477,8 +486,8 @@ void placeTutorialOverlays(Stage* stage) {
         view->setParentItem(layer);
         view->setZ(1000);
         view->setSize(layer->size());
-        QObject::connect(layer, &QQuickItem::widthChanged, view, [view, layer] { view->setWidth(layer->width()); });
-        QObject::connect(layer, &QQuickItem::heightChanged, view, [view, layer] { view->setHeight(layer->height()); });
+        connectGuarded(layer, &QQuickItem::widthChanged, view, [view, layer] { view->setWidth(layer->width()); });
+        connectGuarded(layer, &QQuickItem::heightChanged, view, [view, layer] { view->setHeight(layer->height()); });
         completeAsQml(view);
     }
 }

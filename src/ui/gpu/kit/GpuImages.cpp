@@ -1,4 +1,5 @@
 #include "ui/gpu/kit/GpuImages.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -74,8 +75,10 @@ public:
         for (QObject* child : window->children())
             if (auto* cache = dynamic_cast<WindowTextures*>(child)) return cache;
         auto* cache = new WindowTextures(window);
-        connect(window, &QQuickWindow::sceneGraphInvalidated, cache, &WindowTextures::clear, Qt::DirectConnection);
-        connect(window, &QQuickWindow::afterSynchronizing, cache, &WindowTextures::dropIdle, Qt::DirectConnection);
+        connectGuarded(window, &QQuickWindow::sceneGraphInvalidated, cache, &WindowTextures::clear,
+                       Qt::DirectConnection);
+        connectGuarded(window, &QQuickWindow::afterSynchronizing, cache, &WindowTextures::dropIdle,
+                       Qt::DirectConnection);
         return cache;
     }
 
@@ -239,9 +242,11 @@ GpuImage::~GpuImage() {
 }
 
 void GpuImage::releaseResources() {
-    QQuickItem::releaseResources();
-    watchTransform(false);
-    releaseTexture();
+    guard(QStringLiteral("releaseResources"), [&] {
+        QQuickItem::releaseResources();
+        watchTransform(false);
+        releaseTexture();
+    });
 }
 
 GpuImage::Placement GpuImage::placement() const {
@@ -283,7 +288,7 @@ void GpuImage::watchTransform(bool on) {
         return;
     }
     if (transformWatch_ || !window()) return;
-    transformWatch_ = connect(window(), &QQuickWindow::afterAnimating, this, [this] {
+    transformWatch_ = connectGuarded(window(), &QQuickWindow::afterAnimating, this, [this] {
         // Moved or scaled since drawn, or drawn smoothed while its scale was still changing and
         // now steady: drawn again.
         bool ok = false;
@@ -308,59 +313,65 @@ void GpuImage::setMirrored(bool mirrored) {
 }
 
 void GpuImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) update();
+    guard(QStringLiteral("geometryChange"), [&] {
+        QQuickItem::geometryChange(newGeometry, oldGeometry);
+        if (newGeometry.size() != oldGeometry.size()) update();
+    });
 }
 
 QSGNode* GpuImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (texture_.isNull() || width() <= 0 || height() <= 0 || !window()) {
-        delete node;
-        watchTransform(false);
-        releaseTexture();
-        return nullptr;
-    }
-    if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(false);
-        node->setFiltering(QSGTexture::Linear);
-    }
-    WindowTextures* textures = WindowTextures::of(window());
-    const Placement placed = placement();
-    const double ratio = window()->effectiveDevicePixelRatio();
-    const QSizeF scale(placed.toWindow.m11() * ratio, placed.toWindow.m22() * ratio);
-    QImage picture = mirrored_ ? texture_.mirroredImage() : texture_.image();
-    if (placed.exact && placed.pixels != picture.size()) picture = textures->scaled(picture, placed.pixels);
-    const qint64 key = picture.cacheKey();
-    if (!node->texture() || key != shownKey_ || textures->generation() != shownGeneration_) {
-        // The new picture is held before the old one is let go, so that one shared by both stays.
-        QSGTexture* texture = textures->acquire(picture);
-        releaseTexture();
-        shownKey_ = key;
-        shownGeneration_ = textures->generation();
-        shownIn_ = window();
-        node->setTexture(texture);
-    }
-    // Drawn at the window's pixels, the picture goes down as it is: smoothing would change nothing
-    // there, and the software renderer would hand the rows of every smoothed picture to its pool.
-    const QSGTexture::Filtering filtering = placed.exact ? QSGTexture::Nearest : QSGTexture::Linear;
-    if (node->filtering() != filtering) node->setFiltering(filtering);
-    shownTransform_ = placed.toWindow;
-    shownExact_ = placed.exact;
-    scaledFor_ = scale;
-    // Watched while a frame may change what it should be drawn as: drawn exactly, or smoothed at a
-    // plain scale that may hold still next frame.
-    watchTransform(placed.exact || placed.toWindow.type() <= QTransform::TxScale);
-    node->setRect(placed.rect);
-    node->setSourceRect(QRectF(QPointF(0, 0), picture.size()));
-    return node;
+    return guard(QStringLiteral("updatePaintNode"), old, [&]() -> QSGNode* {
+        auto* node = static_cast<QSGImageNode*>(old);
+        if (texture_.isNull() || width() <= 0 || height() <= 0 || !window()) {
+            delete node;
+            watchTransform(false);
+            releaseTexture();
+            return nullptr;
+        }
+        if (!node) {
+            node = window()->createImageNode();
+            node->setOwnsTexture(false);
+            node->setFiltering(QSGTexture::Linear);
+        }
+        WindowTextures* textures = WindowTextures::of(window());
+        const Placement placed = placement();
+        const double ratio = window()->effectiveDevicePixelRatio();
+        const QSizeF scale(placed.toWindow.m11() * ratio, placed.toWindow.m22() * ratio);
+        QImage picture = mirrored_ ? texture_.mirroredImage() : texture_.image();
+        if (placed.exact && placed.pixels != picture.size()) picture = textures->scaled(picture, placed.pixels);
+        const qint64 key = picture.cacheKey();
+        if (!node->texture() || key != shownKey_ || textures->generation() != shownGeneration_) {
+            // The new picture is held before the old one is let go, so that one shared by both stays.
+            QSGTexture* texture = textures->acquire(picture);
+            releaseTexture();
+            shownKey_ = key;
+            shownGeneration_ = textures->generation();
+            shownIn_ = window();
+            node->setTexture(texture);
+        }
+        // Drawn at the window's pixels, the picture goes down as it is: smoothing would change nothing
+        // there, and the software renderer would hand the rows of every smoothed picture to its pool.
+        const QSGTexture::Filtering filtering = placed.exact ? QSGTexture::Nearest : QSGTexture::Linear;
+        if (node->filtering() != filtering) node->setFiltering(filtering);
+        shownTransform_ = placed.toWindow;
+        shownExact_ = placed.exact;
+        scaledFor_ = scale;
+        // Watched while a frame may change what it should be drawn as: drawn exactly, or smoothed at a
+        // plain scale that may hold still next frame.
+        watchTransform(placed.exact || placed.toWindow.type() <= QTransform::TxScale);
+        node->setRect(placed.rect);
+        node->setSourceRect(QRectF(QPointF(0, 0), picture.size()));
+        return node;
+    });
 }
 
 GpuQuad::GpuQuad(QColor colour, QQuickItem* parent) : PictureItem(parent), colour_(colour) {
     setAcceptedMouseButtons(Qt::NoButton);
 }
 
-void GpuQuad::paint(QPainter* painter) { painter->fillRect(boundingRect(), colour_); }
+void GpuQuad::paint(QPainter* painter) {
+    guard(QStringLiteral("paint"), [&] { painter->fillRect(boundingRect(), colour_); });
+}
 
 NineSliceImage::NineSliceImage(const GpuTexture& texture, const QRectF& grid, QQuickItem* parent)
     : GpuFilteredItem(parent), texture_(texture), grid_(grid) {
@@ -369,23 +380,25 @@ NineSliceImage::NineSliceImage(const GpuTexture& texture, const QRectF& grid, QQ
 }
 
 void NineSliceImage::paint(QPainter* painter) {
-    if (texture_.isNull()) return;
-    const double s = texture_.scale();
-    const double tw = texture_.width(), th = texture_.height();
-    // Columns and rows in the texture's points and on the item.
-    const double sx[4] = {0, grid_.left(), grid_.right(), tw};
-    const double sy[4] = {0, grid_.top(), grid_.bottom(), th};
-    const double w = width(), h = height();
-    const double right = tw - grid_.right(), bottom = th - grid_.bottom();
-    const double left = std::min(grid_.left(), w / 2), top = std::min(grid_.top(), h / 2);
-    const double dx[4] = {0, left, std::max(left, w - std::min(right, w / 2)), w};
-    const double dy[4] = {0, top, std::max(top, h - std::min(bottom, h / 2)), h};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
-            const QRectF from(sx[col] * s, sy[row] * s, (sx[col + 1] - sx[col]) * s, (sy[row + 1] - sy[row]) * s);
-            const QRectF to(dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]);
-            if (!from.isEmpty() && !to.isEmpty()) drawFiltered(painter, to, texture_.image(), from);
-        }
+    guard(QStringLiteral("paint"), [&] {
+        if (texture_.isNull()) return;
+        const double s = texture_.scale();
+        const double tw = texture_.width(), th = texture_.height();
+        // Columns and rows in the texture's points and on the item.
+        const double sx[4] = {0, grid_.left(), grid_.right(), tw};
+        const double sy[4] = {0, grid_.top(), grid_.bottom(), th};
+        const double w = width(), h = height();
+        const double right = tw - grid_.right(), bottom = th - grid_.bottom();
+        const double left = std::min(grid_.left(), w / 2), top = std::min(grid_.top(), h / 2);
+        const double dx[4] = {0, left, std::max(left, w - std::min(right, w / 2)), w};
+        const double dy[4] = {0, top, std::max(top, h - std::min(bottom, h / 2)), h};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                const QRectF from(sx[col] * s, sy[row] * s, (sx[col + 1] - sx[col]) * s, (sy[row + 1] - sy[row]) * s);
+                const QRectF to(dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]);
+                if (!from.isEmpty() && !to.isEmpty()) drawFiltered(painter, to, texture_.image(), from);
+            }
+    });
 }
 
 }  // namespace caldmere

@@ -1,5 +1,6 @@
 #include "ui/gpu/kit/GpuText.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/labels/Fonts.h"
 
 #include <QFile>
@@ -123,8 +124,10 @@ GpuText::Look GpuText::look() const {
 }
 
 void GpuText::paint(QPainter* painter) {
-    if (text_.isEmpty()) return;
-    paintText(painter, boundingRect(), text_, BitmapFonts::font(face_, size_), look());
+    guard(QStringLiteral("paint"), [&] {
+        if (text_.isEmpty()) return;
+        paintText(painter, boundingRect(), text_, BitmapFonts::font(face_, size_), look());
+    });
 }
 
 double GpuText::fitScale(const QSizeF& area, const QString& text, const QFont& font, const Look& look) {

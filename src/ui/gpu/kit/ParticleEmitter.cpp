@@ -1,4 +1,5 @@
 #include "ui/gpu/kit/ParticleEmitter.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QFile>
 #include <QQuickWindow>
@@ -167,53 +168,55 @@ void ParticleEmitter::relayout() {
 }
 
 QSGNode* ParticleEmitter::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* node = static_cast<ParticlesNode*>(old);
-    if (particle_.isNull() || particles_.empty() || !window()) {
-        delete node;
-        return nullptr;
-    }
-    if (!node) node = new ParticlesNode(window()->createTextureFromImage(particle_.image()));
-    const QRectF source(QPointF(0, 0), particle_.image().size());
-    QSGNode* next = node->firstChild();
-    for (const auto& p : particles_) {
-        const double t = std::clamp(p.age / p.life, 0.0, 1.0);
-        const double size = p.startSize + (p.endSize - p.startSize) * t;
-        const double alpha =
-            config_.startColor.alphaF() + (config_.finishColor.alphaF() - config_.startColor.alphaF()) * t;
-        if (size <= 0.2 || alpha <= 0.01) continue;
-        // One particle: its place and turn, its fade, and the texture over its size.
-        QSGTransformNode* place = nullptr;
-        if (next) {
-            place = static_cast<QSGTransformNode*>(next);
-            next = next->nextSibling();
-        } else {
-            place = new QSGTransformNode;
-            auto* fade = new QSGOpacityNode;
-            QSGImageNode* quad = window()->createImageNode();
-            quad->setOwnsTexture(false);
-            quad->setFiltering(QSGTexture::Linear);
-            quad->setTexture(node->texture());
-            quad->setSourceRect(source);
-            fade->appendChildNode(quad);
-            place->appendChildNode(fade);
-            node->appendChildNode(place);
+    return guard(QStringLiteral("updatePaintNode"), old, [&]() -> QSGNode* {
+        auto* node = static_cast<ParticlesNode*>(old);
+        if (particle_.isNull() || particles_.empty() || !window()) {
+            delete node;
+            return nullptr;
         }
-        QMatrix4x4 matrix;
-        matrix.translate(float(p.x - x()), float(p.y - y()));
-        matrix.rotate(float(p.rotation), 0, 0, 1);
-        place->setMatrix(matrix);
-        auto* fade = static_cast<QSGOpacityNode*>(place->firstChild());
-        fade->setOpacity(alpha);
-        static_cast<QSGImageNode*>(fade->firstChild())->setRect(QRectF(-size / 2, -size / 2, size, size));
-    }
-    // The quads of particles gone or faded out.
-    while (next) {
-        QSGNode* spare = next;
-        next = next->nextSibling();
-        node->removeChildNode(spare);
-        delete spare;
-    }
-    return node;
+        if (!node) node = new ParticlesNode(window()->createTextureFromImage(particle_.image()));
+        const QRectF source(QPointF(0, 0), particle_.image().size());
+        QSGNode* next = node->firstChild();
+        for (const auto& p : particles_) {
+            const double t = std::clamp(p.age / p.life, 0.0, 1.0);
+            const double size = p.startSize + (p.endSize - p.startSize) * t;
+            const double alpha =
+                config_.startColor.alphaF() + (config_.finishColor.alphaF() - config_.startColor.alphaF()) * t;
+            if (size <= 0.2 || alpha <= 0.01) continue;
+            // One particle: its place and turn, its fade, and the texture over its size.
+            QSGTransformNode* place = nullptr;
+            if (next) {
+                place = static_cast<QSGTransformNode*>(next);
+                next = next->nextSibling();
+            } else {
+                place = new QSGTransformNode;
+                auto* fade = new QSGOpacityNode;
+                QSGImageNode* quad = window()->createImageNode();
+                quad->setOwnsTexture(false);
+                quad->setFiltering(QSGTexture::Linear);
+                quad->setTexture(node->texture());
+                quad->setSourceRect(source);
+                fade->appendChildNode(quad);
+                place->appendChildNode(fade);
+                node->appendChildNode(place);
+            }
+            QMatrix4x4 matrix;
+            matrix.translate(float(p.x - x()), float(p.y - y()));
+            matrix.rotate(float(p.rotation), 0, 0, 1);
+            place->setMatrix(matrix);
+            auto* fade = static_cast<QSGOpacityNode*>(place->firstChild());
+            fade->setOpacity(alpha);
+            static_cast<QSGImageNode*>(fade->firstChild())->setRect(QRectF(-size / 2, -size / 2, size, size));
+        }
+        // The quads of particles gone or faded out.
+        while (next) {
+            QSGNode* spare = next;
+            next = next->nextSibling();
+            node->removeChildNode(spare);
+            delete spare;
+        }
+        return node;
+    });
 }
 
 }  // namespace caldmere

@@ -1,5 +1,6 @@
 #include "ui/gpu/kit/PickerList.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/gpu/kit/GpuImages.h"
 #include "ui/gpu/kit/GpuText.h"
 
@@ -42,42 +43,56 @@ ListItemRenderer::State ListItemRenderer::state() const {
     return State::Up;
 }
 
-void ListItemRenderer::paint(QPainter* painter) { painter->fillRect(boundingRect(), backgroundColor()); }
+void ListItemRenderer::paint(QPainter* painter) {
+    guard(QStringLiteral("paint"), [&] { painter->fillRect(boundingRect(), backgroundColor()); });
+}
 
 void ListItemRenderer::mousePressEvent(QMouseEvent* event) {
-    if (!itemEnabled()) {
-        event->ignore();
-        return;
-    }
-    pressed_ = true;
-    update();
+    guard(QStringLiteral("mousePressEvent"), [&] {
+        if (!itemEnabled()) {
+            event->ignore();
+            return;
+        }
+        pressed_ = true;
+        update();
+    });
 }
 
 void ListItemRenderer::mouseReleaseEvent(QMouseEvent* event) {
-    const bool hit = pressed_ && contains(event->position());
-    pressed_ = false;
-    update();
-    if (hit && itemEnabled()) Q_EMIT chosen(index_);
+    guard(QStringLiteral("mouseReleaseEvent"), [&] {
+        const bool hit = pressed_ && contains(event->position());
+        pressed_ = false;
+        update();
+        if (hit && itemEnabled()) Q_EMIT chosen(index_);
+    });
 }
 
 void ListItemRenderer::mouseUngrabEvent() {
-    pressed_ = false;
-    update();
+    guard(QStringLiteral("mouseUngrabEvent"), [&] {
+        pressed_ = false;
+        update();
+    });
 }
 
 void ListItemRenderer::hoverEnterEvent(QHoverEvent*) {
-    hovered_ = true;
-    update();
+    guard(QStringLiteral("hoverEnterEvent"), [&] {
+        hovered_ = true;
+        update();
+    });
 }
 
 void ListItemRenderer::hoverLeaveEvent(QHoverEvent*) {
-    hovered_ = false;
-    update();
+    guard(QStringLiteral("hoverLeaveEvent"), [&] {
+        hovered_ = false;
+        update();
+    });
 }
 
 void ListItemRenderer::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    PictureItem::geometryChange(newGeometry, oldGeometry);
-    if (label_) label_->setSize(newGeometry.size());
+    guard(QStringLiteral("geometryChange"), [&] {
+        PictureItem::geometryChange(newGeometry, oldGeometry);
+        if (label_) label_->setSize(newGeometry.size());
+    });
 }
 
 PickerList::PickerList(QQuickItem* parent) : QQuickItem(parent) {
@@ -141,32 +156,40 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override {
-        scrollTo(-content->y() - event->angleDelta().y() / 3.0);
-        event->accept();
+        guard(QStringLiteral("wheelEvent"), [&] {
+            scrollTo(-content->y() - event->angleDelta().y() / 3.0);
+            event->accept();
+        });
     }
     bool childMouseEventFilter(QQuickItem*, QEvent* event) override {
-        if (!bar) return false;
-        // Hover events come through here as well: only press and move are mouse events.
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-                pressAt = static_cast<QMouseEvent*>(event)->scenePosition().y();
-                startOffset = -content->y();
-                dragging = false;
-                return false;
-            case QEvent::MouseMove:
-                if (!dragging && std::abs(static_cast<QMouseEvent*>(event)->scenePosition().y() - pressAt) > 8) {
-                    dragging = true;
-                    grabMouse();  // the row under the finger lets go of its press
-                }
-                return dragging;
-            default:
-                return false;
-        }
+        return guard(QStringLiteral("childMouseEventFilter"), false, [&]() -> bool {
+            if (!bar) return false;
+            // Hover events come through here as well: only press and move are mouse events.
+            switch (event->type()) {
+                case QEvent::MouseButtonPress:
+                    pressAt = static_cast<QMouseEvent*>(event)->scenePosition().y();
+                    startOffset = -content->y();
+                    dragging = false;
+                    return false;
+                case QEvent::MouseMove:
+                    if (!dragging && std::abs(static_cast<QMouseEvent*>(event)->scenePosition().y() - pressAt) > 8) {
+                        dragging = true;
+                        grabMouse();  // the row under the finger lets go of its press
+                    }
+                    return dragging;
+                default:
+                    return false;
+            }
+        });
     }
     void mouseMoveEvent(QMouseEvent* event) override {
-        if (dragging) scrollTo(startOffset - (event->scenePosition().y() - pressAt) / std::max(0.01, scale()));
+        guard(QStringLiteral("mouseMoveEvent"), [&] {
+            if (dragging) scrollTo(startOffset - (event->scenePosition().y() - pressAt) / std::max(0.01, scale()));
+        });
     }
-    void mouseReleaseEvent(QMouseEvent*) override { dragging = false; }
+    void mouseReleaseEvent(QMouseEvent*) override {
+        guard(QStringLiteral("mouseReleaseEvent"), [&] { dragging = false; });
+    }
 
 private:
     double pressAt = 0, startOffset = 0;
@@ -201,7 +224,7 @@ void PickerList::openList() {
         r->labelFunction = [this](const QVariantMap& item) { return itemLabel(item); };
         r->setSelected(i == selectedIndex_);
         r->setData(items_.at(i).toMap());
-        connect(r, &ListItemRenderer::chosen, this, [this](int index) { pick(index); });
+        connectGuarded(r, &ListItemRenderer::chosen, this, [this](int index) { pick(index); });
     }
     popup->addBar(QColor(0xBDBDBD));
     // The selected row is in view when the list opens.
@@ -249,42 +272,54 @@ void PickerList::refreshButton() {
 }
 
 void PickerList::mousePressEvent(QMouseEvent*) {
-    pressed_ = true;
-    refreshButton();
+    guard(QStringLiteral("mousePressEvent"), [&] {
+        pressed_ = true;
+        refreshButton();
+    });
 }
 
 void PickerList::mouseReleaseEvent(QMouseEvent* event) {
-    const bool hit = pressed_ && contains(event->position());
-    pressed_ = false;
-    refreshButton();
-    if (!hit) return;
-    if (isListOpen())
-        closeList();
-    else
-        openList();
+    guard(QStringLiteral("mouseReleaseEvent"), [&] {
+        const bool hit = pressed_ && contains(event->position());
+        pressed_ = false;
+        refreshButton();
+        if (!hit) return;
+        if (isListOpen())
+            closeList();
+        else
+            openList();
+    });
 }
 
 void PickerList::mouseUngrabEvent() {
-    pressed_ = false;
-    refreshButton();
+    guard(QStringLiteral("mouseUngrabEvent"), [&] {
+        pressed_ = false;
+        refreshButton();
+    });
 }
 
 void PickerList::hoverEnterEvent(QHoverEvent*) {
-    hovered_ = true;
-    refreshButton();
+    guard(QStringLiteral("hoverEnterEvent"), [&] {
+        hovered_ = true;
+        refreshButton();
+    });
 }
 
 void PickerList::hoverLeaveEvent(QHoverEvent*) {
-    hovered_ = false;
-    refreshButton();
+    guard(QStringLiteral("hoverLeaveEvent"), [&] {
+        hovered_ = false;
+        refreshButton();
+    });
 }
 
 void PickerList::itemChange(ItemChange change, const ItemChangeData& value) {
-    if (change == ItemEnabledHasChanged) {
-        if (!isEnabled()) closeList();
-        refreshButton();
-    }
-    QQuickItem::itemChange(change, value);
+    guard(QStringLiteral("itemChange"), [&] {
+        if (change == ItemEnabledHasChanged) {
+            if (!isEnabled()) closeList();
+            refreshButton();
+        }
+        QQuickItem::itemChange(change, value);
+    });
 }
 
 }  // namespace caldmere

@@ -1,5 +1,6 @@
 #include "ui/gpu/kit/TextureButton.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/gpu/kit/GpuText.h"
 
 #include <QCursor>
@@ -61,14 +62,16 @@ void TextureButton::setCaption(const QString& text) {
 }
 
 void TextureButton::paint(QPainter* painter) {
-    const GpuTexture texture = currentTexture();
-    if (texture.isNull()) return;
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    if (face() == Face::Disabled && disabled_.isNull()) painter->setOpacity(0.45);
-    painter->drawImage(boundingRect(), texture.image());
-    if (caption_.isEmpty()) return;
-    const CaptionLayout layout = captionLayout(face() == Face::Down ? height() * 0.05 : 0);
-    GpuText::paintText(painter, layout.body, caption_, layout.font, layout.look);
+    guard(QStringLiteral("paint"), [&] {
+        const GpuTexture texture = currentTexture();
+        if (texture.isNull()) return;
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        if (face() == Face::Disabled && disabled_.isNull()) painter->setOpacity(0.45);
+        painter->drawImage(boundingRect(), texture.image());
+        if (caption_.isEmpty()) return;
+        const CaptionLayout layout = captionLayout(face() == Face::Down ? height() * 0.05 : 0);
+        GpuText::paintText(painter, layout.body, caption_, layout.font, layout.look);
+    });
 }
 
 TextureButton::CaptionLayout TextureButton::captionLayout(double sink) const {
@@ -95,48 +98,62 @@ double TextureButton::shownCaptionSize() const {
 }
 
 void TextureButton::mousePressEvent(QMouseEvent* event) {
-    pressed_ = true;
-    pointerInside_ = true;
-    event->accept();
-    update();
+    guard(QStringLiteral("mousePressEvent"), [&] {
+        pressed_ = true;
+        pointerInside_ = true;
+        event->accept();
+        update();
+    });
 }
 
 void TextureButton::mouseMoveEvent(QMouseEvent* event) {
-    const bool inside = contains(event->position());
-    if (inside != pointerInside_) {
-        pointerInside_ = inside;
-        update();
-    }
+    guard(QStringLiteral("mouseMoveEvent"), [&] {
+        const bool inside = contains(event->position());
+        if (inside != pointerInside_) {
+            pointerInside_ = inside;
+            update();
+        }
+    });
 }
 
 void TextureButton::mouseReleaseEvent(QMouseEvent* event) {
-    const bool hit = pressed_ && contains(event->position());
-    pressed_ = false;
-    update();
-    if (hit && isEnabled()) trigger();
+    guard(QStringLiteral("mouseReleaseEvent"), [&] {
+        const bool hit = pressed_ && contains(event->position());
+        pressed_ = false;
+        update();
+        if (hit && isEnabled()) trigger();
+    });
 }
 
 void TextureButton::mouseUngrabEvent() {
-    pressed_ = false;
-    update();
+    guard(QStringLiteral("mouseUngrabEvent"), [&] {
+        pressed_ = false;
+        update();
+    });
 }
 
 void TextureButton::hoverEnterEvent(QHoverEvent*) {
-    hovered_ = true;
-    update();
+    guard(QStringLiteral("hoverEnterEvent"), [&] {
+        hovered_ = true;
+        update();
+    });
 }
 
 void TextureButton::hoverLeaveEvent(QHoverEvent*) {
-    hovered_ = false;
-    update();
+    guard(QStringLiteral("hoverLeaveEvent"), [&] {
+        hovered_ = false;
+        update();
+    });
 }
 
 void TextureButton::itemChange(ItemChange change, const ItemChangeData& value) {
-    if (change == ItemEnabledHasChanged) {
-        pressed_ = false;
-        update();
-    }
-    PictureItem::itemChange(change, value);
+    guard(QStringLiteral("itemChange"), [&] {
+        if (change == ItemEnabledHasChanged) {
+            pressed_ = false;
+            update();
+        }
+        PictureItem::itemChange(change, value);
+    });
 }
 
 }  // namespace caldmere

@@ -1,5 +1,6 @@
 #include "ui/gpu/kit/VectorShape.h"
 
+#include "platform/ErrorBarrier.h"
 #include "ui/PictureItem.h"
 
 #include <QPainter>
@@ -18,8 +19,10 @@ public:
         setOpacity(0);
     }
     void paint(QPainter* painter) override {
-        painter->setRenderHint(QPainter::Antialiasing);
-        for (int step = 3; step >= 1; --step) shape_->drawPrimitives(painter, FULL_GLOW * 2.5 * step, 0.22);
+        guard(QStringLiteral("paint"), [&] {
+            painter->setRenderHint(QPainter::Antialiasing);
+            for (int step = 3; step >= 1; --step) shape_->drawPrimitives(painter, FULL_GLOW * 2.5 * step, 0.22);
+        });
     }
 
 private:
@@ -90,8 +93,10 @@ void VectorShape::drawPrimitives(QPainter* painter, double extra, double alpha) 
 }
 
 void VectorShape::paint(QPainter* painter) {
-    painter->setRenderHint(QPainter::Antialiasing);
-    drawPrimitives(painter, 0, 1);
+    guard(QStringLiteral("paint"), [&] {
+        painter->setRenderHint(QPainter::Antialiasing);
+        drawPrimitives(painter, 0, 1);
+    });
 }
 
 }  // namespace caldmere
