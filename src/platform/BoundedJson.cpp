@@ -7,6 +7,8 @@ QString BoundedJson::refusal(QByteArrayView text, Limits limits) {
         return QStringLiteral("%1 bytes, over the bound of %2").arg(text.size()).arg(limits.maxBytes);
     if (BoundedJson::depthOf(text, limits.maxDepth) > limits.maxDepth)
         return QStringLiteral("nested too deep (over %1 levels)").arg(limits.maxDepth);
+    if (limits.maxValues != JsonLimits::Unbounded && BoundedJson::valuesOf(text, limits.maxValues) > limits.maxValues)
+        return QStringLiteral("too many values (over %1)").arg(limits.maxValues);
     return QString();
 }
 
@@ -41,6 +43,31 @@ int BoundedJson::depthOf(QByteArrayView text, int limit) {
         }
     }
     return deepest;
+}
+
+qsizetype BoundedJson::valuesOf(QByteArrayView text, qsizetype limit) {
+    // A value is the text's first, or follows an opening or a separator: counting those counts every
+    // value once, and an empty array or object once more.
+    qsizetype values = text.isEmpty() ? 0 : 1;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{' || c == ',') {
+            if (++values > limit) return values;
+        }
+    }
+    return values;
 }
 
 std::optional<BoundedJson::Value> BoundedJson::parse(QByteArrayView text, QString* why, Limits limits) {

@@ -20,8 +20,14 @@ struct JsonLimits {
     // The deepest reply nests a handful of levels; anything near this is not a reply.
     static constexpr int MaxDepth = 64;
 
+    // No bound on the number of values unless a reader sets one: what a parse costs goes by them.
+    static constexpr qsizetype Unbounded = -1;
+
     qsizetype maxBytes = MaxBytes;
     int maxDepth = MaxDepth;
+    // The most values the text may hold (every number, text, literal, array and object, members
+    // and entries included); none when Unbounded.
+    qsizetype maxValues = Unbounded;
 };
 
 struct BoundedJson {
@@ -42,6 +48,9 @@ struct BoundedJson {
     static QString refusal(QByteArrayView text, Limits limits = {});
     // The deepest nesting of arrays and objects outside strings; stops counting past the limit.
     static int depthOf(QByteArrayView text, int limit);
+    // At least as many as the values of the text outside strings (its separators and openings, and
+    // one), counted without parsing; stops counting past the limit.
+    static qsizetype valuesOf(QByteArrayView text, qsizetype limit);
 };
 
 }  // namespace caldmere

@@ -120,8 +120,24 @@ QByteArray nestedCall(int levels) {
            QByteArray(inner, '}') + "}";
 }
 
+// A bingo call whose round has called every number and names `winners` winners.
+QByteArray bingoCalled(int winners) {
+    Json round = {{"id", "city:4:room:0:round:1"},
+                  {"state", "calling-numbers"},
+                  {"calledNumbers", Json::array()},
+                  {"winners", Json::array()},
+                  {"bingoAwards", {{"tokens", {{"1", 10}}}, {"coins", {{"1", 600}}}}}};
+    for (int number = 1; number <= 75; ++number) round["calledNumbers"].push_back(number);
+    for (int rank = 1; rank <= winners; ++rank)
+        round["winners"].push_back({{"id", "u1"}, {"name", "W"}, {"displayName", "W"}, {"rank", rank}});
+    const Json data = {
+        {"room", {{"id", "city:4:room:0"}}}, {"round", round}, {"winner", round["winners"][0]}, {"rank", 1}};
+    return QByteArray::fromStdString(Json{{"type", "bingo-called"}, {"data", data}}.dump());
+}
+
 TEST_F(NotificationDispatchTest, ABodyBeyondTheReadersBoundsIsRefusedWithoutItsContentsAndDispatchesNothing) {
     const auto events = record(AMQPEvent::GAME_NUMBER_CALLED);
+    const auto bingos = record(AMQPEvent::BINGO_CALLED);
     const auto billboards = record(AMQPEvent::DISPLAY_BILLBOARD);
     PushSerializer broker([this](const Json& message) { notify(message); });
     struct Row {
@@ -133,6 +149,10 @@ TEST_F(NotificationDispatchTest, ABodyBeyondTheReadersBoundsIsRefusedWithoutItsC
         {"20,000 deep", nestedCall(20000), "nested too deep"},
         {"over 16 MB", "{\"type\":\"game-chat\",\"data\":\"" + QByteArray(17 * 1024 * 1024, 'a') + "\"}", "bytes"},
         {"as deep as may be", nestedCall(BoundedJson::MaxDepth), ""},
+        // Each value costs its parse and its record, whatever its size: a list no round can hold is
+        // refused before the parse, a round with every number called and a hundred winners is read.
+        {"a bingo call naming 100,000 winners", bingoCalled(100000), "values"},
+        {"a bingo call naming a hundred winners", bingoCalled(100), ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

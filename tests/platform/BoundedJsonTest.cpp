@@ -11,7 +11,7 @@ namespace {
 QByteArray nested(int levels) { return QByteArray(levels, '[') + QByteArray(levels, ']'); }
 
 TEST(BoundedJson, TakesWhatIsWithinItsBoundsAndNamesTheBoundOfWhatIsNot) {
-    const BoundedJson::Limits small{.maxBytes = 32, .maxDepth = 3};
+    const BoundedJson::Limits small{.maxBytes = 32, .maxDepth = 3, .maxValues = 4};
     struct Row {
         const char* what;
         QByteArray text;
@@ -23,6 +23,9 @@ TEST(BoundedJson, TakesWhatIsWithinItsBoundsAndNamesTheBoundOfWhatIsNot) {
         {"brackets inside a text do not nest", R"(["[[[[\"[[[["])", ""},
         {"as long as may be", "\"" + QByteArray(30, 'x') + "\"", ""},
         {"a byte longer", "\"" + QByteArray(31, 'x') + "\"", "33 bytes, over the bound of 32"},
+        {"as many values as may be", R"({"a":[1,2]})", ""},
+        {"a value more", "[1,2,3,4]", "too many values (over 4)"},
+        {"separators inside a text are no values", R"(["a,b,c,{d,[e"])", ""},
         {"not JSON", "{\"secret\":", "not JSON"},
     };
     for (const Row& row : rows) {
@@ -52,6 +55,8 @@ TEST(BoundedJson, TakesWhatIsWithinItsBoundsAndNamesTheBoundOfWhatIsNot) {
     EXPECT_FALSE(BoundedJson::parse(nested(BoundedJson::MaxDepth + 1)));
     EXPECT_FALSE(BoundedJson::parse(nested(20000)));
     EXPECT_FALSE(BoundedJson::parse("\"" + QByteArray(BoundedJson::MaxBytes, 'x') + "\""));
+    // Values are bounded only where a reader asks: by default a list of a million numbers is read.
+    EXPECT_TRUE(BoundedJson::parse("[" + QByteArray("0,").repeated(999999) + "0]"));
 }
 
 }  // namespace

@@ -8,10 +8,17 @@
 namespace caldmere {
 
 namespace {
+// The bounds of a message body: the reader's own, and a bound on its values.
+JsonLimits messageLimits() {
+    JsonLimits limits;
+    limits.maxValues = Serializer::MaxValues;
+    return limits;
+}
+
 // The message's object, through the bounded reader; the error names what is wrong, never the body.
 Json parseObject(const QByteArray& body) {
     QString why;
-    std::optional<Json> object = BoundedJson::parse(body, &why);
+    std::optional<Json> object = BoundedJson::parse(body, &why, messageLimits());
     if (!object) throw std::runtime_error("the message is refused: " + why.toStdString());
     if (!object->is_object()) throw std::runtime_error("the message is not a JSON object");
     return std::move(*object);
@@ -29,7 +36,7 @@ QString loggedText(const QByteArray& body) {
 
 Json PushSerializer::read(const QByteArray& body) {
     // A body past the reader's bounds is named by them alone, not written out; a long one by its start.
-    const QString refused = BoundedJson::refusal(body);
+    const QString refused = BoundedJson::refusal(body, messageLimits());
     const QString text = refused.isEmpty() ? loggedText(body) : QStringLiteral("(refused: %1)").arg(refused);
     LogUtil::info(QStringLiteral("\nAMQP Stream:") + text + QStringLiteral("\n"));
     Json object = parseObject(body);

@@ -11,6 +11,13 @@ namespace caldmere {
 
 class Serializer {
 public:
+    // The most values a message body may hold. The largest message a room sends is a round's status:
+    // at most 75 called numbers, a handful of winners and the prizes of a few places, some hundreds of
+    // values; a tournament's status names the players that changed within a second. What a body costs
+    // goes by its values (a few microseconds each to read and again to make its records), not by its
+    // bytes: a body past this is refused before it is parsed, like one nested too deep.
+    static constexpr qsizetype MaxValues = 10000;
+
     virtual ~Serializer() = default;
     // Throws when the body is not one JSON object.
     virtual Json read(const QByteArray& body) = 0;
