@@ -86,7 +86,7 @@ void BroadcastServer::onMessage(const EventPtr& event) {
     Json notification = Json::object();
     if (auto type = message->find("type"); type != message->end()) notification["type"] = *type;
     if (auto data = message->find("data"); data != message->end()) notification["data"] = *data;
-    dispatch(std::make_shared<AMQPEvent>(AMQPEvent::NOTIFICATION_RECEIVED, std::any(notification)));
+    dispatch(std::make_shared<AMQPEvent>(AMQPEvent::NOTIFICATION_RECEIVED, std::any(std::move(notification))));
 }
 
 void BroadcastServer::onLog(const EventPtr& event) {

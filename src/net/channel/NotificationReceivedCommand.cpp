@@ -15,7 +15,8 @@ void NotificationReceivedCommand::execute() {
 
     const auto dataValue = notification->find("data");
     const bool hasData = dataValue != notification->end();
-    const Json data = hasData ? *dataValue : Json();
+    static const Json none;
+    const Json& data = hasData ? *dataValue : none;
 
     // The round first, so that the typed handlers already see it; every type moves it, those the client
     // does not know too, but tournament messages never do.
