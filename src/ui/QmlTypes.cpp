@@ -12,6 +12,7 @@
 #include "ui/gpu/GpuLayer.h"
 #include "ui/kit/Box.h"
 #include "ui/kit/KitShape.h"
+#include "ui/kit/StillPicture.h"
 #include "ui/labels/Labels.h"
 #include "ui/popups/ModalCoverSprite.h"
 
@@ -49,6 +50,7 @@ void registerQmlTypes() {
     qmlRegisterType<HtmlLabel>(uri, 1, 0, "HtmlLabel");
     qmlRegisterType<KitShape>(uri, 1, 0, "KitShape");
     qmlRegisterType<Box>(uri, 1, 0, "Box");
+    qmlRegisterType<StillPicture>(uri, 1, 0, "StillPicture");
     qmlRegisterAnonymousType<BoxBorder>(uri, 1);
     qmlRegisterType<ModalCoverSprite>(uri, 1, 0, "ModalCoverSprite");
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/ui/theme/Theme.qml")), uri, 1, 0, "Theme");

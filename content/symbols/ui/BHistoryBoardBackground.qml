@@ -39,22 +39,28 @@ Clip {
             radius: 6
             color: Qt.rgba(0, 0.1, 0.3, 0.45)
         }
-        Grid {
-            x: 6; y: 30
-            columns: 5
-            flow: Grid.TopToBottom
-            Repeater {
-                model: 75
-                Item {
-                    width: 104 / 5; height: 314 / 15
-                    BLabel {
-                        anchors.fill: parent
-                        text: index + 1
-                        color: Theme.white
-                        fontFamily: "MikadoUltra"
-                        fontSize: 11
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
+        // The 75 numbers never change: drawn once and shown as one picture over the whole board, so
+        // that it stands on whole pixels (their face follows the language).
+        StillPicture {
+            anchors.fill: parent
+            key: Theme.cyrillic
+            Grid {
+                x: 6; y: 30
+                columns: 5
+                flow: Grid.TopToBottom
+                Repeater {
+                    model: 75
+                    Item {
+                        width: 104 / 5; height: 314 / 15
+                        BLabel {
+                            anchors.fill: parent
+                            text: index + 1
+                            color: Theme.white
+                            fontFamily: "MikadoUltra"
+                            fontSize: 11
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
                     }
                 }
             }

@@ -72,6 +72,28 @@ TEST_P(ShotsCards, BetweenRounds) {
     EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
 }
 
+// The round's last bingo is claimed over four cards: the game-over banner dropping in over its
+// turning burst, and at rest.
+TEST_P(ShotsCards, GameOver) {
+    GameView game(GetParam());
+    game.post(BGameEvent::CONNECTED_TO_ROOM);
+    game.state(BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS);
+    game.bus().dispatchNew<AMQPEvent>(AMQPEvent::USER_RECEIVED_CARDS, dealOf(4, QStringLiteral("r1"), Json::array()));
+    game.driver.advance(100);
+    for (qint32 number : {5, 9, 23, 30, 41, 62}) game.call(number);
+    for (int card = 0; card < 4; ++card)
+        for (qint32 number : {5, 9, 23, 30, 41, 62}) press(game, card, number);
+    game.driver.advance(1000);
+    game.post(BGameEvent::GAME_OVER);
+    auto* over = game.view->part<SymbolVisualElement>(QStringLiteral("gameOverElement"));
+    ASSERT_TRUE(over && over->isVisible());
+    game.driver.advance(300);
+    EXPECT_FALSE(game.driver.shot(QStringLiteral("game-over-dropping")).isNull());
+    game.driver.advance(1500);
+    EXPECT_FALSE(game.driver.shot(QStringLiteral("game-over")).isNull());
+    EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
+}
+
 // The first game's buy step: the hint's arrows bob down onto the first buy button, through their
 // whole bob clear of the caption over the buttons, in every language.
 TEST_P(ShotsCards, TheBuyHintsArrowsStayClearOfTheCaption) {
