@@ -9,6 +9,7 @@
 #include "core/events/AdvertisingEvent.h"
 #include "core/events/FacebookAppEvent.h"
 #include "core/events/TrialPayEvent.h"
+#include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/GameComponentMediator.h"
 #include "features/cards/views/GameSkinScript.h"
 #include "ui/SymbolVisualElement.h"
@@ -16,6 +17,7 @@
 #include "ui/popups/PopupQueue.h"
 
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -292,6 +294,76 @@ TEST_P(GameViewRules, TheSkinStateFollowsTheRoomState) {
     // On phones the next-balls tint has no part to act on.
     EXPECT_EQ(game.part(QStringLiteral("bingoBallSelection")) != nullptr, !phone());
     EXPECT_EQ(game.part(QStringLiteral("gameWaitPurchaseComponent1")) != nullptr, !phone());
+    EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
+}
+
+// Wherever a finger lands on a square that takes taps, on any card shown in a full round, it daubs
+// that square and no other; a press on a card beside its squares daubs none.
+TEST_P(GameViewRules, EveryPointOfASquareDaubsThatSquareAndNoOther) {
+    GameView game(GetParam());
+    game.deal(4);
+    const auto shown = [](const QQuickItem* item) {
+        for (; item; item = item->parentItem())
+            if (!item->isVisible()) return false;
+        return true;
+    };
+    // The squares daubed, as "card:number".
+    const auto daubed = [&] {
+        QStringList all;
+        for (int n = 1; n <= 4; ++n)
+            for (auto* square : game.slot(n)->itemRenderers())
+                if (square->cardNumberVO()->daubed() && !square->cardNumberVO()->blank())
+                    all << QStringLiteral("%1:%2").arg(n).arg(square->cardNumberVO()->number());
+        return all;
+    };
+    // A press there; what it daubed, taken back (an early daub takes the tap that removes it).
+    const auto press = [&](QPointF scene) {
+        const auto click = [&] {
+            QTest::mousePress(game.driver.window(), Qt::LeftButton, {}, scene.toPoint());
+            QTest::mouseRelease(game.driver.window(), Qt::LeftButton, {}, scene.toPoint());
+            game.driver.advance(0);
+        };
+        click();
+        const QStringList now = daubed();
+        for (const QString& each : now) {
+            CardComponent* card = game.slot(each.section(':', 0, 0).toInt());
+            card->onCardNumberClick(card->cardVO()->getCardNumberByNumber(each.section(':', 1).toInt()));
+        }
+        return now;
+    };
+    int cards = 0;
+    QStringList wrong;
+    for (int n = 1; n <= 4; ++n) {
+        CardComponent* card = game.slot(n);
+        if (!shown(card)) continue;
+        ++cards;
+        for (auto* square : card->itemRenderers()) {
+            if (!square->tapEnabled()) continue;
+            const QString name = QStringLiteral("%1:%2").arg(n).arg(square->cardNumberVO()->number());
+            // Points near each edge and corner, and a third of the way in from them.
+            for (const double fx : {0.05, 0.3, 0.7, 0.95})
+                for (const double fy : {0.05, 0.3, 0.7, 0.95}) {
+                    const QPointF at(square->width() * fx, square->height() * fy);
+                    const QStringList now = press(square->mapToScene(at));
+                    if (now != QStringList{name})
+                        wrong
+                            << QStringLiteral("%1 at %2,%3: [%4]").arg(name).arg(at.x()).arg(at.y()).arg(now.join(' '));
+                }
+        }
+        // Above the squares (the letters), left and right of them.
+        for (const QPointF beside : {QPointF(224, 50), QPointF(16, 258), QPointF(432, 258)}) {
+            const QStringList now = press(card->mapToScene(beside));
+            if (!now.isEmpty())
+                wrong << QStringLiteral("card %1 at %2,%3: [%4]")
+                             .arg(n)
+                             .arg(beside.x())
+                             .arg(beside.y())
+                             .arg(now.join(' '));
+        }
+    }
+    EXPECT_EQ(cards, phone() ? 2 : 4);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " presses:\n" << wrong.join('\n').toStdString();
+    EXPECT_TRUE(daubed().isEmpty());
     EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
 }
 
