@@ -87,7 +87,7 @@ TEST(BallStrip, TenCallsKeepTheNineNewestWithTheNewestAtTheLeft) {
         driver.advance(1500);
     }
     EXPECT_EQ(room.shown(), (std::vector<int>{70, 55, 40, 22, 5, 61, 48, 33, 17}));
-    EXPECT_FALSE(room.strip->ball(3)->parentItem() == room.strip->part(QStringLiteral("target")));
+    EXPECT_EQ(room.strip->ball(3), nullptr) << "the eldest has left the strip";
     EXPECT_TRUE(room.strip->isStopped());
     for (size_t i = 0; i < room.strip->strip().size(); ++i)
         EXPECT_EQ(room.strip->strip()[i]->x(), double((i + 1) * 60)) << i;
@@ -96,6 +96,36 @@ TEST(BallStrip, TenCallsKeepTheNineNewestWithTheNewestAtTheLeft) {
     EXPECT_EQ(room.strip->getMaskXOffset(), 32.0);
     EXPECT_EQ(room.strip->getHorizontalMargin(), 30.0);
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+// The strip makes the balls it shows, and a ball that leaves it comes back with the next number:
+// a whole round of calls, and the next round, keep the nine balls of a full strip.
+TEST(BallStrip, AWholeRoundOfCallsIsShownWithTheNineBallsOfAFullStrip) {
+    Driver driver;
+    driver.start();
+    Room room(driver);
+    const auto made = [&] { return room.strip->findChildren<NumberBall*>().size(); };
+    EXPECT_EQ(made(), 0) << "no ball before the first call";
+    for (int round = 0; round < 2; ++round) {
+        for (qint32 n = 1; n <= 75; ++n) {
+            room.call((n * 7 + round) % 75 + 1);
+            room.framesToStop();
+        }
+        driver.advance(100);
+        const std::vector<int> shown = room.shown();
+        ASSERT_EQ(shown.size(), 9u);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            NumberBall* ball = room.strip->strip()[i];
+            EXPECT_EQ(room.strip->ball(shown[i]), ball);
+            EXPECT_EQ(ball->letter(), NumberBall::letterFromNumber(shown[i]));
+            EXPECT_EQ(ball->ballImage(), room.strip->letterBall()->bitmap(ball->letter())) << shown[i];
+            EXPECT_EQ(ball->part(QStringLiteral("number"))->property("text").toString(), QString::number(shown[i]));
+            EXPECT_EQ(ball->x(), double((i + 1) * 60));
+            EXPECT_TRUE(ball->isVisible());
+        }
+        EXPECT_LE(made(), 9) << "round " << round;
+        driver.app().context().bus().dispatchNew<BGameEvent>(BGameEvent::END);
+    }
 }
 
 TEST(BallStrip, PhonesSpaceTheBallsWider) {
@@ -127,8 +157,10 @@ TEST(BallStrip, EachColumnHasItsLetterAndItsColouredBall) {
                  {44, "N", QColor(0x4A84D3)},
                  {59, "G", QColor(0xF65122)},
                  {70, "O", QColor(0xD03CCD)}};
+    for (const auto& row : table) room.call(row.number);
     for (const auto& row : table) {
         NumberBall* ball = room.strip->ball(row.number);
+        ASSERT_NE(ball, nullptr) << row.number;
         EXPECT_EQ(ball->letter(), row.letter);
         const QImage& picture = ball->ballImage();
         ASSERT_FALSE(picture.isNull()) << row.number;

@@ -9,6 +9,7 @@
 #include "ui/Stage.h"
 
 #include <QQuickWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace caldmere {
@@ -25,15 +26,10 @@ NumberScrollComponent::NumberScrollComponent(QQuickItem* parent)
     setSkinName(QStringLiteral("NumberScrollSkin"));
     // The eight places with half a place of margin each side, and room for a ball.
     setSize({getSkinWidth() + 2 * getHorizontalMargin(), (isPhone() ? 56.0 : 52.0) + 12});
-    // Every ball exists from the start and is only moved in and out of the strip.
+    // The balls are made as the strip first needs them (nine at most while it calls one by one) and
+    // are renumbered for the next number when they leave it; out of the strip they wait here, hidden.
     pool_ = new QQuickItem(this);
     pool_->setVisible(false);
-    objectPool_.reserve(75);
-    for (int number = 1; number <= 75; ++number) {
-        auto* ball = makeComponent<NumberBall>(pool_, QStringLiteral("NumberBallSkin"));
-        ball->setNum(number);
-        objectPool_.push_back(ball);
-    }
     live() = this;
     INumberScroll::instance() = this;
 }
@@ -47,7 +43,22 @@ NumberScrollComponent::~NumberScrollComponent() {
 NumberScrollComponent* NumberScrollComponent::instance() { return live(); }
 
 NumberBall* NumberScrollComponent::ball(int number) const {
-    return number >= 1 && number <= 75 ? objectPool_[static_cast<size_t>(number - 1)] : nullptr;
+    const auto found =
+        std::find_if(strip_.begin(), strip_.end(), [number](const NumberBall* ball) { return ball->num() == number; });
+    return found != strip_.end() ? *found : nullptr;
+}
+
+NumberBall* NumberScrollComponent::ballFor(int number) {
+    NumberBall* ball = nullptr;
+    if (!spare_.empty()) {
+        ball = spare_.back();
+        spare_.pop_back();
+    } else {
+        ball = makeComponent<NumberBall>(pool_, QStringLiteral("NumberBallSkin"));
+        if (letterBall_) ball->setCache(letterBall_);
+    }
+    ball->setNum(number);
+    return ball;
 }
 
 qint32 NumberScrollComponent::slideSpeed() const { return rulesModel_ ? rulesModel_->timeBetweenNumbers() : 5; }
@@ -59,7 +70,8 @@ void NumberScrollComponent::postConstructDispatch() {
     clock_ = injector.get<Clock>();
     letterBall_ = injector.get<LetterBall>();
     letterBall_->setWindow(window());
-    for (NumberBall* ball : objectPool_) ball->setCache(letterBall_);
+    for (NumberBall* ball : strip_) ball->setCache(letterBall_);
+    for (NumberBall* ball : spare_) ball->setCache(letterBall_);
     live() = this;
     INumberScroll::instance() = this;
     AbstractSkinnableComponent::postConstructDispatch();
@@ -86,11 +98,7 @@ void NumberScrollComponent::skinAttached() {
 }
 
 void NumberScrollComponent::skinDetached() {
-    for (NumberBall* ball : strip_) {
-        ball->setParentItem(pool_);
-        ball->setVisible(true);
-    }
-    strip_.clear();
+    while (!strip_.empty()) takeOut(strip_.back());
     target_ = nullptr;
 }
 
@@ -115,13 +123,17 @@ void NumberScrollComponent::onCallNumber() {
 }
 
 void NumberScrollComponent::placeBall(int number) {
+    if (number < 1 || number > 75) throw std::out_of_range("no ball for the number");
     NumberBall* called = ball(number);
-    if (!called) throw std::out_of_range("no ball for the number");
-    called->setX(0);
-    const auto found = std::find(strip_.begin(), strip_.end(), called);
-    if (found != strip_.end()) {
+    if (called) {
+        called->setX(0);
         state_ = STOPPED;
     } else {
+        // The eldest leaves first when the strip is full, and its ball comes back with this number.
+        if (!isFastForwarding_)
+            while (strip_.size() > MAX_BALLS) takeOut(strip_.back());
+        called = ballFor(number);
+        called->setX(0);
         called->setParentItem(target_);
         strip_.insert(strip_.begin(), called);
         state_ = SLIDING;
@@ -136,6 +148,7 @@ void NumberScrollComponent::takeOut(NumberBall* ball) {
     strip_.erase(std::remove(strip_.begin(), strip_.end(), ball), strip_.end());
     ball->setParentItem(pool_);
     ball->setVisible(true);
+    spare_.push_back(ball);
 }
 
 void NumberScrollComponent::onGameStateChange() {

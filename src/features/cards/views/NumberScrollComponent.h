@@ -51,7 +51,7 @@ public:
     bool simulateCallPending() const { return simulateNumberCall_.active(); }
     // The balls in the strip, the newest first.
     const std::vector<NumberBall*>& strip() const { return strip_; }
-    // The ball of a number, 1 to 75.
+    // The ball that shows a number in the strip; null for a number the strip does not hold.
     NumberBall* ball(int number) const;
     const std::shared_ptr<LetterBall>& letterBall() const { return letterBall_; }
 
@@ -66,12 +66,14 @@ protected:
 private:
     void placeBall(int number);
     void takeOut(NumberBall* ball);
+    // A ball for a number entering the strip: one that left it, renumbered, or a new one.
+    NumberBall* ballFor(int number);
     void updateAnimating();
     void onFrame(qint64 now);
 
     const int maxSlide_;
-    std::vector<NumberBall*> objectPool_;
     std::vector<NumberBall*> strip_;
+    std::vector<NumberBall*> spare_;  // out of the strip, in the pool, waiting for their next number
     QPointer<QQuickItem> target_;
     QQuickItem* pool_ = nullptr;  // holds the balls out of the strip, hidden, with their skins
     bool isFastForwarding_ = false;
