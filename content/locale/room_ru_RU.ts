@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>chat_skin_click_here_to_chat</source>
-        <translation>Нажмите, чтобы написать</translation>
+        <translation>Написать в чат</translation>
     </message>
     <message>
         <source>chat_skin_title</source>

@@ -35,6 +35,13 @@ void LabelButton::setFontSize(int size) {
     Q_EMIT fontSizeChanged();
 }
 
+void LabelButton::setCaptionMargin(int margin) {
+    if (margin == captionMargin_) return;
+    captionMargin_ = margin;
+    Q_EMIT captionMarginChanged();
+    scheduleSizing();
+}
+
 void LabelButton::setColor(const QColor& color) {
     if (color == color_) return;
     color_ = color;
@@ -133,7 +140,7 @@ void LabelButton::updateSize() {
     }
     QQuickItem* symbol = background->assetItem();
     if (!symbol) return;
-    const double w = std::max({label_part_->width() + 40, target, baseWidth_});
+    const double w = std::max({label_part_->width() + 2 * captionMargin_, target, baseWidth_});
     const double h = height();
     bool changed = false;
     if (symbol->width() != w) {

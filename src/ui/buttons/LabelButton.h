@@ -16,6 +16,8 @@ class LabelButton : public UIButton {
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
     Q_PROPERTY(QString buttonStyle READ buttonStyle WRITE setButtonStyle NOTIFY buttonStyleChanged)
+    // The room the art keeps on either side of a caption that widens it.
+    Q_PROPERTY(int captionMargin READ captionMargin WRITE setCaptionMargin NOTIFY captionMarginChanged)
 public:
     static inline QColor DEFAULT_PRIMARY_COLOR = QColor(QRgb(0xFFFFFF));
     static inline QColor DEFAULT_PRIMARY_ROLL_OVER_COLOR = QColor(QRgb(0xFFFFFF));
@@ -34,6 +36,8 @@ public:
     void setFontSize(int size);
     const QString& buttonStyle() const { return buttonStyle_; }
     void setButtonStyle(const QString& style);
+    int captionMargin() const { return captionMargin_; }
+    void setCaptionMargin(int margin);
     QColor color() const override { return color_; }
     void setColor(const QColor& color) override;
     bool explicitColor() const { return explicitColor_; }
@@ -47,6 +51,7 @@ Q_SIGNALS:
     void labelChanged();
     void fontSizeChanged();
     void buttonStyleChanged();
+    void captionMarginChanged();
 
 protected:
     void pointerPress() override;
@@ -71,6 +76,7 @@ private:
 
     QString label_;
     int fontSize_ = 20;
+    int captionMargin_ = 20;
     QString buttonStyle_;
     QColor color_ = DEFAULT_PRIMARY_COLOR;
     bool explicitColor_ = false;

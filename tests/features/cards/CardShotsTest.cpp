@@ -5,6 +5,7 @@
 
 #include "GameViewFixture.h"
 #include "support/Finger.h"
+#include "support/Languages.h"
 
 #include "core/contracts/IConfigurationModel.h"
 #include "ui/Clip.h"
@@ -125,6 +126,33 @@ TEST_P(ShotsCards, TheBuyHintsArrowsStayClearOfTheCaption) {
         }
         clip->play();
     }
+    EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
+}
+
+// With four cards the fix-cards button, however long its word in a language, stays clear of every
+// card: nothing of it under the card grid.
+TEST_P(ShotsCards, TheFixCardsButtonStaysClearOfTheCards) {
+    GameView game(GetParam());
+    game.post(BGameEvent::CONNECTED_TO_ROOM);
+    game.state(BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS);
+    game.bus().dispatchNew<AMQPEvent>(AMQPEvent::USER_RECEIVED_CARDS,
+                                      dealOf(4, QStringLiteral("r1"), Json::array(), Json::object()));
+    for (const QString& locale : gameLocales()) {
+        SCOPED_TRACE(locale.toStdString());
+        game.driver.useLocale(locale);
+        game.driver.advance(500);
+        auto* button = game.view->part<QQuickItem>(QStringLiteral("fixCardButton"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        const QRectF fix = onScreen(button);
+        for (int card = 1; card <= 4; ++card) {
+            if (!game.slot(card)->isVisible()) continue;  // the phone shows them by zones
+            const QRectF place = onScreen(game.slot(card));
+            EXPECT_FALSE(fix.intersects(place)) << "the button spans " << fix.left() << ".." << fix.right() << ", card "
+                                                << card << " starts at " << place.left();
+        }
+    }
+    game.driver.useLocale(QStringLiteral("en_US"));
     EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
 }
 

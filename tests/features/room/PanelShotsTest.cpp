@@ -6,6 +6,7 @@
 #include "core/records/TournamentPlayerDTO.h"
 #include "core/util/Model.h"
 #include "support/Finger.h"
+#include "support/Languages.h"
 #include "ui/labels/PaintedLabel.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,22 @@ TEST_P(ShotsRoomPanels, Winners) {
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsRoomPanels, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+// The phone's chat, opened, in every language (the tablet's is measured in the room).
+TEST(ShotsPhoneChat, TheSendButtonReadsAtTheChatsSize) {
+    Driver driver(FormFactor::Phone);
+    driver.start();
+    Panels panels(driver);
+    driver.tap(QStringLiteral("chatLaunchButton"));
+    for (const QString& locale : gameLocales()) {
+        SCOPED_TRACE(locale.toStdString());
+        driver.useLocale(locale);
+        driver.advance(300);
+        expectTheSendButtonReads([&driver](const QString& name) { return driver.find(name); });
+    }
+    driver.useLocale(QStringLiteral("en_US"));
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
 
 // The phone room has no tournament panel.
 TEST(ShotsTournamentPanel, Running) {

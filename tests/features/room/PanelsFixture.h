@@ -16,11 +16,15 @@
 #include "features/room/views/WinnerListComponent.h"
 #include "net/channel/NotificationsParser.h"
 #include "support/Driver.h"
+#include "support/Finger.h"
 #include "support/Symbols.h"
 #include "ui/Stage.h"
 #include "ui/labels/Labels.h"
 
+#include <gtest/gtest.h>
+#include <QFont>
 #include <QQmlComponent>
+#include <functional>
 
 namespace caldmere::testing {
 
@@ -33,6 +37,26 @@ std::vector<T*> itemsOf(QQuickItem* root) {
         for (T* below : itemsOf<T>(child)) found.push_back(below);
     }
     return found;
+}
+
+// The chat's send button reads at the chat's own size: its word at least as large as the words typed
+// beside it and drawn whole inside the button, which leaves the field beside it room for its
+// invitation, whole.
+// FIND looks a part of the chat up by name.
+inline void expectTheSendButtonReads(const std::function<QQuickItem*(const QString&)>& find) {
+    auto* word = qobject_cast<PaintedLabel*>(find(QStringLiteral("chatSendLabel")));
+    QQuickItem* button = find(QStringLiteral("chatSendButton"));
+    QQuickItem* input = find(QStringLiteral("chatTextInput"));
+    ASSERT_TRUE(word && button && input);
+    ASSERT_TRUE(word->isVisible());
+    const std::string said = '"' + word->shownText().toStdString() + '"';
+    const double typed =
+        input->property("font").value<QFont>().pixelSize() * input->mapRectToScene(QRectF(0, 0, 1, 1)).height();
+    EXPECT_GE(shownPixelSize(word), typed - 0.01) << said;
+    EXPECT_TRUE(onScreen(button).adjusted(2, 2, -2, -2).contains(inkOf(word))) << said << " leaves its button";
+    EXPECT_FALSE(onScreen(button).intersects(onScreen(input))) << "the button covers the field";
+    EXPECT_LE(input->property("contentWidth").toDouble(), input->width())
+        << '"' << input->property("text").toString().toStdString() << "\" overflows the field";
 }
 
 struct ChatCall {

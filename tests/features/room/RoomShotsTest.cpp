@@ -2,6 +2,7 @@
 // after three cards were bought ("room-bought"), and the status
 // panel, the round message and a tip ("room-status"), each where the game view places it.
 
+#include "PanelsFixture.h"
 #include "RoomFixture.h"
 
 #include "app/Main.h"
@@ -338,19 +339,33 @@ TEST_P(ShotsRoom, KeyOffer) {
         // It covers none of the room's panels: the ball strip, the power-up bar, the status panel,
         // the winner list and the chat all start below it.
         const QRectF offer = tooltip->mapRectToScene(tooltip->boundingRect());
-        for (const char* name : {"ballStripPlace", "powerupBarPlace", "gameStatusComponent", "winnersPlace",
-                                 "chatPlace", "cardComponentGroup", "historyPlace", "messageWindowComponent"}) {
+        for (const char* name :
+             {"ballStripPlace", "powerupBarPlace", "gameStatusComponent", "winnersPlace", "chatPlace",
+              "cardComponentGroup", "historyPlace", "messageWindowComponent", "boostsCurrencyButton"}) {
             QQuickItem* panel = partNamed<QQuickItem>(room.driver.window()->contentItem(), QString::fromLatin1(name));
             ASSERT_NE(panel, nullptr) << name;
             EXPECT_FALSE(offer.intersects(panel->mapRectToScene(panel->boundingRect()))) << name;
         }
         // Its sentence wraps at the words in every language: the amount and the mark that ends it
-        // stay with the word before them rather than stand alone on the last line ("5 !").
+        // stay with the word before them rather than stand alone on the last line ("5 !"). The
+        // sentence and the button's price read at their own size in every language, as the
+        // English ones do, drawn inside the banner.
         for (const QString& locale : gameLocales()) {
+            SCOPED_TRACE(locale.toStdString());
             room.driver.useLocale(locale);
             room.driver.advance(200);
             auto* words = partNamed<PaintedLabel>(tooltip, QStringLiteral("BLabel"));
             ASSERT_NE(words, nullptr);
+            auto* price = partNamed<PaintedLabel>(tooltip, QStringLiteral("shadowLabel"));
+            ASSERT_NE(price, nullptr);
+            const QRectF banner = onScreen(tooltip);
+            for (PaintedLabel* label : {words, price}) {
+                const std::string said = '"' + label->shownText().toStdString() + '"';
+                EXPECT_EQ(label->shownFontSize(), label->fontSize()) << said << " shrinks";
+                EXPECT_TRUE(banner.contains(inkOf(label))) << said << " leaves the banner";
+            }
+            EXPECT_TRUE(onScreen(partNamed<QQuickItem>(tooltip, QStringLiteral("buyButton"))).contains(inkOf(price)))
+                << price->shownText().toStdString() << " leaves its button";
             for (const QString& line : words->shownText().split(u'\n'))
                 EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("\\p{L}"))))
                     << locale.toStdString() << ": \"" << words->shownText().toStdString() << '"';
@@ -402,6 +417,24 @@ TEST_P(ShotsRoom, TheBallStripShowsOnlyWholeBalls) {
     const QPointF ballCentre = newest->mapRectToScene(newest->boundingRect()).center();
     EXPECT_NEAR(ringCentre.x(), ballCentre.x(), 1.5);
     EXPECT_NEAR(ringCentre.y(), ballCentre.y(), 1.5);
+}
+
+// The tablet room's chat, drawn smaller than its own size, in every language; the phone room's
+// opens on a tap and is measured with the panels.
+TEST_P(ShotsRoom, TheChatsSendButtonReadsAtTheChatsSize) {
+    if (phone()) GTEST_SKIP() << "measured with the panels";
+    Room room(GetParam());
+    ASSERT_NE(enter(room), nullptr);
+    for (const QString& locale : gameLocales()) {
+        SCOPED_TRACE(locale.toStdString());
+        room.driver.useLocale(locale);
+        room.driver.advance(300);
+        QQuickItem* chat = part<QQuickItem>(room, QStringLiteral("chatComponent"));
+        expectTheSendButtonReads(
+            [chat](const QString& name) { return chat ? partNamed<QQuickItem>(chat, name) : nullptr; });
+    }
+    room.driver.useLocale(QStringLiteral("en_US"));
+    EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsRoom, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

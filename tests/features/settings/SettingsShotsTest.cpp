@@ -10,6 +10,7 @@
 #include "support/Finger.h"
 #include "support/LocaleShots.h"
 #include "ui/buttons/UIToggleButtonComponent.h"
+#include "ui/labels/PaintedLabel.h"
 #include "ui/popups/PopupLayer.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,34 @@ TEST_P(ShotsSettings, ADisabledSwitchIsDimmedAndGrey) {
     f.driver.advance(100);
     EXPECT_DOUBLE_EQ(music->opacity(), 1.0);
     EXPECT_EQ(music->toggleButton()->backgroundElement()->assetItem()->property("currentFrame").toInt(), 1);
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
+// The language row names each language in its own, at one size: no name drawn smaller than the
+// others, each whole beside its choice.
+TEST_P(ShotsSettings, TheLanguagesAreNamedAtOneSize) {
+    SettingsDrive f(GetParam());
+    f.login();
+    f.closeFirstPopups();
+    f.openSettings();
+    f.driver.advance(300);
+    std::vector<PaintedLabel*> names;
+    for (const char* toggle : {"englishToggle", "frenchToggle", "portugueseToggle", "russianToggle", "spanishToggle"}) {
+        QQuickItem* choice = f.driver.find(QString::fromLatin1(toggle));
+        ASSERT_NE(choice, nullptr) << toggle;
+        auto* name = choice->findChild<PaintedLabel*>(QStringLiteral("textLabel"));
+        if (!name)
+            for (QQuickItem* below : choice->childItems())
+                for (QQuickItem* item : below->childItems())
+                    if (item->objectName() == QStringLiteral("textLabel")) name = qobject_cast<PaintedLabel*>(item);
+        ASSERT_NE(name, nullptr) << toggle;
+        EXPECT_TRUE(onScreen(name).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkOf(name)))
+            << name->text().toStdString() << " is cut";
+        names.push_back(name);
+    }
+    for (PaintedLabel* name : names)
+        EXPECT_EQ(name->shownFontSize(), names.front()->shownFontSize())
+            << name->text().toStdString() << " beside " << names.front()->text().toStdString();
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

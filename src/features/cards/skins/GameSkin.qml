@@ -39,6 +39,8 @@ Item {
             width: parent.width; height: 44
             buttonStyle: "secondary"
             fontSize: 15
+            // A long word keeps its size and the button stays in its column, short of the cards.
+            captionMargin: 10
             label: qsTranslate("game", "game_skin_fix_cards")
             HoverHandler { id: fixHover }
         }
@@ -373,12 +375,13 @@ Item {
     }
 
     // The buy-more offer takes the free band between the navigation bar's second row and the
-    // cards, left of the ball strip, so it covers none of the room's panels; the bingos-left
-    // urgency pop. Each shows itself.
+    // cards, from the history board's edge to the ball strip, so it covers none of the room's
+    // panels and its words keep their size in every language; the bingos-left urgency pop. Each
+    // shows itself.
     BuyMoreTooltip {
         objectName: "buyMoreTooltip"
-        x: 272; y: 107
-        width: 318; height: 38
+        x: 140; y: 107
+        width: 450; height: 38
         z: 11
     }
     UrgencyAnimationComponent {

@@ -3,11 +3,12 @@ import Caldmere
 
 // The buy-more tooltip: a strip offering a pack of power-ups or of keys for coins, with a buy
 // button and a close cross. One row, so that it fits the band between the navigation bar and the
-// cards and covers none of the room's panels. Hidden in its disabled state.
+// cards and covers none of the room's panels; the button is as wide as its price needs and the
+// sentence takes the rest, so neither shrinks. Hidden in its disabled state.
 Item {
     id: skin
     property var hostComponent
-    implicitWidth: 318; implicitHeight: 38
+    implicitWidth: 450; implicitHeight: 38
     // Until the tooltip has weighed an offer it has nothing to say: no "Get 0 more" before that.
     visible: hostComponent.packageAmount > 0
 
@@ -20,7 +21,7 @@ Item {
         id: description
         objectName: "BLabel"
         x: 10; y: 2
-        width: 182; height: parent.height - 4
+        width: buyGroup.x - 6 - x; height: parent.height - 4
         wordWrap: true
         fit: true
         minimumFontSize: 10
@@ -32,9 +33,10 @@ Item {
         text: qsTranslate("room", "buy_more_keys_description").arg(Theme.amount(hostComponent.packageAmount))
     }
     Item {
+        id: buyGroup
         objectName: "buyGroup"
-        x: 196; y: 4
-        width: 88; height: parent.height - 8
+        x: parent.width - 34 - width; y: 4
+        width: Math.max(88, Math.ceil(price.implicitWidth) + 20); height: parent.height - 8
         UIButton {
             objectName: "buyButton"
             anchors.fill: parent
@@ -42,6 +44,7 @@ Item {
             onUiClick: hostComponent.buyClick()
         }
         DropShadowLabel {
+            id: price
             objectName: "shadowLabel"
             anchors.fill: parent
             anchors.bottomMargin: 2

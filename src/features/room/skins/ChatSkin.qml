@@ -73,7 +73,7 @@ Item {
     }
     Box {
         x: 8; y: parent.height - 44
-        width: parent.width - 16 - 64; height: 36
+        width: parent.width - 16 - 4 - sendPlace.width; height: 36
         radius: 10
         color: Theme.cardCream
         border.color: input.activeFocus ? Theme.gold : Theme.panelEdge
@@ -94,11 +94,15 @@ Item {
             onActiveFocusChanged: activeFocus ? skin.hostComponent.onFocusIn() : skin.hostComponent.onFocusOut()
         }
     }
+    // As wide as its word needs at its own size, so that a long word does not shrink below the
+    // chat's lines; the input gives up the width.
     Item {
-        x: parent.width - 8 - 60; y: parent.height - 46
-        width: 60; height: 40
+        id: sendPlace
+        x: parent.width - 8 - width; y: parent.height - 46
+        width: Math.max(60, Math.ceil(sendLabel.implicitWidth) + 14); height: 40
         GlossButton { anchors.fill: parent; color: Theme.goGreen; radius: 10 }
         OutlinedLabel {
+            id: sendLabel
             objectName: "chatSendLabel"
             anchors.fill: parent
             anchors.margins: 4

@@ -33,7 +33,7 @@ Item {
         fit: true
         minimumFontSize: 10
         fontFamily: "heavy"
-        fontSize: 20
+        fontSize: skin.hostComponent ? skin.hostComponent.textSize : 20
         outlineWidth: 2
         outlineColor: Theme.ink
         horizontalAlignment: Text.AlignLeft

@@ -11,6 +11,12 @@ SettingsToggleButtonComponent::SettingsToggleButtonComponent(QQuickItem* parent)
     setFiltersChildMouseEvents(true);
 }
 
+void SettingsToggleButtonComponent::setTextSize(int size) {
+    if (size == textSize_) return;
+    textSize_ = size;
+    Q_EMIT textSizeChanged();
+}
+
 void SettingsToggleButtonComponent::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;

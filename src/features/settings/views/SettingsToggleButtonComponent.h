@@ -17,6 +17,8 @@ class SettingsToggleButtonComponent : public AbstractSkinnableComponent {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QString linkageName READ linkageName WRITE setLinkageName NOTIFY linkageNameChanged)
     Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged)
+    // The size the label asks for; a row of switches may give its labels one size.
+    Q_PROPERTY(int textSize READ textSize WRITE setTextSize NOTIFY textSizeChanged)
 public:
     // A press and a release on the toggle.
     static inline const QString CLICK = QStringLiteral("click");
@@ -32,6 +34,8 @@ public:
     void setLinkageName(const QString& name);
     const QVariant& value() const { return value_; }
     void setValue(const QVariant& value);
+    int textSize() const { return textSize_; }
+    void setTextSize(int size);
 
     // The toggle's own flag; false while there is no skin.
     bool selected() const;
@@ -45,6 +49,7 @@ Q_SIGNALS:
     void textChanged();
     void linkageNameChanged();
     void valueChanged();
+    void textSizeChanged();
 
 protected:
     void skinAttached() override;
@@ -58,6 +63,7 @@ private:
     void showToggleFrame();
 
     QString text_;
+    int textSize_ = 20;
     QString linkageName_;
     QVariant value_;
     QPointer<UIToggleButtonComponent> toggle_;
