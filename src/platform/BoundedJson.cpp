@@ -18,9 +18,10 @@ void tell(QString* why, const QString& reason) {
 }
 }  // namespace
 
-int BoundedJson::depthOf(QByteArrayView text, int limit) {
-    int depth = 0;
-    int deepest = 0;
+namespace {
+// Hands each character of the text that lies outside its strings to `take`, until `take` answers false.
+template <typename Take>
+void outsideStrings(QByteArrayView text, Take&& take) {
     bool inString = false;
     bool escaped = false;
     for (const char c : text) {
@@ -33,15 +34,26 @@ int BoundedJson::depthOf(QByteArrayView text, int limit) {
                 inString = false;
             continue;
         }
-        if (c == '"') {
+        if (c == '"')
             inString = true;
-        } else if (c == '[' || c == '{') {
+        else if (!take(c))
+            return;
+    }
+}
+}  // namespace
+
+int BoundedJson::depthOf(QByteArrayView text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    outsideStrings(text, [&](char c) {
+        if (c == '[' || c == '{') {
             if (++depth > deepest) deepest = depth;
-            if (deepest > limit) return deepest;
+            if (deepest > limit) return false;
         } else if (c == ']' || c == '}') {
             --depth;
         }
-    }
+        return true;
+    });
     return deepest;
 }
 
@@ -49,24 +61,10 @@ qsizetype BoundedJson::valuesOf(QByteArrayView text, qsizetype limit) {
     // A value is the text's first, or follows an opening or a separator: counting those counts every
     // value once, and an empty array or object once more.
     qsizetype values = text.isEmpty() ? 0 : 1;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{' || c == ',') {
-            if (++values > limit) return values;
-        }
-    }
+    outsideStrings(text, [&](char c) {
+        if (c == '[' || c == '{' || c == ',') return ++values <= limit;
+        return true;
+    });
     return values;
 }
 
