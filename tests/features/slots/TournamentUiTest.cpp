@@ -2,8 +2,10 @@
 // results popup that pays on close (and the second result that must not lose its balances), the pay
 // table popup, the jackpot ticker's text and the phone chat of a slot room; and their pictures.
 
+#include "features/room/PanelsFixture.h"
 #include "support/Driver.h"
 #include "support/Finger.h"
+#include "support/Languages.h"
 #include "support/Symbols.h"
 
 #include "assets/util/NumberFormatter.h"
@@ -741,6 +743,51 @@ TEST_P(ShotsSlotPopups, SlotsChat) {
         slots.driver.tap(QStringLiteral("closeButton"));
         slots.driver.advance(100);
     }
+    delete chat;
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
+// The slot room's chat where the machine places it (the tablet's side column, the phone's panel
+// opened from its column): its send word and the hint in its field read at the size of its lines,
+// and the phone's invitation at the phone's floor, in every language.
+TEST_P(ShotsSlotPopups, TheSlotChatsSendButtonAndHintReadAtTheChatsSize) {
+    Slots slots(GetParam());
+    const bool phone = GetParam() == FormFactor::Phone;
+    QQuickItem* screens = slots.driver.app().stage()->screens();
+    auto* chat = makeComponent<ChatComponent>(screens, QStringLiteral("ChatSkin"));
+    chat->setType(QStringLiteral("slot"));
+    chat->setZ(1000);
+    chat->setPosition(phone ? QPointF(0, 250) : QPointF(4, 268));
+    chat->setSize(phone ? QSizeF(104, 226) : QSizeF(150, 274));
+    slots.driver.advance(100);
+    for (const QString& locale : gameLocales()) {
+        SCOPED_TRACE(locale.toStdString());
+        slots.driver.useLocale(locale);
+        slots.driver.advance(300);
+        if (phone) {
+            auto* invitation = chat->part<PaintedLabel>(QStringLiteral("previewPlaceholder"));
+            ASSERT_NE(invitation, nullptr);
+            EXPECT_GE(shownPixelSize(invitation), 11.99) << invitation->shownText().toStdString();
+            slots.driver.tap(QStringLiteral("chatLaunchButton"));
+            slots.driver.advance(300);
+        }
+        expectTheSendButtonReads([chat](const QString& name) { return chat->part(name); });
+        if (locale == QStringLiteral("en_US") || locale == QStringLiteral("ru_RU") || locale == QStringLiteral("fr_FR"))
+            slots.driver.shot(QStringLiteral("slots-chat-placed") +
+                              (locale == QStringLiteral("en_US") ? QString() : u'-' + locale));
+        auto* lines = chat->part<HtmlLabel>(QStringLiteral("chatTextArea"));
+        QQuickItem* input = chat->part(QStringLiteral("chatTextInput"));
+        ASSERT_TRUE(lines && input);
+        const double scale = input->mapRectToScene(QRectF(0, 0, 1, 1)).height();
+        EXPECT_GE(input->property("font").value<QFont>().pixelSize() * scale,
+                  lines->fontSize() * lines->mapRectToScene(QRectF(0, 0, 1, 1)).height() - 0.01)
+            << '"' << input->property("text").toString().toStdString() << "\" is smaller than the lines";
+        if (phone) {
+            slots.driver.tap(QStringLiteral("closeButton"));
+            slots.driver.advance(100);
+        }
+    }
+    slots.driver.useLocale(QStringLiteral("en_US"));
     delete chat;
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
