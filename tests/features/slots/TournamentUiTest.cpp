@@ -720,17 +720,22 @@ TEST_P(ShotsSlotPopups, TournamentPanel) {
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 
+// A slot room's chat standing on its own over the screens, at PLACE.
+ChatComponent* slotChat(Slots& slots, const QRectF& place) {
+    auto* chat = makeComponent<ChatComponent>(slots.driver.app().stage()->screens(), QStringLiteral("ChatSkin"));
+    chat->setType(QStringLiteral("slot"));
+    chat->setZ(1000);
+    chat->setPosition(place.topLeft());
+    chat->setSize(place.size());
+    slots.driver.advance(100);
+    return chat;
+}
+
 // The slot room's chat skins standalone, on the cabinet's red, until the machine's host shows them.
 TEST_P(ShotsSlotPopups, SlotsChat) {
     Slots slots(GetParam());
     const bool phone = GetParam() == FormFactor::Phone;
-    QQuickItem* screens = slots.driver.app().stage()->screens();
-    auto* chat = makeComponent<ChatComponent>(screens, QStringLiteral("ChatSkin"));
-    chat->setType(QStringLiteral("slot"));
-    chat->setZ(1000);
-    chat->setPosition(phone ? QPointF(20, 400) : QPointF(620, 80));
-    chat->setSize(phone ? QSizeF(190, 64) : QSizeF(220, 300));
-    slots.driver.advance(100);
+    ChatComponent* chat = slotChat(slots, phone ? QRectF(20, 400, 190, 64) : QRectF(620, 80, 220, 300));
     chat->showChatMessage(QStringLiteral("good luck all!"), QStringLiteral("Mina"), QStringLiteral("11"));
     chat->showChatMessage(QStringLiteral("three sevens!!"), QStringLiteral("Otto"), QStringLiteral("12"));
     chat->showChatMessage(QStringLiteral("nice one"), QStringLiteral("Lucie"), QStringLiteral("13"));
@@ -753,13 +758,7 @@ TEST_P(ShotsSlotPopups, SlotsChat) {
 TEST_P(ShotsSlotPopups, TheSlotChatsSendButtonAndHintReadAtTheChatsSize) {
     Slots slots(GetParam());
     const bool phone = GetParam() == FormFactor::Phone;
-    QQuickItem* screens = slots.driver.app().stage()->screens();
-    auto* chat = makeComponent<ChatComponent>(screens, QStringLiteral("ChatSkin"));
-    chat->setType(QStringLiteral("slot"));
-    chat->setZ(1000);
-    chat->setPosition(phone ? QPointF(0, 250) : QPointF(4, 268));
-    chat->setSize(phone ? QSizeF(104, 226) : QSizeF(150, 274));
-    slots.driver.advance(100);
+    ChatComponent* chat = slotChat(slots, phone ? QRectF(0, 250, 104, 226) : QRectF(4, 268, 150, 274));
     for (const QString& locale : gameLocales()) {
         SCOPED_TRACE(locale.toStdString());
         slots.driver.useLocale(locale);
