@@ -100,6 +100,9 @@ protected:
     void languageChanged() override {
         if (failing) throw std::runtime_error("the view failed on the language");
     }
+    void skinDetached() override {
+        if (failing) throw std::runtime_error("the view failed on letting its skin go");
+    }
 };
 
 TEST_F(ComponentBase, AThrowWhereQtCallsOurCodeStraightIsReportedAndQtGoesOn) {
@@ -119,6 +122,35 @@ TEST_F(ComponentBase, AThrowWhereQtCallsOurCodeStraightIsReportedAndQtGoesOn) {
     faulty->setParentItem(driver.app().stage()->screens());
     EXPECT_NE(faulty->skin(), nullptr);
     EXPECT_EQ(caught.size(), 2);
+    setUncaughtHandler(previous);
+}
+
+// What Qt calls later on our behalf, from its own frames: here the queued call that lets a hidden
+// view's skin go. Its throw is reported as a call made later, before it reaches Qt's queued-call and
+// event frames (the event loop's barrier would name it an event), and the view lets its skin go
+// once it no longer throws.
+TEST_F(ComponentBase, AThrowInACallQtMakesLaterIsReportedBeforeItReachesQt) {
+    QStringList caught;
+    const UncaughtHandler previous = setUncaughtHandler(
+        [&](const UncaughtError& error) { caught << error.where + QStringLiteral(": ") + error.message; });
+    auto faulty = std::make_unique<FaultyView>(QStringLiteral("LookSkin"), false);
+    auto* status = static_cast<QQmlParserStatus*>(faulty.get());
+    status->classBegin();
+    status->componentComplete();
+    faulty->failing = false;
+    faulty->setParentItem(driver.app().stage()->screens());
+    faulty->setSkinOnlyWhileShown(true);
+    ASSERT_NE(faulty->skin(), nullptr);
+    faulty->failing = true;
+    faulty->setVisible(false);
+    EXPECT_NO_THROW(QCoreApplication::sendPostedEvents());
+    EXPECT_EQ(caught, QStringList{QStringLiteral("later: the view failed on letting its skin go")});
+    faulty->failing = false;
+    faulty->setVisible(true);
+    faulty->setVisible(false);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(faulty->skin(), nullptr);
+    EXPECT_EQ(caught.size(), 1);
     setUncaughtHandler(previous);
 }
 
