@@ -1,6 +1,7 @@
 #include "assets/sound/AbstractSoundPlayer.h"
 
 #include "core/util/LogUtil.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
@@ -92,20 +93,19 @@ void AbstractSoundPlayer::decodeKept(const std::shared_ptr<KeptSound>& sound) {
     sound->decoding = true;
     ++decodesPending_;
     const Sound::Keep keep = output_.audio && !output_.audio->silent() ? Sound::Keep::Samples : Sound::Keep::Timing;
-    decoders().start([life = std::weak_ptr<int>(alive_), this, sound, keep, bytes = sound->encoded] {
+    decoders().start(guarded([life = std::weak_ptr<int>(alive_), this, sound, keep, bytes = sound->encoded] {
         Sound decoded;
         try {
             decoded = Sound::decode(bytes, keep);
         } catch (...) {  // out of memory: the sound does not decode
         }
         // Back on the event loop's thread; the channel may have gone meanwhile.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [life, this, sound, decoded = std::move(decoded)]() mutable {
-                if (!life.expired()) onDecoded(sound, std::move(decoded));
-            },
-            Qt::QueuedConnection);
-    });
+        QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                  guarded([life, this, sound, decoded = std::move(decoded)]() mutable {
+                                      if (!life.expired()) onDecoded(sound, std::move(decoded));
+                                  }),
+                                  Qt::QueuedConnection);
+    }));
 }
 
 void AbstractSoundPlayer::onDecoded(const std::shared_ptr<KeptSound>& sound, Sound decoded) {
