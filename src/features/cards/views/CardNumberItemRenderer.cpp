@@ -63,12 +63,12 @@ CardNumberItemRenderer::CardNumberItemRenderer(QQuickItem* parent) : QQuickItem(
     cell_ = std::make_shared<CardNumberVO>(-1);
     // The face lies in the card's picture; the pops and a power-up's number are the square's own.
     connectGuarded(this, &CardNumberItemRenderer::drawn, this, [this] {
-        if (faces_) faces_->refresh();
+        if (faces_) faces_->refresh(this);
         showPowerup();
         polish();
     });
     connectGuarded(this, &CardNumberItemRenderer::alertChanged, this, [this] {
-        if (faces_) faces_->refresh();
+        if (faces_) faces_->refresh(this);
     });
     connectGuarded(this, &CardNumberItemRenderer::popChanged, this, [this] { polish(); });
 }
