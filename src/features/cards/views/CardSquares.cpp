@@ -135,14 +135,18 @@ void CardSquares::remove(CardNumberItemRenderer* square) {
     refresh();
 }
 
+// The picture is painted as the frame begins and shown in that frame: its node is asked for here,
+// not from inside the frame, which would draw one more frame after it.
 void CardSquares::refresh() {
     whole_ = true;
     polish();
+    update();
 }
 
 void CardSquares::refresh(CardNumberItemRenderer* square) {
     if (std::find(changed_.begin(), changed_.end(), square) == changed_.end()) changed_.emplace_back(square);
     polish();
+    update();
 }
 
 QRect CardSquares::pixelsOf(const CardNumberItemRenderer& square, const QTransform& transform) const {
@@ -176,7 +180,7 @@ void CardSquares::updatePolish() {
         const bool whole = std::exchange(whole_, false);
         if (!window() || !isVisible() || width() <= 0 || height() <= 0) {
             picture_ = QImage();
-            update();
+            newPicture_ = true;
             return;
         }
         // The picture covers the whole pixels under the item, its origin on one of them, so that the
@@ -189,7 +193,7 @@ void CardSquares::updatePolish() {
                            QPoint(int(std::ceil(shown.right())) - 1, int(std::ceil(shown.bottom())) - 1));
         if (pixels.isEmpty() || scale <= 0) {
             picture_ = QImage();
-            update();
+            newPicture_ = true;
             return;
         }
         const Placement placement{pixels, origin, scale};
@@ -235,7 +239,7 @@ void CardSquares::updatePolish() {
             if (lastPainted_.isEmpty()) return;
         }
         pictureRect_ = QRectF((QPointF(pixels.topLeft()) - origin) / scale, QSizeF(pixels.size()) / scale);
-        update();
+        newPicture_ = true;
     });
 }
 
@@ -288,6 +292,9 @@ void CardSquares::paintFace(QPainter& painter, const CardNumberItemRenderer& squ
 QSGNode* CardSquares::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // The old node goes first, so a throw leaves none.
     return guard<QSGNode*>(QStringLiteral("updatePaintNode"), nullptr, [&]() -> QSGNode* {
+        // The same picture keeps its node and texture.
+        const bool fresh = std::exchange(newPicture_, false);
+        if (old && !fresh) return old;
         delete old;
         setShownPicture(picture_);
         if (picture_.isNull()) return nullptr;

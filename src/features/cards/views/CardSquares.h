@@ -89,6 +89,7 @@ private:
     Placement placement_;
     QRect lastPainted_;
     bool whole_ = true;
+    bool newPicture_ = false;  // painted since the node was made
     std::vector<QPointer<CardNumberItemRenderer>> changed_;
     QPointer<QQuickWindow> watched_;
 };
