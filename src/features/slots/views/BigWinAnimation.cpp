@@ -97,6 +97,8 @@ void BigWinAnimation::prepare() {
     titlePicture_ =
         drawTitle(ResourceManager::getInstance().getString(QStringLiteral("slots"), QStringLiteral("slots_big_win")));
     starPicture_ = GpuTexture::load(BigWinAssets::star_trail_particle, 1);
+    // Its sound too: decoded at its first play, it held that frame by a sixth of a frame.
+    SoundSingleton::instance().effectPlayer->prepare(SoundConst::CLASSIC_SLOTS_BIGWIN_PAYOUT);
     build();
     // A layer fills with clips of the first kind to its half, then of either kind alike.
     for (int i = 0; i < NUM_ANIMATIONS * 3 / 4; ++i) pool1_.push_back(makeCoin(true));
