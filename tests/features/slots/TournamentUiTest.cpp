@@ -217,6 +217,39 @@ TEST(SlotTournamentPanel, TheSecondsToTheNextTournamentTakeThePluralFormOfTheLan
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 
+// A status comes every second while a tournament runs, over whatever the machine is showing (a big
+// win among it): the rows stand and take their new texts; only a change in their number makes or
+// takes rows.
+TEST(SlotTournamentPanel, TheRowsStandFromOneStatusToTheNextAndTakeTheirNewTexts) {
+    Slots slots;
+    Panel panel(slots);
+    panel.model->setIsInitialized(true);
+    panel.model->addPlayers({player("a", "Mina", 50), player("b", "Otto", 40), player("me", "Me", 30)});
+    const auto running = [&](Json changes) {
+        slots.status({{"round", {{"state", "running"}, {"timeLeft", 90}}},
+                      {"leaderboardDiff", {{"pointChanges", std::move(changes)}}}});
+        slots.driver.advance(50);
+    };
+    running(Json::object());
+    const std::vector<TournamentLeaderboardIR*> made = itemsOf<TournamentLeaderboardIR>(panel.display);
+    ASSERT_EQ(made.size(), 3u);
+    std::vector<QPointer<QQuickItem>> rows(made.begin(), made.end());
+
+    running(Json::object());
+    running({{"b", 60}});
+    EXPECT_EQ(panel.rows(), (Rows{{QStringLiteral("1st 60 pts"), false},
+                                  {QStringLiteral("2nd 50 pts"), false},
+                                  {QStringLiteral("3rd 30 pts"), true}}));
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].data(), made[i]) << "row " << i << " made again";
+
+    panel.model->addPlayers(Json::array({player("c", "Lucie", 70)}));
+    running(Json::object());
+    EXPECT_EQ(panel.rows(), (Rows{{QStringLiteral("1st 70 pts"), false},
+                                  {QStringLiteral("2nd 60 pts"), false},
+                                  {QStringLiteral("4th 30 pts"), true}}));
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
 TEST(SlotTournamentPanel, ShowsAtMostThreeRows) {
     TournamentLeaderboard board;
     std::vector<std::shared_ptr<TournamentPlayerDTO>> players;
