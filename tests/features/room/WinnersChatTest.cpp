@@ -206,6 +206,33 @@ TEST_P(RoomPanels, TheHistoryKeepsOneHundredAndOneLines) {
     EXPECT_TRUE(panels->chat->chatHistory().contains(QStringLiteral("line2.")));
 }
 
+// The history is the chat's own: the lines it shows leave no copy of the whole of it anywhere else.
+// The empty notice once read the history itself, and every copy it took stayed with the script
+// engine until that next collected, long after the history had moved on (a copy for each line of a
+// long stay in the room, every one the size of the history then).
+TEST_P(RoomPanels, TheChatsEmptyNoticeGoesWithTheFirstLineAndTakesNoCopyOfTheHistory) {
+    // The tablet's chat shows a notice while it is empty; the phone's strip shows none.
+    QQuickItem* notice = panels->chat->part(QStringLiteral("chatEmpty"));
+    EXPECT_EQ(notice != nullptr, GetParam() == FormFactor::Tablet);
+    const auto noticeShown = [notice] { return notice && notice->isVisible(); };
+    // Who holds the history's text besides the chat and the flow it shows.
+    const auto otherHolders = [this] {
+        QString history = panels->chat->chatHistory();
+        return history.data_ptr().d_ptr()->ref_.loadRelaxed() - 3;
+    };
+    EXPECT_EQ(noticeShown(), notice != nullptr);
+    for (int i = 0; i < 30; ++i) {
+        panels->say(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("line %1").arg(i));
+        driver->advance(50);
+        ASSERT_EQ(panels->chat->currentTextFlow(), panels->chat->chatHistory());
+        ASSERT_EQ(otherHolders(), 0) << "after line " << i;
+    }
+    EXPECT_FALSE(noticeShown());
+    panels->dispatch(BingoStateEvent::EXITING_ROOM);
+    driver->advance(50);
+    EXPECT_EQ(noticeShown(), notice != nullptr);
+}
+
 TEST_P(RoomPanels, SendingGoesToTheServerAndARefusalShowsItsReasonEscaped) {
     if (GetParam() == FormFactor::Phone) {
         driver->tap(QStringLiteral("chatLaunchButton"));

@@ -40,7 +40,7 @@ Item {
         objectName: "chatEmpty"
         x: 16; y: 40
         width: parent.width - 32; height: 44
-        visible: skin.hostComponent ? skin.hostComponent.chatHistory === "" : true
+        visible: skin.hostComponent ? !skin.hostComponent.hasLines : true
         fit: true
         wordWrap: true
         fontFamily: "bold"

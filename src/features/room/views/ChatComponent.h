@@ -20,6 +20,10 @@ class ChatComponent : public AbstractSkinnableComponent {
     Q_OBJECT
     Q_PROPERTY(QString chatHistory READ chatHistory NOTIFY chatHistoryChanged)
     Q_PROPERTY(QString currentTextFlow READ currentTextFlow NOTIFY chatHistoryChanged)
+    // Whether the history holds a line: for the skins that only tell an empty chat, without taking a
+    // copy of the whole history into the script engine at every line (each copy stays there until
+    // the engine next collects, long after the history has moved on).
+    Q_PROPERTY(bool hasLines READ hasLines NOTIFY chatHistoryChanged)
     Q_PROPERTY(bool closed READ closed NOTIFY closedChanged)
     Q_PROPERTY(QString messageColor READ messageColor WRITE setMessageColor NOTIFY messageColorChanged)
     Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)
@@ -41,6 +45,7 @@ public:
 
     const QString& chatHistory() const { return chatHistory_; }
     const QString& currentTextFlow() const { return currentTextFlow_; }
+    bool hasLines() const { return !chatHistory_.isEmpty(); }
     int messageCount() const { return messageCount_; }
     bool closed() const { return closed_; }
     const QString& messageColor() const { return messageColor_; }
