@@ -21,6 +21,7 @@
 
 #include <QPointer>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,33 @@ Tones tonesOf(const QImage& picture) {
         }
     if (opaque == 0) return {};
     return {double(red) / opaque, double(purple) / opaque};
+}
+
+// The share of a picture taken by its holes: clear pixels that the clear border does not reach,
+// such as a key's keyhole or a lens's whole inside.
+double holesOf(const QImage& picture) {
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    const int w = argb.width(), h = argb.height();
+    if (w == 0 || h == 0) return 0;
+    std::vector<char> reached(size_t(w) * h, 0);
+    std::vector<QPoint> open;
+    const auto clear = [&](int x, int y) { return qAlpha(argb.pixel(x, y)) < 128; };
+    const auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h || reached[size_t(y) * w + x] || !clear(x, y)) return;
+        reached[size_t(y) * w + x] = 1;
+        open.emplace_back(x, y);
+    };
+    for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
+    for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
+    while (!open.empty()) {
+        const QPoint p = open.back();
+        open.pop_back();
+        reach(p.x() + 1, p.y()), reach(p.x() - 1, p.y()), reach(p.x(), p.y() + 1), reach(p.x(), p.y() - 1);
+    }
+    qint64 holes = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) holes += clear(x, y) && !reached[size_t(y) * w + x];
+    return double(holes) / (double(w) * h);
 }
 
 class PrizeWheel : public ::testing::TestWithParam<FormFactor> {};
@@ -84,6 +112,19 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
         EXPECT_LT(tones.purple, 0.02) << prize->pictureUrl().toStdString();
     }
     EXPECT_GE(tokenSlices, 2);
+    // A slice of keys shows the game's key, a solid bow with a small keyhole, and not a hollow ring on
+    // a handle, which reads as a magnifying glass at the slice's size.
+    int keySlices = 0;
+    for (const QPointer<SpinnerSlice>& slice : spinner->slices()) {
+        const auto& prize = slice->prize();
+        if (!prize || prize->keys() <= 0 || prize->coins() > 0 || prize->tokens() > 0) continue;
+        ++keySlices;
+        auto* picture = slice->findChild<BitmapLoaderVisualElement*>(QStringLiteral("element"));
+        ASSERT_NE(picture, nullptr);
+        ASSERT_FALSE(picture->currentBitmap().isNull()) << prize->pictureUrl().toStdString();
+        EXPECT_LT(holesOf(picture->currentBitmap()), 0.02) << prize->pictureUrl().toStdString();
+    }
+    EXPECT_GE(keySlices, 1);
     // The slices write their amounts as the language groups numbers, and again on a change of it;
     // the record keeps its own digits.
     int grouped = 0;

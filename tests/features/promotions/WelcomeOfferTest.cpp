@@ -9,6 +9,9 @@
 #include "features/promotions/views/DPGPopupComponent.h"
 #include "features/promotions/views/WelcomeOfferPopupComponent.h"
 #include "platform/Lifecycle.h"
+#include "support/Finger.h"
+#include "support/Languages.h"
+#include "ui/labels/PaintedLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,17 @@ TEST_P(WelcomeOffer, ANewGuestSeesTheWelcomeTheFreeSpinAndTheOfferInTurn) {
     EXPECT_EQ(textOf(f.driver, "priceDisplay"), QStringLiteral("$2.99"));
     EXPECT_EQ(textOf(f.driver, "valueDisplay"), QStringLiteral("$11.99 value"));
     f.driver.shotInLanguages(QStringLiteral("welcome-offer"));
+    // The title, however long its language makes it, stays clear of the close button.
+    for (const QString& locale : gameLocales()) {
+        f.driver.useLocale(locale);
+        f.driver.advance(200);
+        auto* title = qobject_cast<PaintedLabel*>(offer->part(QStringLiteral("titleLabel")));
+        QQuickItem* close = offer->part(QStringLiteral("closeButton"));
+        ASSERT_TRUE(title && close) << locale.toStdString();
+        EXPECT_FALSE(inkOf(title).intersects(onScreen(close)))
+            << locale.toStdString() << ": \"" << title->shownText().toStdString() << "\" runs under the close button";
+    }
+    f.driver.useLocale(QStringLiteral("en_US"));
 
     f.driver.tap(QStringLiteral("BuyButton"));
     f.driver.advance(500);

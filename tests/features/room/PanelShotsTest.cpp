@@ -110,6 +110,32 @@ TEST_P(ShotsRoomPanels, EveryNameInTheChatReadsOnItsCard) {
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
+// The empty field's invitation, longer than the field in some languages, reads from its first
+// word: the field shows its start until the player types, not the end the cursor sits at.
+TEST_P(ShotsRoomPanels, TheChatsInvitationReadsFromItsStartInEveryLanguage) {
+    if (GetParam() == FormFactor::Phone) GTEST_SKIP() << "the phone's chat opens with its field taken and empty";
+    Driver driver(GetParam());
+    driver.start();
+    Panels panels(driver);
+    driver.advance(200);
+    for (const QString& locale : gameLocales()) {
+        SCOPED_TRACE(locale.toStdString());
+        driver.useLocale(locale);
+        driver.advance(200);
+        QQuickItem* input = panels.chat->part(QStringLiteral("chatTextInput"));
+        ASSERT_NE(input, nullptr);
+        const QString hint = input->property("text").toString();
+        ASSERT_EQ(hint, panels.chat->placeholderText());
+        QRectF first;
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0)));
+        EXPECT_GE(first.x(), -0.5) << '"' << hint.toStdString() << "\" starts " << -first.x()
+                                   << " units left of its field";
+    }
+    driver.useLocale(QStringLiteral("en_US"));
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
 TEST_P(ShotsRoomPanels, Winners) {
     Driver driver(GetParam());
     driver.start();

@@ -296,6 +296,22 @@ TEST_P(ShotsRoom, TheTournamentPanelReadsAsTheOtherPanelsDo) {
             EXPECT_TRUE(onScreen(place).adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink))
                 << said << " leaves the panel's place";
         }
+        // The rows, their faces and their boxes, stand on the panel's face, inside its rim.
+        QQuickItem* background = partNamed<QQuickItem>(panel, QStringLiteral("background"));
+        QQuickItem* list = partNamed<QQuickItem>(panel, QStringLiteral("leaderboardList"));
+        if (!background || !list) {
+            ADD_FAILURE() << when << ": no panel background or rows";
+            return rows;
+        }
+        const QRectF face = onScreen(background).adjusted(4, 4, -4, -4);
+        for (QQuickItem* row : list->childItems()) {
+            if (!row->isVisible() || row->height() <= 0) continue;
+            const QRectF box = onScreen(row);
+            EXPECT_TRUE(face.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
+                << when << ": a row at " << box.x() << "," << box.y() << " to " << box.right() << "," << box.bottom()
+                << " crosses the rim of the face " << face.x() << "," << face.y() << " to " << face.right() << ","
+                << face.bottom();
+        }
         return rows;
     };
     for (const QString& locale : gameLocales()) {

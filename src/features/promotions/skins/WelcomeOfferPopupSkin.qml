@@ -17,8 +17,9 @@ Item {
     }
     OutlinedLabel {
         objectName: "titleLabel"
-        x: 40; y: 18
-        width: parent.width - 80; height: 52
+        // Clear of the close button on the right, and as far in on the left, to stay centred.
+        x: 72; y: 18
+        width: parent.width - 144; height: 52
         fit: true
         fontFamily: "heavy"
         fontSize: 40

@@ -34,7 +34,7 @@ Item {
     }
     OutlinedLabel {
         objectName: "rowLabel"
-        x: parent.height + 1; width: parent.width - x - 2; height: parent.height
+        x: parent.height; width: parent.width - x - 1; height: parent.height
         fit: true
         minimumFontSize: 12
         fontFamily: "extraBold"

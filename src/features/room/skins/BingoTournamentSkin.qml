@@ -19,11 +19,12 @@ Item {
     // Laid out at the width the room gives it and drawn at full size, so that every line reads at
     // the size of the other panels' small print: the status wraps to a second line where it runs
     // long (between tournaments, when the pot is not shown).
+    // Inside the panel's rim (4 units), so that the rows' faces and boxes stand on its face.
     Column {
         id: lines
         objectName: "lines"
-        x: 2; y: 3
-        width: parent.width - 4
+        x: 4; y: 5
+        width: parent.width - 8
         spacing: 0
         OutlinedLabel {
             objectName: "titleLabel"

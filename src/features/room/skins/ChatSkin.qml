@@ -88,6 +88,9 @@ Item {
             font.weight: Theme.boldWeight
             font.pixelSize: 15
             color: text === skin.hostComponent.placeholderText ? "#8A93A8" : Theme.ink
+            // Unfocused it shows its start, so that an invitation longer than the field reads from its
+            // first word.
+            autoScroll: activeFocus
             clip: true
             maximumLength: 200
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
