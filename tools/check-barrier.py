@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Fails when code that Qt calls directly runs outside the error barrier (platform/ErrorBarrier.h).
 
-Two kinds of entry bypass the barriers of the event loop and of the meta call:
+Three kinds of entry bypass the barriers of the event loop and of the meta call:
 - a connection made by address (a lambda, a function object or one of our member functions as its
   slot): the signal calls the slot straight, so the connection must be made with connectGuarded();
   QObject::connect stays for connections by name (SIGNAL/SLOT), to Qt's own member functions, and
   to a QMetaMethod (marked "// meta call");
 - an override of a virtual function that Qt calls directly (painting, item changes, input handlers,
-  a list model's rows): its body must be one guard() call and nothing else.
+  a list model's rows): its body must be one guard() call and nothing else;
+- a function handed to Qt to call later (QTimer::singleShot, QMetaObject::invokeMethod with a
+  function rather than a method's name, a timer's callOnTimeout, a thread pool's task, QtConcurrent,
+  a future's continuation): Qt calls it from its own frames, so it must be handed over as guarded().
 """
 import pathlib
 import re
@@ -48,6 +51,11 @@ DEFINITION = re.compile(r"\b(\w+)::(%s)" % VIRTUAL)
 INLINE = re.compile(r"(?<![\w:.>])(%s)" % VIRTUAL)
 CONNECT = re.compile(r"(?:(?<![\w.>:])|(?<=QObject::))connect\s*\(")
 QT_MEMBER = re.compile(r"^&Q[A-Z]\w*::\w+$")
+# Qt calls that take a function to call later, and which of their arguments is that function: "last"
+# (before a trailing Qt:: enumerator), or an index.
+LATER = re.compile(r"(?:\bQTimer::(?P<single>singleShot)|\bQMetaObject::(?P<invoke>invokeMethod)"
+                   r"|(?<![\w])(?P<later>callOnTimeout|start|tryStart|then|onFailed|onCanceled)"
+                   r"|\bQtConcurrent::(?P<concurrent>run|map|mapped|filter|filtered))\s*\(")
 PAIRS = {"(": ")", "[": "]", "{": "}"}
 
 
@@ -197,15 +205,39 @@ def connections(text, code):
     return problems
 
 
+def later_calls(text, code):
+    """(line, reason) of each function handed to Qt to call later without guarded()."""
+    problems = []
+    for match in LATER.finditer(code):
+        args, end = arguments(code, match.end() - 1)
+        if end < 0:
+            continue
+        texts = [re.sub(r"\s+", "", a) for a, _, _ in args]
+        if match.group("single"):
+            handed = [a for a in texts[1:] if not a.startswith("Qt::")][-1:]
+        elif match.group("invoke"):
+            handed = texts[1:2]  # a method's name is a string: a meta call
+        else:
+            # Where a lambda is handed straight: the start() and then() of other kinds take none.
+            handed = [a for a in texts if a.startswith("[")]
+        for slot in handed:
+            if slot.startswith(("guarded(", '"', "SLOT(")) or QT_MEMBER.match(slot):
+                continue
+            problems.append((text.count("\n", 0, match.start()) + 1,
+                             "%s() is handed %s to call later, outside the barrier: hand it guarded()" %
+                             (match.group(0).rstrip("( \n"), slot[:60])))
+    return problems
+
+
 def main() -> int:
     problems = []
     for source in sorted((ROOT / "src").rglob("*")):
-        if source.suffix not in {".cpp", ".h"} or source == ROOT / "src/platform/ErrorBarrier.h":
+        if source.suffix not in {".cpp", ".h"} or source.stem == "ErrorBarrier":
             continue
         text = source.read_text(errors="replace")
         code = masked(text)
         relative = source.relative_to(ROOT)
-        for line, why in connections(text, code):
+        for line, why in connections(text, code) + later_calls(text, code):
             problems.append("%s:%d: %s" % (relative, line, why))
         for name, at, _, _, start, end in overrides(code, source.suffix == ".h"):
             if not guarded_body(code, start, end):

@@ -32,7 +32,7 @@ void releaseLater(std::shared_ptr<Mediator> mediator) {
         routineFor = application;
     }
     waitingRelease().push_back(std::move(mediator));
-    if (waitingRelease().size() == 1) QTimer::singleShot(0, application, releaseWaiting);
+    if (waitingRelease().size() == 1) QTimer::singleShot(0, application, guarded(releaseWaiting));
 }
 
 }  // namespace

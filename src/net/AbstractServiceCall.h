@@ -22,6 +22,10 @@ public:
     static constexpr qint32 SECURITY_ERROR = 2048;
     static inline const QString IO_ERROR = QStringLiteral("ioError");
     static inline const QString SECURITY_ERROR_TYPE = QStringLiteral("securityError");
+    // The most values a reply may hold. The largest the server sends, the start-up batch, holds about
+    // 2,000; one far beyond it (a million inbox messages held the client for 20 s and left it 400 MB
+    // larger) is refused before it is parsed, well within the reader's 16 MB, and the call fails.
+    static constexpr qsizetype MaxReplyValues = 100000;
 
     const HttpRequest& urlRequest() const override { return request_; }
     Http* urlLoader() const override { return loader_.get(); }

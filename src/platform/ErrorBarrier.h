@@ -55,16 +55,28 @@ R guard(const QString& where, R fallback, F&& body) noexcept {
 template <class F>
 class GuardedSlot {
 public:
-    explicit GuardedSlot(F body) : body_(std::move(body)) {}
+    explicit GuardedSlot(F body, QString where = QStringLiteral("signal"))
+        : body_(std::move(body)), where_(std::move(where)) {}
     template <class... A>
     requires std::invocable<F&, A...>
     void operator()(A&&... arguments) {
-        guard(QStringLiteral("signal"), [&] { std::invoke(body_, std::forward<A>(arguments)...); });
+        guard(where_, [&] { std::invoke(body_, std::forward<A>(arguments)...); });
     }
 
 private:
     F body_;
+    QString where_;
 };
+
+// What Qt calls later on our behalf is called from Qt's own frames too: a QTimer::singleShot, a
+// queued QMetaObject::invokeMethod, a thread pool's task. Hand Qt guarded(body) in place of body and
+// the call runs inside guard() (tools/check-barrier.py fails on one handed over bare). A throw left
+// to the event loop's barrier would unwind Qt's timer and queued-call frames on its way there (a
+// single-shot timer whose call threw is never deleted).
+template <class F>
+GuardedSlot<std::decay_t<F>> guarded(F&& body) {
+    return GuardedSlot<std::decay_t<F>>(std::forward<F>(body), QStringLiteral("later"));
+}
 
 namespace barrier_detail {
 template <class Signal>

@@ -60,12 +60,11 @@ HttpReply::Error classify(QNetworkReply::NetworkError error) {
 void NetworkHttp::send(const HttpRequest& request, Callback callback) {
     const QString scheme = request.url.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        QTimer::singleShot(0, manager_.get(), [callback] {
-            guard(QStringLiteral("http"), [&] {
+        QTimer::singleShot(
+            0, manager_.get(), guarded([callback] {
                 callback(
                     HttpReply{HttpReply::Error::Security, 0, {}, QStringLiteral("only http and https addresses open")});
-            });
-        });
+            }));
         return;
     }
     QNetworkRequest netRequest(request.url);

@@ -238,12 +238,10 @@ void AbstractSkinnableComponent::itemChange(ItemChange change, const ItemChangeD
                 return;
             }
             // Only once the hiding holds: the main views are all hidden before one of them shows again.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (skinOnlyWhileShown_ && hiddenByItself() && skin_) detachSkin();
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, guarded([this] {
+                                          if (skinOnlyWhileShown_ && hiddenByItself() && skin_) detachSkin();
+                                      }),
+                                      Qt::QueuedConnection);
             return;
         }
         if (change != ItemSceneChange) return;

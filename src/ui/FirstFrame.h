@@ -37,9 +37,9 @@ public:
         if (state.held) return;
         state.held = true;
         const quint64 generation = ++state.generation;
-        QTimer::singleShot(FIRST_FRAME_FALLBACK_MS, QCoreApplication::instance(), [generation] {
-            if (current().generation == generation) release();
-        });
+        QTimer::singleShot(FIRST_FRAME_FALLBACK_MS, QCoreApplication::instance(), guarded([generation] {
+                               if (current().generation == generation) release();
+                           }));
     }
     static bool held() { return current().held; }
     // The work waiting runs now, in the order it came.
@@ -121,7 +121,7 @@ void afterFirstFrame(Item* item, Work work) {
     connectGuarded(window, &QWindow::visibilityChanged, gate, [run](QWindow::Visibility visibility) {
         if (visibility == QWindow::Minimized || visibility == QWindow::Hidden) run();
     });
-    QTimer::singleShot(FIRST_FRAME_FALLBACK_MS, gate, run);
+    QTimer::singleShot(FIRST_FRAME_FALLBACK_MS, gate, guarded(run));
 }
 
 }  // namespace caldmere

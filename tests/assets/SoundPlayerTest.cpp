@@ -554,3 +554,35 @@ TEST(SoundPlayerInBackground, ATrackThatDoesNotDecodeEndsQuietlyOnceTried) {
     EXPECT_EQ(rig.audio->playingCount(), 0);
     EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join('\n').toStdString();
 }
+
+// A sound made ahead (the big win's payout, as its machine comes up) decodes off the caller's thread
+// even on a channel that decodes its plays in place, and its play starts at once from what was kept.
+TEST(SoundPlayerInBackground, ASoundMadeAheadDecodesAwayAndPlaysAtOnce) {
+    Effects rig;
+    rig.player.prepare(QStringLiteral("Click"));
+    EXPECT_EQ(rig.player.decodesPending(), 1);
+    EXPECT_FALSE(rig.player.isCurrentlyPlaying());
+    awaitDecodes(rig.player);
+    rig.player.prepare(QStringLiteral("Click"));
+    EXPECT_EQ(rig.player.decodesPending(), 0) << "made once";
+    EXPECT_EQ(rig.audio->playingCount(), 0) << "made ahead, not played";
+    rig.player.play(QStringLiteral("Click"));
+    EXPECT_EQ(rig.audio->playingCount(), 1);
+    rig.clock->advance(1001);
+    EXPECT_FALSE(rig.player.isCurrentlyPlaying(QStringLiteral("Click"))) << "played once, as made";
+
+    // Played before its samples are in, it starts once they are.
+    rig.player.prepare(QStringLiteral("Whoosh"));
+    rig.player.play(QStringLiteral("Whoosh"));
+    EXPECT_TRUE(rig.player.isCurrentlyPlaying(QStringLiteral("Whoosh")));
+    awaitDecodes(rig.player);
+    EXPECT_EQ(rig.audio->playingCount(), 1);
+
+    // What the library does not hold as a sound, or cannot decode, is nothing made and nothing said.
+    LogCapture log;
+    for (const char* name : {"Nothing", "Picture", "Broken"}) rig.player.prepare(QString::fromLatin1(name));
+    awaitDecodes(rig.player);
+    rig.player.play(QStringLiteral("Broken"));
+    EXPECT_FALSE(rig.player.isCurrentlyPlaying(QStringLiteral("Broken")));
+    EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join('\n').toStdString();
+}

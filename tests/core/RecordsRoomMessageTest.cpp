@@ -13,6 +13,7 @@
 #include "core/records/UserVO.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <cmath>
 
 using namespace caldmere;
@@ -256,4 +257,23 @@ TEST(RecordsRoomMessage, LevelUpBuildsItsPartsAndCopiesNothingElse) {
     auto empty = makeDTO<LevelUpDTO>(nullptr);
     EXPECT_EQ(empty->levelNumber(), 0);
     EXPECT_FALSE(empty->award);
+}
+
+// The round's winners are read from the message where they are used (the round state command and
+// the bingo's own winner), never from the record: the record keeps the message as it came and takes
+// no second copy of its winners. A status naming 5,000 winners held three copies of them before.
+TEST(RecordsRoomMessage, AStatusHoldsItsWinnersOnceWhateverTheirNumber) {
+    const auto heapInUse = [] { return qint64(mallinfo2().uordblks); };
+    Json winners = Json::array();
+    for (int i = 0; i < 5000; ++i)
+        winners.push_back(
+            {{"id", std::to_string(900000 + i)}, {"name", "A winner's name of some length"}, {"rank", i}});
+    const Json status{{"room", {{"id", "city:4:room:0"}}}, {"round", {{"id", "r"}, {"winners", winners}}}};
+    qint64 before = heapInUse();
+    const auto copy = std::make_unique<Json>(status);
+    const qint64 once = heapInUse() - before;
+    before = heapInUse();
+    const auto record = makeDTO<StatusDTO>(status);
+    const qint64 held = heapInUse() - before;
+    EXPECT_LT(held, once * 5 / 2);
 }

@@ -137,6 +137,48 @@ TEST_F(CallTest, EachKindOfReplyGivesExactlyOneCallbackAndFaultsOneRecord) {
     }
 }
 
+// A reply holding more values than any the server sends (the largest, the start-up batch, holds about
+// 2,000) is refused before it is parsed, within the reader's 16 MB: a million inbox messages or store
+// items held the client for over 20 s and left it 400 to 500 MB larger. Such a reply is a failed
+// call, and the notifications it carries are not raised; a reply of 90,000 values is read as before.
+TEST_F(CallTest, AReplyOfFarMoreValuesThanAnyRealOneIsAFailedCallAndRaisesNothing) {
+    int heard = 0;
+    auto listening = context.bus().on(AMQPEvent::NOTIFICATION_RECEIVED, [&](const EventPtr&) { ++heard; });
+    const auto entries = [](int count, const QByteArray& entry) {
+        QByteArray list = "[";
+        for (int i = 0; i < count; ++i) list += (i ? "," : "") + entry;
+        return list + "]";
+    };
+    struct Row {
+        const char* what;
+        QByteArray body;
+        bool read;
+    };
+    const Row rows[] = {
+        {"a million inbox messages", "{\"_returnCode\":0,\"result\":" + entries(1000000, "{\"id\":\"1\"}") + "}",
+         false},
+        {"a million store items", "{\"result\":{\"getCoinPackages\":{\"result\":" + entries(1000000, "{}") + "}}}",
+         false},
+        {"100,000 notifications",
+         "{\"_returnCode\":0,\"notifications\":" + entries(100000, "{\"type\":\"new-inbox-message\",\"data\":{}}") +
+             "}",
+         false},
+        {"90,000 values", "{\"_returnCode\":0,\"result\":" + entries(90000, "0") + "}", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_LT(row.body.size(), 16 * 1024 * 1024);
+        heard = 0;
+        const Outcome outcome = answered(text(row.body));
+        EXPECT_EQ(outcome.results, row.read ? 1 : 0);
+        EXPECT_EQ(outcome.faults, row.read ? 0 : 1);
+        if (!row.read) {
+            EXPECT_EQ(outcome.fault.originalText, QStringLiteral("Response is not JSON."));
+        }
+        EXPECT_EQ(heard, 0);
+    }
+}
+
 TEST_F(CallTest, ACallWithoutParametersHasNothingBetweenParamsAndTheMessage) {
     serve([](const Json&, const HttpRequest&) { return text(""); });
     const Outcome outcome = call(QStringLiteral("GiftService"), QStringLiteral("getGifts"));

@@ -92,6 +92,14 @@ class FaultyView : public LookView {
 public:
     using LookView::LookView;
     bool failing = true;
+    // One made as QML makes it, off the window.
+    static std::unique_ptr<FaultyView> made() {
+        auto view = std::make_unique<FaultyView>(QStringLiteral("LookSkin"), false);
+        auto* status = static_cast<QQmlParserStatus*>(view.get());
+        status->classBegin();
+        status->componentComplete();
+        return view;
+    }
 
 protected:
     void addedToStage() override {
@@ -100,26 +108,54 @@ protected:
     void languageChanged() override {
         if (failing) throw std::runtime_error("the view failed on the language");
     }
+    void skinDetached() override {
+        if (failing) throw std::runtime_error("the view failed on letting its skin go");
+    }
+};
+
+// What reaches the uncaught-error handler while it lives, as "where: message".
+struct Caught {
+    QStringList errors;
+    const UncaughtHandler previous = setUncaughtHandler(
+        [this](const UncaughtError& error) { errors << error.where + QStringLiteral(": ") + error.message; });
+    ~Caught() { setUncaughtHandler(previous); }
 };
 
 TEST_F(ComponentBase, AThrowWhereQtCallsOurCodeStraightIsReportedAndQtGoesOn) {
-    QStringList caught;
-    const UncaughtHandler previous = setUncaughtHandler(
-        [&](const UncaughtError& error) { caught << error.where + QStringLiteral(": ") + error.message; });
-    auto faulty = std::make_unique<FaultyView>(QStringLiteral("LookSkin"), false);
-    auto* status = static_cast<QQmlParserStatus*>(faulty.get());
-    status->classBegin();
-    status->componentComplete();
+    Caught caught;
+    auto faulty = FaultyView::made();
     EXPECT_NO_THROW(Q_EMIT ResourceManager::getInstance().notifier().changed());
     EXPECT_NO_THROW(faulty->setParentItem(driver.app().stage()->screens()));
-    EXPECT_EQ(caught, QStringList({QStringLiteral("signal: the view failed on the language"),
-                                   QStringLiteral("itemChange: the view failed on the window")}));
+    EXPECT_EQ(caught.errors, QStringList({QStringLiteral("signal: the view failed on the language"),
+                                          QStringLiteral("itemChange: the view failed on the window")}));
     faulty->failing = false;
     faulty->setParentItem(nullptr);
     faulty->setParentItem(driver.app().stage()->screens());
     EXPECT_NE(faulty->skin(), nullptr);
-    EXPECT_EQ(caught.size(), 2);
-    setUncaughtHandler(previous);
+    EXPECT_EQ(caught.errors.size(), 2);
+}
+
+// What Qt calls later on our behalf, from its own frames: here the queued call that lets a hidden
+// view's skin go. Its throw is reported as a call made later, before it reaches Qt's queued-call and
+// event frames (the event loop's barrier would name it an event), and the view lets its skin go
+// once it no longer throws.
+TEST_F(ComponentBase, AThrowInACallQtMakesLaterIsReportedBeforeItReachesQt) {
+    Caught caught;
+    auto faulty = FaultyView::made();
+    faulty->failing = false;
+    faulty->setParentItem(driver.app().stage()->screens());
+    faulty->setSkinOnlyWhileShown(true);
+    ASSERT_NE(faulty->skin(), nullptr);
+    faulty->failing = true;
+    faulty->setVisible(false);
+    EXPECT_NO_THROW(QCoreApplication::sendPostedEvents());
+    EXPECT_EQ(caught.errors, QStringList{QStringLiteral("later: the view failed on letting its skin go")});
+    faulty->failing = false;
+    faulty->setVisible(true);
+    faulty->setVisible(false);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(faulty->skin(), nullptr);
+    EXPECT_EQ(caught.errors.size(), 1);
 }
 
 TEST_F(ComponentBase, LeavingTheWindowDropsTheSkinUnlessTold) {

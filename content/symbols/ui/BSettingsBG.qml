@@ -36,8 +36,8 @@ Item {
         }
     }
     Box {
-        x: 20; y: 212
-        width: parent.width - 40; height: 84
+        x: 20; y: 202
+        width: parent.width - 40; height: 100
         radius: 14
         color: "#66001040"
         border.color: "#446F9BF0"

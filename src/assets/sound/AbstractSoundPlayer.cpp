@@ -1,6 +1,7 @@
 #include "assets/sound/AbstractSoundPlayer.h"
 
 #include "core/util/LogUtil.h"
+#include "platform/ErrorBarrier.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
@@ -83,29 +84,38 @@ void AbstractSoundPlayer::startNew(const QString& id, const QByteArray& encoded,
     start(id, kept, 0, loop);
 }
 
-void AbstractSoundPlayer::decodeKept(const std::shared_ptr<KeptSound>& sound) {
+void AbstractSoundPlayer::keepAhead(const QString& id, const QByteArray& encoded) {
+    if (soundBank_.count(id) || encoded.isEmpty()) return;
+    auto kept = std::make_shared<KeptSound>();
+    kept->encoded = encoded;
+    // Counted as started now, so that the idle sounds given up first are the ones played longest ago.
+    kept->lastStarted = ++starts_;
+    soundBank_[id] = kept;
+    decodeKept(kept, true);
+}
+
+void AbstractSoundPlayer::decodeKept(const std::shared_ptr<KeptSound>& sound, bool background) {
     // Without an event loop to hand the result back, the decoding is done here.
-    if (!decodeInBackground_ || !QCoreApplication::instance()) {
+    if (!background || !QCoreApplication::instance()) {
         sound->sound = decode(sound->encoded);
         return;
     }
     sound->decoding = true;
     ++decodesPending_;
     const Sound::Keep keep = output_.audio && !output_.audio->silent() ? Sound::Keep::Samples : Sound::Keep::Timing;
-    decoders().start([life = std::weak_ptr<int>(alive_), this, sound, keep, bytes = sound->encoded] {
+    decoders().start(guarded([life = std::weak_ptr<int>(alive_), this, sound, keep, bytes = sound->encoded] {
         Sound decoded;
         try {
             decoded = Sound::decode(bytes, keep);
         } catch (...) {  // out of memory: the sound does not decode
         }
         // Back on the event loop's thread; the channel may have gone meanwhile.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [life, this, sound, decoded = std::move(decoded)]() mutable {
-                if (!life.expired()) onDecoded(sound, std::move(decoded));
-            },
-            Qt::QueuedConnection);
-    });
+        QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                  guarded([life, this, sound, decoded = std::move(decoded)]() mutable {
+                                      if (!life.expired()) onDecoded(sound, std::move(decoded));
+                                  }),
+                                  Qt::QueuedConnection);
+    }));
 }
 
 void AbstractSoundPlayer::onDecoded(const std::shared_ptr<KeptSound>& sound, Sound decoded) {
@@ -129,7 +139,8 @@ void AbstractSoundPlayer::onDecoded(const std::shared_ptr<KeptSound>& sound, Sou
 void AbstractSoundPlayer::start(const QString& id, const std::shared_ptr<KeptSound>& sound, qint64 fromMs, bool loop) {
     // A new sound decodes here, and a kept one that gave up its samples while idle decodes again
     // (the result is what it was); both may wait for the background.
-    if (!sound->loading && !sound->decoding && !sound->sound.valid() && !sound->encoded.isEmpty()) decodeKept(sound);
+    if (!sound->loading && !sound->decoding && !sound->sound.valid() && !sound->encoded.isEmpty())
+        decodeKept(sound, decodeInBackground_);
     sound->lastStarted = ++starts_;
     const bool waiting = sound->loading || sound->decoding;
     if (!waiting && !sound->sound.valid()) throw SoundError("the sound did not decode");

@@ -106,6 +106,9 @@ protected:
     Sound decode(const QByteArray& encoded) const;
     // Keeps the file's bytes under the id and starts the sound from the beginning; it decodes first.
     void startNew(const QString& id, const QByteArray& encoded, bool loop);
+    // Keeps the file's bytes under the id, a sound not made yet, and decodes them in the background
+    // (here without an event loop) without starting it.
+    void keepAhead(const QString& id, const QByteArray& encoded);
     // Starts a kept sound once from `fromMs` and records it; throws when the platform cannot play it.
     void start(const QString& id, const std::shared_ptr<KeptSound>& sound, qint64 fromMs, bool loop);
     QStringList playingIds() const;
@@ -124,7 +127,7 @@ private:
     void launch(const QString& id, SoundDescriptor& record, qint64 fromMs);
     void onStreamLoaded(const QString& id, const std::shared_ptr<KeptSound>& sound, const HttpReply& reply);
     // Decodes the kept bytes into the kept sound, here or in the background.
-    void decodeKept(const std::shared_ptr<KeptSound>& sound);
+    void decodeKept(const std::shared_ptr<KeptSound>& sound, bool background);
     void onDecoded(const std::shared_ptr<KeptSound>& sound, Sound decoded);
     // Lets the idle sounds beyond IdleDecodedMs give up their decoded samples, oldest start first.
     void trimIdleSounds();

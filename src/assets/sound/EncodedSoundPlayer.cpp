@@ -167,6 +167,13 @@ QByteArray EncodedSoundPlayer::cut(const Json& entry) const {
 
 void EncodedSoundPlayer::startClip(const QString& id, const Json& entry, bool loop) { startNew(id, cut(entry), loop); }
 
+void EncodedSoundPlayer::prepare(const QString& name) {
+    quietly([&] {
+        if (!defined()) return;
+        if (const Json* entry = entryFor(name)) keepAhead(name, cut(*entry));
+    });
+}
+
 void EncodedSoundPlayer::play(const QString& name) {
     quietly([&] {
         if (!defined() || muted_) return;

@@ -35,6 +35,7 @@ public:
     void playEvent(const QString&) override {}
 
     void play(const QString& name) override;
+    void prepare(const QString& name) override;
     void loop(const QString& name, bool stopOthers = true) override;
     // Halts the pack's clips and forgets their positions; streamed sounds play on.
     void stopAll() override;

@@ -66,13 +66,21 @@ void SoundPlayer::stopAll() {
     });
 }
 
-void SoundPlayer::startFromLibrary(const QString& id, bool loop) {
+void SoundPlayer::prepare(const QString& name) {
+    quietly([&] {
+        if (domain_ && manifest_) keepAhead(name, libraryBytes(name));
+    });
+}
+
+QByteArray SoundPlayer::libraryBytes(const QString& id) const {
     auto definition = domain_->find(id);
     if (!definition) throw SoundError("the library holds no such sound");
     std::unique_ptr<QObject> made(definition->create());
     auto asset = qobject_cast<SoundBytesAsset*>(made.get());
     if (!asset) throw SoundError("the definition is not a sound");
-    startNew(id, asset->bytes(), loop);
+    return asset->bytes();
 }
+
+void SoundPlayer::startFromLibrary(const QString& id, bool loop) { startNew(id, libraryBytes(id), loop); }
 
 }  // namespace caldmere

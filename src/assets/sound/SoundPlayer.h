@@ -21,6 +21,7 @@ public:
 
     void playEvent(const QString& eventName) override;
     void play(const QString& name) override;
+    void prepare(const QString& name) override;
     void loop(const QString& name, bool stopOthers = true) override;
     // Looping sounds keep their saved positions, the manifest's other sounds lose theirs, and sounds
     // the manifest does not list keep theirs.
@@ -31,6 +32,8 @@ public:
 private:
     // Makes the library's definition of the id, keeps it and starts it.
     void startFromLibrary(const QString& id, bool loop);
+    // The file's bytes of the library's definition of the id; throws when it holds no such sound.
+    QByteArray libraryBytes(const QString& id) const;
 
     std::shared_ptr<DefinitionSpace> domain_;
     std::shared_ptr<SoundManifest> manifest_;

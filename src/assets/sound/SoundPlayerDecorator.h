@@ -27,6 +27,7 @@ public:
     void play(const QString& name) override {
         if (!muted_) playerInstance_->play(name);
     }
+    void prepare(const QString& name) override { playerInstance_->prepare(name); }
     bool isCurrentlyPlaying(const QString& name = QString()) const override {
         return playerInstance_->isCurrentlyPlaying(name);
     }

@@ -44,6 +44,10 @@ public:
     // From where the sound was paused, else from the start; endlessly when its entry loops.
     // Nothing while muted.
     virtual void play(const QString& name) = 0;
+    // Makes the sound ahead of its first play: read and decoded off the caller's thread where an event
+    // loop runs, and kept as a played sound is, so that its play does not wait on the decoding.
+    // Nothing for a sound already made or not in the library; it plays nothing, muted or not.
+    virtual void prepare(const QString& name) = 0;
     // With no name, whether any sound plays.
     virtual bool isCurrentlyPlaying(const QString& name = QString()) const = 0;
     // Plays endlessly and records the name; a sound not made yet first stops every other one when

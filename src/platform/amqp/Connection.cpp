@@ -82,9 +82,10 @@ bool Connection::open(const ConnectionParameters& parameters) {
                    [this](QAbstractSocket::SocketError error) { onSocketError(int(error)); });
     connectGuarded(socket_, &QTcpSocket::disconnected, &context_, [this] { onSocketDisconnected(); });
     // Connect from the loop, so that not even an early error calls back inside open().
-    QTimer::singleShot(0, &context_, [this] {
-        if (state_ == State::Connecting && socket_) socket_->connectToHost(parameters_.host, parameters_.port);
-    });
+    QTimer::singleShot(0, &context_, guarded([this] {
+                           if (state_ == State::Connecting && socket_)
+                               socket_->connectToHost(parameters_.host, parameters_.port);
+                       }));
     return true;
 }
 
@@ -627,10 +628,10 @@ void Connection::shutSocket(bool graceful) {
     // The socket may be inside its own signal right now, so it always goes later.
     if (graceful && socket->state() == QAbstractSocket::ConnectedState) {
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(kCloseWaitMs, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
+        QTimer::singleShot(kCloseWaitMs, socket, guarded([socket] {
+                               socket->abort();
+                               socket->deleteLater();
+                           }));
         socket->disconnectFromHost();
     } else {
         socket->abort();

@@ -99,9 +99,19 @@ void DesktopBilling::confirm() {
     };
     const QByteArray bytes = QJsonDocument(data).toJson(QJsonDocument::Compact);
     const BillingPurchase bought{productId, QString::fromUtf8(bytes), sign(bytes), payload};
-    // The store holds the purchase from here on, whatever happens to the application.
+    // The store holds the purchase from here on, whatever happens to the application; one it cannot
+    // record (a full disk) it does not sell, as what it holds is what a later start gets back.
     owned_.push_back(bought);
-    save();
+    if (!save()) {
+        owned_.pop_back();
+        --orderCounter_;
+        Q_EMIT paymentSheetClosed();
+        clock_->defer(0, [self = QPointer(this), productId] {
+            if (self)
+                Q_EMIT self->purchaseFailed(GENERAL_ERROR, QStringLiteral("The order was not recorded"), productId);
+        });
+        return;
+    }
     Q_EMIT paymentSheetClosed();
     clock_->defer(0, [self = QPointer(this), bought] {
         if (self) Q_EMIT self->purchaseSucceeded({bought});
@@ -175,8 +185,8 @@ void DesktopBilling::load() {
     }
 }
 
-void DesktopBilling::save() const {
-    if (!storage_) return;
+bool DesktopBilling::save() const {
+    if (!storage_) return true;
     QJsonArray list;
     for (const BillingPurchase& purchase : owned_)
         list.append(QJsonObject{{QStringLiteral("itemId"), purchase.itemId},
@@ -185,8 +195,9 @@ void DesktopBilling::save() const {
                                 {QStringLiteral("developerPayload"), purchase.developerPayload}});
     const QJsonObject root{{QStringLiteral("orders"), double(orderCounter_)}, {QStringLiteral("owned"), list}};
     QString error;
-    if (!storage_->write(FILE_NAME, QJsonDocument(root).toJson(QJsonDocument::Compact), &error))
-        qWarning().noquote() << "billing: the owned purchases were not written:" << error;
+    if (storage_->write(FILE_NAME, QJsonDocument(root).toJson(QJsonDocument::Compact), &error)) return true;
+    qWarning().noquote() << "billing: the owned purchases were not written:" << error;
+    return false;
 }
 
 QString DesktopBilling::sign(const QByteArray& data) const {

@@ -124,7 +124,8 @@ private:
     bool takeScripted(Step step, Scripted& into);
     void consumeNow(const QString& productId);
     void load();
-    void save() const;
+    // Whether the file now holds the owned purchases and the counter.
+    bool save() const;
     QString sign(const QByteArray& data) const;
 
     std::shared_ptr<Clock> clock_;

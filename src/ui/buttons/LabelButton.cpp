@@ -122,7 +122,7 @@ void LabelButton::pointerLeave() {
 void LabelButton::scheduleSizing() {
     if (sizingPending_) return;
     sizingPending_ = true;
-    QMetaObject::invokeMethod(this, &LabelButton::updateSize, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, guarded([this] { updateSize(); }), Qt::QueuedConnection);
 }
 
 void LabelButton::updateSize() {

@@ -41,13 +41,11 @@ void StillPicture::retake() {
     if (queued_) return;
     queued_ = true;
     // Once the bindings of this turn of the event loop have settled.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            queued_ = false;
-            take();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, guarded([this] {
+                                  queued_ = false;
+                                  take();
+                              }),
+                              Qt::QueuedConnection);
 }
 
 void StillPicture::showItems() {

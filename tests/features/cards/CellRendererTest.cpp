@@ -5,11 +5,14 @@
 
 #include "core/records/PowerupDTO.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
+#include "features/cards/views/CardSquares.h"
 
 #include "ui/SymbolVisualElement.h"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QQuickWindow>
+#include <QtMath>
 
 namespace caldmere::testing {
 namespace {
@@ -112,6 +115,58 @@ TEST_P(CellRenderer, ACardIsFewItemsAndItsPictureFollowsTheDaubs) {
     const QColor ball = beside(9);
     EXPECT_GT(std::abs(cream.lightness() - ball.lightness()), 60)
         << cream.name().toStdString() << " " << ball.name().toStdString();
+}
+
+// A daub paints its own square's pixels of the card's picture again, not the 25 faces, and leaves
+// the picture as a whole repaint would, pixel for pixel, at a scale that cuts squares mid-pixel too.
+TEST_P(CellRenderer, ADaubRepaintsItsOwnSquareAndThePictureIsAsIfPaintedWhole) {
+    CardComponent* card = cards->views[0];
+    card->setScale(0.737);
+    driver.advance(20);
+    CardSquares* faces = square(9)->faces();
+    ASSERT_NE(faces, nullptr);
+    ASSERT_FALSE(faces->picture().isNull());
+    const QRect whole = faces->picture().rect();
+    for (qint32 number : {9, 5}) {
+        cards->call(number);
+        cards->press(0, number);
+        driver.advance(20);
+        const QRect painted = faces->lastPainted();
+        const QRectF shown = square(number)->mapRectToScene(QRectF(0, 0, 80, 80));
+        // One square's pixels and the edge it shares with its neighbours, where the whole was painted.
+        EXPECT_LE(painted.width(), qCeil(shown.width()) + 1) << number;
+        EXPECT_LE(painted.height(), qCeil(shown.height()) + 1) << number;
+        const QImage part = faces->picture().copy();
+        faces->refresh();
+        driver.advance(20);
+        EXPECT_EQ(faces->lastPainted(), whole);
+        EXPECT_TRUE(faces->picture() == part) << number;
+    }
+    // The daub-alert blink repaints its square alone at each step.
+    square(13)->playDaubAlert();
+    driver.advance(120);
+    EXPECT_LT(faces->lastPainted().width(), whole.width() / 3);
+}
+
+// What a square shows is drawn in the frame after the change, and that frame asks for no other: a
+// frame that draws nothing new still walks the whole window, and a pop rising asked for two a step.
+TEST_P(CellRenderer, ADaubAndItsRisingPopDrawOneFrameForEachStep) {
+    const auto framesOfOneStep = [&](auto change) {
+        int frames = 0;
+        QObject counter;
+        QObject::connect(driver.window(), &QQuickWindow::frameSwapped, &counter, [&] { ++frames; });
+        change();
+        // The window's own frames, as the platform asks for them.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return frames;
+    };
+    cards->call(9);
+    EXPECT_EQ(framesOfOneStep([&] { cards->press(0, 9); }), 1);
+    driver.advance(300);
+    ASSERT_GT(square(9)->popOpacity(), 0);
+    EXPECT_EQ(framesOfOneStep([&] { driver.clock().advance(1000 / driver.clock().frameRate()); }), 1);
 }
 
 // The window looks for what a press reaches through every shown, enabled item, mapping the point into

@@ -15,10 +15,13 @@
 #include "devserver/lib/Collections.h"
 #include "devserver/lib/Store.h"
 #include "features/profile/views/AccountTabComponent.h"
+#include "features/profile/views/CityListViews.h"
 #include "features/profile/views/CollectionItemPopupComponent.h"
 #include "features/profile/views/CollectionsTabComponent.h"
 #include "features/profile/views/FriendsProfileComponent.h"
+#include "support/Finger.h"
 #include "ui/MainViewManager.h"
+#include "ui/labels/PaintedLabel.h"
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -328,6 +331,53 @@ TEST_P(ShotsCollections, TheCollectionsTabTheItemPopupAndAFriendsProfile) {
     MainViewManager::showStoreComponent(QStringLiteral("collectionsTab"));
     f.driver.advance(800);
     f.driver.shot(QStringLiteral("store-collections"));
+    f.expectNoProblems();
+}
+
+// On the phone a city tile's name and its status (the items owned, or the level that opens it) read
+// at 12 px or more, as the phone's other body texts, in the profile's list, the store's and a
+// friend's, in the languages that write longest and widest.
+TEST(CollectionsTab, OnThePhoneTheCityTilesReadAtTwelvePixels) {
+    Collections f(FormFactor::Phone);
+    const QString bo = f.addFriend(QStringLiteral("Bo"), {1, 4, 6});
+    const auto expectReadable = [&f](const char* where, const QString& picture) {
+        int tiles = 0;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (qobject_cast<CityItemRendererComponent*>(item)) ++tiles;
+            const QString name = item->objectName();
+            if (auto* label = qobject_cast<PaintedLabel*>(item);
+                label && (name == QStringLiteral("statusLabel") || name == QStringLiteral("cityNameLabel"))) {
+                EXPECT_GE(shownPixelSize(label), 11.99) << where << ": \"" << label->shownText().toStdString() << '"';
+            }
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("ru_RU"), QStringLiteral("fr_FR")}) {
+            SCOPED_TRACE(locale.toStdString());
+            f.driver.switchLanguage(locale, QString::fromLatin1(where));
+            f.driver.shot(locale == QStringLiteral("en_US") ? picture : picture + u'-' + locale);
+            tiles = 0;
+            walk(f.driver.window()->contentItem());
+            EXPECT_GE(tiles, 3) << where;
+        }
+        f.driver.switchLanguage(QStringLiteral("en_US"), QString::fromLatin1(where));
+    };
+    f.openCollections();
+    f.driver.tap(QStringLiteral("backButton"));
+    f.driver.advance(800);
+    expectReadable("the profile's cities", QStringLiteral("profile-cities"));
+    f.driver.tap(QStringLiteral("closeButton"));
+    f.driver.advance(300);
+    MainViewManager::showFriendsProfileAccount(bo);
+    f.driver.advance(1500);
+    f.driver.tap(QStringLiteral("collectionsTabButton"));
+    f.driver.advance(800);
+    expectReadable("a friend's cities", QStringLiteral("friend-profile-cities"));
+    f.driver.tap(QStringLiteral("closeButton"));
+    f.driver.advance(300);
+    MainViewManager::showStoreComponent(QStringLiteral("collectionsTab"));
+    f.driver.advance(800);
+    expectReadable("the store's cities", QStringLiteral("store-collections-cities"));
     f.expectNoProblems();
 }
 

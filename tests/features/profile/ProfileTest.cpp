@@ -339,7 +339,8 @@ TEST_P(ShotsProfile, TheBoostPillHoldsItsWordsInsideItsEdge) {
         };
         walk(pill);
         ASSERT_TRUE(edge && words) << when;
-        const QRectF inside = onScreen(edge).adjusted(2, 2, -2, -2);
+        // Clear of the pill's inner edge (its 2 px rim): 2 px of the fill at least on every side.
+        const QRectF inside = onScreen(edge).adjusted(4, 4, -4, -4);
         const QRectF ink = inkOf(words);
         const std::string said = when + ": \"" + words->shownText().toStdString() + '"';
         ASSERT_FALSE(ink.isEmpty()) << said;

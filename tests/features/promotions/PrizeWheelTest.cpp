@@ -14,8 +14,10 @@
 #include "features/promotions/views/SpinnerSlice.h"
 #include "platform/Lifecycle.h"
 #include "support/Finger.h"
+#include "support/Languages.h"
 #include "ui/BitmapLoaderVisualElement.h"
 #include "ui/buttons/LabelButton.h"
+#include "ui/labels/PaintedLabel.h"
 
 #include <QPointer>
 #include <cmath>
@@ -181,6 +183,52 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
     f.driver.advance(500);
     EXPECT_EQ(popupAround<DPGPopupComponent>(f.driver, "spinner"), nullptr);
     EXPECT_EQ(dpg->state(), QString());
+}
+
+// Every amount on the wheel stands clear of its hub, in every language's way of grouping digits,
+// wherever the wheel has turned: no painted pixel of a label comes within 3 px of the hub's edge.
+TEST_P(PrizeWheel, EveryAmountStandsClearOfTheHub) {
+    SettingsDrive f(GetParam());
+    f.login();
+    if (f.driver.find(QStringLiteral("collectButton"))) {
+        f.driver.tap(QStringLiteral("collectButton"));
+        f.driver.advance(3000);
+    }
+    closeWelcomeOnly(f.driver);
+    QPointer<DPGPopupComponent> popup = popupAround<DPGPopupComponent>(f.driver, "spinner");
+    ASSERT_NE(popup, nullptr);
+    auto* spinner = qobject_cast<DPGSpinnerComponent*>(popup->part(QStringLiteral("spinner")));
+    QQuickItem* hub = popup->part(QStringLiteral("BSpinnerCenter"));
+    ASSERT_TRUE(spinner && hub);
+    const QRectF hubShown = onScreen(hub);
+    const QPointF centre = hubShown.center();
+    const double hubRadius = hubShown.width() / 2;
+    for (const QString& locale : gameLocales()) {
+        f.driver.useLocale(locale);
+        for (double turn : {0.0, 22.5}) {
+            spinner->setRotation(turn);
+            f.driver.advance(100);
+            for (const QPointer<SpinnerSlice>& slice : spinner->slices()) {
+                auto* value = qobject_cast<PaintedLabel*>(slice->findChild<QQuickItem*>(QStringLiteral("value")));
+                ASSERT_NE(value, nullptr);
+                if (value->text().isEmpty()) continue;
+                const QImage picture = value->render(1.0);
+                double nearest = 1e9;
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        if (qAlpha(picture.pixel(x, y)) > 24) {
+                            const QPointF shown = value->mapToScene(QPointF(x + 0.5, y + 0.5));
+                            nearest = std::min(nearest, std::hypot(shown.x() - centre.x(), shown.y() - centre.y()));
+                        }
+                EXPECT_GE(nearest, hubRadius + 3)
+                    << locale.toStdString() << " at " << turn << ": \"" << value->text().toStdString() << "\" is "
+                    << nearest - hubRadius << " px from the hub";
+            }
+        }
+    }
+    spinner->setRotation(0);
+    f.driver.useLocale(QStringLiteral("en_US"));
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, PrizeWheel, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

@@ -9,6 +9,8 @@
 #include "features/rewards/views/EOGAchievementItemRenderer.h"
 #include "features/rewards/views/EOGLevelUpFrameComponent.h"
 #include "features/rewards/views/LevelUpPopupComponent.h"
+#include "support/Finger.h"
+#include "ui/labels/PaintedLabel.h"
 #include "ui/popups/PopupQueue.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,52 @@ TEST(Achievements, TheLookFollowsHowManyAreShown) {
         auto* tile = qobject_cast<EOGAchievementItemRenderer*>(f.driver.find(QStringLiteral("achievement0")));
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(tile->currentSkinState(), state);
+        EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+    }
+}
+
+// On the phone what an achievement is for reads at the phone's floor, whole in its tile, with one,
+// two or three shown, in the languages that write longest and widest (descriptions as the dev
+// server words them).
+TEST(Achievements, OnThePhoneTheDescriptionsReadAtTwelvePixels) {
+    const char* descriptions[] = {"Find a treasure chest on your cards", "Play your first round of bingo",
+                                  "Win two bingos in one round"};
+    for (int count = 1; count <= 3; ++count) {
+        SCOPED_TRACE(count);
+        Rewards f(FormFactor::Phone);
+        for (int i = 0; i < count; ++i) {
+            f.get<IAchievementsQueueModel>()->add(
+                AchievementReceivedDTO::fromMessage(Json{{"achievement",
+                                                          {{"number", i + 1},
+                                                           {"name", "Achievement " + std::to_string(i + 1)},
+                                                           {"description", descriptions[i]},
+                                                           {"oneTimeAward", {{"coins", 5}}},
+                                                           {"dailyAward", Json::object()}}},
+                                                         {"user", {{"achievementRank", 0.5}}}}));
+        }
+        f.playOnToTheNextFrame();
+        for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("ru_RU"), QStringLiteral("fr_FR")}) {
+            f.driver.switchLanguage(locale, locale + QStringLiteral(" achievements"));
+            if (count != 2)
+                f.driver.shot(QStringLiteral("round-achievements-%1").arg(count) +
+                              (locale == QStringLiteral("en_US") ? QString() : u'-' + locale));
+            for (int i = 0; i < count; ++i) {
+                auto* tile = f.driver.find(QStringLiteral("achievement%1").arg(i));
+                ASSERT_NE(tile, nullptr);
+                PaintedLabel* words = nullptr;
+                const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+                    for (QQuickItem* child : item->childItems()) {
+                        if (child->objectName() == QStringLiteral("descriptionLabel"))
+                            words = qobject_cast<PaintedLabel*>(child);
+                        look(child);
+                    }
+                };
+                look(tile);
+                ASSERT_NE(words, nullptr);
+                EXPECT_GE(shownPixelSize(words), 11.99) << locale.toStdString() << ": " << descriptions[i];
+                EXPECT_TRUE(onScreen(tile).contains(inkOf(words))) << descriptions[i] << " leaves its tile";
+            }
+        }
         EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
     }
 }

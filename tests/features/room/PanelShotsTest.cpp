@@ -10,6 +10,9 @@
 #include "ui/labels/PaintedLabel.h"
 
 #include <gtest/gtest.h>
+#include <QColor>
+#include <QRegularExpression>
+#include <cmath>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -62,6 +65,48 @@ TEST_P(ShotsRoomPanels, Chat) {
     panels.chats[0].onResult(Json{{"chat", {{"valid", false}, {"reason", "Links and ads are not allowed."}}}});
     driver.advance(200);
     EXPECT_LT(whiteShare(driver.shot(QStringLiteral("chat"))), 0.05) << "the chat stands on a white page";
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+// The light's share of a colour as the eye takes it, and the contrast of two colours (1 to 21).
+double luminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every player's name reads on the chat's light card, whatever colour its id gives it: ids whose
+// colour is pale (a pink, a mint, a sand) are drawn as dark as the name colours that read well.
+TEST_P(ShotsRoomPanels, EveryNameInTheChatReadsOnItsCard) {
+    Driver driver(GetParam());
+    driver.start();
+    Panels panels(driver);
+    // 1002 gives #FBA9D8, 42 #A1D0C6, 1001 #B8C37E; 11 gives #6512BD, already dark, kept as it is.
+    const char* ids[] = {"1002", "42", "1001", "11"};
+    for (const char* id : ids)
+        panels.say(QString::fromLatin1(id), QStringLiteral("Player ") + QString::fromLatin1(id), QStringLiteral("hi"));
+    if (GetParam() == FormFactor::Phone) driver.tap(QStringLiteral("chatLaunchButton"));
+    driver.advance(200);
+    const QString markup = panels.chat->chatHistory();
+    static const QRegularExpression name(QStringLiteral("color:(#[0-9A-Fa-f]{6})\">Player (\\d+):"));
+    int names = 0;
+    for (auto match = name.globalMatch(markup); match.hasNext(); ++names) {
+        const QRegularExpressionMatch found = match.next();
+        const QColor shown(found.captured(1));
+        for (const char* card : {"#FFF8E3", "#F3F6FC"})
+            EXPECT_GE(contrast(shown, QColor(QString::fromLatin1(card))), 4.5)
+                << "player " << found.captured(2).toStdString() << " drawn " << found.captured(1).toStdString();
+        if (found.captured(2) == QStringLiteral("11")) {
+            EXPECT_EQ(found.captured(1), ChatComponent::getColorForPlayerId(QStringLiteral("11")));
+        }
+    }
+    EXPECT_EQ(names, 4);
+    EXPECT_FALSE(driver.shotInLanguages(QStringLiteral("chat-names")).isNull());
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 

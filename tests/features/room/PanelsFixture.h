@@ -55,6 +55,14 @@ inline void expectTheSendButtonReads(const std::function<QQuickItem*(const QStri
     EXPECT_GE(shownPixelSize(word), typed - 0.01) << said;
     EXPECT_TRUE(onScreen(button).adjusted(2, 2, -2, -2).contains(inkOf(word))) << said << " leaves its button";
     EXPECT_FALSE(onScreen(button).intersects(onScreen(input))) << "the button covers the field";
+    // A field too narrow for its hint on one line draws the hint wrapped, in a label of its own.
+    auto* hint = qobject_cast<PaintedLabel*>(find(QStringLiteral("chatHint")));
+    if (hint && hint->isVisible()) {
+        EXPECT_GE(shownPixelSize(hint), typed - 0.01) << '"' << hint->shownText().toStdString() << '"';
+        EXPECT_TRUE(onScreen(input->parentItem()).contains(inkOf(hint)))
+            << '"' << hint->shownText().toStdString() << "\" leaves the field";
+        return;
+    }
     EXPECT_LE(input->property("contentWidth").toDouble(), input->width())
         << '"' << input->property("text").toString().toStdString() << "\" overflows the field";
 }

@@ -8,6 +8,7 @@
 #include "features/settings/views/SettingsPopupComponent.h"
 #include "features/settings/views/SettingsToggleButtonComponent.h"
 #include "support/Finger.h"
+#include "support/Languages.h"
 #include "support/LocaleShots.h"
 #include "ui/buttons/UIToggleButtonComponent.h"
 #include "ui/labels/PaintedLabel.h"
@@ -72,31 +73,49 @@ TEST_P(ShotsSettings, ADisabledSwitchIsDimmedAndGrey) {
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
+// The name a choice of the popup draws.
+PaintedLabel* nameOf(QQuickItem* choice) {
+    auto* name = choice->findChild<PaintedLabel*>(QStringLiteral("textLabel"));
+    if (!name)
+        for (QQuickItem* below : choice->childItems())
+            for (QQuickItem* item : below->childItems())
+                if (item->objectName() == QStringLiteral("textLabel")) name = qobject_cast<PaintedLabel*>(item);
+    return name;
+}
+
 // The language row names each language in its own, at one size: no name drawn smaller than the
-// others, each whole beside its choice.
+// others, each whole beside its choice, and as large as the "Language" caption above the row, in
+// every language the popup is shown in.
 TEST_P(ShotsSettings, TheLanguagesAreNamedAtOneSize) {
     SettingsDrive f(GetParam());
     f.login();
     f.closeFirstPopups();
     f.openSettings();
     f.driver.advance(300);
-    std::vector<PaintedLabel*> names;
-    for (const char* toggle : {"englishToggle", "frenchToggle", "portugueseToggle", "russianToggle", "spanishToggle"}) {
-        QQuickItem* choice = f.driver.find(QString::fromLatin1(toggle));
-        ASSERT_NE(choice, nullptr) << toggle;
-        auto* name = choice->findChild<PaintedLabel*>(QStringLiteral("textLabel"));
-        if (!name)
-            for (QQuickItem* below : choice->childItems())
-                for (QQuickItem* item : below->childItems())
-                    if (item->objectName() == QStringLiteral("textLabel")) name = qobject_cast<PaintedLabel*>(item);
-        ASSERT_NE(name, nullptr) << toggle;
-        EXPECT_TRUE(onScreen(name).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkOf(name)))
-            << name->text().toStdString() << " is cut";
-        names.push_back(name);
+    for (const QString& locale : gameLocales()) {
+        SCOPED_TRACE(locale.toStdString());
+        f.driver.useLocale(locale);
+        f.driver.advance(300);
+        auto* caption = qobject_cast<PaintedLabel*>(f.driver.find(QStringLiteral("languageLabel")));
+        ASSERT_NE(caption, nullptr);
+        std::vector<PaintedLabel*> names;
+        for (const char* toggle :
+             {"englishToggle", "frenchToggle", "portugueseToggle", "russianToggle", "spanishToggle"}) {
+            QQuickItem* choice = f.driver.find(QString::fromLatin1(toggle));
+            ASSERT_NE(choice, nullptr) << toggle;
+            PaintedLabel* name = nameOf(choice);
+            ASSERT_NE(name, nullptr) << toggle;
+            EXPECT_TRUE(onScreen(name).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkOf(name)))
+                << name->text().toStdString() << " is cut";
+            EXPECT_GE(shownPixelSize(name), shownPixelSize(caption) - 0.01)
+                << name->text().toStdString() << " beside the caption \"" << caption->shownText().toStdString() << '"';
+            names.push_back(name);
+        }
+        for (PaintedLabel* name : names)
+            EXPECT_EQ(name->shownFontSize(), names.front()->shownFontSize())
+                << name->text().toStdString() << " beside " << names.front()->text().toStdString();
     }
-    for (PaintedLabel* name : names)
-        EXPECT_EQ(name->shownFontSize(), names.front()->shownFontSize())
-            << name->text().toStdString() << " beside " << names.front()->text().toStdString();
+    f.driver.useLocale(QStringLiteral("en_US"));
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

@@ -2,8 +2,10 @@
 // results popup that pays on close (and the second result that must not lose its balances), the pay
 // table popup, the jackpot ticker's text and the phone chat of a slot room; and their pictures.
 
+#include "features/room/PanelsFixture.h"
 #include "support/Driver.h"
 #include "support/Finger.h"
+#include "support/Languages.h"
 #include "support/Symbols.h"
 
 #include "assets/util/NumberFormatter.h"
@@ -212,6 +214,39 @@ TEST(SlotTournamentPanel, TheSecondsToTheNextTournamentTakeThePluralFormOfTheLan
         EXPECT_EQ(panel.display->statusTxt().section(u'\n', 1).trimmed(), QString::fromUtf8(each.line))
             << each.locale << " " << each.seconds;
     }
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
+// A status comes every second while a tournament runs, over whatever the machine is showing (a big
+// win among it): the rows stand and take their new texts; only a change in their number makes or
+// takes rows.
+TEST(SlotTournamentPanel, TheRowsStandFromOneStatusToTheNextAndTakeTheirNewTexts) {
+    Slots slots;
+    Panel panel(slots);
+    panel.model->setIsInitialized(true);
+    panel.model->addPlayers({player("a", "Mina", 50), player("b", "Otto", 40), player("me", "Me", 30)});
+    const auto running = [&](Json changes) {
+        slots.status({{"round", {{"state", "running"}, {"timeLeft", 90}}},
+                      {"leaderboardDiff", {{"pointChanges", std::move(changes)}}}});
+        slots.driver.advance(50);
+    };
+    running(Json::object());
+    const std::vector<TournamentLeaderboardIR*> made = itemsOf<TournamentLeaderboardIR>(panel.display);
+    ASSERT_EQ(made.size(), 3u);
+    std::vector<QPointer<QQuickItem>> rows(made.begin(), made.end());
+
+    running(Json::object());
+    running({{"b", 60}});
+    EXPECT_EQ(panel.rows(), (Rows{{QStringLiteral("1st 60 pts"), false},
+                                  {QStringLiteral("2nd 50 pts"), false},
+                                  {QStringLiteral("3rd 30 pts"), true}}));
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].data(), made[i]) << "row " << i << " made again";
+
+    panel.model->addPlayers(Json::array({player("c", "Lucie", 70)}));
+    running(Json::object());
+    EXPECT_EQ(panel.rows(), (Rows{{QStringLiteral("1st 70 pts"), false},
+                                  {QStringLiteral("2nd 60 pts"), false},
+                                  {QStringLiteral("4th 30 pts"), true}}));
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 
@@ -718,17 +753,22 @@ TEST_P(ShotsSlotPopups, TournamentPanel) {
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 
+// A slot room's chat standing on its own over the screens, at PLACE.
+ChatComponent* slotChat(Slots& slots, const QRectF& place) {
+    auto* chat = makeComponent<ChatComponent>(slots.driver.app().stage()->screens(), QStringLiteral("ChatSkin"));
+    chat->setType(QStringLiteral("slot"));
+    chat->setZ(1000);
+    chat->setPosition(place.topLeft());
+    chat->setSize(place.size());
+    slots.driver.advance(100);
+    return chat;
+}
+
 // The slot room's chat skins standalone, on the cabinet's red, until the machine's host shows them.
 TEST_P(ShotsSlotPopups, SlotsChat) {
     Slots slots(GetParam());
     const bool phone = GetParam() == FormFactor::Phone;
-    QQuickItem* screens = slots.driver.app().stage()->screens();
-    auto* chat = makeComponent<ChatComponent>(screens, QStringLiteral("ChatSkin"));
-    chat->setType(QStringLiteral("slot"));
-    chat->setZ(1000);
-    chat->setPosition(phone ? QPointF(20, 400) : QPointF(620, 80));
-    chat->setSize(phone ? QSizeF(190, 64) : QSizeF(220, 300));
-    slots.driver.advance(100);
+    ChatComponent* chat = slotChat(slots, phone ? QRectF(20, 400, 190, 64) : QRectF(620, 80, 220, 300));
     chat->showChatMessage(QStringLiteral("good luck all!"), QStringLiteral("Mina"), QStringLiteral("11"));
     chat->showChatMessage(QStringLiteral("three sevens!!"), QStringLiteral("Otto"), QStringLiteral("12"));
     chat->showChatMessage(QStringLiteral("nice one"), QStringLiteral("Lucie"), QStringLiteral("13"));
@@ -741,6 +781,45 @@ TEST_P(ShotsSlotPopups, SlotsChat) {
         slots.driver.tap(QStringLiteral("closeButton"));
         slots.driver.advance(100);
     }
+    delete chat;
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
+// The slot room's chat where the machine places it (the tablet's side column, the phone's panel
+// opened from its column): its send word and the hint in its field read at the size of its lines,
+// and the phone's invitation at the phone's floor, in every language.
+TEST_P(ShotsSlotPopups, TheSlotChatsSendButtonAndHintReadAtTheChatsSize) {
+    Slots slots(GetParam());
+    const bool phone = GetParam() == FormFactor::Phone;
+    ChatComponent* chat = slotChat(slots, phone ? QRectF(0, 250, 104, 226) : QRectF(4, 268, 150, 274));
+    for (const QString& locale : gameLocales()) {
+        SCOPED_TRACE(locale.toStdString());
+        slots.driver.useLocale(locale);
+        slots.driver.advance(300);
+        if (phone) {
+            auto* invitation = chat->part<PaintedLabel>(QStringLiteral("previewPlaceholder"));
+            ASSERT_NE(invitation, nullptr);
+            EXPECT_GE(shownPixelSize(invitation), 11.99) << invitation->shownText().toStdString();
+            slots.driver.tap(QStringLiteral("chatLaunchButton"));
+            slots.driver.advance(300);
+        }
+        expectTheSendButtonReads([chat](const QString& name) { return chat->part(name); });
+        if (locale == QStringLiteral("en_US") || locale == QStringLiteral("ru_RU") || locale == QStringLiteral("fr_FR"))
+            slots.driver.shot(QStringLiteral("slots-chat-placed") +
+                              (locale == QStringLiteral("en_US") ? QString() : u'-' + locale));
+        auto* lines = chat->part<HtmlLabel>(QStringLiteral("chatTextArea"));
+        QQuickItem* input = chat->part(QStringLiteral("chatTextInput"));
+        ASSERT_TRUE(lines && input);
+        const double scale = input->mapRectToScene(QRectF(0, 0, 1, 1)).height();
+        EXPECT_GE(input->property("font").value<QFont>().pixelSize() * scale,
+                  lines->fontSize() * lines->mapRectToScene(QRectF(0, 0, 1, 1)).height() - 0.01)
+            << '"' << input->property("text").toString().toStdString() << "\" is smaller than the lines";
+        if (phone) {
+            slots.driver.tap(QStringLiteral("closeButton"));
+            slots.driver.advance(100);
+        }
+    }
+    slots.driver.useLocale(QStringLiteral("en_US"));
     delete chat;
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }

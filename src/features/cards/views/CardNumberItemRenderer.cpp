@@ -62,15 +62,21 @@ CardNumberItemRenderer::CardNumberItemRenderer(QQuickItem* parent) : QQuickItem(
     setHeight(80);
     cell_ = std::make_shared<CardNumberVO>(-1);
     // The face lies in the card's picture; the pops and a power-up's number are the square's own.
+    // What a square draws is made as the frame begins and shown in that frame: asked for here, its
+    // node is not asked for again from inside the frame, which would draw one more frame after it.
     connectGuarded(this, &CardNumberItemRenderer::drawn, this, [this] {
-        if (faces_) faces_->refresh();
+        if (faces_) faces_->refresh(this);
         showPowerup();
         polish();
+        update();
     });
     connectGuarded(this, &CardNumberItemRenderer::alertChanged, this, [this] {
-        if (faces_) faces_->refresh();
+        if (faces_) faces_->refresh(this);
     });
-    connectGuarded(this, &CardNumberItemRenderer::popChanged, this, [this] { polish(); });
+    connectGuarded(this, &CardNumberItemRenderer::popChanged, this, [this] {
+        polish();
+        update();
+    });
 }
 
 CardNumberItemRenderer::~CardNumberItemRenderer() {
@@ -116,7 +122,6 @@ void CardNumberItemRenderer::updatePolish() {
         numberPicture_ =
             drawsOwnNumber() ? CardSquares::numberPicture(numberText_, textColor_, outlined(), scale) : QImage();
         popPicture_ = popOpacity_ > 0 ? CardSquares::popPicture(popText_, popColor_, scale) : QImage();
-        update();
     });
 }
 

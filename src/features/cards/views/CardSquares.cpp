@@ -17,6 +17,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace caldmere {
 
@@ -134,7 +135,24 @@ void CardSquares::remove(CardNumberItemRenderer* square) {
     refresh();
 }
 
-void CardSquares::refresh() { polish(); }
+// The picture is painted as the frame begins and shown in that frame: its node is asked for here,
+// not from inside the frame, which would draw one more frame after it.
+void CardSquares::refresh() {
+    whole_ = true;
+    polish();
+    update();
+}
+
+void CardSquares::refresh(CardNumberItemRenderer* square) {
+    if (std::find(changed_.begin(), changed_.end(), square) == changed_.end()) changed_.emplace_back(square);
+    polish();
+    update();
+}
+
+QRect CardSquares::pixelsOf(const CardNumberItemRenderer& square, const QTransform& transform) const {
+    // A face lies inside its square; a picture drawn over it is cut at the whole pixels it covers.
+    return transform.mapRect(QRectF(square.mapToItem(this, QPointF(0, 0)), QSizeF(80, 80))).toAlignedRect();
+}
 
 void CardSquares::setShownScale(qreal scale) {
     if (qFuzzyCompare(shownScale_, scale)) return;
@@ -157,9 +175,12 @@ QImage CardSquares::popPicture(const QString& text, const QColor& color, double 
 
 void CardSquares::updatePolish() {
     guard(QStringLiteral("updatePolish"), [&] {
-        picture_ = QImage();
+        std::vector<QPointer<CardNumberItemRenderer>> changed;
+        changed.swap(changed_);
+        const bool whole = std::exchange(whole_, false);
         if (!window() || !isVisible() || width() <= 0 || height() <= 0) {
-            update();
+            picture_ = QImage();
+            newPicture_ = true;
             return;
         }
         // The picture covers the whole pixels under the item, its origin on one of them, so that the
@@ -171,23 +192,54 @@ void CardSquares::updatePolish() {
         const QRect pixels(QPoint(int(std::floor(shown.left())), int(std::floor(shown.top()))),
                            QPoint(int(std::ceil(shown.right())) - 1, int(std::ceil(shown.bottom())) - 1));
         if (pixels.isEmpty() || scale <= 0) {
-            update();
+            picture_ = QImage();
+            newPicture_ = true;
             return;
         }
-        QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        paintOn(image, [&](QPainter& painter) {
-            // Pictures are laid down as the renderer lays down a texture: smoothed, their edges not
-            // antialiased.
+        const Placement placement{pixels, origin, scale};
+        QTransform transform;
+        transform.translate(origin.x() - pixels.left(), origin.y() - pixels.top());
+        transform.scale(scale, scale);
+        const auto paintFaces = [&](QPainter& painter) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.translate(origin - QPointF(pixels.topLeft()));
-            painter.scale(scale, scale);
+            painter.setTransform(transform);
             for (const auto& square : squares_)
                 if (square) paintFace(painter, *square, scale);
-        });
-        picture_ = image;
+        };
+        // Many squares changed at once (a new deal) paint sooner as one picture.
+        if (whole || picture_.isNull() || placement != placement_ || changed.size() > 4) {
+            QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            // Pictures are laid down as the renderer lays down a texture: smoothed, their edges not
+            // antialiased.
+            paintOn(image, paintFaces);
+            picture_ = image;
+            placement_ = placement;
+            lastPainted_ = image.rect();
+        } else {
+            // Each changed square's pixels are cleared and painted again, with whatever of its
+            // neighbours reaches into them, each cut to those pixels as a whole repaint would leave them.
+            lastPainted_ = QRect();
+            for (const auto& square : changed) {
+                if (!square || std::find(squares_.begin(), squares_.end(), square) == squares_.end()) continue;
+                const QRect area = pixelsOf(*square, transform) & picture_.rect();
+                if (area.isEmpty()) continue;
+                lastPainted_ |= area;
+                paintOn(picture_, [&](QPainter& painter) {
+                    painter.setClipRect(area);
+                    painter.setCompositionMode(QPainter::CompositionMode_Source);
+                    painter.fillRect(area, Qt::transparent);
+                    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                    painter.setTransform(transform);
+                    for (const auto& each : squares_)
+                        if (each && pixelsOf(*each, transform).intersects(area)) paintFace(painter, *each, scale);
+                });
+            }
+            if (lastPainted_.isEmpty()) return;
+        }
         pictureRect_ = QRectF((QPointF(pixels.topLeft()) - origin) / scale, QSizeF(pixels.size()) / scale);
-        update();
+        newPicture_ = true;
     });
 }
 
@@ -240,6 +292,9 @@ void CardSquares::paintFace(QPainter& painter, const CardNumberItemRenderer& squ
 QSGNode* CardSquares::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // The old node goes first, so a throw leaves none.
     return guard<QSGNode*>(QStringLiteral("updatePaintNode"), nullptr, [&]() -> QSGNode* {
+        // The same picture keeps its node and texture.
+        const bool fresh = std::exchange(newPicture_, false);
+        if (old && !fresh) return old;
         delete old;
         setShownPicture(picture_);
         if (picture_.isNull()) return nullptr;

@@ -3,7 +3,9 @@
 // daub ball (a star ball on the free centre) and the number. A square view stays a light item of
 // its own for the rules, and draws only what moves or animates on it (the pops, a power-up's symbol
 // and the number above it). The software renderer goes through every node of the window each frame;
-// one picture for the 25 faces is one node where their items were hundreds.
+// one picture for the 25 faces is one node where their items were hundreds. A square that changes
+// paints its own pixels of the picture again, over the picture as it was: a daub repaints one face,
+// not the card's 25.
 //
 // The picture is also the one input area of its squares: a press on it goes to the square under the
 // point. Qt looks for a pressed item through every enabled item under the window, mapping the point
@@ -31,12 +33,18 @@ public:
     // A square whose face this picture paints; squares are painted in the order they joined.
     void add(CardNumberItemRenderer* square);
     void remove(CardNumberItemRenderer* square);
-    // A square changed what it shows.
+    // Everything the picture shows changed (the squares, their places, the scale): it is painted whole.
     void refresh();
+    // One square changed what it shows: its pixels are painted again.
+    void refresh(CardNumberItemRenderer* square);
     // The square under a point, in the picture's units; none off the squares.
     CardNumberItemRenderer* squareAt(QPointF point) const;
     // The squares, in the order they joined.
     std::vector<CardNumberItemRenderer*> squares() const;
+
+    // The picture as it stands, and the part of it the last repaint painted, in its pixels.
+    const QImage& picture() const { return picture_; }
+    const QRect& lastPainted() const { return lastPainted_; }
 
     qreal shownScale() const { return shownScale_; }
     void setShownScale(qreal scale);
@@ -62,11 +70,27 @@ protected:
 
 private:
     void paintFace(QPainter& painter, const CardNumberItemRenderer& square, double scale);
+    // The pixels of the picture a square's face may cover, under the picture's transform.
+    QRect pixelsOf(const CardNumberItemRenderer& square, const QTransform& transform) const;
+
+    // How the picture lies over the screen's pixels when it was painted; a repaint of some squares
+    // is only made over a picture that still lies so.
+    struct Placement {
+        QRect pixels;
+        QPointF origin;
+        double scale = 0;
+        bool operator==(const Placement&) const = default;
+    };
 
     std::vector<QPointer<CardNumberItemRenderer>> squares_;
     qreal shownScale_ = 1;
     QImage picture_;
     QRectF pictureRect_;  // where the picture lies, in the item's units
+    Placement placement_;
+    QRect lastPainted_;
+    bool whole_ = true;
+    bool newPicture_ = false;  // painted since the node was made
+    std::vector<QPointer<CardNumberItemRenderer>> changed_;
     QPointer<QQuickWindow> watched_;
 };
 

@@ -165,8 +165,8 @@ Item {
     }
     BoostsCurrencyButton {
         objectName: "boostsButton"
-        x: parent.width - 230; y: skin.phone ? 252 : 272
-        width: 210; height: skin.phone ? 52 : 56
+        x: parent.width - 230; y: skin.phone ? 250 : 272
+        width: 210; height: 56
         type: "accountTabButton"
     }
     LabelButton {

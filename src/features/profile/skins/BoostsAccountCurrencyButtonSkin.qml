@@ -63,9 +63,9 @@ Item {
         id: label
         objectName: "label"
         // Two lines when the text is long (the idle prompt in French or Russian), rather than one
-        // line shrunk to specks; both inside the pill's edge.
-        x: 52; y: pill.y + 2
-        width: parent.width - 62 - skin.plus; height: pill.height - 4
+        // line shrunk to specks; both inside the pill's edge and clear of it.
+        x: 52; y: pill.y + (skin.phone ? 4 : 2)
+        width: parent.width - 62 - skin.plus; height: pill.height - (skin.phone ? 8 : 4)
         fit: true
         wordWrap: true
         minimumFontSize: skin.phone ? 15 : 11

@@ -93,8 +93,8 @@ Item {
         x: 8; y: 122
         width: parent.width - 16; height: 22
         fit: true
-        // 12 px or more where the phone's store shows the tiles smaller.
-        fontSize: 16
+        // 12 px or more where the phone's lists show the tiles smaller (a friend's the smallest).
+        fontSize: 17
         outlineWidth: 1.5
         color: tile.host && tile.host.locked ? Theme.white : Theme.gold
         text: tile.host ? tile.host.status : ""

@@ -220,8 +220,9 @@ bool FriendsCityItemRendererComponent::isLocked() const {
     return std::min(friendProfileModel->level(), playerLevel) < room_->level;
 }
 
+// In the player's language, as the player's own tiles say it.
 QString FriendsCityItemRendererComponent::lockedStatus() const {
-    return QStringLiteral("Level ") + QString::number(room_->level);
+    return profileText(QStringLiteral("city_item_renderer_component_level"), {QString::number(room_->level)});
 }
 
 std::pair<qint32, qint32> FriendsCityItemRendererComponent::counts() const {

@@ -79,13 +79,15 @@ Item {
             url: slice.pictureUrl
         }
         // The amount runs along the slice's middle: from the rim toward the hub, or from the hub
-        // outward where that would read upside down (the slices on the right of the wheel).
+        // outward where that would read upside down (the slices on the right of the wheel). It
+        // runs from under the picture to 16 units short of the slice's end, which keeps it clear
+        // of the hub (35 units round, its edge 7 units beyond the slice's end).
         OutlinedLabel {
             objectName: "value"
             readonly property real upright: ((group.rotation + group.wheelAngle + 90) % 360 + 360) % 360
             x: (slice.width - width) / 2
-            y: 44 + (slice.height - 44 - height) / 2
-            width: slice.height - 46; height: 26
+            y: (44 + slice.height - 16) / 2 - height / 2
+            width: slice.height - 16 - 44; height: 26
             rotation: upright > 90 && upright < 270 ? -90 : 90
             fit: true
             fontFamily: "heavy"

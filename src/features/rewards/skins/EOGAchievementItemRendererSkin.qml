@@ -11,9 +11,11 @@ Item {
     // A phone's tiles of many are laid out by their own height: the name and the award keep a
     // readable size and the medal takes what is left.
     readonly property bool phone: host ? host.isPhone : false
-    readonly property int pictureSide: state === "threeEarned" ? 150
+    // A phone's few tiles give the description the room of three lines at full size, so that it
+    // reads at 12 px or more once the row is fitted to the screen.
+    readonly property int pictureSide: state === "threeEarned" ? (phone ? 120 : 150)
                                      : many && phone ? Math.max(40, Math.min(100, height - 86))
-                                     : many ? 100 : 130
+                                     : many ? 100 : phone ? 110 : 130
     width: 230
     height: 300
 
@@ -87,10 +89,10 @@ Item {
         OutlinedLabel {
             objectName: "descriptionLabel"
             visible: !skin.many
-            width: parent.width; height: visible ? 44 : 0
+            width: parent.width; height: visible ? (skin.phone ? 64 : 44) : 0
             fit: true
             wordWrap: true
-            fontSize: 16
+            fontSize: skin.phone ? 18 : 16
             outlineWidth: 1.5
             horizontalAlignment: Text.AlignHCenter
             text: skin.host ? skin.host.description : ""

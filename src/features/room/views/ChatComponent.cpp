@@ -14,11 +14,13 @@
 #include "ui/popups/PopupLayer.h"
 #include "ui/popups/PopupUtil.h"
 
+#include <QColor>
 #include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QMouseEvent>
 #include <QQuickWindow>
+#include <cmath>
 
 namespace caldmere {
 
@@ -28,6 +30,31 @@ const QString kPlaceholderKey = QStringLiteral("chat_skin_click_here_to_chat");
 QString nameColor(const QString& text) {
     const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex();
     return u'#' + QString::fromLatin1(digest.left(6)).toUpper();
+}
+
+double luminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// The name's colour as drawn: every chat shows its lines on a light card (cream, or near white on
+// the phone), so a pale colour is darkened, its hue kept, until it stands out from the card as the
+// darker names do (a contrast of 4.5 to 1 or more). A colour that reads already is left alone.
+QString readableNameColor(const QString& name) {
+    // The luminance of the least light card (the phone's), a little under it.
+    constexpr double kCard = 0.91;
+    constexpr double kContrast = 4.5;
+    QColor colour(name);
+    double factor = 1.0;
+    while (factor > 0 && (kCard + 0.05) / (luminance(colour) + 0.05) < kContrast) {
+        factor -= 0.05;
+        const QColor source(name);
+        colour = QColor::fromRgbF(float(source.redF() * factor), float(source.greenF() * factor),
+                                  float(source.blueF() * factor));
+    }
+    return colour.name(QColor::HexRgb).toUpper();
 }
 }  // namespace
 
@@ -130,9 +157,10 @@ void ChatComponent::onGameChatMessage(const EventPtr& event) {
 }
 
 void ChatComponent::showChatMessage(const QString& message, const QString& name, const QString& userId) {
-    addLine(QStringLiteral("<p><span style=\"font-weight:bold; color:") + getColorForPlayerId(userId) +
-            QStringLiteral("\">") + escape(cut(name)) + QStringLiteral(":</span> <span") + messageColor_ +
-            QStringLiteral(">") + escape(cut(message)) + QStringLiteral("</span></p>"));
+    addLine(QStringLiteral("<p><span style=\"font-weight:bold; color:") +
+            readableNameColor(getColorForPlayerId(userId)) + QStringLiteral("\">") + escape(cut(name)) +
+            QStringLiteral(":</span> <span") + messageColor_ + QStringLiteral(">") + escape(cut(message)) +
+            QStringLiteral("</span></p>"));
 }
 
 void ChatComponent::showModerationMessage(const QString& text) {

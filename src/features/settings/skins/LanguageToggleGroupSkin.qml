@@ -1,26 +1,26 @@
 import QtQuick
 import Caldmere
 
-// The language row: one round choice per language, each named in its own language. A phone's row
-// is wider, so that each name keeps a readable size beside its larger choice.
+// The language row: one round choice per language, each named in its own language under it,
+// where the row's whole width is the names' and they read at the size of the popup's switches. A
+// phone's row is wider, and its choices taller, for a finger.
 Item {
     id: skin
     property var hostComponent
     readonly property bool phone: hostComponent ? hostComponent.isPhone : false
     implicitWidth: phone ? 700 : 540
-    implicitHeight: 44
+    implicitHeight: choiceHeight
+    // The toggle (drawn 44 high on a phone) and a line of its name under it.
+    readonly property real choiceHeight: phone ? 66 : 58
 
-    // Each choice is as wide as its name needs beside its round toggle (drawn 44 high on a phone),
-    // the row's room shared out by need, and the five names take one size, the largest at which
-    // each fits its share: none is drawn smaller than the others.
-    readonly property real toggleSize: phone ? 44 : 34
-    readonly property real nameRoom: width - 4 * row.spacing - 5 * (toggleSize + 12)
+    // Each choice is as wide as its name needs, the row's room shared out by need, and the five
+    // names take one size, the largest at which each fits its share: none is drawn smaller than
+    // the others.
+    readonly property real nameRoom: width - 4 * row.spacing
     readonly property real needs: english.implicitWidth + french.implicitWidth + portuguese.implicitWidth
                                   + russian.implicitWidth + spanish.implicitWidth
-    function choiceWidth(name) {
-        return toggleSize + 12 + Math.floor(nameRoom * name.implicitWidth / Math.max(1, needs))
-    }
-    function fits(name) { return (choiceWidth(name) - toggleSize - 10) / Math.max(1, name.implicitWidth) }
+    function choiceWidth(name) { return Math.floor(nameRoom * name.implicitWidth / Math.max(1, needs)) }
+    function fits(name) { return (choiceWidth(name) - 4) / Math.max(1, name.implicitWidth) }
     readonly property int nameSize: Math.max(10, Math.min(20, Math.floor(20 * Math.min(fits(english), fits(french),
                                                                                     fits(portuguese), fits(russian),
                                                                                     fits(spanish))) - 1))
@@ -43,7 +43,7 @@ Item {
         spacing: 4
         SettingsToggleButtonComponent {
             objectName: "englishToggle"
-            width: skin.choiceWidth(english); height: 44
+            width: skin.choiceWidth(english); height: skin.choiceHeight
             textSize: skin.nameSize
             linkageName: "BLanguageToggle"
             value: "en_US"
@@ -51,7 +51,7 @@ Item {
         }
         SettingsToggleButtonComponent {
             objectName: "frenchToggle"
-            width: skin.choiceWidth(french); height: 44
+            width: skin.choiceWidth(french); height: skin.choiceHeight
             textSize: skin.nameSize
             linkageName: "BLanguageToggle"
             value: "fr_FR"
@@ -59,7 +59,7 @@ Item {
         }
         SettingsToggleButtonComponent {
             objectName: "portugueseToggle"
-            width: skin.choiceWidth(portuguese); height: 44
+            width: skin.choiceWidth(portuguese); height: skin.choiceHeight
             textSize: skin.nameSize
             linkageName: "BLanguageToggle"
             value: "pt_BR"
@@ -67,7 +67,7 @@ Item {
         }
         SettingsToggleButtonComponent {
             objectName: "russianToggle"
-            width: skin.choiceWidth(russian); height: 44
+            width: skin.choiceWidth(russian); height: skin.choiceHeight
             textSize: skin.nameSize
             linkageName: "BLanguageToggle"
             value: "ru_RU"
@@ -75,7 +75,7 @@ Item {
         }
         SettingsToggleButtonComponent {
             objectName: "spanishToggle"
-            width: skin.choiceWidth(spanish); height: 44
+            width: skin.choiceWidth(spanish); height: skin.choiceHeight
             textSize: skin.nameSize
             linkageName: "BLanguageToggle"
             value: "es_ES"

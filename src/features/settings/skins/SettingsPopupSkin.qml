@@ -61,7 +61,7 @@ Item {
     BLabel {
         id: languageLabel
         objectName: "languageLabel"
-        x: 40; y: 218
+        x: 40; y: 206
         width: parent.width - 80; height: 26
         fit: true
         fontFamily: "extraBold"
@@ -73,8 +73,9 @@ Item {
     LanguageToggleGroupComponent {
         id: languages
         objectName: "languageToggleGroupComponent"
-        x: (parent.width - width) / 2; y: 244
-        width: skin.phone ? 700 : 540; height: 44
+        // Each language named under its choice, clear of OK below.
+        x: (parent.width - width) / 2; y: skin.phone ? 230 : 234
+        width: skin.phone ? 700 : 540; height: skin.phone ? 66 : 58
     }
 
     HtmlLabel {

@@ -95,16 +95,19 @@ Item {
         verticalAlignment: Text.AlignVCenter
         text: art.hostComponent ? art.hostComponent.statusTxt : ""
     }
-    // The leaderboard: at most three rows, no selection, no scrolling.
+    // The leaderboard: at most three rows, no selection, no scrolling. The rows are made by their
+    // number and take their items from the panel: a status comes every second, and the rows stand
+    // from one to the next, redrawing only the texts that changed.
     Column {
         objectName: "leaderboard"
         x: 10; y: 90
         width: 142; height: 120
         Repeater {
-            model: art.hostComponent ? art.hostComponent.leaderboardItems : []
+            model: art.hostComponent ? art.hostComponent.leaderboardItems.length : 0
             TournamentLeaderboardIR {
                 id: row
-                rowData: modelData
+                required property int index
+                rowData: art.hostComponent ? art.hostComponent.leaderboardItems[index] : undefined
                 // The rule across the top of the row.
                 Rectangle { x: 0; y: 1; width: parent.width; height: 1; color: "#000000" }
                 Avatar {

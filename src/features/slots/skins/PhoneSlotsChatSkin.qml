@@ -164,7 +164,7 @@ Item {
         }
         Box {
             x: 16; y: parent.height - 56
-            width: parent.width - 32 - 120; height: 46
+            width: parent.width - 32 - 10 - sendPlace.width; height: 46
             radius: 12
             color: Theme.white
             border.color: input.activeFocus ? Theme.gold : Theme.panelEdge
@@ -184,11 +184,16 @@ Item {
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             }
         }
+        // As wide as its word needs at its own size, so that a long word does not shrink below the
+        // words typed beside it; the input gives up the width.
         Item {
-            x: parent.width - 16 - 110; y: parent.height - 58
-            width: 110; height: 50
+            id: sendPlace
+            x: parent.width - 16 - width; y: parent.height - 58
+            width: Math.max(110, Math.ceil(sendLabel.implicitWidth) + 20); height: 50
             GlossButton { anchors.fill: parent; color: Theme.goGreen; radius: 12 }
             OutlinedLabel {
+                id: sendLabel
+                objectName: "chatSendLabel"
                 anchors.fill: parent
                 anchors.margins: 6
                 fit: true

@@ -81,15 +81,33 @@ Item {
             verticalAlignment: TextInput.AlignVCenter
             font.family: Theme.bold
             font.weight: Theme.boldWeight
-            font.pixelSize: skin.narrow ? 10 : 14
+            // The hint and the words typed read at the size of the lines above them.
+            font.pixelSize: skin.narrow ? 12 : 14
             // Unfocused it shows its start, so that a long placeholder reads from its first word.
             autoScroll: activeFocus
-            color: text === skin.hostComponent.placeholderText ? "#8A93A8" : Theme.ink
+            // In the side column the hint is drawn on two lines by the label below.
+            color: text !== skin.hostComponent.placeholderText ? Theme.ink : hint.visible ? "transparent" : "#8A93A8"
             clip: true
             maximumLength: 200
             // No auto-correction, no capitals by itself.
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             onActiveFocusChanged: activeFocus ? skin.hostComponent.onFocusIn() : skin.hostComponent.onFocusOut()
+        }
+        // The column is too narrow for the hint on one line at the lines' size: it wraps instead.
+        OutlinedLabel {
+            id: hint
+            objectName: "chatHint"
+            visible: skin.narrow && !input.activeFocus && input.text === skin.hostComponent.placeholderText
+            anchors.fill: parent
+            anchors.leftMargin: 4; anchors.rightMargin: 4
+            wordWrap: true
+            fit: true
+            fontFamily: "bold"
+            fontSize: 12
+            outlineWidth: 0
+            color: "#8A93A8"
+            verticalAlignment: Text.AlignVCenter
+            text: input.text
         }
     }
     Item {
@@ -99,6 +117,7 @@ Item {
         height: 42
         GlossButton { anchors.fill: parent; color: Theme.goGreen; radius: 10 }
         OutlinedLabel {
+            objectName: "chatSendLabel"
             anchors.fill: parent
             anchors.margins: 4
             fit: true

@@ -39,6 +39,45 @@ TweenSpec linear(double from, double to, qint64 ms, std::function<void(double)> 
 
 }  // namespace
 
+// The invisible quad over the whole of what the show changes, on top of every part of it.
+// Everything of the show changes at every frame, over one another. Left to itself, the software
+// renderer would repaint the many overlapping pieces of those changes, clipping every picture
+// beneath to that ragged outline one by one, and handing each one taller than about 96 rows to its
+// pool threads; a quad over the whole of it, changed at every frame, makes it repaint one rectangle
+// instead. The renderer gathers what changed from the top of the scene down: standing above the
+// coins, the quad's rectangle comes first and holds each coin's change as it comes, where beneath
+// them it came after a hundred overlapping boxes had been joined one by one into a ragged region.
+class BigWinAnimation::Cover : public QQuickItem {
+public:
+    explicit Cover(BigWinAnimation* show) : QQuickItem(show), show_(show) {
+        setFlag(ItemHasContents);
+        setAcceptedMouseButtons(Qt::NoButton);
+        setZ(100);
+    }
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
+        return guard(QStringLiteral("updatePaintNode"), old, [&]() -> QSGNode* {
+            auto* quad = static_cast<QSGRectangleNode*>(old);
+            const QRectF area = show_->isPlaying() ? show_->changingArea() : QRectF();
+            if (area.isEmpty() || !window()) {
+                delete quad;
+                return nullptr;
+            }
+            if (!quad) {
+                quad = window()->createRectangleNode();
+                quad->setColor(Qt::transparent);
+            }
+            quad->setRect(area);
+            quad->markDirty(QSGNode::DirtyMaterial);
+            return quad;
+        });
+    }
+
+private:
+    BigWinAnimation* show_;
+};
+
 GpuTexture BigWinAnimation::drawTitle(const QString& text) {
     constexpr double width = TITLE_WIDTH, height = TITLE_HEIGHT, scale = 2;
     QImage image(int(width * scale), int(height * scale), QImage::Format_ARGB32_Premultiplied);
@@ -97,6 +136,8 @@ void BigWinAnimation::prepare() {
     titlePicture_ =
         drawTitle(ResourceManager::getInstance().getString(QStringLiteral("slots"), QStringLiteral("slots_big_win")));
     starPicture_ = GpuTexture::load(BigWinAssets::star_trail_particle, 1);
+    // Its sound too: decoded at its first play, it held that frame by a sixth of a frame.
+    SoundSingleton::instance().effectPlayer->prepare(SoundConst::CLASSIC_SLOTS_BIGWIN_PAYOUT);
     build();
     // A layer fills with clips of the first kind to its half, then of either kind alike.
     for (int i = 0; i < NUM_ANIMATIONS * 3 / 4; ++i) pool1_.push_back(makeCoin(true));
@@ -132,6 +173,7 @@ void BigWinAnimation::build() {
     emitter_->setObjectName(QStringLiteral("bigWinStars"));
     emitter_->setParent(this);  // owned here while it is off the display
     emissionRate_ = emitter_->emissionRate();
+    cover_ = new Cover(this);
 }
 
 void BigWinAnimation::play(quint32 amount, quint32 seconds, std::function<void()> onComplete) {
@@ -142,6 +184,7 @@ void BigWinAnimation::play(quint32 amount, quint32 seconds, std::function<void()
     frames_ = clock_->onFrame([this](qint64) {
         spawnCoin();
         update();
+        cover_->update();
     });
     titleBackground_->setVisible(true);
     runTitleIn();
@@ -231,6 +274,7 @@ void BigWinAnimation::stop() {
     if (!playing_) return;
     frames_.reset();
     update();
+    cover_->update();
     // The clips wait in their pools for the next win, from their first frame as new ones would.
     for (QQuickItem* child : coinLayer_->childItems()) {
         auto* clip = static_cast<FrameClip*>(child);
@@ -302,24 +346,9 @@ void BigWinAnimation::holdPictures() {
 QSGNode* BigWinAnimation::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return guard(QStringLiteral("updatePaintNode"), old, [&]() -> QSGNode* {
         holdPictures();
-        // Everything of the show changes at every frame, over one another. Left to itself, the software
-        // renderer would repaint the many overlapping pieces of those changes, clipping every picture
-        // beneath to that ragged outline one by one, and handing each one taller than about 96 rows to
-        // its pool threads. An invisible quad over the whole of it, changed at every frame, makes it
-        // repaint one rectangle instead.
-        auto* quad = static_cast<QSGRectangleNode*>(old);
-        const QRectF area = playing_ ? changingArea() : QRectF();
-        if (area.isEmpty() || !window()) {
-            delete quad;
-            return nullptr;
-        }
-        if (!quad) {
-            quad = window()->createRectangleNode();
-            quad->setColor(Qt::transparent);
-        }
-        quad->setRect(area);
-        quad->markDirty(QSGNode::DirtyMaterial);
-        return quad;
+        // Its own content is none: the cover draws over the parts.
+        delete old;
+        return nullptr;
     });
 }
 

@@ -68,8 +68,8 @@ public:
     Random& random() { return random_; }
 
     // The box of every part of the show that moves or changes now (the title, the amount, the
-    // stars, the coins), in its own units, a little wider than they are: what its own content,
-    // an invisible quad, covers while it plays.
+    // stars, the coins), in its own units, a little wider than they are: what an invisible quad
+    // over all its parts covers while it plays.
     QRectF changingArea() const;
 
 protected:
@@ -77,6 +77,7 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
+    class Cover;
     void build();
     FrameClip* makeCoin(bool first);
     // Holds the window's textures of every picture of the show at the size it shows at now.
@@ -104,6 +105,7 @@ private:
     ParticleEmitter* emitter_ = nullptr;
     double emissionRate_ = 0;
     QQuickItem* coinLayer_ = nullptr;
+    Cover* cover_ = nullptr;
     Random random_;
     void watchScale(QQuickWindow* window);
     // Its scale to the window's pixels; empty when not a plain scale.

@@ -116,8 +116,9 @@ void TournamentStatusDisplay::setData(const ITournamentModel& model) {
         pot_ = -1;
     }
     Q_EMIT textsChanged();
+    const QVariantList shown = leaderboard_.items();
     leaderboard_.setData(model.leaderboard());
-    Q_EMIT leaderboardChanged();
+    if (leaderboard_.items() != shown) Q_EMIT leaderboardChanged();
 }
 
 void TournamentStatusDisplay::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -150,6 +151,7 @@ TournamentLeaderboardIR::TournamentLeaderboardIR(QQuickItem* parent) : QQuickIte
 }
 
 void TournamentLeaderboardIR::setRowData(const QVariant& item) {
+    if (item == row_) return;
     row_ = item;
     if (!item.isValid() || item.isNull()) {
         labelTxt_.clear();
