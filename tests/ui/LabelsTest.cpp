@@ -195,6 +195,51 @@ TEST(Labels, ItemsAlikeShareOnePictureAndHiddenOnesHoldNone) {
     delete board;
 }
 
+// A clock's label shows a new face every second and none twice: its faces are not kept once the
+// next replaces them, where a label alike that keeps its pictures holds every one, and both look
+// the same.
+TEST(Labels, AClockThatKeepsNoPicturesLeavesNoFacesBehind) {
+    Driver driver;
+    driver.start();
+    driver.advance(500);
+    auto* board = new QQuickItem(driver.app().stage()->screens());
+    board->setZ(1000);
+    auto clock = [&](bool keeps) {
+        auto* item = new OutlinedLabel(board);
+        item->setFontSize(15);
+        item->setKeepsPictures(keeps);
+        item->setPosition(QPointF(20, 40));
+        item->setSize(QSizeF(112, 16));
+        return item;
+    };
+    PaintedLabel* passing = clock(false);
+    PaintedLabel* kept = clock(true);
+    const auto area = [&](const QImage& image, PaintedLabel* item) {
+        return image.copy(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect());
+    };
+    for (const bool keeps : {false, true}) {
+        PaintedLabel* label = keeps ? kept : passing;
+        PaintedLabel* other = keeps ? passing : kept;
+        other->setVisible(false);
+        label->setVisible(true);
+        driver.advance(50);
+        const int cached = PictureItem::cachedPictures();
+        for (int second = 59; second >= 30; --second) {
+            label->setText(QStringLiteral("00 : %1").arg(second));
+            driver.advance(20);
+        }
+        EXPECT_EQ(PictureItem::cachedPictures() - cached, keeps ? 30 : 0) << (keeps ? "kept" : "passing");
+    }
+    const QImage keptFace = area(driver.shot(QStringLiteral("labels-clock-kept")), kept);
+    kept->setVisible(false);
+    passing->setVisible(true);
+    driver.advance(50);
+    EXPECT_EQ(passing->text(), kept->text());
+    EXPECT_EQ(area(driver.shot(QStringLiteral("labels-clock-passing")), passing), keptFace)
+        << "the same face either way";
+    delete board;
+}
+
 // A long text in a short scroller, as the chat's history: the picture holds only the lines in view,
 // and the lines that scroll in are painted.
 TEST(Labels, ALongTextInAScrollerPaintsOnlyWhatShows) {

@@ -111,6 +111,13 @@ void PaintedLabel::setFit(bool on) {
     invalidate();
 }
 
+void PaintedLabel::setKeepsPictures(bool on) {
+    if (on == keepsPictures_) return;
+    keepsPictures_ = on;
+    update();
+    Q_EMIT layoutChanged();
+}
+
 void PaintedLabel::setOwnFace(bool on) {
     if (on == ownFace_) return;
     ownFace_ = on;
@@ -336,6 +343,8 @@ void PaintedLabel::paint(QPainter* painter) {
 QImage PaintedLabel::rasterize(const QSize& pixels) { return render(scaleFor(pixels)); }
 
 QString PaintedLabel::pictureKey() const {
+    // No key: the picture is the label's own, made for it and gone with its node.
+    if (!keepsPictures_) return {};
     // Everything render() reads. The font's key stands for the family the language picks.
     QString key = QStringLiteral("%1|%2|%3x%4|%5|%6|%7|%8|%9|%10")
                       .arg(fontAt(shownSize_).key(), color_.name(QColor::HexArgb))

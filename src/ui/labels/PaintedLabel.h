@@ -54,6 +54,11 @@ class PaintedLabel : public PictureItem {
     // A font alias keeps its own face in every language rather than the language's stand-in: the
     // game's logo, whose letters are Latin in all of them.
     Q_PROPERTY(bool ownFace READ ownFace WRITE setOwnFace NOTIFY fontChanged)
+    // Whether the label's pictures are kept for reuse by it and the labels alike. False for a text
+    // that moves on and does not come back soon, such as a clock counting down: each of its faces
+    // goes as soon as the next replaces it, instead of filling the kept pictures with faces no
+    // item will show again.
+    Q_PROPERTY(bool keepsPictures READ keepsPictures WRITE setKeepsPictures NOTIFY layoutChanged)
 public:
     explicit PaintedLabel(QQuickItem* parent = nullptr);
 
@@ -69,6 +74,8 @@ public:
     void setFit(bool on);
     bool ownFace() const { return ownFace_; }
     void setOwnFace(bool on);
+    bool keepsPictures() const { return keepsPictures_; }
+    void setKeepsPictures(bool on);
     int minimumFontSize() const { return minimumSize_; }
     void setMinimumFontSize(int size);
     bool wordWrap() const { return wordWrap_; }
@@ -145,6 +152,7 @@ private:
     int shownSize_ = 20;
     bool fit_ = false;
     bool ownFace_ = false;
+    bool keepsPictures_ = true;
     int minimumSize_ = 8;
     bool wordWrap_ = false;
     bool elide_ = false;

@@ -41,6 +41,8 @@ Item {
         OutlinedLabel {
             objectName: "timerLabel"
             width: parent.width; height: 16
+            // A face a second, none shown twice: none kept.
+            keepsPictures: false
             fit: true
             fontFamily: Theme.led
             fontSize: 15
