@@ -7,7 +7,7 @@ Three kinds of entry bypass the barriers of the event loop and of the meta call:
   QObject::connect stays for connections by name (SIGNAL/SLOT), to Qt's own member functions, and
   to a QMetaMethod (marked "// meta call");
 - an override of a virtual function that Qt calls directly (painting, item changes, input handlers,
-  a list model's rows): its body must be one guard() call and nothing else;
+  timer and posted events, a list model's rows): its body must be one guard() call and nothing else;
 - a function handed to Qt to call later (QTimer::singleShot, QMetaObject::invokeMethod with a
   function rather than a method's name, a timer's callOnTimeout, a thread pool's task, QtConcurrent,
   a future's continuation): Qt calls it from its own frames, so it must be handed over as guarded().
@@ -39,6 +39,9 @@ VIRTUALS = {
     r"focus(In|Out)Event\(\s*QFocusEvent": None,
     r"inputMethodEvent\(\s*QInputMethodEvent": None,
     r"event\(\s*QEvent": "false",
+    r"customEvent\(\s*QEvent": None,
+    r"timerEvent\(\s*QTimerEvent": None,
+    r"childEvent\(\s*QChildEvent": None,
     r"eventFilter\(\s*QObject": "false",
     r"childMouseEventFilter\(\s*QQuickItem": "false",
     r"contains\(\s*const QPointF": "false",
@@ -53,8 +56,9 @@ CONNECT = re.compile(r"(?:(?<![\w.>:])|(?<=QObject::))connect\s*\(")
 QT_MEMBER = re.compile(r"^&Q[A-Z]\w*::\w+$")
 # Qt calls that take a function to call later, and which of their arguments is that function: "last"
 # (before a trailing Qt:: enumerator), or an index.
-LATER = re.compile(r"(?:\bQTimer::(?P<single>singleShot)|\bQMetaObject::(?P<invoke>invokeMethod)"
-                   r"|(?<![\w])(?P<later>callOnTimeout|start|tryStart|then|onFailed|onCanceled)"
+LATER = re.compile(r"(?:\bQTimer::(?P<single>singleShot)|(?<![\w])(?P<timeout>callOnTimeout)"
+                   r"|\bQMetaObject::(?P<invoke>invokeMethod)"
+                   r"|(?<![\w])(?P<later>start|tryStart|then|onFailed|onCanceled)"
                    r"|\bQtConcurrent::(?P<concurrent>run|map|mapped|filter|filtered))\s*\(")
 PAIRS = {"(": ")", "[": "]", "{": "}"}
 
@@ -215,6 +219,8 @@ def later_calls(text, code):
         texts = [re.sub(r"\s+", "", a) for a, _, _ in args]
         if match.group("single"):
             handed = [a for a in texts[1:] if not a.startswith("Qt::")][-1:]
+        elif match.group("timeout"):
+            handed = [a for a in texts if not a.startswith("Qt::")][-1:]  # (context,) function (, type)
         elif match.group("invoke"):
             handed = texts[1:2]  # a method's name is a string: a meta call
         else:
