@@ -9,6 +9,9 @@
 
 #include "core/contracts/IServiceCall.h"
 #include "core/util/Actor.h"
+#include "platform/BoundedJson.h"
+
+#include <algorithm>
 
 namespace caldmere {
 
@@ -22,10 +25,18 @@ public:
     static constexpr qint32 SECURITY_ERROR = 2048;
     static inline const QString IO_ERROR = QStringLiteral("ioError");
     static inline const QString SECURITY_ERROR_TYPE = QStringLiteral("securityError");
-    // The most values a reply may hold. The largest the server sends, the start-up batch, holds about
-    // 2,000; one far beyond it (a million inbox messages held the client for 20 s and left it 400 MB
-    // larger) is refused before it is parsed, well within the reader's 16 MB, and the call fails.
+    // The most values a reply may hold: 100,000, or more where its bytes carry them. A real reply
+    // spends some 20 bytes on each value (a gift in the inbox holds 32 values in about 620 bytes, and
+    // a long inbox makes the start-up batch hundreds of thousands of values long), while a flood of
+    // tiny values packs them 2 to 10 bytes apart (a million inbox entries of 11 bytes held the client
+    // for 20 s and left it 400 MB larger). A reply denser than 16 bytes a value past the first 100,000
+    // is refused before it is parsed, and the call fails; the reader's 16 MB then allow about a
+    // million values at most.
     static constexpr qsizetype MaxReplyValues = 100000;
+    static constexpr qsizetype ReplyBytesPerValue = 16;
+    static constexpr BoundedJson::Limits replyLimits(qsizetype bytes) {
+        return {.maxValues = std::max(MaxReplyValues, bytes / ReplyBytesPerValue)};
+    }
 
     const HttpRequest& urlRequest() const override { return request_; }
     Http* urlLoader() const override { return loader_.get(); }

@@ -58,7 +58,7 @@ QString LegacyServiceCall::loggedReply(const QByteArray& body, const std::option
     // margin is longer than any secret, so none survives the final cut half unmasked.
     // A reply over the reader's bounds is named by them alone.
     if (!parsed) {
-        if (const QString refused = BoundedJson::refusal(body, {.maxValues = MaxReplyValues}); !refused.isEmpty())
+        if (const QString refused = BoundedJson::refusal(body, replyLimits(body.size())); !refused.isEmpty())
             return QStringLiteral("(refused: %1)").arg(refused);
     }
     QString text = parsed ? toQString(mask_.json(*parsed).dump())
@@ -70,7 +70,7 @@ QString LegacyServiceCall::loggedReply(const QByteArray& body, const std::option
 
 void LegacyServiceCall::onReply(const QByteArray& body) {
     const std::optional<Json> parsed =
-        body.isEmpty() ? std::nullopt : BoundedJson::parse(body, nullptr, {.maxValues = MaxReplyValues});
+        body.isEmpty() ? std::nullopt : BoundedJson::parse(body, nullptr, replyLimits(body.size()));
     log(QStringLiteral("result"), BuildInfo::tollemarVersion(), methodName(), parameterString_,
         loggedReply(body, parsed));
     if (body.isEmpty()) return fail(RESPONSE_IS_NULL, -1);

@@ -43,7 +43,7 @@ void VelkaServiceCall::setForm(const IFlashVarsModel& flashVars) {
 void VelkaServiceCall::onReply(const QByteArray& body) {
     log(QStringLiteral("VelkaServiceCall Result: ") + serviceName() + methodName() + QLatin1Char('\n') +
         SecretMask().text(QString::fromUtf8(body.left(6000))).left(2000));
-    const std::optional<Json> parsed = BoundedJson::parse(body, nullptr, {.maxValues = MaxReplyValues});
+    const std::optional<Json> parsed = BoundedJson::parse(body, nullptr, replyLimits(body.size()));
     if (!parsed) throw std::runtime_error("VelkaServiceCall: the reply is not JSON");
     result_ = *parsed;
     const ResultHandler callback = onResult();

@@ -8,6 +8,7 @@
 #include "net/DetailServiceErrorEvent.h"
 #include "net/LegacyPlatformService.h"
 #include "net/ReturnCode.h"
+#include "platform/BoundedJson.h"
 #include "platform/ErrorBarrier.h"
 #include "support/LogCapture.h"
 
@@ -137,10 +138,11 @@ TEST_F(CallTest, EachKindOfReplyGivesExactlyOneCallbackAndFaultsOneRecord) {
     }
 }
 
-// A reply holding more values than any the server sends (the largest, the start-up batch, holds about
-// 2,000) is refused before it is parsed, within the reader's 16 MB: a million inbox messages or store
-// items held the client for over 20 s and left it 400 to 500 MB larger. Such a reply is a failed
-// call, and the notifications it carries are not raised; a reply of 90,000 values is read as before.
+// A reply packing far more values into its bytes than any the server sends is refused before it is
+// parsed, within the reader's 16 MB: a million inbox messages or store items held the client for over
+// 20 s and left it 400 to 500 MB larger. Such a reply is a failed call, and the notifications it
+// carries are not raised. A real reply is read whatever its length: a start-up batch carrying an
+// inbox of 20,000 gifts (about 620,000 values, some 20 bytes each) as well as 90,000 bare numbers.
 TEST_F(CallTest, AReplyOfFarMoreValuesThanAnyRealOneIsAFailedCallAndRaisesNothing) {
     int heard = 0;
     auto listening = context.bus().on(AMQPEvent::NOTIFICATION_RECEIVED, [&](const EventPtr&) { ++heard; });
@@ -149,6 +151,17 @@ TEST_F(CallTest, AReplyOfFarMoreValuesThanAnyRealOneIsAFailedCallAndRaisesNothin
         for (int i = 0; i < count; ++i) list += (i ? "," : "") + entry;
         return list + "]";
     };
+    // One gift in the inbox as the server words it: 32 values in 618 bytes.
+    const QByteArray longInboxMessage =
+        "{\"id\":\"104417\",\"giftId\":\"104417\",\"type\":\"received-gift\",\"text\":\"Marguerite sent you "
+        "10 Tokens!\",\"canGift\":true,\"gift\":{\"id\":\"gift-tokens\",\"name\":\"Tokens\",\"description\":"
+        "\"A handful of tokens from a friend\",\"type\":\"tokens\",\"amount\":10,\"canGiftBack\":true,"
+        "\"image\":\"gifts/gift-tokens.png\",\"expires\":0,\"category\":\"currency\"},\"sender\":{\"id\":"
+        "\"100002\",\"name\":\"Marguerite\",\"displayName\":\"Marguerite\",\"facebookId\":\"\","
+        "\"tavloId\":\"\",\"avatar\":\"avatars/avatar-07.png\",\"level\":12,\"online\":false,"
+        "\"isFacebookUser\":false,\"isTavloUser\":false,\"lastSeen\":1767170000,\"city\":\"Lisbon\","
+        "\"country\":\"PT\",\"canReceiveGift\":true,\"giftSentToday\":false}}";
+    ASSERT_EQ(BoundedJson::valuesOf(longInboxMessage, 1000), 32);
     struct Row {
         const char* what;
         QByteArray body;
@@ -164,6 +177,12 @@ TEST_F(CallTest, AReplyOfFarMoreValuesThanAnyRealOneIsAFailedCallAndRaisesNothin
              "}",
          false},
         {"90,000 values", "{\"_returnCode\":0,\"result\":" + entries(90000, "0") + "}", true},
+        {"a start-up batch with an inbox of 20,000 gifts",
+         "{\"_returnCode\":0,\"result\":{\"getMessages\":{\"_returnCode\":0,\"result\":" +
+             entries(20000, longInboxMessage) + "},\"getAchievements\":{\"_returnCode\":0,\"result\":[]}}}",
+         true},
+        {"a million texts of eleven bytes each",
+         "{\"_returnCode\":0,\"result\":" + entries(1000000, "\"abcdefgh\"") + "}", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
