@@ -154,7 +154,7 @@ TABLET_CABINET = dict(name='FrameAssetPackage.svg', hole_top=88, hole_bottom=540
 PHONE_WINDOW_SCALE = 0.875
 PHONE_CABINET = dict(name='FramePhoneAssetPackage.svg', hole_top=52, hole_bottom=438,
                      window_x=510 - REEL_W * PHONE_WINDOW_SCALE / 2, window_y=74,
-                     window_scale=PHONE_WINDOW_SCALE, marquee_y=21, marquee_h=25, bulb_r=5,
+                     window_scale=PHONE_WINDOW_SCALE, marquee_y=18, marquee_h=31, bulb_r=6,
                      deck_top=444, deck_h=120, bottom=576)
 
 

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>daily_bonus_slots</source>
-        <translation>Monedas para tragaperras</translation>
+        <translation>Tragaperras</translation>
     </message>
     <message numerus="yes">
         <source>daily_bonus_total</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>daily_bonus_postcards</source>
-        <translation>Collection de cartes postales</translation>
+        <translation>Cartes postales</translation>
     </message>
     <message>
         <source>daily_bonus_platinum_tokens</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>daily_bonus_slots</source>
-        <translation>Pièces de machine à sous</translation>
+        <translation>Machines à sous</translation>
     </message>
     <message numerus="yes">
         <source>daily_bonus_total</source>

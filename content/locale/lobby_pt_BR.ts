@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>daily_bonus_postcards</source>
-        <translation>Coleção de cartões-postais</translation>
+        <translation>Cartões-postais</translation>
     </message>
     <message>
         <source>daily_bonus_platinum_tokens</source>

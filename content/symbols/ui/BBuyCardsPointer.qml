@@ -11,34 +11,45 @@ Clip {
     loops: true
     readonly property real bob: Math.sin((currentFrame - 1) / totalFrames * 2 * Math.PI)
 
-    // A fat gold arrow pointing down inside a dark rim.
+    // A fat gold arrow inside a dark rim, pointing left along the line 20 below its own origin,
+    // from its tail by the origin to its tip about 50 out, 40 wide; it turns about its origin and
+    // bobs along its line towards what it points at.
     component Arrow: Item {
-        width: 40; height: 60
-        Repeater {
-            model: [{ grow: 3, tone: Theme.ink }, { grow: 0, tone: Theme.gold }]
-            Item {
-                anchors.fill: parent
-                Box {
-                    x: 12 - modelData.grow; y: 2 - modelData.grow
-                    width: 16 + 2 * modelData.grow; height: 32 + modelData.grow
-                    radius: 3
-                    color: modelData.tone
-                }
+        width: 0; height: 0
+        transformOrigin: Item.TopLeft
+        // Where it points from and to, in its own terms.
+        readonly property point tail: Qt.point(-1 - reach, 20)
+        readonly property point tip: Qt.point(-49.4 - reach, 20)
+        readonly property real reach: 8 + 8 * pointer.bob
+        Item {
+            x: -59 - parent.reach; y: 0
+            width: 60; height: 40
+            Repeater {
+                model: [{ grow: 3, tone: Theme.ink }, { grow: 0, tone: Theme.gold }]
                 Item {
-                    x: -modelData.grow; y: 30
-                    width: 40 + 2 * modelData.grow; height: 28 + modelData.grow
-                    clip: true
+                    anchors.fill: parent
                     Box {
-                        x: (parent.width - width) / 2; y: -height / 2
-                        width: parent.width * 0.72; height: width
-                        rotation: 45
+                        x: 26 - modelData.grow; y: 12 - modelData.grow
+                        width: 32 + modelData.grow; height: 16 + 2 * modelData.grow
                         radius: 3
                         color: modelData.tone
                     }
+                    Item {
+                        x: 2 - modelData.grow; y: -modelData.grow
+                        width: 28 + modelData.grow; height: 40 + 2 * modelData.grow
+                        clip: true
+                        Box {
+                            x: parent.width - width / 2; y: (parent.height - height) / 2
+                            width: parent.height * 0.72; height: width
+                            rotation: 45
+                            radius: 3
+                            color: modelData.tone
+                        }
+                    }
                 }
             }
+            Box { x: 33; y: 15; width: 22; height: 4; radius: 2; color: Qt.rgba(1, 1, 1, 0.6) }
         }
-        Box { x: 15; y: 5; width: 4; height: 22; radius: 2; color: Qt.rgba(1, 1, 1, 0.6) }
     }
 
     Box {
@@ -59,9 +70,10 @@ Clip {
         border.width: 3
         border.color: Theme.white
     }
+    // Both lean in over the ring from above.
     Arrow {
-        x: 40; y: 8 + 8 * pointer.bob
-        rotation: -20
+        x: 31.3; y: 9.6
+        rotation: -110
     }
     Sparkle {
         x: 95; y: 20
@@ -69,7 +81,7 @@ Clip {
         opacity: 0.5 + 0.5 * pointer.bob
     }
     Arrow {
-        x: 130; y: 8 + 8 * pointer.bob
-        rotation: 20
+        x: 141.1; y: -4.1
+        rotation: -70
     }
 }

@@ -117,7 +117,7 @@ TEST_P(ShotsCards, TheBuyHintsArrowsStayClearOfTheCaption) {
         for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
             clip->gotoAndStop(frame);
             for (QQuickItem* arrow : {parts[2], parts[4]}) {
-                const QRectF shown = arrow->mapRectToScene(QRectF(QPointF(), arrow->size()));
+                const QRectF shown = arrow->mapRectToScene(arrow->childrenRect());
                 EXPECT_FALSE(shown.intersects(words))
                     << locale << ", frame " << frame << ": an arrow at " << shown.x() << "," << shown.y() << " "
                     << shown.width() << "x" << shown.height() << " meets the caption at " << words.x() << ","
@@ -126,6 +126,50 @@ TEST_P(ShotsCards, TheBuyHintsArrowsStayClearOfTheCaption) {
         }
         clip->play();
     }
+    EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
+}
+
+// The buy hint's two arrows frame the first buy button on both layouts: each, through its whole
+// bob, points from its tail through its tip into the button, its tip near it, one on each side of
+// its middle.
+TEST_P(ShotsCards, TheBuyHintsArrowsPointAtTheFirstBuyButton) {
+    GameView game(GetParam());
+    game.drive.get<IConfigurationModel>()->setTutorialCompletionState(GameComponent::TUTORIAL_BUY_CARDS_STEP);
+    game.post(BGameEvent::CONNECTED_TO_ROOM);
+    game.state(BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS);
+    game.driver.advance(1000);
+    auto* pointer = game.view->part<SymbolVisualElement>(QStringLiteral("buyCardsTutorialElement"));
+    ASSERT_TRUE(pointer && pointer->isVisible() && pointer->asset());
+    auto* button = game.view->part<QQuickItem>(QStringLiteral("cardPurchase1"));
+    ASSERT_TRUE(button && button->isVisible());
+    const QRectF target = onScreen(button);
+    Clip* clip = pointer->asset();
+    const QList<QQuickItem*> parts = clip->childItems();
+    ASSERT_EQ(parts.size(), 5);
+    for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+        clip->gotoAndStop(frame);
+        std::vector<double> sides;
+        for (QQuickItem* arrow : {parts[2], parts[4]}) {
+            const QPointF tail = arrow->mapToScene(arrow->property("tail").toPointF());
+            const QPointF tip = arrow->mapToScene(arrow->property("tip").toPointF());
+            const QPointF step = tip - tail;
+            ASSERT_GT(QLineF(tail, tip).length(), 10.0);
+            // The point of its line nearest the button's middle lies ahead of the tip, inside the button.
+            const QPointF middle = target.center();
+            const double along = QPointF::dotProduct(middle - tail, step) / QPointF::dotProduct(step, step);
+            const QPointF aim = tail + along * step;
+            EXPECT_GT(along, 1.0) << "frame " << frame << ": the arrow at " << tip.x() << "," << tip.y()
+                                  << " points away from the button";
+            EXPECT_TRUE(target.contains(aim))
+                << "frame " << frame << ": the arrow from " << tail.x() << "," << tail.y() << " to " << tip.x() << ","
+                << tip.y() << " aims at " << aim.x() << "," << aim.y() << ", beside the button at " << target.x() << ","
+                << target.y() << " " << target.width() << "x" << target.height();
+            EXPECT_LT(QLineF(tip, aim).length(), target.height() * 0.6) << "frame " << frame << ": tip far off";
+            sides.push_back(tip.x() - middle.x());
+        }
+        EXPECT_LT(sides[0] * sides[1], 0) << "frame " << frame << ": both arrows on one side of the button";
+    }
+    clip->play();
     EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
 }
 

@@ -12,6 +12,8 @@
 #include "features/lobby/views/DailyBonusPopup.h"
 #include "features/lobby/views/DailyBonusViews.h"
 #include "net/commands/ClaimDailyRewardsCommand.h"
+#include "support/Finger.h"
+#include "support/Languages.h"
 #include "ui/popups/PopupLayer.h"
 
 #include <gtest/gtest.h>
@@ -107,12 +109,44 @@ TEST_P(ShotsDailyBonus, PaidBonus) {
     // A guest sees the plain look, with no club offer.
     EXPECT_EQ(popup->currentSkinState(), DailyBonusPopup::NORMAL);
     EXPECT_EQ(driver.find(QStringLiteral("joinButton")), nullptr);
-    driver.shot(QStringLiteral("daily-bonus"));
+    driver.shotInLanguages(QStringLiteral("daily-bonus"));
 
     driver.tap(QStringLiteral("collectButton"));
     driver.advance(50);
     EXPECT_EQ(profileRequests, 1);
     EXPECT_EQ(driver.find(QStringLiteral("collectButton")), nullptr);
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
+// Every row's caption reads at the rows' one size in every language: a long name for a part of
+// the bonus is said shorter or takes two lines, rather than shrinking below the others.
+TEST_P(ShotsDailyBonus, EveryRowsCaptionReadsAtTheRowsSize) {
+    Driver driver(GetParam());
+    driver.start();
+    placeBar(driver);
+    fillProfile(driver, 12450, 86, 5);
+    driver.advance(1500);
+    DailyBonusPopup* popup = openPopup(driver, paidBonus(), false);
+    ASSERT_NE(popup, nullptr);
+    for (const QString& locale : gameLocales()) {
+        driver.useLocale(locale);
+        driver.advance(100);
+        std::vector<const QQuickItem*> captions;
+        std::function<void(const QQuickItem*)> walk = [&](const QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->objectName() == QStringLiteral("rowCaption")) captions.push_back(item);
+            for (const QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(popup);
+        ASSERT_GE(captions.size(), 4u) << locale.toStdString();
+        double largest = 0;
+        for (const QQuickItem* caption : captions) largest = std::max(largest, shownPixelSize(caption));
+        for (const QQuickItem* caption : captions)
+            EXPECT_GE(shownPixelSize(caption), largest - 0.5)
+                << locale.toStdString() << ": \"" << caption->property("text").toString().toStdString() << "\" at "
+                << shownPixelSize(caption) << " px beside " << largest;
+    }
+    driver.useLocale(QStringLiteral("en_US"));
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 

@@ -37,6 +37,7 @@
 #include "ui/gpu/reels/ReelEngine.h"
 
 #include <gtest/gtest.h>
+#include <QPainter>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -481,6 +482,63 @@ TEST_P(SlotsOutcomes, FreeSpinsPlayByThemselvesAndTheBalanceTakesTheServersOnce)
     EXPECT_EQ(syncs, 1);
     EXPECT_TRUE(machine->controlsEnabled());
     EXPECT_EQ(drive.get<IProfileModel>()->coin(), serverCoins());
+}
+
+// Where a text field paints, on the screen: the box around its pixels of some strength, its glow's
+// faint rim aside.
+QRectF inkOnScreen(GpuText* text) {
+    QImage picture(text->size().toSize() * 2, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.scale(2, 2);
+        text->paint(&painter);
+    }
+    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 64) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {};
+    return text->mapRectToScene(QRectF(left / 2.0, top / 2.0, (right - left + 1) / 2.0, (bottom - top + 1) / 2.0));
+}
+
+// The free-spin count stands inside the cabinet's marquee, between the rims of its capsule, through
+// its whole pulse and at rest, in every language and for counts of one and many.
+TEST_P(SlotsOutcomes, TheFreeSpinCountStandsInsideTheMarquee) {
+    rig("Blank");
+    ClassicSlotsScreen* machine = openMachine();
+    ASSERT_TRUE(machine && machine->hasFullView());
+    FreeSpinAnimation* counter = machine->freeSpinAnimation();
+    ASSERT_TRUE(counter);
+    // The capsule's inside in the cabinet picture's own units (the picture is drawn at the design's).
+    const bool phone = GetParam() == FormFactor::Phone;
+    const QRectF inside = phone ? QRectF(232, 19.5, 556, 28) : QRectF(238, 27.5, 544, 35);
+    const QRectF band = machine->background()->mapRectToScene(inside);
+    for (const QString& locale : gameLocales()) {
+        drive.driver.useLocale(locale);
+        for (quint32 count : {1u, 3u}) {
+            counter->setSpinsAmount(0);
+            counter->setSpinsAmount(count);
+            for (int step = 0; step <= 30; ++step) {
+                const QRectF ink = inkOnScreen(counter->textField());
+                ASSERT_FALSE(ink.isEmpty());
+                EXPECT_TRUE(band.contains(ink))
+                    << locale.toStdString() << " " << count << " at " << step * 50 << " ms: \""
+                    << counter->textField()->text().toStdString() << "\" paints " << ink.left() << ".." << ink.right()
+                    << " x " << ink.top() << ".." << ink.bottom() << ", the marquee is " << band.left() << ".."
+                    << band.right() << " x " << band.top() << ".." << band.bottom();
+                drive.driver.advance(50);
+            }
+        }
+        if (locale == QStringLiteral("en_US") || locale == QStringLiteral("ru_RU") || locale == QStringLiteral("fr_FR"))
+            drive.driver.shot(locale == QStringLiteral("en_US") ? QStringLiteral("slots-free-spin-count")
+                                                                : QStringLiteral("slots-free-spin-count-") + locale);
+    }
+    counter->setSpinsAmount(0);
+    drive.driver.useLocale(QStringLiteral("en_US"));
 }
 
 TEST_P(SlotsOutcomes, AutoSpinLowersTheBetThenStopsAtTheStore) {

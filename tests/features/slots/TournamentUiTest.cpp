@@ -753,6 +753,45 @@ TEST_P(ShotsSlotPopups, TournamentPanel) {
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 
+// The player's own row in the panel: its white words on the pale highlight keep their letters
+// apart at the row's small size, their ink edge a rim around them rather than most of what is
+// painted, in every language.
+TEST_P(ShotsSlotPopups, TheOwnRowsWordsReadOnTheirHighlight) {
+    Slots slots(GetParam());
+    Panel panel(slots);
+    panel.model->setIsInitialized(true);
+    panel.model->addPlayers(
+        {player("a", "Mina", 1250), player("b", "Otto", 980), player("c", "Lucie", 640), player("me", "Me", 120)});
+    slots.status({{"round", {{"state", "running"}, {"timeLeft", 754}}}});
+    slots.driver.advance(300);
+    for (const char* locale : {"en_US", "ru_RU", "fr_FR"}) {
+        slots.driver.switchLanguage(QString::fromLatin1(locale), QStringLiteral("the tournament panel"));
+        std::vector<PaintedLabel*> own;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->objectName() == QLatin1String("rowText") && item->parentItem() &&
+                item->parentItem()->property("highlighted").toBool())
+                if (auto* label = qobject_cast<PaintedLabel*>(item)) own.push_back(label);
+            for (QQuickItem* child : item->childItems()) collect(child);
+        };
+        collect(slots.driver.window()->contentItem());
+        ASSERT_EQ(own.size(), 1u) << locale;
+        const QImage picture = own[0]->render(4.0);
+        int painted = 0, letters = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = QColor::fromRgba(picture.pixel(x, y));
+                if (pixel.alpha() < 128) continue;
+                ++painted;
+                if (pixel.lightness() > 200) ++letters;
+            }
+        ASSERT_GT(painted, 0) << locale;
+        EXPECT_GE(double(letters) / painted, 0.4) << locale << ": \"" << own[0]->text().toStdString() << "\" paints "
+                                                  << painted << " pixels, of them " << letters << " its letters' white";
+    }
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
 // A slot room's chat standing on its own over the screens, at PLACE.
 ChatComponent* slotChat(Slots& slots, const QRectF& place) {
     auto* chat = makeComponent<ChatComponent>(slots.driver.app().stage()->screens(), QStringLiteral("ChatSkin"));

@@ -125,8 +125,9 @@ Item {
 
     SymbolVisualElement {
         objectName: "buyCardsTutorialElement"
-        // Its ring on the first buy button, the arrows bobbing down onto it.
-        x: 71; y: 197
+        // Its ring on the first buy button, the arrows (turned by the skin's script) coming in
+        // onto it from its left and its upper right.
+        x: 66; y: 186
         width: 210; height: 140
         scale: 0.6
         transformOrigin: Item.TopLeft

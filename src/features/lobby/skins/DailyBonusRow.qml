@@ -10,6 +10,7 @@ Item {
     width: parent ? parent.width : 320
     height: 32
     OutlinedLabel {
+        objectName: "rowCaption"
         anchors.left: parent.left
         anchors.right: amountLabel.left
         anchors.rightMargin: 8

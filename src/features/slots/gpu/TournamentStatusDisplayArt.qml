@@ -126,8 +126,9 @@ Item {
                     minimumFontSize: 12
                     fontFamily: "extraBold"
                     fontSize: 13
-                    // White on the highlight reads with an ink edge.
-                    outlineWidth: row.highlighted ? 2 : 0
+                    // White on the highlight reads with a thin ink edge, one that leaves the
+                    // small letters apart.
+                    outlineWidth: row.highlighted ? 1 : 0
                     outlineColor: Theme.ink
                     color: row.labelColor
                     horizontalAlignment: Text.AlignLeft

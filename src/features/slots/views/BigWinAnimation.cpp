@@ -15,6 +15,7 @@
 #include "ui/gpu/kit/Pulse.h"
 #include "ui/labels/Labels.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -387,7 +388,7 @@ FreeSpinAnimation::FreeSpinAnimation(QQuickItem* parent)
     setAcceptedMouseButtons(Qt::NoButton);
     setObjectName(QStringLiteral("freeSpinAnimation"));
     text_ = new GpuText(0, 0, {}, ClassicSlotsAssets::DEFAULT_FONT_NAME, 34, QColor(0xFFE600), this);
-    text_->setGlow(BLabel::shadowColor(), 4);
+    text_->setGlow(BLabel::shadowColor(), GLOW_RADIUS);
     text_->setAutoSize(true);
     setVisible(false);
 }
@@ -402,12 +403,32 @@ void FreeSpinAnimation::setMaxTextWidth(double width) {
     fitText();
 }
 
+void FreeSpinAnimation::setTextScale(double scale) {
+    textScale_ = scale > 0 ? scale : 1;
+    fitText();
+}
+
+void FreeSpinAnimation::setMaxTextHeight(double height) {
+    maxTextHeight_ = std::max(0.0, height);
+    fitText();
+}
+
 void FreeSpinAnimation::fitText() {
     const double w = text_->width();
-    const double fit = maxTextWidth_ > 0 && w > maxTextWidth_ ? maxTextWidth_ / w : 1;
+    double fit = maxTextWidth_ > 0 && w * textScale_ > maxTextWidth_ ? maxTextWidth_ / w : textScale_;
+    // The field is kept centred on the origin; with a bound on its height, its letters are, their
+    // ink (accents included) measured on the face.
+    double middle = text_->height() / 2;
+    if (maxTextHeight_ > 0 && !text_->text().isEmpty()) {
+        const QFontMetricsF metrics(BitmapFonts::font(text_->face(), text_->fontSize()));
+        const QRectF ink = metrics.tightBoundingRect(text_->text());
+        const double letters = ink.height() + 2 * GLOW_RADIUS + 2;
+        if (letters * fit > maxTextHeight_) fit = maxTextHeight_ / letters;
+        middle = metrics.ascent() + ink.center().y();
+    }
     text_->setTransformOrigin(QQuickItem::TopLeft);
     text_->setScale(fit);
-    text_->setPosition({-w * fit / 2, -text_->height() * fit / 2});
+    text_->setPosition({-w * fit / 2, -middle * fit});
 }
 
 bool FreeSpinAnimation::isPulsing() const { return tweens_->isTweening(this) || tweens_->isTweening(text_); }

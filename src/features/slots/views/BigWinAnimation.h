@@ -131,6 +131,7 @@ public:
     static constexpr int SWELL_HALVES = 4;
     // The scale the count swells to at the top of its pulse, whatever its resting scale.
     static constexpr double SWELL_SCALE = 1.2;
+    static constexpr double GLOW_RADIUS = 4;
 
     explicit FreeSpinAnimation(QQuickItem* parent = nullptr);
     ~FreeSpinAnimation() override;
@@ -142,12 +143,19 @@ public:
     // The widest the count may be at rest; a longer text (a long count, a long language) is shrunk
     // to it, so that the screen can keep the whole swell clear of what stands around it. 0: no bound.
     void setMaxTextWidth(double width);
+    // The scale its text is drawn at, below the bounds (the machine's, where the counter itself
+    // stands at 1 so that its swell is its own).
+    void setTextScale(double scale);
+    // The tallest the count's letters, their glow included, may be at rest, the same way. 0: no bound.
+    void setMaxTextHeight(double height);
 
 private:
     GpuText* text_;
     void fitText();
 
     quint32 count_ = 0;
+    double maxTextHeight_ = 0;
+    double textScale_ = 1;
     double restScale_ = 1;
     double maxTextWidth_ = 0;
     std::unique_ptr<Tweens> tweens_;

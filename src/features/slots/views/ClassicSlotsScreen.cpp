@@ -437,13 +437,19 @@ void ClassicSlotsScreen::layout() {
     place(payLines_, overlayX - 2 * k, overlayY, k);
     // The big win's origin is the centre of the reel window.
     place(bigWinAnimation_, overlayX + reelOverlay_->width() * k / 2, overlayY + reelOverlay_->height() * k / 2);
-    // The free-spin count stands over the middle of the reel window, in the marquee on tablets and
-    // on the window's upper trim under the phone's lower marquee. Its text is held to a width whose
-    // full swell stays inside the reel window.
+    // The free-spin count stands over the middle of the reel window, in the middle of the
+    // cabinet's marquee. The counter stands at its own scale, its text drawn at the machine's, so
+    // that it swells from its rest; the text is held to a width whose full swell stays inside the
+    // reel window, and to a height whose full swell stays between the rims of the marquee.
     const double countX = overlayX + reelOverlay_->width() * k / 2;
-    place(freeSpinAnimation_, countX, phone_ ? overlayY - 14 : 84);
-    freeSpinAnimation_->setMaxTextWidth(reelOverlay_->width() * k * FREE_SPIN_SWELL_SHARE /
+    const double marqueeTop = phone_ ? PHONE_MARQUEE_TOP : MARQUEE_TOP;
+    const double marqueeHeight = phone_ ? PHONE_MARQUEE_HEIGHT : MARQUEE_HEIGHT;
+    place(freeSpinAnimation_, countX, marqueeTop + marqueeHeight / 2);
+    freeSpinAnimation_->setScale(1);
+    freeSpinAnimation_->setTextScale(s);
+    freeSpinAnimation_->setMaxTextWidth(reelOverlay_->width() * k * s * FREE_SPIN_SWELL_SHARE /
                                         FreeSpinAnimation::SWELL_SCALE);
+    freeSpinAnimation_->setMaxTextHeight((marqueeHeight - 2 * MARQUEE_RIM) * s / FreeSpinAnimation::SWELL_SCALE);
     if (reelMask_ && reelMatrix_) {
         place(reelMask_, overlayX, overlayY, k);
         reelMask_->setSize({reelOverlay_->width(), reelOverlay_->height()});

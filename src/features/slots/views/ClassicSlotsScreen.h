@@ -96,6 +96,13 @@ public:
     static constexpr double PHONE_BET_TOUCH_MARGIN = 7;
     // The least height, in the window's units, of what a finger presses on a phone.
     static constexpr double PHONE_TOUCH_TARGET = 40;
+    // The cabinet's marquee, in design units (the heights of FrameAssetPackage and
+    // FramePhoneAssetPackage), and the width of its gold rim.
+    static constexpr double MARQUEE_TOP = 26;
+    static constexpr double MARQUEE_HEIGHT = 38;
+    static constexpr double PHONE_MARQUEE_TOP = 18;
+    static constexpr double PHONE_MARQUEE_HEIGHT = 31;
+    static constexpr double MARQUEE_RIM = 1.5;
     // The free-spin count at the top of its swell: at most this share of the reel window.
     static constexpr double FREE_SPIN_SWELL_SHARE = 0.6;
     static inline const QStringList REEL_NAMES{QStringLiteral("reelOne"), QStringLiteral("reelTwo"),
