@@ -9,8 +9,24 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 namespace caldmere {
+namespace {
+// The picture drawn down to a size as the element's paint() draws it there, smoothed by the
+// painter: kept at the size it shows at, it then shows the same pixels it showed when kept whole.
+QImage drawnDown(const QImage& picture, const QSize& size) {
+    QImage smaller(size, QImage::Format_ARGB32_Premultiplied);
+    smaller.fill(Qt::transparent);
+    PictureItem::paintOn(smaller, [&](QPainter& painter) {
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture);
+    });
+    return smaller;
+}
+}  // namespace
 
 BitmapLoaderVisualElement::BitmapLoaderVisualElement(QQuickItem* parent) : PictureItem(parent) {
     if (auto found = findMapped<Http>()) http_ = found;
@@ -32,14 +48,17 @@ bool BitmapLoaderVisualElement::isFetchable(const QUrl& url) {
            (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-QImage BitmapLoaderVisualElement::decode(const QByteArray& bytes) {
+QImage BitmapLoaderVisualElement::decode(const QByteArray& bytes, const QSize& size) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > MAX_SIDE || size.height() > MAX_SIDE) return {};
-    return reader.read();
+    const QSize own = reader.size();
+    if (!own.isValid() || own.width() > MAX_SIDE || own.height() > MAX_SIDE) return {};
+    const QImage picture = reader.read();
+    if (picture.isNull() || size.isEmpty() || (size.width() >= own.width() && size.height() >= own.height()))
+        return picture;
+    return drawnDown(picture, size.boundedTo(own));
 }
 
 void BitmapLoaderVisualElement::setUrl(const QString& url) {
@@ -47,6 +66,8 @@ void BitmapLoaderVisualElement::setUrl(const QString& url) {
     // A load under way for the earlier address no longer draws.
     ++request_;
     bitmap_ = QImage();
+    encoded_ = QByteArray();
+    fullSize_ = QSize();
     if (url == currentUrl_ && url.isEmpty()) return;
     currentUrl_ = url;
     Q_EMIT urlChanged();
@@ -80,6 +101,8 @@ void BitmapLoaderVisualElement::load(const QString& address) {
         const QImage picture = decode(request->content->bytes);
         if (!picture.isNull()) {
             bitmap_ = picture;
+            encoded_ = request->content->bytes;
+            fullSize_ = picture.size();
             drawBitmap(bitmap_);
         }
         Q_EMIT complete();
@@ -151,7 +174,7 @@ void BitmapLoaderVisualElement::clearDrawing() {
     update();
 }
 
-QRectF BitmapLoaderVisualElement::fittedRect(const QImage& bitmap, bool* fromPicture) const {
+QRectF BitmapLoaderVisualElement::fittedRect(const QSize& picture, bool* fromPicture) const {
     // A side is given when it was set, or when anchors hold it away from the size the element takes
     // of itself: anchors do not count as setting it.
     const bool wideGiven = widthValid() || width() != implicitWidth();
@@ -159,20 +182,39 @@ QRectF BitmapLoaderVisualElement::fittedRect(const QImage& bitmap, bool* fromPic
     double w = wideGiven ? width() : 0, h = highGiven ? height() : 0;
     *fromPicture = false;
     if (w <= 0 || qIsNaN(w)) {
-        w = h > 0 ? bitmap.width() * h / bitmap.height() : bitmap.width();
+        w = h > 0 ? picture.width() * h / picture.height() : picture.width();
         *fromPicture = true;
     }
     if (h <= 0 || qIsNaN(h)) {
-        h = w > 0 ? bitmap.height() * w / bitmap.width() : bitmap.height();
+        h = w > 0 ? picture.height() * w / picture.width() : picture.height();
         *fromPicture = true;
     }
     return QRectF(0, 0, w, h);
 }
 
+void BitmapLoaderVisualElement::keepShownSize() {
+    if (bitmap_.isNull() || encoded_.isEmpty() || drawn_.isEmpty()) return;
+    // The picture painted for the item is what shows, scaled by the window as a whole: kept at its
+    // pixels, the picture is drawn there one to one, the same pixels it drew when kept whole.
+    // The item paints on its whole units (see PictureItem::rasterize), at the picture's pixels to them.
+    const QSize painted = PictureItem::pictureSize();
+    const double scale = painted.width() > 0 ? painted.width() / double(std::max(1, qRound(width()))) : 1.0;
+    const double w = drawn_.width() * scale, h = drawn_.height() * scale;
+    // Off whole pixels the picture is drawn resampled however it is kept: kept whole, it looks as
+    // it always did.
+    const bool onWholePixels = std::abs(w - std::round(w)) < 1e-3 && std::abs(h - std::round(h)) < 1e-3;
+    const QSize wanted =
+        onWholePixels ? QSize(qRound(w), qRound(h)).boundedTo(fullSize_).expandedTo({1, 1}) : fullSize_;
+    if (wanted == bitmap_.size()) return;
+    const QImage kept = bitmap_.size() == fullSize_ ? drawnDown(bitmap_, wanted) : decode(encoded_, wanted);
+    if (!kept.isNull()) bitmap_ = kept;
+}
+
 void BitmapLoaderVisualElement::drawBitmap(const QImage& bitmap) {
     if (bitmap.isNull()) return;
     bool fromPicture = false;
-    drawn_ = fittedRect(bitmap, &fromPicture);
+    drawn_ = fittedRect(fullSize_.isEmpty() ? bitmap.size() : fullSize_, &fromPicture);
+    keepShownSize();
     update();
     Q_EMIT bitmapLoaded();
     if (fromPicture) setImplicitSize(drawn_.width(), drawn_.height());
@@ -185,7 +227,8 @@ void BitmapLoaderVisualElement::geometryChange(const QRectF& newGeometry, const 
         // item: it follows the size the item takes afterwards instead of keeping the picture's own.
         if (!drawn_.isEmpty() && !bitmap_.isNull() && newGeometry.size() != oldGeometry.size()) {
             bool fromPicture = false;
-            drawn_ = fittedRect(bitmap_, &fromPicture);
+            drawn_ = fittedRect(fullSize_.isEmpty() ? bitmap_.size() : fullSize_, &fromPicture);
+            keepShownSize();
         }
         update();
     });

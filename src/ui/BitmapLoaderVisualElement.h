@@ -8,7 +8,10 @@
 //     BitmapLoaderVisualElement { objectName: "avatar"; width: 60; ellipseWidth: 12; ellipseHeight: 12 }
 //
 // With one side given the picture keeps its proportions; with both it is stretched to them; with
-// neither it shows at its own size.
+// neither it shows at its own size. A picture shown smaller than its own size is kept at the size
+// it shows at, the pixels of the picture painted for the element, not whole: a 128-pixel avatar in
+// a 14-unit row holds 14 by 14 pixels. One shown over a part of a pixel is kept whole. Its bytes stay beside it, so
+// that it is decoded again, sharp, when it shows larger.
 //
 // Pictures go through the shared content cache (300 entries, two downloads at once) unless
 // `useCache` is off; `cacheGroup` tags the queued download and `removeFromCacheAfterUse` drops the
@@ -47,8 +50,10 @@ public:
 
     const QString& currentUrl() const { return currentUrl_; }
     void setUrl(const QString& url);
-    // The picture of the current address, when it has arrived.
+    // The picture of the current address, when it has arrived, at the size it is kept at.
     const QImage& currentBitmap() const { return bitmap_; }
+    // The picture's own size, when it has arrived.
+    const QSize& ownSize() const { return fullSize_; }
     // Draws the current picture again at the present size.
     Q_INVOKABLE void redraw() { drawBitmap(bitmap_); }
 
@@ -66,8 +71,9 @@ public:
 
     // Whether an address may be fetched at all.
     static bool isFetchable(const QUrl& url);
-    // Decodes a picture within the size bound; a null image when it is none.
-    static QImage decode(const QByteArray& bytes);
+    // Decodes a picture within the size bound; a null image when it is none. With a size smaller
+    // than the picture's own, the picture is drawn down to it as the element draws it there.
+    static QImage decode(const QByteArray& bytes, const QSize& size = {});
 
     // The rectangle last drawn, empty when nothing is.
     const QRectF& drawnRect() const { return drawn_; }
@@ -89,10 +95,16 @@ private:
     void load(const QString& url);
     void clearDrawing();
     // Where the picture goes: the item's sides, or the picture's own for a side not given.
-    QRectF fittedRect(const QImage& bitmap, bool* fromPicture) const;
+    QRectF fittedRect(const QSize& picture, bool* fromPicture) const;
+    // Keeps the picture at the size it shows at: smoothed down from the whole one, or decoded again
+    // from its bytes when it shows larger than it is kept.
+    void keepShownSize();
 
     QString currentUrl_;
     QImage bitmap_;
+    // The picture's bytes and own size, for decoding it again at another size.
+    QByteArray encoded_;
+    QSize fullSize_;
     QRectF drawn_;
     double ellipseWidth_ = 0, ellipseHeight_ = 0;
     quint64 request_ = 0;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <QBuffer>
+#include <QPainter>
 #include <QQmlComponent>
 #include <memory>
 
@@ -116,6 +117,56 @@ TEST_F(Viewers, OnlyHttpAddressesAreFetchedAndTheLatestAddressWins) {
     picture->redraw();
     EXPECT_EQ(picture->drawnRect().size(), QSizeF(60, 10));  // both sides stretch it
     delete picture;
+}
+
+// An avatar comes at 128 pixels and shows in a 14-unit row: it is kept at the size it shows at, not
+// whole, and looks as the whole picture did there; shown larger afterwards, it is decoded again from
+// its bytes, as sharp as a picture that came at that size, and never kept larger than its own.
+TEST_F(Viewers, APictureIsKeptAtTheSizeItShowsAt) {
+    QImage face(128, 128, QImage::Format_ARGB32);
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            face.setPixelColor(x, y, QColor((x * 37) % 256, (y * 53) % 256, (x ^ y) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    face.save(&buffer, "PNG");
+    driver.http().setHandler([&](const HttpRequest&) { return HttpReply{HttpReply::Error::None, 200, bytes, {}}; });
+    const QString address = QStringLiteral("https://pictures.test/avatar.png");
+    auto* row = make<BitmapLoaderVisualElement>();
+    row->setZ(1000);
+    row->setPosition(QPointF(20, 40));
+    row->setSize(QSizeF(14, 14));
+    row->setUrl(address);
+    driver.advance(100);
+    EXPECT_EQ(row->ownSize(), QSize(128, 128));
+    EXPECT_EQ(row->currentBitmap().size(), QSize(14, 14));
+    EXPECT_EQ(row->drawnRect(), QRectF(0, 0, 14, 14));
+    // It looks as the whole picture drawn at that size did.
+    QImage whole(14, 14, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, 14, 14), face);
+    painter.end();
+    const QImage shot = driver.shot(QStringLiteral("viewers-avatar-kept"));
+    EXPECT_EQ(shot.copy(QRect(20, 40, 14, 14)).convertToFormat(QImage::Format_RGB32),
+              whole.convertToFormat(QImage::Format_RGB32));
+
+    row->setSize(QSizeF(60, 60));
+    EXPECT_EQ(row->currentBitmap().size(), QSize(60, 60));
+    auto* large = make<BitmapLoaderVisualElement>();
+    large->setSize(QSizeF(60, 60));
+    large->setUrl(address);
+    EXPECT_EQ(row->currentBitmap(), large->currentBitmap()) << "decoded again, not blown up from the small one";
+
+    row->setSize(QSizeF(33.12, 33.12));
+    EXPECT_EQ(row->currentBitmap().size(), QSize(128, 128)) << "over a part of a pixel, kept whole";
+    row->setSize(QSizeF(200, 200));
+    EXPECT_EQ(row->currentBitmap().size(), QSize(128, 128));
+    EXPECT_EQ(row->currentBitmap().convertToFormat(QImage::Format_ARGB32), face) << "whole, at its own size";
+    delete row;
+    delete large;
 }
 
 TEST_F(Viewers, PicturesComeFromTheSharedCache) {

@@ -64,6 +64,8 @@ Item {
         // Two lines, the caption and the time, under the picture.
         x: 4; y: parent.height - 52
         width: skin.column; height: 46
+        // A face a second while the boost runs, none shown twice: none kept.
+        keepsPictures: false
         fit: true
         wordWrap: true
         minimumFontSize: 8
