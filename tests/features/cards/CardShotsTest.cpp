@@ -95,15 +95,20 @@ TEST_P(ShotsCards, GameOver) {
     EXPECT_TRUE(game.driver.problems().isEmpty()) << game.driver.problems().join('\n').toStdString();
 }
 
-// The first game's buy step: the hint's arrows bob down onto the first buy button, through their
-// whole bob clear of the caption over the buttons, in every language.
-TEST_P(ShotsCards, TheBuyHintsArrowsStayClearOfTheCaption) {
-    GameView game(GetParam());
+// The first game's buy step, its hint shown a second.
+SymbolVisualElement* showBuyHint(GameView& game) {
     game.drive.get<IConfigurationModel>()->setTutorialCompletionState(GameComponent::TUTORIAL_BUY_CARDS_STEP);
     game.post(BGameEvent::CONNECTED_TO_ROOM);
     game.state(BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS);
     game.driver.advance(1000);
-    auto* pointer = game.view->part<SymbolVisualElement>(QStringLiteral("buyCardsTutorialElement"));
+    return game.view->part<SymbolVisualElement>(QStringLiteral("buyCardsTutorialElement"));
+}
+
+// The first game's buy step: the hint's arrows bob down onto the first buy button, through their
+// whole bob clear of the caption over the buttons, in every language.
+TEST_P(ShotsCards, TheBuyHintsArrowsStayClearOfTheCaption) {
+    GameView game(GetParam());
+    SymbolVisualElement* pointer = showBuyHint(game);
     ASSERT_TRUE(pointer && pointer->isVisible() && pointer->asset());
     EXPECT_FALSE(game.driver.shotInLanguages(QStringLiteral("tutorial-buy")).isNull());
     Clip* clip = pointer->asset();
@@ -134,11 +139,7 @@ TEST_P(ShotsCards, TheBuyHintsArrowsStayClearOfTheCaption) {
 // its middle.
 TEST_P(ShotsCards, TheBuyHintsArrowsPointAtTheFirstBuyButton) {
     GameView game(GetParam());
-    game.drive.get<IConfigurationModel>()->setTutorialCompletionState(GameComponent::TUTORIAL_BUY_CARDS_STEP);
-    game.post(BGameEvent::CONNECTED_TO_ROOM);
-    game.state(BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS);
-    game.driver.advance(1000);
-    auto* pointer = game.view->part<SymbolVisualElement>(QStringLiteral("buyCardsTutorialElement"));
+    SymbolVisualElement* pointer = showBuyHint(game);
     ASSERT_TRUE(pointer && pointer->isVisible() && pointer->asset());
     auto* button = game.view->part<QQuickItem>(QStringLiteral("cardPurchase1"));
     ASSERT_TRUE(button && button->isVisible());

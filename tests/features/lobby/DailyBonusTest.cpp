@@ -92,14 +92,19 @@ DailyBonusPopup* openPopup(Driver& driver, const Json& record, bool subscriber) 
     return nullptr;
 }
 
-class ShotsDailyBonus : public ::testing::TestWithParam<FormFactor> {};
-
-TEST_P(ShotsDailyBonus, PaidBonus) {
-    Driver driver(GetParam());
+// A player with a profile in the lobby, the bar placed.
+void startWithProfile(Driver& driver) {
     driver.start();
     placeBar(driver);
     fillProfile(driver, 12450, 86, 5);
     driver.advance(1500);
+}
+
+class ShotsDailyBonus : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(ShotsDailyBonus, PaidBonus) {
+    Driver driver(GetParam());
+    startWithProfile(driver);
     int profileRequests = 0;
     auto hook = driver.app().context().bus().on(ServiceEvent::GET_PROFILE, [&](const EventPtr&) { ++profileRequests; });
     DailyBonusPopup* popup = openPopup(driver, paidBonus(), false);
@@ -122,10 +127,7 @@ TEST_P(ShotsDailyBonus, PaidBonus) {
 // the bonus is said shorter or takes two lines, rather than shrinking below the others.
 TEST_P(ShotsDailyBonus, EveryRowsCaptionReadsAtTheRowsSize) {
     Driver driver(GetParam());
-    driver.start();
-    placeBar(driver);
-    fillProfile(driver, 12450, 86, 5);
-    driver.advance(1500);
+    startWithProfile(driver);
     DailyBonusPopup* popup = openPopup(driver, paidBonus(), false);
     ASSERT_NE(popup, nullptr);
     for (const QString& locale : gameLocales()) {
