@@ -61,9 +61,11 @@ QString LegacyServiceCall::loggedReply(const QByteArray& body, const std::option
         if (const QString refused = BoundedJson::refusal(body, replyLimits(body.size())); !refused.isEmpty())
             return QStringLiteral("(refused: %1)").arg(refused);
     }
-    QString text = parsed ? toQString(mask_.json(*parsed).dump())
+    // A parsed reply is written masked only as far as the line keeps it.
+    bool cut = false;
+    QString text = parsed ? mask_.jsonText(*parsed, LoggedReplyLength, &cut)
                           : mask_.text(QString::fromUtf8(body.left(LoggedReplyLength + 4096)));
-    if (text.size() > LoggedReplyLength)
+    if (cut || text.size() > LoggedReplyLength)
         text = text.left(LoggedReplyLength) + QStringLiteral("... (%1 bytes)").arg(body.size());
     return text;
 }

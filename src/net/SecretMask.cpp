@@ -87,6 +87,82 @@ Json SecretMask::json(const Json& value) const {
     return value;
 }
 
+namespace {
+
+// Writes as Json::dump() does, and stops once the text holds more than the limit.
+struct BoundedWriter {
+    const SecretMask& mask;
+    std::size_t stop;  // in bytes: three for each character kept, the most UTF-8 spends on one
+    qsizetype longestSecret;
+    std::string out;
+    bool cut = false;
+
+    bool full() {
+        if (out.size() >= stop) cut = true;
+        return cut;
+    }
+    void string(const std::string& raw) {
+        // A long string is masked over the part that can show and the length of a secret beyond,
+        // so that a secret reaching past the cut is still masked whole.
+        const std::size_t room = stop - out.size();
+        const std::size_t take = room + 2 * static_cast<std::size_t>(longestSecret) + 8;
+        if (raw.size() > take) {
+            cut = true;
+            const std::string escaped =
+                Json(toStd(mask.text(QString::fromUtf8(raw.data(), static_cast<qsizetype>(take))))).dump();
+            out += escaped.substr(0, std::min(escaped.size() - 1, room));  // never the closing quote
+            return;
+        }
+        out += Json(toStd(mask.text(toQString(raw)))).dump();
+    }
+    void value(const Json& value) {
+        if (full()) return;
+        if (value.is_string()) return string(value.get_ref<const std::string&>());
+        if (value.is_array()) {
+            out += '[';
+            bool first = true;
+            for (const Json& each : value) {
+                if (full()) return;
+                if (!first) out += ',';
+                first = false;
+                this->value(each);
+            }
+            if (!full()) out += ']';
+            return;
+        }
+        if (value.is_object()) {
+            out += '{';
+            bool first = true;
+            for (auto it = value.begin(); it != value.end(); ++it) {
+                if (full()) return;
+                if (!first) out += ',';
+                first = false;
+                out += Json(it.key()).dump();
+                out += ':';
+                if (SecretMask::isSecretName(toQString(it.key()))) {
+                    if (!full()) out += maskedValue(it.value()).dump();
+                } else {
+                    this->value(it.value());
+                }
+            }
+            if (!full()) out += '}';
+            return;
+        }
+        out += value.dump();
+    }
+};
+
+}  // namespace
+
+QString SecretMask::jsonText(const Json& value, qsizetype limit, bool* cut) const {
+    qsizetype longest = 0;
+    for (const QString& secret : secrets_) longest = std::max(longest, secret.size());
+    BoundedWriter writer{*this, 3 * static_cast<std::size_t>(std::max<qsizetype>(limit, 0) + 1), longest, {}};
+    writer.value(value);
+    if (cut) *cut = writer.cut;
+    return QString::fromUtf8(writer.out.data(), static_cast<qsizetype>(writer.out.size()));
+}
+
 Json SecretMask::parameters(const QString& serviceName, const QString& methodName, const Json& parameters) const {
     Json out = json(parameters);
     if (!out.is_array()) return out;

@@ -23,6 +23,10 @@ public:
     QString text(const QString& text) const;
     // A copy with secret members and known secret values masked, at any depth.
     Json json(const Json& value) const;
+    // The compact text of json(value), written only up to a little past `limit` characters and
+    // stopped there: the cost follows the limit, not the value. Every string is masked before it is
+    // written, so a secret is never cut in two. *cut is set when the text was stopped short.
+    QString jsonText(const Json& value, qsizetype limit, bool* cut = nullptr) const;
     // The parameters of one call, with the call's secret positions masked as well.
     Json parameters(const QString& serviceName, const QString& methodName, const Json& parameters) const;
 

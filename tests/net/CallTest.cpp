@@ -7,7 +7,9 @@
 #include "core/util/Model.h"
 #include "net/DetailServiceErrorEvent.h"
 #include "net/LegacyPlatformService.h"
+#include "net/LegacyServiceCall.h"
 #include "net/ReturnCode.h"
+#include "net/SecretMask.h"
 #include "platform/BoundedJson.h"
 #include "platform/ErrorBarrier.h"
 #include "support/LogCapture.h"
@@ -329,6 +331,47 @@ TEST_F(CallTest, SecretsAreMaskedInTheLogFaultTextsAndRecordsButSentAsTheyAre) {
     EXPECT_EQ(wire[2]["parameters"][0], receipt.toStdString());
     EXPECT_EQ(wire[2]["parameters"][1], signature.toStdString());
     EXPECT_EQ(http->requests()[0].headers.last().second, session.toUtf8());
+}
+
+// The log keeps the first characters of a reply's masked text; a long reply is written only that far,
+// and the line is the one the whole masked text would give, cut: no secret shows, whole or in part.
+TEST_F(CallTest, ALongReplyIsLoggedAsItsMaskedTextCutWithNoSecretShownOrHalfShown) {
+    const QString device = QStringLiteral("device-8c1f2a9e4b7d");
+    const QString session = QStringLiteral("session-77aa41d09c3e");
+    Model::setDeviceId(device);
+    signIn(session);
+    const std::string secret = device.toStdString();
+    std::vector<Json> replies;
+    // The device id straddling the kept length at every split, as a value of its own and inside a
+    // string far longer than the line.
+    for (int shift = -30; shift <= 4; ++shift) {
+        const std::string pad(static_cast<std::size_t>(1960 + shift), 'p');
+        replies.push_back({{"_returnCode", 0}, {"result", {{"pad", pad}, {"id", secret}, {"more", "x"}}}});
+        replies.push_back({{"_returnCode", 0}, {"result", {{"note", pad + secret + std::string(100000, 'q')}}}});
+    }
+    // Secrets past the kept length: a secret member, the session in a text, and many values.
+    Json many = Json::array();
+    for (int i = 0; i < 5000; ++i) many.push_back({{"id", i}, {"é", "ü"}});
+    replies.push_back(
+        {{"_returnCode", 0},
+         {"result", {{"list", many}, {"sessionId", "fresh-session-4d1c9a"}, {"t", session.toStdString()}}}});
+    replies.push_back({{"_returnCode", 0}, {"result", {{"short", secret}, {"receipt", "r-0123456789"}}}});
+
+    for (const Json& body : replies) {
+        serve([body](const Json&, const HttpRequest&) { return reply(body); });
+        LogCapture capture;
+        ASSERT_EQ(call(QStringLiteral("ProfileService"), QStringLiteral("getProfile")).results, 1);
+        const QString whole = toQString(SecretMask({session}).json(body).dump());
+        const QString expected = whole.size() > LegacyServiceCall::LoggedReplyLength
+                                     ? whole.left(LegacyServiceCall::LoggedReplyLength) +
+                                           QStringLiteral("... (%1 bytes)").arg(reply(body).body.size())
+                                     : whole;
+        const QString lines = capture.lines.join(u'\n');
+        EXPECT_TRUE(lines.contains(expected)) << lines.left(300).toStdString();
+        for (const QString& shown :
+             {device.left(8), session.left(10), QStringLiteral("fresh-session"), QStringLiteral("r-0123456789")})
+            EXPECT_FALSE(lines.contains(shown)) << lines.toStdString().substr(0, 300);
+    }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void AbstractBatchedServiceCommand::dispatchResultEvent(const QString& type, con
         const auto found = subReply->find("result");
         if (found != subReply->end()) result = *found;
     }
-    dispatch(std::make_shared<ServiceResultEvent>(type, result));
+    dispatch(std::make_shared<ServiceResultEvent>(type, std::move(result)));
 }
 
 }  // namespace caldmere

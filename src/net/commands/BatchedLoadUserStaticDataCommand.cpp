@@ -62,8 +62,8 @@ void BatchedLoadUserStaticDataCommand::onBatchResult(const Json& reply, const Js
 
     if (const Json* messages = accepted(subReply(results, MESSAGES))) {
         // The first load of the login is marked, so that only it may open the inbox.
-        const Json data{{"firstCall", true}, {"result", (*messages)["result"]}};
-        dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::MESSAGES_LOADED, data));
+        Json data{{"firstCall", true}, {"result", messages->at("result")}};
+        dispatch(std::make_shared<ServiceResultEvent>(ServiceResultEvent::MESSAGES_LOADED, std::move(data)));
     }
 
     dispatchResultEvent(ServiceResultEvent::GIFTS_LOADED, accepted(subReply(results, GIFTS)));

@@ -23,15 +23,16 @@ void GetMessagesServiceCommand::onResult(const Json& reply) {
 void ProcessGetMessagesResultCommand::execute() {
     AbstractServiceResultCommand::execute();
     const Json* payload = std::any_cast<Json>(&data());
-    Json list;
+    // The list is read where the event holds it: a long inbox is not copied.
+    static const Json none;
+    const Json* found = payload;
     bool firstCall = false;
     if (payload && payload->is_object()) {
         const Json* flag = jsonread::present(*payload, "firstCall");
         firstCall = flag && loose::toBoolean(*flag);
-        if (const Json* result = jsonread::present(*payload, "result")) list = *result;
-    } else if (payload) {
-        list = *payload;
+        found = jsonread::present(*payload, "result");
     }
+    const Json& list = found ? *found : none;
     auto inbox = friendsModel->inboxMessages();
     const qint32 before = inbox->length();
     inbox->removeAll();
