@@ -11,6 +11,7 @@
 #include "features/profile/views/FriendsAccountTabComponent.h"
 #include "features/profile/views/FriendsAchievementTabComponent.h"
 #include "features/profile/views/FriendsProfileComponent.h"
+#include "support/Finger.h"
 #include "ui/MainViewManager.h"
 
 using namespace caldmere;
@@ -125,15 +126,37 @@ TEST(FriendsAchievementTab, SetsTheFriendsAchievementsBesideThePlayersOverThePla
     robin.expectNoProblems();
 }
 
+// On the phone a friend's profile is laid out as the player's own: every caption reads at 12 px or
+// more and every button is a finger high, in each language.
+class PhoneFriendsProfile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PhoneFriendsProfile, BothTabsHaveCaptionsOfTwelvePixelsAndButtonsOfForty) {
+    FriendsProfileTabs robin(FormFactor::Phone);
+    robin.driver.useLocale(QString::fromLatin1(GetParam()));
+    auto* profile = robin.open();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(profile->isAllDataLoaded());
+    expectReadableAndPressable(profile, "account");
+    robin.driver.tap(QStringLiteral("achievementTabButton"));
+    robin.driver.advance(800);
+    ASSERT_NE(robin.achievements(), nullptr);
+    EXPECT_TRUE(robin.achievements()->isVisible());
+    expectReadableAndPressable(profile, "achievements");
+    robin.expectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PhoneFriendsProfile, ::testing::Values("en_US", "fr_FR", "ru_RU", "es_ES", "pt_BR"),
+                         [](const auto& info) { return std::string(info.param); });
+
 class ShotsFriendsProfileTabs : public ::testing::TestWithParam<FormFactor> {};
 
 TEST_P(ShotsFriendsProfileTabs, TheFriendsAccountAndAchievements) {
     FriendsProfileTabs robin(GetParam());
     ASSERT_NE(robin.open(), nullptr);
-    robin.driver.shot(QStringLiteral("friend-profile-account"));
+    robin.driver.shotInLanguages(QStringLiteral("friend-profile-account"));
     robin.driver.tap(QStringLiteral("achievementTabButton"));
     robin.driver.advance(800);
-    robin.driver.shot(QStringLiteral("friend-profile-achievements"));
+    robin.driver.shotInLanguages(QStringLiteral("friend-profile-achievements"));
     robin.expectNoProblems();
 }
 

@@ -281,4 +281,53 @@ TEST(ShotsWinnersPanel, ItsPanelEndsUnderItsLastLine) {
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
+// Before the round's first bingo the tablet's quiet line reads within a point of the rows' names
+// that will replace it, never shrunk, on two lines where the language needs them, and the panel
+// grows to hold it.
+TEST(ShotsWinnersPanel, TheQuietLineReadsAtTheRowsSizeInEveryLanguage) {
+    Driver driver(FormFactor::Tablet);
+    driver.start();
+    Panels panels(driver);
+    driver.advance(200);
+    QQuickItem* quiet = panels.winners->part(QStringLiteral("winnersEmpty"));
+    ASSERT_NE(quiet, nullptr);
+    QList<QQuickItem*> found;
+    collect(quiet, QStringLiteral("winnersEmptyLabel"), found);
+    auto* line = found.isEmpty() ? nullptr : qobject_cast<PaintedLabel*>(found.front());
+    ASSERT_NE(line, nullptr);
+    QQuickItem* background = panels.winners->part(QStringLiteral("background"));
+    QQuickItem* lines = panels.winners->part(QStringLiteral("lines"));
+    ASSERT_TRUE(background && lines);
+
+    // A row's name at its own size, as the first winner's row draws it.
+    panels.bingo(person("1", "Mina"));
+    driver.advance(200);
+    QList<QQuickItem*> names;
+    collect(panels.winners, QStringLiteral("playerNickNameLabel"), names);
+    auto* name = names.isEmpty() ? nullptr : qobject_cast<PaintedLabel*>(names.front());
+    ASSERT_NE(name, nullptr);
+    const double rowSize = name->fontSize() * name->mapRectToScene(QRectF(0, 0, 1, 1)).height();
+    panels.winners->onClear();
+    driver.advance(200);
+    ASSERT_TRUE(quiet->isVisible());
+
+    for (const QString& locale : gameLocales()) {
+        SCOPED_TRACE(locale.toStdString());
+        driver.switchLanguage(locale, QStringLiteral("the quiet line"));
+        driver.advance(200);
+        const std::string said = '"' + line->shownText().toStdString() + '"';
+        EXPECT_GE(shownPixelSize(line), rowSize - 1.01) << said;
+        EXPECT_EQ(line->shownFontSize(), line->fontSize()) << said << " shrinks";
+        const QRectF ink = inkOf(line);
+        ASSERT_FALSE(ink.isEmpty()) << said;
+        EXPECT_TRUE(onScreen(quiet).contains(ink)) << said << " runs out of its box";
+        EXPECT_LE(bottomOf(quiet), bottomOf(background)) << said;
+        EXPECT_GE(bottomOf(background), lastLineOf(lines)) << said;
+        if (locale == QStringLiteral("fr_FR") || locale == QStringLiteral("ru_RU"))
+            driver.shot(QStringLiteral("winners-none-") + locale);
+    }
+    driver.switchLanguage(QStringLiteral("en_US"), QStringLiteral("the quiet line"));
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
 }  // namespace

@@ -2,15 +2,16 @@ import QtQuick
 import Caldmere
 
 // One balance of a friend's account tab: the currency's picture, its caption and the amount in a
-// capsule; a readout, nothing to buy.
+// capsule; a readout, nothing to buy. On phones, where the tab is shown smaller, the caption is larger.
 FriendsAccountCurrencyButton {
     id: balance
     property string symbol
     property string caption
+    property bool phone: false
     width: 250; height: 56
 
     Box {
-        x: 30; y: 10
+        x: 30; y: balance.phone ? 12 : 10
         width: parent.width - 30; height: 40
         radius: 20
         color: Theme.panelEdge
@@ -33,17 +34,17 @@ FriendsAccountCurrencyButton {
     }
     OutlinedLabel {
         objectName: "captionLabel"
-        x: 58; y: 0
-        width: 120; height: 14
+        x: 58; y: balance.phone ? -6 : 0
+        width: balance.phone ? 140 : 120; height: balance.phone ? 19 : 14
         fit: true
-        fontSize: 12
+        fontSize: balance.phone ? 17 : 12
         outlineWidth: 1
         color: Theme.gold
         text: balance.caption
     }
     OutlinedLabel {
         objectName: "currencyLabel"
-        x: 58; y: 15
+        x: 58; y: balance.phone ? 17 : 15
         width: parent.width - 72; height: 30
         fit: true
         fontSize: 22

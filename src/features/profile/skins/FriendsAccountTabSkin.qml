@@ -3,11 +3,13 @@ import Caldmere
 
 // A friend's account tab: the friend's picture and figures on the left, the four balances as plain
 // readouts on the right, the nine power-ups on their tray below and the three power-up gifts beside
-// them, usable while the friend can be gifted.
+// them, usable while the friend can be gifted. The phone's tab is shorter and shown smaller, laid
+// out as the player's own: larger captions, a tighter column of balances and gifts a thumb can hit.
 Item {
     id: tabSkin
     property var hostComponent
     readonly property var host: hostComponent
+    readonly property bool phone: host ? host.isPhone : false
     implicitWidth: 772; implicitHeight: 480
 
     // The player.
@@ -37,11 +39,11 @@ Item {
         outlineWidth: 2.5
         text: tabSkin.host ? tabSkin.host.name : ""
     }
-    Grid {
-        x: 128; y: 56
-        columns: 2
-        columnSpacing: 10
-        rowSpacing: 2
+    // Level and bingos side by side, the daily token bonus beneath them (across the whole width on
+    // the phone, so its long caption keeps a readable size).
+    Item {
+        x: 128; y: tabSkin.phone ? 52 : 56
+        width: 330; height: 86
         Repeater {
             model: [
                 { caption: "account_level", value: tabSkin.host ? tabSkin.host.level : 0, name: "levelLabel" },
@@ -49,18 +51,21 @@ Item {
                 { caption: "account_daily_rate", value: tabSkin.host ? tabSkin.host.dailyTokenBonusRate : 0, name: "dailyRateLabel" }
             ]
             Item {
-                width: 160; height: 40
+                x: index === 1 ? 170 : 0
+                y: index === 2 ? (tabSkin.phone ? 48 : 42) : 0
+                width: index === 2 && tabSkin.phone ? 330 : 160; height: 40
                 OutlinedLabel {
-                    width: parent.width; height: 16
+                    width: parent.width; height: tabSkin.phone ? 21 : 16
                     fit: true
-                    fontSize: 13
-                    outlineWidth: 1
+                    minimumFontSize: tabSkin.phone ? 16 : 8
+                    fontSize: tabSkin.phone ? 18 : 13
+                    outlineWidth: tabSkin.phone ? 1.5 : 1
                     color: Theme.gold
                     text: qsTranslate("profile", modelData.caption)
                 }
                 OutlinedLabel {
                     objectName: modelData.name
-                    y: 16
+                    y: tabSkin.phone ? 20 : 16
                     width: parent.width; height: 24
                     fit: true
                     fontSize: 20
@@ -73,25 +78,29 @@ Item {
 
     // The balances.
     Column {
-        x: parent.width - 266; y: 6
-        spacing: 2
+        x: parent.width - 266; y: tabSkin.phone ? 4 : 6
+        spacing: tabSkin.phone ? 0 : 2
         FriendsAccountBalance {
             objectName: "coinCurrencyButton"
+            phone: tabSkin.phone
             symbol: "BCoinsIcon"
             caption: qsTranslate("profile", "account_coins")
         }
         FriendsAccountBalance {
             objectName: "tokenCurrencyButton"
+            phone: tabSkin.phone
             symbol: "BTokensIcon"
             caption: qsTranslate("profile", "account_tokens")
         }
         FriendsAccountBalance {
             objectName: "keyCurrencyButton"
+            phone: tabSkin.phone
             symbol: "BKeysIcon"
             caption: qsTranslate("profile", "account_keys")
         }
         FriendsAccountBalance {
             objectName: "powerupCurrencyButton"
+            phone: tabSkin.phone
             symbol: "BPowerupsIcon"
             caption: qsTranslate("profile", "account_powerups")
         }
@@ -100,7 +109,7 @@ Item {
     // The power-ups.
     OutlinedLabel {
         objectName: "powerupsTitleLabel"
-        x: 20; y: 238
+        x: 20; y: tabSkin.phone ? 150 : 238
         width: 300; height: 26
         fit: true
         fontSize: 20
@@ -110,14 +119,14 @@ Item {
     }
     SymbolVisualElement {
         objectName: "powerupsBackground"
-        x: 14; y: 268
-        width: 520; height: 200
+        x: 14; y: tabSkin.phone ? 180 : 268
+        width: tabSkin.phone ? 480 : 520; height: 200
         linkageName: "BPowerupsBgProfile"
     }
     Grid {
-        x: 30; y: 280
+        x: 30; y: tabSkin.phone ? 192 : 280
         columns: 5
-        columnSpacing: 26
+        columnSpacing: tabSkin.phone ? 18 : 26
         rowSpacing: 18
         Repeater {
             model: [
@@ -143,17 +152,17 @@ Item {
     // The gifts: one power-up each, sent to the friend through the gift dialog.
     OutlinedLabel {
         objectName: "giftTitleLabel"
-        x: parent.width - 220; y: 246
+        x: parent.width - 220; y: tabSkin.phone ? 230 : 246
         width: 200; height: 22
         fit: true
-        fontSize: 17
+        fontSize: tabSkin.phone ? 18 : 17
         outlineWidth: 1.5
         color: Theme.gold
         text: qsTranslate("profile", "account_gift_title")
     }
     Column {
-        x: parent.width - 240; y: 274
-        spacing: 10
+        x: parent.width - 240; y: tabSkin.phone ? 250 : 274
+        spacing: tabSkin.phone ? 3 : 10
         Repeater {
             model: [
                 { name: "giftSingleButton", type: "1010", caption: "account_gift_single" },
@@ -161,7 +170,7 @@ Item {
                 { name: "giftChestButton", type: "1014", caption: "account_gift_chest" }
             ]
             Item {
-                width: 220; height: 56
+                width: 220; height: tabSkin.phone ? 54 : 56
                 // The gift's own power-up, drawn at its tray size and shrunk beside the button.
                 PowerUpIR {
                     x: 0; y: 2
@@ -173,8 +182,8 @@ Item {
                 }
                 LabelButton {
                     objectName: modelData.name
-                    x: 58; y: 3
-                    width: 162; height: 50
+                    x: 58; y: tabSkin.phone ? 1 : 3
+                    width: 162; height: tabSkin.phone ? 52 : 50
                     buttonStyle: "primary"
                     enabled: tabSkin.host ? tabSkin.host.canGift : false
                     label: qsTranslate("profile", modelData.caption)

@@ -7,6 +7,8 @@ Item {
     id: skin
     property var hostComponent
     readonly property var host: hostComponent
+    // Phones show the profile smaller: no caption shrinks below a readable size there.
+    readonly property bool phone: host ? host.isPhone : false
     implicitWidth: 728; implicitHeight: 65
 
     SymbolVisualElement {
@@ -20,6 +22,7 @@ Item {
         x: 16; y: 5
         width: parent.width - 200; height: 24
         fit: true
+        minimumFontSize: skin.phone ? 15 : 8
         fontSize: 19
         outlineWidth: 2
         color: Theme.gold
@@ -30,7 +33,8 @@ Item {
         x: 16; y: 30
         width: parent.width - 200; height: 24
         fit: true
-        fontSize: 15
+        minimumFontSize: skin.phone ? 15 : 8
+        fontSize: skin.phone ? 17 : 15
         outlineWidth: 1.5
         text: skin.host ? skin.host.body : ""
     }

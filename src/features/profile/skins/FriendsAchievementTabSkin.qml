@@ -3,14 +3,19 @@ import Caldmere
 
 // A friend's achievements tab: the friend's picture, name and owned count against the player's
 // picture and count, then every achievement of the friend's list in a scrolling list of fixed rows
-// with a slim scroll bar at the side.
+// with a slim scroll bar at the side. On phones, where the tab is shown smaller, the captions are
+// larger.
 Item {
     id: tabSkin
     property var hostComponent
     readonly property var host: hostComponent
+    readonly property bool phone: host ? host.isPhone : false
     implicitWidth: 772; implicitHeight: 480
 
-    // The friend, on the left.
+    // The friend, on the left. The phone's tiles are wider, so that the level under the face keeps
+    // a readable size in every language.
+    readonly property int tileWidth: phone ? 92 : 76
+    readonly property int besideTile: 34 + tileWidth
     Panel {
         x: 14; y: 4
         width: 360; height: 104
@@ -19,30 +24,31 @@ Item {
     FriendsDockItemRenderer {
         objectName: "friendInfoElement"
         x: 24; y: 10
-        width: 76; height: 92
+        width: tabSkin.tileWidth; height: 92
         enabled: false
     }
     OutlinedLabel {
         objectName: "friendNameLabel"
-        x: 110; y: 16
-        width: 254; height: 32
+        x: tabSkin.besideTile; y: 16
+        width: 364 - tabSkin.besideTile; height: 32
         fit: true
         fontSize: 24
         outlineWidth: 2.5
         text: tabSkin.host ? tabSkin.host.friendName : ""
     }
     OutlinedLabel {
-        x: 110; y: 52
-        width: 150; height: 18
+        x: tabSkin.besideTile; y: 52
+        width: 150; height: tabSkin.phone ? 20 : 18
         fit: true
-        fontSize: 14
+        minimumFontSize: tabSkin.phone ? 15 : 8
+        fontSize: tabSkin.phone ? 17 : 14
         outlineWidth: 1
         color: Theme.gold
         text: qsTranslate("profile", "friends_achievements_theirs")
     }
     Pill {
         objectName: "friendAchievementTallyLabel"
-        x: 110; y: 70
+        x: tabSkin.besideTile; y: 70
         width: 130; height: 30
         text: tabSkin.host ? tabSkin.host.friendTally : "0/0"
     }
@@ -55,14 +61,14 @@ Item {
     }
     FriendsDockItemRenderer {
         objectName: "myInfoElement"
-        x: parent.width - 100; y: 10
-        width: 76; height: 92
+        x: parent.width - 24 - tabSkin.tileWidth; y: 10
+        width: tabSkin.tileWidth; height: 92
         enabled: false
     }
     OutlinedLabel {
         objectName: "myNameLabel"
         x: parent.width - 364; y: 16
-        width: 254; height: 32
+        width: 364 - tabSkin.besideTile; height: 32
         fit: true
         fontSize: 24
         outlineWidth: 2.5
@@ -71,10 +77,11 @@ Item {
         text: qsTranslate("profile", "friends_achievements_me")
     }
     OutlinedLabel {
-        x: parent.width - 260; y: 52
-        width: 150; height: 18
+        x: parent.width - tabSkin.besideTile - 150; y: 52
+        width: 150; height: tabSkin.phone ? 20 : 18
         fit: true
-        fontSize: 14
+        minimumFontSize: tabSkin.phone ? 15 : 8
+        fontSize: tabSkin.phone ? 17 : 14
         outlineWidth: 1
         horizontalAlignment: Text.AlignRight
         color: Theme.gold
@@ -82,7 +89,7 @@ Item {
     }
     Pill {
         objectName: "myAchievementTallyLabel"
-        x: parent.width - 240; y: 70
+        x: parent.width - tabSkin.besideTile - 130; y: 70
         width: 130; height: 30
         text: tabSkin.host ? tabSkin.host.myTally : "0/0"
     }
@@ -90,18 +97,20 @@ Item {
     // The column heads over the two pictures of each row.
     OutlinedLabel {
         x: parent.width - 196; y: 112
-        width: 66; height: 18
+        width: 66; height: tabSkin.phone ? 20 : 18
         fit: true
-        fontSize: 13
+        minimumFontSize: tabSkin.phone ? 15 : 8
+        fontSize: tabSkin.phone ? 16 : 13
         outlineWidth: 1
         horizontalAlignment: Text.AlignHCenter
         text: qsTranslate("profile", "friends_achievements_column_theirs")
     }
     OutlinedLabel {
         x: parent.width - 116; y: 112
-        width: 66; height: 18
+        width: 66; height: tabSkin.phone ? 20 : 18
         fit: true
-        fontSize: 13
+        minimumFontSize: tabSkin.phone ? 15 : 8
+        fontSize: tabSkin.phone ? 16 : 13
         outlineWidth: 1
         horizontalAlignment: Text.AlignHCenter
         text: qsTranslate("profile", "friends_achievements_column_mine")

@@ -1,8 +1,8 @@
 import QtQuick
 import Caldmere
 
-// A friend's profile on phones: the tablet's pages shrunk into the shorter frame, larger tab
-// buttons and the standard close button.
+// A friend's profile on phones: shorter, with pages laid out for it as the player's own, larger tab
+// buttons for the scaled-down screen and the standard close button.
 Item {
     id: view
     property var hostComponent
@@ -16,13 +16,11 @@ Item {
             anchors.fill: parent
             linkageName: "BProfileBackground"
         }
+        // The pages at their own size: each tab lays itself out for the phone's shorter frame.
         FriendsProfilePages {
             objectName: "tabPages"
-            readonly property real fit: (view.implicitHeight - 80) / 480
-            x: 14 + (772 - 772 * fit) / 2; y: 66
-            width: 772; height: 480
-            scale: fit
-            transformOrigin: Item.TopLeft
+            x: 14; y: 66
+            width: 772; height: view.implicitHeight - 80
         }
         OutlinedLabel {
             objectName: "loadingLabel"
@@ -41,12 +39,12 @@ Item {
             x: 16; y: 12
             profile: view.hostComponent
             buttonWidth: 180
-            buttonHeight: 48
+            buttonHeight: 50
         }
         ClosePopupButton {
             objectName: "closeButton"
-            x: parent.width - width - 10; y: 10
-            width: 48; height: 48
+            x: parent.width - width - 10; y: 8
+            width: 50; height: 50
             onUiClick: view.hostComponent.closeClick()
         }
     }

@@ -31,10 +31,12 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: qsTranslate("game", "winner_list_title")
         }
-        // Before the round's first bingo: a quiet line where the rows will come.
+        // Before the round's first bingo: a quiet line where the rows will come, a point under the
+        // rows' names (the size the chat beside it keeps) and on two lines where the language needs
+        // them rather than smaller.
         Item {
             objectName: "winnersEmpty"
-            width: parent.width; height: 40
+            width: parent.width; height: Math.max(40, emptyLine.implicitHeight + 12)
             visible: skin.hostComponent ? skin.hostComponent.winnerCount === 0 : true
             Box {
                 anchors.fill: parent
@@ -43,6 +45,8 @@ Item {
                 border.color: Qt.rgba(0.44, 0.61, 0.94, 0.45); border.width: 1
             }
             OutlinedLabel {
+                id: emptyLine
+                objectName: "winnersEmptyLabel"
                 anchors.fill: parent
                 anchors.margins: 6
                 fit: true
