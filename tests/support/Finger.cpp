@@ -20,17 +20,22 @@ double shownPixelSize(const QQuickItem* item) {
     return label->shownFontSize() * item->mapRectToScene(QRectF(0, 0, 1, 1)).height();
 }
 
-QRectF inkOf(PaintedLabel* label) {
-    const QImage picture = label->render(1.0);
+QRect inkBounds(const QImage& picture, int alphaAbove) {
     int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            if (qAlpha(picture.pixel(x, y)) > 24) {
+            if (qAlpha(picture.pixel(x, y)) > alphaAbove) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
     if (right < 0) return {};
-    return label->mapRectToScene(QRectF(left, top, right - left + 1, bottom - top + 1));
+    return QRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+QRectF inkOf(PaintedLabel* label) {
+    const QRect ink = inkBounds(label->render(1.0), 24);
+    if (ink.isEmpty()) return {};
+    return label->mapRectToScene(QRectF(ink));
 }
 
 namespace {

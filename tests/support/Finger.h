@@ -2,6 +2,8 @@
 // The phone's floor as a player meets it: a caption is 12 px or more and a button 40 units or more
 // on the screen, whatever scale the parts above it apply.
 
+#include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -21,6 +23,9 @@ class Driver;
 QRectF onScreen(const QQuickItem* item);
 // The size in pixels at which the label draws its text on the screen.
 double shownPixelSize(const QQuickItem* label);
+// The smallest rectangle holding every pixel of the picture more opaque than the alpha given; empty
+// when there is none.
+QRect inkBounds(const QImage& picture, int alphaAbove);
 // Where a label draws on the screen: the box around its painted pixels (empty when it paints none).
 QRectF inkOf(PaintedLabel* label);
 // Walks what ITEM shows: every caption at 12 px or more and drawn whole, and every enabled part named

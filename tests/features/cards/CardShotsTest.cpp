@@ -25,6 +25,14 @@ void press(GameView& game, int card, qint32 number) {
     if (cell) game.slot(card + 1)->onCardNumberClick(cell);
 }
 
+// Four cards dealt in a room the player has just joined.
+void dealFourCards(GameView& game, const Json& extra) {
+    game.post(BGameEvent::CONNECTED_TO_ROOM);
+    game.state(BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS);
+    game.bus().dispatchNew<AMQPEvent>(AMQPEvent::USER_RECEIVED_CARDS,
+                                      dealOf(4, QStringLiteral("r1"), Json::array(), extra));
+}
+
 TEST_P(ShotsCards, OneCard) {
     GameView game(GetParam());
     game.post(BGameEvent::CONNECTED_TO_ROOM);
@@ -43,10 +51,7 @@ TEST_P(ShotsCards, OneCard) {
 
 TEST_P(ShotsCards, FourCards) {
     GameView game(GetParam());
-    game.post(BGameEvent::CONNECTED_TO_ROOM);
-    game.state(BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS);
-    game.bus().dispatchNew<AMQPEvent>(AMQPEvent::USER_RECEIVED_CARDS,
-                                      dealOf(4, QStringLiteral("r1"), Json::array(), {{"treasureNumbers", {48}}}));
+    dealFourCards(game, {{"treasureNumbers", {48}}});
     game.driver.advance(100);
     for (qint32 number : {5, 9, 23, 30, 41, 62, 24, 44}) game.call(number);
     for (int card = 0; card < 4; ++card)
@@ -178,10 +183,7 @@ TEST_P(ShotsCards, TheBuyHintsArrowsPointAtTheFirstBuyButton) {
 // card: nothing of it under the card grid.
 TEST_P(ShotsCards, TheFixCardsButtonStaysClearOfTheCards) {
     GameView game(GetParam());
-    game.post(BGameEvent::CONNECTED_TO_ROOM);
-    game.state(BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS);
-    game.bus().dispatchNew<AMQPEvent>(AMQPEvent::USER_RECEIVED_CARDS,
-                                      dealOf(4, QStringLiteral("r1"), Json::array(), Json::object()));
+    dealFourCards(game, Json::object());
     for (const QString& locale : gameLocales()) {
         SCOPED_TRACE(locale.toStdString());
         game.driver.useLocale(locale);

@@ -255,6 +255,11 @@ TEST(ShotsTournamentPanel, ItsPanelEndsUnderItsLastLine) {
     EXPECT_GE(bottomOf(background), lastLine()) << "running, three rows";
 }
 
+// The tablet winner list's panel and the column of its lines.
+std::pair<QQuickItem*, QQuickItem*> winnerListParts(Panels& panels) {
+    return {panels.winners->part(QStringLiteral("background")), panels.winners->part(QStringLiteral("lines"))};
+}
+
 // The tablet's winner list ends under its last line too: under the quiet line before the round's
 // first bingo, under the last winner after; a list longer than its place scrolls inside it.
 TEST(ShotsWinnersPanel, ItsPanelEndsUnderItsLastLine) {
@@ -262,8 +267,7 @@ TEST(ShotsWinnersPanel, ItsPanelEndsUnderItsLastLine) {
     driver.start();
     Panels panels(driver);
     driver.advance(200);
-    QQuickItem* background = panels.winners->part(QStringLiteral("background"));
-    QQuickItem* lines = panels.winners->part(QStringLiteral("lines"));
+    const auto [background, lines] = winnerListParts(panels);
     ASSERT_TRUE(background && lines);
     const auto lastLine = [&] { return lastLineOf(lines); };
     EXPECT_LE(bottomOf(background), lastLine() + 12) << "no bingos yet";
@@ -295,8 +299,7 @@ TEST(ShotsWinnersPanel, TheQuietLineReadsAtTheRowsSizeInEveryLanguage) {
     collect(quiet, QStringLiteral("winnersEmptyLabel"), found);
     auto* line = found.isEmpty() ? nullptr : qobject_cast<PaintedLabel*>(found.front());
     ASSERT_NE(line, nullptr);
-    QQuickItem* background = panels.winners->part(QStringLiteral("background"));
-    QQuickItem* lines = panels.winners->part(QStringLiteral("lines"));
+    const auto [background, lines] = winnerListParts(panels);
     ASSERT_TRUE(background && lines);
 
     // A row's name at its own size, as the first winner's row draws it.

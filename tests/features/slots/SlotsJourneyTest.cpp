@@ -494,15 +494,9 @@ QRectF inkOnScreen(GpuText* text) {
         painter.scale(2, 2);
         text->paint(&painter);
     }
-    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qAlpha(picture.pixel(x, y)) > 64) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    if (right < 0) return {};
-    return text->mapRectToScene(QRectF(left / 2.0, top / 2.0, (right - left + 1) / 2.0, (bottom - top + 1) / 2.0));
+    const QRect ink = inkBounds(picture, 64);
+    if (ink.isEmpty()) return {};
+    return text->mapRectToScene(QRectF(ink.x() / 2.0, ink.y() / 2.0, ink.width() / 2.0, ink.height() / 2.0));
 }
 
 // The free-spin count stands inside the cabinet's marquee, between the rims of its capsule, through
