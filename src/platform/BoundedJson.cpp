@@ -1,5 +1,10 @@
 #include "platform/BoundedJson.h"
 
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 namespace caldmere {
 
 QString BoundedJson::refusal(QByteArrayView text, Limits limits) {
@@ -68,13 +73,111 @@ qsizetype BoundedJson::valuesOf(QByteArrayView text, qsizetype limit) {
     return values;
 }
 
+namespace {
+// Builds the value as the parser's own reader does (members in the order written; a repeated name
+// keeps its first place and its last value), but finds a wide object's members by their names
+// instead of looking through all those before: the ordered object's own look-up made one object of
+// 100,000 members cost the square of that.
+class DomBuilder {
+public:
+    using Value = BoundedJson::Value;
+    using String = Value::string_t;
+
+    explicit DomBuilder(Value& root) : root_(root) {}
+
+    bool null() { return add(nullptr); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(Value::number_integer_t value) { return add(value); }
+    bool number_unsigned(Value::number_unsigned_t value) { return add(value); }
+    bool number_float(Value::number_float_t value, const String&) { return add(value); }
+    bool string(String& value) { return add(std::move(value)); }
+    bool binary(Value::binary_t& value) { return add(std::move(value)); }
+    bool start_object(std::size_t) {
+        open_.push_back({place(Value::value_t::object), {}, 0});
+        return true;
+    }
+    bool key(String& name) {
+        Open& object = open_.back();
+        auto& members = *object.value->get_ptr<Value::object_t*>();
+        std::size_t at = members.size();
+        if (!object.names.empty()) {
+            if (const auto found = object.names.find(name); found != object.names.end()) at = found->second;
+        } else {
+            const auto same =
+                std::find_if(members.begin(), members.end(), [&](const auto& member) { return member.first == name; });
+            at = static_cast<std::size_t>(same - members.begin());
+        }
+        if (at == members.size()) {
+            members.emplace_back(name, nullptr);
+            if (!object.names.empty()) {
+                object.names.emplace(std::move(name), at);
+            } else if (members.size() > NamedFrom) {
+                for (std::size_t i = 0; i < members.size(); ++i) object.names.emplace(members.begin()[i].first, i);
+            }
+        }
+        object.member = at;
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) {
+        open_.push_back({place(Value::value_t::array), {}, 0});
+        return true;
+    }
+    bool end_array() { return close(); }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception&) {
+        return false;
+    }
+
+private:
+    // Past this many members an object's names are kept in a table.
+    static constexpr std::size_t NamedFrom = 16;
+
+    struct Open {
+        Value* value;
+        std::unordered_map<String, std::size_t> names;
+        std::size_t member;  // in an object: the place of the member whose value comes next
+    };
+
+    template <typename T>
+    Value* place(T&& value) {
+        if (open_.empty()) {
+            root_ = Value(std::forward<T>(value));
+            return &root_;
+        }
+        Open& parent = open_.back();
+        if (parent.value->is_array()) {
+            auto& entries = *parent.value->get_ptr<Value::array_t*>();
+            entries.emplace_back(std::forward<T>(value));
+            return &entries.back();
+        }
+        Value& member = parent.value->get_ptr<Value::object_t*>()->begin()[parent.member].second;
+        member = Value(std::forward<T>(value));
+        return &member;
+    }
+    template <typename T>
+    bool add(T&& value) {
+        place(std::forward<T>(value));
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Value& root_;
+    std::vector<Open> open_;
+};
+}  // namespace
+
 std::optional<BoundedJson::Value> BoundedJson::parse(QByteArrayView text, QString* why, Limits limits) {
     if (const QString refused = refusal(text, limits); !refused.isEmpty()) {
         tell(why, refused);
         return std::nullopt;
     }
-    Value value = Value::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded()) {
+    Value value;
+    DomBuilder builder(value);
+    if (!Value::sax_parse(text.begin(), text.end(), &builder)) {
         tell(why, QStringLiteral("not JSON"));
         return std::nullopt;
     }
