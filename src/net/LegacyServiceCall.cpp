@@ -54,8 +54,9 @@ std::vector<Json> LegacyServiceCall::notificationsOf(const Json& reply) {
 }
 
 QString LegacyServiceCall::loggedReply(const QByteArray& body, const std::optional<Json>& parsed) const {
-    // Broken text is cut before it is masked, so that a huge reply costs no more than a short one; the
-    // margin is longer than any secret, so none survives the final cut half unmasked.
+    // Broken text is cut before it is masked, so that a huge reply costs no more than a short one. The cut
+    // is in bytes: it keeps the line's characters at the three bytes a character can take and a margin
+    // longer than any secret, so none survives the final cut half unmasked.
     // A reply over the reader's bounds is named by them alone.
     if (!parsed) {
         if (const QString refused = BoundedJson::refusal(body, replyLimits(body.size())); !refused.isEmpty())
@@ -64,7 +65,7 @@ QString LegacyServiceCall::loggedReply(const QByteArray& body, const std::option
     // A parsed reply is written masked only as far as the line keeps it.
     bool cut = false;
     QString text = parsed ? mask_.jsonText(*parsed, LoggedReplyLength, &cut)
-                          : mask_.text(QString::fromUtf8(body.left(LoggedReplyLength + 4096)));
+                          : mask_.text(QString::fromUtf8(body.left(3 * LoggedReplyLength + 4096)));
     if (cut || text.size() > LoggedReplyLength)
         text = text.left(LoggedReplyLength) + QStringLiteral("... (%1 bytes)").arg(body.size());
     return text;

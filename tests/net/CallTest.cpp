@@ -374,4 +374,20 @@ TEST_F(CallTest, ALongReplyIsLoggedAsItsMaskedTextCutWithNoSecretShownOrHalfShow
     }
 }
 
+// Broken text is cut in bytes before it is masked: the cut must keep the whole line's characters and
+// any secret reaching past them however many bytes each character takes.
+TEST_F(CallTest, ABrokenReplyOfWideCharactersShowsNoPartOfALongSecret) {
+    QString session = QStringLiteral("token-");
+    for (int i = 0; session.size() < 200; ++i) session += QString::number(i * 7919 % 1000);
+    signIn(session);
+    for (int before : {1950, 1980, 1992}) {
+        LogCapture capture;
+        const QByteArray body = QString(before, QChar(0x20AC)).toUtf8() + session.toUtf8() + "{broken";
+        EXPECT_EQ(answered(text(body)).faults, 1);
+        const QString lines = capture.lines.join(u'\n');
+        EXPECT_TRUE(lines.contains(QString(before, QChar(0x20AC)))) << before;
+        EXPECT_FALSE(lines.contains(session.left(8))) << before;
+    }
+}
+
 }  // namespace
