@@ -53,7 +53,7 @@ Clip {
                         text: index + 1
                         color: Theme.white
                         fontFamily: "MikadoUltra"
-                        fontSize: 11
+                        fontSize: 14
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

@@ -453,6 +453,30 @@ TEST_P(ShotsRoom, TheChatsSendButtonReadsAtTheChatsSize) {
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 
+// The tablet room's board of called numbers: its 75 numbers read at the size of the board the look
+// draws, 12 to 13 px, each inside its own square (the phone room has no board).
+TEST_P(ShotsRoom, TheBoardsNumbersReadAtTheLooksSize) {
+    if (phone()) GTEST_SKIP() << "the phone room has no board";
+    Room room(GetParam());
+    ASSERT_NE(enter(room), nullptr);
+    auto* board = part<QQuickItem>(room, QStringLiteral("BHistoryWindow"));
+    ASSERT_NE(board, nullptr);
+    std::vector<PaintedLabel*> labels;
+    collectLabels(board, labels);
+    int numbers = 0;
+    for (PaintedLabel* label : labels) {
+        bool isNumber = false;
+        label->shownText().toInt(&isNumber);
+        if (!isNumber) continue;
+        ++numbers;
+        const std::string said = label->shownText().toStdString();
+        EXPECT_GE(shownPixelSize(label), 12 - 0.01) << said;
+        EXPECT_TRUE(onScreen(label).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkOf(label)))
+            << said << " leaves its square";
+    }
+    EXPECT_EQ(numbers, 75);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsRoom, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 
