@@ -31,6 +31,7 @@
 #include "features/cards/views/CardComponent.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/GameComponent.h"
+#include "features/cards/views/NumberScrollComponent.h"
 #include "features/cards/views/OverlayEvent.h"
 #include "features/round/views/PowerupBarComponent.h"
 #include "platform/extensions/Tracking.h"
@@ -476,6 +477,13 @@ TEST_P(ShotsRound, OneCardAndABadCall) {
     ASSERT_TRUE(j.enterAndBuy(1, QStringLiteral("room-buy"))) << j.state().toStdString();
     j.daubCalled();
     j.step(500);
+    // Taken between two numbers, with the ball strip at rest and its ring on the newest ball, not
+    // with the balls halfway along.
+    auto* strip = qobject_cast<NumberScrollComponent*>(j.driver.find(QStringLiteral("numberScrollComponent")));
+    ASSERT_NE(strip, nullptr);
+    j.runUntil([&] { return strip->isStopped(); }, 40);
+    j.step(200);
+    EXPECT_TRUE(strip->isStopped()) << "the balls are rolling";
     EXPECT_FALSE(j.driver.shot(QStringLiteral("round-1-card")).isNull());
     // BINGO! without a bingo: the server calls it bad and the card offers to play again.
     CardComponent* card = j.shownCards().front();
