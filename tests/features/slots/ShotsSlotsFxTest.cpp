@@ -213,6 +213,10 @@ TEST_P(ShotsSlotsFx, TheBigWin) {
     driver.shot("slotsfx-big-win-sweep");
     driver.advance(2600);
     EXPECT_EQ(bigWin->amountBox()->shownText(), "125,000");
+    // The amount stands whole in its box, its last digit not cut at the box's edge.
+    GpuText* amount = bigWin->amountBox()->textField();
+    EXPECT_LE(amount->textSize().width() * amount->shownFontSize() / amount->fontSize(), amount->width() + 0.5)
+        << amount->text().toStdString() << " runs past its box";
     driver.shot("slotsfx-big-win");
     driver.advance(1500);
     EXPECT_TRUE(ended);
