@@ -207,6 +207,16 @@ TEST_P(ShotsRoom, Status) {
         }
         ASSERT_EQ(sizes.size(), phone() ? 2u : 4u);
         for (double size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01) << "the captions read at different sizes";
+        // On tablets the winners' quiet line, where the room draws it smaller, reads at 12 px or
+        // more, never shrunk.
+        if (!phone()) {
+            auto* quiet =
+                partNamed<PaintedLabel>(room.driver.window()->contentItem(), QStringLiteral("winnersEmptyLabel"));
+            ASSERT_NE(quiet, nullptr);
+            const std::string said = '"' + quiet->shownText().toStdString() + '"';
+            EXPECT_EQ(quiet->shownFontSize(), quiet->fontSize()) << said << " shrinks";
+            EXPECT_GE(shownPixelSize(quiet), 11.99) << said;
+        }
     }
     room.driver.useLocale(QStringLiteral("en_US"));
     // The navigation bar's rows cover neither the round's message nor the status panel: the daily
