@@ -85,6 +85,13 @@ TEST_P(ShotsRaceRooms, ListedSortedAndJoined) {
                 ? onScreen(picture)
                 : picture->mapRectToScene(picture->childrenRect().united(QRectF(QPointF(), picture->size())));
         EXPECT_TRUE(onScreen(row).contains(drawn)) << row->property("roomName").toString().toStdString();
+        // Inside the table's rim, as the headers over it are.
+        QQuickItem* table = driver.find(QStringLiteral("roomsTable"));
+        QQuickItem* last = driver.find(QStringLiteral("header_playersColumn"));
+        ASSERT_TRUE(table && last);
+        const QRectF inside = onScreen(table).adjusted(2, 2, -2, -2);
+        EXPECT_TRUE(inside.contains(onScreen(row))) << i << " runs across the table's rim";
+        EXPECT_TRUE(inside.contains(onScreen(last))) << "the last header runs across the table's rim";
         if (phone) {
             EXPECT_GE(onScreen(row).height(), 39.99) << i;
         }

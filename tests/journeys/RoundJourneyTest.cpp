@@ -31,6 +31,7 @@
 #include "features/cards/views/CardComponent.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/GameComponent.h"
+#include "features/cards/views/NumberScrollComponent.h"
 #include "features/cards/views/OverlayEvent.h"
 #include "features/round/views/PowerupBarComponent.h"
 #include "platform/extensions/Tracking.h"
@@ -476,6 +477,13 @@ TEST_P(ShotsRound, OneCardAndABadCall) {
     ASSERT_TRUE(j.enterAndBuy(1, QStringLiteral("room-buy"))) << j.state().toStdString();
     j.daubCalled();
     j.step(500);
+    // Taken between two numbers, with the ball strip at rest and its ring on the newest ball, not
+    // with the balls halfway along.
+    auto* strip = qobject_cast<NumberScrollComponent*>(j.driver.find(QStringLiteral("numberScrollComponent")));
+    ASSERT_NE(strip, nullptr);
+    j.runUntil([&] { return strip->isStopped(); }, 40);
+    j.step(200);
+    EXPECT_TRUE(strip->isStopped()) << "the balls are rolling";
     EXPECT_FALSE(j.driver.shot(QStringLiteral("round-1-card")).isNull());
     // BINGO! without a bingo: the server calls it bad and the card offers to play again.
     CardComponent* card = j.shownCards().front();
@@ -552,6 +560,37 @@ TEST_P(ShotsRound, FourCardsThePowerUpBarAndAWin) {
     ASSERT_TRUE(j.runUntil([&] { return !winner->cardVO()->isActive(); }, 40));
     EXPECT_EQ(winner->cardVO()->state(), CardVO::GOOD_CALL_STATE);
     j.step(1000);
+    // The tablet's winner list shows whole rows: the round's three medals in the room's place, and
+    // no row cut at the list's top or foot.
+    if (GetParam() == FormFactor::Tablet) {
+        QQuickItem* winners = j.driver.find(QStringLiteral("gameWinnerComponent"));
+        ASSERT_NE(winners, nullptr);
+        const std::function<QQuickItem*(QQuickItem*)> listIn = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName() == QStringLiteral("winnerList")) return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* hit = listIn(child)) return hit;
+            return nullptr;
+        };
+        QQuickItem* list = listIn(winners);
+        ASSERT_NE(list, nullptr);
+        const QRectF window = onScreen(list);
+        int whole = 0;
+        const std::function<void(QQuickItem*)> rows = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (child->inherits("caldmere::WinnerIRComponent")) {
+                    const QRectF row = onScreen(child);
+                    if (!child->isVisible() || !row.intersects(window)) continue;
+                    EXPECT_TRUE(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(row))
+                        << "a row is cut by the list's edge";
+                    ++whole;
+                } else {
+                    rows(child);
+                }
+            }
+        };
+        rows(list);
+        EXPECT_GE(whole, 3);
+    }
     EXPECT_FALSE(j.driver.shot(QStringLiteral("bingo-win")).isNull());
     EXPECT_TRUE(j.driver.problems().isEmpty()) << j.driver.problems().join('\n').toStdString();
 }

@@ -36,10 +36,9 @@ Clip {
         color: Qt.rgba(0, 0.1, 0.3, 0.45)
     }
     // The 75 numbers never change: drawn once and shown as one picture over the whole board, so
-    // that it stands on whole pixels (their face follows the language).
+    // that it stands on whole pixels.
     StillPicture {
         anchors.fill: parent
-        key: Theme.cyrillic
         Grid {
             x: 10; y: 30
             columns: 5
@@ -48,12 +47,15 @@ Clip {
                 model: 75
                 Item {
                     width: 104 / 5; height: 314 / 15
+                    // One face in every language, narrower than the column letters', so that two
+                    // figures at the look's size keep a gap between the columns.
                     BLabel {
                         anchors.fill: parent
                         text: index + 1
                         color: Theme.white
-                        fontFamily: "MikadoUltra"
-                        fontSize: 11
+                        fontFamily: "DroidSansBold"
+                        ownFace: true
+                        fontSize: 14
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

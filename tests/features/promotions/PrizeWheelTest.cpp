@@ -207,6 +207,21 @@ TEST_P(PrizeWheel, ANewGuestSpinsAfterTheWelcomeAndIsPaidTheServersPrize) {
         EXPECT_LE(text.right(), face.right()) << locale;
         EXPECT_TRUE(panel.contains(face))
             << locale << ": the button ends at " << face.right() << ", the panel at " << panel.right();
+        // The first-run arrow points into the close button, clear of the title.
+        QQuickItem* arrow = popup->part(QStringLiteral("hintCloseArrow"));
+        auto* title = qobject_cast<PaintedLabel*>(popup->part(QStringLiteral("titleLabel")));
+        ASSERT_TRUE(arrow && title);
+        if (!arrow->isVisible()) continue;
+        const QRectF close = onScreen(popup->part(QStringLiteral("closeButton")));
+        const QPointF tail = arrow->mapToScene(QPointF(0, 20)), tip = arrow->mapToScene(QPointF(48, 20));
+        const QPointF step = tip - tail;
+        const double along = QPointF::dotProduct(close.center() - tail, step) / QPointF::dotProduct(step, step);
+        const QPointF aim = tail + along * step;
+        EXPECT_GT(along, 1.0) << locale << ": the arrow points away from the close button";
+        EXPECT_TRUE(close.contains(aim)) << locale << ": the arrow aims at " << aim.x() << "," << aim.y()
+                                         << ", beside the close button";
+        EXPECT_LT(QLineF(tip, close.center()).length(), close.width()) << locale << ": the tip far from the button";
+        EXPECT_FALSE(onScreen(arrow).intersects(inkOf(title))) << locale << ": the arrow is over the title";
     }
 
     // Bought again through the store: the payment sheet's buy button, then a second spin.

@@ -51,11 +51,10 @@ TEST_P(ShotsLevelUp, RoundAchievements) {
         f.driver.switchLanguage(QString::fromLatin1(locale), QStringLiteral("round achievements"));
         f.expectRibbonClearOfTheFrame(locale);
     }
-    // On a phone each of the five reads: its name and award 12 px or more, drawn whole.
-    if (GetParam() == FormFactor::Phone)
-        expectReadableAndPressableInLanguages(
-            f.driver, [&f] { return f.driver.find(QStringLiteral("frameHolder")); }, "round achievements",
-            QStringLiteral("round-achievements"));
+    // Each of the five reads on both layouts: its name and award 12 px or more, drawn whole.
+    expectReadableAndPressableInLanguages(
+        f.driver, [&f] { return f.driver.find(QStringLiteral("frameHolder")); }, "round achievements",
+        QStringLiteral("round-achievements"));
     expectClean(f);
 }
 

@@ -280,7 +280,10 @@ TEST(ShotsWinnersPanel, ItsPanelEndsUnderItsLastLine) {
     EXPECT_GE(bottomOf(background), lastLine()) << "two winners";
     for (const char* id : {"3", "4", "5", "6", "7", "8"}) panels.bingo(person(id, "Lucie"));
     driver.advance(200);
-    EXPECT_NEAR(bottomOf(background), bottomOf(panels.winners), 0.5) << "eight winners";
+    // As many whole rows as the place holds, the panel under the last of them.
+    EXPECT_LE(bottomOf(background), bottomOf(panels.winners) + 0.5) << "eight winners";
+    EXPECT_GE(bottomOf(background), bottomOf(panels.winners) - 35) << "eight winners";
+    EXPECT_LE(bottomOf(background), lastLine() + 12) << "eight winners";
     EXPECT_LE(lastLine(), bottomOf(panels.winners)) << "eight winners";
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }

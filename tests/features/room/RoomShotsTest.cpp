@@ -207,6 +207,16 @@ TEST_P(ShotsRoom, Status) {
         }
         ASSERT_EQ(sizes.size(), phone() ? 2u : 4u);
         for (double size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01) << "the captions read at different sizes";
+        // On tablets the winners' quiet line, where the room draws it smaller, reads at 12 px or
+        // more, never shrunk.
+        if (!phone()) {
+            auto* quiet =
+                partNamed<PaintedLabel>(room.driver.window()->contentItem(), QStringLiteral("winnersEmptyLabel"));
+            ASSERT_NE(quiet, nullptr);
+            const std::string said = '"' + quiet->shownText().toStdString() + '"';
+            EXPECT_EQ(quiet->shownFontSize(), quiet->fontSize()) << said << " shrinks";
+            EXPECT_GE(shownPixelSize(quiet), 11.99) << said;
+        }
     }
     room.driver.useLocale(QStringLiteral("en_US"));
     // The navigation bar's rows cover neither the round's message nor the status panel: the daily
@@ -451,6 +461,30 @@ TEST_P(ShotsRoom, TheChatsSendButtonReadsAtTheChatsSize) {
     }
     room.driver.useLocale(QStringLiteral("en_US"));
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
+}
+
+// The tablet room's board of called numbers: its 75 numbers read at the size of the board the look
+// draws, 12 to 13 px, each inside its own square (the phone room has no board).
+TEST_P(ShotsRoom, TheBoardsNumbersReadAtTheLooksSize) {
+    if (phone()) GTEST_SKIP() << "the phone room has no board";
+    Room room(GetParam());
+    ASSERT_NE(enter(room), nullptr);
+    auto* board = part<QQuickItem>(room, QStringLiteral("BHistoryWindow"));
+    ASSERT_NE(board, nullptr);
+    std::vector<PaintedLabel*> labels;
+    collectLabels(board, labels);
+    int numbers = 0;
+    for (PaintedLabel* label : labels) {
+        bool isNumber = false;
+        label->shownText().toInt(&isNumber);
+        if (!isNumber) continue;
+        ++numbers;
+        const std::string said = label->shownText().toStdString();
+        EXPECT_GE(shownPixelSize(label), 12 - 0.01) << said;
+        EXPECT_TRUE(onScreen(label).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkOf(label)))
+            << said << " leaves its square";
+    }
+    EXPECT_EQ(numbers, 75);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsRoom, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

@@ -94,6 +94,19 @@ TEST_P(SlotsJourney, ASpinLandsOnTheServersGridAndTheBalanceIsTheServers) {
     ASSERT_TRUE(machine->hasFullView());
     auto model = drive.get<ISlotsGameModel>();
     EXPECT_EQ(model->reels().size(), 3u);
+    // Taken with the bar's counts at rest: no change still falling from the coins over the marquee.
+    const auto counting = [this] {
+        int running = 0;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (auto* counter = qobject_cast<CurrencyButton*>(item); counter && counter->animationIsRunning())
+                ++running;
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(drive.driver.window()->contentItem());
+        return running;
+    };
+    for (int i = 0; i < 40 && counting() > 0; ++i) drive.driver.advance(250);
+    EXPECT_EQ(counting(), 0) << "a count is running in the bar";
     drive.driver.shotInLanguages("slots");
     // The chat stands on the screen beside the cabinet, not past its edge.
     QQuickItem* chat = drive.driver.find(QStringLiteral("chatComponent"));

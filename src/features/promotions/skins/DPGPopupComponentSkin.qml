@@ -294,10 +294,14 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: qsTranslate("dpg", "dpg_popup_tomorrow")
     }
+    // The first-run arrow under the close button's left, turned up to point into it, clear of the
+    // title and the run of days.
     Shape {
         objectName: "hintCloseArrow"
-        x: parent.width - 110; y: 20
+        x: parent.width - 90; y: 22
         width: 50; height: 40
+        transformOrigin: Item.Right
+        rotation: -38
         visible: false
         ShapePath {
             strokeColor: Theme.ink; strokeWidth: 3

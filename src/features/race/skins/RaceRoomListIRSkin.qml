@@ -15,8 +15,8 @@ Item {
     readonly property int lineY: (height - line) / 2
     readonly property int figureSize: phone ? 20 : 15
     // Where each column starts, under the list's headers (narrower on a phone).
-    readonly property var columnX: phone ? [0, 280, 385, 480, 585] : [0, 300, 410, 510, 620]
-    implicitWidth: phone ? 740 : 780
+    readonly property var columnX: phone ? [0, 280, 385, 480, 585] : [0, 290, 395, 495, 600]
+    implicitWidth: phone ? 740 : 760
     implicitHeight: phone ? 42 : 25
 
     Box {

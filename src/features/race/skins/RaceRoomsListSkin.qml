@@ -11,8 +11,9 @@ Item {
     readonly property bool phone: host ? host.isPhone : false
     readonly property int headerHeight: phone ? 40 : 30
     readonly property int rowHeight: phone ? 42 : 25
-    // The phone's screen is 800 wide: the list keeps 10 clear of each edge, its columns a little narrower.
-    readonly property var widths: phone ? [280, 105, 95, 105, 155] : [300, 110, 100, 110, 160]
+    // The columns fill the table inside its rim, 10 in from each side. The phone's screen is 800
+    // wide: the list keeps 10 clear of each edge, its columns a little narrower.
+    readonly property var widths: phone ? [280, 105, 95, 105, 155] : [290, 105, 100, 105, 160]
     readonly property int tableMargin: phone ? 10 : 20
     readonly property var columns: [
         { width: widths[0], label: qsTranslate("race", "race_rooms_column_name"), value: "nameColumn" },
@@ -41,6 +42,7 @@ Item {
 
     Box {
         id: table
+        objectName: "roomsTable"
         x: listSkin.tableMargin; y: 44
         width: parent.width - 2 * listSkin.tableMargin
         height: parent.height - 44 - 74
@@ -70,7 +72,7 @@ Item {
             id: rows
             objectName: "roomsList"
             x: 10; y: headers.y + headers.height + 8
-            width: listSkin.phone ? table.width - 20 : 780
+            width: table.width - 20
             height: table.height - y - 6
             spacing: 2
             clip: true

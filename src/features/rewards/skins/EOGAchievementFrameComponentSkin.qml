@@ -8,13 +8,11 @@ Item {
     property var hostComponent
     readonly property var host: hostComponent
     readonly property bool many: state === "fourOrMoreEarned"
-    // A phone shows the popup at its own size: up to five tiles stand in one row of the whole
-    // height, more in two rows of four, each tile as large as the room allows, so that nothing is
-    // shrunk below a readable size.
-    readonly property bool phone: host ? host.isPhone : false
+    // Many tiles: up to five stand in one row of the whole height, more in two rows of four, each
+    // tile as large as the room allows, so that nothing is shrunk below a readable size.
     readonly property int count: host ? host.achievementCount : 0
-    readonly property int phoneColumns: count <= 5 ? Math.max(1, count) : 4
-    readonly property int phoneRows: Math.ceil(count / phoneColumns)
+    readonly property int manyColumns: count <= 5 ? Math.max(1, count) : 4
+    readonly property int manyRows: Math.ceil(count / manyColumns)
     width: 785
     height: 380
 
@@ -58,8 +56,8 @@ Item {
         Grid {
             objectName: "achievementList"
             anchors.centerIn: parent
-            width: frameSkin.many ? (frameSkin.phone ? implicitWidth : 522) : implicitWidth
-            columns: frameSkin.many ? (frameSkin.phone ? frameSkin.phoneColumns : 4) : 3
+            width: implicitWidth
+            columns: frameSkin.many ? frameSkin.manyColumns : 3
             spacing: frameSkin.many ? 8 : 24
             // The tiles shrink to the room there is: two rows of four at most.
             scale: Math.min(1, area.height / Math.max(1, implicitHeight), area.width / Math.max(1, implicitWidth))
@@ -70,11 +68,9 @@ Item {
                     frame: frameSkin.host
                     position: index
                     width: !frameSkin.many ? 220
-                         : frameSkin.phone ? Math.floor((area.width - 8 * (frameSkin.phoneColumns - 1)) / frameSkin.phoneColumns)
-                         : 128
+                         : Math.floor((area.width - 8 * (frameSkin.manyColumns - 1)) / frameSkin.manyColumns)
                     height: !frameSkin.many ? (frameSkin.state === "threeEarned" ? 286 : 266)
-                          : frameSkin.phone ? Math.floor((area.height - 8 * (frameSkin.phoneRows - 1)) / frameSkin.phoneRows)
-                          : 170
+                          : Math.floor((area.height - 8 * (frameSkin.manyRows - 1)) / frameSkin.manyRows)
                 }
             }
         }

@@ -8,14 +8,14 @@ Item {
     property var hostComponent
     readonly property var host: hostComponent
     readonly property bool many: state === "fourOrMoreEarned"
-    // A phone's tiles of many are laid out by their own height: the name and the award keep a
-    // readable size and the medal takes what is left.
+    // Tiles of many are laid out by their own height: the name and the award keep a readable size
+    // and the medal takes what is left.
     readonly property bool phone: host ? host.isPhone : false
     // A phone's few tiles give the description the room of three lines at full size, so that it
     // reads at 12 px or more once the row is fitted to the screen.
     readonly property int pictureSide: state === "threeEarned" ? (phone ? 120 : 150)
-                                     : many && phone ? Math.max(40, Math.min(100, height - 86))
-                                     : many ? 100 : phone ? 110 : 130
+                                     : many ? Math.max(40, Math.min(100, height - 86))
+                                     : phone ? 110 : 130
     width: 230
     height: 300
 
@@ -25,11 +25,11 @@ Item {
         spacing: 4
         OutlinedLabel {
             objectName: "nameLabel"
-            width: parent.width; height: skin.many ? (skin.phone ? 30 : 24) : 32
+            width: parent.width; height: skin.many ? 30 : 32
             fit: true
-            minimumFontSize: skin.many && skin.phone ? 13 : 8
-            elide: skin.many && skin.phone
-            fontSize: skin.many ? (skin.phone ? 18 : 15) : 22
+            minimumFontSize: skin.many ? 13 : 8
+            elide: skin.many
+            fontSize: skin.many ? 18 : 22
             outlineWidth: 2
             color: Theme.gold
             text: skin.host ? skin.host.name : ""
@@ -131,15 +131,15 @@ Item {
                     outlineWidth: 2
                     text: skin.host ? Theme.amount(skin.host.awardWeight) : "0"
                 }
-                // Beside the amount; under the award on a phone's small tile, where it has the width.
+                // Beside the amount; under the award on a small tile, where it has the width.
                 OutlinedLabel {
                     objectName: "dailySignLabel"
                     visible: false
-                    x: skin.many && skin.phone ? 0 : 120; y: skin.many && skin.phone ? 44 : 10
-                    width: skin.many && skin.phone ? parent.width : 46; height: 26
+                    x: skin.many ? 0 : 120; y: skin.many ? 44 : 10
+                    width: skin.many ? parent.width : 46; height: 26
                     fit: true
                     horizontalAlignment: Text.AlignHCenter
-                    fontSize: skin.many && skin.phone ? 17 : 14
+                    fontSize: skin.many ? 17 : 14
                     outlineWidth: 1.5
                     color: Theme.goGreen
                     text: qsTranslate("popup", "eog_achievement_daily")

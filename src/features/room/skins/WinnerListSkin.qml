@@ -63,8 +63,9 @@ Item {
         ListView {
             objectName: "winnerList"
             width: parent.width
-            // As tall as its rows, each 34 high and 3 apart, up to the place left under the title.
-            height: Math.max(0, Math.min(count * 37 - 3, skin.height - 2 * lines.y - 32))
+            // As tall as its rows, each 32 high and 3 apart, up to as many whole rows as the place
+            // left under the title holds (the room's holds the three medals); the rest scroll.
+            height: Math.max(0, Math.min(count, Math.floor((skin.height - 2 * lines.y - 32 + 3) / 35)) * 35 - 3)
             visible: count > 0
             clip: true
             spacing: 3
@@ -72,7 +73,7 @@ Item {
             model: skin.hostComponent ? skin.hostComponent.winnerRows : null
             delegate: WinnerIRComponent {
                 width: ListView.view.width
-                height: 34
+                height: 32
                 itemIndex: index
                 data: model.winner
             }

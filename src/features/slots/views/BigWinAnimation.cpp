@@ -163,12 +163,15 @@ void BigWinAnimation::build() {
     title_ = new GpuImage(titlePicture_, this);
     title_->setObjectName(QStringLiteral("bigWinTitle"));
     title_->setVisible(false);
+    // Wide enough for six figures and their comma at full size; a longer amount is drawn smaller
+    // rather than cut at the box's edge.
     amountBox_ =
-        new GpuValueDisplay(200, 50, QStringLiteral("0"), ClassicSlotsAssets::LED_FONT_NAME, 40, 0xE21017, false, this);
+        new GpuValueDisplay(250, 50, QStringLiteral("0"), ClassicSlotsAssets::LED_FONT_NAME, 40, 0xE21017, false, this);
     amountBox_->setObjectName(QStringLiteral("bigWinAmount"));
     amountBox_->setHAlign(Qt::AlignHCenter);
     amountBox_->setVAlign(Qt::AlignVCenter);
-    amountBox_->setPosition({-100, -60});
+    amountBox_->textField()->setShrinkToFit(true);
+    amountBox_->setPosition({-125, -60});
     amountBox_->setVisible(false);
     emitter_ = new ParticleEmitter(ParticleConfig::read(BigWinAssets::star_trail_config), starPicture_);
     emitter_->setObjectName(QStringLiteral("bigWinStars"));
