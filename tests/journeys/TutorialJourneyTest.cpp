@@ -18,6 +18,7 @@
 #include "features/tutorial/views/TutorialViews.h"
 #include "support/Adverts.h"
 #include "support/Driver.h"
+#include "support/Finger.h"
 #include "support/Welcome.h"
 
 #include <gtest/gtest.h>
@@ -142,16 +143,6 @@ struct TutorialJourney {
     std::vector<Subscription> listeners;
 };
 
-// The first part of that kind under ITEM.
-template <typename T>
-T* partOf(QQuickItem* item) {
-    for (QQuickItem* child : item->childItems()) {
-        if (auto* found = qobject_cast<T*>(child)) return found;
-        if (T* below = partOf<T>(child)) return below;
-    }
-    return nullptr;
-}
-
 class ShotsTutorial : public ::testing::TestWithParam<FormFactor> {};
 
 TEST_P(ShotsTutorial, TheFirstGamePlaysItsStepsFromTheCannedRepliesAndReportsOnlyItsCompletion) {
@@ -175,7 +166,7 @@ TEST_P(ShotsTutorial, TheFirstGamePlaysItsStepsFromTheCannedRepliesAndReportsOnl
             j.driver.shot(QStringLiteral("tutorial-prompt"));
             promptPictured = true;
             // The gold outline is drawn where the shade is cut, around the called balls.
-            auto* overlay = partOf<TutorialOverlayComponent>(j.driver.window()->contentItem());
+            auto* overlay = itemOf<TutorialOverlayComponent>(j.driver.window()->contentItem());
             ASSERT_TRUE(overlay && overlay->shade());
             ASSERT_FALSE(overlay->shade()->holes().empty());
             const QRectF hole = overlay->shade()->mapRectToScene(overlay->shade()->holes().back().bounds);

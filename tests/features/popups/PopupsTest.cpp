@@ -118,14 +118,7 @@ TEST_P(Welcome, TheErrorPopupShowsTheErrorsTextAndOnlyOnce) {
     if (GetParam() == FormFactor::Phone) {
         // The corner's close takes a finger and stands on the popup, over no button of the lobby
         // beneath (the round daily spin sits at the popup's top right on the phone).
-        std::function<ClosePopupButton*(QQuickItem*)> cornerIn = [&](QQuickItem* item) -> ClosePopupButton* {
-            for (QQuickItem* child : item->childItems()) {
-                if (auto* button = qobject_cast<ClosePopupButton*>(child)) return button;
-                if (ClosePopupButton* below = cornerIn(child)) return below;
-            }
-            return nullptr;
-        };
-        ClosePopupButton* corner = cornerIn(error);
+        ClosePopupButton* corner = itemOf<ClosePopupButton>(error);
         ASSERT_NE(corner, nullptr);
         const QRectF shown = onScreen(corner);
         EXPECT_GE(std::min(shown.width(), shown.height()), 39.99) << shown.width() << "x" << shown.height();
