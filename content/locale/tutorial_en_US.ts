@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>tutorial_body_bingoBallsPrompt</source>
-        <translation>Each new number rolls in up here. Keep an eye on it and find it on your card!</translation>
+        <translation>Each new number rolls into the lit strip. Keep an eye on it and find it on your card!</translation>
     </message>
     <message>
         <source>tutorial_title_findBubblePrompt</source>

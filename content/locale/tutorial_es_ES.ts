@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>tutorial_body_bingoBallsPrompt</source>
-        <translation>Cada número nuevo aparece aquí arriba. ¡Estate atento y búscalo en tu cartón!</translation>
+        <translation>Cada número nuevo aparece en la franja iluminada. ¡Estate atento y búscalo en tu cartón!</translation>
     </message>
     <message>
         <source>tutorial_title_findBubblePrompt</source>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>tutorial_body_bingoBallsPrompt</source>
-        <translation>Chaque nouveau numéro arrive ici en haut. Gardez l'œil dessus et trouvez-le sur votre carte !</translation>
+        <translation>Chaque nouveau numéro arrive dans la bande éclairée. Gardez l'œil dessus et trouvez-le sur votre carte !</translation>
     </message>
     <message>
         <source>tutorial_title_findBubblePrompt</source>

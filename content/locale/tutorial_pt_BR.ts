@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>tutorial_body_bingoBallsPrompt</source>
-        <translation>Cada número novo aparece aqui em cima. Fique de olho e procure-o na sua cartela!</translation>
+        <translation>Cada número novo aparece na faixa iluminada. Fique de olho e procure-o na sua cartela!</translation>
     </message>
     <message>
         <source>tutorial_title_findBubblePrompt</source>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>tutorial_body_bingoBallsPrompt</source>
-        <translation>Каждое новое число появляется здесь, наверху. Следите за ним и ищите его в карточке!</translation>
+        <translation>Каждое новое число появляется в подсвеченной полосе. Следите за ним и ищите его в карточке!</translation>
     </message>
     <message>
         <source>tutorial_title_findBubblePrompt</source>

@@ -19,6 +19,7 @@
 #include "support/Finger.h"
 #include "support/OutboxChannel.h"
 #include "support/Symbols.h"
+#include "ui/labels/PaintedLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,30 @@ bool shown(Driver& driver, const QString& name) {
     return item && item->isVisible();
 }
 
+// The words shown under PARTS (the buy buttons' counts and prices, the race's message) stand clear
+// of the strip drawn over the buying area.
+void expectClearOf(Driver& driver, const char* strip, const QStringList& parts) {
+    QQuickItem* over = driver.find(QString::fromLatin1(strip));
+    ASSERT_TRUE(over && over->isVisible()) << strip;
+    const QRectF covered = onScreen(over);
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible() || item->opacity() <= 0) return;
+        if (auto* label = qobject_cast<PaintedLabel*>(item); label && !label->shownText().trimmed().isEmpty()) {
+            EXPECT_FALSE(covered.intersects(inkOf(label)))
+                << strip << " covers \"" << label->shownText().toStdString() << "\" at " << inkOf(label).top();
+        }
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    for (const QString& name : parts) {
+        QQuickItem* part = driver.find(name);
+        ASSERT_TRUE(part) << name.toStdString();
+        walk(part);
+    }
+}
+
+const QStringList buyButtons{QStringLiteral("cardPurchase1"), QStringLiteral("cardPurchase2"),
+                             QStringLiteral("cardPurchase3"), QStringLiteral("cardPurchase4")};
+
 TEST_P(ShotsRaceRoom, TheRaceViewsStandInARaceRoomAndNotInANormalOne) {
     BuildSwitches::Override film(filmEdition());
     LobbyDrive drive(GetParam());
@@ -206,6 +231,7 @@ TEST_P(ShotsRaceRoom, TheRaceViewsStandInARaceRoomAndNotInANormalOne) {
     EXPECT_EQ(profile->characterId(), 3);
     driver.advance(300);
     driver.shot(QStringLiteral("race-avatar"));
+    expectClearOf(driver, "quibAvatarSelector", buyButtons);
 
     // A race round's events as the views expect them: five opponents, points, a power-up aimed at
     // an opponent.
@@ -237,6 +263,9 @@ TEST_P(ShotsRaceRoom, TheRaceViewsStandInARaceRoomAndNotInANormalOne) {
     EXPECT_TRUE(progress->ready());
     EXPECT_TRUE(shown(driver, QStringLiteral("racePowerupTargetSelector")));
     driver.shot(QStringLiteral("race-progress"));
+    expectClearOf(driver, "quibAvatarSelector", buyButtons);
+    expectClearOf(driver, "racePowerupTargetSelector",
+                  buyButtons + QStringList{QStringLiteral("raceMessageWindowComponent")});
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 

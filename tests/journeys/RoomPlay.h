@@ -101,13 +101,18 @@ struct RoomPlay {
     qint32 serverTokens() { return driver.server().store().account(userId.toLongLong())->tokens; }
 
     // PLAY on the city, then a tap on buy button N once the room sells cards; true once the round
-    // runs with the cards shown.
+    // runs with the cards shown. A PICTURE is kept of the room as a player reads it before buying:
+    // counting down to its round, with its counts and the time to the game, not the wait before.
     bool enterAndBuy(int count, const QString& picture = {}) {
         auto room = get<IGameRoomModel>();
         driver.tap(QStringLiteral("playButton"));
         const QString button = QStringLiteral("cardPurchase%1").arg(count);
         if (!runUntil([&] { return driver.find(button) && room->isOpenToJoin(); })) return false;
-        if (!picture.isEmpty()) driver.shot(picture);
+        if (!picture.isEmpty()) {
+            // The counts and the time to the next game show once the room counts down to its round.
+            if (!runUntil([&] { return state() == BingoStateEvent::COUNTDOWN_WITHOUT_CARDS; })) return false;
+            driver.shot(picture);
+        }
         driver.tap(button);
         return runUntil([&] {
             return state() == BingoStateEvent::ROUND_RUNNING_WITH_CARDS &&

@@ -493,6 +493,11 @@ TEST_P(ShotsRound, OneCardAndABadCall) {
     EXPECT_EQ(card->cardVO()->state(), CardVO::BAD_CALL_STATE);
     j.step(1000);
     EXPECT_FALSE(j.driver.shot(QStringLiteral("bad-call")).isNull());
+    // On the phone the card is shown at about half its size: its offer still takes a finger and
+    // reads at the phone's floor, as the round's other buttons do.
+    if (GetParam() == FormFactor::Phone)
+        for (const char* part : {"playAgainButton", "playAgainLabel"})
+            expectReadableAndPressable(card->part(QString::fromLatin1(part)), "the bad call's offer");
     EXPECT_TRUE(j.driver.problems().isEmpty()) << j.driver.problems().join('\n').toStdString();
 }
 

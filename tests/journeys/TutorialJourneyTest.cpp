@@ -18,6 +18,7 @@
 #include "features/tutorial/views/TutorialViews.h"
 #include "support/Adverts.h"
 #include "support/Driver.h"
+#include "support/Finger.h"
 #include "support/Welcome.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,35 @@ TEST_P(ShotsTutorial, TheFirstGamePlaysItsStepsFromTheCannedRepliesAndReportsOnl
             j.driver.advance(400);
             j.driver.shot(QStringLiteral("tutorial-prompt"));
             promptPictured = true;
+            // The gold outline is drawn where the shade is cut, around the called balls.
+            auto* overlay = itemOf<TutorialOverlayComponent>(j.driver.window()->contentItem());
+            ASSERT_TRUE(overlay && overlay->shade());
+            ASSERT_FALSE(overlay->shade()->holes().empty());
+            const QRectF hole = overlay->shade()->mapRectToScene(overlay->shade()->holes().back().bounds);
+            QQuickItem* outline = j.driver.find(QStringLiteral("bingoBallsOutline"));
+            ASSERT_TRUE(outline && outline->isVisible());
+            const QRectF drawn = outline->mapRectToScene(outline->boundingRect());
+            for (auto [a, b] : {std::pair{drawn.left(), hole.left()},
+                                {drawn.top(), hole.top()},
+                                {drawn.right(), hole.right()},
+                                {drawn.bottom(), hole.bottom()}})
+                EXPECT_NEAR(a, b, 3) << "the outline " << drawn.left() << "," << drawn.top() << " to " << drawn.right()
+                                     << "," << drawn.bottom() << ", the cut " << hole.left() << "," << hole.top()
+                                     << " to " << hole.right() << "," << hole.bottom();
+            // The explanation leaves what it explains in sight.
+            QQuickItem* panel = j.driver.find(QStringLiteral("promptPanel"));
+            ASSERT_TRUE(panel);
+            const QRectF explained = panel->mapRectToScene(panel->boundingRect());
+            EXPECT_FALSE(explained.intersects(hole)) << "the explanation stands from " << explained.top() << " to "
+                                                     << explained.bottom() << ", the balls from " << hole.top();
+        }
+        // The way out of the tutorial stands clear of the player's avatar.
+        QQuickItem* exit = j.driver.find(QStringLiteral("exitButton"));
+        QQuickItem* avatar = j.driver.find(QStringLiteral("BProfileAvatar"));
+        if (exit && exit->isVisible() && avatar) {
+            EXPECT_FALSE(
+                exit->mapRectToScene(exit->boundingRect()).intersects(avatar->mapRectToScene(avatar->boundingRect())))
+                << "at " << (j.steps.isEmpty() ? std::string() : j.steps.last().toStdString());
         }
         if (j.act()) j.driver.advance(250);
     }

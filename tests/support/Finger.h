@@ -3,13 +3,12 @@
 // on the screen, whatever scale the parts above it apply.
 
 #include <QImage>
+#include <QQuickItem>
 #include <QRect>
 #include <QRectF>
 #include <QString>
 #include <functional>
 #include <string>
-
-class QQuickItem;
 
 namespace caldmere {
 class PaintedLabel;
@@ -18,6 +17,16 @@ class PaintedLabel;
 namespace caldmere::testing {
 
 class Driver;
+
+// The first item of class T below ROOT, shown or not.
+template <class T>
+T* itemOf(QQuickItem* root) {
+    for (QQuickItem* child : root->childItems()) {
+        if (auto* found = qobject_cast<T*>(child)) return found;
+        if (auto* found = itemOf<T>(child)) return found;
+    }
+    return nullptr;
+}
 
 // The part's box as the screen shows it.
 QRectF onScreen(const QQuickItem* item);

@@ -8,6 +8,7 @@
 #include "support/Languages.h"
 
 #include "core/contracts/IConfigurationModel.h"
+#include "core/contracts/ISessionModel.h"
 #include "ui/Clip.h"
 #include "ui/SymbolVisualElement.h"
 
@@ -103,6 +104,12 @@ TEST_P(ShotsCards, GameOver) {
 // The first game's buy step, its hint shown a second.
 SymbolVisualElement* showBuyHint(GameView& game) {
     game.drive.get<IConfigurationModel>()->setTutorialCompletionState(GameComponent::TUTORIAL_BUY_CARDS_STEP);
+    // A countdown to the next daily bonus, as after a login, so that the bar's timer counts down to
+    // it rather than reading no time left.
+    auto session = game.drive.get<ISessionModel>();
+    session->setSecondsTillDailyBonus(5 * 3600);
+    session->setDailyBonusAmount(10);
+    session->dispatchModelUpdated();
     game.post(BGameEvent::CONNECTED_TO_ROOM);
     game.state(BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS);
     game.driver.advance(1000);

@@ -251,7 +251,10 @@ TEST_P(ShotsFriendPickers, TheInviteAndSendGiftPopups) {
     robin.driver.advance(300);
     robin.driver.shot(QStringLiteral("invite"));
     expectTheTitleOnScreen(robin.driver, invite, "invite");
-    if (GetParam() == FormFactor::Phone) expectReadableAndPressable(invite, "invite");
+    if (GetParam() == FormFactor::Phone)
+        expectReadableAndPressableInLanguages(
+            robin.driver, [&robin] { return findView<InviteFriendsPopupComponent>(robin.driver); }, "invite",
+            QStringLiteral("invite"));
     robin.driver.tap(QStringLiteral("closeButton"));
     robin.driver.advance(1000);
 
@@ -262,7 +265,10 @@ TEST_P(ShotsFriendPickers, TheInviteAndSendGiftPopups) {
     robin.driver.advance(300);
     robin.driver.shot(QStringLiteral("send-gift"));
     expectTheTitleOnScreen(robin.driver, gift, "send a gift");
-    if (GetParam() == FormFactor::Phone) expectReadableAndPressable(gift, "send a gift");
+    if (GetParam() == FormFactor::Phone)
+        expectReadableAndPressableInLanguages(
+            robin.driver, [&robin] { return findView<SendGiftPopupComponent>(robin.driver); }, "send a gift",
+            QStringLiteral("send-gift"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsFriendPickers, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),

@@ -5,6 +5,7 @@
 #include "FriendsFixture.h"
 
 #include "features/friends/views/InboxViews.h"
+#include "support/Finger.h"
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -34,6 +35,10 @@ TEST_P(ShotsInbox, GiftsWaitingAndTheEmptyInbox) {
     EXPECT_FALSE(popup->rows()[2]->showBothButtons());
     robin.driver.shot(QStringLiteral("inbox"));
     if (GetParam() == FormFactor::Phone)
+        expectReadableAndPressableInLanguages(
+            robin.driver, [&robin] { return findView<InboxPopupComponent>(robin.driver); }, "the inbox",
+            QStringLiteral("inbox"));
+    if (GetParam() == FormFactor::Phone)
         // Under a finger every answer to a gift is 40 units high or more, as the popup shows it.
         for (const char* name : {"acceptAndSendBackButton", "acceptButton", "secondAcceptButton"}) {
             QQuickItem* button = robin.driver.find(QString::fromLatin1(name));
@@ -51,6 +56,10 @@ TEST_P(ShotsInbox, GiftsWaitingAndTheEmptyInbox) {
     EXPECT_TRUE(popup->showSystemMessage());
     EXPECT_TRUE(popup->hasFriends());
     robin.driver.shot(QStringLiteral("inbox-empty"));
+    if (GetParam() == FormFactor::Phone)
+        expectReadableAndPressableInLanguages(
+            robin.driver, [&robin] { return findView<InboxPopupComponent>(robin.driver); }, "the empty inbox",
+            QStringLiteral("inbox-empty"));
 
     // Closed, the lobby's inbox icon shows no count.
     robin.driver.tap(QStringLiteral("closeButton"));

@@ -154,6 +154,44 @@ TEST(DailyTimer, TheTabletsTimeLeftReadsOnOneLineAsLargeAsItsNeighbours) {
     }
 }
 
+// The phone's free-tokens pill at the end of the bar: what it holds (the play sign, the token and
+// the word) stands clear of its rounded ends, the pill inside the screen, in every language.
+TEST(DailyTimer, OnThePhoneTheFreeTokensPillHoldsItsPartsInsideItself) {
+    Driver driver(FormFactor::Phone);
+    driver.start();
+    Timed timed(driver);
+    timed.announce(5 * 3600, 25);
+    driver.advance(1000);
+    auto* group = NavigationComponent::instance()->part<QQuickItem>(QStringLiteral("freeTokensGroup"));
+    ASSERT_NE(group, nullptr);
+    group->setVisible(true);
+    QQuickItem* button = driver.find(QStringLiteral("freeTokensButton"));
+    ASSERT_NE(button, nullptr);
+    for (const QString& locale : gameLocales()) {
+        driver.switchLanguage(locale, QStringLiteral("the free tokens in ") + locale);
+        const QRectF pill = onScreen(button);
+        EXPECT_LE(pill.right(), driver.window()->width() - 4) << locale.toStdString();
+        // Clear of the last few pixels of its rounded ends, where the pill narrows.
+        const QRectF inside = pill.adjusted(pill.height() / 5, 0, -pill.height() / 5, 0);
+        // The pill's own picture fills it; the row on it holds what is measured.
+        PaintedLabel* word = nullptr;
+        for (QQuickItem* row : button->childItems()) {
+            if (!QByteArray(row->metaObject()->className()).startsWith("QQuickRow")) continue;
+            for (QQuickItem* part : row->childItems()) {
+                if (!part->isVisible()) continue;
+                auto* label = qobject_cast<PaintedLabel*>(part);
+                if (label) word = label;
+                const QRectF drawn = label ? inkOf(label) : onScreen(part);
+                EXPECT_TRUE(inside.contains(drawn))
+                    << locale.toStdString() << ": " << part->metaObject()->className() << " from " << drawn.left()
+                    << " to " << drawn.right() << ", the pill's inside " << inside.left() << " to " << inside.right();
+            }
+        }
+        ASSERT_NE(word, nullptr);
+        EXPECT_GE(shownPixelSize(word), 11.99) << locale.toStdString() << ": \"" << word->text().toStdString() << "\"";
+    }
+}
+
 TEST(DailyTimer, APlayerRateOfOtherTokensChangesTheAmountOnly) {
     Driver driver;
     driver.start();

@@ -118,7 +118,21 @@ TEST_P(ShotsFeedback, ASuggestionReadyToSend) {
     type(f, "messageContent", QStringLiteral("More cities with night skies, please!"));
     f.driver.tapAt(QPointF(5, f.driver.window()->height() - 5));
     f.driver.advance(300);
-    EXPECT_FALSE(f.driver.shot(QStringLiteral("feedback")).isNull());
+    const QImage picture = f.driver.shot(QStringLiteral("feedback"));
+    ASSERT_FALSE(picture.isNull());
+    // Each field is one cream plate up to its rounded edge, at any scale the popup is shown at: a
+    // row through the part of it no words reach meets no seam of the panel behind.
+    for (auto [name, down] : {std::pair{"emailInput", 0.5}, {"messageContent", 0.9}}) {
+        const QQuickItem* input = f.driver.find(QString::fromLatin1(name));
+        ASSERT_TRUE(input && input->parentItem()) << name;
+        const QRectF field = input->parentItem()->mapRectToScene(input->parentItem()->boundingRect());
+        const int y = int(field.top() + field.height() * down);
+        for (int x = int(field.left() + field.width() * 0.6); x < int(field.right() - 4); ++x) {
+            const QColor seen = picture.pixelColor(x, y);
+            EXPECT_LE(std::abs(seen.red() - 0xFF) + std::abs(seen.green() - 0xF8) + std::abs(seen.blue() - 0xE3), 24)
+                << name << " at " << x << "," << y << ": " << seen.name().toStdString();
+        }
+    }
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

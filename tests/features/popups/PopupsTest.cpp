@@ -18,6 +18,7 @@
 #include "platform/Lifecycle.h"
 #include "support/Finger.h"
 #include "support/LocaleShots.h"
+#include "ui/buttons/ClosePopupButton.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
@@ -114,6 +115,18 @@ TEST_P(Welcome, TheErrorPopupShowsTheErrorsTextAndOnlyOnce) {
     EXPECT_EQ(error->titleText(), QStringLiteral("Error"));
     EXPECT_EQ(error->bodyText(), QStringLiteral("The game server could not save your choice. Please try again."));
     EXPECT_FALSE(f.driver.shot(QStringLiteral("error")).isNull());
+    if (GetParam() == FormFactor::Phone) {
+        // The corner's close takes a finger and stands on the popup, over no button of the lobby
+        // beneath (the round daily spin sits at the popup's top right on the phone).
+        ClosePopupButton* corner = itemOf<ClosePopupButton>(error);
+        ASSERT_NE(corner, nullptr);
+        const QRectF shown = onScreen(corner);
+        EXPECT_GE(std::min(shown.width(), shown.height()), 39.99) << shown.width() << "x" << shown.height();
+        EXPECT_TRUE(onScreen(error).contains(shown))
+            << "the close stands at " << shown.left() << "," << shown.top() << " to " << shown.right() << ","
+            << shown.bottom() << ", the popup to " << onScreen(error).right() << "," << onScreen(error).top();
+        expectReadableAndPressable(error, "the error popup");
+    }
     tapPart(f.driver, error, "closeButton");
     f.driver.advance(500);
     EXPECT_EQ(popupAround<ErrorPopupComponent>(f.driver, "BConnectIssues"), nullptr)
@@ -134,8 +147,10 @@ TEST_P(ShotsErrorLocales, TheErrorPopupInTheLongerLanguages) {
     f.bus().dispatch(
         std::make_shared<BGameEvent>(BGameEvent::SHOW_ERROR_POPUP, UncaughtError{QString(), message, nullptr}));
     f.driver.advance(500);
-    ASSERT_NE(popupAround<ErrorPopupComponent>(f.driver, "BConnectIssues"), nullptr);
+    auto* error = popupAround<ErrorPopupComponent>(f.driver, "BConnectIssues");
+    ASSERT_NE(error, nullptr);
     EXPECT_FALSE(f.driver.shot(GetParam().named("error")).isNull());
+    if (GetParam().formFactor == FormFactor::Phone) expectReadableAndPressable(error, "the error popup");
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

@@ -11,6 +11,7 @@
 #include "features/room/views/GameManagerComponent.h"
 #include "features/room/views/GameStatusComponent.h"
 #include "features/room/views/MessageWindowComponent.h"
+#include "support/Finger.h"
 #include "support/OutboxChannel.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +20,6 @@ using namespace caldmere;
 using namespace caldmere::testing;
 
 namespace {
-
-// The first item of a class below an item, shown or not.
-template <class T>
-T* itemOf(QQuickItem* root) {
-    for (QQuickItem* child : root->childItems()) {
-        if (auto* found = qobject_cast<T*>(child)) return found;
-        if (auto* found = itemOf<T>(child)) return found;
-    }
-    return nullptr;
-}
 
 TEST(RoomJourney, PlayEntersTheRoomAndTheGameAreaFollowsTheRoomStates) {
     LobbyDrive drive;

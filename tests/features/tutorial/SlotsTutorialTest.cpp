@@ -202,6 +202,11 @@ TEST_P(ShotsSlotsHint, TheCutOutStandsOnTheSlotsTabAndLetsItsTapThrough) {
     EXPECT_FALSE(blocker->contains(blocker->mapFromScene(centre)));
     EXPECT_TRUE(blocker->contains(blocker->mapFromScene(centre + QPointF(0, -120))));
     hint.drive.driver.shot(QStringLiteral("slots-hint"));
+    // The way out of the tutorial stands clear of the player's avatar.
+    QQuickItem* exit = hint.drive.driver.find(QStringLiteral("exitButton"));
+    QQuickItem* avatar = hint.drive.driver.find(QStringLiteral("BProfileAvatar"));
+    ASSERT_TRUE(exit && avatar);
+    EXPECT_FALSE(exit->mapRectToScene(exit->boundingRect()).intersects(avatar->mapRectToScene(avatar->boundingRect())));
 
     // The shade keeps its taps; the cut-out hands them to the tab.
     hint.drive.driver.tapAt(centre + QPointF(-200, -200));

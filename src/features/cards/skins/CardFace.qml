@@ -123,10 +123,13 @@ Item {
         opacity: fade
     }
 
+    // A phone shows the card at about half its size: there the offer is drawn larger on the card,
+    // so that it takes a finger and reads as the round's other buttons do.
     LabelButton {
         objectName: "playAgainButton"
-        x: 124; y: 330
-        width: 200; height: 56
+        x: (448 - width) / 2; y: face.phone ? 318 : 330
+        width: face.phone ? 300 : 200; height: face.phone ? 78 : 56
+        fontSize: face.phone ? 30 : 20
         buttonStyle: "primary"
         label: qsTranslate("cards", "card_play_again")
         visible: overlays.playAgainShown
@@ -137,14 +140,14 @@ Item {
 
     GlowLabel {
         objectName: "playAgainLabel"
-        x: 124; y: 390
-        width: 200; height: 36
+        x: 124; y: face.phone ? 400 : 390
+        width: 200; height: face.phone ? 44 : 36
         visible: overlays.playAgainShown
         opacity: overlays.playAgainOpacity
         text: face.host ? face.host.playAgainText : ""
         color: Theme.gold
         fontFamily: "MikadoUltra"
-        fontSize: 26
+        fontSize: face.phone ? 32 : 26
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 3 })

@@ -304,17 +304,18 @@ Item {
                 x: 606; y: 346
                 width: 64; height: 128
             }
+            // Under the buy buttons, clear of their prices.
             QuibAvatarSelector {
                 objectName: "quibAvatarSelector"
-                x: 76; y: 340
+                x: 76; y: 354
                 width: 512; height: 36
                 visible: buyingArea && buyingArea.visible
             }
-            // Between rounds the navigation bar's second row stands over the cards' headers; the
-            // standings go under it, above the buy buttons.
+            // In a round above the cards' headers; between rounds the navigation bar's second row
+            // and the race's message take the top, and the standings go under the racers' strip.
             RacePowerupTargetSelectorComponent {
                 objectName: "racePowerupTargetSelector"
-                x: 68; y: skin && skin.state === "roundRunningWithCards" ? 50 : 106
+                x: 68; y: skin && skin.state === "roundRunningWithCards" ? 50 : 394
                 width: 530; height: 44
             }
         }

@@ -52,9 +52,10 @@ Item {
         width: 560; height: 230
         visible: skin.hostComponent ? skin.hostComponent.showSystemMessage : false
     }
+    // On the phone, where the popup is shown smaller, still as large as a finger.
     ClosePopupButton {
         objectName: "closeButton"
         x: parent.width - width + 10; y: -10
-        width: 46; height: 46
+        width: skin.hostComponent && skin.hostComponent.isPhone ? 52 : 46; height: width
     }
 }

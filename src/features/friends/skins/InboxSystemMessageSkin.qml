@@ -7,6 +7,9 @@ Item {
     id: skin
     property var hostComponent
     readonly property bool friendsThere: hostComponent ? hostComponent.hasFriends : false
+    // The phone shows the inbox smaller: its answers are taller there, so that each takes a finger.
+    readonly property bool phone: hostComponent ? hostComponent.isPhone : false
+    readonly property int buttonHeight: phone ? 52 : 46
     implicitWidth: 520; implicitHeight: 230
 
     SymbolVisualElement {
@@ -36,22 +39,22 @@ Item {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: 50
-        y: parent.height - 70
+        y: parent.height - skin.buttonHeight - 24
         spacing: 14
         visible: skin.friendsThere
         LabelButton {
             objectName: "sendButton"
-            width: 170; height: 46
+            width: 170; height: skin.buttonHeight
             buttonStyle: "primary"
-            fontSize: 18
+            fontSize: skin.phone ? 20 : 18
             label: qsTranslate("friends", "inbox_send_label")
             onUiClick: skin.hostComponent.sendClick()
         }
         LabelButton {
             objectName: "acceptButton"
-            width: 170; height: 46
+            width: 170; height: skin.buttonHeight
             buttonStyle: "secondary"
-            fontSize: 18
+            fontSize: skin.phone ? 20 : 18
             label: qsTranslate("friends", "inbox_accept_label")
             onUiClick: skin.hostComponent.inviteClick()
         }
@@ -60,11 +63,11 @@ Item {
         objectName: "secondAcceptButton"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: 50
-        y: parent.height - 70
-        width: 200; height: 46
+        y: parent.height - skin.buttonHeight - 24
+        width: 200; height: skin.buttonHeight
         visible: !skin.friendsThere
         buttonStyle: "primary"
-        fontSize: 18
+        fontSize: skin.phone ? 20 : 18
         label: qsTranslate("friends", "inbox_invite_label")
         onUiClick: skin.hostComponent.inviteClick()
     }

@@ -243,12 +243,13 @@ Item {
             id: freeTokensGroup
             objectName: "freeTokensGroup"
             visible: skin.host && skin.host.videoButtonShown
-            x: skin.phone ? 668 : boostsButton.x + 124
+            x: skin.phone ? 666 : boostsButton.x + 124
             y: skin.phone ? 3 : 70
             spacing: 4
+            // On phones 6 px short of the screen's edge, its parts inside its straight part.
             MouseArea {
                 objectName: "freeTokensButton"
-                width: skin.phone ? 130 : 156; height: 40
+                width: skin.phone ? 128 : 156; height: 40
                 onClicked: skin.host.onRewardedVideoRequestClick()
                 GlossButton {
                     anchors.fill: parent
@@ -260,26 +261,29 @@ Item {
                     anchors.verticalCenterOffset: -2
                     // Close, so that the word takes the room it needs: 12 px on the phone, the
                     // size of the boosts' caption beside it on the tablet.
-                    spacing: skin.phone ? 3 : 4
+                    spacing: skin.phone ? 1 : 4
                     // The play sign of a video.
                     Box {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 22; height: 22; radius: 11
+                        width: skin.phone ? 16 : 22; height: width; radius: width / 2
                         color: Theme.white
                         Rectangle {
                             anchors.centerIn: parent
-                            width: 8; height: 8
+                            width: skin.phone ? 6 : 8; height: width
                             rotation: 45
                             color: Theme.columns[1]
                         }
                     }
-                    NavTokenIcon { anchors.verticalCenter: parent.verticalCenter; width: 26; height: 19 }
+                    NavTokenIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: skin.phone ? 22 : 26; height: skin.phone ? 16 : 19
+                    }
                     // As wide as the button allows, so that Бесплатно reads whole.
                     GlowLabel {
                         objectName: "freeTokensLabel"
                         anchors.verticalCenter: parent.verticalCenter
                         // On tablets no wider than the word, so that the row stands centred.
-                        width: skin.phone ? 74 : Math.min(90, implicitWidth); height: 26
+                        width: skin.phone ? Math.min(70, implicitWidth) : Math.min(90, implicitWidth); height: 26
                         fit: true
                         fontSize: 17
                         color: Theme.white

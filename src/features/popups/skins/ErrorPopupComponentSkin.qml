@@ -2,11 +2,12 @@ import QtQuick
 import Caldmere
 
 // A failure: the warning sign over the title and the message, a close button below and the small
-// close button on the corner.
+// close button at the corner.
 Item {
     id: skin
     property var hostComponent
     readonly property var host: hostComponent
+    readonly property bool phone: host ? host.isPhone : false
     implicitWidth: 520
     implicitHeight: 320
 
@@ -50,10 +51,13 @@ Item {
         fontSize: 22
         label: qsTranslate("popups", "error_popup_close")
     }
+    // On tablets astride the corner; on phones inside it and as large as a finger, since the round
+    // daily spin stands just past the popup's top right there.
     ClosePopupButton {
         objectName: "BSettingsX"
-        x: parent.width - 18; y: -13
-        width: 35; height: 35
+        x: skin.phone ? parent.width - width - 10 : parent.width - 18
+        y: skin.phone ? 10 : -13
+        width: skin.phone ? 42 : 35; height: width
         onUiClick: skin.host.close()
     }
 }

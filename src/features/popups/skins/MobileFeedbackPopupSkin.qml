@@ -32,7 +32,9 @@ ResizableAbstractPopupSkin {
         horizontalAlignment: Text.AlignHCenter
         text: qsTranslate("mobile", "apprater_feedback_title")
     }
-    Box {
+    // The fields are drawn whole, each one plate: the popup is shown smaller on a phone, where a box
+    // drawn in pieces shows a seam of the panel behind between its straight part and its corner.
+    Rectangle {
         x: 60; y: 112
         width: parent.width - 120; height: 60
         radius: 12
@@ -54,7 +56,7 @@ ResizableAbstractPopupSkin {
             onAccepted: skin.host.gotoMessageContent()
         }
     }
-    Box {
+    Rectangle {
         x: 60; y: 190
         width: parent.width - 120; height: 200
         radius: 12

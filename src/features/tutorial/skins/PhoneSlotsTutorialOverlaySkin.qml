@@ -41,7 +41,8 @@ Item {
     }
     LabelButton {
         objectName: "exitButton"
-        x: 14; y: 14; width: 150; height: 46
+        // At the bottom left, beside PLAY, clear of the player's avatar and of the tab it points to.
+        x: 76; y: 420; width: 170; height: 46
         buttonStyle: "secondary"
         fontSize: 18
         label: qsTranslate("tutorial", "tutorial_exit")

@@ -18,6 +18,8 @@ Item {
         objectName: "promptPanel"
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: 60
+        // Clear of what the steps explain: above the called balls at the bottom.
+        anchors.verticalCenterOffset: -16
         width: 520
         height: 300
 

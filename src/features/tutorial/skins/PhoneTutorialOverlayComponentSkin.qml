@@ -43,25 +43,37 @@ Item {
             }
         }
     }
-    Box {
+    // Where the shade is cut for the step: the overlay cuts it from this part's place and size, and
+    // the gold outline is drawn around the cut itself.
+    Item {
         id: ballsHighlight
         objectName: "bingoBallsHighlight"
         visible: false
         x: 224; y: 381; width: 304; height: 40
-        radius: 16
-        color: "transparent"
-        border.color: Theme.gold
-        border.width: 3
+        Box {
+            objectName: "bingoBallsOutline"
+            x: 2; y: 5
+            width: parent.width - 4; height: parent.height - 4
+            radius: 16
+            color: "transparent"
+            border.color: Theme.gold
+            border.width: 3
+        }
     }
-    Box {
+    Item {
         id: callHighlight
         objectName: "bingoCallHighlight"
         visible: false
         x: 220; y: 303; width: 172; height: 42
-        radius: 14
-        color: "transparent"
-        border.color: Theme.gold
-        border.width: 3
+        Box {
+            objectName: "bingoCallOutline"
+            x: 1; y: 4
+            width: parent.width - 6; height: parent.height - 6
+            radius: 14
+            color: "transparent"
+            border.color: Theme.gold
+            border.width: 3
+        }
     }
     TutorialPromptComponent {
         id: prompt

@@ -99,7 +99,8 @@ Item {
     }
     LabelButton {
         objectName: "exitButton"
-        x: 20; y: 20; width: 170; height: 50
+        // At the bottom left, clear of the player's avatar and of the tab it points to.
+        x: 12; y: 638; width: 170; height: 50
         buttonStyle: "secondary"
         fontSize: 20
         label: qsTranslate("tutorial", "tutorial_exit")

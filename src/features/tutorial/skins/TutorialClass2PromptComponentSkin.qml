@@ -18,6 +18,8 @@ Item {
         objectName: "promptPanel"
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: 60
+        // Clear of what the steps explain: below the called balls at the top.
+        anchors.verticalCenterOffset: 24
         width: 600
         height: 380
 

@@ -43,25 +43,37 @@ Item {
             }
         }
     }
-    Box {
+    // Where the shade is cut for the step: the overlay cuts it from this part's place and size, and
+    // the gold outline is drawn around the cut itself.
+    Item {
         id: ballsHighlight
         objectName: "bingoBallsHighlight"
         visible: false
         x: 590; y: 133; width: 136; height: 28
-        radius: 16
-        color: "transparent"
-        border.color: Theme.gold
-        border.width: 3
+        Box {
+            objectName: "bingoBallsOutline"
+            x: 2; y: 5
+            width: parent.width * 2 - 10; height: parent.height * 2 - 15
+            radius: 20
+            color: "transparent"
+            border.color: Theme.gold
+            border.width: 3
+        }
     }
-    Box {
+    Item {
         id: callHighlight
         objectName: "bingoCallHighlight"
         visible: false
         x: 199; y: 598; width: 231; height: 54
-        radius: 14
-        color: "transparent"
-        border.color: Theme.gold
-        border.width: 3
+        Box {
+            objectName: "bingoCallOutline"
+            x: 2; y: 5
+            width: Math.floor(parent.width * 1.3) - 10; height: Math.floor(parent.height * 1.3) - 10
+            radius: 14
+            color: "transparent"
+            border.color: Theme.gold
+            border.width: 3
+        }
     }
     TutorialPromptComponent {
         id: prompt
@@ -73,7 +85,8 @@ Item {
     }
     LabelButton {
         objectName: "exitButton"
-        x: 20; y: 20; width: 170; height: 50
+        // At the bottom left, clear of the player's avatar and of every step's target.
+        x: 12; y: 638; width: 170; height: 50
         buttonStyle: "secondary"
         fontSize: 20
         label: qsTranslate("tutorial", "tutorial_exit")

@@ -1,7 +1,7 @@
 import QtQuick
 import Caldmere
 
-// The small prompt of the first-game tutorial: a dark rounded plate with the step's instruction,
+// The small prompt of the first-game tutorial: a rounded panel with the step's instruction,
 // the guide's pose when one is set, and the pictures a step needs (the bingo lines while the balls
 // are explained, the token while cards are bought).
 Item {
@@ -12,14 +12,12 @@ Item {
     height: 558
     visible: host ? host.promptText !== "" : false
 
-    Box {
+    // A panel of the room's own, whole: the panels under the shade do not show through its words.
+    Panel {
         objectName: "shadow"
         x: 0; y: 0
         width: 188; height: 558
         radius: 20
-        color: Qt.rgba(0, 0, 0, 0.7)
-        border.color: Theme.panelEdge
-        border.width: 2
     }
     TutorialGuide {
         id: character
