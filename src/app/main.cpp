@@ -9,6 +9,7 @@
 #include "ui/Skins.h"
 
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
     caldmere::Skins::listResourcesAhead();           // while the window system is reached
     qputenv("QSG_RENDER_LOOP", "basic");             // one thread, as the game's design assumes
     caldmere::GuardedApplication app(argc, argv);
+    // Qt's painter hands every blend of more than about 96 rows to its shared pool in parts, one to a
+    // core, and waits for them: on a machine of many cores the waking and waiting cost the round's
+    // frames more than the parts save. One pool thread takes the parts in turn.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     app.setApplicationName(QStringLiteral("caldmere"));
     app.setApplicationDisplayName(QStringLiteral("Caldmere Bingo"));
     app.setApplicationVersion(QStringLiteral("2.13.0"));
