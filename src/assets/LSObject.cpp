@@ -27,13 +27,16 @@ std::optional<Json> parseStore(const QByteArray& bytes, QString* why) {
         *why = QStringLiteral("not a store file");
         return std::nullopt;
     }
+    // The reader gives each key once, so the entries are appended as they stand: looking each one up
+    // in the ordered object would cost the square of their number.
     Json items = Json::object();
-    for (auto& [key, json] : root["data"].items()) {
-        if (LSOItem::fromJson(json))
-            items[key] = std::move(json);
+    auto& kept = *items.get_ptr<Json::object_t*>();
+    for (auto& entry : *root["data"].get_ptr<Json::object_t*>()) {
+        if (LSOItem::fromJson(entry.second))
+            kept.Container::emplace_back(entry.first, std::move(entry.second));
         else
             qCWarning(lcStore) << "local store" << LSObject::NAME << "drops the unreadable entry"
-                               << QString::fromStdString(key);
+                               << QString::fromStdString(entry.first);
     }
     return items;
 }

@@ -2,6 +2,7 @@
 // and a store that is damaged or cannot be opened.
 
 #include "assets/LSObject.h"
+#include "platform/BoundedJson.h"
 #include "platform/Storage.h"
 #include "support/LogCapture.h"
 
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QPoint>
 #include <QTemporaryDir>
+#include <chrono>
 
 using namespace caldmere;
 using caldmere::testing::LogCapture;
@@ -210,6 +212,31 @@ TEST_F(LocalStore, AnUnreadableEntryIsDroppedAndTheRestKept) {
     EXPECT_EQ(capture.lines.size(), 1);
     EXPECT_EQ(store.getObject(LSObject::LOCALE), QVariant(QStringLiteral("es_ES")));
     EXPECT_FALSE(store.getObject(QStringLiteral("bad")).isValid());
+}
+
+// The ordered object finds a key by looking through those before it: a store that looked up each
+// entry of its file as it took it would open a file of many entries in the square of their number
+// (20,000 entries held the game 14 s before its login screen, 80,000 over two minutes).
+TEST_F(LocalStore, AStoreOfManyEntriesOpensInTheTimeOfReadingItsFile) {
+    QByteArray file = R"({"store":"LSO","version":1,"data":{"locale":{"type":"String","source":"es_ES"})";
+    for (int i = 0; i < 50000; ++i)
+        file += ",\"k" + QByteArray::number(i) + R"(":{"type":"int","source":)" + QByteArray::number(i) + "}";
+    file += R"(,"bad":42,"k7":{"type":"int","source":-7}}})";
+    writeFile(file);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(BoundedJson::parse(file, nullptr, {.maxBytes = LSObject::MAX_FILE_BYTES}));
+    const double parse = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    LogCapture capture;
+    LSObject store(storage);
+    const double open = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - parse;
+    EXPECT_LT(open, 5 * parse + 0.5) << "parsing the file alone takes " << parse << " s";
+    // What it keeps is what it kept before: the readable entries, a repeated key's last value in its
+    // first place, and none that cannot be read.
+    EXPECT_EQ(store.getObject(LSObject::LOCALE), QVariant(QStringLiteral("es_ES")));
+    EXPECT_EQ(store.getObject(QStringLiteral("k49999")), QVariant(49999));
+    EXPECT_EQ(store.getObject(QStringLiteral("k7")), QVariant(-7));
+    EXPECT_FALSE(store.getObject(QStringLiteral("bad")).isValid());
+    EXPECT_EQ(capture.lines.size(), 1);
 }
 
 TEST_F(LocalStore, AStoreThatCannotBeOpenedIgnoresWritesAndIsTriedAgain) {

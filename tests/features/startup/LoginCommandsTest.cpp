@@ -215,12 +215,23 @@ TEST_F(LoginCommands, TheDeviceCheckWaitsForTheDeviceId) {
     EXPECT_EQ(gameCalls().size(), 1u);
 }
 
+// A reply whose account has no name, or a "user" that is no name (a structure or a flag would
+// otherwise become a guest called "[object Object]" or "true", logged in at once at every start).
 TEST_F(LoginCommands, ADeviceCheckWithoutANameMarksOnlyTheCheck) {
-    serve([](const Json&, const HttpRequest&) { return reply(Json{{"_returnCode", 0}, {"result", Json::object()}}); });
-    context.bus().dispatchNew<StartupEvent>(StartupEvent::CHECK_DEVICE_ID);
-    clock->advance(2000);
-    EXPECT_EQ(LSObject::instance().getObject(LSObject::DEVICE_ID_CHECKED), true);
-    EXPECT_FALSE(LSObject::instance().getObject(LSObject::GUEST_USER).isValid());
+    for (const char* result : {R"({})", R"({"user":{"a":{"b":1}}})", R"({"user":[1,2]})", R"({"user":true})",
+                               R"({"user":""})", R"({"user":null})"}) {
+        SCOPED_TRACE(result);
+        for (const QString& key : {LSObject::DEVICE_ID_CHECKED, LSObject::GUEST_USER, LSObject::GUEST_USER_HAS_HISTORY})
+            LSObject::instance().remove(key);
+        serve([result](const Json&, const HttpRequest&) {
+            return reply(Json{{"_returnCode", 0}, {"result", Json::parse(result)}});
+        });
+        context.bus().dispatchNew<StartupEvent>(StartupEvent::CHECK_DEVICE_ID);
+        clock->advance(2000);
+        EXPECT_EQ(LSObject::instance().getObject(LSObject::DEVICE_ID_CHECKED), true);
+        EXPECT_FALSE(LSObject::instance().getObject(LSObject::GUEST_USER).isValid());
+        EXPECT_FALSE(LSObject::instance().getObject(LSObject::GUEST_USER_HAS_HISTORY).isValid());
+    }
 }
 
 }  // namespace

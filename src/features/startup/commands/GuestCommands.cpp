@@ -61,7 +61,9 @@ void CheckGuestCredentialsCommand::onResult(const Json& reply) {
             name = loose::toText(*userName);
         if (name.isEmpty())
             if (const auto result = reply.find("result"); result != reply.end() && result->is_object())
-                if (const auto user = result->find("user"); user != result->end() && !user->is_null())
+                // A name is text (or a number); a structure or a flag names no account.
+                if (const auto user = result->find("user");
+                    user != result->end() && (user->is_string() || user->is_number()))
                     name = loose::toText(*user);
     }
     if (!name.isEmpty()) {
