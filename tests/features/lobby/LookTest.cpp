@@ -98,6 +98,8 @@ TEST_P(ShotsLobby, OpenClosedSpecialAndSlots) {
     drive.bus().dispatch(std::make_shared<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL));
     EXPECT_EQ(drive.lobby()->cityName(), QStringLiteral("Paris"));
     EXPECT_TRUE(drive.driver.find(QStringLiteral("playButton")));
+    // The bar's daily timer with its first time left, as a second after the login.
+    drive.driver.advance(1000);
     drive.driver.shot(QStringLiteral("lobby"));
 
     drive.showCity(7);

@@ -20,6 +20,7 @@
 #include "features/profile/views/CollectionsTabComponent.h"
 #include "features/profile/views/FriendsProfileComponent.h"
 #include "support/Finger.h"
+#include "support/Languages.h"
 #include "ui/MainViewManager.h"
 #include "ui/labels/PaintedLabel.h"
 
@@ -297,6 +298,19 @@ TEST(FriendsProfile, EachOpeningStartsEmptyAndAnEarlierOpeningsAnswerIsDropped) 
     EXPECT_EQ(f.get<IFriendProfileModel>()->userId(), cy);
     EXPECT_EQ(f.get<IFriendCollectionModel>()->ownedCollectionCount(QString::number(f.firstCity())), 0);
     f.expectNoProblems();
+}
+
+// On the tablet a postcard's item names read at look.png's smallest caption size in every language,
+// the longer ones on two lines (8 to 9 px on one line before).
+TEST(CollectionsTab, OnTheTabletTheItemNamesReadAtThirteenPixels) {
+    Collections f;
+    f.openCollections();
+    for (const QString& locale : gameLocales()) {
+        f.driver.useLocale(locale);
+        f.driver.advance(500);
+        f.expectTheTabletsLabelsReadAtThirteenPixels(QStringLiteral("itemNameLabel"), locale.toStdString());
+    }
+    f.driver.useLocale(QStringLiteral("en_US"));
 }
 
 class ShotsCollections : public ::testing::TestWithParam<FormFactor> {};

@@ -68,7 +68,7 @@ Item {
         width: parent.width - 62 - skin.plus; height: pill.height - (skin.phone ? 8 : 4)
         fit: true
         wordWrap: true
-        minimumFontSize: skin.phone ? 15 : 11
+        minimumFontSize: skin.phone ? 15 : 13
         verticalAlignment: Text.AlignVCenter
         fontSize: 16
         outlineWidth: 1.5

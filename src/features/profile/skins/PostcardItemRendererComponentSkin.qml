@@ -2,7 +2,7 @@ import QtQuick
 import Caldmere
 
 // One item of a postcard: the souvenir on its tile, darkened while missing, and its name. Phones,
-// which show the profile smaller, give the name two lines at a readable size and the tile less.
+// which show the profile smaller, give the tile less; a long name takes two lines at a readable size.
 Item {
     id: view
     property var hostComponent
@@ -46,10 +46,10 @@ Item {
     OutlinedLabel {
         objectName: "itemNameLabel"
         x: 0; y: view.tile + (view.phone ? 2 : 4)
-        width: parent.width; height: view.phone ? parent.height - y : 28
+        width: parent.width; height: parent.height - y
         fit: true
-        wordWrap: view.phone
-        minimumFontSize: view.phone ? 15 : 8
+        wordWrap: true
+        minimumFontSize: view.phone ? 15 : 13
         fontSize: view.phone ? 17 : 14
         outlineWidth: 1.5
         color: Theme.ink
