@@ -16,7 +16,7 @@ Item {
 
     // The pill stands as tall as its plus on the phone, so that two lines of the label fit inside
     // its edge there as on the tablet.
-    readonly property real pillInset: phone ? 1 : 6
+    readonly property real pillInset: phone ? 1 : 2
     Box {
         id: pill
         objectName: "background"
