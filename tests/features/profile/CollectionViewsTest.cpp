@@ -309,6 +309,16 @@ TEST(CollectionsTab, OnTheTabletTheItemNamesReadAtThirteenPixels) {
         f.driver.useLocale(locale);
         f.driver.advance(500);
         f.expectTheTabletsLabelsReadAtThirteenPixels(QStringLiteral("itemNameLabel"), locale.toStdString());
+        // Drawn whole: the letters of the second line end inside the name's box, its last row clear, not cut
+        // by its edge.
+        QList<QQuickItem*> names;
+        f.shownLabels(f.driver.window()->contentItem(), QStringLiteral("itemNameLabel"), names);
+        for (QQuickItem* name : names) {
+            const QRectF ink = inkOf(qobject_cast<PaintedLabel*>(name));
+            EXPECT_LT(ink.bottom(), onScreen(name).bottom() - 0.5)
+                << locale.toStdString() << ": \"" << name->property("text").toString().toStdString() << "\" ends at "
+                << ink.bottom() << " in a box to " << onScreen(name).bottom();
+        }
     }
     f.driver.useLocale(QStringLiteral("en_US"));
 }

@@ -2,13 +2,14 @@ import QtQuick
 import Caldmere
 
 // One item of a postcard: the souvenir on its tile, darkened while missing, and its name. Phones,
-// which show the profile smaller, give the tile less; a long name takes two lines at a readable size.
+// which show the profile smaller, give the tile less; a long name takes two lines at a readable size,
+// the tablet's tile a little smaller than its column to hold them.
 Item {
     id: view
     property var hostComponent
     readonly property var host: hostComponent
     readonly property bool phone: host ? host.isPhone : false
-    readonly property real tile: phone ? width - 20 : width
+    readonly property real tile: phone ? width - 20 : width - 12
     implicitWidth: 128; implicitHeight: 162
 
     Item {
