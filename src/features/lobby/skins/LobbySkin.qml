@@ -39,11 +39,10 @@ Item {
             model: 2 * 14
             Box {
                 objectName: "casinoBulb"
-                readonly property int column: index % 14
-                x: casino.bulbsLeft + column * (casino.bulbsRight - casino.bulbsLeft) / 13 - 6
+                x: casino.bulbsLeft + (index % 14) * (casino.bulbsRight - casino.bulbsLeft) / 13 - 6
                 y: casino.rows[Math.floor(index / 14)] - 6
                 width: 12; height: 12; radius: 6
-                color: (column + Math.floor(index / 14)) % 2 ? Theme.gold : "#FF6AD5"
+                color: (index % 14 + Math.floor(index / 14)) % 2 ? Theme.gold : "#FF6AD5"
                 border.color: Qt.darker(color, 1.4); border.width: 1
             }
         }
