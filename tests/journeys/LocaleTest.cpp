@@ -6,6 +6,8 @@
 #include "assets/LSObject.h"
 #include "assets/LocaleManager.h"
 #include "assets/ResourceManager.h"
+#include "core/contracts/ILobbyModel.h"
+#include "core/events/LobbyEvent.h"
 #include "core/models/FlashVarsModel.h"
 #include "support/Driver.h"
 
@@ -19,7 +21,7 @@ using namespace caldmere::testing;
 
 namespace {
 
-// A dialog-like panel of bundle texts in the theme's three faces.
+// A dialog-like panel of bundle texts in the theme's three faces, its offer on the game's own button.
 const char* const panel = R"(import QtQuick
 import Caldmere
 Rectangle {
@@ -39,9 +41,9 @@ Rectangle {
             textFormat: Text.PlainText; color: Theme.white; font.family: Theme.extraBold
             font.weight: Theme.extraBoldWeight; font.pixelSize: 20
             text: qsTranslate("popup", "reward_video_persuader", "", 25) }
-        Text { objectName: "button"; width: parent.width; horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.PlainText; color: Theme.goGreen; font.family: Theme.bold; font.weight: Theme.boldWeight
-            font.pixelSize: 22; text: qsTranslate("popup", "reward_video_button_text") }
+        LabelButton { objectName: "offerButton"; anchors.horizontalCenter: parent.horizontalCenter
+            width: 220; height: 50; buttonStyle: "primary"; fontSize: 22
+            label: qsTranslate("popup", "reward_video_button_text") }
     }
 })";
 
@@ -55,7 +57,10 @@ protected:
 
 QString textOf(Driver& driver, const char* name) {
     QQuickItem* item = driver.find(QString::fromLatin1(name));
-    return item ? item->property("text").toString() : QString();
+    if (!item) return {};
+    // A button names itself by its label.
+    const QVariant label = item->property("label");
+    return label.isValid() ? label.toString() : item->property("text").toString();
 }
 
 }  // namespace
@@ -80,7 +85,16 @@ TEST_P(ShotsLocale, TheScreenRetranslatesWhileRunning) {
     std::unique_ptr<QQuickItem> shown(qobject_cast<QQuickItem*>(component.create()));
     ASSERT_TRUE(shown) << component.errorString().toStdString();
     shown->setParentItem(driver.window()->contentItem());
+    // Over the lobby as a player finds it: its first city named, with its price and PLAY.
+    injector.get<ILobbyModel>()->parseResult(Json::parse(R"([{"key": "bingo-normal", "cities": [{"id": 101,
+        "type": "normal", "unlocked": true, "isComingSoon": false, "level": 1, "costPerCard": 1,
+        "name": "San Francisco", "key": "sanfrancisco"}]}])"));
+    driver.app().context().bus().dispatch(
+        std::make_shared<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL));
+    driver.advance(300);
+    EXPECT_NE(driver.find(QStringLiteral("playButton")), nullptr) << "a lobby with no city under the offer";
     EXPECT_EQ(textOf(driver, "title"), "Free Tokens!");
+    EXPECT_EQ(textOf(driver, "offerButton"), "Watch Video");
     EXPECT_LT(whiteShare(driver.shot(QStringLiteral("locale_en_US"))), 0.05) << "the offer stands on white";
 
     QObject* theme = driver.app().engine()->singletonInstance<QObject*>(qmlTypeId("Caldmere", 1, 0, "Theme"));

@@ -92,10 +92,14 @@ Clip {
         outlineWidth: 2
         color: "#BFD2FF"
         horizontalAlignment: Text.AlignHCenter
+        // The strike runs across the words as drawn, whatever their length in the language, a little
+        // past both ends.
         Rectangle {
+            objectName: "valueStrike"
             anchors.verticalCenter: parent.verticalCenter
             anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width * 0.8; height: 3
+            width: Math.min(parent.width, parent.implicitWidth * value.shownFontSize / Math.max(1, value.fontSize)) + 12
+            height: 3
             color: "#F32948"
             rotation: -6
         }

@@ -103,6 +103,25 @@ TEST(DailyTimer, TheTimeLeftIsInThePlayersLanguage) {
     EXPECT_EQ(timed.timer->timeLeftText(), QStringLiteral("en 00\u00a0s"));
 }
 
+// The bonus never shows alone: the timer appears with its first time left, "+25" beside "in 00h 59m",
+// and not as a bare "+25" (or "+0" before the login's amount) the second before it.
+TEST(DailyTimer, TheBonusShowsOnlyTogetherWithItsTimeLeft) {
+    for (FormFactor layout : {FormFactor::Phone, FormFactor::Tablet}) {
+        Driver driver(layout);
+        driver.start();
+        Timed timed(driver);
+        ASSERT_NE(timed.timer, nullptr);
+        ASSERT_NE(timed.timer->skin(), nullptr);
+        const auto shown = [&] { return timed.timer->skin()->isVisible(); };
+        EXPECT_FALSE(shown()) << "before any login";
+        timed.announce(3600, 25);
+        driver.advance(500);
+        EXPECT_FALSE(shown()) << "\"" << timed.timer->dailyBonusAmountText().toStdString() << "\" alone";
+        driver.advance(600);
+        EXPECT_TRUE(shown()) << timed.timer->timeLeftText().toStdString();
+    }
+}
+
 // On the phone the time left reads at 12 px or more in every language, hours and minutes whole.
 TEST(DailyTimer, ThePhonesTimeLeftReadsWholeInEachLanguage) {
     Driver driver(FormFactor::Phone);

@@ -12,6 +12,7 @@
 #include "core/contracts/ISessionModel.h"
 #include "core/events/CityEvent.h"
 #include "core/events/ServiceEvent.h"
+#include "core/records/DailyBonusDTO.h"
 #include "core/records/SessionDTO.h"
 #include "core/util/Model.h"
 #include "devserver/lib/DevServer.h"
@@ -65,6 +66,11 @@ public:
         profile->setToken(result["user"].value("tokens", 0));
         profile->setLevel(driver.server().data().levelFor(xp));
         get<ILevelModel>()->setCurrentLevel(driver.server().data().levelFor(xp));
+        // The next daily bonus, as the login's reply gives it to the bar's timer.
+        if (const auto bonus = makeDTO<DailyBonusDTO>(result["dailyBonus"])) {
+            get<ISessionModel>()->setDailyBonusAmount(bonus->nextAmount);
+            get<ISessionModel>()->setSecondsTillDailyBonus(bonus->nextTime);
+        }
         get<ISessionModel>()->setSession(session);
         get<ISessionModel>()->dispatchModelUpdated();
         // Start-up is complete as after a login: the loading screen gives way to the lobby.

@@ -98,6 +98,8 @@ TEST_P(ShotsLobby, OpenClosedSpecialAndSlots) {
     drive.bus().dispatch(std::make_shared<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL));
     EXPECT_EQ(drive.lobby()->cityName(), QStringLiteral("Paris"));
     EXPECT_TRUE(drive.driver.find(QStringLiteral("playButton")));
+    // The bar's daily timer with its first time left, as a second after the login.
+    drive.driver.advance(1000);
     drive.driver.shot(QStringLiteral("lobby"));
 
     drive.showCity(7);
@@ -125,6 +127,25 @@ TEST_P(ShotsLobby, OpenClosedSpecialAndSlots) {
     drive.driver.advance(500);
     EXPECT_TRUE(drive.driver.find(QStringLiteral("item0")));
     drive.driver.shot(QStringLiteral("lobby-slots"));
+    // The backdrop's bulbs light the room below the bar and its timer row: none peeks out between
+    // the bar's pills and buttons.
+    {
+        QQuickItem* timer = drive.driver.find(QStringLiteral("dailyTimerComponent"));
+        ASSERT_TRUE(timer);
+        const double below = onScreen(timer).bottom() + 4;
+        int bulbs = 0;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->objectName() == QStringLiteral("casinoBulb")) {
+                ++bulbs;
+                const QRectF bulb = onScreen(item);
+                EXPECT_GE(bulb.top(), below) << "a bulb at (" << bulb.x() << ", " << bulb.y() << ")";
+            }
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(drive.driver.find(QStringLiteral("lobbyComponent")));
+        EXPECT_GT(bulbs, 0);
+    }
     if (GetParam() == FormFactor::Phone) {
         // The machines are laid out over the room between the bar's column and the tabs: centred in
         // it, taking most of its width, and whole on the screen.

@@ -112,7 +112,16 @@ TEST_P(ShotsNavigation, TheBarCountsToTheProfile) {
     injector.get<IBoostsModel>()->parseUserBoosts(Json::parse(R"({"2050": {"validFor": 5400, "rate": 2}})"));
     driver.advance(1000);
     driver.leaveLoading();
-    EXPECT_LT(whiteShare(driver.shot(QStringLiteral("navigation"))), 0.05) << "the bar stands on white";
+    // Over the lobby as the player finds it: its first city named, with its price and PLAY.
+    injector.get<ILobbyModel>()->parseResult(Json::parse(R"([{"key": "bingo-normal", "cities": [{"id": 101,
+        "type": "normal", "unlocked": true, "isComingSoon": false, "level": 1, "costPerCard": 1,
+        "name": "San Francisco", "key": "sanfrancisco"}]}])"));
+    driver.app().context().bus().dispatch(
+        std::make_shared<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, LobbyEvent::LOBBY_NORMAL));
+    driver.advance(300);
+    EXPECT_NE(driver.find(QStringLiteral("playButton")), nullptr) << "a lobby with no city under the bar";
+    // The city's own clouds are white, the page behind the bar never: well under a tenth.
+    EXPECT_LT(whiteShare(driver.shot(QStringLiteral("navigation"))), 0.1) << "the bar stands on white";
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 

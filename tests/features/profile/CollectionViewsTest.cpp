@@ -20,6 +20,7 @@
 #include "features/profile/views/CollectionsTabComponent.h"
 #include "features/profile/views/FriendsProfileComponent.h"
 #include "support/Finger.h"
+#include "support/Languages.h"
 #include "ui/MainViewManager.h"
 #include "ui/labels/PaintedLabel.h"
 
@@ -297,6 +298,29 @@ TEST(FriendsProfile, EachOpeningStartsEmptyAndAnEarlierOpeningsAnswerIsDropped) 
     EXPECT_EQ(f.get<IFriendProfileModel>()->userId(), cy);
     EXPECT_EQ(f.get<IFriendCollectionModel>()->ownedCollectionCount(QString::number(f.firstCity())), 0);
     f.expectNoProblems();
+}
+
+// On the tablet a postcard's item names read at look.png's smallest caption size in every language,
+// the longer ones on two lines (8 to 9 px on one line before).
+TEST(CollectionsTab, OnTheTabletTheItemNamesReadAtThirteenPixels) {
+    Collections f;
+    f.openCollections();
+    for (const QString& locale : gameLocales()) {
+        f.driver.useLocale(locale);
+        f.driver.advance(500);
+        f.expectTheTabletsLabelsReadAtThirteenPixels(QStringLiteral("itemNameLabel"), locale.toStdString());
+        // Drawn whole: the letters of the second line end inside the name's box, its last row clear, not cut
+        // by its edge.
+        QList<QQuickItem*> names;
+        f.shownLabels(f.driver.window()->contentItem(), QStringLiteral("itemNameLabel"), names);
+        for (QQuickItem* name : names) {
+            const QRectF ink = inkOf(qobject_cast<PaintedLabel*>(name));
+            EXPECT_LT(ink.bottom(), onScreen(name).bottom() - 0.5)
+                << locale.toStdString() << ": \"" << name->property("text").toString().toStdString() << "\" ends at "
+                << ink.bottom() << " in a box to " << onScreen(name).bottom();
+        }
+    }
+    f.driver.useLocale(QStringLiteral("en_US"));
 }
 
 class ShotsCollections : public ::testing::TestWithParam<FormFactor> {};

@@ -12,6 +12,7 @@
 #include "core/records/SessionDTO.h"
 #include "devserver/lib/DevServer.h"
 #include "support/Driver.h"
+#include "support/Finger.h"
 #include "support/Welcome.h"
 
 #include <QQuickItem>
@@ -37,6 +38,24 @@ public:
         for (QQuickItem* child : root->childItems())
             if (QQuickItem* found = findIn(child, name)) return found;
         return nullptr;
+    }
+
+    // Every shown label of that name under ROOT.
+    static void shownLabels(QQuickItem* root, const QString& name, QList<QQuickItem*>& found) {
+        if (!root || !root->isVisible()) return;
+        if (root->objectName() == name) found.append(root);
+        for (QQuickItem* child : root->childItems()) shownLabels(child, name, found);
+    }
+    // The tablet's floor for the profile's small words, look.png's smallest captions: 13 px, in every
+    // language, with at least one such label shown.
+    void expectTheTabletsLabelsReadAtThirteenPixels(const QString& name, const std::string& where) {
+        QList<QQuickItem*> labels;
+        shownLabels(driver.window()->contentItem(), name, labels);
+        EXPECT_FALSE(labels.isEmpty()) << where << ": no " << name.toStdString();
+        for (QQuickItem* label : labels)
+            EXPECT_GE(shownPixelSize(label), 12.99)
+                << where << ": \"" << label->property("text").toString().toStdString() << "\" at "
+                << shownPixelSize(label) << " px";
     }
 
     Injector& injector() { return driver.app().context().injector(); }

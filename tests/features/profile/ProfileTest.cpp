@@ -374,6 +374,38 @@ TEST_P(ShotsProfile, TheBoostPillHoldsItsWordsInsideItsEdge) {
     f.expectNoProblems();
 }
 
+// On the tablet the account tab's boost pill, idle and running, and the achievements' daily sign read
+// at look.png's smallest caption size in every language (about 10 px in French and Russian before).
+TEST(ProfilePopup, OnTheTabletTheBoostPillAndTheDailySignReadAtThirteenPixels) {
+    Profile f;
+    f.get<IProfileModel>()->setAchievementRank(0.42);
+    f.open();
+    f.driver.advance(1500);
+    for (const QString& locale : gameLocales()) {
+        f.driver.useLocale(locale);
+        f.driver.advance(500);
+        f.expectTheTabletsLabelsReadAtThirteenPixels(QStringLiteral("label"),
+                                                     "the idle pill in " + locale.toStdString());
+    }
+    f.get<IBoostsModel>()->parseUserBoosts(Json::parse(R"({"2050": {"validFor": 86399, "rate": 3}})"));
+    for (const QString& locale : gameLocales()) {
+        f.driver.useLocale(locale);
+        f.driver.advance(500);
+        f.expectTheTabletsLabelsReadAtThirteenPixels(QStringLiteral("label"),
+                                                     "the running pill in " + locale.toStdString());
+    }
+    f.driver.tap(QStringLiteral("achievementTabButton"));
+    f.driver.advance(1500);
+    for (const QString& locale : gameLocales()) {
+        f.driver.useLocale(locale);
+        f.driver.advance(500);
+        f.expectTheTabletsLabelsReadAtThirteenPixels(QStringLiteral("dailySignLabel"),
+                                                     "the daily sign in " + locale.toStdString());
+    }
+    f.driver.useLocale(QStringLiteral("en_US"));
+    f.expectNoProblems();
+}
+
 class ShotsProfileLocales : public ::testing::TestWithParam<LocaleShot> {};
 
 TEST_P(ShotsProfileLocales, AccountAndAchievementsInTheLongerLanguages) {

@@ -115,6 +115,14 @@ TEST_P(WelcomeOffer, ANewGuestSeesTheWelcomeTheFreeSpinAndTheOfferInTurn) {
         ASSERT_TRUE(title && close) << locale.toStdString();
         EXPECT_FALSE(inkOf(title).intersects(onScreen(close)))
             << locale.toStdString() << ": \"" << title->shownText().toStdString() << "\" runs under the close button";
+        // The old value is struck through from its first letter to its last, "$" included.
+        auto* value = qobject_cast<PaintedLabel*>(f.driver.find(QStringLiteral("valueDisplay")));
+        QQuickItem* strike = f.driver.find(QStringLiteral("valueStrike"));
+        ASSERT_TRUE(value && strike) << locale.toStdString();
+        const QRectF ink = inkOf(value), line = onScreen(strike);
+        EXPECT_TRUE(line.left() <= ink.left() && line.right() >= ink.right())
+            << locale.toStdString() << ": \"" << value->shownText().toStdString() << "\" from " << ink.left() << " to "
+            << ink.right() << ", struck from " << line.left() << " to " << line.right();
     }
     f.driver.useLocale(QStringLiteral("en_US"));
 

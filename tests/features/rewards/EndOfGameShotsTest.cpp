@@ -3,6 +3,10 @@
 
 #include "EndOfGameFixture.h"
 
+#include "support/Finger.h"
+#include "support/Languages.h"
+#include "ui/labels/PaintedLabel.h"
+
 #include <gtest/gtest.h>
 
 using namespace caldmere;
@@ -36,6 +40,33 @@ TEST_P(ShotsEndOfGame, Chests) {
     const QImage picture = f.driver.shot(QStringLiteral("chests"));
     EXPECT_FALSE(picture.isNull());
     f.expectAtItsOwnSize();
+    // Each chest's caption stands apart from its neighbour's in every language: a gap of a letter's
+    // height at least between them, so that two never read as one line.
+    for (const QString& locale : gameLocales()) {
+        f.driver.useLocale(locale);
+        f.driver.advance(300);
+        QRectF before;
+        for (int i = 0; i < 4; ++i) {
+            QQuickItem* chest = f.driver.find(QStringLiteral("treasureChest%1").arg(i));
+            ASSERT_NE(chest, nullptr) << i;
+            PaintedLabel* caption = nullptr;
+            const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (item->objectName() == QStringLiteral("valueLabel")) caption = qobject_cast<PaintedLabel*>(item);
+                for (QQuickItem* child : item->childItems()) walk(child);
+            };
+            walk(chest);
+            ASSERT_NE(caption, nullptr) << i;
+            const QRectF ink = inkOf(caption);
+            ASSERT_FALSE(ink.isEmpty()) << locale.toStdString() << ", chest " << i;
+            if (i > 0) {
+                EXPECT_GE(ink.left() - before.right(), shownPixelSize(caption))
+                    << locale.toStdString() << ": \"" << caption->shownText().toStdString() << "\" from " << ink.left()
+                    << ", the caption before it to " << before.right() << ", at " << shownPixelSize(caption) << " px";
+            }
+            before = ink;
+        }
+    }
+    f.driver.useLocale(QStringLiteral("en_US"));
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

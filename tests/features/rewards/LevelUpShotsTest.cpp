@@ -4,9 +4,11 @@
 
 #include "LevelUpFixture.h"
 
+#include "app/Main.h"
 #include "core/contracts/IAchievementsQueueModel.h"
 #include "core/contracts/ILevelUpQueueModel.h"
 #include "features/rewards/views/LevelUpPopupComponent.h"
+#include "features/startup/views/BingoPreloader.h"
 #include "support/Finger.h"
 #include "support/LocaleShots.h"
 #include "ui/labels/PaintedLabel.h"
@@ -78,10 +80,19 @@ TEST_P(ShotsLevelUp, LevelUp) {
     expectClean(f);
 }
 
+// The rules are asked for from the lobby or a room, never over the loading page: nothing of it
+// ("Loading…") peeks out under the popup.
+void expectNoLoadingPage(EndOfGame& f) {
+    const startup::BingoPreloader* loading = f.driver.app().main()->preloader();
+    EXPECT_FALSE(loading && loading->isVisible()) << "the loading page shows under the rules";
+}
+
 TEST_P(ShotsLevelUp, WaysToWin) {
     EndOfGame f(GetParam());
+    f.driver.leaveLoading();
     f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::WAYS_TO_WIN));
     f.driver.advance(600);
+    expectNoLoadingPage(f);
     EXPECT_FALSE(f.driver.shot(QStringLiteral("ways-to-win")).isNull());
     // The three rules read at one size in every language, a long one on two lines rather than
     // smaller, and all of them above the button.
@@ -134,8 +145,10 @@ TEST_P(ShotsEndOfRoundLocales, CelebrationChestsAndLevelUp) {
 TEST_P(ShotsEndOfRoundLocales, TheWaysToWin) {
     EndOfGame f(GetParam().formFactor);
     f.driver.useLocale(QString::fromLatin1(GetParam().locale));
+    f.driver.leaveLoading();
     f.bus().dispatch(std::make_shared<BGameEvent>(BGameEvent::WAYS_TO_WIN));
     f.driver.advance(600);
+    expectNoLoadingPage(f);
     EXPECT_FALSE(f.driver.shot(GetParam().named("ways-to-win")).isNull());
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }

@@ -119,6 +119,38 @@ TEST_P(ShotsSettings, TheLanguagesAreNamedAtOneSize) {
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
+// The logout's word reads whole and no smaller than the smallest of the sound switches' names beside
+// it, in every language ("Se déconnecter" at 16 px beside 17 to 20 before).
+TEST_P(ShotsSettings, TheLogoutReadsAsLargeAsTheSwitches) {
+    SettingsDrive f(GetParam());
+    f.login();
+    f.closeFirstPopups();
+    f.openSettings();
+    f.driver.advance(300);
+    for (const QString& locale : gameLocales()) {
+        SCOPED_TRACE(locale.toStdString());
+        f.driver.useLocale(locale);
+        f.driver.advance(300);
+        QQuickItem* logout = f.driver.find(QStringLiteral("logoutButton"));
+        ASSERT_NE(logout, nullptr);
+        PaintedLabel* word = nameOf(logout);
+        ASSERT_NE(word, nullptr);
+        EXPECT_TRUE(onScreen(word).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkOf(word)))
+            << word->text().toStdString() << " is cut";
+        PaintedLabel* smallest = nullptr;
+        for (const char* toggle : {"musicToggle", "effectsToggle", "voiceToggle"}) {
+            PaintedLabel* name = nameOf(f.driver.find(QString::fromLatin1(toggle)));
+            ASSERT_NE(name, nullptr) << toggle;
+            if (!smallest || shownPixelSize(name) < shownPixelSize(smallest)) smallest = name;
+        }
+        EXPECT_GE(shownPixelSize(word), shownPixelSize(smallest) - 0.5)
+            << '"' << word->text().toStdString() << "\" at " << shownPixelSize(word) << " px beside \""
+            << smallest->text().toStdString() << "\" at " << shownPixelSize(smallest);
+    }
+    f.driver.useLocale(QStringLiteral("en_US"));
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
 class ShotsSettingsLocales : public ::testing::TestWithParam<LocaleShot> {};
 
 TEST_P(ShotsSettingsLocales, ThePopupInTheLongerLanguages) {

@@ -394,7 +394,7 @@ TEST_F(PhoneBoostsTab, ARunningBoostsTimeLeftReadsInEachLanguage) {
 }
 
 // The boosts tab's title and its two notes lie inside the store's inner panel, clear of its border.
-void expectTheBoostsNotesInsideThePanel(Driver& driver, const std::string& where) {
+void expectTheBoostsNotesInsideThePanel(Driver& driver, FormFactor form, const std::string& where) {
     QQuickItem* panel = driver.find(QStringLiteral("contentPanel"));
     QQuickItem* tab = driver.find(QStringLiteral("boostsTabComponent"));
     ASSERT_TRUE(panel && tab) << where;
@@ -408,6 +408,20 @@ void expectTheBoostsNotesInsideThePanel(Driver& driver, const std::string& where
             << ") to (" << ink.right() << ", " << ink.bottom() << ") in a panel from (" << inside.left() << ", "
             << inside.top() << ") to (" << inside.right() << ", " << inside.bottom() << ")";
     }
+    // The notes and a running boost's time left read at 12 px or more on the phone and at look.png's
+    // smallest captions, 13 px, on the tablet.
+    const double floor = form == FormFactor::Phone ? 11.99 : 12.99;
+    std::vector<QQuickItem*> small{named(tab, QStringLiteral("coinsCanLabel")),
+                                   named(tab, QStringLiteral("noAdsLabel"))};
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == QStringLiteral("timerLabel") && item->isVisible()) small.push_back(item);
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(tab);
+    EXPECT_GE(small.size(), 3u) << where << ": no running boost's time";
+    for (QQuickItem* label : small)
+        EXPECT_GE(shownPixelSize(label), floor) << where << ", \"" << label->property("text").toString().toStdString()
+                                                << "\" at " << shownPixelSize(label) << " px";
 }
 
 // Pictures of the two tabs and of the success popup, on both layouts.
@@ -423,7 +437,7 @@ TEST_P(ShotsStoreTabs, PowerUpsBoostsAndSuccess) {
     open(&MainViewManager::showStoreBoosts);
     buyBoost(QStringLiteral("boost-daub-alert-3"));
     driver.shot(QStringLiteral("store-boosts"));
-    expectTheBoostsNotesInsideThePanel(driver, "in English");
+    expectTheBoostsNotesInsideThePanel(driver, GetParam(), "in English");
     driver.app().context().bus().dispatch(std::make_shared<PurchaseResultEvent>(
         PurchaseResultEvent::SUCCESS, QStringLiteral("Daub alert"), 3, QStringLiteral("BStorePackageBoosts_2050_0")));
     driver.advance(1000);
@@ -463,7 +477,7 @@ TEST_P(ShotsStoreLocales, EveryTabInTheLongerLanguages) {
     // A running boost, so that its tile counts down in the language.
     buyBoost(QStringLiteral("boost-daub-alert-3"));
     driver.shot(GetParam().named("store-boosts"));
-    expectTheBoostsNotesInsideThePanel(driver, GetParam().locale);
+    expectTheBoostsNotesInsideThePanel(driver, GetParam().formFactor, GetParam().locale);
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsStoreLocales, localeShots(), localeShotName);

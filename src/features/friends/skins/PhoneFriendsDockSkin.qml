@@ -27,21 +27,11 @@ Item {
         // As wide as the lobby tabs above it, so that its name reads at their size.
         width: 68; height: 88
         visible: view.host ? !view.host.open : true
-        Box {
+        // Glossy as the lobby tabs above it, in the friends' own purple; its far side runs off the edge.
+        GlossButton {
             anchors.fill: parent
             anchors.rightMargin: -12
-            radius: 14
-            color: Theme.ink
-        }
-        Box {
-            anchors.fill: parent
-            anchors.margins: 2
-            anchors.rightMargin: -12
-            radius: 12
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Theme.panelTop }
-                GradientStop { position: 1.0; color: Theme.panelBottom }
-            }
+            color: Theme.columns[4]
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -57,17 +47,18 @@ Item {
             font.family: "Noto Color Emoji"
             font.pixelSize: 24
         }
-        DropShadowLabel {
+        GlowLabel {
             objectName: "friendsTabLabel"
             // The whole width of the tab, so that "Friends" and "Друзья" read as large as the lobby
             // tabs' names.
             x: 0; y: 60
             width: parent.width; height: 24
             fit: true
-            fontFamily: Theme.heavy
+            fontFamily: "heavy"
             fontSize: 15
             color: Theme.white
             horizontalAlignment: Text.AlignHCenter
+            styles: ({ glowColor: "#666666", glowBlurXY: 4, glowStrength: 4 })
             text: qsTranslate("friends", "dock_friends_tab")
         }
         UIButton {

@@ -9,8 +9,9 @@ Item {
     implicitHeight: 40
     // Shown, never pressed: out of the search for what a press reaches.
     enabled: false
-    // Nothing to show before the first login's countdown.
-    visible: hostComponent ? hostComponent.dailyBonusAmountText !== "" : false
+    // Shown with the countdown's first time left: never the bonus alone ("+25", or "+0" before the
+    // login's amount) with nothing after it.
+    visible: hostComponent ? hostComponent.dailyBonusAmountText !== "" && hostComponent.timeLeftText !== "" : false
 
     Box {
         objectName: "background"

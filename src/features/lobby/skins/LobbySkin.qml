@@ -12,22 +12,38 @@ Item {
     readonly property bool slotsShown: hostComponent.showsSlots
     state: phone ? "phone" : "normal"
 
-    // The casino's own backdrop behind the machine list.
+    // The casino's own backdrop behind the machine list: a glow behind the machines and a marquee of
+    // bulbs above and below them, clear of the bar and its timer row (on a phone, of the bar's column
+    // and the tabs' too).
     Rectangle {
+        id: casino
         anchors.fill: parent
         visible: skin.slotsShown
+        readonly property real bulbsLeft: skin.phone ? 84 : 30
+        readonly property real bulbsRight: skin.phone ? skin.width - 96 : skin.width - 30
+        readonly property var rows: skin.phone ? [108, 448] : [132, 576]
         gradient: Gradient {
             GradientStop { position: 0.0; color: "#2A0B4F" }
             GradientStop { position: 0.6; color: "#5A1670" }
             GradientStop { position: 1.0; color: "#1A0638" }
         }
+        Box {
+            x: casino.bulbsLeft; y: casino.rows[0] + 16
+            width: casino.bulbsRight - casino.bulbsLeft; height: casino.rows[1] - casino.rows[0] - 32
+            radius: 24
+            color: "#3A0F5E"
+            border.color: "#7A2A9A"; border.width: 2
+            opacity: 0.7
+        }
         Repeater {
-            model: 14
+            model: 2 * 14
             Box {
-                x: 30 + index * (skin.width - 60) / 13 - 6
-                y: skin.phone ? 58 : 74
+                objectName: "casinoBulb"
+                x: casino.bulbsLeft + (index % 14) * (casino.bulbsRight - casino.bulbsLeft) / 13 - 6
+                y: casino.rows[Math.floor(index / 14)] - 6
                 width: 12; height: 12; radius: 6
-                color: index % 2 ? Theme.gold : "#FF6AD5"
+                color: (index % 14 + Math.floor(index / 14)) % 2 ? Theme.gold : "#FF6AD5"
+                border.color: Qt.darker(color, 1.4); border.width: 1
             }
         }
     }

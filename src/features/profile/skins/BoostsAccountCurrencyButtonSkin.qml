@@ -16,7 +16,7 @@ Item {
 
     // The pill stands as tall as its plus on the phone, so that two lines of the label fit inside
     // its edge there as on the tablet.
-    readonly property real pillInset: phone ? 1 : 6
+    readonly property real pillInset: phone ? 1 : 2
     Box {
         id: pill
         objectName: "background"
@@ -68,7 +68,7 @@ Item {
         width: parent.width - 62 - skin.plus; height: pill.height - (skin.phone ? 8 : 4)
         fit: true
         wordWrap: true
-        minimumFontSize: skin.phone ? 15 : 11
+        minimumFontSize: skin.phone ? 15 : 13
         verticalAlignment: Text.AlignVCenter
         fontSize: 16
         outlineWidth: 1.5

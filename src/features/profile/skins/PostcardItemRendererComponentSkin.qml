@@ -2,13 +2,14 @@ import QtQuick
 import Caldmere
 
 // One item of a postcard: the souvenir on its tile, darkened while missing, and its name. Phones,
-// which show the profile smaller, give the name two lines at a readable size and the tile less.
+// which show the profile smaller, give the tile less; a long name takes two lines at a readable size,
+// the tablet's tile a little smaller than its column to hold them.
 Item {
     id: view
     property var hostComponent
     readonly property var host: hostComponent
     readonly property bool phone: host ? host.isPhone : false
-    readonly property real tile: phone ? width - 20 : width
+    readonly property real tile: phone ? width - 20 : width - 12
     implicitWidth: 128; implicitHeight: 162
 
     Item {
@@ -46,10 +47,10 @@ Item {
     OutlinedLabel {
         objectName: "itemNameLabel"
         x: 0; y: view.tile + (view.phone ? 2 : 4)
-        width: parent.width; height: view.phone ? parent.height - y : 28
+        width: parent.width; height: parent.height - y
         fit: true
-        wordWrap: view.phone
-        minimumFontSize: view.phone ? 15 : 8
+        wordWrap: true
+        minimumFontSize: view.phone ? 15 : 13
         fontSize: view.phone ? 17 : 14
         outlineWidth: 1.5
         color: Theme.ink

@@ -31,7 +31,7 @@ Item {
             anchors.centerIn: parent
             visible: skin.host ? skin.host.listShown : false
             columns: Math.min(skin.host ? Math.max(1, skin.host.treasureChestArray) : 1, 6)
-            spacing: 4
+            spacing: 20
             scale: Math.min(skin.listScale, area.height / Math.max(1, height), area.width / Math.max(1, width))
             Repeater {
                 model: skin.host ? skin.host.treasureChestArray : 0

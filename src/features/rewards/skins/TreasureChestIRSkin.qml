@@ -40,8 +40,9 @@ Item {
     }
     DropShadowLabel {
         objectName: "valueLabel"
-        x: -10; y: 66
-        width: 90; height: 18
+        // A little wider than the chest, so that a caption keeps a letter's gap from the next one's.
+        x: -7; y: 66
+        width: 84; height: 18
         fit: true
         fontSize: 13
         color: Theme.white

@@ -51,8 +51,9 @@ Item {
     SettingsToggleButtonComponent {
         id: logout
         objectName: "logoutButton"
-        x: parent.width - 228; y: 100
-        width: 190; height: 48
+        // Room for the longer languages' word at the switches' size.
+        x: parent.width - 250; y: 100
+        width: 216; height: 48
         visible: skin.hostComponent ? skin.hostComponent.showLogoutToggle : false
         linkageName: "BLogoutToggle"
         text: qsTranslate("settings", "settings_logout")

@@ -43,11 +43,12 @@ Item {
     GlowLabel {
         objectName: "noAdsLabel"
         x: parent.width * 0.5; y: skin.headerTop + 22
-        width: parent.width * 0.5 - skin.notesRight; height: 16
+        width: parent.width * 0.5 - skin.notesRight; height: 18
         fit: true
-        minimumFontSize: 8
+        // No smaller than the tablet's smallest captions elsewhere.
+        minimumFontSize: 12
         fontFamily: "extraBold"
-        fontSize: 12
+        fontSize: 14
         color: Theme.white
         horizontalAlignment: Text.AlignRight
         styles: ({ glowColor: Theme.ink, glowBlurXY: 2, glowStrength: 3 })
