@@ -59,8 +59,9 @@ struct HintDrive {
 };
 
 // The hint's overlay stands from the making of the game's content, before the window has drawn: the hint's
-// activation may come that early and finds its mediator listening.
-TEST(SlotsTutorial, TheOverlayIsInPlaceBeforeTheFirstFrame) {
+// activation may come that early and finds its mediator listening. Its skin is made only while it shows, so
+// the first frame does not wait for it.
+TEST(SlotsTutorial, TheOverlayIsInPlaceBeforeTheFirstFrameAndMakesItsSkinOnlyWhenItShows) {
     Driver driver;
     driver.app().start();
     QQuickItem* screens = driver.app().stage()->screens();
@@ -68,8 +69,10 @@ TEST(SlotsTutorial, TheOverlayIsInPlaceBeforeTheFirstFrame) {
     auto* overlay = screens->findChild<SlotsTutorialOverlayComponent*>();
     ASSERT_TRUE(overlay);
     EXPECT_FALSE(overlay->isVisible());
+    EXPECT_FALSE(overlay->skin());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(driver.window()));
     driver.advance(0);
+    EXPECT_FALSE(overlay->skin());
 }
 
 TEST(SlotsTutorial, OnlyAReturningOrHintedPlayerWithCoinsAndNoSlotGameGetsIt) {
@@ -137,15 +140,21 @@ TEST(SlotsTutorial, TheFirstCompletionFinishesAndReportsOnceAndTheFinishedHintDo
 
 TEST(SlotsTutorial, AnotherLobbyHidesTheHintAndTheExitSkipsItWithTheOpenSlotsStep) {
     HintDrive hint;
-    hint.check();
     auto* overlay = hint.overlay();
-    ASSERT_TRUE(overlay && overlay->isVisible());
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(overlay->skin());
+    hint.check();
+    ASSERT_TRUE(overlay->isVisible());
+    ASSERT_TRUE(overlay->skin());
+    EXPECT_TRUE(overlay->shade() && overlay->tapBlocker());
     hint.drive.bus().dispatch(
         std::make_shared<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, std::any(LobbyEvent::LOBBY_CLASSIC_SLOTS)));
     EXPECT_TRUE(overlay->isVisible());
     hint.drive.bus().dispatch(
         std::make_shared<LobbyEvent>(LobbyEvent::LOBBY_CHANGE, std::any(LobbyEvent::LOBBY_NORMAL)));
     EXPECT_FALSE(overlay->isVisible());
+    hint.drive.driver.advance(100);
+    EXPECT_FALSE(overlay->skin());
     EXPECT_EQ(hint.config()->tutorialStep(), 1);
     EXPECT_TRUE(hint.config()->slotsTutorialEnabled());
 

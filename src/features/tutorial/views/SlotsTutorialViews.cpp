@@ -76,6 +76,8 @@ SlotsTutorialOverlayComponent::SlotsTutorialOverlayComponent(QQuickItem* parent)
     setSkinName(QStringLiteral("SlotsTutorialOverlaySkin"));
     hasPhoneSkin = true;
     setVisible(false);
+    // Most players never see it: its skin is made when it shows, not with the game's first frame.
+    setSkinOnlyWhileShown(true);
 }
 
 void SlotsTutorialOverlayComponent::setIsFacebookUser(bool value) {
@@ -108,6 +110,8 @@ void SlotsTutorialOverlayComponent::checkSplitTest() {
 }
 
 void SlotsTutorialOverlayComponent::draw() {
+    // Shown first: that makes its skin, whose shade and blocker are drawn below.
+    setVisible(true);
     const QRectF area = shadeArea(this);
     const bool regional = configurationModel() && configurationModel()->oxuBehavior();
     const QRectF hole = cutOut(regional, isPhone(), isFacebookUser_);
@@ -127,7 +131,6 @@ void SlotsTutorialOverlayComponent::draw() {
         shade_->fill(area);
         shade_->addRoundedRect(hole, CORNER);
     }
-    setVisible(true);
 }
 
 void SlotsTutorialOverlayComponent::alignOn(const QRectF& hole) {
