@@ -64,8 +64,20 @@ QString LegacyServiceCall::loggedReply(const QByteArray& body, const std::option
     }
     // A parsed reply is written masked only as far as the line keeps it.
     bool cut = false;
-    QString text = parsed ? mask_.jsonText(*parsed, LoggedReplyLength, &cut)
-                          : mask_.text(QString::fromUtf8(body.left(3 * LoggedReplyLength + 4096)));
+    QString text;
+    if (parsed) {
+        text = mask_.jsonText(*parsed, LoggedReplyLength, &cut);
+    } else {
+        constexpr qsizetype Kept = 3 * LoggedReplyLength + 4096;
+        text = mask_.text(QString::fromUtf8(body.left(Kept)));
+        // A masked secret is shorter than itself, so the secrets before the cut can bring a secret cut
+        // in two, which the mask cannot know, inside the line: the cut text loses as many characters
+        // at its end as the longest secret has.
+        if (body.size() > Kept) {
+            text.chop(mask_.longestSecret());
+            cut = true;
+        }
+    }
     if (cut || text.size() > LoggedReplyLength)
         text = text.left(LoggedReplyLength) + QStringLiteral("... (%1 bytes)").arg(body.size());
     return text;

@@ -154,10 +154,14 @@ struct BoundedWriter {
 
 }  // namespace
 
-QString SecretMask::jsonText(const Json& value, qsizetype limit, bool* cut) const {
+qsizetype SecretMask::longestSecret() const {
     qsizetype longest = 0;
     for (const QString& secret : secrets_) longest = std::max(longest, secret.size());
-    BoundedWriter writer{*this, 3 * static_cast<std::size_t>(std::max<qsizetype>(limit, 0) + 1), longest, {}};
+    return longest;
+}
+
+QString SecretMask::jsonText(const Json& value, qsizetype limit, bool* cut) const {
+    BoundedWriter writer{*this, 3 * static_cast<std::size_t>(std::max<qsizetype>(limit, 0) + 1), longestSecret(), {}};
     writer.value(value);
     if (cut) *cut = writer.cut;
     return QString::fromUtf8(writer.out.data(), static_cast<qsizetype>(writer.out.size()));

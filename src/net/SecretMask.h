@@ -18,6 +18,9 @@ public:
     explicit SecretMask(const QStringList& extraSecrets = {});
 
     static bool isSecretName(const QString& name);
+    // The length of the longest known secret value: a text cut shorter than this past its end may
+    // hold the first part of one, which text() cannot know for a secret.
+    qsizetype longestSecret() const;
 
     // Every known secret value in the text replaced by its masked form.
     QString text(const QString& text) const;

@@ -390,4 +390,28 @@ TEST_F(CallTest, ABrokenReplyOfWideCharactersShowsNoPartOfALongSecret) {
     }
 }
 
+// The masked form of a secret is shorter than the secret, so a broken reply of many secrets masks to
+// fewer characters than the line keeps, and the one cut in two at the byte bound must not show.
+TEST_F(CallTest, ABrokenReplyOfManySecretsShowsNoPartOfTheOneItsCutLeavesHalf) {
+    QString session = QStringLiteral("token-");
+    for (int i = 0; session.size() < 200; ++i) session += QString::number(i * 7919 % 1000);
+    signIn(session);
+    for (int copies : {20, 50, 60}) {
+        LogCapture capture;
+        QByteArray body;
+        for (int i = 0; i < copies; ++i) body += session.toUtf8() + ' ';
+        body += session.toUtf8() + "{broken";
+        EXPECT_EQ(answered(text(body)).faults, 1);
+        const QString lines = capture.lines.join(u'\n');
+        EXPECT_FALSE(lines.contains(session.left(12))) << copies;
+    }
+    // Characters of four bytes take two places of the line each: the secret after them shows masked or not at all.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB1");
+    for (int before : {990, 999, 1000, 2000, 2500, 3000}) {
+        LogCapture capture;
+        EXPECT_EQ(answered(text(emoji.repeated(before).toUtf8() + session.toUtf8() + "{broken")).faults, 1);
+        EXPECT_FALSE(capture.lines.join(u'\n').contains(session.left(8))) << before;
+    }
+}
+
 }  // namespace
