@@ -54,6 +54,8 @@ Q_SIGNALS:
 
 protected:
     void skinAttached() override;
+    // An open chest's caption reads in the language chosen since.
+    void languageChanged() override;
 
 private:
     Clip* chestClip() const;
