@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTranslator>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -104,6 +105,29 @@ struct BundleText {
     QString text() const {
         return key.isEmpty() ? QString() : ResourceManager::getInstance().getString(bundle, key, parameters);
     }
+};
+
+// A text a view shows. Words given as they are (a server's, a player's) stay as given; a text of the
+// bundles, or one made from them, reads in the locale in use each time it is asked for, so a view
+// that keeps one only has to say its text changed when the language does.
+class ViewText {
+public:
+    ViewText() = default;
+    // Both implicit: a plain text or a bundle's goes wherever a view text is asked for.
+    ViewText(QString given) : given_(std::move(given)) {}
+    ViewText(BundleText bundle) : read_([bundle = std::move(bundle)] { return bundle.text(); }) {}
+    // Read by `read` at each asking: a counted text, or one put together from several.
+    static ViewText made(std::function<QString()> read) {
+        ViewText text;
+        text.read_ = std::move(read);
+        return text;
+    }
+
+    QString text() const { return read_ ? read_() : given_; }
+
+private:
+    QString given_;
+    std::function<QString()> read_;
 };
 
 }  // namespace caldmere

@@ -28,7 +28,7 @@ PopupComponent* PopupComponent::instance() {
     return dialog;
 }
 
-void PopupComponent::openGenericPopup(const QString& title, const QString& body, Callback callback, bool withCancel) {
+void PopupComponent::openGenericPopup(const ViewText& title, const ViewText& body, Callback callback, bool withCancel) {
     title_ = title;
     body_ = body;
     callback_ = std::move(callback);
@@ -36,14 +36,14 @@ void PopupComponent::openGenericPopup(const QString& title, const QString& body,
     showKind(withCancel ? GENERIC_SUBMIT_CANCEL : callback_ ? GENERIC_SUBMIT : GENERIC);
 }
 
-void PopupComponent::openGenericContinuePopup(const QString& title, const QString& body, Callback callback,
-                                              bool withCancel, const QString& buttonLabel, bool showClose) {
+void PopupComponent::openGenericContinuePopup(const ViewText& title, const ViewText& body, Callback callback,
+                                              bool withCancel, const ViewText& buttonLabel, bool showClose) {
     title_ = title;
     body_ = body;
     callback_ = std::move(callback);
     showClose_ = showClose;
     showKind(withCancel ? GENERIC_CONTINUE_CANCEL : callback_ ? GENERIC_SUBMIT : GENERIC);
-    if (!buttonLabel.isEmpty()) {
+    if (!buttonLabel.text().isEmpty()) {
         (withCancel ? continueLabel_ : submitLabel_) = buttonLabel;
         Q_EMIT textsChanged();
     }
@@ -131,10 +131,7 @@ void PopupComponent::close() {
     callback_ = {};
     backKeySubmits_ = false;
     tokens_ = coins_ = 0;
-    title_.clear();
-    body_.clear();
-    submitLabel_.clear();
-    continueLabel_.clear();
+    title_ = body_ = submitLabel_ = continueLabel_ = ViewText();
     Q_EMIT textsChanged();
     PopupLayer::remove(this);
 }

@@ -5,6 +5,7 @@
 //
 //     PopupComponent::instance()->openGenericPopup(title, body, [] { leaveRoom(); }, true);
 
+#include "assets/ResourceManager.h"
 #include "ui/popups/AbstractSkinnablePopupComponent.h"
 
 #include <functional>
@@ -29,9 +30,11 @@ public:
     // Made on first use, on the running stage, and kept for the whole run.
     static PopupComponent* instance();
 
-    void openGenericPopup(const QString& title, const QString& body, Callback callback = {}, bool withCancel = false);
-    void openGenericContinuePopup(const QString& title, const QString& body, Callback callback = {},
-                                  bool withCancel = false, const QString& buttonLabel = {}, bool showClose = true);
+    // Texts of the bundles given as such (a BundleText, or one made from them) follow a change of
+    // language while the dialog is open; plain texts stay as given.
+    void openGenericPopup(const ViewText& title, const ViewText& body, Callback callback = {}, bool withCancel = false);
+    void openGenericContinuePopup(const ViewText& title, const ViewText& body, Callback callback = {},
+                                  bool withCancel = false, const ViewText& buttonLabel = {}, bool showClose = true);
     void openCongratulationsPopup(int tokens);
     void openLikePopup();
     void openNotEnoughTokensPopup();
@@ -48,13 +51,13 @@ public:
     // What a press of the continue button does in the kind shown now.
     void clickContinue();
 
-    const QString& titleText() const { return title_; }
-    const QString& bodyText() const { return body_; }
+    QString titleText() const { return title_.text(); }
+    QString bodyText() const { return body_.text(); }
     int tokenCount() const { return tokens_; }
     int coinCount() const { return coins_; }
     bool showClose() const { return showClose_; }
-    const QString& submitLabel() const { return submitLabel_; }
-    const QString& continueLabel() const { return continueLabel_; }
+    QString submitLabel() const { return submitLabel_.text(); }
+    QString continueLabel() const { return continueLabel_.text(); }
 
     // The kinds, which are the skin's states.
     static inline const QString GENERIC = QStringLiteral("genericState");
@@ -70,12 +73,15 @@ public:
 Q_SIGNALS:
     void textsChanged();
 
+protected:
+    void languageChanged() override { Q_EMIT textsChanged(); }
+
 private:
     void showKind(const QString& kind);
     void bindButtons();
     void submit();
 
-    QString title_, body_, submitLabel_, continueLabel_;
+    ViewText title_, body_, submitLabel_, continueLabel_;
     int tokens_ = 0, coins_ = 0;
     bool showClose_ = true;
     bool backKeySubmits_ = false;

@@ -127,6 +127,11 @@ TEST_P(Welcome, TheErrorPopupShowsTheErrorsTextAndOnlyOnce) {
             << shown.bottom() << ", the popup to " << onScreen(error).right() << "," << onScreen(error).top();
         expectReadableAndPressable(error, "the error popup");
     }
+    // A change of language while it shows: the title follows, the error's own words stay.
+    f.driver.useLocale(QStringLiteral("fr_FR"));
+    EXPECT_EQ(error->titleText(), QStringLiteral("Erreur"));
+    EXPECT_EQ(error->bodyText(), QStringLiteral("The game server could not save your choice. Please try again."));
+    f.driver.useLocale(QStringLiteral("en_US"));
     tapPart(f.driver, error, "closeButton");
     f.driver.advance(500);
     EXPECT_EQ(popupAround<ErrorPopupComponent>(f.driver, "BConnectIssues"), nullptr)

@@ -181,6 +181,9 @@ TEST(RaceGameProgress, APowerUpUsedOnThePlayerShowsItsEffectUntilItExpires) {
             EXPECT_EQ(v.progress->part<SymbolVisualElement>(QStringLiteral("usedPowerupType"))->frame().toInt(), 5);
         }
     }
+    // A change of language while the effect shows reads it in the new language.
+    v.f.driver.useLocale(QStringLiteral("fr_FR"));
+    EXPECT_EQ(v.progress->powerupUsedText(), QString::fromUtf8("Gelé !"));
     v.f.post(BGameEvent::POWER_UP_EXPIRED);
     EXPECT_FALSE(v.overlayShown());
 }

@@ -37,7 +37,7 @@ TEST_P(ShotsEndOfGame, Chests) {
     // Each power-up prize shows its own badge.
     f.answerChests({{{"0", 250}}, {{"1", 3}}, {{"2", 1012}}, {{"2", 1016}}});
     f.driver.advance(4000);
-    const QImage picture = f.driver.shot(QStringLiteral("chests"));
+    const QImage picture = f.driver.shotInLanguages(QStringLiteral("chests"));
     EXPECT_FALSE(picture.isNull());
     f.expectAtItsOwnSize();
     // Each chest's caption stands apart from its neighbour's in every language: a gap of a letter's
@@ -58,6 +58,9 @@ TEST_P(ShotsEndOfGame, Chests) {
             ASSERT_NE(caption, nullptr) << i;
             const QRectF ink = inkOf(caption);
             ASSERT_FALSE(ink.isEmpty()) << locale.toStdString() << ", chest " << i;
+            // The chests stay open through the change: each caption reads in the language just chosen.
+            EXPECT_TRUE(isTranslationIn(locale, caption->shownText()))
+                << locale.toStdString() << ", chest " << i << ": \"" << caption->shownText().toStdString() << "\"";
             if (i > 0) {
                 EXPECT_GE(ink.left() - before.right(), shownPixelSize(caption))
                     << locale.toStdString() << ": \"" << caption->shownText().toStdString() << "\" from " << ink.left()

@@ -78,6 +78,13 @@ TEST(EndOfGame, FiveChestsAndTwoKeysOpenTwoTheAwardCountsOnceAndTheFramesComeInO
     EXPECT_EQ(profile->keys(), 1);
     EXPECT_EQ(popup->coins(), 550);
     EXPECT_EQ(popup->xp(), 120);  // the celebration's award is not paid again
+    // A change of language while they stand open: the captions follow, the records' texts stay.
+    f.driver.useLocale(QStringLiteral("fr_FR"));
+    EXPECT_EQ(f.chests()->chestView(0)->caption(), QString::fromUtf8("250 pièces"));
+    EXPECT_EQ(f.chests()->chestView(1)->caption(), QString::fromUtf8("1 clé"));
+    EXPECT_EQ(f.chests()->chestView(0)->text(), "250 Coins");
+    EXPECT_EQ(f.chests()->chestView(2)->caption(), "");
+    f.driver.useLocale(QStringLiteral("en_US"));
 
     f.driver.tap(QStringLiteral("continueButton"));
     f.driver.advance(100);

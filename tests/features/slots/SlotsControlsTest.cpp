@@ -229,6 +229,11 @@ TEST_F(BetSelectorTest, LabelsGroupTheirDigitsAndRebuildingWritesNothing) {
     EXPECT_EQ(rows(), (QStringList{"1000000", "2500"}));
     EXPECT_EQ(selector->itemLabel(selector->items()[0].toMap()), "1,000,000");
     EXPECT_EQ(selector->labelField()->text(), "2,500");
+    // A change of language groups the bet shown as the new language does.
+    driver.useLocale(QStringLiteral("fr_FR"));
+    EXPECT_EQ(selector->labelField()->text(), QStringLiteral("2\u00a0500"));
+    driver.useLocale(QStringLiteral("en_US"));
+    EXPECT_EQ(selector->labelField()->text(), "2,500");
     model->setCurrentBetAmount(7);
     selector->setBets({1, 2, 3});
     EXPECT_EQ(model->currentBetAmount(), 7u);

@@ -11,8 +11,11 @@ namespace caldmere {
 namespace {
 const QString POPUP = QStringLiteral("popup");
 
-QString text(const QString& key, const QStringList& parameters = {}) {
-    return ResourceManager::getInstance().getString(POPUP, key, parameters);
+// Kept by its key: the dialog reads it again when the language changes while it is open.
+BundleText text(const QString& key) { return BundleText{POPUP, key, {}}; }
+
+ViewText counted(const QString& key, qint64 count) {
+    return ViewText::made([key, count] { return ResourceManager::getInstance().getCountedString(POPUP, key, count); });
 }
 }  // namespace
 
@@ -22,8 +25,7 @@ void WatchRewardedVideoCommand::execute() {
     if (!dialog) return;
     dialog->openGenericContinuePopup(
         text(QStringLiteral("reward_title_free_tokens")),
-        ResourceManager::getInstance().getCountedString(POPUP, QStringLiteral("reward_video_persuader"),
-                                                        rewardedActivityModel->tokensPerCompletedVideo()),
+        counted(QStringLiteral("reward_video_persuader"), rewardedActivityModel->tokensPerCompletedVideo()),
         keep([this] {
             // The video may have gone meanwhile: then nothing happens.
             auto mediation = RewardedVideoMediationService::instance();
@@ -54,8 +56,7 @@ void RewardedVideoReceivedCommand::execute() {
     PopupComponent* dialog = PopupComponent::instance();
     if (!dialog) return;
     dialog->openGenericContinuePopup(text(QStringLiteral("reward_title_reward_received")),
-                                     ResourceManager::getInstance().getCountedString(
-                                         POPUP, QStringLiteral("reward_reward_tokens_received"), reward_->tokens()),
+                                     counted(QStringLiteral("reward_reward_tokens_received"), reward_->tokens()),
                                      keep([this] { collect(); }), false,
                                      text(QStringLiteral("daily_bonus_popup_skin_collect")), false);
     // Without a close button the back key is the only other way out: it collects as well.

@@ -31,10 +31,9 @@ void NavigationBackCommand::execute() {
 void NavigationBackCommand::confirmLeavingRound() {
     PopupComponent* dialog = PopupComponent::instance();
     if (!dialog) return;
-    const ResourceManager& texts = ResourceManager::getInstance();
     dialog->openGenericContinuePopup(
-        texts.getString(QStringLiteral("game"), QStringLiteral("exit_room_command_please_confirm")),
-        texts.getString(QStringLiteral("game"), QStringLiteral("exit_room_command_are_you_sure")),
+        BundleText{QStringLiteral("game"), QStringLiteral("exit_room_command_please_confirm"), {}},
+        BundleText{QStringLiteral("game"), QStringLiteral("exit_room_command_are_you_sure"), {}},
         keep([this] { leaveRound(); }), true);
 }
 

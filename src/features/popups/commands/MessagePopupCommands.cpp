@@ -7,8 +7,7 @@ namespace caldmere {
 
 void ErrorPopupCommand::configurePopup() {
     PopupCommand::configurePopup();
-    popup()->setTitleText(
-        ResourceManager::getInstance().getString(QStringLiteral("popups"), QStringLiteral("error_popup_title")));
+    popup()->setTitle(BundleText{QStringLiteral("popups"), QStringLiteral("error_popup_title"), {}});
     // The askers attach an error; a plain text is taken as the message too, anything else leaves it empty.
     QString text;
     if (event) {

@@ -10,9 +10,8 @@ ErrorPopupComponent::ErrorPopupComponent(QQuickItem* parent) : AbstractSkinnable
     setSkinName(QStringLiteral("ErrorPopupComponentSkin"));
 }
 
-void ErrorPopupComponent::setTitleText(const QString& text) {
-    if (text == titleText_) return;
-    titleText_ = text;
+void ErrorPopupComponent::setTitle(const ViewText& title) {
+    title_ = title;
     Q_EMIT textsChanged();
 }
 

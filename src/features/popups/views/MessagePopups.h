@@ -3,6 +3,7 @@
 // (a title, a message and one button that reloads the hosting web page; only the back key closes
 // it). Both are passive, so they wait while a round holds the queue.
 
+#include "assets/ResourceManager.h"
 #include "ui/popups/AbstractSkinnablePopupComponent.h"
 
 namespace caldmere {
@@ -17,16 +18,22 @@ class ErrorPopupComponent : public AbstractSkinnablePopupComponent {
 public:
     explicit ErrorPopupComponent(QQuickItem* parent = nullptr);
 
-    const QString& titleText() const { return titleText_; }
-    void setTitleText(const QString& text);
+    QString titleText() const { return title_.text(); }
+    void setTitleText(const QString& text) { setTitle(text); }
+    // A title of the bundles follows a change of language while the popup is open.
+    void setTitle(const ViewText& title);
     const QString& bodyText() const { return bodyText_; }
     void setBodyText(const QString& text);
 
 Q_SIGNALS:
     void textsChanged();
 
+protected:
+    void languageChanged() override { Q_EMIT textsChanged(); }
+
 private:
-    QString titleText_, bodyText_;
+    ViewText title_;
+    QString bodyText_;
 };
 
 class AlertPopupComponent : public AbstractSkinnablePopupComponent {

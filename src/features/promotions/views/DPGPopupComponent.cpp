@@ -209,10 +209,9 @@ void DPGPopupComponent::onCloseButtonClick() {
     if (dpgModel && dpgModel->freeGameAllowed() && configuration && !configuration->oxuBehavior() &&
         !configuration->orvinBehavior()) {
         if (PopupComponent* dialog = PopupComponent::instance()) {
-            auto& texts = ResourceManager::getInstance();
             dialog->openGenericContinuePopup(
-                texts.getString(QStringLiteral("game"), QStringLiteral("exit_room_command_please_confirm")),
-                texts.getString(QStringLiteral("dpg"), QStringLiteral("dpg_popup_component_are_you_sure")),
+                BundleText{QStringLiteral("game"), QStringLiteral("exit_room_command_please_confirm"), {}},
+                BundleText{QStringLiteral("dpg"), QStringLiteral("dpg_popup_component_are_you_sure"), {}},
                 [self = QPointer(this)] {
                     if (self) self->close();
                 },

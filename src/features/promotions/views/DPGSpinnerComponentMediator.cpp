@@ -160,8 +160,7 @@ void DPGSpinnerComponentMediator::stopped() {
 
 void DPGSpinnerComponentMediator::onError() {
     PopupComponent::instance()->openGenericPopup(
-        QString(), ResourceManager::getInstance().getString(QStringLiteral("dpg"),
-                                                            QStringLiteral("dpg_popup_spin_error_message")));
+        QString(), BundleText{QStringLiteral("dpg"), QStringLiteral("dpg_popup_spin_error_message"), {}});
     target_ = 0;
     if (phase_ == IDLE) {
         dpgModel->setState(DPGStates::ELIGIBLE);

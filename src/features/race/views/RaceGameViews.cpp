@@ -130,11 +130,19 @@ void RaceGameProgressComponent::powerUpUsedOnMe(const std::shared_ptr<RacePowerU
     used_ = powerUp;
     showFrame(QStringLiteral("usedPowerupType"), powerUp->type);
     const QString effect = effectText(powerUp->type);
+    if (!effect.isEmpty()) effectKind_ = powerUp->type;
     if (!effect.isEmpty() && effect != powerupUsedText_) {
         powerupUsedText_ = effect;
         Q_EMIT powerupUsedTextChanged();
     }
     setOverlayShown(true);
+}
+
+void RaceGameProgressComponent::languageChanged() {
+    const QString effect = effectText(effectKind_);
+    if (effect.isEmpty() || effect == powerupUsedText_) return;
+    powerupUsedText_ = effect;
+    Q_EMIT powerupUsedTextChanged();
 }
 
 void RaceGameProgressComponent::powerUpExpired() { setOverlayShown(false); }

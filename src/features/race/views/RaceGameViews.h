@@ -70,6 +70,8 @@ Q_SIGNALS:
 protected:
     void postConstructDispatch() override;
     void skinAttached() override;
+    // The effect shown reads in the language chosen since.
+    void languageChanged() override;
 
 private:
     void setPowerupText(const QString& text);
@@ -81,6 +83,8 @@ private:
     std::shared_ptr<IGameRoomModel> gameRoomModel_;
     std::shared_ptr<RacePowerUpDTO> received_;
     std::shared_ptr<RacePowerUpDTO> used_;
+    // The kind whose effect the overlay tells.
+    qint32 effectKind_ = 0;
     QString powerupText_;
     QString powerupUsedText_;
     QString currentPlace_;

@@ -40,9 +40,10 @@ Item {
     }
     DropShadowLabel {
         objectName: "valueLabel"
-        // A little wider than the chest, so that a caption keeps a letter's gap from the next one's.
-        x: -7; y: 66
-        width: 84; height: 18
+        // About the chest's width: a long caption ("Potenciador") shrinks to it and so keeps more than
+        // a letter's gap from the next chest's, 20 units away.
+        x: -1; y: 66
+        width: 72; height: 18
         fit: true
         fontSize: 13
         color: Theme.white

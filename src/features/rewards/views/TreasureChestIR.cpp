@@ -59,6 +59,12 @@ void TreasureChestIR::reveal() {
     Q_EMIT openedChanged();
 }
 
+void TreasureChestIR::languageChanged() {
+    if (!opened_ || !chestVO_) return;
+    caption_ = captionOf(*chestVO_);
+    Q_EMIT textChanged();
+}
+
 QString TreasureChestIR::captionOf(const ChestVO& prize) {
     // A tutorial chest has no caption, as it has no text.
     if (prize.tutorialEnabled()) return {};

@@ -15,7 +15,6 @@ class Clip;
 
 class TreasureChestIR : public AbstractSkinnableComponent {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text NOTIFY textChanged)
     Q_PROPERTY(QString caption READ caption NOTIFY textChanged)
     Q_PROPERTY(bool opened READ opened NOTIFY openedChanged)
     Q_PROPERTY(bool chestShown READ chestShown NOTIFY openedChanged)
@@ -30,7 +29,8 @@ public:
     ~TreasureChestIR() override;
 
     const std::shared_ptr<ChestVO>& chestVO() const { return chestVO_; }
-    // The record's own text ("250 Coins"), and the caption shown, from the rewards' texts.
+    // The record's own text ("250 Coins"), kept from the screen, and the caption shown, from the
+    // rewards' texts.
     QString text() const { return text_; }
     QString caption() const { return caption_; }
     static QString captionOf(const ChestVO& prize);
@@ -54,6 +54,8 @@ Q_SIGNALS:
 
 protected:
     void skinAttached() override;
+    // An open chest's caption reads in the language chosen since.
+    void languageChanged() override;
 
 private:
     Clip* chestClip() const;

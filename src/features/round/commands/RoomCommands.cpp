@@ -309,10 +309,9 @@ void ExitRoomCommand::execute() {
     RoomCommand::execute();
     if (gameRoomModel->cardsPlaying() != 0) {
         if (broadcastServer->isConnected()) {
-            auto& texts = ResourceManager::getInstance();
             PopupComponent::instance()->openGenericPopup(
-                texts.getString(QStringLiteral("game"), QStringLiteral("exit_room_command_please_confirm")),
-                texts.getString(QStringLiteral("game"), QStringLiteral("exit_room_command_are_you_sure")),
+                BundleText{QStringLiteral("game"), QStringLiteral("exit_room_command_please_confirm"), {}},
+                BundleText{QStringLiteral("game"), QStringLiteral("exit_room_command_are_you_sure"), {}},
                 keep([this] { confirm(); }), true);
         } else {
             confirm();

@@ -1,6 +1,7 @@
 #include "features/slots/views/GpuBetSelector.h"
 
 #include "assets/PlatformInfo.h"
+#include "assets/ResourceManager.h"
 #include "assets/util/NumberFormatter.h"
 #include "core/contracts/ISlotsGameModel.h"
 #include "features/slots/views/ClassicSlotsAssets.h"
@@ -80,6 +81,10 @@ GpuBetSelector::GpuBetSelector(QQuickItem* parent) : PickerList(parent) {
     label_->setZ(2);
     setChangeHandler([this] { writeSelection(); });
     attachChangeHandler();
+    // Not a view: the picker hears a change of language itself, and groups the bet shown as the new
+    // language groups numbers.
+    connectGuarded(&ResourceManager::getInstance().notifier(), &LocaleNotifier::changed, this,
+                   [this] { selectionChanged(); });
 }
 
 QString GpuBetSelector::itemLabel(const QVariantMap& item) const {

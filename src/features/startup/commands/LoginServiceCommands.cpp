@@ -89,10 +89,9 @@ void LoginAsGuestUserServiceCommand::onResult(const Json& received) {
         reply["error"]["code"] = 0;
     } else if (code == ReturnCode::UsernameBadWords) {
         AbstractRetryCallCommand::onResult(reply);
-        const ResourceManager& texts = ResourceManager::getInstance();
         PopupComponent::instance()->openGenericPopup(
-            texts.getString(QStringLiteral("mobile"), QStringLiteral("popup_title_please_try_again")),
-            texts.getString(QStringLiteral("mobile"), QStringLiteral("register_guest_invalid_username")));
+            BundleText{QStringLiteral("mobile"), QStringLiteral("popup_title_please_try_again"), {}},
+            BundleText{QStringLiteral("mobile"), QStringLiteral("register_guest_invalid_username"), {}});
         // The guest popup, when open, stays for another name; a stored guest's screen works again.
         reportFailure();
         return;

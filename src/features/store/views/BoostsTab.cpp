@@ -160,7 +160,7 @@ void DaubAlertIR::buyClick() {
         // A different rate replaces the one running: the player agrees first.
         QPointer<DaubAlertIR> self(this);
         PopupComponent::instance()->openGenericContinuePopup(
-            QString(), storeText(QStringLiteral("different_boost_confirmation_popup")),
+            QString(), BundleText{QStringLiteral("store"), QStringLiteral("different_boost_confirmation_popup"), {}},
             [self] {
                 if (self) self->doBuy();
             },
