@@ -103,5 +103,17 @@
         <source>race_avatar_choose</source>
         <translation>Choose your racer</translation>
     </message>
+    <message>
+        <source>race_message_waiting</source>
+        <translation>Waiting for more players to join...</translation>
+    </message>
+    <message>
+        <source>race_message_countdown</source>
+        <translation>A new race begins in %1.</translation>
+    </message>
+    <message>
+        <source>race_message_running</source>
+        <translation>Please wait. A race is currently in progress. A new race will begin shortly.</translation>
+    </message>
 </context>
 </TS>

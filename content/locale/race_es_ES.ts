@@ -103,5 +103,17 @@
         <source>race_avatar_choose</source>
         <translation>Elige tu piloto</translation>
     </message>
+    <message>
+        <source>race_message_waiting</source>
+        <translation>Esperando a más jugadores...</translation>
+    </message>
+    <message>
+        <source>race_message_countdown</source>
+        <translation>Una nueva carrera empieza en %1.</translation>
+    </message>
+    <message>
+        <source>race_message_running</source>
+        <translation>Espera, por favor: hay una carrera en curso. Pronto empezará otra.</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,17 @@
         <source>race_avatar_choose</source>
         <translation>Choisissez votre pilote</translation>
     </message>
+    <message>
+        <source>race_message_waiting</source>
+        <translation>En attente d'autres joueurs...</translation>
+    </message>
+    <message>
+        <source>race_message_countdown</source>
+        <translation>Une nouvelle course commence dans %1.</translation>
+    </message>
+    <message>
+        <source>race_message_running</source>
+        <translation>Veuillez patienter : une course est en cours. Une nouvelle course commencera bientôt.</translation>
+    </message>
 </context>
 </TS>

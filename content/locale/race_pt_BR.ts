@@ -103,5 +103,17 @@
         <source>race_avatar_choose</source>
         <translation>Escolha seu piloto</translation>
     </message>
+    <message>
+        <source>race_message_waiting</source>
+        <translation>Aguardando mais jogadores...</translation>
+    </message>
+    <message>
+        <source>race_message_countdown</source>
+        <translation>Uma nova corrida começa em %1.</translation>
+    </message>
+    <message>
+        <source>race_message_running</source>
+        <translation>Aguarde: uma corrida está em andamento. Outra começará em breve.</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,17 @@
         <source>race_avatar_choose</source>
         <translation>Выберите гонщика</translation>
     </message>
+    <message>
+        <source>race_message_waiting</source>
+        <translation>Ждём других игроков...</translation>
+    </message>
+    <message>
+        <source>race_message_countdown</source>
+        <translation>Новая гонка начнётся через %1</translation>
+    </message>
+    <message>
+        <source>race_message_running</source>
+        <translation>Подождите: сейчас идёт гонка. Новая скоро начнётся.</translation>
+    </message>
 </context>
 </TS>

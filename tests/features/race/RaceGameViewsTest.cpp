@@ -318,6 +318,25 @@ TEST(RaceMessageWindow, TextsFollowTheRoomStateAndTheFinalCountdownComesAtFourSe
     EXPECT_EQ(m.window->messageText(), QString());
 }
 
+// The window speaks the player's language, and speaks it again when the language changes under it.
+TEST(RaceMessageWindow, TextsAreInThePlayersLanguageAndFollowAChange) {
+    MessageWindow m;
+    m.f.driver.useLocale(QStringLiteral("fr_FR"));
+    m.enter(BingoStateEvent::WAITING_FOR_PLAYERS_WITH_CARDS);
+    EXPECT_EQ(m.window->messageText(), QStringLiteral("En attente d'autres joueurs..."));
+    m.enter(BingoStateEvent::COUNTDOWN_WITH_CARDS, 5);
+    EXPECT_EQ(m.window->messageText(), QStringLiteral("Une nouvelle course commence dans 5 secondes."));
+    m.f.driver.useLocale(QStringLiteral("ru_RU"));
+    m.f.driver.advance(10);
+    EXPECT_EQ(m.window->messageText(), QStringLiteral("Новая гонка начнётся через 5 сек."));
+    m.enter(BingoStateEvent::ROUND_RUNNING_WITHOUT_CARDS_NO_BINGOS);
+    EXPECT_EQ(m.window->messageText(), QStringLiteral("Подождите: сейчас идёт гонка. Новая скоро начнётся."));
+    m.f.driver.useLocale(QStringLiteral("es_ES"));
+    m.f.driver.advance(10);
+    EXPECT_EQ(m.window->messageText(),
+              QStringLiteral("Espera, por favor: hay una carrera en curso. Pronto empezará otra."));
+}
+
 TEST(QuibAvatarSelector, ShowsTheProfilesCharacterAndATapChoosesAnother) {
     RaceViews v;
     auto profile = v.f.get<IProfileModel>();

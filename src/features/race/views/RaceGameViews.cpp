@@ -346,15 +346,16 @@ void RaceMessageWindowComponent::_setMessageText() {
     const QString state = currState();
     if (state == BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS ||
         state == BingoStateEvent::WAITING_FOR_PLAYERS_WITH_CARDS) {
-        setMessageText(WAITING_TEXT);
+        setMessageText(raceText("race_message_waiting"));
         setFinalCountdown(false);
     } else if (state == BingoStateEvent::COUNTDOWN_WITH_CARDS || state == BingoStateEvent::COUNTDOWN_WITHOUT_CARDS) {
-        setMessageText(NEW_RACE_TEXT + QLatin1Char(' ') + _getSeconds() + QLatin1Char('.'));
+        setMessageText(ResourceManager::getInstance().getString(
+            QStringLiteral("race"), QStringLiteral("race_message_countdown"), {_getSeconds()}));
     } else if (state == BingoStateEvent::ROUND_RUNNING_WITHOUT_CARDS_NO_BINGOS ||
                state == BingoStateEvent::ROUND_RUNNING_WITHOUT_CARDS_WITH_BINGOS ||
                state == BingoStateEvent::ROUND_RUNNING_WITHOUT_CARDS_WITH_BINGOS_OWNS_CARDS ||
                state == BingoStateEvent::ROUND_ENDING_WITHOUT_CARDS) {
-        setMessageText(RACE_RUNNING_TEXT);
+        setMessageText(raceText("race_message_running"));
         setFinalCountdown(false);
     } else {
         setMessageText(QString());

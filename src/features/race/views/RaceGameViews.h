@@ -163,11 +163,6 @@ class RaceMessageWindowComponent : public BaseMessageWindowComponent {
 public:
     static constexpr int FINAL_COUNTDOWN_SECONDS = 4;
     static inline const QString COUNT_DOWN_RACE_MESSAGE = QStringLiteral("countDownRaceMessage");
-    // The race window speaks English in every locale; only the seconds come from the global bundle.
-    static inline const QString WAITING_TEXT = QStringLiteral("Waiting for more players to join...");
-    static inline const QString NEW_RACE_TEXT = QStringLiteral("A new race begins in");
-    static inline const QString RACE_RUNNING_TEXT =
-        QStringLiteral("Please wait. A race is currently in progress. A new race will begin shortly.");
 
     explicit RaceMessageWindowComponent(QQuickItem* parent = nullptr) : BaseMessageWindowComponent(parent) {}
 
