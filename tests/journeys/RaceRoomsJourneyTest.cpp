@@ -266,6 +266,14 @@ TEST_P(ShotsRaceRoom, TheRaceViewsStandInARaceRoomAndNotInANormalOne) {
     expectClearOf(driver, "quibAvatarSelector", buyButtons);
     expectClearOf(driver, "racePowerupTargetSelector",
                   buyButtons + QStringList{QStringLiteral("raceMessageWindowComponent")});
+    // Between rounds the picker stands clear of the race message's whole box, not only of its words.
+    QQuickItem* picker = driver.find(QStringLiteral("racePowerupTargetSelector"));
+    ASSERT_TRUE(picker);
+    if (message->isVisible()) {
+        EXPECT_FALSE(onScreen(picker).intersects(onScreen(message)))
+            << "the picker ends at " << onScreen(picker).bottom() << ", the message starts at "
+            << onScreen(message).top();
+    }
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 

@@ -12,6 +12,7 @@
 #include "features/profile/views/FriendsAchievementTabComponent.h"
 #include "features/profile/views/FriendsProfileComponent.h"
 #include "support/Finger.h"
+#include "support/Languages.h"
 #include "ui/MainViewManager.h"
 
 using namespace caldmere;
@@ -147,6 +148,37 @@ TEST_P(PhoneFriendsProfile, BothTabsHaveCaptionsOfTwelvePixelsAndButtonsOfForty)
 
 INSTANTIATE_TEST_SUITE_P(Languages, PhoneFriendsProfile, ::testing::Values("en_US", "fr_FR", "ru_RU", "es_ES", "pt_BR"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The three gift buttons keep inside the profile's rim in every language, however long the
+// power-up's name (a button widens to hold its caption).
+class FriendsGiftButtons : public ::testing::TestWithParam<FormFactor> {};
+
+TEST_P(FriendsGiftButtons, StandInsideTheProfileInEveryLanguage) {
+    FriendsProfileTabs robin(GetParam());
+    auto* profile = robin.open();
+    ASSERT_NE(profile, nullptr);
+    QQuickItem* backdrop = profile->part(QStringLiteral("backgroundElement"));
+    ASSERT_NE(backdrop, nullptr);
+    for (const QString& locale : gameLocales()) {
+        SCOPED_TRACE(locale.toStdString());
+        robin.driver.switchLanguage(locale, QStringLiteral("the gift buttons"));
+        robin.driver.advance(200);
+        // The backdrop's painted rim is a few units thick.
+        const QRectF inside = onScreen(backdrop).adjusted(8, 8, -8, -8);
+        for (const char* name : {"giftSingleButton", "giftCoinButton", "giftChestButton"}) {
+            QQuickItem* button = robin.driver.find(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            const QRectF shown = onScreen(button);
+            EXPECT_LE(shown.right(), inside.right()) << name << " runs across the profile's rim";
+            EXPECT_GE(shown.left(), inside.left()) << name;
+        }
+    }
+    robin.driver.switchLanguage(QStringLiteral("en_US"), QStringLiteral("the gift buttons"));
+    robin.expectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, FriendsGiftButtons, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 
 class ShotsFriendsProfileTabs : public ::testing::TestWithParam<FormFactor> {};
 

@@ -206,11 +206,12 @@ Item {
     }
 
     // The round's message; race rooms have their own, and no round-start cue. It stands between
-    // the buy-more offer's band and "Choose your cards".
+    // the buy-more offer's band and "Choose your cards"; a race room's a little lower and shorter,
+    // under the target picker that a waiting power-up shows between rounds.
     Item {
         id: messageWindowPlace
-        x: 142; y: 150
-        width: 420; height: 76
+        x: 142; y: skin.raceRoom ? 170 : 150
+        width: 420; height: skin.raceRoom ? 62 : 76
         Loader {
             anchors.fill: parent
             active: !skin.raceRoom

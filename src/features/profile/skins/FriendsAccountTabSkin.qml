@@ -185,6 +185,10 @@ Item {
                     x: 58; y: tabSkin.phone ? 1 : 3
                     width: 162; height: tabSkin.phone ? 52 : 50
                     buttonStyle: "primary"
+                    // A power-up's long name ("Сундук сокровищ", "Casilla de monedas") keeps the
+                    // button at its width, inside the profile's rim.
+                    fontSize: 16
+                    captionMargin: 12
                     enabled: tabSkin.host ? tabSkin.host.canGift : false
                     label: qsTranslate("profile", modelData.caption)
                     onUiClick: tabSkin.host.giftClick(modelData.type)
