@@ -314,6 +314,10 @@ TEST_P(ShotsRoom, TheTournamentPanelReadsAsTheOtherPanelsDo) {
             return rows;
         }
         const QRectF face = onScreen(background).adjusted(4, 4, -4, -4);
+        // The panel keeps a margin above the window's foot, as the room's other panels do.
+        const double foot = background->window()->contentItem()->height();
+        EXPECT_LE(onScreen(background).bottom(), foot - 6)
+            << when << ": the panel ends at " << onScreen(background).bottom() << " in a window " << foot << " tall";
         for (QQuickItem* row : list->childItems()) {
             if (!row->isVisible() || row->height() <= 0) continue;
             const QRectF box = onScreen(row);
@@ -321,6 +325,12 @@ TEST_P(ShotsRoom, TheTournamentPanelReadsAsTheOtherPanelsDo) {
                 << when << ": a row at " << box.x() << "," << box.y() << " to " << box.right() << "," << box.bottom()
                 << " crosses the rim of the face " << face.x() << "," << face.y() << " to " << face.right() << ","
                 << face.bottom();
+            // Its words keep off the row's own rim.
+            auto* words = partNamed<PaintedLabel>(row, QStringLiteral("rowLabel"));
+            if (!words) continue;
+            const QRectF ink = inkOf(words);
+            EXPECT_LE(ink.right(), box.right() - 3) << when << ": \"" << words->shownText().toStdString() << "\" to "
+                                                    << ink.right() << " in a row to " << box.right();
         }
         return rows;
     };

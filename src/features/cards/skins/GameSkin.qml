@@ -113,8 +113,10 @@ Item {
     Item {
         id: tournamentPlace
         objectName: "tournamentPlace"
-        x: 2; y: 558
-        width: 116; height: 138
+        // From under the fix button's price to 8 units above the window's foot, as wide as the
+        // column left of the cards.
+        x: 2; y: 556
+        width: 118; height: 136
         visible: skin.hostComponent ? skin.hostComponent.isTournamentEnabled && !skin.raceRoom : false
         // Laid out at the column's width and drawn at full size, so that its rows read.
         BingoTournamentComponent {
