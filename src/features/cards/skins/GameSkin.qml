@@ -11,6 +11,11 @@ Item {
     id: skin
     property var hostComponent
     readonly property bool raceRoom: hostComponent ? hostComponent.isRaceRoom : false
+    // The player holds cards for the coming round: the bought button shows so where it was chosen,
+    // and nothing asks any more to choose cards.
+    readonly property bool holdsCards: ["waitingForRoundWithCardsState", "countdownWithCardsState",
+                                        "roundEndingWithCardsState",
+                                        "roundRunningWithoutCardsWithBingosOwnsCardsState"].indexOf(state) >= 0
     width: 860; height: 700
 
     // -- the left column -------------------------------------------------------------------------
@@ -234,6 +239,7 @@ Item {
         visible: false
         OutlinedLabel {
             objectName: "chooseLabel"
+            visible: !skin.holdsCards
             // Above where the buy hint's arrows bob, from y 278 down onto the first button.
             x: 122; y: 234
             width: 460; height: 40
