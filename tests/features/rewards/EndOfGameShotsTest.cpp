@@ -73,6 +73,41 @@ TEST_P(ShotsEndOfGame, Chests) {
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
+// A single chest is drawn at its largest: its prize, risen out of it, stands clear of the frame's
+// title in every language.
+TEST_P(ShotsEndOfGame, OneChestsPrizeClearOfTheTitle) {
+    EndOfGame f(GetParam());
+    f.profile()->setKeys(1);
+    f.evaluate(wonRound(1));
+    f.driver.advance(2500);
+    f.driver.tap(QStringLiteral("openChestsButton"));
+    f.driver.advance(1200);
+    f.answerChests({{{"0", 250}}});
+    f.driver.advance(4000);
+    f.driver.shotInLanguages(QStringLiteral("chests-one"));
+    for (const QString& locale : gameLocales()) {
+        f.driver.useLocale(locale);
+        f.driver.advance(300);
+        auto* title = qobject_cast<PaintedLabel*>(f.driver.find(QStringLiteral("chestsLabel")));
+        QQuickItem* chest = f.driver.find(QStringLiteral("treasureChest0"));
+        ASSERT_TRUE(title && chest) << locale.toStdString();
+        QQuickItem* prize = nullptr;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == QStringLiteral("group")) prize = item;
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(chest);
+        ASSERT_TRUE(prize && prize->isVisible()) << locale.toStdString() << ": the prize is not shown";
+        const QRectF ink = inkOf(title);
+        const QRectF shown = onScreen(prize);
+        EXPECT_GE(shown.top(), ink.bottom() + 2)
+            << locale.toStdString() << ": the prize from " << shown.top() << " under the title \""
+            << title->shownText().toStdString() << "\" down to " << ink.bottom();
+    }
+    f.driver.useLocale(QStringLiteral("en_US"));
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsEndOfGame, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 

@@ -113,8 +113,22 @@ TEST_P(ShotsRoom, Buy) {
     // Three cards bought: the third looks bought, the others disabled.
     buttons[2]->setPurchased();
     for (int i : {0, 1, 3}) buttons[i]->disable();
+    // The room moves to the countdown's with-cards twin: the bought button stays in its bought look
+    // where it was chosen, and nothing asks any more to choose cards.
+    room.bus().dispatch(std::make_shared<BingoStateEvent>(BingoStateEvent::COUNTDOWN_WITH_CARDS));
     room.driver.advance(1000);
-    EXPECT_FALSE(room.driver.shot(QStringLiteral("room-bought")).isNull());
+    EXPECT_FALSE(room.driver.shotInLanguages(QStringLiteral("room-bought")).isNull());
+    for (const QString& state : {BingoStateEvent::COUNTDOWN_WITH_CARDS, BingoStateEvent::WAITING_FOR_PLAYERS_WITH_CARDS,
+                                 BingoStateEvent::ROUND_RUNNING_WITHOUT_CARDS_WITH_BINGOS_OWNS_CARDS}) {
+        room.bus().dispatch(std::make_shared<BingoStateEvent>(state));
+        room.driver.advance(300);
+        QQuickItem* bought = part<QQuickItem>(room, QStringLiteral("cardPurchase3"));
+        ASSERT_NE(bought, nullptr);
+        EXPECT_TRUE(bought->isVisible()) << state.toStdString();
+        QQuickItem* chooseNow = room.driver.find(QStringLiteral("chooseLabel"));
+        EXPECT_TRUE(chooseNow == nullptr || !chooseNow->isVisible())
+            << state.toStdString() << ": \"Choose your cards\" over the cards bought";
+    }
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 
@@ -314,6 +328,10 @@ TEST_P(ShotsRoom, TheTournamentPanelReadsAsTheOtherPanelsDo) {
             return rows;
         }
         const QRectF face = onScreen(background).adjusted(4, 4, -4, -4);
+        // The panel keeps a margin above the window's foot, as the room's other panels do.
+        const double foot = background->window()->contentItem()->height();
+        EXPECT_LE(onScreen(background).bottom(), foot - 6)
+            << when << ": the panel ends at " << onScreen(background).bottom() << " in a window " << foot << " tall";
         for (QQuickItem* row : list->childItems()) {
             if (!row->isVisible() || row->height() <= 0) continue;
             const QRectF box = onScreen(row);
@@ -321,6 +339,12 @@ TEST_P(ShotsRoom, TheTournamentPanelReadsAsTheOtherPanelsDo) {
                 << when << ": a row at " << box.x() << "," << box.y() << " to " << box.right() << "," << box.bottom()
                 << " crosses the rim of the face " << face.x() << "," << face.y() << " to " << face.right() << ","
                 << face.bottom();
+            // Its words keep off the row's own rim.
+            auto* words = partNamed<PaintedLabel>(row, QStringLiteral("rowLabel"));
+            if (!words) continue;
+            const QRectF ink = inkOf(words);
+            EXPECT_LE(ink.right(), box.right() - 3) << when << ": \"" << words->shownText().toStdString() << "\" to "
+                                                    << ink.right() << " in a row to " << box.right();
         }
         return rows;
     };

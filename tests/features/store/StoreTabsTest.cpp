@@ -409,10 +409,17 @@ void expectTheBoostsNotesInsideThePanel(Driver& driver, FormFactor form, const s
             << inside.top() << ") to (" << inside.right() << ", " << inside.bottom() << ")";
     }
     // The notes and a running boost's time left read at 12 px or more on the phone and at look.png's
-    // smallest captions, 13 px, on the tablet.
+    // smallest captions, 13 px, on the tablet. The phone's two notes read alike at their whole 14 px,
+    // none shrunk to the floor beside the other.
     const double floor = form == FormFactor::Phone ? 11.99 : 12.99;
     std::vector<QQuickItem*> small{named(tab, QStringLiteral("coinsCanLabel")),
                                    named(tab, QStringLiteral("noAdsLabel"))};
+    if (form == FormFactor::Phone) {
+        for (QQuickItem* note : small)
+            EXPECT_GE(shownPixelSize(note), 13.99)
+                << where << ", the phone's note \"" << note->property("text").toString().toStdString() << "\" at "
+                << shownPixelSize(note) << " px";
+    }
     const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
         if (item->objectName() == QStringLiteral("timerLabel") && item->isVisible()) small.push_back(item);
         for (QQuickItem* child : item->childItems()) walk(child);

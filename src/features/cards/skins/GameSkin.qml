@@ -11,6 +11,11 @@ Item {
     id: skin
     property var hostComponent
     readonly property bool raceRoom: hostComponent ? hostComponent.isRaceRoom : false
+    // The player holds cards for the coming round: the bought button shows so where it was chosen,
+    // and nothing asks any more to choose cards.
+    readonly property bool holdsCards: ["waitingForRoundWithCardsState", "countdownWithCardsState",
+                                        "roundEndingWithCardsState",
+                                        "roundRunningWithoutCardsWithBingosOwnsCardsState"].indexOf(state) >= 0
     width: 860; height: 700
 
     // -- the left column -------------------------------------------------------------------------
@@ -113,8 +118,10 @@ Item {
     Item {
         id: tournamentPlace
         objectName: "tournamentPlace"
-        x: 2; y: 558
-        width: 116; height: 138
+        // From under the fix button's price to 8 units above the window's foot, as wide as the
+        // column left of the cards.
+        x: 2; y: 556
+        width: 118; height: 136
         visible: skin.hostComponent ? skin.hostComponent.isTournamentEnabled && !skin.raceRoom : false
         // Laid out at the column's width and drawn at full size, so that its rows read.
         BingoTournamentComponent {
@@ -232,6 +239,7 @@ Item {
         visible: false
         OutlinedLabel {
             objectName: "chooseLabel"
+            visible: !skin.holdsCards
             // Above where the buy hint's arrows bob, from y 278 down onto the first button.
             x: 122; y: 234
             width: 460; height: 40

@@ -11,6 +11,11 @@ Item {
     id: skin
     property var hostComponent
     readonly property bool raceRoom: hostComponent ? hostComponent.isRaceRoom : false
+    // The player holds cards for the coming round: the bought button shows so where it was chosen,
+    // and nothing asks any more to choose cards.
+    readonly property bool holdsCards: ["waitingForRoundWithCardsState", "countdownWithCardsState",
+                                        "roundEndingWithCardsState",
+                                        "roundRunningWithoutCardsWithBingosOwnsCardsState"].indexOf(state) >= 0
     width: 800; height: 480
 
     // -- the cards -------------------------------------------------------------------------------
@@ -82,6 +87,7 @@ Item {
         visible: false
         OutlinedLabel {
             objectName: "chooseLabel"
+            visible: !skin.holdsCards
             // Between the round's message and the buy hint's arrows, which rise from y 193 at the
             // first buttons' corners.
             x: 68; y: 156

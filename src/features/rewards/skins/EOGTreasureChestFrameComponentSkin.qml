@@ -32,7 +32,9 @@ Item {
             visible: skin.host ? skin.host.listShown : false
             columns: Math.min(skin.host ? Math.max(1, skin.host.treasureChestArray) : 1, 6)
             spacing: 20
-            scale: Math.min(skin.listScale, area.height / Math.max(1, height), area.width / Math.max(1, width))
+            // A prize rises 6 units above its chest: the list keeps that room and a little more above and
+            // below, so that the first row's prizes stay clear of the title however large it is drawn.
+            scale: Math.min(skin.listScale, area.height / Math.max(1, height + 16), area.width / Math.max(1, width))
             Repeater {
                 model: skin.host ? skin.host.treasureChestArray : 0
                 TreasureChestIR {

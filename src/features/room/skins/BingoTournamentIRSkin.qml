@@ -34,7 +34,8 @@ Item {
     }
     OutlinedLabel {
         objectName: "rowLabel"
-        x: parent.height; width: parent.width - x - 1; height: parent.height
+        // Clear of the row's rim on the right, "1-е 1 250 очков" included.
+        x: parent.height; width: parent.width - x - 4; height: parent.height
         fit: true
         minimumFontSize: 12
         fontFamily: "extraBold"

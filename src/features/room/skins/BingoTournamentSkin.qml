@@ -102,7 +102,7 @@ Item {
                 model: skin.hostComponent ? skin.hostComponent.leaderboard : []
                 BingoTournamentIR {
                     width: parent.width
-                    height: 18
+                    height: 17
                     data: modelData
                 }
             }

@@ -10,6 +10,9 @@ Item {
     readonly property bool compact: height < 450
     readonly property real headerTop: compact ? 14 : 0
     readonly property real notesRight: compact ? 20 : 8
+    // On the phone the notes take all the row right of the one-word header, so that both read at
+    // their whole 14 px in every language; on tablets they start at the middle.
+    readonly property real notesLeft: compact ? 200 : width * 0.5
     readonly property real rowHeight: (height - rows.y - 6) / 2 - 24
     // Wider on the phone, where the tiles are low: a running boost's time reads whole under its
     // picture.
@@ -19,7 +22,7 @@ Item {
     GlowLabel {
         objectName: "purchaseHeaderLabel"
         x: 8; y: skin.headerTop + 6
-        width: parent.width * 0.5; height: skin.compact ? 24 : 30
+        width: skin.notesLeft - 16; height: skin.compact ? 24 : 30
         fit: true
         fontFamily: "heavy"
         fontSize: skin.compact ? 19 : 24
@@ -29,8 +32,8 @@ Item {
     }
     GlowLabel {
         objectName: "coinsCanLabel"
-        x: parent.width * 0.5; y: skin.headerTop + 4
-        width: parent.width * 0.5 - skin.notesRight; height: 18
+        x: skin.notesLeft; y: skin.headerTop + 4
+        width: parent.width - skin.notesLeft - skin.notesRight; height: 18
         fit: true
         minimumFontSize: 9
         fontFamily: "extraBold"
@@ -42,8 +45,8 @@ Item {
     }
     GlowLabel {
         objectName: "noAdsLabel"
-        x: parent.width * 0.5; y: skin.headerTop + 22
-        width: parent.width * 0.5 - skin.notesRight; height: 18
+        x: skin.notesLeft; y: skin.headerTop + 22
+        width: parent.width - skin.notesLeft - skin.notesRight; height: 18
         fit: true
         // No smaller than the tablet's smallest captions elsewhere.
         minimumFontSize: 12
