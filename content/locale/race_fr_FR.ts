@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>race_message_running</source>
-        <translation>Veuillez patienter : une course est en cours. Une nouvelle course commencera bientôt.</translation>
+        <translation>Veuillez patienter : une course est en cours. Une nouvelle course commencera bientôt.</translation>
     </message>
 </context>
 </TS>
