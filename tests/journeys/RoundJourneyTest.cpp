@@ -33,6 +33,7 @@
 #include "features/cards/views/GameComponent.h"
 #include "features/cards/views/NumberScrollComponent.h"
 #include "features/cards/views/OverlayEvent.h"
+#include "features/lobby/views/CurrencyButton.h"
 #include "features/round/views/PowerupBarComponent.h"
 #include "platform/extensions/Tracking.h"
 #include "support/Adverts.h"
@@ -427,6 +428,58 @@ TEST_P(RoundJourneyTest, APressInAFourCardRoundSearchesFewItemsAndStillDaubs) {
             if (square->cardNumberVO()->daubed() && !square->cardNumberVO()->blank()) ++daubed;
     EXPECT_GT(taps, 0);
     EXPECT_EQ(daubed, taps);
+}
+
+// A round that earns an achievement with tokens: from the buy to the end-of-game popup's close the
+// navigation bar never reads less than the balance after the cards, and settles on the server's.
+TEST_P(RoundJourneyTest, TheTokensBarNeverReadsBelowTheBalanceAfterTheCardsWhileTheRoundsAwardsShow) {
+    RoundJourney j(GetParam());
+    auto profile = j.drive.get<IProfileModel>();
+    const int before = j.serverTokens();
+    ASSERT_TRUE(j.enterAndBuy(4)) << j.state().toStdString();
+    const int afterCards = j.serverTokens();
+    ASSERT_LT(afterCards, before);
+    // The phone's room keeps the bar off the screen: there the count is the profile's reading.
+    const auto bar = [&] { return qobject_cast<CurrencyButton*>(j.driver.find(QStringLiteral("tokenButton"))); };
+    std::vector<std::pair<QString, qint64>> seen;
+    const auto read = [&](const char* moment) {
+        if (CurrencyButton* shown = bar(); shown && shown->isVisible())
+            seen.emplace_back(QString::fromLatin1(moment), qint64(shown->currencyValue()));
+        seen.emplace_back(QString::fromLatin1(moment) + QStringLiteral(" (model)"), profile->token());
+    };
+    read("cards bought");
+    ASSERT_NE(j.daubAndCallBingo(), nullptr) << "a card came to a bingo before the round ended";
+    bool evaluated = false;
+    auto hook = j.drive.bus().on(BGameEvent::EVALUATE_RESULTS, [&](const EventPtr&) { evaluated = true; });
+    ASSERT_TRUE(j.runUntil([&] {
+        read("round");
+        return evaluated;
+    }));
+    ASSERT_GT(j.serverTokens(), afterCards) << "the round's awards held tokens";
+    for (int i = 0; i < 12 && j.driver.find(QStringLiteral("eogPopup")); ++i) {
+        for (int t = 0; t < 16; ++t) {
+            j.step(250);
+            read("end-of-game popup");
+        }
+        const QString press = j.driver.find(QStringLiteral("openChestsButton")) && i == 0
+                                  ? QStringLiteral("openChestsButton")
+                                  : QStringLiteral("continueButton");
+        if (j.driver.find(press)) j.driver.tap(press);
+    }
+    ASSERT_EQ(j.driver.find(QStringLiteral("eogPopup")), nullptr);
+    for (int t = 0; t < 8; ++t) {
+        j.step(250);
+        read("closed");
+    }
+    QStringList below;
+    for (const auto& [moment, value] : seen)
+        if (value < afterCards) below << QStringLiteral("%1: %2").arg(moment).arg(value);
+    EXPECT_TRUE(below.isEmpty()) << "after the cards " << afterCards << ", server " << j.serverTokens() << "\n"
+                                 << below.join('\n').toStdString();
+    EXPECT_EQ(profile->token(), j.serverTokens());
+    if (CurrencyButton* shown = bar()) {
+        EXPECT_EQ(qint64(shown->currencyValue()), j.serverTokens());
+    }
 }
 
 // From the buy to the third number the navigation bar's daily token timer, wherever it shows, lies

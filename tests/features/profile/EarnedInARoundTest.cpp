@@ -73,11 +73,14 @@ TEST(ProfileEarnedInARound, HeldWithItsTokensLockedAndShownAfterwards) {
     for (const auto& achievement : queue->achievements())
         locked += jsonread::wholeNumber(achievement->oneTimeAward, "tokens");
     EXPECT_GT(locked, 0);
-    EXPECT_EQ(profile->token(), tokensBefore - locked) << "the one-time tokens are out of the balance";
+    // The balance that came with them is stored; their one-time tokens are out of it, and only they.
+    const qint32 serverTokens = f.driver.server().store().account(userId.toLongLong())->tokens;
+    EXPECT_NE(serverTokens, tokensBefore);
+    EXPECT_EQ(profile->token(), serverTokens - locked) << "the one-time tokens are out of the balance";
 
     // Leaving the room ends the hold: each shows in the order it came, and the lock goes.
     queue->setIsActivated(false);
-    EXPECT_EQ(profile->token(), tokensBefore);
+    EXPECT_EQ(profile->token(), serverTokens);
     f.driver.advance(1500);
     QStringList shown;
     for (int guard = 0; guard < 10; ++guard) {

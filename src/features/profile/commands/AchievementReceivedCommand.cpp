@@ -14,9 +14,12 @@ void AchievementReceivedCommand::execute() {
     }
     log(QStringLiteral("Achievement Earned: ") + achievement->name);
     sequence->arrived(achievement);
-    if (achievementsQueue->isActivated())
+    if (achievementsQueue->isActivated()) {
+        // The balance that came with it holds the achievement's tokens, which the queue locks:
+        // locked off the client's own count, which lacks them, they would be taken twice.
         achievementsQueue->add(achievement);
-    else
+        sequence->storeHeldBalanceOf(achievement);
+    } else
         dispatch(std::make_shared<BGameEvent>(BGameEvent::POP_UP_ACHIEVEMENT, achievement));
 }
 

@@ -49,12 +49,20 @@ void AchievementSequence::arrived(const std::shared_ptr<AchievementReceivedDTO>&
 }
 
 void AchievementSequence::storeBalanceOf(const std::shared_ptr<AchievementReceivedDTO>& achievement) {
+    writeBalanceOf(achievement, true);
+}
+
+void AchievementSequence::storeHeldBalanceOf(const std::shared_ptr<AchievementReceivedDTO>& achievement) {
+    writeBalanceOf(achievement, false);
+}
+
+void AchievementSequence::writeBalanceOf(const std::shared_ptr<AchievementReceivedDTO>& achievement, bool last) {
     if (!achievement || !achievement->user || achievement->user->tokens == 0) return;
     const auto found = std::find_if(arrivals_.begin(), arrivals_.end(),
                                     [&](const Arrival& arrival) { return arrival.achievement.lock() == achievement; });
     // A popup raised without the message (none arrived for it) has no moment to compare with.
     const bool current = found == arrivals_.end() || found->writes == outsideWrites_;
-    if (found != arrivals_.end()) arrivals_.erase(found);
+    if (last && found != arrivals_.end()) arrivals_.erase(found);
     if (!current) {
         log(QStringLiteral("storeBalanceOf() a newer balance is stored; the achievement's is not"));
         return;

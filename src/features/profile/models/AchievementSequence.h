@@ -35,11 +35,16 @@ public:
     void arrived(const std::shared_ptr<AchievementReceivedDTO>& achievement);
     // Stores the message's balance when nothing newer has been stored since it arrived.
     void storeBalanceOf(const std::shared_ptr<AchievementReceivedDTO>& achievement);
+    // The same for an achievement held back until the round's end: its tokens are in the balance
+    // the server sent with it, and the locked part keeps them out of the count until they are
+    // shown. Its popup, if it comes to one, may still store the balance afterwards.
+    void storeHeldBalanceOf(const std::shared_ptr<AchievementReceivedDTO>& achievement);
     // Logout: nothing of the leaving player's achievements is written later.
     void forget();
 
 private:
     void onQueueEmptied();
+    void writeBalanceOf(const std::shared_ptr<AchievementReceivedDTO>& achievement, bool last);
     void end();
 
     Inject<Clock> clock;
