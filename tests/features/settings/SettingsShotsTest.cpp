@@ -15,6 +15,7 @@
 #include "ui/popups/PopupLayer.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -83,11 +84,9 @@ PaintedLabel* nameOf(QQuickItem* choice) {
     return name;
 }
 
-// The language row names each language in its own, at one size: no name drawn smaller than the
-// others, each whole beside its choice, and as large as the "Language" caption above the row, in
-// every language the popup is shown in.
-TEST_P(ShotsSettings, TheLanguagesAreNamedAtOneSize) {
-    SettingsDrive f(GetParam());
+// Opens the settings and runs `check` with the popup shown in each of the game's languages, then goes
+// back to English.
+void inEveryLanguageOfTheSettings(SettingsDrive& f, const std::function<void()>& check) {
     f.login();
     f.closeFirstPopups();
     f.openSettings();
@@ -96,6 +95,17 @@ TEST_P(ShotsSettings, TheLanguagesAreNamedAtOneSize) {
         SCOPED_TRACE(locale.toStdString());
         f.driver.useLocale(locale);
         f.driver.advance(300);
+        check();
+    }
+    f.driver.useLocale(QStringLiteral("en_US"));
+}
+
+// The language row names each language in its own, at one size: no name drawn smaller than the
+// others, each whole beside its choice, and as large as the "Language" caption above the row, in
+// every language the popup is shown in.
+TEST_P(ShotsSettings, TheLanguagesAreNamedAtOneSize) {
+    SettingsDrive f(GetParam());
+    inEveryLanguageOfTheSettings(f, [&] {
         auto* caption = qobject_cast<PaintedLabel*>(f.driver.find(QStringLiteral("languageLabel")));
         ASSERT_NE(caption, nullptr);
         std::vector<PaintedLabel*> names;
@@ -114,8 +124,7 @@ TEST_P(ShotsSettings, TheLanguagesAreNamedAtOneSize) {
         for (PaintedLabel* name : names)
             EXPECT_EQ(name->shownFontSize(), names.front()->shownFontSize())
                 << name->text().toStdString() << " beside " << names.front()->text().toStdString();
-    }
-    f.driver.useLocale(QStringLiteral("en_US"));
+    });
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
@@ -123,14 +132,7 @@ TEST_P(ShotsSettings, TheLanguagesAreNamedAtOneSize) {
 // it, in every language ("Se déconnecter" at 16 px beside 17 to 20 before).
 TEST_P(ShotsSettings, TheLogoutReadsAsLargeAsTheSwitches) {
     SettingsDrive f(GetParam());
-    f.login();
-    f.closeFirstPopups();
-    f.openSettings();
-    f.driver.advance(300);
-    for (const QString& locale : gameLocales()) {
-        SCOPED_TRACE(locale.toStdString());
-        f.driver.useLocale(locale);
-        f.driver.advance(300);
+    inEveryLanguageOfTheSettings(f, [&] {
         QQuickItem* logout = f.driver.find(QStringLiteral("logoutButton"));
         ASSERT_NE(logout, nullptr);
         PaintedLabel* word = nameOf(logout);
@@ -146,8 +148,7 @@ TEST_P(ShotsSettings, TheLogoutReadsAsLargeAsTheSwitches) {
         EXPECT_GE(shownPixelSize(word), shownPixelSize(smallest) - 0.5)
             << '"' << word->text().toStdString() << "\" at " << shownPixelSize(word) << " px beside \""
             << smallest->text().toStdString() << "\" at " << shownPixelSize(smallest);
-    }
-    f.driver.useLocale(QStringLiteral("en_US"));
+    });
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
