@@ -102,6 +102,15 @@ struct Panel {
                               [this](const EventPtr&) { display->setData(*model); });
     }
     ~Panel() { delete display; }
+    // A tournament running with four players, the player last, its status carrying `more`.
+    void runWithFourPlayers(Json more = Json::object()) {
+        model->setIsInitialized(true);
+        model->addPlayers(
+            {player("a", "Mina", 1250), player("b", "Otto", 980), player("c", "Lucie", 640), player("me", "Me", 120)});
+        more["round"] = {{"state", "running"}, {"timeLeft", 754}};
+        slots.status(more);
+        slots.driver.advance(300);
+    }
     std::vector<std::pair<QString, bool>> rows() const {
         std::vector<std::pair<QString, bool>> shown;
         for (auto* row : itemsOf<TournamentLeaderboardIR>(display))
@@ -733,12 +742,7 @@ TEST_P(ShotsSlotPopups, TournamentResultsWithNothingWon) {
 TEST_P(ShotsSlotPopups, TournamentPanel) {
     Slots slots(GetParam());
     Panel panel(slots);
-    panel.model->setIsInitialized(true);
-    panel.model->addPlayers(
-        {player("a", "Mina", 1250), player("b", "Otto", 980), player("c", "Lucie", 640), player("me", "Me", 120)});
-    slots.status({{"round", {{"state", "running"}, {"timeLeft", 754}}},
-                  {"rewards", {{{"coins", 5000}, {"tokens", 20}}, {{"coins", 2500}}}}});
-    slots.driver.advance(300);
+    panel.runWithFourPlayers({{"rewards", {{{"coins", 5000}, {"tokens", 20}}, {{"coins", 2500}}}}});
     // Each leader shown has a face: without a picture, one of the game's animals.
     QStringList animals;
     const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
@@ -759,11 +763,7 @@ TEST_P(ShotsSlotPopups, TournamentPanel) {
 TEST_P(ShotsSlotPopups, TheOwnRowsWordsReadOnTheirHighlight) {
     Slots slots(GetParam());
     Panel panel(slots);
-    panel.model->setIsInitialized(true);
-    panel.model->addPlayers(
-        {player("a", "Mina", 1250), player("b", "Otto", 980), player("c", "Lucie", 640), player("me", "Me", 120)});
-    slots.status({{"round", {{"state", "running"}, {"timeLeft", 754}}}});
-    slots.driver.advance(300);
+    panel.runWithFourPlayers();
     for (const char* locale : {"en_US", "ru_RU", "fr_FR"}) {
         slots.driver.switchLanguage(QString::fromLatin1(locale), QStringLiteral("the tournament panel"));
         std::vector<PaintedLabel*> own;
