@@ -165,8 +165,10 @@ TEST_P(ShotsRoomPanels, Winners) {
     EXPECT_FALSE(animals.contains(QString()));
     EXPECT_FALSE(driver.shot(QStringLiteral("winners")).isNull());
     // Every name is read inside its row, at 12 pixels or more on the phone: whole, or its start
-    // and "…".
+    // and "…". On the phone the widened strip draws every name at one size, a long one ended
+    // rather than shrunk.
     int names = 0;
+    std::vector<double> sizes;
     QList<QQuickItem*> labels;
     collect(driver.window()->contentItem(), QStringLiteral("playerNickNameLabel"), labels);
     for (QQuickItem* item : labels) {
@@ -181,6 +183,8 @@ TEST_P(ShotsRoomPanels, Winners) {
         const QRectF unit = label->mapRectToScene(QRectF(0, 0, 1, 1));
         if (GetParam() == FormFactor::Phone) {
             EXPECT_GE(label->shownFontSize() * unit.height(), 11.99) << shown.toStdString();
+            EXPECT_EQ(label->shownFontSize(), label->fontSize()) << shown.toStdString() << " shrinks";
+            sizes.push_back(shownPixelSize(label));
         }
         QQuickItem* row = label->parentItem()->parentItem();  // the row, around its skin
         EXPECT_LE(label->mapRectToScene(label->boundingRect()).right(),
@@ -188,6 +192,7 @@ TEST_P(ShotsRoomPanels, Winners) {
             << shown.toStdString();
     }
     EXPECT_EQ(names, 4);
+    for (double size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01) << "the names read at different sizes";
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 

@@ -99,7 +99,7 @@ struct Panels {
         if (phone) {
             // As wide as the strip may grow, as the phone room places it.
             winners->setPosition({8, 70});
-            winners->setSize({164, 250});
+            winners->setSize({176, 250});
             chat->setPosition({8, 400});
             chat->setSize({56, 56});
         } else {
