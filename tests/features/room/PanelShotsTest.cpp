@@ -110,8 +110,9 @@ TEST_P(ShotsRoomPanels, EveryNameInTheChatReadsOnItsCard) {
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
-// The empty field's invitation, longer than the field in some languages, reads from its first
-// word: the field shows its start until the player types, not the end the cursor sits at.
+// The empty field's invitation reads from its first word: the field shows its start until the
+// player types, not the end the cursor sits at. Laid as the room lays it, the field holds its
+// invitation whole beside the send button in every language.
 TEST_P(ShotsRoomPanels, TheChatsInvitationReadsFromItsStartInEveryLanguage) {
     if (GetParam() == FormFactor::Phone) GTEST_SKIP() << "the phone's chat opens with its field taken and empty";
     Driver driver(GetParam());
@@ -131,6 +132,7 @@ TEST_P(ShotsRoomPanels, TheChatsInvitationReadsFromItsStartInEveryLanguage) {
             QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0)));
         EXPECT_GE(first.x(), -0.5) << '"' << hint.toStdString() << "\" starts " << -first.x()
                                    << " units left of its field";
+        expectTheSendButtonReads([&panels](const QString& name) { return panels.chat->part(name); });
     }
     driver.useLocale(QStringLiteral("en_US"));
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();

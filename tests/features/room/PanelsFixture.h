@@ -109,8 +109,11 @@ struct Panels {
             tournament->setSize({220, 200});
             winners->setPosition({250, 70});
             winners->setSize({220, 200});
+            // As the tablet room lays it: wider than its place and drawn smaller.
             chat->setPosition({480, 70});
-            chat->setSize({220, 300});
+            chat->setSize({308, 160});
+            chat->setTransformOrigin(QQuickItem::TopLeft);
+            chat->setScale(0.85);
         }
         model = injector.get<ITournamentModel>();
         room = injector.get<IGameRoomModel>();
