@@ -17,6 +17,7 @@
 #include "features/race/views/RaceRoomsList.h"
 #include "support/Adverts.h"
 #include "support/Finger.h"
+#include "support/Languages.h"
 #include "support/OutboxChannel.h"
 #include "support/Symbols.h"
 #include "ui/labels/PaintedLabel.h"
@@ -106,6 +107,33 @@ TEST_P(ShotsRaceRooms, ListedSortedAndJoined) {
         expectReadableAndPressableInLanguages(
             driver, [list] { return list; }, "race rooms", QStringLiteral("race-rooms"));
     }
+    // The five headers read at one size in every language, none shrunk to fit its tab, each word
+    // whole inside its tab and clear of its sort arrow.
+    for (const QString& locale : gameLocales()) {
+        SCOPED_TRACE(locale.toStdString());
+        driver.useLocale(locale);
+        driver.advance(100);
+        std::vector<double> sizes;
+        for (const char* column : {"nameColumn", "costColumn", "cardsColumn", "lengthColumn", "playersColumn"}) {
+            auto* header = qobject_cast<AbstractSkinnableComponent*>(
+                driver.find(QStringLiteral("header_") + QLatin1String(column)));
+            ASSERT_TRUE(header) << column;
+            auto* title = qobject_cast<PaintedLabel*>(header->part(QStringLiteral("titleLabel")));
+            QQuickItem* tab = header->part(QStringLiteral("backgroundElement"));
+            QQuickItem* arrow = header->part(QStringLiteral("arrowElement"));
+            ASSERT_TRUE(title && tab && arrow) << column;
+            const std::string said = std::string(column) + " \"" + title->text().toStdString() + '"';
+            EXPECT_EQ(title->shownFontSize(), title->fontSize())
+                << said << " shrinks: " << title->implicitWidth() << " wide in " << title->width();
+            const QRectF ink = inkOf(title);
+            ASSERT_FALSE(ink.isEmpty()) << said;
+            EXPECT_TRUE(onScreen(tab).adjusted(2, 2, -2, -2).contains(ink)) << said << " leaves its tab";
+            EXPECT_LE(ink.right(), onScreen(arrow).left()) << said << " runs under its arrow";
+            sizes.push_back(shownPixelSize(title));
+        }
+        for (double size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01) << "the headers read at different sizes";
+    }
+    driver.useLocale(QStringLiteral("en_US"));
 
     auto room = drive.get<IGameRoomModel>();
     driver.tap(QStringLiteral("joinButton"));

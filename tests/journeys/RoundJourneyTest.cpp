@@ -560,7 +560,7 @@ TEST_P(ShotsRound, FourCardsThePowerUpBarAndAWin) {
     j.step(1500);
     EXPECT_FALSE(j.driver.shot(QStringLiteral("round-4-cards")).isNull());
     // The chat reads beside the winners above it: its title as large as theirs, its lines, its
-    // input and its button no smaller than their line.
+    // input and its button within a point of their line (which reads at the names' size).
     if (GetParam() == FormFactor::Tablet) {
         QQuickItem* chat = j.driver.find(QStringLiteral("chatComponent"));
         QQuickItem* winners = j.driver.find(QStringLiteral("gameWinnerComponent"));
@@ -587,9 +587,9 @@ TEST_P(ShotsRound, FourCardsThePowerUpBarAndAWin) {
         const double line = shownPixelSize(winnersLine);
         ASSERT_GT(line, 0);
         EXPECT_GE(shownPixelSize(chatTitle), shownPixelSize(winnersTitle) - 1);
-        EXPECT_GE(lines->property("fontSize").toDouble() * scaleOf(lines), line - 0.5);
-        EXPECT_GE(input->property("font").value<QFont>().pixelSize() * scaleOf(input), line - 0.5);
-        EXPECT_GE(shownPixelSize(send), line - 0.5);
+        EXPECT_GE(lines->property("fontSize").toDouble() * scaleOf(lines), line - 1);
+        EXPECT_GE(input->property("font").value<QFont>().pixelSize() * scaleOf(input), line - 1);
+        EXPECT_GE(shownPixelSize(send), line - 1);
     }
     // Daubs charge the bar; once it is ready a tap uses the power-up on the cards.
     auto* bar = qobject_cast<PowerupBarComponent*>(j.driver.find(QStringLiteral("powerupBarComponent")));

@@ -8,6 +8,7 @@
 #include "core/records/FriendDTO.h"
 #include "features/friends/views/FriendsDockViews.h"
 #include "features/startup/util/FBSupport.h"
+#include "support/Finger.h"
 #include "ui/buttons/UIButton.h"
 
 using namespace caldmere;
@@ -247,6 +248,14 @@ TEST(FriendsDock, AGraphPictureIsAskedFor55By55) {
 
 class ShotsFriendsDock : public ::testing::TestWithParam<FormFactor> {};
 
+// Where an item and everything shown inside it draw on the screen, turned parts by their turned box.
+QRectF drawnArea(QQuickItem* item) {
+    QRectF area = onScreen(item);
+    for (QQuickItem* child : item->childItems())
+        if (child->isVisible()) area |= drawnArea(child);
+    return area;
+}
+
 TEST_P(ShotsFriendsDock, TheDockWithTheFriendsPopover) {
     FriendsJourney robin(true, GetParam(), threeLevels);
     auto* dock = findView<FriendsDockComponent>(robin.driver);
@@ -260,6 +269,15 @@ TEST_P(ShotsFriendsDock, TheDockWithTheFriendsPopover) {
     robin.driver.tapAt(dock->tiles()[0]->mapToScene(QPointF(38, 46)));
     robin.driver.advance(300);
     EXPECT_TRUE(dock->friendsController()->isVisible());
+    // The pop-over, its point too, stands clear of the dock's name above the tiles.
+    QQuickItem* status = dock->part(QStringLiteral("statusLabel"));
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(status->isVisible());
+    const QRectF popover = drawnArea(dock->friendsController());
+    EXPECT_FALSE(popover.intersects(onScreen(status)))
+        << "the pop-over ends at " << popover.bottom() << ", the dock's name starts at " << onScreen(status).top();
+    // And whole on the screen.
+    EXPECT_GE(popover.top(), 0);
     robin.driver.shot(QStringLiteral("friends-dock"));
 }
 

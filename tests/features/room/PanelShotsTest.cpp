@@ -110,8 +110,9 @@ TEST_P(ShotsRoomPanels, EveryNameInTheChatReadsOnItsCard) {
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
-// The empty field's invitation, longer than the field in some languages, reads from its first
-// word: the field shows its start until the player types, not the end the cursor sits at.
+// The empty field's invitation reads from its first word: the field shows its start until the
+// player types, not the end the cursor sits at. Laid as the room lays it, the field holds its
+// invitation whole beside the send button in every language.
 TEST_P(ShotsRoomPanels, TheChatsInvitationReadsFromItsStartInEveryLanguage) {
     if (GetParam() == FormFactor::Phone) GTEST_SKIP() << "the phone's chat opens with its field taken and empty";
     Driver driver(GetParam());
@@ -131,6 +132,7 @@ TEST_P(ShotsRoomPanels, TheChatsInvitationReadsFromItsStartInEveryLanguage) {
             QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0)));
         EXPECT_GE(first.x(), -0.5) << '"' << hint.toStdString() << "\" starts " << -first.x()
                                    << " units left of its field";
+        expectTheSendButtonReads([&panels](const QString& name) { return panels.chat->part(name); });
     }
     driver.useLocale(QStringLiteral("en_US"));
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
@@ -165,8 +167,10 @@ TEST_P(ShotsRoomPanels, Winners) {
     EXPECT_FALSE(animals.contains(QString()));
     EXPECT_FALSE(driver.shot(QStringLiteral("winners")).isNull());
     // Every name is read inside its row, at 12 pixels or more on the phone: whole, or its start
-    // and "…".
+    // and "…". On the phone the widened strip draws every name at one size, a long one ended
+    // rather than shrunk.
     int names = 0;
+    std::vector<double> sizes;
     QList<QQuickItem*> labels;
     collect(driver.window()->contentItem(), QStringLiteral("playerNickNameLabel"), labels);
     for (QQuickItem* item : labels) {
@@ -181,6 +185,8 @@ TEST_P(ShotsRoomPanels, Winners) {
         const QRectF unit = label->mapRectToScene(QRectF(0, 0, 1, 1));
         if (GetParam() == FormFactor::Phone) {
             EXPECT_GE(label->shownFontSize() * unit.height(), 11.99) << shown.toStdString();
+            EXPECT_EQ(label->shownFontSize(), label->fontSize()) << shown.toStdString() << " shrinks";
+            sizes.push_back(shownPixelSize(label));
         }
         QQuickItem* row = label->parentItem()->parentItem();  // the row, around its skin
         EXPECT_LE(label->mapRectToScene(label->boundingRect()).right(),
@@ -188,6 +194,7 @@ TEST_P(ShotsRoomPanels, Winners) {
             << shown.toStdString();
     }
     EXPECT_EQ(names, 4);
+    for (double size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01) << "the names read at different sizes";
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 

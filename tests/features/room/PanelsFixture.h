@@ -99,7 +99,7 @@ struct Panels {
         if (phone) {
             // As wide as the strip may grow, as the phone room places it.
             winners->setPosition({8, 70});
-            winners->setSize({164, 250});
+            winners->setSize({176, 250});
             chat->setPosition({8, 400});
             chat->setSize({56, 56});
         } else {
@@ -109,8 +109,11 @@ struct Panels {
             tournament->setSize({220, 200});
             winners->setPosition({250, 70});
             winners->setSize({220, 200});
+            // As the tablet room lays it: wider than its place and drawn smaller.
             chat->setPosition({480, 70});
-            chat->setSize({220, 300});
+            chat->setSize({308, 160});
+            chat->setTransformOrigin(QQuickItem::TopLeft);
+            chat->setScale(0.85);
         }
         model = injector.get<ITournamentModel>();
         room = injector.get<IGameRoomModel>();

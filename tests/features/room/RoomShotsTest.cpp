@@ -24,6 +24,7 @@
 #include "features/room/views/InRoomOffers.h"
 #include "features/room/views/MessageWindowComponent.h"
 #include "features/room/views/TipComponent.h"
+#include "features/room/views/WinnerListComponent.h"
 #include "net/channel/NotificationsParser.h"
 #include "support/Finger.h"
 #include "support/Languages.h"
@@ -202,6 +203,22 @@ TEST_P(ShotsRoom, Status) {
     // panel counts the cards and the bingos left, the tablet's the players too.
     const QStringList languages = {QStringLiteral("en_US"), QStringLiteral("fr_FR"), QStringLiteral("pt_BR"),
                                    QStringLiteral("ru_RU"), QStringLiteral("es_ES")};
+    // On tablets a winner's name as the room's list draws its rows, the list emptied again after.
+    double rowName = 0;
+    if (!phone()) {
+        auto* winners = part<WinnerListComponent>(room, QStringLiteral("gameWinnerComponent"));
+        ASSERT_NE(winners, nullptr);
+        const Json bingo{{"rank", 0},
+                         {"winner", {{"id", "1"}, {"name", "Mina"}, {"displayName", "Mina"}, {"avatarUrl", ""}}}};
+        room.bus().dispatchNew<AMQPEvent>(AMQPEvent::BINGO_CALLED,
+                                          NotificationsParser::parse(AMQPEvent::BINGO_CALLED, bingo));
+        room.driver.advance(200);
+        auto* name = partNamed<PaintedLabel>(winners, QStringLiteral("playerNickNameLabel"));
+        ASSERT_NE(name, nullptr);
+        rowName = name->fontSize() * name->mapRectToScene(QRectF(0, 0, 1, 1)).height();
+        winners->onClear();
+        room.driver.advance(200);
+    }
     for (const QString& locale : languages) {
         SCOPED_TRACE(locale.toStdString());
         room.driver.useLocale(locale);
@@ -221,8 +238,8 @@ TEST_P(ShotsRoom, Status) {
         }
         ASSERT_EQ(sizes.size(), phone() ? 2u : 4u);
         for (double size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01) << "the captions read at different sizes";
-        // On tablets the winners' quiet line, where the room draws it smaller, reads at 12 px or
-        // more, never shrunk.
+        // On tablets the winners' quiet line, where the room draws it smaller, reads as large as
+        // the names that will replace it, never shrunk, and whole inside its box.
         if (!phone()) {
             auto* quiet =
                 partNamed<PaintedLabel>(room.driver.window()->contentItem(), QStringLiteral("winnersEmptyLabel"));
@@ -230,6 +247,8 @@ TEST_P(ShotsRoom, Status) {
             const std::string said = '"' + quiet->shownText().toStdString() + '"';
             EXPECT_EQ(quiet->shownFontSize(), quiet->fontSize()) << said << " shrinks";
             EXPECT_GE(shownPixelSize(quiet), 11.99) << said;
+            EXPECT_GE(shownPixelSize(quiet), rowName - 0.01) << said << " beside names of " << rowName << " px";
+            EXPECT_TRUE(onScreen(quiet->parentItem()).contains(inkOf(quiet))) << said << " runs out of its box";
         }
     }
     room.driver.useLocale(QStringLiteral("en_US"));

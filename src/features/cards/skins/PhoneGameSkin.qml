@@ -275,11 +275,11 @@ Item {
         objectName: "winnersPlace"
         x: 606; y: 224
         width: 190; height: 116
-        // The strip widens to the right over the column when tapped.
+        // The strip widens to the right over the column when tapped, to the screen's edge.
         WinnerListComponent {
             objectName: "gameWinnerComponent"
-            x: 16
-            width: 164; height: parent.height
+            x: 12
+            width: 176; height: parent.height
         }
     }
     Item {

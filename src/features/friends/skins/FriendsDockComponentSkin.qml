@@ -107,9 +107,10 @@ Item {
             anchors.fill: parent
         }
     }
+    // Its point ends above the dock's name rather than over its word.
     FriendsControllerComponent {
         objectName: "friendsController"
-        x: 30; y: -140
+        x: 30; y: -166
         width: 300; height: 128
     }
 }

@@ -15,7 +15,7 @@ Item {
     readonly property int lineY: (height - line) / 2
     readonly property int figureSize: phone ? 20 : 15
     // Where each column starts, under the list's headers (narrower on a phone).
-    readonly property var columnX: phone ? [0, 280, 385, 480, 585] : [0, 290, 395, 495, 600]
+    readonly property var columnX: phone ? [0, 227, 332, 460, 585] : [0, 261, 366, 484, 600]
     implicitWidth: phone ? 740 : 760
     implicitHeight: phone ? 42 : 25
 

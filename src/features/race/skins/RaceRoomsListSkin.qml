@@ -12,8 +12,10 @@ Item {
     readonly property int headerHeight: phone ? 40 : 30
     readonly property int rowHeight: phone ? 42 : 25
     // The columns fill the table inside its rim, 10 in from each side. The phone's screen is 800
-    // wide: the list keeps 10 clear of each edge, its columns a little narrower.
-    readonly property var widths: phone ? [280, 105, 95, 105, 155] : [290, 105, 100, 105, 160]
+    // wide: the list keeps 10 clear of each edge, its columns a little narrower. The cards' and the
+    // length's columns hold their longest header ("Cartones", "Duración") at the headers' size; the
+    // rooms' names give up the width.
+    readonly property var widths: phone ? [227, 105, 128, 125, 155] : [261, 105, 118, 116, 160]
     readonly property int tableMargin: phone ? 10 : 20
     readonly property var columns: [
         { width: widths[0], label: qsTranslate("race", "race_rooms_column_name"), value: "nameColumn" },

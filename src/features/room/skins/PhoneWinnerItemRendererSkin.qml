@@ -44,12 +44,10 @@ Item {
         x: 90; width: parent.width - 94; height: parent.height
         // Only in the wide strip: the small one ends at the picture.
         visible: width >= 40
-        // A long name keeps a readable size and ends in "…" inside the row.
-        fit: true
-        minimumFontSize: 12
+        // Every name at one size, a long one ending in "…" inside the row.
         elide: true
         fontFamily: "extraBold"
-        fontSize: 14
+        fontSize: 16
         color: Theme.white
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter

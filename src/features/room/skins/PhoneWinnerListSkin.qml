@@ -57,8 +57,8 @@ Item {
         State {
             name: "expanded"
             when: skin.hostComponent && skin.hostComponent.expanded
-            PropertyChanges { target: list; width: 164 }
-            PropertyChanges { target: background; width: 154 }
+            PropertyChanges { target: list; width: 176 }
+            PropertyChanges { target: background; width: 176 }
         }
     ]
 }

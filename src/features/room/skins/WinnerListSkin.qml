@@ -31,9 +31,9 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: qsTranslate("game", "winner_list_title")
         }
-        // Before the round's first bingo: a quiet line where the rows will come, a point under the
-        // rows' names (the size the chat beside it keeps) and on two lines where the language needs
-        // them rather than smaller.
+        // Before the round's first bingo: a quiet line where the rows will come, as large as the
+        // rows' names that will replace it, and on two lines where the language needs them rather
+        // than smaller.
         Item {
             objectName: "winnersEmpty"
             width: parent.width; height: Math.max(40, emptyLine.implicitHeight + 12)
@@ -52,7 +52,7 @@ Item {
                 fit: true
                 wordWrap: true
                 fontFamily: "extraBold"
-                fontSize: 16
+                fontSize: 17
                 outlineWidth: 0
                 color: "#B9CBF3"
                 horizontalAlignment: Text.AlignHCenter
