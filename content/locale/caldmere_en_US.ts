@@ -226,6 +226,10 @@
         <translation>Double XP</translation>
     </message>
     <message>
+        <source>global_xp_sign</source>
+        <translation>XP</translation>
+    </message>
+    <message>
         <source>global_double_payout</source>
         <translation>Double Payout</translation>
     </message>

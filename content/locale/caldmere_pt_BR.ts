@@ -226,6 +226,10 @@
         <translation>XP em dobro</translation>
     </message>
     <message>
+        <source>global_xp_sign</source>
+        <translation>XP</translation>
+    </message>
+    <message>
         <source>global_double_payout</source>
         <translation>Prêmio em dobro</translation>
     </message>

@@ -231,6 +231,10 @@
         <translation>Двойной опыт</translation>
     </message>
     <message>
+        <source>global_xp_sign</source>
+        <translation>ОП</translation>
+    </message>
+    <message>
         <source>global_double_payout</source>
         <translation>Двойной выигрыш</translation>
     </message>

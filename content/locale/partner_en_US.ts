@@ -64,6 +64,10 @@
         <translation>The account was not created.</translation>
     </message>
     <message>
+        <source>upgrade_prompt_label_guest_upgrade_fail_unexpected</source>
+        <translation>An unexpected error occurred:%1</translation>
+    </message>
+    <message>
         <source>button_label_try_again</source>
         <translation>Try again</translation>
     </message>

@@ -64,6 +64,10 @@
         <translation>La cuenta no se ha creado.</translation>
     </message>
     <message>
+        <source>upgrade_prompt_label_guest_upgrade_fail_unexpected</source>
+        <translation>Se ha producido un error inesperado: %1</translation>
+    </message>
+    <message>
         <source>button_label_try_again</source>
         <translation>Reintentar</translation>
     </message>

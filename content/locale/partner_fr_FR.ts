@@ -64,6 +64,10 @@
         <translation>Le compte n’a pas été créé.</translation>
     </message>
     <message>
+        <source>upgrade_prompt_label_guest_upgrade_fail_unexpected</source>
+        <translation>Une erreur inattendue s’est produite : %1</translation>
+    </message>
+    <message>
         <source>button_label_try_again</source>
         <translation>Réessayer</translation>
     </message>

@@ -64,6 +64,10 @@
         <translation>A conta não foi criada.</translation>
     </message>
     <message>
+        <source>upgrade_prompt_label_guest_upgrade_fail_unexpected</source>
+        <translation>Ocorreu um erro inesperado: %1</translation>
+    </message>
+    <message>
         <source>button_label_try_again</source>
         <translation>Tentar de novo</translation>
     </message>

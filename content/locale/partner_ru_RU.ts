@@ -64,6 +64,10 @@
         <translation>Аккаунт не создан.</translation>
     </message>
     <message>
+        <source>upgrade_prompt_label_guest_upgrade_fail_unexpected</source>
+        <translation>Произошла непредвиденная ошибка: %1</translation>
+    </message>
+    <message>
         <source>button_label_try_again</source>
         <translation>Повторить</translation>
     </message>

@@ -250,6 +250,8 @@ TEST_P(ShotsRaceRoom, TheRaceViewsStandInARaceRoomAndNotInANormalOne) {
     ASSERT_TRUE(message);
     EXPECT_TRUE(message->messageText().startsWith(QStringLiteral("A new race begins in 8 seconds")))
         << message->messageText().toStdString();
+    // Every text of the race room follows a change of language while it counts down.
+    driver.checkEveryLanguage(QStringLiteral("the race room's countdown"));
     auto profile = drive.get<IProfileModel>();
     auto* selector = qobject_cast<QuibAvatarSelector*>(driver.find(QStringLiteral("quibAvatarSelector")));
     ASSERT_TRUE(selector);
@@ -258,7 +260,7 @@ TEST_P(ShotsRaceRoom, TheRaceViewsStandInARaceRoomAndNotInANormalOne) {
     driver.tap(QStringLiteral("character3"));
     EXPECT_EQ(profile->characterId(), 3);
     driver.advance(300);
-    driver.shot(QStringLiteral("race-avatar"));
+    driver.shotInLanguages(QStringLiteral("race-avatar"));
     expectClearOf(driver, "quibAvatarSelector", buyButtons);
 
     // A race round's events as the views expect them: five opponents, points, a power-up aimed at
@@ -290,7 +292,7 @@ TEST_P(ShotsRaceRoom, TheRaceViewsStandInARaceRoomAndNotInANormalOne) {
     EXPECT_EQ(progress->raceGameProgress(), 6u);
     EXPECT_TRUE(progress->ready());
     EXPECT_TRUE(shown(driver, QStringLiteral("racePowerupTargetSelector")));
-    driver.shot(QStringLiteral("race-progress"));
+    driver.shotInLanguages(QStringLiteral("race-progress"));
     expectClearOf(driver, "quibAvatarSelector", buyButtons);
     expectClearOf(driver, "racePowerupTargetSelector",
                   buyButtons + QStringList{QStringLiteral("raceMessageWindowComponent")});

@@ -158,12 +158,13 @@ TEST_P(ShotsTutorial, TheFirstGamePlaysItsStepsFromTheCannedRepliesAndReportsOnl
         closeAdverts(j.driver);
         if (!pictured && !j.steps.isEmpty() && j.steps.last() == E::BINGO_BALL_1_ACTION) {
             j.driver.advance(400);
-            j.driver.shot(QStringLiteral("tutorial"));
+            // The step's prompt, as every text on screen, follows a change of language while it shows.
+            j.driver.shotInLanguages(QStringLiteral("tutorial"));
             pictured = true;
         }
         if (!promptPictured && !j.steps.isEmpty() && j.steps.last() == E::BINGO_BALLS_PROMPT) {
             j.driver.advance(400);
-            j.driver.shot(QStringLiteral("tutorial-prompt"));
+            j.driver.shotInLanguages(QStringLiteral("tutorial-prompt"));
             promptPictured = true;
             // The gold outline is drawn where the shade is cut, around the called balls.
             auto* overlay = itemOf<TutorialOverlayComponent>(j.driver.window()->contentItem());

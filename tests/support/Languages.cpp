@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextDocument>
 #include <QXmlStreamReader>
 #include <map>
 #include <vector>
@@ -24,10 +25,15 @@ QString normalized(QString text) {
     return text.simplified().toCaseFolded();
 }
 
+// What a text leaves to be filled: %1, %L1, %n, and a named one such as %VERSION% (case folded).
+const QRegularExpression& placeholder() {
+    static const QRegularExpression expression(QStringLiteral("%L?\\d+|%n|%[a-z]+%"));
+    return expression;
+}
+
 // The words alone: digits, placeholders and punctuation gone.
 QString wordsOf(const QString& text) {
-    static const QRegularExpression placeholder(QStringLiteral("%L?\\d+|%n"));
-    QString words = normalized(text).remove(placeholder);
+    QString words = normalized(text).remove(placeholder());
     for (QChar& c : words)
         if (!c.isLetter()) c = u' ';
     return words.simplified();
@@ -50,26 +56,37 @@ struct Language {
     std::vector<Pattern> patterns;  // the texts with placeholders
 
     void add(const QString& translation) {
+        // A text in markup is shown as its lines (the credits): each line is a text of the language.
+        if (Qt::mightBeRichText(translation)) {
+            QTextDocument document;
+            document.setHtml(translation);
+            for (const QString& line : document.toPlainText().split(u'\n', Qt::SkipEmptyParts)) addText(line);
+            return;
+        }
+        addText(translation);
+    }
+    void addText(const QString& translation) {
         const QString text = normalized(translation);
         if (text.isEmpty()) return;
         texts.insert(text);
         const QString bare = wordsOf(text);
-        // A word or two of three letters match too much by chance ("ok", "de").
-        if (bare.size() >= 4) words.insert(bare);
-        static const QRegularExpression placeholder(QStringLiteral("%L?\\d+|%n"));
-        if (!text.contains(placeholder)) return;
+        // Short words count as much as long ones ("ok", "de", "из"): a word the current language
+        // shares passes as its own, and a name or a figure matches no translation's words whole.
+        if (!bare.isEmpty()) words.insert(bare);
+        if (!text.contains(placeholder())) return;
         QString pattern;
         qsizetype at = 0;
-        for (auto match = placeholder.globalMatch(text); match.hasNext();) {
+        for (auto match = placeholder().globalMatch(text); match.hasNext();) {
             const QRegularExpressionMatch found = match.next();
             pattern += QRegularExpression::escape(text.mid(at, found.capturedStart() - at)) + QStringLiteral(".+");
             at = found.capturedEnd();
         }
         pattern += QRegularExpression::escape(text.mid(at));
+        // A text of a word or two around a figure ("Day %1", "%1 pts") is matched by its words.
         if (bare.size() >= 4)
             patterns.push_back(Pattern{QRegularExpression(QRegularExpression::anchoredPattern(pattern),
                                                           QRegularExpression::UseUnicodePropertiesOption),
-                                       QString(text).remove(placeholder)});
+                                       QString(text).remove(placeholder())});
     }
     bool has(const QString& shown) const {
         const QString text = normalized(shown);

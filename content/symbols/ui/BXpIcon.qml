@@ -1,7 +1,7 @@
 import QtQuick
 import Caldmere
 
-// Experience: a blue star with "XP" across it.
+// Experience: a blue star with its sign across it ("XP", "ОП" in Russian).
 Clip {
     width: 58; height: 58
     totalFrames: 1
@@ -17,6 +17,6 @@ Clip {
         fit: true
         fontSize: 16
         outlineWidth: 2
-        text: "XP"
+        text: qsTranslate("global", "global_xp_sign")
     }
 }

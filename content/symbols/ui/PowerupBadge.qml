@@ -110,7 +110,7 @@ Item {
         visible: badge.kind === 1015
         x: 0; y: parent.height * 0.46
         width: parent.width; height: parent.height * 0.42
-        text: "XP"
+        text: qsTranslate("global", "global_xp_sign")
         color: Theme.gold
         fontFamily: "MikadoUltra"
         fontSize: Math.round(17 * badge.u)

@@ -98,6 +98,20 @@ TEST_P(CellRenderer, AValidDaubPopsItsExperienceThenItsCoins) {
     EXPECT_EQ(square(6)->powerupFrame(), phone() ? 50 : 60);
 }
 
+// A pop waiting behind another when the language changes shows in the new language.
+TEST_P(CellRenderer, APopQueuedBeforeAChangeOfLanguageShowsInTheNewOne) {
+    cards->views[0]->applyPowerUp(PowerupDTO::COIN_SQUARE, Json{{"13", "3"}});
+    cards->call(13);
+    cards->press(0, 13);
+    driver.advance(20);
+    ASSERT_EQ(square(13)->popText(), QStringLiteral("+10XP"));
+    driver.useLocale(QStringLiteral("fr_FR"));
+    const QStringList rest = pops(square(13));
+    EXPECT_FALSE(rest.isEmpty());
+    EXPECT_EQ(rest.isEmpty() ? QString() : rest.last(), QStringLiteral("+3 pièces")) << rest.join(u'|').toStdString();
+    driver.useLocale(QStringLiteral("en_US"));
+}
+
 // The card paints the faces of its squares as one picture, each square a light item of its own for
 // the taps; the picture follows what the squares show.
 TEST_P(CellRenderer, ACardIsFewItemsAndItsPictureFollowsTheDaubs) {

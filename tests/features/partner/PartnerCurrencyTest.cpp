@@ -316,6 +316,8 @@ TEST_F(PartnerCurrencyFlow, AGuestUpgradesFirstAndTheFailuresSayWhy) {
     buy(StoreEvent::PURCHASE_COINS, QStringLiteral("coins_1"));
     auto* prompt = shown<UserUpgradeRequiredPopupComponent>("upgradeRequired");
     ASSERT_TRUE(prompt);
+    // Each of its texts follows a change of language while it shows.
+    driver.checkEveryLanguage(QStringLiteral("the upgrade prompt"));
     const struct {
         qint32 code;
         QString text;
@@ -333,11 +335,18 @@ TEST_F(PartnerCurrencyFlow, AGuestUpgradesFirstAndTheFailuresSayWhy) {
         EXPECT_EQ(prompt->prompt()->promptText(), failure.text);
         EXPECT_EQ(prompt->prompt()->proceedLabel(), QStringLiteral("Try again"));
         EXPECT_TRUE(prompt->prompt()->proceedEnabled());
+        driver.checkEveryLanguage(QStringLiteral("the upgrade's failure ") + QString::number(failure.code));
+        EXPECT_EQ(prompt->prompt()->promptText(), failure.text);
     }
+    // The unexpected failure is said in the player's language, the server's message after it.
+    driver.useLocale(QStringLiteral("fr_FR"));
+    EXPECT_EQ(prompt->prompt()->promptText(), QStringLiteral("Une erreur inattendue s’est produite\u00a0: no luck"));
+    driver.useLocale(QStringLiteral("en_US"));
     driver.tap(QStringLiteral("proceedButton"));
     heard(ServiceEvent::TAVLO_GUEST_UPGRADE_FLOW).back().answer();
     driver.advance(100);
     EXPECT_EQ(prompt->prompt()->proceedLabel(), QStringLiteral("Continue"));
+    driver.checkEveryLanguage(QStringLiteral("the upgrade's success"));
     EXPECT_TRUE(heard(ServiceEvent::GET_THIRDPARTY_CURRENCY_BALANCE).empty());
     driver.tap(QStringLiteral("proceedButton"));
     driver.advance(500);

@@ -91,6 +91,26 @@ TEST_P(Feedback, AValidAddressAndMessageGoToTheSupportTeam) {
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
+// The prompts follow a change of language while the popup is open, and the new ones still make way
+// for what the player types and never count as input.
+TEST_P(Feedback, PromptsInTheLanguageChosenWhileOpenStillMakeWayForTheTyping) {
+    SettingsDrive f(GetParam());
+    f.login();
+    f.closeFirstPopups();
+    MobileFeedbackPopupComponent* feedback = open(f);
+    ASSERT_NE(feedback, nullptr);
+    f.driver.useLocale(QStringLiteral("fr_FR"));
+    EXPECT_EQ(feedback->emailText(), MobileFeedbackPopupComponent::getEmailPrompt());
+    EXPECT_EQ(feedback->messageText(), MobileFeedbackPopupComponent::getEntryPrompt());
+    type(f, "emailInput", QStringLiteral("ann@example.com"));
+    EXPECT_EQ(feedback->emailText(), QStringLiteral("ann@example.com"));
+    EXPECT_FALSE(feedback->sendEnabled()) << "the message field holds its prompt";
+    type(f, "messageContent", QStringLiteral("Hi"));
+    EXPECT_EQ(feedback->messageText(), QStringLiteral("Hi"));
+    EXPECT_TRUE(feedback->sendEnabled());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
 TEST_P(Feedback, AClosedPopupSendsNothing) {
     SettingsDrive f(GetParam());
     f.login();
@@ -114,11 +134,12 @@ TEST_P(ShotsFeedback, ASuggestionReadyToSend) {
     f.login();
     f.closeFirstPopups();
     ASSERT_NE(open(f), nullptr);
+    f.driver.checkEveryLanguage(QStringLiteral("the feedback's prompts"));
     type(f, "emailInput", QStringLiteral("ann@example.com"));
     type(f, "messageContent", QStringLiteral("More cities with night skies, please!"));
     f.driver.tapAt(QPointF(5, f.driver.window()->height() - 5));
     f.driver.advance(300);
-    const QImage picture = f.driver.shot(QStringLiteral("feedback"));
+    const QImage picture = f.driver.shotInLanguages(QStringLiteral("feedback"));
     ASSERT_FALSE(picture.isNull());
     // Each field is one cream plate up to its rounded edge, at any scale the popup is shown at: a
     // row through the part of it no words reach meets no seam of the panel behind.

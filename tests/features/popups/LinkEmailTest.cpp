@@ -178,21 +178,45 @@ TEST(LinkEmailReplies, AReplyWithoutItsResultTakesTheFailurePath) {
     EXPECT_EQ(popup->currentSkinState(), LinkEmailPopupComponent::SUCCESS_EMAIL_UPDATE);
 }
 
+// The field's prompt follows a change of language while the popup is open and still makes way for
+// the address.
+TEST_P(LinkEmail, ThePromptInTheLanguageChosenWhileOpenStillMakesWayForTheAddress) {
+    SettingsDrive f(GetParam());
+    f.login();
+    f.closeFirstPopups();
+    LinkEmailPopupComponent* popup = open(f);
+    ASSERT_NE(popup, nullptr);
+    f.driver.useLocale(QStringLiteral("ru_RU"));
+    EXPECT_EQ(popup->emailText(), LinkEmailPopupComponent::getEmailPrompt());
+    type(f, QStringLiteral("ann@example.com"));
+    EXPECT_EQ(popup->emailText(), QStringLiteral("ann@example.com"));
+    EXPECT_TRUE(popup->sendEnabled());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(LinkEmail, LinkEmail, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 
 class ShotsLinkEmail : public LinkEmail {};
 
+// Each page follows a change of language while it shows: the prompt in the empty field, the
+// request with an address typed, and the thanks.
 TEST_P(ShotsLinkEmail, AnAddressReadyToSend) {
     SettingsDrive f(GetParam());
     f.login();
     f.closeFirstPopups();
-    ASSERT_NE(open(f), nullptr);
+    LinkEmailPopupComponent* popup = open(f);
+    ASSERT_NE(popup, nullptr);
+    f.driver.checkEveryLanguage(QStringLiteral("the e-mail request"));
     type(f, QStringLiteral("ann@example.com"));
     // Back in place, as once the keyboard has gone.
     f.driver.tapAt(QPointF(5, f.driver.window()->height() - 5));
     f.driver.advance(300);
-    EXPECT_FALSE(f.driver.shot(QStringLiteral("link-email")).isNull());
+    EXPECT_FALSE(f.driver.shotInLanguages(QStringLiteral("link-email")).isNull());
+    EXPECT_EQ(popup->emailText(), QStringLiteral("ann@example.com")) << "a typed address is the player's";
+    popup->onUpdateResult(Json{{"_returnCode", 0}, {"result", Json::object()}});
+    f.driver.advance(300);
+    EXPECT_FALSE(f.driver.shotInLanguages(QStringLiteral("link-email-thanks")).isNull());
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

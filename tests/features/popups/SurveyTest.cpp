@@ -81,6 +81,9 @@ TEST_P(Survey, ThreeQuestionsRunToTheRewardThatTheClosePays) {
     EXPECT_EQ(survey->pageNumberTxt(), QStringLiteral("Question 3 of 3"));
     EXPECT_NEAR(survey->progress(), 100, 0.1);
     EXPECT_EQ(survey->actionButtonLabel(), QStringLiteral("Finish"));
+    // Its count and button follow a change of language while the question shows, and so do the
+    // thanks (the reward's name is the server's).
+    f.driver.checkEveryLanguage(QStringLiteral("the survey's last question"));
     pickAndContinue(f, 0);
     EXPECT_EQ(survey->currentSkinState(), SurveyPopup::SURVEY_FINISHED);
     EXPECT_TRUE(survey->hasReward());
@@ -90,6 +93,7 @@ TEST_P(Survey, ThreeQuestionsRunToTheRewardThatTheClosePays) {
     if (GetParam() == FormFactor::Tablet) {
         EXPECT_FALSE(f.driver.shot(QStringLiteral("survey-reward")).isNull());
     }
+    f.driver.checkEveryLanguage(QStringLiteral("the survey's thanks"));
 
     f.driver.tap(QStringLiteral("actionButton"));
     f.driver.advance(1000);
@@ -206,6 +210,7 @@ TEST_P(ShotsSurvey, TheFirstQuestionWithAnAnswerPicked) {
     f.driver.tap(QStringLiteral("answer1"));
     f.driver.advance(300);
     EXPECT_FALSE(f.driver.shot(QStringLiteral("survey")).isNull());
+    f.driver.checkEveryLanguage(QStringLiteral("the survey"));
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 

@@ -55,6 +55,24 @@ TEST_P(ShotsSettings, EnglishThenRussian) {
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
+// The about view's credits, with the build's version, follow a change of language while they show.
+TEST_P(ShotsSettings, TheCreditsFollowAChangeOfLanguage) {
+    SettingsDrive f(GetParam());
+    f.login();
+    f.closeFirstPopups();
+    f.openSettings();
+    SettingsPopupComponent* popup = nullptr;
+    for (QQuickItem* item : PopupLayer::layer()->childItems())
+        if (auto* settings = qobject_cast<SettingsPopupComponent*>(item)) popup = settings;
+    ASSERT_NE(popup, nullptr);
+    popup->changeSkinState(SettingsPopupComponent::ABOUT_STATE);
+    f.driver.advance(300);
+    QQuickItem* credits = f.driver.find(QStringLiteral("aboutLabel"));
+    ASSERT_TRUE(credits && credits->isVisible());
+    EXPECT_FALSE(f.driver.shotInLanguages(QStringLiteral("settings-about")).isNull());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
 TEST_P(ShotsSettings, ADisabledSwitchIsDimmedAndGrey) {
     SettingsDrive f(GetParam());
     f.login();

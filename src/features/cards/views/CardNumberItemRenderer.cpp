@@ -22,9 +22,6 @@ namespace caldmere {
 
 namespace {
 bool isDaubKind(qint32 kind) { return kind == PowerupDTO::SINGLE_DAUB || kind == PowerupDTO::DOUBLE_DAUB; }
-QString text(const QString& key, const QStringList& parameters = {}) {
-    return ResourceManager::getInstance().getString(QStringLiteral("cards"), key, parameters);
-}
 // The symbol of a power-up on a square, and the name of its element: the daub stamp for the single
 // and double daub, the lightning of the instant win, the chest and the coin.
 struct PowerupLook {
@@ -274,7 +271,8 @@ void CardNumberItemRenderer::reset() {
 
 void CardNumberItemRenderer::displayXP() {
     if ((cell_->xp() == 0 && cell_->validDaub()) || isDaubKind(powerupType_)) return;
-    queuePop(text(QStringLiteral("card_xp_pop"), {QString::number(cell_->xp())}), DAUBED_COLOR);
+    queuePop(BundleText{QStringLiteral("cards"), QStringLiteral("card_xp_pop"), {QString::number(cell_->xp())}},
+             DAUBED_COLOR);
     // The coin or chest pop follows the experience.
     if (cell_->powerupKind() == PowerupDTO::COIN_SQUARE) displayCoin();
     if (cell_->powerupKind() == PowerupDTO::TREASURE_SQUARE) displayTreasureChest();
@@ -282,17 +280,20 @@ void CardNumberItemRenderer::displayXP() {
 
 void CardNumberItemRenderer::displayCoin() {
     if (cell_->powerupKind() != PowerupDTO::COIN_SQUARE) return;
-    queuePop(ResourceManager::getInstance().getCountedString(QStringLiteral("cards"), QStringLiteral("card_coins_pop"),
-                                                             cell_->coins()),
+    const qint32 coins = cell_->coins();
+    queuePop(ViewText::made([coins] {
+                 return ResourceManager::getInstance().getCountedString(QStringLiteral("cards"),
+                                                                        QStringLiteral("card_coins_pop"), coins);
+             }),
              QColor(0xFF, 0xF2, 0x0F));
 }
 
 void CardNumberItemRenderer::displayTreasureChest() {
     if (cell_->powerupKind() != PowerupDTO::TREASURE_SQUARE) return;
-    queuePop(text(QStringLiteral("card_chest_pop")), QColor(0x8B, 0x31, 0x06));
+    queuePop(BundleText{QStringLiteral("cards"), QStringLiteral("card_chest_pop"), {}}, QColor(0x8B, 0x31, 0x06));
 }
 
-void CardNumberItemRenderer::queuePop(const QString& popText, const QColor& color) {
+void CardNumberItemRenderer::queuePop(const ViewText& popText, const QColor& color) {
     popQueue_.push_back({popText, color});
     if (!popRunning_) startNextPop();
 }
@@ -308,7 +309,7 @@ void CardNumberItemRenderer::startNextPop() {
     popRunning_ = true;
     const Pop pop = popQueue_.front();
     popQueue_.erase(popQueue_.begin());
-    popText_ = pop.text;
+    popText_ = pop.text.text();
     popColor_ = pop.color;
     popY_ = popRestY();
     popOpacity_ = 0;

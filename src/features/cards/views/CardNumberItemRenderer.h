@@ -9,6 +9,7 @@
 // picture, and the square draws only its pops, and a power-up's symbol (an element made when the
 // first power-up lands on it) with the number above that.
 
+#include "assets/ResourceManager.h"
 #include "features/cards/views/CardSquares.h"
 #include "features/cards/views/ICardNumberItemRenderer.h"
 #include "platform/Tweens.h"
@@ -119,12 +120,13 @@ protected:
     virtual double popRestY() const { return 0; }
 
 private:
+    // Read when it starts, so that a pop waiting behind another speaks the language of its showing.
     struct Pop {
-        QString text;
+        ViewText text;
         QColor color;
     };
     void setTapEnabled(bool on);
-    void queuePop(const QString& text, const QColor& color);
+    void queuePop(const ViewText& text, const QColor& color);
     void startNextPop();
     void blink();
     Tweens& tweens();

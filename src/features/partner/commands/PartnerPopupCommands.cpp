@@ -46,7 +46,10 @@ V* makeView() {
     return view;
 }
 
-QString tavlo(const char* key) { return partnerText(QStringLiteral("tavlo"), QString::fromLatin1(key)); }
+// A text of the partner's bundle, read in the language in use wherever it shows.
+BundleText tavlo(const char* key, const QStringList& parameters = {}) {
+    return BundleText{QStringLiteral("tavlo"), QString::fromLatin1(key), parameters};
+}
 
 }  // namespace
 
@@ -149,7 +152,7 @@ void ExternalCurrencyRequiredPopupCommand::onUpgradeResult() {
     upgraded_ = true;
     if (!prompt_) return;
     prompt_->setPromptText(tavlo("upgrade_prompt_label_guest_upgrade_success"));
-    prompt_->setProceedLabel(partnerText(QStringLiteral("global"), QStringLiteral("global_continue")));
+    prompt_->setProceedLabel(BundleText{QStringLiteral("global"), QStringLiteral("global_continue"), {}});
     prompt_->setProceedEnabled(true);
 }
 
@@ -165,7 +168,7 @@ QString ExternalCurrencyRequiredPopupCommand::onUpgradeFault(const ServiceFault&
     else if (fault.errorId == ReturnCode::OK)
         prompt_->setPromptText(tavlo("upgrade_prompt_label_guest_upgrade_fail_cancelled"));
     else
-        prompt_->setPromptText(QStringLiteral("An unexpected error occurred:") + fault.originalText);
+        prompt_->setPromptText(tavlo("upgrade_prompt_label_guest_upgrade_fail_unexpected", {fault.originalText}));
     prompt_->setProceedLabel(tavlo("button_label_try_again"));
     prompt_->setProceedEnabled(true);
     return QString();

@@ -97,17 +97,18 @@ void ExternalCurrencyRequiredPopupContent::complete(PartnerPurchaseOutcome outco
 }
 
 UpgradePrompt::UpgradePrompt()
-    : prompt_(partnerText(QStringLiteral("tavlo"), QStringLiteral("upgrade_prompt_label_guest_upgrade_required"))),
-      label_(partnerText(QStringLiteral("tavlo"), QStringLiteral("button_label_upgrade"))) {}
+    : prompt_(BundleText{QStringLiteral("tavlo"), QStringLiteral("upgrade_prompt_label_guest_upgrade_required"), {}}),
+      label_(BundleText{QStringLiteral("tavlo"), QStringLiteral("button_label_upgrade"), {}}) {}
 
-void UpgradePrompt::setPromptText(const QString& text) {
-    if (text.isEmpty() || text == prompt_) return;
+void UpgradePrompt::setPromptText(const ViewText& text) {
+    const QString shown = text.text();
+    if (shown.isEmpty() || shown == prompt_.text()) return;
     prompt_ = text;
     Q_EMIT changed();
 }
 
-void UpgradePrompt::setProceedLabel(const QString& label) {
-    if (label == label_) return;
+void UpgradePrompt::setProceedLabel(const ViewText& label) {
+    if (label.text() == label_.text()) return;
     label_ = label;
     Q_EMIT changed();
 }
@@ -126,7 +127,7 @@ UserUpgradeRequiredPopupComponent::UserUpgradeRequiredPopupComponent(QQuickItem*
 
 void UserUpgradeRequiredPopupComponent::confirm() {
     prompt_.setPromptText(
-        partnerText(QStringLiteral("tavlo"), QStringLiteral("upgrade_prompt_label_guest_upgrade_beginning")));
+        BundleText{QStringLiteral("tavlo"), QStringLiteral("upgrade_prompt_label_guest_upgrade_beginning"), {}});
     AbstractSkinnablePopupComponent::confirm();
 }
 
@@ -137,7 +138,7 @@ UserUpgradeRequiredPopupContent::UserUpgradeRequiredPopupContent(QQuickItem* par
 
 void UserUpgradeRequiredPopupContent::confirm() {
     prompt_.setPromptText(
-        partnerText(QStringLiteral("tavlo"), QStringLiteral("upgrade_prompt_label_guest_upgrade_beginning")));
+        BundleText{QStringLiteral("tavlo"), QStringLiteral("upgrade_prompt_label_guest_upgrade_beginning"), {}});
     viewEvents().dispatch(std::make_shared<PopupEvent>(PopupEvent::CONFIRM, nullptr, false, true));
 }
 

@@ -5,6 +5,7 @@
 // as content placed inside the popup that asked for the purchase (a billboard or the daily prize
 // popup), whose close then removes it. Their commands drive them; no mediator is mapped.
 
+#include "assets/ResourceManager.h"
 #include "core/contracts/IThirdPartyCurrencyModel.h"
 #include "core/records/Json.h"
 #include "features/partner/views/PartnerPrice.h"
@@ -65,7 +66,8 @@ private:
     std::optional<PartnerPurchaseOutcome> outcome_;
 };
 
-// The upgrade prompt's texts and button; the command writes them.
+// The upgrade prompt's texts and button; the command writes them. Texts of the bundles read in the
+// language in use: the view that shows the prompt says when it changed.
 class UpgradePrompt : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString promptText READ promptText NOTIFY changed)
@@ -73,19 +75,21 @@ class UpgradePrompt : public QObject {
     Q_PROPERTY(bool proceedEnabled READ proceedEnabled NOTIFY changed)
 public:
     UpgradePrompt();
-    const QString& promptText() const { return prompt_; }
-    const QString& proceedLabel() const { return label_; }
+    QString promptText() const { return prompt_.text(); }
+    QString proceedLabel() const { return label_.text(); }
     bool proceedEnabled() const { return enabled_; }
     // An empty text leaves the prompt as it was.
-    void setPromptText(const QString& text);
-    void setProceedLabel(const QString& label);
+    void setPromptText(const ViewText& text);
+    void setProceedLabel(const ViewText& label);
     void setProceedEnabled(bool enabled);
+    // The language changed: the texts read anew.
+    void retranslate() { Q_EMIT changed(); }
 
 Q_SIGNALS:
     void changed();
 
 private:
-    QString prompt_, label_;
+    ViewText prompt_, label_;
     bool enabled_ = true;
 };
 
@@ -95,9 +99,12 @@ class UserUpgradeRequiredPopupComponent : public AbstractSkinnablePopupComponent
 public:
     explicit UserUpgradeRequiredPopupComponent(QQuickItem* parent = nullptr);
     UpgradePrompt* prompt() { return &prompt_; }
-    void setPromptText(const QString& text) { prompt_.setPromptText(text); }
+    void setPromptText(const ViewText& text) { prompt_.setPromptText(text); }
     // The proceed button: a cancelable "PopupEvent::confirm"; the popup closes unless it is cancelled.
     Q_INVOKABLE void confirm() override;
+
+protected:
+    void languageChanged() override { prompt_.retranslate(); }
 
 private:
     UpgradePrompt prompt_;
@@ -109,7 +116,7 @@ class UserUpgradeRequiredPopupContent : public Component {
 public:
     explicit UserUpgradeRequiredPopupContent(QQuickItem* parent = nullptr);
     UpgradePrompt* prompt() { return &prompt_; }
-    void setPromptText(const QString& text) { prompt_.setPromptText(text); }
+    void setPromptText(const ViewText& text) { prompt_.setPromptText(text); }
     // The proceed button: a cancelable "PopupEvent::confirm" to the command, on this view alone.
     Q_INVOKABLE void confirm();
     // Closes the host, which removes this content.
@@ -119,6 +126,7 @@ public:
 
 protected:
     void skinAttached() override;
+    void languageChanged() override { prompt_.retranslate(); }
 
 private:
     UpgradePrompt prompt_;

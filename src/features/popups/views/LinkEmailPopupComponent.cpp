@@ -64,7 +64,7 @@ void LinkEmailPopupComponent::skinAttached() {
     setSendEnabled(false);
     takeTexts();
     if (QQuickItem* field = part(QStringLiteral("emailTextInput"))) {
-        field->setProperty("text", getEmailPrompt());
+        showPrompt(field);
         int hints = Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
         const auto utility = findMapped<AndroidUtility>();
         if (utility && utility->currentKeyboard().value(AndroidUtility::PACKAGE_NAME).toString() ==
@@ -72,6 +72,17 @@ void LinkEmailPopupComponent::skinAttached() {
             hints |= Qt::ImhEmailCharactersOnly;
         field->setProperty("inputMethodHints", hints);
     }
+}
+
+void LinkEmailPopupComponent::languageChanged() {
+    takeTexts();
+    QQuickItem* field = part(QStringLiteral("emailTextInput"));
+    if (field && !shownPrompt_.isEmpty() && field->property("text").toString() == shownPrompt_) showPrompt(field);
+}
+
+void LinkEmailPopupComponent::showPrompt(QQuickItem* field) {
+    shownPrompt_ = getEmailPrompt();
+    field->setProperty("text", shownPrompt_);
 }
 
 void LinkEmailPopupComponent::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -139,7 +150,7 @@ void LinkEmailPopupComponent::gotoField(QQuickItem* field) {
 
 void LinkEmailPopupComponent::restorePrompt() {
     QQuickItem* field = part(QStringLiteral("emailTextInput"));
-    if (field && field->property("text").toString().isEmpty()) field->setProperty("text", getEmailPrompt());
+    if (field && field->property("text").toString().isEmpty()) showPrompt(field);
 }
 
 }  // namespace caldmere

@@ -53,16 +53,21 @@ Q_SIGNALS:
 protected:
     void skinAttached() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    // The texts again, and the field's prompt in the new language while it still shows the old one.
+    void languageChanged() override;
 
 private:
     void takeTexts();
     void setSendEnabled(bool enabled);
     void gotoField(QQuickItem* field);
     void restorePrompt();
+    void showPrompt(QQuickItem* field);
 
     bool facebookUser_ = false;
     bool sendEnabled_ = false;
     QString enterEmailText_, successEmailUpdateText_;
+    // The prompt last put in the field, in the language it was put in.
+    QString shownPrompt_;
     SoftKeyboardMover* mover_;
     std::weak_ptr<Bus> serviceBus_;
 };

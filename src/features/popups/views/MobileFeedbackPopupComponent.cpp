@@ -87,6 +87,16 @@ void MobileFeedbackPopupComponent::skinAttached() {
     onContentChange();
 }
 
+void MobileFeedbackPopupComponent::languageChanged() {
+    const auto follow = [](QQuickItem* field, QString& shown, const QString& prompt) {
+        if (field && field->property("text").toString() == shown) field->setProperty("text", prompt);
+        shown = prompt;
+    };
+    follow(part(QStringLiteral("emailInput")), defaultEmail_, getEmailPrompt());
+    follow(part(QStringLiteral("messageContent")), defaultMessage_, getEntryPrompt());
+    onContentChange();
+}
+
 void MobileFeedbackPopupComponent::itemChange(ItemChange change, const ItemChangeData& value) {
     guard(QStringLiteral("itemChange"), [&] {
         AbstractSkinnablePopupComponent::itemChange(change, value);

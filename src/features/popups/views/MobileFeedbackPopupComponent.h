@@ -41,6 +41,8 @@ public:
 protected:
     void skinAttached() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    // The prompts of the new language, in the fields that still show the old ones.
+    void languageChanged() override;
 
 private:
     QString fieldText(const char* name) const;

@@ -15,8 +15,8 @@ namespace caldmere {
 
 namespace {
 
-QString text(const char* bundle, const char* key, const QStringList& parameters = {}) {
-    return ResourceManager::getInstance().getString(QString::fromLatin1(bundle), QString::fromLatin1(key), parameters);
+BundleText text(const char* bundle, const char* key, const QStringList& parameters = {}) {
+    return BundleText{QString::fromLatin1(bundle), QString::fromLatin1(key), parameters};
 }
 
 const Json* memberOf(const Json& object, const char* key) {
@@ -90,7 +90,12 @@ void SurveyPopup::showTopOfStack() {
     const auto size = static_cast<qint32>(stack_.size());
     pageNumberTxt_ = text("popup", "survey_popup_title", {QString::number(size), QString::number(total_)});
     setProgress(total_ > 0 ? size * 100.0 / total_ : 0);
+    announcePage();
+}
+
+void SurveyPopup::announcePage() {
     Q_EMIT pageChanged();
+    Q_EMIT textsChanged();
 }
 
 void SurveyPopup::answerSelected(const std::shared_ptr<SurveyEvent>& event) {
@@ -113,7 +118,7 @@ void SurveyPopup::nextClick() {
 
 void SurveyPopup::postAnswer() {
     const Json data{{"surveyId", toStd(survey_->id)}, {"answerId", toStd(selected_->id)}};
-    if (nextQuestionIsLast_) pageNumberTxt_.clear();
+    if (nextQuestionIsLast_) pageNumberTxt_ = ViewText();
     clearPage();
     std::weak_ptr<bool> alive = alive_;
     QPointer<SurveyPopup> self(this);
@@ -152,7 +157,7 @@ void SurveyPopup::onAnswerResult(const Json& reply) {
         actionButtonLabel_ = text("global", "global_continue");
         setActionEnabled(true);
         user_ = makeVO<UserVO>(*user);
-        Q_EMIT pageChanged();
+        announcePage();
         return;
     }
     const Json* next = memberOf(*result, "nextQuestion");
@@ -163,7 +168,7 @@ void SurveyPopup::onAnswerResult(const Json& reply) {
     const Json* last = memberOf(*result, "nextQuestionIsLast");
     setNextQuestionIsLast(last && loose::toBoolean(*last));
     isFirstQuestion_ = false;
-    Q_EMIT pageChanged();
+    announcePage();
 }
 
 void SurveyPopup::backClick() {
@@ -172,7 +177,7 @@ void SurveyPopup::backClick() {
     stack_.pop_back();
     isFirstQuestion_ = stack_.size() == 1;
     setNextQuestionIsLast(false);
-    Q_EMIT pageChanged();
+    announcePage();
     if (!clock_) {
         showTopOfStack();
         return;
@@ -189,7 +194,7 @@ void SurveyPopup::clearPage() {
     if (QQuickItem* list = part(QStringLiteral("answersList"))) list->setProperty("selectedIndex", -1);
     setPartVisible("buttonsGroup", false);
     setActionEnabled(false);
-    Q_EMIT pageChanged();
+    announcePage();
 }
 
 void SurveyPopup::close() {
@@ -203,7 +208,7 @@ void SurveyPopup::close() {
 void SurveyPopup::setNextQuestionIsLast(bool last) {
     nextQuestionIsLast_ = last;
     actionButtonLabel_ = text("global", last ? "global_finish" : "global_continue");
-    Q_EMIT pageChanged();
+    announcePage();
 }
 
 void SurveyPopup::setActionEnabled(bool enabled) {

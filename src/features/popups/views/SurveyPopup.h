@@ -7,6 +7,7 @@
 // A reply may come before the skin is made (the popup still waits in the queue) or after the close:
 // the first is kept and shown once the skin is there, the second is dropped.
 
+#include "assets/ResourceManager.h"
 #include "core/records/GiftDTO.h"
 #include "core/records/SurveyAnswerDTO.h"
 #include "core/records/SurveyDTO.h"
@@ -25,12 +26,12 @@ class SurveyEvent;
 
 class SurveyPopup : public AbstractSkinnablePopupComponent {
     Q_OBJECT
-    Q_PROPERTY(QString pageNumberTxt READ pageNumberTxt NOTIFY pageChanged)
+    Q_PROPERTY(QString pageNumberTxt READ pageNumberTxt NOTIFY textsChanged)
     Q_PROPERTY(QString question READ question NOTIFY pageChanged)
     Q_PROPERTY(QVariantList answersDataProvider READ answersDataProvider NOTIFY pageChanged)
-    Q_PROPERTY(QString actionButtonLabel READ actionButtonLabel NOTIFY pageChanged)
+    Q_PROPERTY(QString actionButtonLabel READ actionButtonLabel NOTIFY textsChanged)
     Q_PROPERTY(bool isFirstQuestion READ isFirstQuestion NOTIFY pageChanged)
-    Q_PROPERTY(QString rewardText READ rewardText NOTIFY pageChanged)
+    Q_PROPERTY(QString rewardText READ rewardText NOTIFY textsChanged)
     Q_PROPERTY(QString rewardImageUrl READ rewardImageUrl NOTIFY pageChanged)
     Q_PROPERTY(bool hasReward READ hasReward NOTIFY pageChanged)
 public:
@@ -40,12 +41,12 @@ public:
 
     explicit SurveyPopup(QQuickItem* parent = nullptr);
 
-    const QString& pageNumberTxt() const { return pageNumberTxt_; }
+    QString pageNumberTxt() const { return pageNumberTxt_.text(); }
     const QString& question() const { return question_; }
     QVariantList answersDataProvider() const;
-    const QString& actionButtonLabel() const { return actionButtonLabel_; }
+    QString actionButtonLabel() const { return actionButtonLabel_.text(); }
     bool isFirstQuestion() const { return isFirstQuestion_; }
-    const QString& rewardText() const { return rewardText_; }
+    QString rewardText() const { return rewardText_.text(); }
     const QString& rewardImageUrl() const { return rewardImageUrl_; }
     bool hasReward() const { return hasReward_; }
 
@@ -72,12 +73,16 @@ public:
 
 Q_SIGNALS:
     void pageChanged();
+    // The popup's own words, apart from the page: they change with the page and with the language.
+    void textsChanged();
 
 protected:
     void skinAttached() override;
+    void languageChanged() override { Q_EMIT textsChanged(); }
 
 private:
     void showTopOfStack();
+    void announcePage();
     void postAnswer();
     void onAnswerResult(const Json& reply);
     void clearPage();
@@ -102,7 +107,8 @@ private:
     bool actionEnabled_ = false;
     bool closed_ = false;
     double progress_ = 0;
-    QString pageNumberTxt_, question_, actionButtonLabel_, rewardText_, rewardImageUrl_;
+    QString question_, rewardImageUrl_;
+    ViewText pageNumberTxt_, actionButtonLabel_, rewardText_;
     // Set while this popup lives, so that a reply after the close finds it gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

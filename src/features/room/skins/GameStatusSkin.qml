@@ -101,7 +101,8 @@ Item {
         StatusIndicator {
             objectName: "BDoubleXPIndicator"
             width: 32; height: 32
-            sign: "XP"
+            // Experience as the language shortens it ("XP", "ОП").
+            sign: qsTranslate("global", "global_xp_sign")
             tone: Theme.blue
             opacity: 0.1
         }

@@ -19,7 +19,7 @@ class SettingsPopupComponent : public AbstractSkinnablePopupComponent {
     Q_OBJECT
     Q_PROPERTY(bool showLogoutToggle READ showLogoutToggle NOTIFY showLogoutToggleChanged)
     Q_PROPERTY(bool inSettings READ inSettings WRITE setInSettings NOTIFY inSettingsChanged)
-    Q_PROPERTY(QString aboutText READ aboutText CONSTANT)
+    Q_PROPERTY(QString aboutText READ aboutText NOTIFY aboutTextChanged)
 public:
     // From the logout press to the logout.
     static constexpr qint64 LOGOUT_DELAY_MS = 800;
@@ -46,10 +46,12 @@ public:
 Q_SIGNALS:
     void showLogoutToggleChanged();
     void inSettingsChanged();
+    void aboutTextChanged();
 
 protected:
     void skinAttached() override;
     void skinDetached() override;
+    void languageChanged() override { Q_EMIT aboutTextChanged(); }
 
 private:
     void onMusicClick();

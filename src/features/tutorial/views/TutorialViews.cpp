@@ -158,16 +158,15 @@ void TutorialPromptComponent::skinAttached() {
     // The skin draws the panel (a dark rounded plate) in its "shadow" part once; nothing to do here.
 }
 
-void TutorialPromptComponent::setPromptText(const QString& text) {
-    if (text == promptText_) return;
-    promptText_ = text;
+void TutorialPromptComponent::setPrompt(const QString& key) {
+    if (key == promptKey_) return;
+    promptKey_ = key;
+    prompt_ = key.isEmpty() ? ViewText() : ViewText(BundleText{QStringLiteral("tutorial"), key, {}});
     Q_EMIT promptTextChanged();
 }
 
 void TutorialPromptComponent::onContextStateChange(const EventPtr& event) {
-    const QString key = keyFor(event->type());
-    setPromptText(key.isEmpty() ? QString()
-                                : ResourceManager::getInstance().getString(QStringLiteral("tutorial"), key));
+    setPrompt(keyFor(event->type()));
     if (const QString pose = guidePoseFor(event->type()); pose != characterAssetName_) {
         characterAssetName_ = pose;
         Q_EMIT characterAssetNameChanged();
@@ -176,7 +175,7 @@ void TutorialPromptComponent::onContextStateChange(const EventPtr& event) {
 }
 
 void TutorialPromptComponent::onStepCompleted() {
-    setPromptText(QString());
+    setPrompt(QString());
     if (!characterAssetName_.isEmpty()) {
         characterAssetName_.clear();
         Q_EMIT characterAssetNameChanged();
@@ -373,9 +372,8 @@ void TutorialClass2PromptComponent::onContextStateChange(const EventPtr& event) 
     }
     // The explanation's texts by step: "tutorial_title_" and "tutorial_body_" and the step's name.
     const QString name = event->type().chopped(QStringLiteral("TutorialState").size());
-    const ResourceManager& texts = ResourceManager::getInstance();
-    titleText_ = texts.getString(QStringLiteral("tutorial"), QStringLiteral("tutorial_title_") + name);
-    bodyText_ = texts.getString(QStringLiteral("tutorial"), QStringLiteral("tutorial_body_") + name);
+    title_ = BundleText{QStringLiteral("tutorial"), QStringLiteral("tutorial_title_") + name, {}};
+    body_ = BundleText{QStringLiteral("tutorial"), QStringLiteral("tutorial_body_") + name, {}};
     Q_EMIT textsChanged();
     changeSkinState(event->type());
     setVisible(true);

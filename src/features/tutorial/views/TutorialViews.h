@@ -4,6 +4,7 @@
 // it tells what to do; the full prompt explains, with the guide, and goes on when continued. Each
 // takes the step's type as its skin state.
 
+#include "assets/ResourceManager.h"
 #include "core/commands/AbstractMediator.h"
 #include "core/contracts/IConfigurationModel.h"
 #include "ui/AbstractSkinnableComponent.h"
@@ -54,7 +55,7 @@ class TutorialPromptComponent : public AbstractSkinnableComponent {
 public:
     explicit TutorialPromptComponent(QQuickItem* parent = nullptr);
     const QString& characterAssetName() const { return characterAssetName_; }
-    const QString& promptText() const { return promptText_; }
+    QString promptText() const { return prompt_.text(); }
     // The instruction of a step from the "tutorial" bundle; none for the explanation steps.
     static QString keyFor(const QString& step);
     // The guide's pose beside each instruction; none for the steps without one.
@@ -68,11 +69,14 @@ Q_SIGNALS:
 
 protected:
     void skinAttached() override;
+    void languageChanged() override { Q_EMIT promptTextChanged(); }
 
 private:
-    void setPromptText(const QString& text);
+    void setPrompt(const QString& key);
     QString characterAssetName_;
-    QString promptText_;
+    // The step's instruction, by its key; none between steps.
+    QString promptKey_;
+    ViewText prompt_;
 };
 
 class TutorialOverlayComponent : public AbstractSkinnableComponent {
@@ -114,8 +118,8 @@ class TutorialClass2PromptComponent : public AbstractSkinnableComponent {
 public:
     explicit TutorialClass2PromptComponent(QQuickItem* parent = nullptr);
     const QString& guideAssetName() const { return guideAssetName_; }
-    const QString& titleText() const { return titleText_; }
-    const QString& bodyText() const { return bodyText_; }
+    QString titleText() const { return title_.text(); }
+    QString bodyText() const { return body_.text(); }
     static QString poseFor(const QString& step);
     void onContextStateChange(const EventPtr& event) override;
     Q_INVOKABLE void onContinue();
@@ -124,11 +128,13 @@ Q_SIGNALS:
     void guideAssetNameChanged();
     void textsChanged();
 
+protected:
+    void languageChanged() override { Q_EMIT textsChanged(); }
+
 private:
     void openDemonstrationChests();
     QString guideAssetName_;
-    QString titleText_;
-    QString bodyText_;
+    ViewText title_, body_;
 };
 
 class TutorialOverlayComponentMediator : public AbstractMediator {
