@@ -87,7 +87,37 @@ TEST_P(ShotsLogin, TheLoginScreenAndTheGuestRegistration) {
     EXPECT_EQ(loginScreen(driver), nullptr);
     ASSERT_NE(driver.find(QStringLiteral("avatarList")), nullptr);
     typeName(driver, QStringLiteral("Ann_1"));
-    driver.shot(QStringLiteral("guest"));
+    driver.advance(100);
+    // The registration stands on the login screen's evening and skyline: the lower part of the
+    // window beside and below the popup is the login's.
+    QQuickItem* popup = driver.find(QStringLiteral("avatarList"));
+    while (popup && !qobject_cast<GuestLoginPopup*>(popup)) popup = popup->parentItem();
+    ASSERT_NE(popup, nullptr);
+    const QRectF covered = onScreen(popup).adjusted(-12, -12, 12, 12);
+    // Under the popup's cover, however dark it makes them, the login's buildings are darker than
+    // the sky between them.
+    const QImage guest = driver.window()->grabWindow();
+    ASSERT_EQ(guest.size(), screen.size());
+    double buildings = 0, sky = 0;
+    int buildingPixels = 0, skyPixels = 0;
+    for (int y = guest.height() * 6 / 10; y < guest.height(); y += 2)
+        for (int x = 0; x < guest.width(); x += 2) {
+            if (covered.contains(QPointF(x, y) / guest.devicePixelRatio())) continue;
+            const int login = qGray(screen.pixel(x, y));
+            if (login < 90) {
+                buildings += qGray(guest.pixel(x, y));
+                ++buildingPixels;
+            } else if (login > 130) {
+                sky += qGray(guest.pixel(x, y));
+                ++skyPixels;
+            }
+        }
+    ASSERT_GT(buildingPixels, 50);
+    ASSERT_GT(skyPixels, 50);
+    EXPECT_LT(buildings / buildingPixels, 0.7 * sky / skyPixels)
+        << "beside the popup: where the login has buildings " << buildings / buildingPixels
+        << ", where it has sky and lit windows " << sky / skyPixels;
+    driver.shotInLanguages(QStringLiteral("guest"));
 }
 
 // A caption as the player reads it: shown, in LOCALE and in no other language where it differs,
