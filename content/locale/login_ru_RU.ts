@@ -42,7 +42,7 @@
     </message>
     <message>
         <source>register_guest_name_rule</source>
-        <translation>От 3 до 50 символов: латинские буквы A–Z, цифры, . - или _</translation>
+        <translation>3–50 символов: латинские буквы A–Z, цифры, . - или _</translation>
     </message>
     <message>
         <source>register_guest_age_prompt</source>
