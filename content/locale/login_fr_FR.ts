@@ -38,7 +38,7 @@ jouez avec vos amis !</translation>
     </message>
     <message>
         <source>register_guest_name_hint</source>
-        <translation>Saisissez un nom, ex. : Lucky_Star7</translation>
+        <translation>Saisissez un nom, ex. : Lucky_Star7</translation>
     </message>
     <message>
         <source>register_guest_name_rule</source>
