@@ -37,6 +37,14 @@ play with your friends!</translation>
         <translation>Invalid name, please enter something</translation>
     </message>
     <message>
+        <source>register_guest_name_hint</source>
+        <translation>Type a name, e.g. Lucky_Star7</translation>
+    </message>
+    <message>
+        <source>register_guest_name_rule</source>
+        <translation>3 to 50 letters A–Z without accents, digits, . - or _</translation>
+    </message>
+    <message>
         <source>register_guest_age_prompt</source>
         <translation>When were you born?</translation>
     </message>

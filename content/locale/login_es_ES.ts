@@ -37,6 +37,14 @@ juega con tus amigos.</translation>
         <translation>Nombre no válido, escribe algo</translation>
     </message>
     <message>
+        <source>register_guest_name_hint</source>
+        <translation>Escribe un nombre, p. ej. Lucky_Star7</translation>
+    </message>
+    <message>
+        <source>register_guest_name_rule</source>
+        <translation>De 3 a 50 letras A–Z sin tildes, cifras, . - o _</translation>
+    </message>
+    <message>
         <source>register_guest_age_prompt</source>
         <translation>¿Cuándo naciste?</translation>
     </message>

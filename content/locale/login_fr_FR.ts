@@ -37,6 +37,14 @@ jouez avec vos amis !</translation>
         <translation>Nom invalide, veuillez saisir quelque chose</translation>
     </message>
     <message>
+        <source>register_guest_name_hint</source>
+        <translation>Saisissez un nom, ex. : Lucky_Star7</translation>
+    </message>
+    <message>
+        <source>register_guest_name_rule</source>
+        <translation>3 à 50 lettres A–Z sans accents, chiffres, . - ou _</translation>
+    </message>
+    <message>
         <source>register_guest_age_prompt</source>
         <translation>Quelle est votre date de naissance ?</translation>
     </message>

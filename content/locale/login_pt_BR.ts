@@ -37,6 +37,14 @@ jogue com seus amigos!</translation>
         <translation>Nome inválido, digite algo</translation>
     </message>
     <message>
+        <source>register_guest_name_hint</source>
+        <translation>Digite um nome, ex.: Lucky_Star7</translation>
+    </message>
+    <message>
+        <source>register_guest_name_rule</source>
+        <translation>De 3 a 50 letras A–Z sem acentos, números, . - ou _</translation>
+    </message>
+    <message>
         <source>register_guest_age_prompt</source>
         <translation>Quando você nasceu?</translation>
     </message>

@@ -37,6 +37,14 @@
         <translation>Недопустимое имя, введите что-нибудь</translation>
     </message>
     <message>
+        <source>register_guest_name_hint</source>
+        <translation>Введите имя, например Lucky_Star7</translation>
+    </message>
+    <message>
+        <source>register_guest_name_rule</source>
+        <translation>3–50 символов: латинские буквы A–Z, цифры, . - или _</translation>
+    </message>
+    <message>
         <source>register_guest_age_prompt</source>
         <translation>Когда вы родились?</translation>
     </message>

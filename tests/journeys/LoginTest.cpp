@@ -19,6 +19,8 @@
 #include "platform/Lifecycle.h"
 #include "support/Driver.h"
 #include "support/FakeHttp.h"
+#include "support/Finger.h"
+#include "support/Languages.h"
 #include "support/Welcome.h"
 #include "ui/Stage.h"
 #include "ui/labels/Fonts.h"
@@ -85,7 +87,102 @@ TEST_P(ShotsLogin, TheLoginScreenAndTheGuestRegistration) {
     EXPECT_EQ(loginScreen(driver), nullptr);
     ASSERT_NE(driver.find(QStringLiteral("avatarList")), nullptr);
     typeName(driver, QStringLiteral("Ann_1"));
-    driver.shot(QStringLiteral("guest"));
+    driver.advance(100);
+    // The registration stands on the login screen's evening and skyline: the lower part of the
+    // window beside and below the popup is the login's.
+    QQuickItem* popup = driver.find(QStringLiteral("avatarList"));
+    while (popup && !qobject_cast<GuestLoginPopup*>(popup)) popup = popup->parentItem();
+    ASSERT_NE(popup, nullptr);
+    const QRectF covered = onScreen(popup).adjusted(-12, -12, 12, 12);
+    // Under the popup's cover, however dark it makes them, the login's buildings are darker than
+    // the sky between them.
+    const QImage guest = driver.window()->grabWindow();
+    ASSERT_EQ(guest.size(), screen.size());
+    double buildings = 0, sky = 0;
+    int buildingPixels = 0, skyPixels = 0;
+    for (int y = guest.height() * 6 / 10; y < guest.height(); y += 2)
+        for (int x = 0; x < guest.width(); x += 2) {
+            if (covered.contains(QPointF(x, y) / guest.devicePixelRatio())) continue;
+            const int login = qGray(screen.pixel(x, y));
+            if (login < 90) {
+                buildings += qGray(guest.pixel(x, y));
+                ++buildingPixels;
+            } else if (login > 130) {
+                sky += qGray(guest.pixel(x, y));
+                ++skyPixels;
+            }
+        }
+    ASSERT_GT(buildingPixels, 50);
+    ASSERT_GT(skyPixels, 50);
+    EXPECT_LT(buildings / buildingPixels, 0.7 * sky / skyPixels)
+        << "beside the popup: where the login has buildings " << buildings / buildingPixels
+        << ", where it has sky and lit windows " << sky / skyPixels;
+    driver.shotInLanguages(QStringLiteral("guest"));
+}
+
+// A caption as the player reads it: shown, in LOCALE and in no other language where it differs,
+// drawn whole at 12 px or more inside BOX.
+void expectCaptionIn(QQuickItem* item, const QString& locale, const QRectF& box, const std::string& what) {
+    auto* label = qobject_cast<PaintedLabel*>(item);
+    ASSERT_NE(label, nullptr) << what << " is not shown";
+    const QString text = label->text();
+    const std::string said = what + " \"" + text.toStdString() + '"';
+    EXPECT_TRUE(isTranslationIn(locale, text)) << said;
+    if (locale != QStringLiteral("en_US")) {
+        EXPECT_FALSE(isTranslationIn(QStringLiteral("en_US"), text)) << said << " is English";
+    }
+    EXPECT_GE(shownPixelSize(label), 11.99) << said;
+    EXPECT_EQ(label->shownText(), text) << said << " is cut";
+    const QRectF ink = inkOf(label);
+    EXPECT_FALSE(ink.isEmpty()) << said;
+    EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink)) << said << " leaves its place";
+}
+
+// A new player meets the name step knowing what to do: the empty field says so in their language,
+// and a name the rule refuses (an accented or a Cyrillic letter) is refused with what a name may
+// hold. The log-in button shows only for a name the rule takes.
+TEST_P(ShotsLogin, TheGuestPopupTellsANewPlayerWhatANameMayHold) {
+    Driver driver(GetParam());
+    driver.useDevServer();
+    driver.start();
+    driver.advance(2000);
+    driver.tap(QStringLiteral("guestButton"));
+    driver.advance(100);
+    const auto fieldBox = [&] { return onScreen(driver.find(QStringLiteral("userName"))->parentItem()); };
+    const auto popupBox = [&] {
+        QQuickItem* item = driver.find(QStringLiteral("userName"));
+        while (item && !qobject_cast<GuestLoginPopup*>(item)) item = item->parentItem();
+        return item ? onScreen(item) : QRectF();
+    };
+    // As it first shows: the hint, no tip and no button.
+    ASSERT_NE(driver.find(QStringLiteral("userNameHint")), nullptr);
+    EXPECT_EQ(driver.find(QStringLiteral("userNameError"))->property("text"), "");
+    EXPECT_EQ(driver.find(QStringLiteral("userNameRule")), nullptr);
+    driver.shotInLanguages(QStringLiteral("guest-first"));
+    for (const QString& locale : gameLocales()) {
+        SCOPED_TRACE(locale.toStdString());
+        driver.useLocale(locale);
+        driver.advance(100);
+        typeName(driver, QString());
+        expectCaptionIn(driver.find(QStringLiteral("userNameHint")), locale, fieldBox(), "the empty field's hint");
+        EXPECT_EQ(driver.find(QStringLiteral("loginButton")), nullptr);
+        for (const QString& refused : {QStringLiteral("Zoé"), QStringLiteral("Иван")}) {
+            typeName(driver, refused);
+            EXPECT_EQ(driver.find(QStringLiteral("userNameHint")), nullptr) << "the hint goes once a name is typed";
+            EXPECT_TRUE(
+                isTranslationIn(locale, driver.find(QStringLiteral("userNameError"))->property("text").toString()));
+            expectCaptionIn(driver.find(QStringLiteral("userNameRule")), locale, popupBox(), "what a name may hold");
+            EXPECT_EQ(driver.find(QStringLiteral("loginButton")), nullptr);
+        }
+        typeName(driver, QStringLiteral("Ann_1"));
+        EXPECT_EQ(driver.find(QStringLiteral("userNameRule")), nullptr);
+        EXPECT_NE(driver.find(QStringLiteral("loginButton")), nullptr);
+    }
+    driver.useLocale(QStringLiteral("en_US"));
+    typeName(driver, QStringLiteral("Zoé"));
+    driver.advance(100);
+    driver.shotInLanguages(QStringLiteral("guest-refused"));
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
 // The labels the login screen has laid over its clip, by name.

@@ -1,7 +1,7 @@
 import QtQuick
 import Caldmere
 
-// The medal of place 3: a disc on a blue and red ribbon, the place struck on it.
+// The medal of place 3: a disc on a blue and red ribbon; the row draws its place on it.
 Item {
     width: 30; height: 34
     Rectangle {
@@ -32,17 +32,6 @@ Item {
                 GradientStop { position: 0.0; color: Qt.lighter("#E59A5B", 1.2) }
                 GradientStop { position: 1.0; color: "#E59A5B" }
             }
-        }
-        OutlinedLabel {
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            fontFamily: Theme.heavy
-            fontSize: Math.round(parent.height * 0.6)
-            color: Theme.white
-            outlineColor: "#9A5526"
-            outlineWidth: 1.5
-            text: "3"
         }
     }
 }

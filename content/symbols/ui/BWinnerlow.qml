@@ -1,7 +1,7 @@
 import QtQuick
 import Caldmere
 
-// The mark of the places after the third: a small blue star on a disc.
+// The mark of the places after the third: a plain blue disc; the row draws its place on it.
 Item {
     width: 30; height: 34
     Box {
@@ -19,16 +19,6 @@ Item {
                 GradientStop { position: 0.0; color: Qt.lighter(Theme.blue, 1.3) }
                 GradientStop { position: 1.0; color: Theme.blue }
             }
-        }
-        OutlinedLabel {
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            fontFamily: Theme.heavy
-            fontSize: Math.round(parent.height * 0.62)
-            color: Theme.white
-            outlineWidth: 1
-            text: "★"
         }
     }
 }

@@ -165,7 +165,7 @@ TEST_P(ShotsRoomPanels, Winners) {
     const QStringList animals = shownAnimals(driver.window()->contentItem());
     EXPECT_EQ(animals.size(), 4) << "each winner without a picture shows an animal";
     EXPECT_FALSE(animals.contains(QString()));
-    EXPECT_FALSE(driver.shot(QStringLiteral("winners")).isNull());
+    EXPECT_FALSE(driver.shotInLanguages(QStringLiteral("winners")).isNull());
     // Every name is read inside its row, at 12 pixels or more on the phone: whole, or its start
     // and "…". On the phone the widened strip draws every name at one size, a long one ended
     // rather than shrunk.
@@ -195,6 +195,41 @@ TEST_P(ShotsRoomPanels, Winners) {
     }
     EXPECT_EQ(names, 4);
     for (double size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01) << "the names read at different sizes";
+    // Each row says its place once, on its medal, at a readable size, with the face and the name
+    // clear of it.
+    QList<QQuickItem*> medals;
+    collect(driver.window()->contentItem(), QStringLiteral("winnerMedal"), medals);
+    QStringList places;
+    for (QQuickItem* medal : medals) {
+        QQuickItem* row = medal->parentItem();
+        static const QRegularExpression figure(QStringLiteral("^\\d+$"));
+        std::vector<PaintedLabel*> marks;
+        for (PaintedLabel* label : itemsOf<PaintedLabel>(row))
+            if (label->isVisible() && figure.match(label->shownText()).hasMatch() && !inkOf(label).isEmpty())
+                marks.push_back(label);
+        ASSERT_EQ(marks.size(), 1u) << "place marks in the row of the medal "
+                                    << medal->property("linkageName").toString().toStdString();
+        PaintedLabel* mark = marks.front();
+        places << mark->shownText();
+        const QRectF ink = inkOf(mark);
+        const std::string said = "place " + mark->shownText().toStdString();
+        EXPECT_GE(shownPixelSize(mark), 13.99) << said;
+        EXPECT_TRUE(onScreen(medal).adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink)) << said << " is off its medal";
+        QList<QQuickItem*> animals;
+        collect(row, QStringLiteral("animal"), animals);
+        ASSERT_EQ(animals.size(), 1);
+        const QRectF face = onScreen(animals.front()->parentItem());
+        EXPECT_FALSE(face.intersects(ink)) << said << " covers the face";
+        EXPECT_FALSE(face.intersects(onScreen(medal))) << said << ": the medal covers the face";
+        QList<QQuickItem*> nameLabels;
+        collect(row, QStringLiteral("playerNickNameLabel"), nameLabels);
+        ASSERT_EQ(nameLabels.size(), 1);
+        auto* name = qobject_cast<PaintedLabel*>(nameLabels.front());
+        if (name && name->isVisible() && !name->text().isEmpty()) {
+            EXPECT_FALSE(inkOf(name).intersects(face)) << said << ": the name runs under the face";
+        }
+    }
+    EXPECT_EQ(places, (QStringList{"1", "2", "3", "4"}));
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 

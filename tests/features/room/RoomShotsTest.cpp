@@ -358,6 +358,18 @@ TEST_P(ShotsRoom, TheTournamentPanelReadsAsTheOtherPanelsDo) {
                 << when << ": a row at " << box.x() << "," << box.y() << " to " << box.right() << "," << box.bottom()
                 << " crosses the rim of the face " << face.x() << "," << face.y() << " to " << face.right() << ","
                 << face.bottom();
+            // The trophy mark leaves the face whole: clear of it, or under it.
+            QQuickItem* mark = partNamed<QQuickItem>(row, QStringLiteral("rowSymbol"));
+            QQuickItem* animal = partNamed<QQuickItem>(row, QStringLiteral("animal"));
+            if (mark && animal && mark->isVisible()) {
+                QQuickItem* picture = animal->parentItem();
+                const bool under = mark->parentItem() == picture->parentItem() &&
+                                   mark->parentItem()->childItems().indexOf(mark) <
+                                       mark->parentItem()->childItems().indexOf(picture) &&
+                                   mark->z() <= picture->z();
+                EXPECT_TRUE(under || !onScreen(mark).intersects(onScreen(picture)))
+                    << when << ": the trophy mark covers the face of a row at " << box.y();
+            }
             // Its words keep off the row's own rim.
             auto* words = partNamed<PaintedLabel>(row, QStringLiteral("rowLabel"));
             if (!words) continue;

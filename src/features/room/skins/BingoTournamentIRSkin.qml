@@ -1,7 +1,7 @@
 import QtQuick
 import Caldmere
 
-// One leaderboard row: picture, a trophy mark and the place with the points; the player's own row
+// One leaderboard row: the picture in its trophy ring, and the place with the points; the player's own row
 // is lit.
 Item {
     id: skin
@@ -13,24 +13,24 @@ Item {
         color: skin.hostComponent && skin.hostComponent.isMe ? Theme.blue : Theme.cardCream
         border.color: Theme.panelEdge; border.width: 1
     }
-    Avatar {
-        x: 1; y: (parent.height - height) / 2
-        width: parent.height - 2; height: width
-        pictureName: "avatar"
-        url: skin.hostComponent ? skin.hostComponent.avatarUrl : ""
-        key: skin.hostComponent ? skin.hostComponent.avatarKey : ""
-    }
-    // The trophy mark on the picture's lower corner, leaving the row's width to its words.
+    // The trophy mark: a gold ring around the picture, which it leaves whole.
     Item {
         objectName: "rowSymbol"
-        x: parent.height - 8; y: parent.height - height - 1
-        width: 8; height: 8
+        x: 0; y: 0
+        width: parent.height; height: width
         Box {
             anchors.fill: parent
-            radius: 4
+            radius: width / 2
             color: Theme.gold
             border.color: "#B8860B"; border.width: 1
         }
+    }
+    Avatar {
+        x: 2; y: (parent.height - height) / 2
+        width: parent.height - 4; height: width
+        pictureName: "avatar"
+        url: skin.hostComponent ? skin.hostComponent.avatarUrl : ""
+        key: skin.hostComponent ? skin.hostComponent.avatarKey : ""
     }
     OutlinedLabel {
         objectName: "rowLabel"

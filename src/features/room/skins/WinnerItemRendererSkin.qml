@@ -1,10 +1,15 @@
 import QtQuick
 import Caldmere
 
-// A tablet winner row: medal, picture, name; the place glows in the medal's corner.
+// A tablet winner row: the medal with the place on it, the picture, the name.
 Item {
     id: skin
     property var hostComponent
+    // The place's outline, in the dark of its medal's metal.
+    readonly property color edge: {
+        const rank = skin.hostComponent ? skin.hostComponent.rank : 0
+        return rank >= 1 && rank <= 3 ? ["#6E4A00", "#4E5868", "#5E2E10"][rank - 1] : Theme.ink
+    }
 
     Box {
         objectName: "BWinnerListBg"
@@ -15,24 +20,29 @@ Item {
         border.width: 1
     }
     SymbolVisualElement {
+        id: medal
         objectName: "winnerMedal"
         x: 6; y: (parent.height - height) / 2
         width: 26; height: 30
         linkageName: skin.hostComponent ? skin.hostComponent.medal : ""
     }
+    // The place, struck on the medal's disc: the row's one place mark.
     GlowLabel {
         objectName: "placeLabel"
-        x: 28; y: 0
-        width: 16; height: 16
+        x: medal.x; y: medal.y + medal.height - medal.width * 0.42 - height / 2
+        width: medal.width; height: 24
         fit: true
         fontFamily: "heavy"
-        fontSize: 12
+        fontSize: 16
         color: Theme.white
+        styles: ({ glowColor: skin.edge, glowStrength: 6, glowBlurXY: 2 })
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         text: skin.hostComponent ? skin.hostComponent.rank : ""
     }
     Avatar {
-        x: 42; y: (parent.height - height) / 2
+        objectName: "avatar"
+        x: 38; y: (parent.height - height) / 2
         width: 30; height: 30
         pictureName: "fbAvatar"
         url: skin.hostComponent ? skin.hostComponent.avatarUrl : ""
@@ -40,7 +50,7 @@ Item {
     }
     OutlinedLabel {
         objectName: "playerNickNameLabel"
-        x: 80; width: parent.width - 86; height: parent.height
+        x: 76; width: parent.width - 82; height: parent.height
         fit: true
         minimumFontSize: 10
         fontFamily: "extraBold"

@@ -49,10 +49,26 @@ Item {
                 clip: true
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             }
+            // What to type, while nothing is typed.
+            OutlinedLabel {
+                objectName: "userNameHint"
+                anchors.fill: parent
+                anchors.leftMargin: 16; anchors.rightMargin: 16
+                visible: nameField.text === ""
+                fit: true
+                minimumFontSize: 12
+                fontFamily: "extraBold"
+                fontSize: 20
+                outlineWidth: 0
+                color: "#8C93A8"
+                verticalAlignment: Text.AlignVCenter
+                text: qsTranslate("mobile", "register_guest_name_hint")
+            }
         }
         Text {
+            id: nameError
             objectName: "userNameError"
-            x: 100; y: 160; width: 400; height: 24
+            x: 100; y: 160; width: 400; height: 22
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             color: "#FFB3BD"
@@ -60,10 +76,25 @@ Item {
             font.weight: Theme.boldWeight
             font.pixelSize: 17
         }
+        // With a refusal, what a name may hold.
+        OutlinedLabel {
+            objectName: "userNameRule"
+            x: 40; y: 183; width: parent.width - 80; height: 20
+            visible: nameError.text !== ""
+            fit: true
+            minimumFontSize: 12
+            fontFamily: "bold"
+            fontSize: 15
+            outlineWidth: 0
+            color: "#DCE5FF"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: qsTranslate("mobile", "register_guest_name_rule")
+        }
 
         Item {
             objectName: "listContainer"
-            x: 24; y: 196; width: parent.width - 48; height: 120
+            x: 24; y: 208; width: parent.width - 48; height: 120
 
             Box {
                 anchors.fill: parent

@@ -8,6 +8,7 @@
 #include "features/startup/views/GuestLoginEvent.h"
 #include "features/startup/views/GuestLoginPopup.h"
 #include "framework/MediatorMap.h"
+#include "ui/AbstractSkinnableComponent.h"
 
 namespace caldmere {
 
@@ -62,6 +63,9 @@ void GuestLoginMediator::initialize() {
 void GuestLoginMediator::onBackground(QQuickItem* background) {
     if (!background) return;
     background_ = background;
+    // The picture draws the layout's own skyline, as the login screen does.
+    if (background->property("phone").isValid())
+        background->setProperty("phone", AbstractSkinnableComponent::isPhone());
     for (QQuickItem* child : background->childItems()) {
         if (child->objectName() != QLatin1String("backgroundShape")) continue;
         child->setAcceptedMouseButtons(Qt::NoButton);
