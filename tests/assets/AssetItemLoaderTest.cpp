@@ -65,6 +65,24 @@ TEST_F(AssetLoading, TwoItemsLoadOneAfterAnother) {
     EXPECT_EQ(loader.currentState(), AssetItemLoader::COMPLETE);
 }
 
+TEST_F(AssetLoading, AFinishedPassHoldsNoneOfItsItemsNorTheirBytes) {
+    // Whoever asked for an item keeps it as long as they need it; the loader, once done, keeps none
+    // (a voice pack's downloaded bytes stayed with the last item of the pass for the whole run).
+    auto library = std::make_shared<SymbolLibrary>(QStringLiteral("art"));
+    std::weak_ptr<AssetItem> art =
+        loader.addVisualAssetFromUrl(QStringLiteral("https://cdn.example.test/art.pkg"), {}, {}, library, true);
+    std::weak_ptr<AssetItem> voice =
+        loader.addAudioAssetFromUrl(QStringLiteral("https://cdn.example.test/en_US.audio"), {}, {}, nullptr, true);
+    QByteArray heard;
+    voice.lock()->onComplete = [&] { heard = voice.lock()->data.value_or("none"); };
+    loader.beginAssetLoading();
+    clock->advance(100);
+    ASSERT_EQ(loader.currentState(), AssetItemLoader::COMPLETE);
+    EXPECT_EQ(heard, "voice-bytes") << "its bytes reach its completion";
+    EXPECT_TRUE(art.expired());
+    EXPECT_TRUE(voice.expired());
+}
+
 TEST_F(AssetLoading, FailedAndCancelledItemsDoNotStopTheQueue) {
     auto music = loader.addVisualAssetFromUrl(QStringLiteral("https://cdn.example.test/music.pkg"));
     auto cancelled = loader.addAudioAssetFromUrl(QStringLiteral("https://cdn.example.test/de_DE.audio"));

@@ -89,6 +89,11 @@ void AssetItemLoader::setState(const QString& state) {
     dispatchStateChange();
 }
 
+void AssetItemLoader::finishPass() {
+    current_ = nullptr;
+    setState(COMPLETE);
+}
+
 void AssetItemLoader::beginAssetLoading() {
     if (state_ != LOADING_ASSETS) setState(LOADING_ASSETS);
     if (queue_.empty()) {
@@ -106,12 +111,14 @@ void AssetItemLoader::beginAssetLoading() {
 
 void AssetItemLoader::loadNextAsset() {
     ++passIndex_;
-    if (queue_.empty()) return setState(COMPLETE);
+    // A finished pass lets go of its last item: whoever asked for it holds it as long as they need,
+    // and its downloaded bytes (a voice pack's, once the player has its own copy) go with it.
+    if (queue_.empty()) return finishPass();
     AssetItemPtr item = queue_.front();
     queue_.pop_front();
     while (item->loadImmediate && (item->loaded || item->loading)) {
         ++passIndex_;
-        if (passIndex_ >= passCount_ || queue_.empty()) return setState(COMPLETE);
+        if (passIndex_ >= passCount_ || queue_.empty()) return finishPass();
         item = queue_.front();
         queue_.pop_front();
     }

@@ -71,6 +71,7 @@ private:
     void listen(const AssetItemPtr& item);
     void advance(const AssetItemPtr& item);
     void setState(const QString& state);
+    void finishPass();
 
     std::shared_ptr<Bus> bus_;
     AssetSources sources_;
