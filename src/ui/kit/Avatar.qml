@@ -35,7 +35,9 @@ Item {
         objectName: "animal"
         anchors.centerIn: parent
         visible: !picture.visible
-        text: avatar.animal
+        // Laid out only while it shows: the emoji face draws its glyphs from pictures in the font,
+        // which a hidden text would decode again at every change of the key under a picture.
+        text: visible ? avatar.animal : ""
         font.family: "Noto Color Emoji"
         font.pixelSize: Math.round(avatar.height * 0.66)
     }

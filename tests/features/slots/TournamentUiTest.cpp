@@ -35,6 +35,7 @@
 #include "ui/popups/PopupQueue.h"
 
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -256,6 +257,69 @@ TEST(SlotTournamentPanel, TheRowsStandFromOneStatusToTheNextAndTakeTheirNewTexts
     EXPECT_EQ(panel.rows(), (Rows{{QStringLiteral("1st 70 pts"), false},
                                   {QStringLiteral("2nd 60 pts"), false},
                                   {QStringLiteral("4th 30 pts"), true}}));
+    EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
+}
+
+// A status comes every second, and the leaders' places change often: each row's face is the
+// picture of the player it now shows, drawn from the one decoded before while that player stays on
+// the row, and a face with a picture lays out no stand-in animal (the emoji font draws its glyphs
+// from pictures of its own, decoded at every layout).
+TEST(SlotTournamentPanel, EachRowsFaceIsItsPlayersPictureWithNoAnimalLaidOutUnderIt) {
+    Slots slots;
+    slots.driver.http().setHandler([](const HttpRequest& request) {
+        QImage face(64, 64, QImage::Format_ARGB32);
+        face.fill(request.url.path().contains(QStringLiteral("a.png")) ? Qt::red : Qt::blue);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        face.save(&buffer, "PNG");
+        return HttpReply{HttpReply::Error::None, 200, bytes, {}};
+    });
+    Panel panel(slots);
+    panel.model->setIsInitialized(true);
+    auto pictured = [](const char* id, const char* name, double points) {
+        Json one = player(id, name, points);
+        one["avatarUrl"] = "https://pictures.test/" + std::string(id) + ".png";
+        return one;
+    };
+    panel.model->addPlayers({pictured("a", "Mina", 50), pictured("b", "Otto", 40), pictured("c", "Lucie", 30)});
+    const auto running = [&](Json changes) {
+        slots.status({{"round", {{"state", "running"}, {"timeLeft", 90}}},
+                      {"leaderboardDiff", {{"pointChanges", std::move(changes)}}}});
+        slots.driver.advance(100);
+    };
+    const auto faces = [&] {
+        std::vector<BitmapLoaderVisualElement*> found;
+        for (auto* row : itemsOf<TournamentLeaderboardIR>(panel.display))
+            for (auto* face : itemsOf<BitmapLoaderVisualElement>(row)) found.push_back(face);
+        return found;
+    };
+    const auto animalsLaidOut = [&] {
+        int count = 0;
+        for (auto* row : itemsOf<TournamentLeaderboardIR>(panel.display))
+            for (QQuickItem* item : itemsOf<QQuickItem>(row))
+                count += item->objectName() == QLatin1String("animal") && !item->property("text").toString().isEmpty();
+        return count;
+    };
+    running(Json::object());
+    std::vector<qint64> decoded;
+    for (auto* face : faces()) decoded.push_back(face->currentBitmap().cacheKey());
+    ASSERT_EQ(decoded.size(), 3u);
+    EXPECT_EQ(animalsLaidOut(), 0);
+
+    running({{"a", 55}, {"c", 35}});
+    for (std::size_t i = 0; i < decoded.size(); ++i)
+        EXPECT_EQ(faces()[i]->currentBitmap().cacheKey(), decoded[i]) << "row " << i << " decoded its face again";
+
+    running({{"c", 90}});
+    std::vector<QString> shown;
+    for (auto* face : faces()) shown.push_back(face->currentUrl());
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("https://pictures.test/c.png"),
+                                           QStringLiteral("https://pictures.test/a.png"),
+                                           QStringLiteral("https://pictures.test/b.png")}));
+    EXPECT_EQ(faces()[1]->currentBitmap().pixelColor(2, 2), QColor(Qt::red))
+        << "the first player's face moved with them";
+    EXPECT_EQ(animalsLaidOut(), 0);
     EXPECT_TRUE(slots.driver.problems().isEmpty()) << slots.driver.problems().join('\n').toStdString();
 }
 
