@@ -3,6 +3,7 @@
 // items stay in the tree, hidden; a new key shows them again and takes a new picture.
 
 #include "support/Driver.h"
+#include "ui/PictureItem.h"
 #include "ui/Stage.h"
 #include "ui/kit/StillPicture.h"
 
@@ -27,11 +28,18 @@ const char* const FACE = R"(
             horizontalAlignment: Text.AlignHCenter
         })";
 
-QByteArray board() {
+// The faces as themselves and in still pictures: one, or two shared alike.
+QByteArray board(bool shared = false) {
+    const QByteArray still = QByteArray(R"(
+        StillPicture {
+            width: 140; height: 150
+            key: word)") + (shared ? "\n            shared: true" : "") +
+                             FACE + R"(
+        })";
     return QByteArray(R"(import QtQuick
 import Caldmere
 Rectangle {
-    width: 400; height: 180; color: "#203040"
+    width: 600; height: 180; color: "#203040"
     property string word: "12"
     Item {
         x: 6; y: 7
@@ -40,13 +48,10 @@ Rectangle {
             width: 140; height: 150)") +
            FACE + R"(
         }
-        StillPicture {
-            objectName: "still"
-            x: 200
-            width: 140; height: 150
-            key: word)" +
-           FACE + R"(
-        }
+        Item { x: 200; width: 140; height: 150; )" +
+           QByteArray(still).replace("StillPicture {", "StillPicture { objectName: \"still\";") + R"( }
+        Item { x: 400; width: 140; height: 150; visible: )" +
+           (shared ? "true" : "false") + still + R"( }
     }
 })";
 }
@@ -56,8 +61,8 @@ int distance(QRgb a, QRgb b) {
 }
 
 // The largest and the mean distance between the left face and the right one, in window pixels.
-std::pair<int, double> apart(const QImage& shot, QPointF origin) {
-    const int left = qRound(origin.x() + 6), top = qRound(origin.y() + 7), step = 160;
+std::pair<int, double> apart(const QImage& shot, QPointF origin, int step = 160) {
+    const int left = qRound(origin.x() + 6), top = qRound(origin.y() + 7);
     int worst = 0;
     qint64 total = 0, count = 0;
     for (int y = top; y < top + 120; ++y)
@@ -102,5 +107,60 @@ TEST(StillPicture, ShowsWhatItHoldsAsOnePictureAndTakesItAgainForANewKey) {
     std::tie(worst, mean) = apart(driver.shot(QStringLiteral("still-picture-again")), origin);
     EXPECT_LE(worst, 12) << "the worst pixel";
     EXPECT_LT(mean, 0.2);
+    delete board;
+}
+
+TEST(StillPicture, StillPicturesAlikeThatShareHoldOnePictureBetweenThem) {
+    Driver driver;
+    driver.start();
+    driver.advance(100);
+    // What a board adds to the pictures items show, once its pictures stand.
+    const auto show = [&](bool shared) {
+        const qint64 before = PictureItem::shownPictureBytes();
+        QQmlComponent component(driver.app().engine());
+        component.setData(board(shared), QUrl());
+        auto* made = qobject_cast<QQuickItem*>(component.create());
+        EXPECT_NE(made, nullptr) << component.errorString().toStdString();
+        if (made) {
+            made->setParentItem(driver.app().stage()->screens());
+            made->setZ(1000);
+        }
+        driver.advance(100);
+        return std::pair{made, PictureItem::shownPictureBytes() - before};
+    };
+    // The faces and one still picture.
+    auto [one, alone] = show(false);
+    ASSERT_NE(one, nullptr);
+    delete one;
+    driver.advance(100);
+
+    auto [board, added] = show(true);
+    ASSERT_NE(board, nullptr);
+    const QList<StillPicture*> stills = board->findChildren<StillPicture*>();
+    ASSERT_EQ(stills.size(), 2);
+    for (StillPicture* still : stills) {
+        ASSERT_TRUE(still->isStill());
+        EXPECT_FALSE(still->contentItem()->isVisible());
+    }
+    EXPECT_EQ(added, alone) << "the second still picture holds no picture of its own";
+    const QPointF origin = board->mapToScene({0, 0});
+    const QImage shot = driver.shot(QStringLiteral("still-pictures-shared"));
+    for (int step : {160, 320}) {
+        auto [worst, mean] = apart(shot, origin, step);
+        EXPECT_LE(worst, 12) << "the worst pixel, " << step << " to the right";
+        EXPECT_LT(mean, 0.2);
+    }
+
+    // A new key: both show what their items show now, again from one picture.
+    const qint64 before = PictureItem::shownPictureBytes();
+    board->setProperty("word", QStringLiteral("475"));
+    driver.advance(100);
+    for (StillPicture* still : stills) ASSERT_TRUE(still->isStill());
+    EXPECT_EQ(PictureItem::shownPictureBytes(), before) << "one new picture in place of the one before";
+    for (int step : {160, 320}) {
+        auto [worst, mean] = apart(driver.shot(QStringLiteral("still-pictures-shared-again")), origin, step);
+        EXPECT_LE(worst, 12) << "the worst pixel, " << step << " to the right";
+        EXPECT_LT(mean, 0.2);
+    }
     delete board;
 }

@@ -35,6 +35,15 @@ void StillPicture::setKey(const QVariant& key) {
     retake();
 }
 
+void StillPicture::setShared(bool on) {
+    if (shared_ == on) return;
+    shared_ = on;
+    Q_EMIT sharedChanged();
+    retake();
+}
+
+QString StillPicture::sharedKey() const { return key_.toString(); }
+
 void StillPicture::retake() {
     ++generation_;
     showItems();
@@ -67,6 +76,14 @@ void StillPicture::take() {
     // Off screen, hidden or empty, the items show themselves; the picture is taken once they can be drawn.
     if (taking_ || !window() || !isVisible() || width() <= 0 || height() <= 0) return;
     const QSize pixels = picturePixels();
+    if (shared_) {
+        // One alike already taken is shown as it stands (a miss leaves an empty entry for the key).
+        const QImage kept = sharedPictureOf(staticMetaObject.className(), sharedKey(), pixels, [] { return QImage(); });
+        if (!kept.isNull()) {
+            show(kept, pixels);
+            return;
+        }
+    }
     // The grab draws the items as the window draws them, in the frame it asks for.
     auto grab = content_->grabToImage(pixels);
     if (!grab) return;
@@ -86,7 +103,15 @@ void StillPicture::taken(const QImage& image, const QSize& pixels, int generatio
         return;
     }
     if (image.isNull() || !isVisible()) return;
-    picture_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage picture = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // A picture alike taken meanwhile by another is shown in place of this one.
+    show(
+        shared_ ? sharedPictureOf(staticMetaObject.className(), sharedKey(), pixels, [&] { return picture; }) : picture,
+        pixels);
+}
+
+void StillPicture::show(const QImage& picture, const QSize& pixels) {
+    picture_ = picture;
     setTextureSize(pixels);
     content_->setVisible(false);
     update();

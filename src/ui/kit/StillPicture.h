@@ -27,6 +27,10 @@ class StillPicture : public PictureItem {
     Q_OBJECT
     Q_PROPERTY(QQmlListProperty<QObject> content READ content DESIGNABLE false)
     Q_PROPERTY(QVariant key READ key WRITE setKey NOTIFY keyChanged)
+    // Whether still pictures alike (the same key, shown at the same size) share one picture: for
+    // parts that show the same wherever they stand, such as the faces of a round's cards. Only the
+    // first is taken; the others show it as it stands.
+    Q_PROPERTY(bool shared READ shared WRITE setShared NOTIFY sharedChanged)
     // Whether the picture stands for the items now.
     Q_PROPERTY(bool still READ isStill NOTIFY stillChanged)
     Q_CLASSINFO("DefaultProperty", "content")
@@ -40,6 +44,8 @@ public:
     const QVariant& key() const { return key_; }
     void setKey(const QVariant& key);
     bool isStill() const { return !picture_.isNull(); }
+    bool shared() const { return shared_; }
+    void setShared(bool on);
     // Takes the picture again at the next frame.
     Q_INVOKABLE void retake();
     // The picture is taken, not painted.
@@ -48,6 +54,7 @@ public:
 Q_SIGNALS:
     void keyChanged();
     void stillChanged();
+    void sharedChanged();
 
 protected:
     QImage rasterize(const QSize& pixels) override;
@@ -60,6 +67,9 @@ private:
     void take();
     void taken(const QImage& image, const QSize& pixels, int generation);
     void showItems();
+    void show(const QImage& picture, const QSize& pixels);
+    // What a shared picture is kept under.
+    QString sharedKey() const;
 
     QQuickItem* content_;
     QVariant key_;
@@ -67,6 +77,7 @@ private:
     QSharedPointer<QQuickItemGrabResult> grab_;
     bool taking_ = false;
     bool queued_ = false;
+    bool shared_ = false;
     int generation_ = 0;
 };
 

@@ -21,52 +21,62 @@ Item {
     readonly property bool playing: hasCard && state !== "bingoBig" && state !== "bingoSmall"
                                     && state !== "badCallBig" && state !== "badCallSmall"
 
-    SymbolVisualElement {
-        objectName: "BBingoCard"
+    // The card's picture and its letters never change in a round: drawn once and shown as one
+    // picture, which the cards share, so that the renderer walks one node each frame where it walked
+    // their items and boxes (some 23 items and 40 nodes on each card). Taken again when the symbol
+    // arrives, the card is shown at another size, or the letters' face follows another language.
+    // They are shown, never pressed: they stay out of the search for what a press reaches.
+    StillPicture {
+        objectName: "cardPicture"
+        shared: true
         anchors.fill: parent
-        linkageName: "BBingoCard"
         visible: face.hasCard
         enabled: false
-    }
+        key: (cardSymbol.hasLoaded ? "shown" : "loading") + "|" + (face.host ? face.host.scale : 1) + "|"
+             + Theme.cyrillic
 
-    // The picture and the letters are shown, never pressed: they stay out of the search for what
-    // a press reaches.
-    Row {
-        objectName: "letterGroup"
-        x: 24; y: 8
-        spacing: 0
-        visible: face.hasCard
-        enabled: false
-        Repeater {
-            model: ["bTopLabel", "iTopLabel", "nTopLabel", "gTopLabel", "oTopLabel"]
-            Item {
-                width: 80; height: 48
-                Box {
-                    anchors.fill: parent
-                    anchors.margins: 3
-                    radius: 8
-                    color: Qt.darker(Theme.columns[index], 1.35)
+        SymbolVisualElement {
+            id: cardSymbol
+            objectName: "BBingoCard"
+            anchors.fill: parent
+            linkageName: "BBingoCard"
+        }
+
+        Row {
+            objectName: "letterGroup"
+            x: 24; y: 8
+            spacing: 0
+            Repeater {
+                model: ["bTopLabel", "iTopLabel", "nTopLabel", "gTopLabel", "oTopLabel"]
+                Item {
+                    width: 80; height: 48
                     Box {
                         anchors.fill: parent
-                        anchors.bottomMargin: 3
+                        anchors.margins: 3
                         radius: 8
-                        gradient: Gradient {
-                            GradientStop { position: 0.0; color: Qt.lighter(Theme.columns[index], 1.25) }
-                            GradientStop { position: 1.0; color: Theme.columns[index] }
+                        color: Qt.darker(Theme.columns[index], 1.35)
+                        Box {
+                            anchors.fill: parent
+                            anchors.bottomMargin: 3
+                            radius: 8
+                            gradient: Gradient {
+                                GradientStop { position: 0.0; color: Qt.lighter(Theme.columns[index], 1.25) }
+                                GradientStop { position: 1.0; color: Theme.columns[index] }
+                            }
                         }
                     }
-                }
-                GlowLabel {
-                    objectName: modelData
-                    anchors.fill: parent
-                    anchors.bottomMargin: 3
-                    text: "BINGO".charAt(index)
-                    color: Theme.white
-                    fontFamily: "MikadoUltra"
-                    fontSize: 32
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 2 })
+                    GlowLabel {
+                        objectName: modelData
+                        anchors.fill: parent
+                        anchors.bottomMargin: 3
+                        text: "BINGO".charAt(index)
+                        color: Theme.white
+                        fontFamily: "MikadoUltra"
+                        fontSize: 32
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        styles: ({ glowColor: Theme.ink, glowBlurXY: 3, glowStrength: 2 })
+                    }
                 }
             }
         }
