@@ -26,12 +26,13 @@ leaves for the broker. Every figure is read from those logs and from the kernel:
                        (balls_unshown), and more than 1 % of those leaves the figure empty
   daub_latency_p99     the press on a called square to the first frame after its daub, in 1/24 s
   idle_cpu             share of one core the client takes in the lobby
-  slots_frame_p99      the work of every thread in each 1/30 s of a big win on the first slot machine (sampled
-                       as round_frame_p99 is, every 1/30 s), as a share of 1/30 s; slots_main_frame_p99 the
-                       main thread's alone; the big win is the client's own, of 25 bets, started through the
-                       probe so that it does not wait on the reels' luck; taken after the round, in a fresh
-                       start of the client as the stored guest; with --slots, a new guest and the big win
-                       alone, the median of --runs starts (and slots_frame_p99_all each start's)
+  slots_frame_p99      the work of every thread in each 1/30 s of three big wins in a row on the first slot
+                       machine (sampled as round_frame_p99 is, every 1/30 s), as a share of 1/30 s, the frames
+                       of the three pooled; slots_main_frame_p99 the main thread's alone; each big win is the
+                       client's own, of 25 bets, started through the probe so that it does not wait on the
+                       reels' luck; taken after the round, in a fresh start of the client as the stored
+                       guest; with --slots, a new guest and the big wins alone, the median of --runs starts
+                       (and slots_frame_p99_all each start's)
   before_*             (--slots --compare CLIENT) the slot figures of another client binary, started in
                        turn with this one's, each after the bare window
   memory_growth        (--growth, a run of its own against a dev server whose rounds are sped up) resident
@@ -498,6 +499,7 @@ def close_advert(program, limit_s=15):
 
 
 SLOTS_FRAME = 1 / 30
+SLOTS_BIG_WINS = 3
 
 
 def slots_figures(program, figures):
@@ -524,25 +526,33 @@ def slots_figures(program, figures):
     program.wait_for(lambda: program.ask("slots ready") == "1" or None, 60, "the slot machine")
     time.sleep(2)  # the reels' first moments
     say("at the slot machine")
-    sampler = Sampler(program.process.pid, SLOTS_FRAME)
-    sampler.start()
-    start = now_ns()
-    seconds = program.ask("slots bigwin")
-    if seconds == "none":
+    # One big win is about 150 frames, so its p99 is its second worst frame, and one start's luck (the
+    # machine's tournament sending its standing in that frame) moves it by a third: the figure pools the
+    # frames of several big wins in a row.
+    shares, main, frames = [], [], 0
+    for _ in range(SLOTS_BIG_WINS):
+        sampler = Sampler(program.process.pid, SLOTS_FRAME)
+        sampler.start()
+        start = now_ns()
+        seconds = program.ask("slots bigwin")
+        if seconds == "none":
+            sampler.running = False
+            figures["slots_frame_p99"] = None
+            return
+        # Its own length, and no more: what follows it is the next spin's wait.
+        program.wait_for(lambda: program.ask("slots playing") == "0" or None, int(seconds) + 10, "the big win's end")
+        end = now_ns()
         sampler.running = False
-        figures["slots_frame_p99"] = None
-        return
-    # Its own length, and no more: what follows it is the next spin's wait.
-    program.wait_for(lambda: program.ask("slots playing") == "0" or None, int(seconds) + 10, "the big win's end")
-    end = now_ns()
-    sampler.running = False
-    shares, main = sampler.shares(start, end), sampler.shares(start, end, main_only=True)
+        shares += sampler.shares(start, end)
+        main += sampler.shares(start, end, main_only=True)
+        frames += len([f for f in program.log.frames if start <= f[0] <= end])
+        time.sleep(1)
     # Each frame's share, every thread's and the main thread's, for whoever looks into the figure.
     with open(program.log.path + ".shares", "w") as f:
         f.write("".join("%.3f %.3f\n" % pair for pair in zip(shares, main)))
     figures["slots_frame_p99"] = percentile(shares, 0.99)
     figures["slots_main_frame_p99"] = percentile(main, 0.99)
-    figures["slots_frames"] = len([f for f in program.log.frames if start <= f[0] <= end])
+    figures["slots_frames"] = frames
 
 
 def slots_run(args, run, cache_dir, bare_start, figures):
