@@ -19,6 +19,7 @@
 #include "support/Adverts.h"
 #include "support/Driver.h"
 #include "support/Finger.h"
+#include "support/Languages.h"
 #include "support/Welcome.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,20 @@ TEST_P(ShotsTutorial, TheFirstGamePlaysItsStepsFromTheCannedRepliesAndReportsOnl
             j.driver.advance(400);
             j.driver.shotInLanguages(QStringLiteral("tutorial-prompt"));
             promptPictured = true;
+            // The way out stands whole inside the window in every language, its longer names included
+            // (the phone's "Пропустить обучение" ran past the window's right edge).
+            const QRectF window(QPointF(0, 0), j.driver.window()->size());
+            for (const QString& locale : gameLocales()) {
+                j.driver.useLocale(locale);
+                j.driver.advance(300);
+                QQuickItem* way = j.driver.find(QStringLiteral("exitButton"));
+                ASSERT_TRUE(way && way->isVisible()) << locale.toStdString();
+                const QRectF drawn = way->mapRectToScene(way->boundingRect());
+                EXPECT_TRUE(window.contains(drawn)) << locale.toStdString() << ": the way out from " << drawn.left()
+                                                    << " to " << drawn.right() << " in " << window.width();
+            }
+            j.driver.useLocale(QStringLiteral("en_US"));
+            j.driver.advance(300);
             // The gold outline is drawn where the shade is cut, around the called balls.
             auto* overlay = itemOf<TutorialOverlayComponent>(j.driver.window()->contentItem());
             ASSERT_TRUE(overlay && overlay->shade());

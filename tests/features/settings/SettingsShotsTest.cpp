@@ -170,6 +170,26 @@ TEST_P(ShotsSettings, TheLogoutReadsAsLargeAsTheSwitches) {
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
+// The three sound switches are named at one size and each whole, in every language: a longer name
+// takes room to its right rather than being drawn smaller than the one above it.
+TEST_P(ShotsSettings, TheSoundSwitchesAreNamedAtOneSize) {
+    SettingsDrive f(GetParam());
+    inEveryLanguageOfTheSettings(f, [&] {
+        std::vector<PaintedLabel*> names;
+        for (const char* toggle : {"musicToggle", "effectsToggle", "voiceToggle"}) {
+            PaintedLabel* name = nameOf(f.driver.find(QString::fromLatin1(toggle)));
+            ASSERT_NE(name, nullptr) << toggle;
+            EXPECT_TRUE(onScreen(name).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkOf(name)))
+                << name->text().toStdString() << " is cut";
+            names.push_back(name);
+        }
+        for (PaintedLabel* name : names)
+            EXPECT_NEAR(shownPixelSize(name), shownPixelSize(names.front()), 0.5)
+                << '"' << name->text().toStdString() << "\" beside \"" << names.front()->text().toStdString() << '"';
+    });
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
 class ShotsSettingsLocales : public ::testing::TestWithParam<LocaleShot> {};
 
 TEST_P(ShotsSettingsLocales, ThePopupInTheLongerLanguages) {

@@ -12,6 +12,7 @@
 #include "features/tutorial/commands/SlotsTutorialCommands.h"
 #include "features/tutorial/views/SlotsTutorialViews.h"
 #include "features/tutorial/views/TutorialViews.h"
+#include "support/Languages.h"
 #include "ui/Stage.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,21 @@ TEST_P(ShotsSlotsHint, TheCutOutStandsOnTheSlotsTabAndLetsItsTapThrough) {
     QQuickItem* avatar = hint.drive.driver.find(QStringLiteral("BProfileAvatar"));
     ASSERT_TRUE(exit && avatar);
     EXPECT_FALSE(exit->mapRectToScene(exit->boundingRect()).intersects(avatar->mapRectToScene(avatar->boundingRect())));
+    // In every language it stands whole in the window and beside PLAY, not over it.
+    QQuickItem* play = hint.drive.driver.find(QStringLiteral("playButton"));
+    ASSERT_TRUE(play);
+    const QRectF window(QPointF(0, 0), hint.drive.driver.window()->size());
+    for (const QString& locale : gameLocales()) {
+        hint.drive.driver.useLocale(locale);
+        hint.drive.driver.advance(300);
+        const QRectF way = exit->mapRectToScene(exit->boundingRect());
+        EXPECT_TRUE(window.contains(way)) << locale.toStdString();
+        EXPECT_FALSE(way.intersects(play->mapRectToScene(play->boundingRect())))
+            << locale.toStdString() << ": the way out from " << way.left() << " to " << way.right() << ", PLAY from "
+            << play->mapRectToScene(play->boundingRect()).left();
+    }
+    hint.drive.driver.useLocale(QStringLiteral("en_US"));
+    hint.drive.driver.advance(300);
 
     // The shade keeps its taps; the cut-out hands them to the tab.
     hint.drive.driver.tapAt(centre + QPointF(-200, -200));

@@ -25,25 +25,27 @@ Item {
         text: qsTranslate("settings", "settings_title")
     }
 
+    // The switches reach to the logout's side, so that each language names all three at one size.
+    readonly property real switchWidth: phone ? 400 : 300
     Column {
         id: sounds
-        x: 44; y: 46
+        x: skin.phone ? 44 : 36; y: 46
         spacing: 10
         SettingsToggleButtonComponent {
             objectName: "musicToggle"
-            width: 280; height: 44
+            width: skin.switchWidth; height: 44
             linkageName: "BSettingsToggle"
             text: qsTranslate("settings", "settings_music")
         }
         SettingsToggleButtonComponent {
             objectName: "effectsToggle"
-            width: 280; height: 44
+            width: skin.switchWidth; height: 44
             linkageName: "BSettingsToggle"
             text: qsTranslate("settings", "settings_effects")
         }
         SettingsToggleButtonComponent {
             objectName: "voiceToggle"
-            width: 280; height: 44
+            width: skin.switchWidth; height: 44
             linkageName: "BSettingsToggle"
             text: qsTranslate("settings", "settings_voice")
         }

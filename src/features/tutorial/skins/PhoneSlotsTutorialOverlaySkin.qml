@@ -41,8 +41,9 @@ Item {
     }
     LabelButton {
         objectName: "exitButton"
-        // At the bottom left, beside PLAY, clear of the player's avatar and of the tab it points to.
-        x: 76; y: 420; width: 170; height: 46
+        // At the bottom left, beside PLAY, clear of the player's avatar and of the tab it points to; held
+        // by its right end, so that a longer language's name widens it away from PLAY.
+        x: 246 - width; y: 420; width: 170; height: 46
         buttonStyle: "secondary"
         fontSize: 18
         label: qsTranslate("tutorial", "tutorial_exit")

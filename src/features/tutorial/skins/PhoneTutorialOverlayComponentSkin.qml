@@ -85,7 +85,9 @@ Item {
     }
     LabelButton {
         objectName: "exitButton"
-        x: 610; y: 424; width: 175; height: 46
+        // Held by its right end, so that a longer language's name widens it into the window.
+        anchors.right: parent.right; anchors.rightMargin: 15
+        y: 424; width: 175; height: 46
         buttonStyle: "secondary"
         fontSize: 20
         label: qsTranslate("tutorial", "tutorial_exit")
