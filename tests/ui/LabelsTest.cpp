@@ -108,6 +108,16 @@ TEST(Labels, CaptionsShrinkToFitAndShowPlainText) {
     EXPECT_GE(caption->shownFontSize(), caption->minimumFontSize());
     caption->setWidth(natural + 10);
     EXPECT_EQ(caption->shownFontSize(), 24);
+    // What leaves the room alone leaves the type; a wider outline takes room from the text.
+    caption->setColor(Qt::red);
+    EXPECT_EQ(caption->shownFontSize(), 24);
+    caption->setOutlineWidth(10);
+    EXPECT_LT(caption->shownFontSize(), 24);
+    caption->setOutlineWidth(0);
+    EXPECT_EQ(caption->shownFontSize(), 24);
+    caption->setFontFamily(QStringLiteral("MikadoUltra"));
+    caption->setFontSize(30);
+    EXPECT_LT(caption->shownFontSize(), 30);
 
     // Wrapped text shrinks until every line fits the height, not only the width.
     auto* wrapped = new OutlinedLabel(driver.app().stage()->screens());

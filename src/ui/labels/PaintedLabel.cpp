@@ -256,8 +256,23 @@ QString PaintedLabel::shownText() const {
 void PaintedLabel::measure() {
     const double m = margin();
     const QFont font = fontAt(size_);
-    const QFontMetricsF metrics(font);
     const double available = widthValid() ? width() - 2 * m : 0;
+    // A label is asked to measure on every change and again on its way to the screen; its size and
+    // shrunk type follow only from what is compared here, so a colour or a style that leaves them
+    // alone, or the second ask, costs no shaping of the text.
+    Measured asked{text_,
+                   font.family(),
+                   font.weight(),
+                   font.pixelSize(),
+                   available,
+                   fit_ && wordWrap_ && heightValid() ? height() - 2 * m : -1,
+                   m,
+                   minimumSize_,
+                   fit_,
+                   wordWrap_};
+    if (measured_ && *measured_ == asked) return;
+    measured_ = std::move(asked);
+    const QFontMetricsF metrics(font);
     const QStringList all = lines(font, available);
     double widest = 0;
     for (const QString& line : all) widest = std::max(widest, metrics.horizontalAdvance(line));

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QVariantMap>
+#include <optional>
 
 namespace caldmere {
 
@@ -144,6 +145,19 @@ private:
     double margin() const;
     void measure();
     double scaleFor(const QSize& pixels) const;
+
+    // What the last measure() read.
+    struct Measured {
+        QString text;
+        // The font as asked, not the font itself: a font that was measured holds its face's glyphs.
+        QString family;
+        int weight, pixels;
+        double available, room, margin;
+        int minimum;
+        bool fit, wrap;
+        bool operator==(const Measured&) const = default;
+    };
+    std::optional<Measured> measured_;
 
     QString text_;
     QColor color_ = Qt::white;
