@@ -466,7 +466,7 @@ TEST_P(ShotsPartnerPrice, PartnerPrice) {
     partner.answerBalance(27.5);
     ASSERT_TRUE(partner.pricePopup());
     partner.driver.advance(1000);
-    partner.driver.shot(QStringLiteral("partner-price"));
+    partner.driver.shotInLanguages(QStringLiteral("partner-price"));
     EXPECT_TRUE(partner.driver.problems().isEmpty()) << partner.driver.problems().join('\n').toStdString();
 }
 
