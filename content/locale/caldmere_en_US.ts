@@ -234,6 +234,14 @@
         <translation>Double Payout</translation>
     </message>
     <message>
+        <source>global_next_balls</source>
+        <translation>Next Balls</translation>
+    </message>
+    <message>
+        <source>global_super_charged</source>
+        <translation>Super Charged</translation>
+    </message>
+    <message>
         <source>timer_days</source>
         <translation>%1d</translation>
     </message>

@@ -234,6 +234,14 @@
         <translation>Premio doble</translation>
     </message>
     <message>
+        <source>global_next_balls</source>
+        <translation>Próximas bolas</translation>
+    </message>
+    <message>
+        <source>global_super_charged</source>
+        <translation>Supercarga</translation>
+    </message>
+    <message>
         <source>timer_days</source>
         <translation>%1 d</translation>
     </message>

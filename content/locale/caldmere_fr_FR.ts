@@ -234,6 +234,14 @@
         <translation>Gains doublés</translation>
     </message>
     <message>
+        <source>global_next_balls</source>
+        <translation>Boules suivantes</translation>
+    </message>
+    <message>
+        <source>global_super_charged</source>
+        <translation>Super chargé</translation>
+    </message>
+    <message>
         <source>timer_days</source>
         <translation>%1 j</translation>
     </message>

@@ -234,6 +234,14 @@
         <translation>Prêmio em dobro</translation>
     </message>
     <message>
+        <source>global_next_balls</source>
+        <translation>Próximas bolas</translation>
+    </message>
+    <message>
+        <source>global_super_charged</source>
+        <translation>Supercarga</translation>
+    </message>
+    <message>
         <source>timer_days</source>
         <translation>%1d</translation>
     </message>

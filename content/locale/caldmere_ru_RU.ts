@@ -239,6 +239,14 @@
         <translation>Двойной выигрыш</translation>
     </message>
     <message>
+        <source>global_next_balls</source>
+        <translation>Следующие шары</translation>
+    </message>
+    <message>
+        <source>global_super_charged</source>
+        <translation>Суперзаряд</translation>
+    </message>
+    <message>
         <source>timer_days</source>
         <translation>%1 д</translation>
     </message>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>race_message_countdown</source>
-        <translation>Новая гонка начнётся через %1</translation>
+        <translation>Новая гонка начнётся через %1.</translation>
     </message>
     <message>
         <source>race_message_running</source>

@@ -138,13 +138,12 @@
 </context>
 <context>
     <name>global</name>
-    <message>
-        <source>global_second</source>
-        <translation>second</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>global_seconds</source>
-        <translation>seconds</translation>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -138,13 +138,12 @@
 </context>
 <context>
     <name>global</name>
-    <message>
-        <source>global_second</source>
-        <translation>seconde</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>global_seconds</source>
-        <translation>secondes</translation>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -138,13 +138,12 @@
 </context>
 <context>
     <name>global</name>
-    <message>
-        <source>global_second</source>
-        <translation>segundo</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>global_seconds</source>
-        <translation>segundos</translation>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -141,13 +141,13 @@
 </context>
 <context>
     <name>global</name>
-    <message>
-        <source>global_second</source>
-        <translation>сек.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>global_seconds</source>
-        <translation>сек.</translation>
+        <translation>
+            <numerusform>%n секунду</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
     </message>
 </context>
 <context>

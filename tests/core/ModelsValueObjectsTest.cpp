@@ -66,7 +66,7 @@ TEST(ModelsValueObjects, PowerupNamesByKind) {
         {-1, "null", "null", "none"},
         {1010, "global_single_daub", "Daub", "BPowerupDaub"},  // a bundle key while no texts are loaded
         {1014, "global_treasure_chest", "Chest Spots", "BPowerupChest"},
-        {1018, "Super Charged", "Super Charged", "BPowerupSuperCharged"},
+        {1018, "global_super_charged", "Super Charged", "BPowerupSuperCharged"},
         {1055, "Ostrel", "Ostrel", "BPowerupDaubOstrel"},
         {1057, "", "", "none"},
         {4242, "", "", "none"},

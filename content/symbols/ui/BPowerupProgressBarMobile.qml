@@ -15,7 +15,9 @@ PowerupProgressClip {
                [qsTranslate("global", "global_treasure_chest")]: 76,
                [qsTranslate("global", "global_double_xp")]: 83,
                [qsTranslate("global", "global_double_payout")]: 90,
-               "Next Balls": 97, "Super Charged": 104, "null": 111 })
+               [qsTranslate("global", "global_next_balls")]: 97,
+               [qsTranslate("global", "global_super_charged")]: 104,
+               "null": 111 })
     readonly property real u: width / 95
     readonly property color fillColor: bar.cooling ? Theme.blue : Theme.gold
 

@@ -1,8 +1,8 @@
 import QtQuick
 import Caldmere
 
-// The settings popup's ground: the deep blue panel with a soft gear shape behind the switches and
-// a darker band where the languages sit.
+// The settings popup's ground: the deep blue panel with a soft gear shape behind the switches. The
+// darker band where the languages sit is a picture of its own, shown with them.
 Item {
     width: 600; height: 375
     Panel { anchors.fill: parent }
@@ -34,13 +34,5 @@ Item {
             radius: 22
             color: "#0C1F57"
         }
-    }
-    Box {
-        x: 20; y: 202
-        width: parent.width - 40; height: 100
-        radius: 14
-        color: "#66001040"
-        border.color: "#446F9BF0"
-        border.width: 2
     }
 }

@@ -357,6 +357,43 @@ TEST_F(PartnerCurrencyFlow, AGuestUpgradesFirstAndTheFailuresSayWhy) {
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
+// The price, the balance, what is missing and the package offered are grouped as the language in use
+// groups numbers, and grouped again when the player changes it with the popup open.
+TEST_F(PartnerCurrencyFlow, ThePricePopupGroupsItsFiguresAsTheLanguageInUse) {
+    profile->setIsTavloUser(true);
+    packages->setCoinPackages({package("coins_big", 2500)});
+    setPartnerPackages({5000});
+    buy(StoreEvent::PURCHASE_COINS, QStringLiteral("coins_big"));
+    answerBalance(1250.5);
+    ASSERT_TRUE(pricePopup());
+    const auto textOf = [this](const char* name) {
+        QQuickItem* label = driver.find(QString::fromLatin1(name));
+        return label ? label->property("text").toString() : QString();
+    };
+    const struct {
+        const char *locale, *price, *balance, *shortfall, *offer;
+    } cases[] = {
+        {"en_US", "2,500", "1,250.50", "1,250", "5,000"},
+        {"fr_FR", "2\u00a0500", "1\u00a0250,50", "1\u00a0250", "5\u00a0000"},
+        {"es_ES", "2.500", "1.250,50", "1.250", "5.000"},
+        {"en_US", "2,500", "1,250.50", "1,250", "5,000"},
+    };
+    for (const auto& each : cases) {
+        driver.useLocale(QString::fromLatin1(each.locale));
+        EXPECT_EQ(textOf("requiredCurrency"), QString::fromUtf8(each.price)) << each.locale;
+        EXPECT_EQ(textOf("currentBalance"), QString::fromUtf8(each.balance)) << each.locale;
+        EXPECT_TRUE(textOf("shortfallLabel").contains(QString::fromUtf8(each.shortfall)))
+            << each.locale << ": " << textOf("shortfallLabel").toStdString();
+        EXPECT_TRUE(textOf("offerLabel").contains(QString::fromUtf8(each.offer)))
+            << each.locale << ": " << textOf("offerLabel").toStdString();
+        QQuickItem* confirm = driver.find(QStringLiteral("confirmButton"));
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_TRUE(confirm->property("label").toString().contains(QString::fromUtf8(each.offer)))
+            << each.locale << ": " << confirm->property("label").toString().toStdString();
+    }
+    EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
+}
+
 TEST_F(PartnerCurrencyFlow, APromotionWithNoHostGetsItsOwnPopup) {
     profile->setIsTavloUser(true);
     buy(StoreEvent::PURCHASE_PROMO, QStringLiteral("promo_1"));
@@ -429,7 +466,7 @@ TEST_P(ShotsPartnerPrice, PartnerPrice) {
     partner.answerBalance(27.5);
     ASSERT_TRUE(partner.pricePopup());
     partner.driver.advance(1000);
-    partner.driver.shot(QStringLiteral("partner-price"));
+    partner.driver.shotInLanguages(QStringLiteral("partner-price"));
     EXPECT_TRUE(partner.driver.problems().isEmpty()) << partner.driver.problems().join('\n').toStdString();
 }
 

@@ -328,13 +328,52 @@ TEST(RaceMessageWindow, TextsAreInThePlayersLanguageAndFollowAChange) {
     EXPECT_EQ(m.window->messageText(), QStringLiteral("Une nouvelle course commence dans 5 secondes."));
     m.f.driver.useLocale(QStringLiteral("ru_RU"));
     m.f.driver.advance(10);
-    EXPECT_EQ(m.window->messageText(), QStringLiteral("Новая гонка начнётся через 5 сек."));
+    EXPECT_EQ(m.window->messageText(), QStringLiteral("Новая гонка начнётся через 5 секунд."));
     m.enter(BingoStateEvent::ROUND_RUNNING_WITHOUT_CARDS_NO_BINGOS);
     EXPECT_EQ(m.window->messageText(), QStringLiteral("Подождите: сейчас идёт гонка. Новая скоро начнётся."));
     m.f.driver.useLocale(QStringLiteral("es_ES"));
     m.f.driver.advance(10);
     EXPECT_EQ(m.window->messageText(),
               QStringLiteral("Espera, por favor: hay una carrera en curso. Pronto empezará otra."));
+}
+
+// The seconds left take the form each language gives their number: French and Brazilian Portuguese
+// say the singular for 0 and 1, Russian has three forms and says them after "через".
+TEST(RaceMessageWindow, TheSecondsLeftTakeTheFormOfTheirNumberInEachLanguage) {
+    struct Case {
+        const char* locale;
+        qint32 seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_US", 0, "A new race begins in 0 seconds."},
+        {"en_US", 1, "A new race begins in 1 second."},
+        {"en_US", 2, "A new race begins in 2 seconds."},
+        {"en_US", 21, "A new race begins in 21 seconds."},
+        {"es_ES", 0, "Una nueva carrera empieza en 0 segundos."},
+        {"es_ES", 1, "Una nueva carrera empieza en 1 segundo."},
+        {"es_ES", 5, "Una nueva carrera empieza en 5 segundos."},
+        {"fr_FR", 0, "Une nouvelle course commence dans 0 seconde."},
+        {"fr_FR", 1, "Une nouvelle course commence dans 1 seconde."},
+        {"fr_FR", 2, "Une nouvelle course commence dans 2 secondes."},
+        {"fr_FR", 21, "Une nouvelle course commence dans 21 secondes."},
+        {"pt_BR", 0, "Uma nova corrida começa em 0 segundo."},
+        {"pt_BR", 1, "Uma nova corrida começa em 1 segundo."},
+        {"pt_BR", 5, "Uma nova corrida começa em 5 segundos."},
+        {"ru_RU", 0, "Новая гонка начнётся через 0 секунд."},
+        {"ru_RU", 1, "Новая гонка начнётся через 1 секунду."},
+        {"ru_RU", 2, "Новая гонка начнётся через 2 секунды."},
+        {"ru_RU", 5, "Новая гонка начнётся через 5 секунд."},
+        {"ru_RU", 21, "Новая гонка начнётся через 21 секунду."},
+    };
+    MessageWindow m;
+    for (const Case& each : cases) {
+        m.f.driver.useLocale(QString::fromLatin1(each.locale));
+        // No clock runs for a count of 0: it is reached from 1.
+        m.enter(BingoStateEvent::COUNTDOWN_WITHOUT_CARDS, std::max(each.seconds, 1));
+        if (each.seconds == 0) m.f.driver.advance(1000);
+        EXPECT_EQ(m.window->messageText(), QString::fromUtf8(each.text)) << each.locale << " " << each.seconds;
+    }
 }
 
 TEST(QuibAvatarSelector, ShowsTheProfilesCharacterAndATapChoosesAnother) {

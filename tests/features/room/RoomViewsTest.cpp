@@ -398,6 +398,32 @@ TEST_F(MessageWindow, TheCountdownRunsDownAndThePromptFollowsTheCards) {
     EXPECT_TRUE(room.driver.problems().isEmpty()) << room.driver.problems().join('\n').toStdString();
 }
 
+// The room's countdown says its seconds in the form of their number, in each language.
+TEST_F(MessageWindow, TheSecondsLeftTakeTheFormOfTheirNumberInEachLanguage) {
+    struct Case {
+        const char* locale;
+        qint32 seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_US", 0, "A new game in about 0 seconds"},           {"en_US", 1, "A new game in about 1 second"},
+        {"en_US", 5, "A new game in about 5 seconds"},           {"es_ES", 1, "Nueva partida en unos 1 segundo"},
+        {"es_ES", 0, "Nueva partida en unos 0 segundos"},        {"fr_FR", 0, "Nouvelle partie dans environ 0 seconde"},
+        {"fr_FR", 2, "Nouvelle partie dans environ 2 secondes"}, {"pt_BR", 0, "Novo jogo em cerca de 0 segundo"},
+        {"pt_BR", 21, "Novo jogo em cerca de 21 segundos"},      {"ru_RU", 1, "Новая игра примерно через 1 секунду"},
+        {"ru_RU", 2, "Новая игра примерно через 2 секунды"},     {"ru_RU", 5, "Новая игра примерно через 5 секунд"},
+        {"ru_RU", 21, "Новая игра примерно через 21 секунду"},
+    };
+    for (const Case& each : cases) {
+        room.driver.useLocale(QString::fromLatin1(each.locale));
+        countdown(BingoStateEvent::COUNTDOWN_WITHOUT_CARDS, std::max(each.seconds, 1));
+        if (each.seconds == 0) room.driver.advance(1000);
+        const QString message = window->messageText();
+        EXPECT_EQ(message.left(message.indexOf(u'\n')), QString::fromUtf8(each.text))
+            << each.locale << " " << each.seconds;
+    }
+}
+
 TEST_F(MessageWindow, TheBellRingsFourSecondsBeforeARoundWithThePlayersCardsOnly) {
     auto effects = std::make_shared<DefinitionSpace>();
     ASSERT_TRUE(soundAssets::defineFolder(*effects, QStringLiteral("SoundEffects"),

@@ -41,6 +41,26 @@ TEST_P(ShotsPowerUp, ChargingChargedAndCoolingDown) {
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
+// The two power-ups that call balls and charge the room, offered side by side and named in each language.
+TEST_P(ShotsPowerUp, TheBallsAndTheChargeOffered) {
+    PowerupBarFixture f(Json::object(), 2, GetParam());
+    const bool phone = AbstractSkinnableComponent::isPhone();
+    for (int i = 0; i < 2; ++i) {
+        f.bar(i).setPosition(phone ? QPointF(200 + i * 240, 180) : QPointF(160 + i * 320, 300));
+        f.bar(i).setScale(phone ? 1.4 : 1.2);
+    }
+    f.own({{"1017", 2}});
+    f.daub(true, 3);
+    f.bar(1).reset();
+    f.own({{"1018", 2}});
+    f.daub(true, 3);
+    f.driver.advance(500);
+    EXPECT_EQ(f.bar(0).displayKind(), 1017);
+    EXPECT_EQ(f.bar(1).displayKind(), 1018);
+    EXPECT_FALSE(f.driver.shotInLanguages(QStringLiteral("power-up-names")).isNull());
+    EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Shots, ShotsPowerUp, ::testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 

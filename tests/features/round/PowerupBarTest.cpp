@@ -310,6 +310,38 @@ TEST(PowerupBar, TheUseCarriesTheDaubsOfTheActiveCardsByCardId) {
 }
 
 // The look of the timeline at its named frames.
+// The bar names the power-up it offers in the player's language, the two that call balls and charge
+// the room among them, and names it again on a change of language, its clip still at that power-up.
+TEST(PowerupBar, TheOfferedPowerUpIsNamedInThePlayersLanguage) {
+    struct Case {
+        const char* locale;
+        const char* nextBalls;
+        const char* superCharged;
+    };
+    const Case cases[] = {
+        {"en_US", "Next Balls", "Super Charged"},  {"fr_FR", "Boules suivantes", "Super chargé"},
+        {"ru_RU", "Следующие шары", "Суперзаряд"}, {"pt_BR", "Próximas bolas", "Supercarga"},
+        {"es_ES", "Próximas bolas", "Supercarga"},
+    };
+    for (const auto& [kind, frame] : {std::pair{1017, 97}, std::pair{1018, 104}}) {
+        PowerupBarFixture f;
+        f.own({{std::to_string(kind), 2}});
+        f.daub(true, 3);
+        ASSERT_EQ(f.bar().displayKind(), kind);
+        for (const Case& each : cases) {
+            f.driver.useLocale(QString::fromLatin1(each.locale));
+            const QString name = QString::fromUtf8(kind == 1017 ? each.nextBalls : each.superCharged);
+            EXPECT_EQ(f.bar().displayPowerUpName(), name) << each.locale;
+            QQuickItem* label = f.bar().part(QStringLiteral("chooseLabel"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->property("text").toString(), name) << each.locale;
+            EXPECT_EQ(f.clip()->frameOf(name), frame) << each.locale;
+            EXPECT_EQ(f.frame(), frame) << each.locale;
+        }
+        EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
+    }
+}
+
 TEST(PowerupProgressClip, TheLookIsAFunctionOfTheFrame) {
     struct Row {
         int frame;

@@ -55,7 +55,8 @@ TEST_P(ShotsSettings, EnglishThenRussian) {
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }
 
-// The about view's credits, with the build's version, follow a change of language while they show.
+// The about view's credits, with the build's version, follow a change of language while they show;
+// the languages' band leaves with the languages.
 TEST_P(ShotsSettings, TheCreditsFollowAChangeOfLanguage) {
     SettingsDrive f(GetParam());
     f.login();
@@ -65,10 +66,13 @@ TEST_P(ShotsSettings, TheCreditsFollowAChangeOfLanguage) {
     for (QQuickItem* item : PopupLayer::layer()->childItems())
         if (auto* settings = qobject_cast<SettingsPopupComponent*>(item)) popup = settings;
     ASSERT_NE(popup, nullptr);
+    QQuickItem* band = f.driver.find(QStringLiteral("languageBand"));
+    ASSERT_TRUE(band && band->isVisible()) << "the languages sit in their band";
     popup->changeSkinState(SettingsPopupComponent::ABOUT_STATE);
     f.driver.advance(300);
     QQuickItem* credits = f.driver.find(QStringLiteral("aboutLabel"));
     ASSERT_TRUE(credits && credits->isVisible());
+    EXPECT_FALSE(band->isVisible()) << "an empty band under the credits";
     EXPECT_FALSE(f.driver.shotInLanguages(QStringLiteral("settings-about")).isNull());
     EXPECT_TRUE(f.driver.problems().isEmpty()) << f.driver.problems().join('\n').toStdString();
 }

@@ -95,9 +95,8 @@ void BaseMessageWindowComponent::onTick() {
 }
 
 QString BaseMessageWindowComponent::_getSeconds() const {
-    const int left = countdown();
-    if (left == 1) return QStringLiteral("1 ") + text(QStringLiteral("global"), QStringLiteral("global_second"));
-    return QString::number(left) + QLatin1Char(' ') + text(QStringLiteral("global"), QStringLiteral("global_seconds"));
+    return ResourceManager::getInstance().getCountedString(QStringLiteral("global"), QStringLiteral("global_seconds"),
+                                                           countdown());
 }
 
 void BaseMessageWindowComponent::setMessageText(const QString& text) {

@@ -191,6 +191,8 @@ void PowerupBarComponent::languageChanged() {
         powerUpText_ = *phases[which];
         Q_EMIT powerUpTextChanged();
     }
+    // The offered power-up's name is its language's too.
+    Q_EMIT displayPowerUpChanged();
 }
 
 void PowerupBarComponent::setPowerUpText(const QString& text) {

@@ -18,6 +18,13 @@ Item {
         anchors.fill: parent
         linkageName: "BSettingsBG"
     }
+    SymbolVisualElement {
+        id: languageBand
+        objectName: "languageBand"
+        x: 20; y: 202
+        width: parent.width - 40; height: 100
+        linkageName: "BSettingsLanguageBand"
+    }
     Ribbon {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -22
@@ -119,6 +126,7 @@ Item {
             PropertyChanges { target: logout; visible: false }
             PropertyChanges { target: languageLabel; visible: false }
             PropertyChanges { target: languages; visible: false }
+            PropertyChanges { target: languageBand; visible: false }
             PropertyChanges { target: credits; visible: true }
         }
     ]
