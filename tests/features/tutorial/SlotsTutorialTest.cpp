@@ -12,8 +12,10 @@
 #include "features/tutorial/commands/SlotsTutorialCommands.h"
 #include "features/tutorial/views/SlotsTutorialViews.h"
 #include "features/tutorial/views/TutorialViews.h"
+#include "support/Finger.h"
 #include "support/Languages.h"
 #include "ui/Stage.h"
+#include "ui/labels/PaintedLabel.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
@@ -226,6 +228,15 @@ TEST_P(ShotsSlotsHint, TheCutOutStandsOnTheSlotsTabAndLetsItsTapThrough) {
         hint.drive.driver.advance(300);
         const QRectF way = exit->mapRectToScene(exit->boundingRect());
         EXPECT_TRUE(window.contains(way)) << locale.toStdString();
+        // The prompt's lines stand whole in its plate (the Russian four ran over its top and bottom).
+        auto* prompt = qobject_cast<PaintedLabel*>(hint.drive.driver.find(QStringLiteral("contentLabel")));
+        ASSERT_TRUE(prompt);
+        // Lines run over a box they are centred in leave their ink on both its first and last rows.
+        const QImage drawn = prompt->render(1);
+        const QRect ink = inkBounds(drawn, 0);
+        EXPECT_FALSE(ink.top() <= 0 && ink.bottom() >= drawn.height() - 1)
+            << locale.toStdString() << ": \"" << prompt->text().toStdString() << "\" inked from " << ink.top() << " to "
+            << ink.bottom() << " of " << drawn.height();
         EXPECT_FALSE(way.intersects(play->mapRectToScene(play->boundingRect())))
             << locale.toStdString() << ": the way out from " << way.left() << " to " << way.right() << ", PLAY from "
             << play->mapRectToScene(play->boundingRect()).left();

@@ -34,6 +34,8 @@ Item {
         fontSize: 19
         color: "#FFFFFF"
         wordWrap: true
+        // A longer language's lines take a smaller size rather than run over the plate.
+        fit: true
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: skin.host ? skin.host.text : ""
