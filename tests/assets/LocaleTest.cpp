@@ -9,6 +9,7 @@
 #include "core/models/FlashVarsModel.h"
 #include "platform/Device.h"
 #include "platform/Storage.h"
+#include "support/Languages.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -497,12 +498,7 @@ TEST(Texts, EveryLanguageNamesTheGameAsEnglishDoes) {
 
 // The count picks the form by the language's rules, in C++ as in QML.
 TEST_F(Locale, ACountedTextTakesTheFormOfItsCount) {
-    struct Case {
-        const char* locale;
-        qint64 count;
-        const char* text;
-    };
-    const Case cases[] = {
+    const caldmere::testing::CountedText cases[] = {
         {"en_US", 1, "1 card"},       {"en_US", 0, "0 cards"},      {"fr_FR", 0, "0 carte"},
         {"fr_FR", 2, "2 cartes"},     {"ru_RU", 1, "1 карточка"},   {"ru_RU", 2, "2 карточки"},
         {"ru_RU", 5, "5 карточек"},   {"ru_RU", 11, "11 карточек"}, {"ru_RU", 21, "21 карточка"},
@@ -517,7 +513,7 @@ TEST_F(Locale, ACountedTextTakesTheFormOfItsCount) {
         QUrl());
     std::unique_ptr<QObject> object(component.create());
     ASSERT_TRUE(object) << component.errorString().toStdString();
-    for (const Case& each : cases) {
+    for (const auto& each : cases) {
         ResourceManager::getInstance().setLocaleChain({QString::fromLatin1(each.locale)});
         object->setProperty("n", int(each.count));
         EXPECT_EQ(ResourceManager::getInstance().getCountedString(QStringLiteral("room"),
@@ -561,7 +557,7 @@ TEST_F(Locale, EveryCountOfTheGameTakesItsForm) {
         {"en_US", "store", "coins_tile_unit", 1, "coin"},
         {"es_ES", "popup", "reward_video_persuader", 1, "¡Mira un vídeo corto y consigue 1 ficha gratis!"},
     };
-    for (const Case& each : cases) {
+    for (const auto& each : cases) {
         ResourceManager::getInstance().setLocaleChain({QString::fromLatin1(each.locale)});
         EXPECT_EQ(ResourceManager::getInstance().getCountedString(QString::fromLatin1(each.bundle),
                                                                   QString::fromLatin1(each.key), each.count),

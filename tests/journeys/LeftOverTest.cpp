@@ -132,9 +132,7 @@ class LeftOverNewDevice : public ::testing::TestWithParam<FormFactor> {};
 TEST_P(LeftOverNewDevice, AStartAgainWithTheGuestSignUpOpen) {
     LiveObjects::start();
     Driver driver{GetParam()};
-    driver.useDevServer();
-    driver.start();
-    driver.advance(2000);
+    startAtLoginScreen(driver);
     expectNothingLeftOver(driver, [&] {
         driver.tap(QStringLiteral("guestButton"));
         driver.advance(1000);

@@ -66,9 +66,7 @@ class ShotsLogin : public ::testing::TestWithParam<FormFactor> {};
 
 TEST_P(ShotsLogin, TheLoginScreenAndTheGuestRegistration) {
     Driver driver(GetParam());
-    driver.useDevServer();
-    driver.start();
-    driver.advance(2000);
+    startAtLoginScreen(driver);
     ASSERT_NE(loginScreen(driver), nullptr);
     ASSERT_NE(driver.find(QStringLiteral("guestButton")), nullptr);
     ASSERT_NE(driver.find(QStringLiteral("FBPromptLabel")), nullptr);
@@ -143,11 +141,8 @@ void expectCaptionIn(QQuickItem* item, const QString& locale, const QRectF& box,
 // hold. The log-in button shows only for a name the rule takes.
 TEST_P(ShotsLogin, TheGuestPopupTellsANewPlayerWhatANameMayHold) {
     Driver driver(GetParam());
-    driver.useDevServer();
-    driver.start();
-    driver.advance(2000);
-    driver.tap(QStringLiteral("guestButton"));
-    driver.advance(100);
+    startAtLoginScreen(driver);
+    openGuestPopup(driver);
     const auto fieldBox = [&] { return onScreen(driver.find(QStringLiteral("userName"))->parentItem()); };
     const auto popupBox = [&] {
         QQuickItem* item = driver.find(QStringLiteral("userName"));
@@ -198,9 +193,7 @@ QStringList loginLabels(QQuickItem* clip) {
 // window, and one label of each, also after the language changed on the first screen and on this one.
 TEST_P(ShotsLogin, ALogoutBringsTheFirstScreenBackWithItsBackgroundAndOneLabelOfEach) {
     Driver driver(GetParam());
-    driver.useDevServer();
-    driver.start();
-    driver.advance(2000);
+    startAtLoginScreen(driver);
     const QStringList labels{QStringLiteral("FBLabel"), QStringLiteral("FBPromptLabel"), QStringLiteral("guestLabel")};
     ASSERT_EQ(loginLabels(loginClip(driver)), labels);
     driver.switchLanguage(QStringLiteral("fr_FR"), QStringLiteral("the first login screen"));
@@ -270,9 +263,7 @@ QStringList cyrillicOffFace(QQuickItem* root, const QString& face) {
 // the face of every other Russian screen, not in whatever the platform falls back to.
 TEST_P(ShotsLogin, InRussianTheLoginScreenAndTheGuestPopupDrawTheLanguagesTitleFace) {
     Driver driver(GetParam());
-    driver.useDevServer();
-    driver.start();
-    driver.advance(2000);
+    startAtLoginScreen(driver);
     driver.useLocale(QStringLiteral("ru_RU"));
     driver.advance(100);
     const QString face = EmbeddedFonts::font(EmbeddedFonts::HEAVY, 20).family();
@@ -304,11 +295,8 @@ TEST_P(ShotsLogin, InRussianTheLoginScreenAndTheGuestPopupDrawTheLanguagesTitleF
 // words, 13 years to the day goes on to the name, a day younger to the parental step.
 TEST_P(ShotsLogin, TheAgeStepOfTheGuestRegistration) {
     Driver driver(GetParam());
-    driver.useDevServer();
-    driver.start();
-    driver.advance(2000);
-    driver.tap(QStringLiteral("guestButton"));
-    driver.advance(100);
+    startAtLoginScreen(driver);
+    openGuestPopup(driver);
     GuestLoginPopup* popup = nullptr;
     for (QQuickItem* item = driver.find(QStringLiteral("avatarList")); item && !popup; item = item->parentItem())
         popup = qobject_cast<GuestLoginPopup*>(item);
@@ -347,11 +335,8 @@ TEST_P(ShotsLogin, TheAgeStepOfTheGuestRegistration) {
 // field puts the popup back and the keyboard away.
 TEST(Login, TheSoftKeyboardLiftsTheNameFieldClearOfIt) {
     Driver driver(FormFactor::Phone);
-    driver.useDevServer();
-    driver.start();
-    driver.advance(2000);
-    driver.tap(QStringLiteral("guestButton"));
-    driver.advance(100);
+    startAtLoginScreen(driver);
+    openGuestPopup(driver);
     QQuickItem* field = driver.find(QStringLiteral("userName"));
     ASSERT_NE(field, nullptr);
     GuestLoginPopup* popup = nullptr;
@@ -487,9 +472,7 @@ TEST(Login, AFirstGuestRegistersAndARestartLogsInWithoutTheScreenUntilALogout) {
 // The guest name's tip is in the player's language, and follows a change of language while it shows.
 TEST(Login, TheGuestNameTipIsInThePlayersLanguage) {
     Driver driver;
-    driver.useDevServer();
-    driver.start();
-    driver.advance(2000);
+    startAtLoginScreen(driver);
     driver.useLocale(QStringLiteral("ru_RU"));
     driver.tap(QStringLiteral("guestButton"));
     driver.advance(100);
@@ -511,9 +494,7 @@ TEST(Login, TheGuestNameTipIsInThePlayersLanguage) {
 
 TEST(Login, AReinstalledDeviceFindsItsGuestOnTheServerAtItsFirstLaunch) {
     Driver driver;
-    driver.useDevServer();
-    driver.start();
-    driver.advance(2000);
+    startAtLoginScreen(driver);
     ASSERT_NE(loginScreen(driver), nullptr);
     EXPECT_TRUE(methodsOf(postedCalls(driver)).contains("LoginService.getAccount"));
     // An earlier installation on this device made its guest.

@@ -47,9 +47,7 @@ BuildSwitches filmEdition() {
 
 struct TutorialJourney {
     explicit TutorialJourney(FormFactor formFactor) : on(filmEdition()), driver(formFactor) {
-        driver.useDevServer();
-        driver.start();
-        driver.advance(2000);
+        startAtLoginScreen(driver);
         registerGuest(driver, QStringLiteral("Tia_4"));
         driver.advance(10000);
         if (driver.find(QStringLiteral("collectButton"))) {

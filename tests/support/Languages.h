@@ -8,10 +8,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 class QQuickItem;
 
 namespace caldmere::testing {
+
+// A row of a table of counted texts: in this language, this count reads so.
+struct CountedText {
+    const char* locale;
+    qint32 count;
+    const char* text;
+};
 
 // Every locale of the catalogues, in name order.
 const QStringList& gameLocales();

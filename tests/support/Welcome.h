@@ -82,10 +82,22 @@ inline void closeWelcome(Driver& driver) {
     skipSlotsHint(driver);
 }
 
-// Signs up as a guest from the login screen: the guest button, the name typed, the log-in button.
-inline void registerGuest(Driver& driver, const QString& name) {
+// A start against the dev server, up to its login screen.
+inline void startAtLoginScreen(Driver& driver) {
+    driver.useDevServer();
+    driver.start();
+    driver.advance(2000);
+}
+
+// The guest popup, opened from the login screen by the guest button.
+inline void openGuestPopup(Driver& driver) {
     driver.tap(QStringLiteral("guestButton"));
     driver.advance(100);
+}
+
+// Signs up as a guest from the login screen: the guest button, the name typed, the log-in button.
+inline void registerGuest(Driver& driver, const QString& name) {
+    openGuestPopup(driver);
     driver.find(QStringLiteral("userName"))->setProperty("text", name);
     driver.advance(0);
     driver.tap(QStringLiteral("loginButton"));

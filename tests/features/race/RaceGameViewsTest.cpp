@@ -10,6 +10,7 @@
 #include "core/util/Model.h"
 #include "core/util/SymbolRegistry.h"
 #include "features/race/views/RaceGameViews.h"
+#include "support/Languages.h"
 #include "support/Symbols.h"
 #include "ui/Stage.h"
 #include "ui/SymbolVisualElement.h"
@@ -340,12 +341,7 @@ TEST(RaceMessageWindow, TextsAreInThePlayersLanguageAndFollowAChange) {
 // The seconds left take the form each language gives their number: French and Brazilian Portuguese
 // say the singular for 0 and 1, Russian has three forms and says them after "через".
 TEST(RaceMessageWindow, TheSecondsLeftTakeTheFormOfTheirNumberInEachLanguage) {
-    struct Case {
-        const char* locale;
-        qint32 seconds;
-        const char* text;
-    };
-    const Case cases[] = {
+    const caldmere::testing::CountedText cases[] = {
         {"en_US", 0, "A new race begins in 0 seconds."},
         {"en_US", 1, "A new race begins in 1 second."},
         {"en_US", 2, "A new race begins in 2 seconds."},
@@ -367,12 +363,12 @@ TEST(RaceMessageWindow, TheSecondsLeftTakeTheFormOfTheirNumberInEachLanguage) {
         {"ru_RU", 21, "Новая гонка начнётся через 21 секунду."},
     };
     MessageWindow m;
-    for (const Case& each : cases) {
+    for (const auto& each : cases) {
         m.f.driver.useLocale(QString::fromLatin1(each.locale));
         // No clock runs for a count of 0: it is reached from 1.
-        m.enter(BingoStateEvent::COUNTDOWN_WITHOUT_CARDS, std::max(each.seconds, 1));
-        if (each.seconds == 0) m.f.driver.advance(1000);
-        EXPECT_EQ(m.window->messageText(), QString::fromUtf8(each.text)) << each.locale << " " << each.seconds;
+        m.enter(BingoStateEvent::COUNTDOWN_WITHOUT_CARDS, std::max(each.count, 1));
+        if (each.count == 0) m.f.driver.advance(1000);
+        EXPECT_EQ(m.window->messageText(), QString::fromUtf8(each.text)) << each.locale << " " << each.count;
     }
 }
 

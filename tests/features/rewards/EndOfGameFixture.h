@@ -26,6 +26,13 @@ public:
     }
 };
 
+// A won round: two places, its award and five chests.
+inline Json wonRound(qint32 chests = 5) {
+    return {{"award", {{"xp", 120}, {"coins", 300}, {"tokens", 4}, {"treasureChests", chests}}},
+            {"ranks", {{"0", 1}, {"1", 3}}},
+            {"user", {{"coins", 1300}, {"tokens", 40}, {"keys", 2}, {"xp", 620}}}};
+}
+
 class EndOfGame {
 public:
     explicit EndOfGame(FormFactor formFactor = FormFactor::Tablet) : driver(formFactor) {
@@ -83,15 +90,20 @@ public:
         service->last().onResult({{"_returnCode", 0}, {"result", {{"treasures", treasures}, {"user", user}}}});
     }
 
+    // A won round with this many keys and chests, its chests opened and answered with these prizes,
+    // and their opening played out.
+    void openChests(qint32 keys, qint32 chests, const Json& treasures) {
+        profile()->setKeys(keys);
+        evaluate(wonRound(chests));
+        driver.advance(2500);
+        driver.tap(QStringLiteral("openChestsButton"));
+        driver.advance(1200);
+        answerChests(treasures);
+        driver.advance(4000);
+    }
+
     Driver driver;
     std::shared_ptr<ChestRecordingService> service;
 };
-
-// A won round: two places, its award and five chests.
-inline Json wonRound(qint32 chests = 5) {
-    return {{"award", {{"xp", 120}, {"coins", 300}, {"tokens", 4}, {"treasureChests", chests}}},
-            {"ranks", {{"0", 1}, {"1", 3}}},
-            {"user", {{"coins", 1300}, {"tokens", 40}, {"keys", 2}, {"xp", 620}}}};
-}
 
 }  // namespace caldmere::testing

@@ -29,14 +29,8 @@ TEST_P(ShotsEndOfGame, Celebration) {
 
 TEST_P(ShotsEndOfGame, Chests) {
     EndOfGame f(GetParam());
-    f.profile()->setKeys(4);
-    f.evaluate(wonRound(5));
-    f.driver.advance(2500);
-    f.driver.tap(QStringLiteral("openChestsButton"));
-    f.driver.advance(1200);
     // Each power-up prize shows its own badge.
-    f.answerChests({{{"0", 250}}, {{"1", 3}}, {{"2", 1012}}, {{"2", 1016}}});
-    f.driver.advance(4000);
+    f.openChests(4, 5, {{{"0", 250}}, {{"1", 3}}, {{"2", 1012}}, {{"2", 1016}}});
     const QImage picture = f.driver.shotInLanguages(QStringLiteral("chests"));
     EXPECT_FALSE(picture.isNull());
     f.expectAtItsOwnSize();
@@ -77,13 +71,7 @@ TEST_P(ShotsEndOfGame, Chests) {
 // title in every language.
 TEST_P(ShotsEndOfGame, OneChestsPrizeClearOfTheTitle) {
     EndOfGame f(GetParam());
-    f.profile()->setKeys(1);
-    f.evaluate(wonRound(1));
-    f.driver.advance(2500);
-    f.driver.tap(QStringLiteral("openChestsButton"));
-    f.driver.advance(1200);
-    f.answerChests({{{"0", 250}}});
-    f.driver.advance(4000);
+    f.openChests(1, 1, {{{"0", 250}}});
     f.driver.shotInLanguages(QStringLiteral("chests-one"));
     for (const QString& locale : gameLocales()) {
         f.driver.useLocale(locale);

@@ -34,6 +34,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <tuple>
+#include "support/Languages.h"
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -400,12 +401,7 @@ TEST_F(MessageWindow, TheCountdownRunsDownAndThePromptFollowsTheCards) {
 
 // The room's countdown says its seconds in the form of their number, in each language.
 TEST_F(MessageWindow, TheSecondsLeftTakeTheFormOfTheirNumberInEachLanguage) {
-    struct Case {
-        const char* locale;
-        qint32 seconds;
-        const char* text;
-    };
-    const Case cases[] = {
+    const caldmere::testing::CountedText cases[] = {
         {"en_US", 0, "A new game in about 0 seconds"},           {"en_US", 1, "A new game in about 1 second"},
         {"en_US", 5, "A new game in about 5 seconds"},           {"es_ES", 1, "Nueva partida en unos 1 segundo"},
         {"es_ES", 0, "Nueva partida en unos 0 segundos"},        {"fr_FR", 0, "Nouvelle partie dans environ 0 seconde"},
@@ -414,13 +410,13 @@ TEST_F(MessageWindow, TheSecondsLeftTakeTheFormOfTheirNumberInEachLanguage) {
         {"ru_RU", 2, "Новая игра примерно через 2 секунды"},     {"ru_RU", 5, "Новая игра примерно через 5 секунд"},
         {"ru_RU", 21, "Новая игра примерно через 21 секунду"},
     };
-    for (const Case& each : cases) {
+    for (const auto& each : cases) {
         room.driver.useLocale(QString::fromLatin1(each.locale));
-        countdown(BingoStateEvent::COUNTDOWN_WITHOUT_CARDS, std::max(each.seconds, 1));
-        if (each.seconds == 0) room.driver.advance(1000);
+        countdown(BingoStateEvent::COUNTDOWN_WITHOUT_CARDS, std::max(each.count, 1));
+        if (each.count == 0) room.driver.advance(1000);
         const QString message = window->messageText();
         EXPECT_EQ(message.left(message.indexOf(u'\n')), QString::fromUtf8(each.text))
-            << each.locale << " " << each.seconds;
+            << each.locale << " " << each.count;
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include "support/Languages.h"
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -358,12 +359,7 @@ TEST_F(SlotsFx, TheFreeSpinCounterPulsesOncePerNewCount) {
 
 // The count is said as each language says it, Russian with its three forms (21 takes the form of 1).
 TEST_F(SlotsFx, TheFreeSpinCountTakesThePluralFormOfItsLanguage) {
-    struct Case {
-        const char* locale;
-        quint32 count;
-        const char* text;
-    };
-    const Case cases[] = {
+    const caldmere::testing::CountedText cases[] = {
         {"en_US", 1, "1 FREE SPIN"},
         {"en_US", 2, "2 FREE SPINS"},
         {"en_US", 21, "21 FREE SPINS"},
@@ -384,7 +380,7 @@ TEST_F(SlotsFx, TheFreeSpinCountTakesThePluralFormOfItsLanguage) {
         {"ru_RU", 25, "25 БЕСПЛАТНЫХ ВРАЩЕНИЙ"},
     };
     FreeSpinAnimation counter(root());
-    for (const Case& each : cases) {
+    for (const auto& each : cases) {
         driver.useLocale(QString::fromLatin1(each.locale));
         counter.setSpinsAmount(0);
         counter.setSpinsAmount(each.count);

@@ -213,15 +213,8 @@ class StoreUnderLentBar : public ::testing::TestWithParam<FormFactor> {};
 
 TEST_P(StoreUnderLentBar, TheBarsLowerRowStaysUnderTheStore) {
     Driver driver(GetParam());
-    driver.useDevServer();
-    driver.start();
-    driver.advance(2000);
-    driver.tap(QStringLiteral("guestButton"));
-    driver.advance(100);
-    driver.find(QStringLiteral("userName"))->setProperty("text", QStringLiteral("Ann_1"));
-    driver.advance(0);
-    driver.tap(QStringLiteral("loginButton"));
-    driver.advance(10000);
+    startAtLoginScreen(driver);
+    loginNewGuest(driver, QStringLiteral("Ann_1"));
     // The new player's daily bonus holds the bar; the store opens behind it.
     ASSERT_NE(driver.find(QStringLiteral("collectButton")), nullptr);
     QQuickItem* timer = driver.find(QStringLiteral("dailyTimerComponent"));
