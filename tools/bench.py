@@ -209,20 +209,22 @@ class Sampler(threading.Thread):
             self.samples.append((now_ns(), times))
             time.sleep(self.frame)
 
-    def shares(self, start, end, main_only=False):
-        """Each frame's work as a share of the frame: the run time every thread alive at both ends of it
-        spent inside it (a thread born inside a frame counts from zero), or the main thread's alone."""
+    def windows(self, start, end):
+        """Each frame inside START..END as (its start, its end, every thread's work as a share of it, the
+        main thread's): the run time every thread alive at both ends of it spent inside it (a thread born
+        inside a frame counts from zero)."""
         inside = [s for s in self.samples if start <= s[0] <= end]
         result = []
         for (ta, a), (tb, b) in zip(inside, inside[1:]):
             if tb <= ta:
                 continue
-            if main_only:
-                work = b.get(self.pid, 0) - a.get(self.pid, 0)
-            else:
-                work = sum(run - a.get(tid, 0) for tid, run in b.items())
-            result.append(work / (tb - ta))
+            work = sum(run - a.get(tid, 0) for tid, run in b.items())
+            result.append((ta, tb, work / (tb - ta), (b.get(self.pid, 0) - a.get(self.pid, 0)) / (tb - ta)))
         return result
+
+    def shares(self, start, end, main_only=False):
+        """Each frame's work as a share of the frame, every thread's or the main thread's alone."""
+        return [w[3] if main_only else w[2] for w in self.windows(start, end)]
 
 
 def wait_state(program, test, limit_s, what):
@@ -297,8 +299,11 @@ def main():
     parser.add_argument("--slots", action="store_true",
                         help="the big win alone: a new guest, then --runs starts of the client at the slot machine, "
                         "each after a start of the bare window")
+    parser.add_argument("--round", action="store_true",
+                        help="the four-card round alone: a new guest, then --runs starts of the client, each after a "
+                        "start of the bare window, playing a round")
     parser.add_argument("--compare", metavar="CLIENT",
-                        help="with --slots, another client binary (an earlier build) started in turn with this "
+                        help="with --slots or --round, another client binary (an earlier build) started in turn with this "
                         "one; its figures are named with before_ in front")
     args = parser.parse_args()
 
@@ -338,8 +343,13 @@ def main():
             program.stop()
             say("bare window: first frame %.0f ms" % (bare_first[-1] / 1e6))
 
-        if args.slots:
-            slots_run(args, run, cache_dir, bare_start, figures)
+        if args.slots or args.round:
+            if args.slots:
+                alone_run(args, run, cache_dir, bare_start, figures, "slots", slots_figures, ("slots_frame_p99",))
+            else:
+                alone_run(args, run, cache_dir, bare_start, figures, "round",
+                          lambda program, one: round_figures(program, one, bare_rss, args.server_log),
+                          ("room_memory_ratio", "round_frame_p99", "ball_latency_p99", "daub_latency_p99"))
             judged = [name for name in figures if name in read_bars()]
             return report(figures, args.out, judged)
 
@@ -555,47 +565,50 @@ def slots_figures(program, figures):
     figures["slots_frames"] = frames
 
 
-def slots_run(args, run, cache_dir, bare_start, figures):
-    """A new guest, then the big win again and again, each time in a fresh start of the client as that
-    guest after a start of the bare window; with --compare, the other client's starts in turn with this
-    one's. The medians count."""
+def alone_run(args, run, cache_dir, bare_start, figures, what, measure, judged):
+    """A new guest, then one part of the bench again and again (WHAT: "slots", the big wins, or "round", a
+    four-card round), each time in a fresh start of the client as that guest after a start of the bare window;
+    with --compare, the other client's starts in turn with this one's. The medians count."""
     client = os.path.join(args.build, "caldmere")
     clients = [("", client)] + ([("before_", args.compare)] if args.compare else [])
-    data, cache = os.path.join(args.work, "slots-guest"), cache_dir("slots-guest")
-    bare_start("bare-slots-guest", cache_dir("bare-slots-guest"))
-    program = run([client, "--settings", args.settings, "--data-dir", data], "slots-guest", cache)
+    data, cache = os.path.join(args.work, what + "-guest"), cache_dir(what + "-guest")
+    bare_start("bare-%s-guest" % what, cache_dir("bare-%s-guest" % what))
+    program = run([client, "--settings", args.settings, "--data-dir", data], what + "-guest", cache)
     program.shown("login_labels")
     program.wait_for(lambda: program.log.first_mark("login_taps"), 30, "login taps")
-    register_guest(program, "Slots")
+    register_guest(program, what.capitalize())
     program.shown("lobby", 120)
     time.sleep(2)  # the local store is written after each change
     program.stop()
     found = {prefix: {} for prefix, _ in clients}
     for i in range(args.runs):
         for prefix, binary in clients:
-            bare_start("bare-slots-%s%d" % (prefix, i), cache_dir("bare-slots-%s%d" % (prefix, i)))
-            program = run([binary, "--settings", args.settings, "--data-dir", data], "slots-%s%d" % (prefix, i),
-                          cache_dir("slots-%s%d" % (prefix, i)))
+            name = "%s-%s%d" % (what, prefix, i)
+            bare_start("bare-" + name, cache_dir("bare-" + name))
+            program = run([binary, "--settings", args.settings, "--data-dir", data], name, cache_dir(name))
             program.shown("lobby", 120)
             time.sleep(2)
             one = {}
             try:
-                slots_figures(program, one)
+                measure(program, one)
             except RuntimeError as error:
-                say("slot machine: " + str(error))
+                say("%s: %s" % (what, error))
             program.stop()
-            say("%sslots, start %d: %s" % (prefix, i, ", ".join(
-                "%s %s" % (name, "n/a" if value is None else "%.3f" % value if isinstance(value, float) else value)
-                for name, value in one.items())))
-            for name, value in one.items():
-                found[prefix].setdefault(name, []).append(value)
+            say("%s%s, start %d: %s" % (prefix, what, i, ", ".join(
+                "%s %s" % (key, "n/a" if value is None else "%.3f" % value if isinstance(value, float) else value)
+                for key, value in one.items())))
+            for key, value in one.items():
+                found[prefix].setdefault(key, []).append(value)
     for prefix, _ in clients:
-        for name, values in found[prefix].items():
+        for key, values in found[prefix].items():
+            if not all(isinstance(v, (int, float)) or v is None for v in values):
+                continue  # a word, such as how the cards were bought
             measured = [v for v in values if v is not None]
-            figures[prefix + name] = statistics.median(measured) if len(measured) == len(values) else None
-            if name != "slots_frames":
-                figures[prefix + name + "_all"] = " ".join("n/a" if v is None else "%.3f" % v for v in values)
-        figures.setdefault(prefix + "slots_frame_p99", None)
+            figures[prefix + key] = statistics.median(measured) if len(measured) == len(values) else None
+            if key in judged:
+                figures[prefix + key + "_all"] = " ".join("n/a" if v is None else "%.3f" % v for v in values)
+        for key in judged:
+            figures.setdefault(prefix + key, None)
 
 
 def to_bingo_lobby(program):
@@ -687,6 +700,15 @@ def round_figures(program, figures, bare_rss, server_log_path):
         return
     wait_state(program, lambda state: state == "roundRunningWithCards", 300, "a round with cards")
     say("in a round with four cards")
+    # Where each square is, asked once before the round is measured: the probe's search through the items
+    # for a square is its own work on the main thread, and would land in the frames of the calls. A number
+    # on two cards is daubed on both, as a player would.
+    squares = {}
+    for cell in program.ask("cells").split(";"):
+        if cell:
+            number, x, y, taken = cell.split()
+            if taken == "1":
+                squares.setdefault(int(number), []).append((int(x), int(y)))
 
     sampler = Sampler(program.process.pid)
     sampler.start()
@@ -701,9 +723,8 @@ def round_figures(program, figures, bare_rss, server_log_path):
         for t, name, number in list(log.marks):
             if name in ("ball", "ball_unseen") and t >= round_start and number not in daubed:
                 daubed.add(number)
-                place = program.place("cell %d" % number)
-                if place:
-                    tap(place[0], place[1])
+                for x, y in squares.get(number, ()):
+                    tap(x, y)
         time.sleep(0.2)
     round_end = now_ns()
     sampler.running = False
@@ -716,6 +737,13 @@ def round_figures(program, figures, bare_rss, server_log_path):
     figures["room_memory_ratio"] = max(rss) / statistics.median(bare_rss) if rss else None
 
     frames = [f for f in log.frames if round_start <= f[0] <= round_end]
+    # Each frame's share, every thread's and the main thread's, from the round's start in ms, with what the
+    # client marked or was pressed inside it, for whoever looks into the figure.
+    with open(log.path + ".shares", "w") as f:
+        for ta, tb, share, main in sampler.windows(round_start, round_end):
+            inside = ["%s:%s" % (m[1], m[2]) for m in log.marks if ta <= m[0] < tb]
+            inside += ["press" for p in log.presses if ta <= p[0] < tb]
+            f.write("%.0f %.3f %.3f %s\n" % ((ta - round_start) / 1e6, share, main, " ".join(inside)))
     figures["round_frame_p99"] = percentile(sampler.shares(round_start, round_end), 0.99)
     figures["round_main_frame_p99"] = percentile(sampler.shares(round_start, round_end, main_only=True), 0.99)
     figures["round_frames"] = len(frames)

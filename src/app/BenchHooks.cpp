@@ -158,13 +158,21 @@ QString answer(Application& application, const QString& question) {
                            return button && button->index() == count;
                        }));
     }
-    if (verb == QLatin1String("cell")) {
-        const qint32 number = argument.toInt();
-        return placeOf(root, findShown(root, [number](QQuickItem* item) {
-                           auto* square = qobject_cast<CardNumberItemRenderer*>(item);
-                           const auto cell = square ? square->cardNumberVO() : nullptr;
-                           return cell && cell->number() == number && !cell->daubed() && square->tapEnabled();
-                       }));
+    if (verb == QLatin1String("cells")) {
+        // Every square a press may daub, as "number x y taken" a square, for a bench that taps them
+        // through a round without asking again: a question's search through the items is the
+        // probe's work, which would land in the very frames the round is measured by.
+        QStringList cells;
+        for (QQuickItem* top : itemTrees(root))
+            eachItem(top, [&](QQuickItem* item) {
+                auto* square = qobject_cast<CardNumberItemRenderer*>(item);
+                const auto cell = square ? square->cardNumberVO() : nullptr;
+                if (!cell || cell->daubed() || !square->tapEnabled() || !square->window()) return;
+                for (QQuickItem* up = square; up; up = up->parentItem())
+                    if (!up->isVisible()) return;
+                cells << QStringLiteral("%1 %2").arg(cell->number()).arg(placeOf(root, square));
+            });
+        return cells.join(QLatin1Char(';'));
     }
     if (verb == QLatin1String("tap")) {
         // "tap NAME": a press and a release where a press reaches the shown item of that name, as a
