@@ -702,7 +702,7 @@ def round_figures(program, figures, bare_rss, server_log_path):
     say("in a round with four cards")
     # Where each square is, asked once before the round is measured: the probe's search through the items
     # for a square is its own work on the main thread, and would land in the frames of the calls. A number
-    # on two cards is daubed on both, as a player would.
+    # on two cards is daubed on both, one tap after the other at a player's pace.
     squares = {}
     for cell in program.ask("cells").split(";"):
         if cell:
@@ -723,7 +723,9 @@ def round_figures(program, figures, bare_rss, server_log_path):
         for t, name, number in list(log.marks):
             if name in ("ball", "ball_unseen") and t >= round_start and number not in daubed:
                 daubed.add(number)
-                for x, y in squares.get(number, ()):
+                for i, (x, y) in enumerate(squares.get(number, ())):
+                    if i:
+                        time.sleep(0.3)  # a player's next tap, not a machine's
                     tap(x, y)
         time.sleep(0.2)
     round_end = now_ns()
