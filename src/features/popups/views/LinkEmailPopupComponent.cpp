@@ -21,7 +21,7 @@ QString popupText(const char* key) {
 }  // namespace
 
 LinkEmailPopupComponent::LinkEmailPopupComponent(QQuickItem* parent)
-    : AbstractSkinnablePopupComponent(parent), mover_(new SoftKeyboardMover(this)) {
+    : AbstractSkinnablePopupComponent(parent), prompt_(&getEmailPrompt), mover_(new SoftKeyboardMover(this)) {
     setSkinName(QStringLiteral("LinkEmailPopupSkin"));
     mover_->setFieldNames({QStringLiteral("emailTextInput")});
     mover_->gotoField = [this](QQuickItem* field) { gotoField(field); };
@@ -64,7 +64,7 @@ void LinkEmailPopupComponent::skinAttached() {
     setSendEnabled(false);
     takeTexts();
     if (QQuickItem* field = part(QStringLiteral("emailTextInput"))) {
-        showPrompt(field);
+        prompt_.show(field);
         int hints = Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
         const auto utility = findMapped<AndroidUtility>();
         if (utility && utility->currentKeyboard().value(AndroidUtility::PACKAGE_NAME).toString() ==
@@ -76,13 +76,7 @@ void LinkEmailPopupComponent::skinAttached() {
 
 void LinkEmailPopupComponent::languageChanged() {
     takeTexts();
-    QQuickItem* field = part(QStringLiteral("emailTextInput"));
-    if (field && !shownPrompt_.isEmpty() && field->property("text").toString() == shownPrompt_) showPrompt(field);
-}
-
-void LinkEmailPopupComponent::showPrompt(QQuickItem* field) {
-    shownPrompt_ = getEmailPrompt();
-    field->setProperty("text", shownPrompt_);
+    prompt_.follow(part(QStringLiteral("emailTextInput")));
 }
 
 void LinkEmailPopupComponent::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -142,15 +136,11 @@ void LinkEmailPopupComponent::onUpdateFault() { setEnabled(true); }
 
 void LinkEmailPopupComponent::gotoField(QQuickItem* field) {
     if (!field) return;
-    const bool wasPrompt = field->property("text").toString() == getEmailPrompt();
-    if (wasPrompt) field->setProperty("text", QString());
+    const bool wasPrompt = prompt_.clear(field);
     if (!field->hasActiveFocus()) field->forceActiveFocus();
     if (wasPrompt && PlatformInfo::isIOS()) field->setProperty("cursorPosition", 0);
 }
 
-void LinkEmailPopupComponent::restorePrompt() {
-    QQuickItem* field = part(QStringLiteral("emailTextInput"));
-    if (field && field->property("text").toString().isEmpty()) showPrompt(field);
-}
+void LinkEmailPopupComponent::restorePrompt() { prompt_.showIfEmpty(part(QStringLiteral("emailTextInput"))); }
 
 }  // namespace caldmere

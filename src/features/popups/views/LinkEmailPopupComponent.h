@@ -5,6 +5,7 @@
 // send again. The fields stay clear of the soft keyboard (SoftKeyboardMover).
 
 #include "core/records/Json.h"
+#include "ui/FieldPrompt.h"
 #include "ui/popups/AbstractSkinnablePopupComponent.h"
 
 namespace caldmere {
@@ -61,13 +62,11 @@ private:
     void setSendEnabled(bool enabled);
     void gotoField(QQuickItem* field);
     void restorePrompt();
-    void showPrompt(QQuickItem* field);
 
     bool facebookUser_ = false;
     bool sendEnabled_ = false;
     QString enterEmailText_, successEmailUpdateText_;
-    // The prompt last put in the field, in the language it was put in.
-    QString shownPrompt_;
+    FieldPrompt prompt_;
     SoftKeyboardMover* mover_;
     std::weak_ptr<Bus> serviceBus_;
 };

@@ -20,7 +20,10 @@ const QString Blank = QStringLiteral(" ");
 }  // namespace
 
 MobileFeedbackPopupComponent::MobileFeedbackPopupComponent(QQuickItem* parent)
-    : AbstractSkinnablePopupComponent(parent), mover_(new SoftKeyboardMover(this)) {
+    : AbstractSkinnablePopupComponent(parent),
+      emailPrompt_(&getEmailPrompt),
+      messagePrompt_(&getEntryPrompt),
+      mover_(new SoftKeyboardMover(this)) {
     setSkinName(QStringLiteral("MobileFeedbackPopupSkin"));
     mover_->setFieldNames({QStringLiteral("emailInput"), QStringLiteral("messageContent")});
     mover_->gotoField = [this](QQuickItem* field) { gotoField(field); };
@@ -57,8 +60,8 @@ bool MobileFeedbackPopupComponent::inputIsValid() const {
     if (!part(QStringLiteral("emailInput")) || !part(QStringLiteral("messageContent"))) return false;
     const QString email = emailText();
     const QString message = messageText();
-    return !email.isEmpty() && email != defaultEmail_ && emailMatches(email) && !message.isEmpty() &&
-           message != defaultMessage_;
+    return !email.isEmpty() && !emailPrompt_.isPrompt(email) && emailMatches(email) && !message.isEmpty() &&
+           !messagePrompt_.isPrompt(message);
 }
 
 Json MobileFeedbackPopupComponent::composerContent() const {
@@ -71,8 +74,7 @@ void MobileFeedbackPopupComponent::skinAttached() {
     QQuickItem* message = part(QStringLiteral("messageContent"));
     // Each field starts with its prompt, which never counts as input.
     if (email) {
-        email->setProperty("text", getEmailPrompt());
-        defaultEmail_ = getEmailPrompt();
+        emailPrompt_.show(email);
         int hints = Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
         const auto utility = findMapped<AndroidUtility>();
         if (utility && utility->currentKeyboard().value(AndroidUtility::PACKAGE_NAME).toString() ==
@@ -80,20 +82,13 @@ void MobileFeedbackPopupComponent::skinAttached() {
             hints |= Qt::ImhEmailCharactersOnly;
         email->setProperty("inputMethodHints", hints);
     }
-    if (message) {
-        message->setProperty("text", getEntryPrompt());
-        defaultMessage_ = getEntryPrompt();
-    }
+    messagePrompt_.show(message);
     onContentChange();
 }
 
 void MobileFeedbackPopupComponent::languageChanged() {
-    const auto follow = [](QQuickItem* field, QString& shown, const QString& prompt) {
-        if (field && field->property("text").toString() == shown) field->setProperty("text", prompt);
-        shown = prompt;
-    };
-    follow(part(QStringLiteral("emailInput")), defaultEmail_, getEmailPrompt());
-    follow(part(QStringLiteral("messageContent")), defaultMessage_, getEntryPrompt());
+    emailPrompt_.follow(part(QStringLiteral("emailInput")));
+    messagePrompt_.follow(part(QStringLiteral("messageContent")));
     onContentChange();
 }
 
@@ -123,8 +118,7 @@ void MobileFeedbackPopupComponent::gotoField(QQuickItem* field) {
 void MobileFeedbackPopupComponent::gotoEmailContent() {
     QQuickItem* field = part(QStringLiteral("emailInput"));
     if (!field) return;
-    const bool cleared = field->property("text").toString() == getEmailPrompt();
-    if (cleared) field->setProperty("text", QString());
+    const bool cleared = emailPrompt_.clear(field);
     if (!field->hasActiveFocus()) field->forceActiveFocus();
     if (cleared && PlatformInfo::isIOS()) field->setProperty("cursorPosition", 0);
 }
@@ -132,8 +126,7 @@ void MobileFeedbackPopupComponent::gotoEmailContent() {
 void MobileFeedbackPopupComponent::gotoMessageContent() {
     QQuickItem* field = part(QStringLiteral("messageContent"));
     if (!field) return;
-    if (field->property("text").toString() == getEntryPrompt())
-        field->setProperty("text", PlatformInfo::isIOS() ? Blank : QString());
+    messagePrompt_.clear(field, PlatformInfo::isIOS() ? Blank : QString());
     if (!field->hasActiveFocus()) field->forceActiveFocus();
     if (PlatformInfo::isIOS()) {
         if (field->property("text").toString().isEmpty()) field->setProperty("text", Blank);
@@ -144,10 +137,9 @@ void MobileFeedbackPopupComponent::gotoMessageContent() {
 void MobileFeedbackPopupComponent::restorePrompts() {
     if (QQuickItem* message = part(QStringLiteral("messageContent"))) {
         const QString text = message->property("text").toString();
-        if (text.isEmpty() || text == Blank) message->setProperty("text", getEntryPrompt());
+        if (text.isEmpty() || text == Blank) messagePrompt_.show(message);
     }
-    if (QQuickItem* email = part(QStringLiteral("emailInput")); email && email->property("text").toString().isEmpty())
-        email->setProperty("text", getEmailPrompt());
+    emailPrompt_.showIfEmpty(part(QStringLiteral("emailInput")));
 }
 
 }  // namespace caldmere

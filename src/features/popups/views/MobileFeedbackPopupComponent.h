@@ -4,6 +4,7 @@
 // address that the pattern finds). The fields stay clear of the soft keyboard.
 
 #include "core/records/Json.h"
+#include "ui/FieldPrompt.h"
 #include "ui/popups/AbstractSkinnablePopupComponent.h"
 
 namespace caldmere {
@@ -27,8 +28,6 @@ public:
     QString emailText() const;
     QString messageText() const;
     void setEmailText(const QString& text);
-    const QString& defaultEmail() const { return defaultEmail_; }
-    const QString& defaultMessage() const { return defaultMessage_; }
     bool sendEnabled() const { return sendEnabled_; }
     SoftKeyboardMover& keyboardMover() const { return *mover_; }
     void setClock(std::shared_ptr<Clock> clock);
@@ -50,7 +49,7 @@ private:
     void gotoEmailContent();
     void restorePrompts();
 
-    QString defaultEmail_, defaultMessage_;
+    FieldPrompt emailPrompt_, messagePrompt_;
     bool sendEnabled_ = false;
     SoftKeyboardMover* mover_;
 };

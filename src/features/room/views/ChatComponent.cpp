@@ -58,7 +58,9 @@ QString readableNameColor(const QString& name) {
 }
 }  // namespace
 
-ChatComponent::ChatComponent(QQuickItem* parent) : AbstractSkinnableComponent(parent) {
+ChatComponent::ChatComponent(QQuickItem* parent)
+    : AbstractSkinnableComponent(parent),
+      placeholder_([] { return ResourceManager::getInstance().getString(QStringLiteral("game"), kPlaceholderKey); }) {
     setSkinName(QStringLiteral("ChatSkin"));
     hasPhoneSkin = true;
 }
@@ -90,18 +92,11 @@ void ChatComponent::setIsSlotsGameViewLoaded(bool loaded) {
     Q_EMIT isSlotsGameViewLoadedChanged();
 }
 
-QString ChatComponent::placeholderText() const {
-    return ResourceManager::getInstance().getString(QStringLiteral("game"), kPlaceholderKey);
-}
-
-void ChatComponent::showPlaceholder() {
-    shownPlaceholder_ = placeholderText();
-    setInputText(shownPlaceholder_);
-}
+QString ChatComponent::placeholderText() const { return placeholder_.text(); }
 
 void ChatComponent::languageChanged() {
     // The invitation in the empty field is the one text the field shows of its own.
-    if (input_ && !shownPlaceholder_.isEmpty() && inputText() == shownPlaceholder_) showPlaceholder();
+    placeholder_.follow(input_);
     Q_EMIT placeholderTextChanged();
 }
 
@@ -225,7 +220,7 @@ void ChatComponent::setInputText(const QString& text) {
 }
 
 void ChatComponent::chatInputEnterKeyPressed() {
-    if (inputText() == placeholderText()) setInputText(QString());
+    placeholder_.clear(input_);
     const QString text = inputText();
     if (text.isEmpty()) return;
     QPointer<ChatComponent> self(this);
@@ -250,12 +245,12 @@ void ChatComponent::onChatProcessedResult(const Json& reply) {
 }
 
 void ChatComponent::onFocusIn() {
-    if (input_ && inputText() == placeholderText()) setInputText(QString());
+    placeholder_.clear(input_);
     dispatch(std::make_shared<BGameEvent>(BGameEvent::CHAT_FOCUS_IN));
 }
 
 void ChatComponent::onFocusOut() {
-    if (input_ && inputText().isEmpty()) showPlaceholder();
+    placeholder_.showIfEmpty(input_);
     dispatch(std::make_shared<BGameEvent>(BGameEvent::CHAT_FOCUS_OUT));
 }
 
@@ -328,7 +323,7 @@ void ChatComponent::skinAttached() {
         if (!skinRoutesText()) textArea_->setProperty("text", currentTextFlow_);
     }
     // The tablet input rests on its invitation; the phone panel opens with the input focused.
-    if (input_ && !panel_ && inputText().isEmpty()) showPlaceholder();
+    if (!panel_) placeholder_.showIfEmpty(input_);
     if (skin() && skin()->property("messageColor").isValid())
         setMessageColor(skin()->property("messageColor").toString());
     if (input_) connections_.push_back(connect(input_, SIGNAL(accepted()), this, SLOT(chatInputEnterKeyPressed())));

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "ui/AbstractSkinnableComponent.h"
+#include "ui/FieldPrompt.h"
 
 #include <QPointer>
 
@@ -102,13 +103,11 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void languageChanged() override;
-    void showPlaceholder();
     void skinAttached() override;
     void skinDetached() override;
     void removedFromStage() override;
 
 private:
-    QString shownPlaceholder_;  // the invitation last put in the empty field
     void showBigWinMessage(const QString& text);
     void addLine(const QString& markup);
     // The history to the text area and the skins, and the view to its last line.
@@ -134,6 +133,7 @@ private:
     bool isSlotsGameViewLoaded_ = false;
     bool panelOpen_ = false;
     std::shared_ptr<GameChatDTO> heldBigWin_;
+    FieldPrompt placeholder_;  // the invitation in the empty field
 
     std::shared_ptr<Clock> clock_;
     std::shared_ptr<Random> random_;
