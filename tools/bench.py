@@ -19,8 +19,10 @@ leaves for the broker. Every figure is read from those logs and from the kernel:
                        guest's first of the run, before any slot machine (a machine once visited stays made
                        for the run), and the round's other figures are taken in it too
   round_frame_p99      the work of every thread of the process in each 1/24 s of that round (their run time
-                       from the kernel's schedstat, sampled every 1/24 s), as a share of 1/24 s;
-                       round_main_frame_p99 the main thread's alone
+                       from the kernel's schedstat, sampled every 1/24 s), as a share of 1/24 s, from the
+                       round's start to its end as the player sees it: the round over and the end-of-round
+                       popup's first two frames drawn (the first frame after the round is over when no
+                       result comes); round_main_frame_p99 the main thread's alone
   ball_latency_p99     broker publish of a call to the first frame after the ball strip has taken it, in 1/24 s;
                        a call the strip did not show, or with no frame before the next call, was never shown
                        (balls_unshown), and more than 1 % of those leaves the figure empty
@@ -728,7 +730,11 @@ def round_figures(program, figures, bare_rss, server_log_path):
                         time.sleep(0.3)  # a player's next tap, not a machine's
                     tap(x, y)
         time.sleep(0.2)
-    round_end = now_ns()
+    seen = now_ns()
+    round_end = end_of_round(program, round_start, seen)
+    # The sampler runs on a frame past the end, so that the window holding it is whole.
+    while now_ns() < round_end + FRAME * 1e9:
+        time.sleep(FRAME)
     sampler.running = False
     # What the client holds, told by its probe once the round's frames are counted: the probe walks every
     # item on the main thread, which would show in the round's own figure.
@@ -745,6 +751,7 @@ def round_figures(program, figures, bare_rss, server_log_path):
         for ta, tb, share, main in sampler.windows(round_start, round_end):
             inside = ["%s:%s" % (m[1], m[2]) for m in log.marks if ta <= m[0] < tb]
             inside += ["press" for p in log.presses if ta <= p[0] < tb]
+            inside += ["seen"] if ta <= seen < tb else []
             f.write("%.0f %.3f %.3f %s\n" % ((ta - round_start) / 1e6, share, main, " ".join(inside)))
     figures["round_frame_p99"] = percentile(sampler.shares(round_start, round_end), 0.99)
     figures["round_main_frame_p99"] = percentile(sampler.shares(round_start, round_end, main_only=True), 0.99)
@@ -779,6 +786,32 @@ def round_figures(program, figures, bare_rss, server_log_path):
             daubs.append((shown - max(pressed)) / 1e9 / FRAME)
     figures["daub_latency_p99"] = percentile(daubs, 0.99)
     figures["daubs"] = len(daubs)
+
+
+def end_of_round(program, round_start, seen, limit_s=5):
+    """The moment a round's end has been shown, on the client's own clock: the end-of-round popup, which the
+    round's result opens, has drawn its first two frames (the popup is made in the first, its frame placed in
+    the second); the first frame after the round is over when no result comes within LIMIT_S. It does not
+    hang on when the bench's poll saw the room's state leave the round (SEEN), which stands in only for a
+    client that does not mark its round's end (an earlier build)."""
+    log = program.log
+    deadline = time.monotonic() + limit_s
+    while True:
+        log.read()
+        ended = next((m[0] for m in log.marks if m[1] == "end" and m[0] >= round_start), None)
+        result = next((m[0] for m in log.marks if m[1] == "results" and ended and m[0] >= ended), None)
+        if result is not None:
+            after = [f[0] for f in log.frames if f[0] > result]
+            if len(after) >= 2:
+                return after[1]
+        if time.monotonic() >= deadline:
+            if ended is None:
+                say("the client marks no round's end: the round counted to the state's change as polled")
+                return seen
+            shown = log.frame_after(ended)
+            if shown is not None:
+                return shown
+        time.sleep(0.1)
 
 
 GROWTH_ROUNDS = (10, 100)

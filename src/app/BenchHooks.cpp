@@ -396,6 +396,12 @@ void installBenchHooks(Application& application) {
         if (daub && daub->is_object() && daub->value("valid", false))
             bench::mark(QStringLiteral("daub"), daub->value("number", 0));
     }));
+    // The round's end, for whoever reads the windows of its last seconds: each bingo heard, the round
+    // over (its commands have run), and the end-of-round result that opens the popup.
+    heard.push_back(bus.on(AMQPEvent::BINGO_CALLED, [](const EventPtr&) { bench::mark(QStringLiteral("bingo")); }));
+    heard.push_back(bus.on(BGameEvent::END, [](const EventPtr&) { bench::mark(QStringLiteral("end")); }));
+    heard.push_back(
+        bus.on(BGameEvent::EVALUATE_RESULTS, [](const EventPtr&) { bench::mark(QStringLiteral("results")); }));
     // The steps of a money purchase, for tests that stop the client in the middle of one.
     for (const QString& type :
          {TransactionRecordEvent::REQUEST_ARBITRARY_RECEIPT, TransactionRecordEvent::REQUEST_TRANSACTION_RECEIPT})
