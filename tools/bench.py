@@ -711,6 +711,9 @@ def round_figures(program, figures, bare_rss, server_log_path):
             number, x, y, taken = cell.split()
             if taken == "1":
                 squares.setdefault(int(number), []).append((int(x), int(y)))
+    # What the renderer walks each frame in a round with cards, counted before the round is measured.
+    with open(log.path + ".nodes", "w") as f:
+        f.write(program.ask("nodes") + "\n")
 
     sampler = Sampler(program.process.pid)
     sampler.start()

@@ -1,6 +1,7 @@
 #include "app/BenchHooks.h"
 
 #include "app/Application.h"
+#include "app/BenchNodes.h"
 #include "app/Main.h"
 #include "core/contracts/IBingoStateModel.h"
 #include "core/contracts/IGameRoomModel.h"
@@ -280,6 +281,7 @@ QString answer(Application& application, const QString& question) {
                shown.join(QLatin1Char(' '));
     }
     if (verb == QLatin1String("trees")) return describeTrees(root);
+    if (verb == QLatin1String("nodes")) return describeNodes(application.window());
     if (verb == QLatin1String("pictures")) return describePictures(root);
     if (verb == QLatin1String("heap")) {
         // "heap": the allocator's totals in kB, for whoever looks into the memory figure: taken from

@@ -1,5 +1,6 @@
 // The kit's box against the Rectangle it stands in for: the same fill, gradient, border and corners,
-// one picture for boxes alike, and a new picture when a gradient stop changes.
+// one picture for boxes alike, a new picture when a gradient stop changes, and no node of its own
+// beyond its pieces for the renderer to walk each frame.
 
 #include "support/Driver.h"
 #include "ui/Stage.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QSGNode>
+#include <functional>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -90,4 +93,61 @@ TEST(Box, DrawsAsTheRectangleItStandsFor) {
     EXPECT_GT(distance(pixel(after, 80, 93), before), 100);
     EXPECT_LE(distance(pixel(after, 80, 93), pixel(after, 260, 93)), 24);
     delete board;
+}
+
+namespace {
+// The nodes of the window's scene graph, the renderer's walk each frame, counted as the frame is
+// drawn by an item that leads up to its root.
+class GraphCount : public QQuickItem {
+public:
+    GraphCount() {
+        setFlag(ItemHasContents);
+        setSize({1, 1});
+    }
+    int nodes = 0;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override {
+        const QSGNode* root = data->transformNode;
+        while (root->parent()) root = root->parent();
+        nodes = 0;
+        std::function<void(const QSGNode*)> walk = [&](const QSGNode* node) {
+            ++nodes;
+            for (const QSGNode* child = node->firstChild(); child; child = child->nextSibling()) walk(child);
+        };
+        walk(root);
+        return old;
+    }
+};
+}  // namespace
+
+TEST(Box, IsWalkedAsItsPiecesAlone) {
+    Driver driver;
+    driver.start();
+    auto* count = new GraphCount;
+    count->setParentItem(driver.app().stage()->screens());
+    const auto graph = [&] {
+        count->update();
+        driver.advance(50);
+        return count->nodes;
+    };
+    driver.advance(50);
+    const int without = graph();
+    QQmlComponent component(driver.app().engine());
+    // A small box is drawn in one piece; a large one in nine: its corners, edges and middle.
+    component.setData(R"(import QtQuick
+import Caldmere
+Item {
+    Box { width: 40; height: 40; radius: 8; color: "#f0c020" }
+    Box { y: 50; width: 300; height: 150; radius: 12; color: "#f0c020"; border.width: 3; border.color: "#c02020" }
+})",
+                      QUrl());
+    auto* board = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_NE(board, nullptr) << component.errorString().toStdString();
+    board->setParentItem(driver.app().stage()->screens());
+    driver.advance(50);
+    // The board's transform, and each box's transform and pieces: no node groups a box's pieces.
+    EXPECT_EQ(graph() - without, 1 + (1 + 1) + (1 + 9));
+    delete board;
+    delete count;
 }

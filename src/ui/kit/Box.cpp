@@ -214,9 +214,16 @@ QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         QList<Piece> parts;
         const QImage picture = pieces(look, size(), antialiasing(), parts);
         setShownPicture(picture);
-        // Each piece with a texture over the same pixels.
-        auto* node = new QSGNode;
-        for (const Piece& piece : parts) node->appendChildNode(textureNode(picture, piece.target, piece.source));
+        // Each piece with a texture over the same pixels. The pieces never overlap, so the first holds
+        // the others: the renderer walks no group node for a box, and a small box is one node.
+        QSGNode* node = nullptr;
+        for (const Piece& piece : parts) {
+            QSGNode* each = textureNode(picture, piece.target, piece.source);
+            if (node)
+                node->appendChildNode(each);
+            else
+                node = each;
+        }
         return node;
     });
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The bench's count of the window's scene graph: every node the renderer walks each frame, by type,
+// those below a shut opacity, and each item's own nodes by its class and by the view it stands in
+// (items/nodes/drawing nodes/nodes of hidden items). Asked outside the measured frames.
+
+#include <QString>
+
+class QQuickWindow;
+
+namespace caldmere {
+
+QString describeNodes(QQuickWindow* window);
+
+}  // namespace caldmere
