@@ -308,6 +308,15 @@ def main():
                         help="with --slots or --round, another client binary (an earlier build) started in turn with this "
                         "one; its figures are named with before_ in front")
     args = parser.parse_args()
+    if args.compare:
+        # A client finds its sounds beside itself (assets/ or content/assets/); a binary copied out of its
+        # build folder alone plays none, and does less work than the client it is compared with.
+        here = os.path.dirname(os.path.abspath(args.compare))
+        if not any(os.path.isfile(os.path.join(here, folder, "SoundEffects", "SoundEffectsManifest.xml"))
+                   for folder in ("assets", os.path.join("content", "assets"))):
+            say("%s has no sounds beside it (assets/ or content/assets/): compare a client in its build folder, "
+                "or link the folder's content/ beside the copy" % args.compare)
+            return 2
 
     display = start_display(args.work)
     # The same renderer for both: Qt Quick's software renderer, which everything of the game draws on.
