@@ -709,6 +709,9 @@ def round_figures(program, figures, bare_rss, server_log_path):
             number, x, y, taken = cell.split()
             if taken == "1":
                 squares.setdefault(int(number), []).append((int(x), int(y)))
+    # What a press's search goes through in the round, for whoever looks into the press's cost.
+    with open(log.path + ".searched", "w") as f:
+        f.write(program.ask("searched") + "\n")
 
     sampler = Sampler(program.process.pid)
     sampler.start()
