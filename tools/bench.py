@@ -720,9 +720,11 @@ def round_figures(program, figures, bare_rss, server_log_path):
             number, x, y, taken = cell.split()
             if taken == "1":
                 squares.setdefault(int(number), []).append((int(x), int(y)))
-    # What the renderer walks each frame in a round with cards, counted before the round is measured.
-    with open(log.path + ".nodes", "w") as f:
-        f.write(program.ask("nodes") + "\n")
+    # What the renderer walks each frame in a round with cards, and what a press's search goes through
+    # there, counted before the round is measured.
+    for suffix, verb in ((".nodes", "nodes"), (".searched", "searched")):
+        with open(log.path + suffix, "w") as f:
+            f.write(program.ask(verb) + "\n")
 
     sampler = Sampler(program.process.pid)
     sampler.start()

@@ -110,6 +110,51 @@ QString describeTrees(QQuickItem* root) {
     return shown.join(QLatin1Char(' '));
 }
 
+bool takesPress(const QQuickItem* item);
+
+// "searched": the items a press's search goes through (every shown, enabled item, each mapped to the
+// point), and the largest parts of it where nothing takes a press, with where each stands.
+QString describeSearched(QQuickItem* root) {
+    struct Part {
+        qsizetype items = 0;
+        bool takes = false;
+    };
+    QList<std::pair<qsizetype, QString>> idle;
+    const std::function<Part(QQuickItem*)> walk = [&](QQuickItem* item) -> Part {
+        Part part{1, takesPress(item)};
+        std::vector<std::pair<QQuickItem*, Part>> children;
+        for (QQuickItem* child : item->childItems()) {
+            if (!child->isVisible() || !child->isEnabled()) continue;
+            const Part inner = walk(child);
+            part.items += inner.items;
+            part.takes = part.takes || inner.takes;
+            children.emplace_back(child, inner);
+        }
+        // Where this part takes presses, its idle children are what could leave the search.
+        if (part.takes)
+            for (const auto& [child, inner] : children) {
+                if (inner.takes || inner.items < 4) continue;
+                QStringList path;
+                for (QQuickItem* up = child; up && path.size() < 4; up = up->parentItem())
+                    if (!up->objectName().isEmpty() || up == child)
+                        path.prepend(
+                            QString::fromLatin1(up->metaObject()->className()).section(QLatin1String("::"), -1) +
+                            (up->objectName().isEmpty() ? QString() : QLatin1Char('#') + up->objectName()));
+                idle.emplace_back(inner.items,
+                                  QStringLiteral("%1:%2").arg(path.join(QLatin1Char('/'))).arg(inner.items));
+            }
+        return part;
+    };
+    const Part all = root ? walk(root) : Part{};
+    std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList shown;
+    qsizetype idleItems = 0;
+    for (const auto& row : idle) idleItems += row.first;
+    for (qsizetype i = 0; i < idle.size() && i < 40; ++i) shown << idle[i].second;
+    return QStringLiteral("%1 searched, %2 in parts that take no press; ").arg(all.items).arg(idleItems) +
+           shown.join(QLatin1Char(' '));
+}
+
 QString describePictures(QQuickItem* root) {
     struct Picture {
         qint64 pixels;
@@ -283,6 +328,7 @@ QString answer(Application& application, const QString& question) {
     if (verb == QLatin1String("trees")) return describeTrees(root);
     if (verb == QLatin1String("nodes")) return describeNodes(application.window());
     if (verb == QLatin1String("pictures")) return describePictures(root);
+    if (verb == QLatin1String("searched")) return describeSearched(root);
     if (verb == QLatin1String("heap")) {
         // "heap": the allocator's totals in kB, for whoever looks into the memory figure: taken from
         // the system (arena, mmapped), handed out (used), and held free inside the arenas (free).
