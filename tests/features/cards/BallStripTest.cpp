@@ -98,14 +98,15 @@ TEST(BallStrip, TenCallsKeepTheNineNewestWithTheNewestAtTheLeft) {
     EXPECT_TRUE(driver.problems().isEmpty()) << driver.problems().join('\n').toStdString();
 }
 
-// The strip makes the balls it shows, and a ball that leaves it comes back with the next number:
-// a whole round of calls, and the next round, keep the nine balls of a full strip.
+// The strip makes the nine balls of a full strip before the first call, so that no call's frame
+// makes one, and a ball that leaves it comes back with the next number: a whole round of calls, and
+// the next round, keep those nine.
 TEST(BallStrip, AWholeRoundOfCallsIsShownWithTheNineBallsOfAFullStrip) {
     Driver driver;
     driver.start();
     Room room(driver);
     const auto made = [&] { return room.strip->findChildren<NumberBall*>().size(); };
-    EXPECT_EQ(made(), 0) << "no ball before the first call";
+    EXPECT_EQ(made(), 9) << "made before the first call";
     for (int round = 0; round < 2; ++round) {
         for (qint32 n = 1; n <= 75; ++n) {
             room.call((n * 7 + round) % 75 + 1);
@@ -123,7 +124,7 @@ TEST(BallStrip, AWholeRoundOfCallsIsShownWithTheNineBallsOfAFullStrip) {
             EXPECT_EQ(ball->x(), double((i + 1) * 60));
             EXPECT_TRUE(ball->isVisible());
         }
-        EXPECT_LE(made(), 9) << "round " << round;
+        EXPECT_EQ(made(), 9) << "round " << round;
         driver.app().context().bus().dispatchNew<BGameEvent>(BGameEvent::END);
     }
 }

@@ -26,7 +26,7 @@ NumberScrollComponent::NumberScrollComponent(QQuickItem* parent)
     setSkinName(QStringLiteral("NumberScrollSkin"));
     // The eight places with half a place of margin each side, and room for a ball.
     setSize({getSkinWidth() + 2 * getHorizontalMargin(), (isPhone() ? 56.0 : 52.0) + 12});
-    // The balls are made as the strip first needs them (nine at most while it calls one by one) and
+    // The nine balls of a full strip are made when its skin comes (more only for calls ahead) and
     // are renumbered for the next number when they leave it; out of the strip they wait here, hidden.
     pool_ = new QQuickItem(this);
     pool_->setVisible(false);
@@ -81,6 +81,14 @@ void NumberScrollComponent::postConstructDispatch() {
 
 void NumberScrollComponent::skinAttached() {
     target_ = part(QStringLiteral("target"));
+    // The balls of a full strip are made with it, before the round, so that no call's frame makes
+    // one; calls ahead beyond them make the rest as they need them.
+    if (target_)
+        while (strip_.size() + spare_.size() < MAX_BALLS + 1) {
+            NumberBall* ball = makeComponent<NumberBall>(pool_, QStringLiteral("NumberBallSkin"));
+            if (letterBall_) ball->setCache(letterBall_);
+            spare_.push_back(ball);
+        }
     if (!letterBall_) return;
     try {
         // The pictures are drawn at the scale the strip is shown at.
