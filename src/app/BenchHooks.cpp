@@ -444,9 +444,11 @@ void installBenchHooks(Application& application) {
         if (daub && daub->is_object() && daub->value("valid", false))
             bench::mark(QStringLiteral("daub"), daub->value("number", 0));
     }));
-    // The round's end, for whoever reads the windows of its last seconds: each bingo heard, the round
-    // over (its commands have run), and the end-of-round result that opens the popup.
+    // The round's end, for whoever reads the windows of its last seconds: each bingo heard, the last
+    // one's game-over banner (it plays for about a second over the cards), the round over (its
+    // commands have run), and the end-of-round result that opens the popup.
     heard.push_back(bus.on(AMQPEvent::BINGO_CALLED, [](const EventPtr&) { bench::mark(QStringLiteral("bingo")); }));
+    heard.push_back(bus.on(BGameEvent::GAME_OVER, [](const EventPtr&) { bench::mark(QStringLiteral("gameover")); }));
     heard.push_back(bus.on(BGameEvent::END, [](const EventPtr&) { bench::mark(QStringLiteral("end")); }));
     heard.push_back(
         bus.on(BGameEvent::EVALUATE_RESULTS, [](const EventPtr&) { bench::mark(QStringLiteral("results")); }));
