@@ -446,6 +446,25 @@ TEST(SoundPlayer, IdleSoundsBeyondTheKeptLengthDecodeAgainWhenNextPlayed) {
     EXPECT_TRUE(rig.player.isCurrentlyPlaying(QStringLiteral("Click")));
 }
 
+// A sound that gave up its samples while idle is made ahead again when asked for (a number called in
+// an earlier round, due again), and counts within the kept length: the idle one started longest ago
+// gives up its samples instead.
+TEST(SoundPlayer, ASoundThatGaveUpItsSamplesIsMadeAheadAgainWithinTheKeptLength) {
+    LongSounds rig;
+    for (const char* id : {"Click", "Whoosh", "Extra"}) rig.playThrough(id);
+    ASSERT_FALSE(rig.player.decoded(QStringLiteral("Click")));
+    ASSERT_TRUE(rig.player.decoded(QStringLiteral("Extra")));
+    rig.player.prepare(QStringLiteral("Click"));
+    EXPECT_EQ(rig.player.decodesPending(), 1);
+    awaitDecodes(rig.player);
+    EXPECT_TRUE(rig.player.decoded(QStringLiteral("Click")));
+    EXPECT_FALSE(rig.player.decoded(QStringLiteral("Extra"))) << "two idle are more than is kept";
+    rig.player.prepare(QStringLiteral("Click"));
+    EXPECT_EQ(rig.player.decodesPending(), 0) << "made once";
+    rig.player.play(QStringLiteral("Click"));
+    EXPECT_EQ(rig.audio->playingCount(), 1) << "started at once, from the samples made ahead";
+}
+
 TEST(SoundPlayer, APausedSoundThatGaveUpItsSamplesResumesWhereItWas) {
     LongSounds rig;
     rig.player.play(QStringLiteral("Click"));

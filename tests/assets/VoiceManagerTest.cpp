@@ -263,3 +263,30 @@ TEST_F(Caller, ABuiltInPackNeedsNoDownload) {
     EXPECT_TRUE(caller->isCalling(75));
     EXPECT_TRUE(requested().isEmpty());
 }
+
+// The round's order tells the number due next: its clip decodes off the game's thread a moment after
+// the call before it, never in that call's own frames, and its call then starts at once. Only the
+// latest number asked for is prepared, and a muted voice prepares nothing.
+TEST_F(Caller, TheNumberDueNextIsDecodedAheadOffTheGamesThread) {
+    start();
+    clock->advance(VoiceManager::StartDelayMs + 100);
+    caller->callNumber(42);
+    caller->prepareNumber(7);
+    caller->prepareNumber(43);
+    EXPECT_EQ(voice().decodesPending(), 0) << "nothing more in the call's own frames";
+    clock->advance(VoiceManager::PrepareDelayMs - 1);
+    EXPECT_EQ(voice().decodesPending(), 0);
+    clock->advance(1);
+    EXPECT_EQ(voice().decodesPending(), 1) << "the one number due next, on its way";
+    awaitDecodes(voice());
+    caller->callNumber(43);
+    EXPECT_TRUE(caller->isCalling(43));
+    EXPECT_EQ(voice().decodesPending(), 0);
+    EXPECT_EQ(audio->playingCount(), 1) << "started at once, from the samples made ahead";
+
+    voice().setMuted(true);
+    caller->prepareNumber(44);
+    clock->advance(VoiceManager::PrepareDelayMs);
+    EXPECT_EQ(voice().decodesPending(), 0);
+    voice().setMuted(false);
+}

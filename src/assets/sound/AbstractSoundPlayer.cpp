@@ -85,7 +85,15 @@ void AbstractSoundPlayer::startNew(const QString& id, const QByteArray& encoded,
 }
 
 void AbstractSoundPlayer::keepAhead(const QString& id, const QByteArray& encoded) {
-    if (soundBank_.count(id) || encoded.isEmpty()) return;
+    if (auto found = soundBank_.find(id); found != soundBank_.end()) {
+        // One kept from before that gave up its samples while idle decodes again, in the background.
+        const std::shared_ptr<KeptSound> kept = found->second;
+        if (kept->loading || kept->decoding || kept->sound.valid() || kept->encoded.isEmpty()) return;
+        kept->lastStarted = ++starts_;
+        decodeKept(kept, true);
+        return;
+    }
+    if (encoded.isEmpty()) return;
     auto kept = std::make_shared<KeptSound>();
     kept->encoded = encoded;
     // Counted as started now, so that the idle sounds given up first are the ones played longest ago.

@@ -107,7 +107,8 @@ protected:
     // Keeps the file's bytes under the id and starts the sound from the beginning; it decodes first.
     void startNew(const QString& id, const QByteArray& encoded, bool loop);
     // Keeps the file's bytes under the id, a sound not made yet, and decodes them in the background
-    // (here without an event loop) without starting it.
+    // (here without an event loop) without starting it. A sound kept already decodes again only when
+    // it gave up its samples while idle.
     void keepAhead(const QString& id, const QByteArray& encoded);
     // Starts a kept sound once from `fromMs` and records it; throws when the platform cannot play it.
     void start(const QString& id, const std::shared_ptr<KeptSound>& sound, qint64 fromMs, bool loop);

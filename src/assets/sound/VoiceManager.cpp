@@ -84,6 +84,15 @@ void VoiceManager::callNumber(qint32 number, bool queue) {
     soundPlayer()->play(id);
 }
 
+void VoiceManager::prepareNumber(qint32 number) {
+    prepareTimer_.cancel();
+    if (number < 1 || number > 75) return;
+    prepareTimer_ = clock->after(PrepareDelayMs, [this, number] {
+        const auto player = soundPlayer();
+        if (!player->muted() && packIsCurrent()) player->prepare(clipId(number));
+    });
+}
+
 void VoiceManager::pollQueue() {
     if (soundPlayer()->isCurrentlyPlaying()) return;
     if (!queue_.isEmpty()) soundPlayer()->play(queue_.takeFirst());

@@ -27,6 +27,9 @@ public:
                                                       QStringLiteral("ru_RU")};
     static constexpr qint64 StartDelayMs = 5000;
     static constexpr qint64 QueuePollMs = 100;
+    // How long after a call the clip of the number due next is decoded: past the call's own frames
+    // and the daubs that follow it, well before the next call.
+    static constexpr qint64 PrepareDelayMs = 1200;
 
     VoiceManager();
     ~VoiceManager() override;
@@ -38,6 +41,10 @@ public:
     // Makes sure the right pack is there or on its way, then speaks the number, or queues it when
     // `queue` is set and a call is sounding.
     void callNumber(qint32 number, bool queue = false);
+    // The number the round calls next: its clip is decoded off the game's thread a moment from now,
+    // so that its call starts it without decoding in the frame that shows the ball. A later call
+    // to this replaces the number; a muted voice or a pack not in yet prepares nothing.
+    void prepareNumber(qint32 number);
     // For 0 or less: whether the voice channel plays anything; otherwise whether it speaks that number.
     bool isCalling(qint32 number = 0) const;
     // A pack that comes with the application; ignored without a code or bytes.
@@ -71,6 +78,7 @@ private:
     std::map<QString, QByteArray> registeredByteArrayClasses_;
     QStringList queue_;
     Timer queueTimer_;
+    Timer prepareTimer_;
     Timer startTimer_;
     bool initialized_ = false;
     Subscription localeChange_;

@@ -164,8 +164,11 @@ void NumberCalledCommand::execute() {
         if (boostsModel && autoBingoManager && boostsModel->isAutoBingoActive())
             autoBingoManager->numberCalled(message.number);
         if (counted && gameRoomModel_ && gameRoomModel_->bingosLeft() != 0)
-            if (auto voice = findMapped<VoiceManager>(&Injector::require()))
+            if (auto voice = findMapped<VoiceManager>(&Injector::require())) {
                 voice->callNumber(message.number, calledNumbersModel->isFastForwarding());
+                // The round's order says which number comes next: its clip is made ready meanwhile.
+                if (!uncalled.empty()) voice->prepareNumber(uncalled.front());
+            }
     }
     if (counted || batch) calledNumbersModel->dispatchModelUpdated();
     if (message.type != GameNumberCalledDTO::TYPE_LOCAL) connectionVerifier->bingoNumberCalled();
