@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 // The item's own nodes are Qt Quick's, kept in its private part: read here alone, for the bench.
 #include <private/qquickitem_p.h>
@@ -33,22 +34,13 @@ void countBelow(QSGNode* node, Tally& tally) {
 }
 
 QString typeName(QSGNode::NodeType type) {
-    switch (type) {
-        case QSGNode::BasicNodeType:
-            return QStringLiteral("basic");
-        case QSGNode::GeometryNodeType:
-            return QStringLiteral("geometry");
-        case QSGNode::TransformNodeType:
-            return QStringLiteral("transform");
-        case QSGNode::ClipNodeType:
-            return QStringLiteral("clip");
-        case QSGNode::OpacityNodeType:
-            return QStringLiteral("opacity");
-        case QSGNode::RootNodeType:
-            return QStringLiteral("root");
-        case QSGNode::RenderNodeType:
-            return QStringLiteral("render");
-    }
+    static const std::pair<QSGNode::NodeType, const char*> names[] = {
+        {QSGNode::BasicNodeType, "basic"},         {QSGNode::GeometryNodeType, "geometry"},
+        {QSGNode::TransformNodeType, "transform"}, {QSGNode::ClipNodeType, "clip"},
+        {QSGNode::OpacityNodeType, "opacity"},     {QSGNode::RootNodeType, "root"},
+        {QSGNode::RenderNodeType, "render"}};
+    for (const auto& [each, name] : names)
+        if (each == type) return QString::fromLatin1(name);
     return QStringLiteral("other");
 }
 

@@ -12,13 +12,20 @@ namespace {
 
 class ShotsPowerUp : public ::testing::TestWithParam<FormFactor> {};
 
-TEST_P(ShotsPowerUp, ChargingChargedAndCoolingDown) {
-    PowerupBarFixture f(Json::object(), 3, GetParam());
+// The fixture's bars in a row, from the first's place, a step apart, enlarged to be read in the
+// picture; each layout has its own row.
+void sideBySide(PowerupBarFixture& f, int count, QPointF phoneFirst, qreal phoneStep, QPointF tabletFirst,
+                qreal tabletStep) {
     const bool phone = AbstractSkinnableComponent::isPhone();
-    for (int i = 0; i < 3; ++i) {
-        f.bar(i).setPosition(phone ? QPointF(160 + i * 180, 180) : QPointF(80 + i * 250, 300));
+    for (int i = 0; i < count; ++i) {
+        f.bar(i).setPosition(phone ? phoneFirst + QPointF(i * phoneStep, 0) : tabletFirst + QPointF(i * tabletStep, 0));
         f.bar(i).setScale(phone ? 1.4 : 1.2);
     }
+}
+
+TEST_P(ShotsPowerUp, ChargingChargedAndCoolingDown) {
+    PowerupBarFixture f(Json::object(), 3, GetParam());
+    sideBySide(f, 3, {160, 180}, 180, {80, 300}, 250);
     f.own({{"1012", 5}});
     // All three charge together; then the second and third are used, and the third cools.
     f.daub(true, 2);
@@ -44,11 +51,7 @@ TEST_P(ShotsPowerUp, ChargingChargedAndCoolingDown) {
 // The two power-ups that call balls and charge the room, offered side by side and named in each language.
 TEST_P(ShotsPowerUp, TheBallsAndTheChargeOffered) {
     PowerupBarFixture f(Json::object(), 2, GetParam());
-    const bool phone = AbstractSkinnableComponent::isPhone();
-    for (int i = 0; i < 2; ++i) {
-        f.bar(i).setPosition(phone ? QPointF(200 + i * 240, 180) : QPointF(160 + i * 320, 300));
-        f.bar(i).setScale(phone ? 1.4 : 1.2);
-    }
+    sideBySide(f, 2, {200, 180}, 240, {160, 300}, 320);
     f.own({{"1017", 2}});
     f.daub(true, 3);
     f.bar(1).reset();
