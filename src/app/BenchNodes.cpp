@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QSGNode>
 #include <QSGOpacityNode>
+#include <QSGRendererInterface>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -13,6 +14,8 @@
 
 // The item's own nodes are Qt Quick's, kept in its private part: read here alone, for the bench.
 #include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
+#include <private/qsgsoftwarerenderer_p.h>
 
 namespace caldmere {
 namespace {
@@ -166,6 +169,14 @@ QString describeNodes(QQuickWindow* window) {
         .arg(rows(byClass, 40))
         .arg(rows(byView, 30))
         .arg(shutRows.join(QLatin1Char(' ')));
+}
+
+QRegion drawnInLastFrame(QQuickWindow* window) {
+    if (!window || !window->rendererInterface() ||
+        window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        return {};
+    auto* renderer = static_cast<QSGSoftwareRenderer*>(QQuickWindowPrivate::get(window)->renderer);
+    return renderer ? renderer->flushRegion() : QRegion();
 }
 
 }  // namespace caldmere

@@ -3,6 +3,7 @@
 
 #include "CardsFixture.h"
 
+#include "app/BenchNodes.h"
 #include "core/records/PowerupDTO.h"
 #include "features/cards/views/CardNumberItemRenderer.h"
 #include "features/cards/views/CardSquares.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QtMath>
 
 namespace caldmere::testing {
@@ -160,6 +163,79 @@ TEST_P(CellRenderer, ADaubRepaintsItsOwnSquareAndThePictureIsAsIfPaintedWhole) {
     square(13)->playDaubAlert();
     driver.advance(120);
     EXPECT_LT(faces->lastPainted().width(), whole.width() / 3);
+}
+
+// A square that changes is drawn again on the screen over its own pixels (the card's rectangle was
+// drawn again whole for it), and the screen then shows what it shows with the card's picture painted
+// whole, and that picture laid 1:1 on the screen's pixels over what lies under it (a picture laid a
+// pixel off, or cut where the screen's pixels are not, reads otherwise): on the layout's scale and an
+// odd one, the card standing between pixels.
+TEST_P(CellRenderer, AChangedSquareIsDrawnOverItsOwnPixelsAndLooksAsTheCardPaintedWhole) {
+    QQuickWindow* window = driver.window();
+    CardComponent* card = cards->views[0];
+    CardSquares* faces = square(9)->faces();
+    ASSERT_NE(faces, nullptr);
+    const double ratio = window->devicePixelRatio();
+    const auto screen = [&] {
+        return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // What the renderer drew again in the frames since the count was cleared, in pixels.
+    qint64 drawnSince = 0;
+    QObject counter;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &counter, [&] {
+        for (const QRect& each : drawnInLastFrame(window)) drawnSince += qint64(each.width()) * each.height();
+    });
+    const QPointF place = card->position();
+    for (double scale : {CardComponent::scaleSmall(), 0.737}) {
+        card->setScale(scale);
+        card->setPosition(place + QPointF(0.37, 0.61));
+        faces->refresh();
+        driver.advance(200);
+        const QRectF units = faces->mapRectToScene(QRectF(0, 0, faces->width(), faces->height()));
+        const QRectF shown(units.topLeft() * ratio, units.size() * ratio);
+        const QRect area = shown.toAlignedRect();
+        const auto expectAsPaintedWhole = [&](const char* what) {
+            const QImage seen = screen().copy(area);
+            // The card's picture painted whole, its node new: the renderer draws the card again.
+            faces->refresh();
+            driver.advance(0);
+            EXPECT_TRUE(seen == screen().copy(area)) << what << " at " << scale;
+            // And that picture laid 1:1 over what lies under it.
+            faces->setOpacity(0);
+            QImage laid = window->grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            faces->setOpacity(1);
+            driver.advance(0);
+            QPainter painter(&laid);
+            painter.drawImage(QPoint(int(std::floor(shown.left())), int(std::floor(shown.top()))), faces->picture());
+            painter.end();
+            EXPECT_TRUE(seen == laid.convertToFormat(QImage::Format_RGB32).copy(area)) << what << " at " << scale;
+        };
+        // A change draws the square's pixels again (and the last changed square's), not the card's.
+        const QRectF one = square(27)->mapRectToScene(QRectF(0, 0, 80, 80));
+        const qint64 oneSquare = qint64(qCeil(one.width() * ratio) + 2) * (qCeil(one.height() * ratio) + 2);
+        // Early daubs (no pops), one taken back, then the daub-alert blink's steps.
+        for (qint32 number : {27, 52, 27}) {
+            drawnSince = 0;
+            cards->press(0, number);
+            driver.advance(20);
+            const qint64 pixels = drawnSince;
+            EXPECT_GT(pixels, 0) << number;
+            EXPECT_LE(pixels, 2 * oneSquare) << number << " at " << scale << ": " << pixels << " of the card's "
+                                             << qint64(area.width()) * area.height();
+            expectAsPaintedWhole("a daub");
+        }
+        square(66)->playDaubAlert();
+        for (int step = 0; step < 3; ++step) {
+            drawnSince = 0;
+            driver.advance(80);
+            EXPECT_GT(drawnSince, 0) << "the blink at " << scale;
+            EXPECT_LE(drawnSince, 2 * oneSquare) << "the blink at " << scale;
+            expectAsPaintedWhole("the blink");
+        }
+        square(66)->stopDaubAlert();
+        cards->press(0, 52);
+        driver.advance(20);
+    }
 }
 
 // What a square shows is drawn in the frame after the change, and that frame asks for no other: a

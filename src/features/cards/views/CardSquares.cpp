@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSGSimpleRectNode>
 #include <QSGSimpleTextureNode>
 #include <QtMath>
 #include <algorithm>
@@ -93,6 +95,19 @@ const QImage& star() {
         return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }();
     return picture;
+}
+
+// A picture over pixels kept elsewhere, which it and every copy of it keep alive: painted through
+// the pixels' own image, the picture shows the change without being copied.
+QImage viewOf(const std::shared_ptr<QImage>& store) {
+    return QImage(
+        store->bits(), store->width(), store->height(), store->bytesPerLine(), store->format(),
+        [](void* kept) { delete static_cast<std::shared_ptr<QImage>*>(kept); }, new std::shared_ptr<QImage>(store));
+}
+
+// The software renderer draws a texture from the pixels it was given; another backend copies them.
+bool drawsFromThePixels(const QQuickWindow& window) {
+    return window.rendererInterface() && window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
 }  // namespace
 
@@ -180,6 +195,7 @@ void CardSquares::updatePolish() {
         const bool whole = std::exchange(whole_, false);
         if (!window() || !isVisible() || width() <= 0 || height() <= 0) {
             picture_ = QImage();
+            store_.reset();
             newPicture_ = true;
             return;
         }
@@ -193,6 +209,7 @@ void CardSquares::updatePolish() {
                            QPoint(int(std::ceil(shown.right())) - 1, int(std::ceil(shown.bottom())) - 1));
         if (pixels.isEmpty() || scale <= 0) {
             picture_ = QImage();
+            store_.reset();
             newPicture_ = true;
             return;
         }
@@ -207,15 +224,18 @@ void CardSquares::updatePolish() {
                 if (square) paintFace(painter, *square, scale);
         };
         // Many squares changed at once (a new deal) paint sooner as one picture.
-        if (whole || picture_.isNull() || placement != placement_ || changed.size() > 4) {
-            QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
+        if (whole || !store_ || placement != placement_ || changed.size() > 4) {
+            auto image = std::make_shared<QImage>(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+            image->fill(Qt::transparent);
             // Pictures are laid down as the renderer lays down a texture: smoothed, their edges not
             // antialiased.
-            paintOn(image, paintFaces);
-            picture_ = image;
+            paintOn(*image, paintFaces);
+            store_ = image;
+            picture_ = viewOf(store_);
             placement_ = placement;
-            lastPainted_ = image.rect();
+            lastPainted_ = picture_.rect();
+            paintedInPlace_ = QRect();
+            newPicture_ = true;
         } else {
             // Each changed square's pixels are cleared and painted again, with whatever of its
             // neighbours reaches into them, each cut to those pixels as a whole repaint would leave them.
@@ -225,7 +245,7 @@ void CardSquares::updatePolish() {
                 const QRect area = pixelsOf(*square, transform) & picture_.rect();
                 if (area.isEmpty()) continue;
                 lastPainted_ |= area;
-                paintOn(picture_, [&](QPainter& painter) {
+                paintOn(*store_, [&](QPainter& painter) {
                     painter.setClipRect(area);
                     painter.setCompositionMode(QPainter::CompositionMode_Source);
                     painter.fillRect(area, Qt::transparent);
@@ -237,9 +257,12 @@ void CardSquares::updatePolish() {
                 });
             }
             if (lastPainted_.isEmpty()) return;
+            if (drawsFromThePixels(*window()))
+                paintedInPlace_ |= lastPainted_;
+            else
+                newPicture_ = true;
         }
         pictureRect_ = QRectF((QPointF(pixels.topLeft()) - origin) / scale, QSizeF(pixels.size()) / scale);
-        newPicture_ = true;
     });
 }
 
@@ -292,15 +315,34 @@ void CardSquares::paintFace(QPainter& painter, const CardNumberItemRenderer& squ
 QSGNode* CardSquares::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // The old node goes first, so a throw leaves none.
     return guard<QSGNode*>(QStringLiteral("updatePaintNode"), nullptr, [&]() -> QSGNode* {
-        // The same picture keeps its node and texture.
+        // The same picture keeps its node and texture; pixels painted in place are marked.
         const bool fresh = std::exchange(newPicture_, false);
-        if (old && !fresh) return old;
+        const QRect painted = std::exchange(paintedInPlace_, QRect());
+        if (old && !fresh) {
+            if (!painted.isEmpty()) markPainted(*old, painted);
+            return old;
+        }
         delete old;
         setShownPicture(picture_);
-        if (picture_.isNull()) return nullptr;
-        QSGSimpleTextureNode* node = textureNode(picture_, pictureRect_);
-        return node;
+        if (picture_.isNull() || !window()) return nullptr;
+        return pictureNode(*window());
     });
+}
+
+QSGNode* CardSquares::pictureNode(QQuickWindow& window) const {
+    QSGSimpleTextureNode* node = textureNode(picture_, pictureRect_);
+    if (drawsFromThePixels(window)) node->appendChildNode(new QSGSimpleRectNode(QRectF(), Qt::transparent));
+    return node;
+}
+
+void CardSquares::markPainted(QSGNode& node, const QRect& pixels) const {
+    auto* mark = static_cast<QSGSimpleRectNode*>(node.firstChild());
+    if (!mark) return;
+    // In the item's units, as the picture's own rectangle is found, a little inside the pixels so
+    // that the renderer, rounding outwards, marks those and no more.
+    const QRectF shown = QRectF(pixels.translated(placement_.pixels.topLeft())).adjusted(0.01, 0.01, -0.01, -0.01);
+    mark->setRect(QRectF((shown.topLeft() - placement_.origin) / placement_.scale, shown.size() / placement_.scale));
+    mark->markDirty(QSGNode::DirtyGeometry);
 }
 
 void CardSquares::itemChange(ItemChange change, const ItemChangeData& value) {

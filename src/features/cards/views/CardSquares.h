@@ -7,6 +7,12 @@
 // paints its own pixels of the picture again, over the picture as it was: a daub repaints one face,
 // not the card's 25.
 //
+// The software renderer draws again only what changed on the screen, but a node whose texture changes
+// has changed whole: a new picture for one square would have the card's whole rectangle drawn again,
+// and every node under and over it. So the node keeps the picture's own pixels as its texture, a
+// square is painted again in place, and a node that draws nothing lies over the pixels painted, moved
+// there in the same frame: the renderer draws again where it was and where it is, a square or two.
+//
 // The picture is also the one input area of its squares: a press on it goes to the square under the
 // point. Qt looks for a pressed item through every enabled item under the window, mapping the point
 // into each, so a card face keeps its squares out of that search and lets the picture find the one.
@@ -17,6 +23,7 @@
 #include "ui/PictureItem.h"
 
 #include <QPointer>
+#include <memory>
 #include <vector>
 
 namespace caldmere {
@@ -82,14 +89,22 @@ private:
         bool operator==(const Placement&) const = default;
     };
 
+    // The node that shows the picture, and the node over it that marks the pixels painted again.
+    QSGNode* pictureNode(QQuickWindow& window) const;
+    void markPainted(QSGNode& node, const QRect& pixels) const;
+
     std::vector<QPointer<CardNumberItemRenderer>> squares_;
     qreal shownScale_ = 1;
+    // The picture's pixels, and the picture over them: the picture and its copies keep the pixels,
+    // which are painted in place, never through a copy.
+    std::shared_ptr<QImage> store_;
     QImage picture_;
     QRectF pictureRect_;  // where the picture lies, in the item's units
     Placement placement_;
     QRect lastPainted_;
     bool whole_ = true;
     bool newPicture_ = false;  // painted since the node was made
+    QRect paintedInPlace_;     // the picture's pixels painted in place since the node last showed them
     std::vector<QPointer<CardNumberItemRenderer>> changed_;
     QPointer<QQuickWindow> watched_;
 };
