@@ -304,8 +304,11 @@ def main():
     parser.add_argument("--round", action="store_true",
                         help="the four-card round alone: a new guest, then --runs starts of the client, each after a "
                         "start of the bare window, playing a round")
+    parser.add_argument("--login", action="store_true",
+                        help="the start-up alone: --runs starts of the client on a new device (an empty data folder "
+                        "and QML cache), each after a start of the bare window, to its login screen")
     parser.add_argument("--compare", metavar="CLIENT",
-                        help="with --slots or --round, another client binary (an earlier build) started in turn with this "
+                        help="with --slots, --round or --login, another client binary (an earlier build) started in turn with this "
                         "one; its figures are named with before_ in front")
     args = parser.parse_args()
     if args.compare:
@@ -354,9 +357,19 @@ def main():
             program.stop()
             say("bare window: first frame %.0f ms" % (bare_first[-1] / 1e6))
 
-        if args.slots or args.round:
+        if args.slots or args.round or args.login:
             if args.slots:
                 alone_run(args, run, cache_dir, bare_start, figures, "slots", slots_figures, ("slots_frame_p99",))
+            elif args.login:
+                alone_run(args, run, cache_dir, bare_start, figures, "login", lambda program, one: one.update(
+                    login_figures(program)), LOGIN_FIGURES, guest=False)
+                yardstick = statistics.median(bare_first) / 1e6
+                figures["bare_first_ms"] = yardstick
+                for prefix in ("", "before_") if args.compare else ("",):
+                    for figure, key in zip(("first_frame_ratio", "login_screen_ratio", "login_taps_ratio"),
+                                           LOGIN_FIGURES):
+                        value = figures.get(prefix + key)
+                        figures[prefix + figure] = None if value is None else value / yardstick
             else:
                 alone_run(args, run, cache_dir, bare_start, figures, "round",
                           lambda program, one: round_figures(program, one, bare_rss, args.server_log),
@@ -374,14 +387,10 @@ def main():
                 bare_start("bare-%s-%d" % (kind, i), cache_dir("bare-%d" % i))
                 program = run([client, "--settings", args.settings, "--data-dir", data], "login-%s-%d" % (kind, i),
                               cache)
-                labels = program.shown("login_labels") - program.started
-                taps = program.wait_for(lambda: program.log.first_mark("login_taps"), 30, "login taps")[0]
-                found = starts[kind]
-                found["labels"].append(labels)
-                found["taps"].append(taps - program.started)
-                found["first"].append(program.log.frames[0][0] - program.started)
-                say("client, %s: first frame %.0f ms, login screen with its labels %.0f ms, taps taken at %.0f ms" %
-                    (kind, found["first"][-1] / 1e6, labels / 1e6, found["taps"][-1] / 1e6))
+                one = login_figures(program)
+                for key, values in starts[kind].items():
+                    values.append(one[key + "_ms"] * 1e6)  # in ns, as the bare window's
+                say("client, %s: %s" % (kind, login_text(one)))
                 if i < args.runs - 1 or kind == "cold":
                     program.stop()
 
@@ -576,29 +585,51 @@ def slots_figures(program, figures):
     figures["slots_frames"] = frames
 
 
-def alone_run(args, run, cache_dir, bare_start, figures, what, measure, judged):
+# A start to the login screen, in ms from the process's start: its first frame, the first frame that shows the
+# login screen's labels, and the moment its buttons take taps.
+LOGIN_FIGURES = ("first_ms", "labels_ms", "taps_ms")
+
+
+def login_figures(program):
+    """A new device's start, waited for until the login buttons take taps."""
+    labels = program.shown("login_labels")
+    taps = program.wait_for(lambda: program.log.first_mark("login_taps"), 30, "login taps")[0]
+    return {key: (t - program.started) / 1e6 for key, t in zip(LOGIN_FIGURES, (program.log.frames[0][0], labels, taps))}
+
+
+def login_text(one):
+    return "first frame %.0f ms, login screen with its labels %.0f ms, taps taken at %.0f ms" % tuple(
+        one[key] for key in LOGIN_FIGURES)
+
+
+def alone_run(args, run, cache_dir, bare_start, figures, what, measure, judged, guest=True):
     """A new guest, then one part of the bench again and again (WHAT: "slots", the big wins, or "round", a
     four-card round), each time in a fresh start of the client as that guest after a start of the bare window;
-    with --compare, the other client's starts in turn with this one's. The medians count."""
+    with --compare, the other client's starts in turn with this one's. The medians count. Without a GUEST
+    (WHAT: "login", the start-up), each start is a new device of its own, its data folder and QML cache
+    empty, measured from its process's start."""
     client = os.path.join(args.build, "caldmere")
     clients = [("", client)] + ([("before_", args.compare)] if args.compare else [])
     data, cache = os.path.join(args.work, what + "-guest"), cache_dir(what + "-guest")
-    bare_start("bare-%s-guest" % what, cache_dir("bare-%s-guest" % what))
-    program = run([client, "--settings", args.settings, "--data-dir", data], what + "-guest", cache)
-    program.shown("login_labels")
-    program.wait_for(lambda: program.log.first_mark("login_taps"), 30, "login taps")
-    register_guest(program, what.capitalize())
-    program.shown("lobby", 120)
-    time.sleep(2)  # the local store is written after each change
-    program.stop()
+    if guest:
+        bare_start("bare-%s-guest" % what, cache_dir("bare-%s-guest" % what))
+        program = run([client, "--settings", args.settings, "--data-dir", data], what + "-guest", cache)
+        program.shown("login_labels")
+        program.wait_for(lambda: program.log.first_mark("login_taps"), 30, "login taps")
+        register_guest(program, what.capitalize())
+        program.shown("lobby", 120)
+        time.sleep(2)  # the local store is written after each change
+        program.stop()
     found = {prefix: {} for prefix, _ in clients}
     for i in range(args.runs):
         for prefix, binary in clients:
             name = "%s-%s%d" % (what, prefix, i)
             bare_start("bare-" + name, cache_dir("bare-" + name))
-            program = run([binary, "--settings", args.settings, "--data-dir", data], name, cache_dir(name))
-            program.shown("lobby", 120)
-            time.sleep(2)
+            device = data if guest else os.path.join(args.work, name)
+            program = run([binary, "--settings", args.settings, "--data-dir", device], name, cache_dir(name))
+            if guest:
+                program.shown("lobby", 120)
+                time.sleep(2)
             one = {}
             try:
                 measure(program, one)
