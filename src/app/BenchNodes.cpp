@@ -1,12 +1,12 @@
 #include "app/BenchNodes.h"
 #include "ui/AbstractSkinnableComponent.h"
+#include "ui/PictureItem.h"
 
 #include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGNode>
 #include <QSGOpacityNode>
-#include <QSGRendererInterface>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -172,9 +172,7 @@ QString describeNodes(QQuickWindow* window) {
 }
 
 QRegion drawnInLastFrame(QQuickWindow* window) {
-    if (!window || !window->rendererInterface() ||
-        window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
-        return {};
+    if (!PictureItem::onSoftwareRenderer(window)) return {};
     auto* renderer = static_cast<QSGSoftwareRenderer*>(QQuickWindowPrivate::get(window)->renderer);
     return renderer ? renderer->flushRegion() : QRegion();
 }

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/BenchHooks.h"
 #include "app/Options.h"
+#include "assets/EmbeddedFonts.h"
 #include "platform/ErrorBarrier.h"
 #include "platform/GuardedApplication.h"
 #include "platform/RuntimeMemory.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     caldmere::Skins::listResourcesAhead();           // while the window system is reached
     qputenv("QSG_RENDER_LOOP", "basic");             // one thread, as the game's design assumes
     caldmere::GuardedApplication app(argc, argv);
+    const caldmere::FontsReadAhead fonts;  // while the game is configured
     // Qt's painter hands every blend of more than about 96 rows to its shared pool in parts, one to a
     // core, and waits for them: on a machine of many cores the waking and waiting cost the round's
     // frames more than the parts save. One pool thread takes the parts in turn.

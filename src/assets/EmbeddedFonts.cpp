@@ -166,4 +166,13 @@ void EmbeddedFonts::declarationsChanged() {
         if (engine) applyTheme(engine);
 }
 
+FontsReadAhead::FontsReadAhead() {
+    // The database guards itself: a use on the game's thread meanwhile waits for the reading.
+    thread_ = std::thread([] { QFontDatabase::families(); });
+}
+
+FontsReadAhead::~FontsReadAhead() {
+    if (thread_.joinable()) thread_.join();
+}
+
 }  // namespace caldmere

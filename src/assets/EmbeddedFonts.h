@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <thread>
 #include <vector>
 
 class QQmlEngine;
@@ -82,6 +83,21 @@ public:
 
 private:
     static void declarationsChanged();
+};
+
+// The system's fonts read on a thread of their own while the start goes on: the first use of the
+// font database reads every family and style the system has, a few milliseconds, and the game's
+// fonts are looked up in it only once the window's engine is made. Made once the application
+// object exists; waits for the thread when it goes, before the application object does.
+class FontsReadAhead {
+public:
+    FontsReadAhead();
+    ~FontsReadAhead();
+    FontsReadAhead(const FontsReadAhead&) = delete;
+    FontsReadAhead& operator=(const FontsReadAhead&) = delete;
+
+private:
+    std::thread thread_;
 };
 
 }  // namespace caldmere

@@ -10,6 +10,7 @@
 // whichever of those and the first frame comes first, and only once.
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -49,7 +50,8 @@ public:
         ++state.generation;
         for (auto& work : std::exchange(state.waiting, {})) work();
     }
-    // The login screen shows whole in the window's next frame: the work runs once that frame is out.
+    // The login screen shows whole in the window's next frame, drawn at once: the work runs once that
+    // frame is out.
     static void releaseAfterNextFrame(QQuickWindow* window) {
         if (!held()) return;
         if (!window) return release();
@@ -62,7 +64,10 @@ public:
                 release();
             },
             Qt::QueuedConnection);
+        // Drawn at the event loop's next turn: a window asked for an update waits a few milliseconds
+        // more on its window system first, and the player waits for this frame.
         window->update();
+        QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest));
     }
     // The application that held goes: its waiting work goes with it, unrun.
     static void forget() {

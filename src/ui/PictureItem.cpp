@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSGSimpleTextureNode>
 #include <QtMath>
 #include <algorithm>
@@ -208,6 +209,11 @@ QImage PictureItem::sharedPictureOf(const char* className, const QString& key, c
     return cache().take(QString::fromLatin1(className) + QLatin1Char('|') + key +
                             QStringLiteral("|%1x%2").arg(pixels.width()).arg(pixels.height()),
                         pixels, make);
+}
+
+bool PictureItem::onSoftwareRenderer(const QQuickWindow* window) {
+    return window && window->rendererInterface() &&
+           window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
 
 void PictureItem::setShownPicture(const QImage& image) const { shown().set(this, image); }

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QPainter;
+class QQuickWindow;
 class QSGSimpleTextureNode;
 
 namespace caldmere {
@@ -57,6 +58,9 @@ public:
     // what items of that class show shares their pictures); made when missing or of another size.
     static QImage sharedPictureOf(const char* className, const QString& key, const QSize& pixels,
                                   const std::function<QImage()>& make);
+    // Whether the window draws on the software renderer, which draws a texture from the very pixels
+    // it was given (another backend copies them into one of its own).
+    static bool onSoftwareRenderer(const QQuickWindow* window);
 
 protected:
     // The picture at the given size in pixels; by default paint() into a cleared image, scaled

@@ -12,6 +12,7 @@
 #include "ui/gpu/GpuLayer.h"
 #include "ui/kit/Box.h"
 #include "ui/kit/KitShape.h"
+#include "ui/kit/Skyline.h"
 #include "ui/kit/StillPicture.h"
 #include "ui/labels/Labels.h"
 #include "ui/popups/ModalCoverSprite.h"
@@ -51,6 +52,7 @@ void registerQmlTypes() {
     qmlRegisterType<KitShape>(uri, 1, 0, "KitShape");
     qmlRegisterType<Box>(uri, 1, 0, "Box");
     qmlRegisterType<StillPicture>(uri, 1, 0, "StillPicture");
+    qmlRegisterType<Skyline>(uri, 1, 0, "Skyline");
     qmlRegisterAnonymousType<BoxBorder>(uri, 1);
     qmlRegisterType<ModalCoverSprite>(uri, 1, 0, "ModalCoverSprite");
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/ui/theme/Theme.qml")), uri, 1, 0, "Theme");

@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -564,4 +566,25 @@ TEST_F(Locale, EveryCountOfTheGameTakesItsForm) {
                   QString::fromUtf8(each.text))
             << each.locale << " " << each.key << " " << each.count;
     }
+}
+
+// The fonts read on a thread of their own while the game's thread lays text out: each side sees the
+// whole database, and the game's fonts are found as they are without the reading.
+TEST(Fonts, ReadAheadOnAThreadWhileTheGameLaysTextOut) {
+    const QStringList before = QFontDatabase::families();
+    for (int round = 0; round < 3; ++round) {
+        QStringList seen;
+        double width = 0;
+        {
+            const FontsReadAhead reading;
+            for (int i = 0; i < 20; ++i) {
+                width += QFontMetricsF(EmbeddedFonts::font(EmbeddedFonts::HEAVY, 20 + i)).horizontalAdvance("Bingo");
+                seen = QFontDatabase::families();
+            }
+        }
+        EXPECT_EQ(seen, before);
+        EXPECT_GT(width, 0);
+    }
+    for (const RegisteredFont& font : EmbeddedFonts::getRegisteredFonts())
+        EXPECT_NE(font.type, "missing") << font.alias.toStdString();
 }

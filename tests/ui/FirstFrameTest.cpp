@@ -135,6 +135,23 @@ TEST_F(FirstFrameTest, WhileTheLoginScreenIsOnItsWayTheWorkWaitsForItsWholeFrame
     EXPECT_EQ(runs, (std::vector<int>{1, 2, 3}));
 }
 
+// The frame that shows the login screen whole is drawn at the event loop's next turn, not after the
+// window system's wait before an update it is asked for.
+TEST_F(FirstFrameTest, TheFrameThatShowsTheLoginScreenWholeIsDrawnAtOnce) {
+    showAndWaitForFrame();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    LoginScreenFirst::hold();
+    int frames = 0;
+    const QMetaObject::Connection watch = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+    item->setSize(QSizeF(20, 20));
+    LoginScreenFirst::releaseAfterNextFrame(&window);
+    QCoreApplication::sendPostedEvents();
+    QObject::disconnect(watch);
+    EXPECT_EQ(frames, 1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !LoginScreenFirst::held(); }, 5000));
+}
+
 // The login screen that never shows (no network, a clip without its buttons) holds the work no longer
 // than the fallback time; the loading screen's leaving lets it go at once; an application that goes
 // takes its waiting work along, unrun, and holds nothing for the next.

@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QSGSimpleRectNode>
 #include <QSGSimpleTextureNode>
 #include <QtMath>
@@ -103,11 +102,6 @@ QImage viewOf(const std::shared_ptr<QImage>& store) {
     return QImage(
         store->bits(), store->width(), store->height(), store->bytesPerLine(), store->format(),
         [](void* kept) { delete static_cast<std::shared_ptr<QImage>*>(kept); }, new std::shared_ptr<QImage>(store));
-}
-
-// The software renderer draws a texture from the pixels it was given; another backend copies them.
-bool drawsFromThePixels(const QQuickWindow& window) {
-    return window.rendererInterface() && window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
 }  // namespace
 
@@ -257,7 +251,7 @@ void CardSquares::updatePolish() {
                 });
             }
             if (lastPainted_.isEmpty()) return;
-            if (drawsFromThePixels(*window()))
+            if (onSoftwareRenderer(window()))
                 paintedInPlace_ |= lastPainted_;
             else
                 newPicture_ = true;
@@ -331,7 +325,7 @@ QSGNode* CardSquares::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
 QSGNode* CardSquares::pictureNode(QQuickWindow& window) const {
     QSGSimpleTextureNode* node = textureNode(picture_, pictureRect_);
-    if (drawsFromThePixels(window)) node->appendChildNode(new QSGSimpleRectNode(QRectF(), Qt::transparent));
+    if (onSoftwareRenderer(&window)) node->appendChildNode(new QSGSimpleRectNode(QRectF(), Qt::transparent));
     return node;
 }
 

@@ -22,6 +22,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <utility>
 
 namespace caldmere {
 
@@ -290,13 +291,22 @@ void PrimaryLoginMediator::addLabel(const QString& name, const QString& text, QR
         held->setParent(view);
         held->setZ(10);
         // The benchmark's login screen is the frame that shows its texts.
-        if (std::all_of(labels_.begin(), labels_.end(),
-                        [this](const Placed& placed) { return !placed.label || placed.label->parentItem() == view; })) {
+        if (labelsIn()) {
             bench::mark(QStringLiteral("login_labels"));
-            // What waits beneath the loading screen is made once this frame is out.
-            LoginScreenFirst::releaseAfterNextFrame(view->window());
+            letTheScreensBeneathCome();
         }
     }));
+}
+
+bool PrimaryLoginMediator::labelsIn() const {
+    return std::all_of(labels_.begin(), labels_.end(),
+                       [this](const Placed& placed) { return !placed.label || placed.label->parentItem() == view; });
+}
+
+void PrimaryLoginMediator::letTheScreensBeneathCome() {
+    // What waits beneath the loading screen is made once the frame that shows the screen whole is out,
+    // and not before its buttons take taps: that work holds the event loop a while.
+    if (view && tapsTaken_ && labelsIn()) LoginScreenFirst::releaseAfterNextFrame(view->window());
 }
 
 void PrimaryLoginMediator::removeLabels() {
@@ -314,6 +324,7 @@ void PrimaryLoginMediator::addInteractivity() {
     if (!view || interactive_) return;
     interactive_ = true;
     bench::mark(QStringLiteral("login_taps"));
+    const bool first = !std::exchange(tapsTaken_, true);
     std::vector<QQuickItem*> buttons{fbLoginButton, guestLoginButton};
     if (hasZurvo) buttons.push_back(zurvoLoginButton);
     for (QQuickItem* button : buttons) {
@@ -325,6 +336,7 @@ void PrimaryLoginMediator::addInteractivity() {
         // Lit again by the pointer once it can be pressed again.
         button->setProperty("highlight", true);
     }
+    if (first) letTheScreensBeneathCome();
 }
 
 void PrimaryLoginMediator::removeInteractivity() {

@@ -56,6 +56,9 @@ private:
     void show();
     void hide();
     void fitToWideScreen(QQuickItem* part);
+    bool labelsIn() const;
+    // Once the screen shows whole and takes taps, the screens beneath the loading screen are made.
+    void letTheScreensBeneathCome();
 
     Inject<IStartupManager> startupManager;
     Inject<IPreloaderOverlays> preloader;
@@ -66,6 +69,7 @@ private:
         webviewTemplate, expandible;
     bool hideFacebook = false;
     bool interactive_ = false;
+    bool tapsTaken_ = false;
     std::vector<Placed> labels_;
     Timer interactiveTimer_, showTimer_;
     std::vector<Timer> labelTimers_;
