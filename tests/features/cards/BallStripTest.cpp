@@ -311,8 +311,11 @@ TEST(BallStrip, EachFaceLooksAsALayerOverItsPartsDrewIt) {
         const auto screen = [&](const QRect& area) {
             driver.advance(0);
             const QImage grabbed = window->grabWindow().convertToFormat(QImage::Format_RGB32).copy(area);
-            const QImage shown =
-                window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32).copy(area);
+            const QImage shown = window->screen()
+                                     ->grabWindow(window->winId())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32)
+                                     .copy(area);
             QImage both(area.width(), area.height() * 2, QImage::Format_RGB32);
             QPainter painter(&both);
             painter.drawImage(0, 0, grabbed);
@@ -344,7 +347,8 @@ TEST(BallStrip, EachFaceLooksAsALayerOverItsPartsDrewIt) {
             return seen;
         };
         const auto expectAsLayers = [&](const std::string& when) {
-            const QRect area = room.strip->mapRectToScene(room.strip->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2);
+            const QRect area =
+                room.strip->mapRectToScene(room.strip->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2);
             const QImage faces = screen(area), layers = throughLayers(area);
             ASSERT_EQ(faces.size(), layers.size());
             int differing = 0;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
+#include <algorithm>
 #include <stdexcept>
 
 namespace caldmere {
@@ -203,7 +204,8 @@ void BallFace::hold(PictureItem* part) {
     connectGuarded(part, &QQuickItem::heightChanged, this, redraw);
     connectGuarded(part, &QQuickItem::opacityChanged, this, redraw);
     connectGuarded(part, &QQuickPaintedItem::textureSizeChanged, this, redraw);
-    if (auto* viewer = qobject_cast<BitmapViewer*>(part)) connectGuarded(viewer, &BitmapViewer::imageChanged, this, redraw);
+    if (auto* viewer = qobject_cast<BitmapViewer*>(part))
+        connectGuarded(viewer, &BitmapViewer::imageChanged, this, redraw);
     if (auto* label = qobject_cast<PaintedLabel*>(part)) {
         connectGuarded(label, &PaintedLabel::textChanged, this, redraw);
         connectGuarded(label, &PaintedLabel::colorChanged, this, redraw);

@@ -125,10 +125,10 @@ private:
 };
 
 // A ball's face: the picture items it holds (the ball's picture, its number) laid into one picture
-// of the face's own size, as a cached layer over them lays them down, and that picture shown unsmoothed
-// at whatever scale the face is shown. The parts stay in the tree, found by name as before, but
-// hidden: the face draws in the very frame one of them changes, where a layer over them asked the
-// window for a second frame after each change.
+// of the face's own size, as a cached layer over them lays them down, and that picture shown
+// unsmoothed at whatever scale the face is shown. The parts stay in the tree, found by name as
+// before, but hidden: the face draws in the very frame one of them changes, where a layer over them
+// asked the window for a second frame after each change.
 class BallFace : public PictureItem {
     Q_OBJECT
 public:
