@@ -206,13 +206,8 @@ void BallFace::hold(PictureItem* part) {
     connectGuarded(part, &QQuickPaintedItem::textureSizeChanged, this, redraw);
     if (auto* viewer = qobject_cast<BitmapViewer*>(part))
         connectGuarded(viewer, &BitmapViewer::imageChanged, this, redraw);
-    if (auto* label = qobject_cast<PaintedLabel*>(part)) {
-        connectGuarded(label, &PaintedLabel::textChanged, this, redraw);
-        connectGuarded(label, &PaintedLabel::colorChanged, this, redraw);
-        connectGuarded(label, &PaintedLabel::fontChanged, this, redraw);
-        connectGuarded(label, &PaintedLabel::layoutChanged, this, redraw);
-        connectGuarded(label, &PaintedLabel::stylesChanged, this, redraw);
-    }
+    if (auto* label = qobject_cast<PaintedLabel*>(part))
+        connectGuarded(label, &PaintedLabel::pictureChanged, this, redraw);
     update();
 }
 
