@@ -194,6 +194,10 @@ void BitmapViewer::paint(QPainter* painter) {
 
 BallFace::BallFace(QQuickItem* parent) : PictureItem(parent) {}
 
+void BallFace::paint(QPainter*) {
+    guard(QStringLiteral("paint"), [] {});
+}
+
 void BallFace::hold(PictureItem* part) {
     part->setVisible(false);
     const auto redraw = [this] { update(); };

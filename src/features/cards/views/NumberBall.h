@@ -134,7 +134,7 @@ class BallFace : public PictureItem {
 public:
     explicit BallFace(QQuickItem* parent = nullptr);
     // The face is laid from its parts' pictures, not painted.
-    void paint(QPainter*) override {}
+    void paint(QPainter* painter) override;
 
 protected:
     QImage rasterize(const QSize& pixels) override;
