@@ -218,6 +218,13 @@ bool PictureItem::onSoftwareRenderer(const QQuickWindow* window) {
 
 void PictureItem::setShownPicture(const QImage& image) const { shown().set(this, image); }
 
+QImage PictureItem::wholePicture() {
+    const QSize pixels = pictureSize();
+    if (width() <= 0 || height() <= 0 || pixels.isEmpty()) return {};
+    const QString key = pictureKey();
+    return key.isEmpty() ? rasterize(pixels) : sharedPicture(key, pixels, [&] { return rasterize(pixels); });
+}
+
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return guard(QStringLiteral("updatePaintNode"), old, [&]() -> QSGNode* {
         // Whatever changed, the picture is made again and the node with its texture replaced: a node
@@ -236,9 +243,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             setShownPicture(part);
             return textureNode(part, area);
         }
-        const QString key = pictureKey();
-        const QImage image =
-            key.isEmpty() ? rasterize(pixels) : sharedPicture(key, pixels, [&] { return rasterize(pixels); });
+        const QImage image = wholePicture();
         if (image.isNull()) return nullptr;
         setShownPicture(image);
         return textureNode(image, QRectF(0, 0, std::max(1, qRound(width())), std::max(1, qRound(height()))));

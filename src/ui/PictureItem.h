@@ -34,6 +34,9 @@ public:
     // What the picture covers now, in the item's units: the shown area within the item, on whole
     // units, or the whole item.
     QRectF paintedArea() const;
+    // The whole picture at its size, as the item's node shows it (the shared one when the item has a
+    // key), shown or not: for an item that lays others' pictures into its own. Null without a size.
+    QImage wholePicture();
 
     // Pictures kept in the cache that no item shows any more, in bytes, before the oldest go: enough
     // for the labels a round turns back to (a timer, a count, a name shown again), not for every text

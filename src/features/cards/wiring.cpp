@@ -35,7 +35,7 @@ namespace {
 void registerQmlTypes() {
     registerViewTypes<CardComponent, CardOverlayGroup, CardSquares, CardNumberItemRenderer, PhoneCardNumberItemRenderer,
                       GameComponent, GameSkinScript, PhoneGameSkinScript, NumberScrollComponent, NumberBall,
-                      BitmapViewer, HistoryComponent, MockCardWindowComponent, MockCardItemGroup>();
+                      BitmapViewer, BallFace, HistoryComponent, MockCardWindowComponent, MockCardItemGroup>();
     // The room switcher makes the one game view of the run through this, filling its place.
     IGameComponent::maker() = [](QQuickItem* parent) -> QQuickItem* {
         auto* view = makeComponent<GameComponent>(parent, QStringLiteral("GameSkin"));

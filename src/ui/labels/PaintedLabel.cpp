@@ -207,6 +207,7 @@ void PaintedLabel::invalidate() {
     measure();
     polish();
     update();
+    Q_EMIT pictureChanged();
 }
 
 QFont PaintedLabel::fontAt(int pixelSize) const { return Fonts::font(family_, pixelSize, ownFace_); }
@@ -342,6 +343,7 @@ void PaintedLabel::updatePolish() {
         if (dirty_) {
             setTextureSize(QSize(qCeil(width() * scale), qCeil(height() * scale)));
             update();
+            Q_EMIT pictureChanged();
         }
     });
 }

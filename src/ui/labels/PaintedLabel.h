@@ -122,6 +122,9 @@ Q_SIGNALS:
     void layoutChanged();
     void stylesChanged();
     void painted();
+    // The picture is to be made again (its text, look, face, size or scale changed): for an item
+    // that lays the label's picture into its own.
+    void pictureChanged();
 
 protected:
     virtual void styleChanged(const QString& name, const QVariant& value);

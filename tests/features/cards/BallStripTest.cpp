@@ -11,6 +11,9 @@
 #include "support/LiveObjects.h"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QQmlComponent>
 
 using namespace caldmere;
 using namespace caldmere::testing;
@@ -257,6 +260,124 @@ TEST(BallStrip, TheBallsOfTheRowMeetEdgeToEdgeSoASlideRepaintsOneBand) {
         QQuickItem* picture = room.strip->ball(70)->part(QStringLiteral("ballImage"));
         EXPECT_EQ(picture->width(), layout == FormFactor::Phone ? 56.0 : 52.0) << name;
         EXPECT_NEAR(picture->mapToItem(room.strip->ball(70), QPointF(picture->width() / 2, 0)).x(), 0.0, 1e-9) << name;
+    }
+}
+
+// A call, and each step of its slide, is drawn in the frame after it, and that frame asks for no
+// other: a frame that draws nothing new still walks the whole window. Both layouts.
+TEST(BallStrip, ACallIsDrawnInOneFrame) {
+    for (FormFactor layout : {FormFactor::Tablet, FormFactor::Phone}) {
+        const char* name = layout == FormFactor::Phone ? "phone" : "tablet";
+        Driver driver(layout);
+        driver.start();
+        Room room(driver);
+        const auto framesOf = [&](auto change) {
+            int frames = 0;
+            QObject counter;
+            QObject::connect(driver.window(), &QQuickWindow::frameSwapped, &counter, [&] { ++frames; });
+            change();
+            // The window's own frames, as the platform asks for them.
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            return frames;
+        };
+        const int step = 1000 / driver.clock().frameRate();
+        for (qint32 n : {3, 17, 33, 48, 61, 5, 22, 40, 55, 70, 12}) {
+            EXPECT_EQ(framesOf([&] { room.call(n); }), 1) << name << " " << n;
+            EXPECT_LE(framesOf([&] { driver.clock().advance(step); }), 1) << name << " " << n << " sliding";
+            room.framesToStop();
+        }
+    }
+}
+
+// Each ball's face looks on the screen as a cached layer over its parts drew it, pixel for pixel: at
+// the strip's own scale and smaller ones with the strip between whole pixels, at rest and sliding,
+// the balls at the window's edges cut by it. Both layouts.
+TEST(BallStrip, EachFaceLooksAsALayerOverItsPartsDrewIt) {
+    for (FormFactor layout : {FormFactor::Tablet, FormFactor::Phone}) {
+        const char* name = layout == FormFactor::Phone ? "phone" : "tablet";
+        Driver driver(layout);
+        driver.start();
+        Room room(driver);
+        for (qint32 n : {9, 27, 41, 59, 66, 12, 30, 44, 62, 5}) {
+            room.call(n);
+            driver.advance(1500);
+        }
+        QQmlComponent component(driver.app().engine());
+        component.setData("import QtQuick\nItem { layer.enabled: true }", QUrl());
+        QQuickWindow* window = driver.window();
+        // The window's picture as taken for the shots, beside what the last frame put on the screen.
+        const auto screen = [&](const QRect& area) {
+            driver.advance(0);
+            const QImage grabbed = window->grabWindow().convertToFormat(QImage::Format_RGB32).copy(area);
+            const QImage shown = window->screen()
+                                     ->grabWindow(window->winId())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32)
+                                     .copy(area);
+            QImage both(area.width(), area.height() * 2, QImage::Format_RGB32);
+            QPainter painter(&both);
+            painter.drawImage(0, 0, grabbed);
+            painter.drawImage(0, area.height(), shown);
+            return both;
+        };
+        // The screen with each face's parts moved into a layer in the face's place, and back.
+        const auto throughLayers = [&](const QRect& area) {
+            std::vector<std::pair<QQuickItem*, QQuickItem*>> moved;
+            for (NumberBall* ball : room.strip->strip()) {
+                QQuickItem* face = ball->part(QStringLiteral("ballImage"))->parentItem();
+                auto* layer = qobject_cast<QQuickItem*>(component.create());
+                layer->setParentItem(face->parentItem());
+                layer->setPosition(face->position());
+                layer->setSize(face->size());
+                for (QQuickItem* part : face->childItems()) {
+                    part->setParentItem(layer);
+                    part->setVisible(true);
+                }
+                face->setVisible(false);
+                moved.emplace_back(face, layer);
+            }
+            const QImage seen = screen(area);
+            for (auto [face, layer] : moved) {
+                for (QQuickItem* part : layer->childItems()) part->setParentItem(face);
+                face->setVisible(true);
+                delete layer;
+            }
+            return seen;
+        };
+        const auto expectAsLayers = [&](const std::string& when) {
+            const QRect area =
+                room.strip->mapRectToScene(room.strip->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2);
+            const QImage faces = screen(area), layers = throughLayers(area);
+            ASSERT_EQ(faces.size(), layers.size());
+            int differing = 0;
+            QRect where;
+            for (int y = 0; y < faces.height(); ++y)
+                for (int x = 0; x < faces.width(); ++x)
+                    if (faces.pixel(x, y) != layers.pixel(x, y)) {
+                        ++differing;
+                        where |= QRect(x, y, 1, 1);
+                    }
+            EXPECT_EQ(differing, 0) << name << " " << when << ": in " << where.x() << "," << where.y() << " "
+                                    << where.width() << "x" << where.height();
+        };
+        const QPointF place = room.strip->position();
+        for (double scale : {1.0, 40.0 / 52, 0.737}) {
+            room.strip->setScale(scale);
+            room.strip->setPosition(place + QPointF(0.37, 0.61));
+            // The labels paint at the scale the window shows them, measured again when it resizes.
+            window->setWidth(window->width() + 1);
+            driver.advance(100);
+            window->setWidth(window->width() - 1);
+            driver.advance(200);
+            const std::string at = std::to_string(scale);
+            expectAsLayers("still at " + at);
+            room.call(70 - int(scale * 10));
+            driver.advance(250);
+            expectAsLayers("sliding at " + at);
+            room.framesToStop();
+        }
     }
 }
 

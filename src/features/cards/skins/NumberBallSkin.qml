@@ -13,15 +13,16 @@ Item {
     function getVerticalOffset() { return 50 }
     function getPhoneOffset() { return phone ? 4 : 0 }
 
-    // The cached drawing covers the whole ball, which reaches past the element's left edge, and is
-    // one place of the strip wide, the ball in its middle: the balls of the row meet edge to edge,
-    // so that a slide repaints one band along the strip rather than a piece round each ball with
-    // slivers between them (a region of many pieces costs every picture under it far more to draw).
+    // The face (one picture of the ball and its number) covers the whole ball, which reaches past
+    // the element's left edge, and is one place of the strip wide, the ball in its middle: the balls
+    // of the row meet edge to edge, so that a slide repaints one band along the strip rather than a
+    // piece round each ball with slivers between them (a region of many pieces costs every picture
+    // under it far more to draw).
     readonly property real place: phone ? 64 : 60
-    Item {
+    BallFace {
         x: skin.getHorizontalOffset() - skin.getPhoneOffset() / 2 - (skin.place - skin.height) / 2
         width: skin.place; height: skin.height
-        layer.enabled: true
+        smooth: false
         BitmapViewer {
             objectName: "ballImage"
             x: (parent.width - width) / 2

@@ -3,10 +3,12 @@
 #include "core/util/SymbolSingleton.h"
 #include "platform/ErrorBarrier.h"
 #include "ui/buttons/ClosePopupButton.h"
+#include "ui/labels/PaintedLabel.h"
 
 #include <QPainter>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
+#include <algorithm>
 #include <stdexcept>
 
 namespace caldmere {
@@ -187,6 +189,69 @@ void BitmapViewer::paint(QPainter* painter) {
         const QRectF target((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(),
                             shown.height());
         painter->drawImage(target, image_);
+    });
+}
+
+BallFace::BallFace(QQuickItem* parent) : PictureItem(parent) {}
+
+void BallFace::paint(QPainter*) {
+    guard(QStringLiteral("paint"), [] {});
+}
+
+void BallFace::hold(PictureItem* part) {
+    part->setVisible(false);
+    const auto redraw = [this] { update(); };
+    connectGuarded(part, &QQuickItem::xChanged, this, redraw);
+    connectGuarded(part, &QQuickItem::yChanged, this, redraw);
+    connectGuarded(part, &QQuickItem::zChanged, this, redraw);
+    connectGuarded(part, &QQuickItem::widthChanged, this, redraw);
+    connectGuarded(part, &QQuickItem::heightChanged, this, redraw);
+    connectGuarded(part, &QQuickItem::opacityChanged, this, redraw);
+    connectGuarded(part, &QQuickPaintedItem::textureSizeChanged, this, redraw);
+    if (auto* viewer = qobject_cast<BitmapViewer*>(part))
+        connectGuarded(viewer, &BitmapViewer::imageChanged, this, redraw);
+    if (auto* label = qobject_cast<PaintedLabel*>(part))
+        connectGuarded(label, &PaintedLabel::pictureChanged, this, redraw);
+    update();
+}
+
+QImage BallFace::rasterize(const QSize& pixels) {
+    // As a layer over the parts renders them into its texture: a cleared picture of the face's units,
+    // each part's picture laid over its node's rectangle, cut at the whole pixels it covers, and
+    // unsmoothed (the layer's renderer sets no smoothing for a texture node), in the parts' order.
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    paintOn(image, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QTransform face = QTransform::fromScale(pixels.width() / width(), pixels.height() / height());
+        QList<QQuickItem*> parts = childItems();
+        std::stable_sort(parts.begin(), parts.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+        for (QQuickItem* child : parts) {
+            auto* part = qobject_cast<PictureItem*>(child);
+            if (!part) continue;
+            // A label takes its filters on its way to the screen, which a hidden one has not taken.
+            if (auto* label = qobject_cast<PaintedLabel*>(part)) label->syncFilter();
+            const QImage picture = part->wholePicture();
+            if (picture.isNull()) continue;
+            const QRectF node(0, 0, std::max(1, qRound(part->width())), std::max(1, qRound(part->height())));
+            const QTransform transform = QTransform::fromTranslate(part->x(), part->y()) * face;
+            painter.save();
+            painter.setOpacity(part->opacity());
+            painter.setClipRect(transform.mapRect(node).toAlignedRect(), Qt::IntersectClip);
+            painter.setTransform(transform);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(node, picture, QRectF(picture.rect()));
+            painter.restore();
+        }
+    });
+    return image;
+}
+
+void BallFace::itemChange(ItemChange change, const ItemChangeData& value) {
+    guard(QStringLiteral("itemChange"), [&] {
+        PictureItem::itemChange(change, value);
+        if (change == ItemChildAddedChange)
+            if (auto* part = qobject_cast<PictureItem*>(value.item)) hold(part);
     });
 }
 

@@ -124,4 +124,25 @@ private:
     double imageScale_ = 1;
 };
 
+// A ball's face: the picture items it holds (the ball's picture, its number) laid into one picture
+// of the face's own size, as a cached layer over them lays them down, and that picture shown
+// unsmoothed at whatever scale the face is shown. The parts stay in the tree, found by name as
+// before, but hidden: the face draws in the very frame one of them changes, where a layer over them
+// asked the window for a second frame after each change.
+class BallFace : public PictureItem {
+    Q_OBJECT
+public:
+    explicit BallFace(QQuickItem* parent = nullptr);
+    // The face is laid from its parts' pictures, not painted.
+    void paint(QPainter* painter) override;
+
+protected:
+    QImage rasterize(const QSize& pixels) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    // Hides a part and draws again whenever it changes what it shows or where.
+    void hold(PictureItem* part);
+};
+
 }  // namespace caldmere
