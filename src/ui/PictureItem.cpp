@@ -255,6 +255,9 @@ void PictureItem::itemChange(ItemChange change, const ItemChangeData& value) {
         QQuickPaintedItem::itemChange(change, value);
         // Hidden, the item gives its picture up; shown again, it paints anew.
         if (change == ItemVisibleHasChanged) update();
+        // Out of the window its node goes with the window's, and the picture with it: the item shows none
+        // until it is back in a window and paints anew.
+        if (change == ItemSceneChange && !value.window) setShownPicture(QImage());
     });
 }
 

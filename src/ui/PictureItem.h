@@ -4,8 +4,8 @@
 // which the first paint splits from. A picture item paints once into an image, gives that image to
 // the scene graph as an image node's texture (which holds the same pixels, not a copy) and keeps
 // nothing of its own. Items that draw the same thing at the same size can share one picture
-// through a small cache: an item names what it draws in `pictureKey()`. A hidden item holds no
-// picture; it paints again when it shows.
+// through a small cache: an item names what it draws in `pictureKey()`. A hidden item, or one out of
+// the window, holds no picture; it paints again when it shows.
 
 #include <QImage>
 #include <QQuickPaintedItem>

@@ -3,6 +3,7 @@
 // single window a row, and one too low for a row.
 
 #include "support/Driver.h"
+#include "ui/PictureItem.h"
 #include "ui/Stage.h"
 #include "ui/kit/Skyline.h"
 
@@ -106,4 +107,43 @@ TEST(Skyline, PaintsThePixelsOfItsBuildingsLaidOneByOne) {
         EXPECT_EQ(differing, 0);
         EXPECT_GT(lit, 100) << "the windows show";
     }
+}
+
+// A skyline taken out of the window (the login screen kept for later once the lobby shows) gives its
+// picture up and is counted as holding none; put back, it paints again the same; hidden and shown
+// again, the same.
+TEST(Skyline, OutOfTheWindowItHoldsNoPictureAndPaintsTheSameWhenBack) {
+    Driver driver;
+    driver.start();
+    const qint64 before = PictureItem::shownPictureBytes();
+    QQmlComponent component(driver.app().engine());
+    component.setData(
+        board("[[0, 560, 70, 140], [64, 520, 54, 180], [354, 500, 48, 200], [788, 545, 72, 155]]", 860, 700, true),
+        QUrl());
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_NE(item, nullptr) << component.errorString().toStdString();
+    const auto lay = [&] {
+        item->setParentItem(driver.window()->contentItem());
+        item->setZ(1000);
+        driver.advance(50);
+        return driver.shot(QStringLiteral("skyline-back"));
+    };
+    const QImage first = lay();
+    const qint64 picture = 860 * 200 * 4;
+    EXPECT_GE(PictureItem::shownPictureBytes() - before, picture);
+
+    item->setParentItem(nullptr);
+    driver.advance(50);
+    EXPECT_LT(PictureItem::shownPictureBytes() - before, picture) << "counted while out of the window";
+    PictureItem::dropUnusedPictures();
+    EXPECT_EQ(PictureItem::cachedPictures(), PictureItem::picturesInUse()) << "nothing holds the picture";
+    EXPECT_EQ(lay(), first);
+
+    item->setVisible(false);
+    driver.advance(50);
+    EXPECT_LT(PictureItem::shownPictureBytes() - before, picture);
+    item->setVisible(true);
+    driver.advance(50);
+    EXPECT_EQ(driver.shot(QStringLiteral("skyline-shown-again")), first);
+    delete item;
 }
