@@ -569,9 +569,10 @@ TEST_F(Locale, EveryCountOfTheGameTakesItsForm) {
 }
 
 // The fonts read on a thread of their own while the game's thread lays text out: each side sees the
-// whole database, and the game's fonts are found as they are without the reading.
+// whole database, and the game's fonts are found as they are without the reading. ctest runs a test
+// in a process of its own, so the first reader here meets a database nobody has read yet.
 TEST(Fonts, ReadAheadOnAThreadWhileTheGameLaysTextOut) {
-    const QStringList before = QFontDatabase::families();
+    QStringList first;
     for (int round = 0; round < 3; ++round) {
         QStringList seen;
         double width = 0;
@@ -582,7 +583,10 @@ TEST(Fonts, ReadAheadOnAThreadWhileTheGameLaysTextOut) {
                 seen = QFontDatabase::families();
             }
         }
-        EXPECT_EQ(seen, before);
+        if (round == 0) first = seen;
+        EXPECT_EQ(seen, first);
+        EXPECT_EQ(seen, QFontDatabase::families());
+        EXPECT_TRUE(seen.contains(EmbeddedFonts::face(EmbeddedFonts::MIKADO_BLACK).family));
         EXPECT_GT(width, 0);
     }
     for (const RegisteredFont& font : EmbeddedFonts::getRegisteredFonts())
