@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -228,6 +229,17 @@ void Driver::advance(qint64 ms) {
         }
         left -= step;
     } while (left > 0);
+}
+
+int Driver::framesDrawnBy(const std::function<void()>& change) {
+    int frames = 0;
+    QObject counter;
+    QObject::connect(window(), &QQuickWindow::frameSwapped, &counter, [&] { ++frames; });
+    change();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return frames;
 }
 
 QImage Driver::shot(const QString& name) {

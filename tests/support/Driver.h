@@ -11,6 +11,7 @@ class DevServer;
 }
 
 #include <QTemporaryDir>
+#include <functional>
 
 namespace caldmere::testing {
 
@@ -41,6 +42,9 @@ public:
     // Moves the fake clock, letting Qt deliver events and draw between frames. What was deleted
     // later on the way goes after each frame, as it does when the event loop takes control again.
     void advance(qint64 ms);
+    // How many frames the window draws for a change, as the platform asks for them (not on the fake
+    // clock): those drawn within 100 ms of real time after it.
+    int framesDrawnBy(const std::function<void()>& change);
     // Saves DIR/{phone,tablet}/NAME.png when CALDMERE_SHOTS names a folder DIR (`./dev shots` names build/shots);
     // returns the picture.
     QImage shot(const QString& name);

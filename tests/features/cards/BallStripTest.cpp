@@ -11,7 +11,6 @@
 #include "support/LiveObjects.h"
 
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QQmlComponent>
 
@@ -271,21 +270,10 @@ TEST(BallStrip, ACallIsDrawnInOneFrame) {
         Driver driver(layout);
         driver.start();
         Room room(driver);
-        const auto framesOf = [&](auto change) {
-            int frames = 0;
-            QObject counter;
-            QObject::connect(driver.window(), &QQuickWindow::frameSwapped, &counter, [&] { ++frames; });
-            change();
-            // The window's own frames, as the platform asks for them.
-            QElapsedTimer waited;
-            waited.start();
-            while (waited.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            return frames;
-        };
         const int step = 1000 / driver.clock().frameRate();
         for (qint32 n : {3, 17, 33, 48, 61, 5, 22, 40, 55, 70, 12}) {
-            EXPECT_EQ(framesOf([&] { room.call(n); }), 1) << name << " " << n;
-            EXPECT_LE(framesOf([&] { driver.clock().advance(step); }), 1) << name << " " << n << " sliding";
+            EXPECT_EQ(driver.framesDrawnBy([&] { room.call(n); }), 1) << name << " " << n;
+            EXPECT_LE(driver.framesDrawnBy([&] { driver.clock().advance(step); }), 1) << name << " " << n << " sliding";
             room.framesToStop();
         }
     }

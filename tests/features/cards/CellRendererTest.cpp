@@ -11,7 +11,6 @@
 #include "ui/SymbolVisualElement.h"
 
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QScreen>
@@ -241,22 +240,11 @@ TEST_P(CellRenderer, AChangedSquareIsDrawnOverItsOwnPixelsAndLooksAsTheCardPaint
 // What a square shows is drawn in the frame after the change, and that frame asks for no other: a
 // frame that draws nothing new still walks the whole window, and a pop rising asked for two a step.
 TEST_P(CellRenderer, ADaubAndItsRisingPopDrawOneFrameForEachStep) {
-    const auto framesOfOneStep = [&](auto change) {
-        int frames = 0;
-        QObject counter;
-        QObject::connect(driver.window(), &QQuickWindow::frameSwapped, &counter, [&] { ++frames; });
-        change();
-        // The window's own frames, as the platform asks for them.
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return frames;
-    };
     cards->call(9);
-    EXPECT_EQ(framesOfOneStep([&] { cards->press(0, 9); }), 1);
+    EXPECT_EQ(driver.framesDrawnBy([&] { cards->press(0, 9); }), 1);
     driver.advance(300);
     ASSERT_GT(square(9)->popOpacity(), 0);
-    EXPECT_EQ(framesOfOneStep([&] { driver.clock().advance(1000 / driver.clock().frameRate()); }), 1);
+    EXPECT_EQ(driver.framesDrawnBy([&] { driver.clock().advance(1000 / driver.clock().frameRate()); }), 1);
 }
 
 // The window looks for what a press reaches through every shown, enabled item, mapping the point into
