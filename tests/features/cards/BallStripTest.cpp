@@ -79,6 +79,17 @@ struct Room {
     HistoryComponent* board = nullptr;
 };
 
+// Runs a check on each layout, in a room of its own.
+template <class Check>
+void inARoomOnEachLayout(Check check) {
+    for (FormFactor layout : {FormFactor::Tablet, FormFactor::Phone}) {
+        Driver driver(layout);
+        driver.start();
+        Room room(driver);
+        check(layout, layout == FormFactor::Phone ? "phone" : "tablet", driver, room);
+    }
+}
+
 TEST(BallStrip, TenCallsKeepTheNineNewestWithTheNewestAtTheLeft) {
     Driver driver;
     driver.start();
@@ -226,11 +237,7 @@ TEST(BallStrip, ASlideSpeedsUpAndTakesAboutOneSecondAtTheDefaultSpeed) {
 // it into a piece for each ball, and every picture under it (the tray, the room behind) would be
 // drawn piece by piece, on the renderer's helper threads, every frame of the slide.
 TEST(BallStrip, TheBallsOfTheRowMeetEdgeToEdgeSoASlideRepaintsOneBand) {
-    for (FormFactor layout : {FormFactor::Tablet, FormFactor::Phone}) {
-        const char* name = layout == FormFactor::Phone ? "phone" : "tablet";
-        Driver driver(layout);
-        driver.start();
-        Room room(driver);
+    inARoomOnEachLayout([&](FormFactor layout, const char* name, Driver& driver, Room& room) {
         const auto expectOneBand = [&](const char* when) {
             const auto& balls = room.strip->strip();
             ASSERT_GE(balls.size(), 2u) << name;
@@ -259,35 +266,27 @@ TEST(BallStrip, TheBallsOfTheRowMeetEdgeToEdgeSoASlideRepaintsOneBand) {
         QQuickItem* picture = room.strip->ball(70)->part(QStringLiteral("ballImage"));
         EXPECT_EQ(picture->width(), layout == FormFactor::Phone ? 56.0 : 52.0) << name;
         EXPECT_NEAR(picture->mapToItem(room.strip->ball(70), QPointF(picture->width() / 2, 0)).x(), 0.0, 1e-9) << name;
-    }
+    });
 }
 
 // A call, and each step of its slide, is drawn in the frame after it, and that frame asks for no
 // other: a frame that draws nothing new still walks the whole window. Both layouts.
 TEST(BallStrip, ACallIsDrawnInOneFrame) {
-    for (FormFactor layout : {FormFactor::Tablet, FormFactor::Phone}) {
-        const char* name = layout == FormFactor::Phone ? "phone" : "tablet";
-        Driver driver(layout);
-        driver.start();
-        Room room(driver);
+    inARoomOnEachLayout([&](FormFactor, const char* name, Driver& driver, Room& room) {
         const int step = 1000 / driver.clock().frameRate();
         for (qint32 n : {3, 17, 33, 48, 61, 5, 22, 40, 55, 70, 12}) {
             EXPECT_EQ(driver.framesDrawnBy([&] { room.call(n); }), 1) << name << " " << n;
             EXPECT_LE(driver.framesDrawnBy([&] { driver.clock().advance(step); }), 1) << name << " " << n << " sliding";
             room.framesToStop();
         }
-    }
+    });
 }
 
 // Each ball's face looks on the screen as a cached layer over its parts drew it, pixel for pixel: at
 // the strip's own scale and smaller ones with the strip between whole pixels, at rest and sliding,
 // the balls at the window's edges cut by it. Both layouts.
 TEST(BallStrip, EachFaceLooksAsALayerOverItsPartsDrewIt) {
-    for (FormFactor layout : {FormFactor::Tablet, FormFactor::Phone}) {
-        const char* name = layout == FormFactor::Phone ? "phone" : "tablet";
-        Driver driver(layout);
-        driver.start();
-        Room room(driver);
+    inARoomOnEachLayout([&](FormFactor, const char* name, Driver& driver, Room& room) {
         for (qint32 n : {9, 27, 41, 59, 66, 12, 30, 44, 62, 5}) {
             room.call(n);
             driver.advance(1500);
@@ -366,7 +365,7 @@ TEST(BallStrip, EachFaceLooksAsALayerOverItsPartsDrewIt) {
             expectAsLayers("sliding at " + at);
             room.framesToStop();
         }
-    }
+    });
 }
 
 TEST(BallStrip, CallsWhileCardsCatchUpOrAfterAResetChangeNothing) {
