@@ -1,5 +1,6 @@
-// The buttons: the press is what announces and sounds, inactive buttons stay still, and joining
-// the window or loading the symbol keeps each button's own resting look and enabled state.
+// The buttons: the press is what announces and sounds, inactive buttons stay still, joining the
+// window or loading the symbol keeps each button's own resting look and enabled state, and a press
+// whose release never reaches the button leaves it in its normal frame.
 
 #include "core/util/SymbolRegistry.h"
 #include "support/Driver.h"
@@ -11,6 +12,7 @@
 #include "ui/buttons/UIToggleButtonComponent.h"
 
 #include <gtest/gtest.h>
+#include <QPointingDevice>
 #include <QTest>
 
 using namespace caldmere;
@@ -19,6 +21,7 @@ using namespace caldmere::testing;
 namespace {
 class Buttons : public ::testing::Test {
 protected:
+    explicit Buttons(FormFactor layout = FormFactor::Tablet) : driver(layout) {}
     void SetUp() override {
         driver.start();
         auto registry =
@@ -177,3 +180,108 @@ TEST_F(Buttons, TheCloseButtonKeepsItsDrawnSizeInAScaledPopup) {
     EXPECT_EQ(sounds, QStringList{ClosePopupButton::DEFAULT_SOUND});
     QTest::mouseRelease(driver.window(), Qt::LeftButton, {}, centre(close));
 }
+
+namespace {
+enum class Pointer { Mouse, Touch };
+
+// A press whose release goes elsewhere or never comes, done on both layouts with the mouse and a finger.
+class LostRelease : public Buttons, public ::testing::WithParamInterface<std::tuple<FormFactor, Pointer>> {
+protected:
+    LostRelease() : Buttons(std::get<0>(GetParam())) {}
+    bool touch() const { return std::get<1>(GetParam()) == Pointer::Touch; }
+    void press(QPoint at) {
+        if (touch())
+            QTest::touchEvent(driver.window(), finger()).press(0, at, driver.window());
+        else
+            QTest::mousePress(driver.window(), Qt::LeftButton, {}, at);
+    }
+    void release(QPoint at) {
+        if (touch())
+            QTest::touchEvent(driver.window(), finger()).release(0, at, driver.window());
+        else
+            QTest::mouseRelease(driver.window(), Qt::LeftButton, {}, at);
+    }
+    static QPointingDevice* finger() {
+        static QPointingDevice* device = QTest::createTouchDevice();
+        return device;
+    }
+};
+}  // namespace
+
+TEST_P(LostRelease, TheButtonShowsItsNormalFrameAgain) {
+    // Each way is done on the press itself, from the button's announcement, as a mediator does it;
+    // `back` undoes it (the popup closes, the screen shows again).
+    struct Way {
+        const char* name;
+        std::function<void(QQuickItem*screen, UIButton*button)> onPress, back;
+        bool cancelled = false;
+    };
+    QPointer<QQuickItem> cover;
+    QQuickItem* stageScreens = driver.app().stage()->screens();
+    const std::vector<Way> ways{
+        {"an item laid over it takes the press",
+         [&](QQuickItem* screen, UIButton* button) {
+             cover = new QQuickItem(screen);
+             cover->setZ(button->z() + 1);
+             cover->setPosition(button->position());
+             cover->setSize(button->size());
+             cover->setAcceptedMouseButtons(Qt::LeftButton);
+             cover->setAcceptTouchEvents(true);
+             cover->grabMouse();
+         },
+         [&](QQuickItem*, UIButton*) { delete cover; }},
+        {"its screen hidden", [](QQuickItem* screen, UIButton*) { screen->setVisible(false); },
+         [](QQuickItem* screen, UIButton*) { screen->setVisible(true); }},
+        {"the button hidden", [](QQuickItem*, UIButton* button) { button->setVisible(false); },
+         [](QQuickItem*, UIButton* button) { button->setVisible(true); }},
+        {"the button disabled", [](QQuickItem*, UIButton* button) { button->setEnabled(false); },
+         [](QQuickItem*, UIButton* button) { button->setEnabled(true); }},
+        {"its screen changed", [](QQuickItem* screen, UIButton*) { screen->setParentItem(nullptr); },
+         [&](QQuickItem* screen, UIButton*) { screen->setParentItem(stageScreens); }},
+        {"the touch cancelled", [](QQuickItem*, UIButton*) {}, [](QQuickItem*, UIButton*) {}, true},
+    };
+    for (const Way& way : ways) {
+        if (way.cancelled && !touch()) continue;
+        SCOPED_TRACE(way.name);
+        auto* screen = new QQuickItem(stageScreens);
+        screen->setSize(stageScreens->size());
+        screen->setZ(100);
+        auto* button =
+            make<LabelButton>(QString(), [](LabelButton* b) { b->setButtonStyle(QStringLiteral("primary")); });
+        button->setParentItem(screen);
+        driver.advance(0);
+        const QPoint at = centre(button);
+        const int before = clicked;
+        auto once = button->viewEvents().on(UIButton::UI_CLICK, [&](const EventPtr&) { way.onPress(screen, button); });
+        press(at);
+        EXPECT_EQ(clicked, before + 1);
+        once = {};
+        driver.advance(50);
+        if (way.cancelled) {
+            QTouchEvent cancel(QEvent::TouchCancel, finger());
+            QCoreApplication::sendEvent(driver.window(), &cancel);
+        } else
+            release(at);
+        driver.advance(50);
+        way.back(screen, button);
+        driver.advance(50);
+        EXPECT_EQ(frameOf(button), 1);
+
+        // The next press and release work as ever.
+        press(at);
+        release(at);
+        driver.advance(50);
+        EXPECT_EQ(frameOf(button), 1);
+        EXPECT_EQ(clicked, before + 2);
+        delete screen;
+        driver.advance(0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLayoutAndPointer, LostRelease,
+                         ::testing::Combine(::testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                                            ::testing::Values(Pointer::Mouse, Pointer::Touch)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == FormFactor::Phone ? "phone" : "tablet") +
+                                    (std::get<1>(info.param) == Pointer::Mouse ? "_mouse" : "_touch");
+                         });

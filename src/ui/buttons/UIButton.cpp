@@ -87,7 +87,10 @@ void UIButton::addedToStage() {
     }
 }
 
-void UIButton::removedFromStage() { showFrame(restingFrame()); }
+void UIButton::removedFromStage() {
+    pressed_ = false;
+    showFrame(restingFrame());
+}
 
 void UIButton::itemChange(ItemChange change, const ItemChangeData& value) {
     guard(QStringLiteral("itemChange"), [&] {
@@ -96,6 +99,8 @@ void UIButton::itemChange(ItemChange change, const ItemChangeData& value) {
             setAcceptedMouseButtons(value.boolValue ? Qt::LeftButton : Qt::NoButton);
             setAcceptHoverEvents(value.boolValue);
         }
+        // A hidden or disabled button gets no release.
+        if ((change == ItemEnabledHasChanged || change == ItemVisibleHasChanged) && !value.boolValue) releaseLost();
     });
 }
 
@@ -134,6 +139,7 @@ void UIButton::backgroundLoaded(bool keepSize) {
 }
 
 void UIButton::pressStep(bool withSound) {
+    pressed_ = true;
     if (!singleFrame_) showFrame(3);
     if (withSound) playSound(clickSound_);
     announce(UI_CLICK);
@@ -141,12 +147,21 @@ void UIButton::pressStep(bool withSound) {
 }
 
 void UIButton::releaseStep() {
+    pressed_ = false;
     if (!singleFrame_) showFrame(MOBILE ? 1 : 2);
     onMouseUp();
 }
 
 void UIButton::leaveStep() {
+    pressed_ = false;
     if (!singleFrame_) showFrame(1);
+    onRollOut();
+}
+
+void UIButton::releaseLost() {
+    if (!pressed_) return;
+    pressed_ = false;
+    if (!singleFrame_) showFrame(restingFrame());
     onRollOut();
 }
 
@@ -172,6 +187,10 @@ void UIButton::mousePressEvent(QMouseEvent* event) {
     guard(QStringLiteral("mousePressEvent"), [&] {
         event->accept();
         pointerPress();
+        // Something the press set off took the press for itself (a touch's grab passes to it
+        // without the button ever holding it): the release goes there.
+        QObject* grabber = event->pointCount() > 0 ? event->exclusiveGrabber(event->point(0)) : nullptr;
+        if (grabber && grabber != this) releaseLost();
     });
 }
 
@@ -194,6 +213,15 @@ void UIButton::hoverLeaveEvent(QHoverEvent* event) {
         event->accept();
         pointerLeave();
     });
+}
+
+// Qt takes the press from the button after its release too; by then it is no longer pressed.
+void UIButton::mouseUngrabEvent() {
+    guard(QStringLiteral("mouseUngrabEvent"), [&] { releaseLost(); });
+}
+
+void UIButton::touchUngrabEvent() {
+    guard(QStringLiteral("touchUngrabEvent"), [&] { releaseLost(); });
 }
 
 }  // namespace caldmere

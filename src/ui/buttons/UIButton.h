@@ -9,6 +9,9 @@
 // and its mediator listens with addViewListener(UIButton::UI_CLICK, ...). A button keeps its skin
 // when it leaves the window and shows its resting frame whenever it joins the window or its
 // symbol loads: an inactive button stays inactive, a selected tab selected, a toggle as it is.
+// A press whose release never reaches the button (something else takes the press, the button or
+// its screen is hidden, disabled or taken away on the press itself, the touch is cancelled) ends
+// there: the button shows its resting frame again.
 
 #include "core/util/SymbolLibrary.h"
 #include "ui/AbstractSkinnableComponent.h"
@@ -94,6 +97,8 @@ protected:
     void pressStep(bool withSound = true);
     void releaseStep();
     void leaveStep();
+    // The press ended without its release: back to the resting frame.
+    void releaseLost();
 
     // A symbol inside the button has loaded.
     virtual void onBackgroundLoaded();
@@ -112,10 +117,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void hoverEnterEvent(QHoverEvent* event) override;
     void hoverLeaveEvent(QHoverEvent* event) override;
+    void mouseUngrabEvent() override;
+    void touchUngrabEvent() override;
 
 private:
     bool active_ = true;
     bool singleFrame_ = false;
+    // Between a press of the plain steps and its release (or its loss).
+    bool pressed_ = false;
     // Whether the loaded art took the button's given width or height, and so follows it later.
     bool followsWidth_ = false;
     bool followsHeight_ = false;
