@@ -3,6 +3,7 @@
 // whose release never reaches the button leaves it in its normal frame.
 
 #include "core/util/SymbolRegistry.h"
+#include "features/round/views/PowerupBarButton.h"
 #include "support/Driver.h"
 #include "support/Symbols.h"
 #include "ui/Stage.h"
@@ -240,42 +241,58 @@ TEST_P(LostRelease, TheButtonShowsItsNormalFrameAgain) {
          [&](QQuickItem* screen, UIButton*) { screen->setParentItem(stageScreens); }},
         {"the touch cancelled", [](QQuickItem*, UIButton*) {}, [](QQuickItem*, UIButton*) {}, true},
     };
-    for (const Way& way : ways) {
-        if (way.cancelled && !touch()) continue;
-        SCOPED_TRACE(way.name);
-        auto* screen = new QQuickItem(stageScreens);
-        screen->setSize(stageScreens->size());
-        screen->setZ(100);
-        auto* button =
-            make<LabelButton>(QString(), [](LabelButton* b) { b->setButtonStyle(QStringLiteral("primary")); });
-        button->setParentItem(screen);
-        driver.advance(0);
-        const QPoint at = centre(button);
-        const int before = clicked;
-        auto once = button->viewEvents().on(UIButton::UI_CLICK, [&](const EventPtr&) { way.onPress(screen, button); });
-        press(at);
-        EXPECT_EQ(clicked, before + 1);
-        once = {};
-        driver.advance(50);
-        if (way.cancelled) {
-            QTouchEvent cancel(QEvent::TouchCancel, finger());
-            QCoreApplication::sendEvent(driver.window(), &cancel);
-        } else
-            release(at);
-        driver.advance(50);
-        way.back(screen, button);
-        driver.advance(50);
-        EXPECT_EQ(frameOf(button), 1);
+    // A button of frames, and the power-up bar's, which sinks instead and keeps its frame.
+    const auto makeLabelled = [this]() -> UIButton* {
+        return make<LabelButton>(QString(), [](LabelButton* b) { b->setButtonStyle(QStringLiteral("primary")); });
+    };
+    const auto makeSinking = [this]() -> UIButton* {
+        return make<PowerupBarButton>(QStringLiteral("BButtonPrimary"), [](PowerupBarButton* b) {
+            b->setSize({100, 44});
+        });
+    };
+    const auto pressedLook = [this](UIButton* button) {
+        if (auto* sinking = qobject_cast<PowerupBarButton*>(button)) return sinking->pressed();
+        return frameOf(button) == 3;
+    };
+    for (const bool sinks : {false, true})
+        for (const Way& way : ways) {
+            if (way.cancelled && !touch()) continue;
+            SCOPED_TRACE(std::string(way.name) + (sinks ? ", the power-up bar's button" : ""));
+            auto* screen = new QQuickItem(stageScreens);
+            screen->setSize(stageScreens->size());
+            screen->setZ(100);
+            UIButton* button = sinks ? makeSinking() : makeLabelled();
+            button->setParentItem(screen);
+            driver.advance(0);
+            const QPoint at = centre(button);
+            const int before = clicked;
+            auto once =
+                button->viewEvents().on(UIButton::UI_CLICK, [&](const EventPtr&) { way.onPress(screen, button); });
+            press(at);
+            EXPECT_EQ(clicked, before + 1);
+            once = {};
+            driver.advance(50);
+            if (way.cancelled) {
+                QTouchEvent cancel(QEvent::TouchCancel, finger());
+                QCoreApplication::sendEvent(driver.window(), &cancel);
+            } else
+                release(at);
+            driver.advance(50);
+            way.back(screen, button);
+            driver.advance(50);
+            EXPECT_FALSE(pressedLook(button));
+            EXPECT_EQ(frameOf(button), 1);
 
-        // The next press and release work as ever.
-        press(at);
-        release(at);
-        driver.advance(50);
-        EXPECT_EQ(frameOf(button), 1);
-        EXPECT_EQ(clicked, before + 2);
-        delete screen;
-        driver.advance(0);
-    }
+            // The next press and release work as ever.
+            press(at);
+            release(at);
+            driver.advance(50);
+            EXPECT_FALSE(pressedLook(button));
+            EXPECT_EQ(frameOf(button), 1);
+            EXPECT_EQ(clicked, before + 2);
+            delete screen;
+            driver.advance(0);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLayoutAndPointer, LostRelease,

@@ -143,7 +143,8 @@ void UIButton::pressStep(bool withSound) {
     if (!singleFrame_) showFrame(3);
     if (withSound) playSound(clickSound_);
     announce(UI_CLICK);
-    onMouseDown();
+    // What the press set off may have ended it already (the button disabled or hidden).
+    if (pressed_) onMouseDown();
 }
 
 void UIButton::releaseStep() {
