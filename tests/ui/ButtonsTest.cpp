@@ -283,8 +283,11 @@ TEST_P(LostRelease, TheButtonShowsItsNormalFrameAgain) {
             EXPECT_FALSE(pressedLook(button));
             EXPECT_EQ(frameOf(button), 1);
 
-            // The next press and release work as ever.
+            // The next press and release work as ever, and a press held keeps its look.
             press(at);
+            EXPECT_TRUE(pressedLook(button));
+            driver.advance(50);
+            EXPECT_TRUE(pressedLook(button));
             release(at);
             driver.advance(50);
             EXPECT_FALSE(pressedLook(button));

@@ -39,6 +39,7 @@ protected:
     void pointerRelease() override {}
     void pointerEnter() override {}
     void pointerLeave() override {}
+    bool showsHover() const override { return false; }
 
 private:
     bool selected_ = false;

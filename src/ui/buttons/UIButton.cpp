@@ -71,7 +71,7 @@ void UIButton::skinAttached() {
 void UIButton::componentComplete() {
     guard(QStringLiteral("componentComplete"), [&] {
         setAcceptedMouseButtons(Qt::LeftButton);
-        setAcceptHoverEvents(true);
+        setAcceptHoverEvents(showsHover());
         AbstractSkinnableComponent::componentComplete();
     });
 }
@@ -80,7 +80,7 @@ void UIButton::addedToStage() {
     // The whole drawn button is one target; its enabled state stays as it was.
     setCursor(Qt::PointingHandCursor);
     setAcceptedMouseButtons(Qt::LeftButton);
-    setAcceptHoverEvents(true);
+    setAcceptHoverEvents(showsHover());
     if (background_) {
         background_->setCursor(Qt::PointingHandCursor);
         showFrame(restingFrame());
@@ -97,7 +97,7 @@ void UIButton::itemChange(ItemChange change, const ItemChangeData& value) {
         AbstractSkinnableComponent::itemChange(change, value);
         if (change == ItemEnabledHasChanged) {
             setAcceptedMouseButtons(value.boolValue ? Qt::LeftButton : Qt::NoButton);
-            setAcceptHoverEvents(value.boolValue);
+            setAcceptHoverEvents(value.boolValue && showsHover());
         }
         // A hidden or disabled button gets no release.
         if ((change == ItemEnabledHasChanged || change == ItemVisibleHasChanged) && !value.boolValue) releaseLost();

@@ -73,6 +73,9 @@ public:
     virtual int restingFrame() const { return active_ ? 1 : 4; }
     // Moves the background, when there is one, to a frame.
     void showFrame(int frame);
+    // Whether the pointer-over frame shows: with a mouse (not on mobile builds), on a button whose
+    // frames follow the pointer. Only such a button takes hover.
+    virtual bool showsHover() const { return !MOBILE && !singleFrame_; }
 
 Q_SIGNALS:
     void uiClick();

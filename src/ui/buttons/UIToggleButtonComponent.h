@@ -30,6 +30,7 @@ protected:
     void pointerRelease() override {}
     void pointerEnter() override {}
     void pointerLeave() override {}
+    bool showsHover() const override { return false; }
     void removedFromStage() override;
     void updatePolish() override;
 

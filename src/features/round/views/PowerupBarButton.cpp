@@ -23,7 +23,7 @@ void PowerupBarButton::onBackgroundLoaded() {
 void PowerupBarButton::addedToStage() {
     setCursor(Qt::PointingHandCursor);
     setAcceptedMouseButtons(isEnabled() ? Qt::LeftButton : Qt::NoButton);
-    setAcceptHoverEvents(isEnabled());
+    setAcceptHoverEvents(isEnabled() && showsHover());
     if (SymbolVisualElement* background = backgroundElement()) background->setCursor(Qt::PointingHandCursor);
 }
 
