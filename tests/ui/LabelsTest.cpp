@@ -205,6 +205,66 @@ TEST(Labels, ItemsAlikeShareOnePictureAndHiddenOnesHoldNone) {
     delete board;
 }
 
+// A label laid out in a hidden group paints its picture ahead at the scale of the place it moves
+// into (the login screen's labels wait there): the frame that shows it there paints nothing and
+// shows the very pixels a label painted there in its frame shows, at a scaled place as at a plain one.
+TEST(Labels, ALabelPaintedAheadShowsInItsFrameWhatItWouldHavePaintedThere) {
+    Driver driver;
+    driver.start();
+    driver.advance(500);
+    QQuickItem* screens = driver.app().stage()->screens();
+    auto* waiting = new QQuickItem(screens);
+    waiting->setVisible(false);
+    auto* place = new QQuickItem(screens);
+    place->setZ(1000);
+    place->setPosition(QPointF(30, 50));
+    place->setTransformOrigin(QQuickItem::TopLeft);
+    const auto label = [](QQuickItem* parent, double scale) {
+        auto* item = new DropShadowLabel(parent);
+        item->setFontFamily(QStringLiteral("MikadoBlack"));
+        item->setFontSize(26);
+        item->setText(QStringLiteral("Play as a guest"));
+        item->setHorizontalAlignment(Qt::AlignHCenter);
+        item->setVerticalAlignment(Qt::AlignVCenter);
+        item->setPosition(QPointF(20, 40));
+        item->setSize(QSizeF(312, 40));
+        item->setTransformOrigin(QQuickItem::TopLeft);
+        item->setScale(scale);
+        return item;
+    };
+    const auto area = [&](const QImage& image, PaintedLabel* item) {
+        return image.copy(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect());
+    };
+    for (const auto& [placeScale, labelScale] : {std::pair{1.0, 1.0}, std::pair{1.25, 0.85}}) {
+        place->setScale(placeScale);
+        // Painted in its frame where it shows.
+        PictureItem::clearCache();
+        PaintedLabel* there = label(place, labelScale);
+        driver.advance(50);
+        const QImage painted = area(driver.shot(QStringLiteral("labels-painted-there")), there);
+        delete there;
+        driver.advance(50);
+        PictureItem::clearCache();
+
+        PaintedLabel* ahead = label(waiting, labelScale);
+        driver.advance(50);
+        const int before = PictureItem::cachedPictures();
+        ahead->paintAhead(place->mapRectToScene(QRectF(0, 0, 1, 1)).width() * labelScale *
+                          driver.window()->devicePixelRatio());
+        const int made = PictureItem::cachedPictures();
+        EXPECT_EQ(made - before, 1) << "at " << placeScale << " x " << labelScale;
+        ahead->setParentItem(place);
+        driver.advance(50);
+        EXPECT_EQ(PictureItem::cachedPictures(), made) << "the frame painted again at " << placeScale;
+        EXPECT_EQ(area(driver.shot(QStringLiteral("labels-painted-ahead")), ahead), painted)
+            << "at " << placeScale << " x " << labelScale;
+        delete ahead;
+        driver.advance(50);
+    }
+    delete waiting;
+    delete place;
+}
+
 // A clock's label shows a new face every second and none twice: its faces are not kept once the
 // next replaces them, where a label alike that keeps its pictures holds every one, and both look
 // the same.

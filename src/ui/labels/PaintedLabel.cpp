@@ -348,6 +348,18 @@ void PaintedLabel::updatePolish() {
     });
 }
 
+void PaintedLabel::paintAhead(double scale) {
+    guard(QStringLiteral("paintAhead"), [&] {
+        // As the frame will: the filter and the measure first, then the picture at the size the
+        // polish will ask for.
+        syncFilter();
+        measure();
+        if (!keepsPictures_ || scale <= 0 || width() <= 0 || height() <= 0) return;
+        const QSize pixels(qCeil(width() * scale), qCeil(height() * scale));
+        sharedPicture(pictureKey(), pixels, [&] { return rasterize(pixels); });
+    });
+}
+
 double PaintedLabel::scaleFor(const QSize& pixels) const {
     return pixels.isEmpty() || width() <= 0 ? 1.0 : pixels.width() / width();
 }
