@@ -310,6 +310,52 @@ TEST(Labels, AClockThatKeepsNoPicturesLeavesNoFacesBehind) {
     delete board;
 }
 
+// A label that QML sets up property by property is measured once it is whole: what QML reads of it
+// from then on (a binding on its size, the handlers run at completion) is what a label measured at
+// every step reads, the type it shrinks to included.
+TEST(Labels, ALabelMadeByQmlIsMeasuredWholeByTheTimeItsCompletionIsSeen) {
+    Driver driver;
+    driver.start();
+    driver.advance(500);
+    QQmlComponent component(driver.app().engine());
+    component.setData(QByteArrayLiteral(R"(import QtQuick
+import Caldmere
+Item {
+    width: label.implicitWidth; height: label.implicitHeight
+    property real seenWidth: -1
+    property int seenSize: -1
+    OutlinedLabel {
+        id: label
+        objectName: "label"
+        fontFamily: "MikadoBlack"; fontSize: 30; outlineWidth: 2
+        fit: true; width: 120
+        text: "Collect the prize"
+    }
+    Component.onCompleted: { seenWidth = label.implicitWidth; seenSize = label.shownFontSize }
+})"),
+                      QUrl());
+    std::unique_ptr<QQuickItem> board(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(board, nullptr) << component.errorString().toStdString();
+    OutlinedLabel stepByStep;
+    stepByStep.setWidth(120);
+    stepByStep.setFit(true);
+    stepByStep.setOutlineWidth(2);
+    stepByStep.setFontFamily(QStringLiteral("MikadoBlack"));
+    stepByStep.setFontSize(30);
+    stepByStep.setText(QStringLiteral("Collect the prize"));
+    ASSERT_GT(stepByStep.implicitWidth(), 120) << "the text is wider than the label: it shrinks";
+    ASSERT_LT(stepByStep.shownFontSize(), 30);
+    auto* label = board->findChild<PaintedLabel*>(QStringLiteral("label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->implicitWidth(), stepByStep.implicitWidth());
+    EXPECT_EQ(label->implicitHeight(), stepByStep.implicitHeight());
+    EXPECT_EQ(label->shownFontSize(), stepByStep.shownFontSize());
+    EXPECT_EQ(board->width(), stepByStep.implicitWidth());
+    EXPECT_EQ(board->height(), stepByStep.implicitHeight());
+    EXPECT_EQ(board->property("seenWidth").toDouble(), stepByStep.implicitWidth());
+    EXPECT_EQ(board->property("seenSize").toInt(), stepByStep.shownFontSize());
+}
+
 // A long text in a short scroller, as the chat's history: the picture holds only the lines in view,
 // and the lines that scroll in are painted.
 TEST(Labels, ALongTextInAScrollerPaintsOnlyWhatShows) {

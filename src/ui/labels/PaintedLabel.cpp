@@ -204,7 +204,9 @@ void PaintedLabel::setFilters(const QList<LabelFilter>& filters) {
 
 void PaintedLabel::invalidate() {
     dirty_ = true;
-    measure();
+    // While QML sets the label up, property by property, it is measured once, whole, when complete:
+    // each step's font would cost a font of its own for a size never shown.
+    if (isComponentComplete()) measure();
     polish();
     update();
     Q_EMIT pictureChanged();
@@ -331,6 +333,13 @@ QImage PaintedLabel::render(double scale) {
     });
     for (const LabelFilter& filter : filters_) image = applyFilter(image, filter, scale);
     return image;
+}
+
+void PaintedLabel::componentComplete() {
+    guard(QStringLiteral("componentComplete"), [&] {
+        PictureItem::componentComplete();
+        measure();
+    });
 }
 
 void PaintedLabel::updatePolish() {

@@ -132,6 +132,7 @@ Q_SIGNALS:
 protected:
     virtual void styleChanged(const QString& name, const QVariant& value);
     void invalidate();
+    void componentComplete() override;
     void updatePolish() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
