@@ -290,7 +290,7 @@ unsigned Audio::bufferFor(const std::shared_ptr<SoundData>& sound) {
     ALuint buffer = 0;
     al_->alGenBuffers(1, &buffer);
     al_->alBufferData(buffer, sound->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, sound->pcm.data(),
-                 static_cast<ALsizei>(sound->pcm.size() * sizeof(qint16)), sound->rate);
+                      static_cast<ALsizei>(sound->pcm.size() * sizeof(qint16)), sound->rate);
     if (al_->alGetError() != AL_NO_ERROR) {
         al_->alDeleteBuffers(1, &buffer);
         return 0;

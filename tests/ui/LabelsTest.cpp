@@ -205,20 +205,24 @@ TEST(Labels, ItemsAlikeShareOnePictureAndHiddenOnesHoldNone) {
     delete board;
 }
 
-// A label laid out in a hidden group paints its picture ahead at the scale of the place it moves
-// into (the login screen's labels wait there): the frame that shows it there paints nothing and
-// shows the very pixels a label painted there in its frame shows, at a scaled place as at a plain one.
+// A label laid out in a hidden group paints its picture ahead (the login screen's labels wait there
+// before they move into the clip): the frame that shows it in its place paints nothing and shows the
+// very pixels a label made in that place shows, at a scaled place as at a plain one.
 TEST(Labels, ALabelPaintedAheadShowsInItsFrameWhatItWouldHavePaintedThere) {
     Driver driver;
     driver.start();
     driver.advance(500);
     QQuickItem* screens = driver.app().stage()->screens();
-    auto* waiting = new QQuickItem(screens);
-    waiting->setVisible(false);
-    auto* place = new QQuickItem(screens);
-    place->setZ(1000);
-    place->setPosition(QPointF(30, 50));
-    place->setTransformOrigin(QQuickItem::TopLeft);
+    const auto group = [&](bool visible) {
+        auto* item = new QQuickItem(screens);
+        item->setVisible(visible);
+        item->setZ(1000);
+        item->setPosition(QPointF(30, 50));
+        item->setTransformOrigin(QQuickItem::TopLeft);
+        return item;
+    };
+    QQuickItem* waiting = group(false);
+    QQuickItem* place = group(true);
     const auto label = [](QQuickItem* parent, double scale) {
         auto* item = new DropShadowLabel(parent);
         item->setFontFamily(QStringLiteral("MikadoBlack"));
@@ -235,9 +239,10 @@ TEST(Labels, ALabelPaintedAheadShowsInItsFrameWhatItWouldHavePaintedThere) {
     const auto area = [&](const QImage& image, PaintedLabel* item) {
         return image.copy(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect());
     };
-    for (const auto& [placeScale, labelScale] : {std::pair{1.0, 1.0}, std::pair{1.25, 0.85}}) {
-        place->setScale(placeScale);
-        // Painted in its frame where it shows.
+    for (const auto& [groupScale, labelScale] : {std::pair{1.0, 1.0}, std::pair{1.25, 0.85}}) {
+        waiting->setScale(groupScale);
+        place->setScale(groupScale);
+        // Made in its place and painted in its frame there.
         PictureItem::clearCache();
         PaintedLabel* there = label(place, labelScale);
         driver.advance(50);
@@ -249,15 +254,14 @@ TEST(Labels, ALabelPaintedAheadShowsInItsFrameWhatItWouldHavePaintedThere) {
         PaintedLabel* ahead = label(waiting, labelScale);
         driver.advance(50);
         const int before = PictureItem::cachedPictures();
-        ahead->paintAhead(place->mapRectToScene(QRectF(0, 0, 1, 1)).width() * labelScale *
-                          driver.window()->devicePixelRatio());
+        ahead->paintAhead();
         const int made = PictureItem::cachedPictures();
-        EXPECT_EQ(made - before, 1) << "at " << placeScale << " x " << labelScale;
+        EXPECT_EQ(made - before, 1) << "at " << groupScale << " x " << labelScale;
         ahead->setParentItem(place);
         driver.advance(50);
-        EXPECT_EQ(PictureItem::cachedPictures(), made) << "the frame painted again at " << placeScale;
-        EXPECT_EQ(area(driver.shot(QStringLiteral("labels-painted-ahead")), ahead), painted)
-            << "at " << placeScale << " x " << labelScale;
+        EXPECT_EQ(PictureItem::cachedPictures(), made) << "the frame painted again at " << groupScale;
+        EXPECT_TRUE(area(driver.shot(QStringLiteral("labels-painted-ahead")), ahead) == painted)
+            << "at " << groupScale << " x " << labelScale;
         delete ahead;
         driver.advance(50);
     }
@@ -319,6 +323,7 @@ TEST(Labels, ALabelMadeByQmlIsMeasuredWholeByTheTimeItsCompletionIsSeen) {
     driver.advance(500);
     QQmlComponent component(driver.app().engine());
     component.setData(QByteArrayLiteral(R"(import QtQuick
+import QtQml as QQ
 import Caldmere
 Item {
     width: label.implicitWidth; height: label.implicitHeight
@@ -331,7 +336,7 @@ Item {
         fit: true; width: 120
         text: "Collect the prize"
     }
-    Component.onCompleted: { seenWidth = label.implicitWidth; seenSize = label.shownFontSize }
+    QQ.Component.onCompleted: { seenWidth = label.implicitWidth; seenSize = label.shownFontSize }
 })"),
                       QUrl());
     std::unique_ptr<QQuickItem> board(qobject_cast<QQuickItem*>(component.create()));

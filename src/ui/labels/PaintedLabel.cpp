@@ -357,15 +357,12 @@ void PaintedLabel::updatePolish() {
     });
 }
 
-void PaintedLabel::paintAhead(double scale) {
+void PaintedLabel::paintAhead() {
     guard(QStringLiteral("paintAhead"), [&] {
-        // As the frame will: the filter and the measure first, then the picture at the size the
-        // polish will ask for.
+        // As the frame will: the filter and the measure first, then the picture the node shows.
         syncFilter();
         measure();
-        if (!keepsPictures_ || scale <= 0 || width() <= 0 || height() <= 0) return;
-        const QSize pixels(qCeil(width() * scale), qCeil(height() * scale));
-        sharedPicture(pictureKey(), pixels, [&] { return rasterize(pixels); });
+        if (keepsPictures_) wholePicture();
     });
 }
 

@@ -103,9 +103,9 @@ public:
     void setFilters(const QList<LabelFilter>& filters);
     // Rebuilds the filters from the label's settings; runs after every layout pass.
     Q_INVOKABLE virtual void syncFilter() {}
-    // Makes the picture now, among the shared pictures, at the scale the label is to show at: the
-    // frame that shows it there finds it made. For a label laid out ahead of the place it moves into.
-    void paintAhead(double scale);
+    // Makes the picture now, among the shared pictures, at the size its polish set: the frame that
+    // shows it next finds it made. For a label laid out hidden ahead of the place it moves into.
+    void paintAhead();
 
     // The type size after shrinking to fit.
     int shownFontSize() const { return shownSize_; }

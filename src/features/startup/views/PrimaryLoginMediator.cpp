@@ -262,12 +262,10 @@ void PrimaryLoginMediator::paintLabelsAhead() {
         window, &QQuickWindow::frameSwapped, view.data(),
         [this] {
             QObject::disconnect(paintAhead_);
-            if (!view || !view->window()) return;
-            // The scale each label shows at once in the clip, as its polish will read it there.
-            const double shown = view->mapRectToScene(QRectF(0, 0, 1, 1)).width() * view->window()->devicePixelRatio();
+            if (!view) return;
+            // Polished in the hidden group by that frame, at the size they then show in the clip.
             for (const Placed& placed : labels_)
-                if (placed.label && placed.label->parentItem() != view)
-                    placed.label->paintAhead(shown * placed.label->scale());
+                if (placed.label && placed.label->parentItem() != view) placed.label->paintAhead();
         },
         Qt::QueuedConnection);
 }
