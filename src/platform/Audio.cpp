@@ -1,9 +1,8 @@
 #include "platform/Audio.h"
 
 #include "platform/ErrorBarrier.h"
+#include "platform/SoundLibraries.h"
 
-#include <AL/al.h>
-#include <sndfile.h>
 #include <QtEndian>
 #include <climits>
 #include <cstring>
@@ -83,12 +82,17 @@ bool wavDataCutShort(QByteArrayView bytes) {
 }
 
 std::shared_ptr<SoundData> decodeBytes(QByteArrayView bytes, Sound::Keep keep, QString* error) {
+    const sound::DecoderCalls* lib = sound::decoder();
+    if (!lib) {
+        *error = QStringLiteral("no sound decoder");
+        return nullptr;
+    }
     MemoryFile file{bytes};
     SF_VIRTUAL_IO io = memoryIo();
     SF_INFO info{};
-    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> sf(sf_open_virtual(&io, SFM_READ, &info, &file), sf_close);
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> sf(lib->sf_open_virtual(&io, SFM_READ, &info, &file), lib->sf_close);
     if (!sf) {
-        *error = QStringLiteral("unreadable sound: %1").arg(QString::fromUtf8(sf_strerror(nullptr)));
+        *error = QStringLiteral("unreadable sound: %1").arg(QString::fromUtf8(lib->sf_strerror(nullptr)));
         return nullptr;
     }
     if (info.channels < 1 || info.channels > 2) {
@@ -108,7 +112,7 @@ std::shared_ptr<SoundData> decodeBytes(QByteArrayView bytes, Sound::Keep keep, Q
         // The whole sound is still read, so that damage and length show alike; one chunk at a time.
         std::vector<qint16> scratch(static_cast<size_t>(chunk * info.channels));
         for (;;) {
-            const sf_count_t n = sf_readf_short(sf.get(), scratch.data(), chunk);
+            const sf_count_t n = lib->sf_readf_short(sf.get(), scratch.data(), chunk);
             if (n <= 0) break;
             data->frames += n;
             if (data->frames > maxFrames) {
@@ -123,7 +127,7 @@ std::shared_ptr<SoundData> decodeBytes(QByteArrayView bytes, Sound::Keep keep, Q
         data->pcm.reserve(static_cast<size_t>((std::clamp<qint64>(info.frames, 0, maxFrames) + chunk) * info.channels));
         for (;;) {
             data->pcm.resize(static_cast<size_t>((data->frames + chunk) * info.channels));
-            const sf_count_t n = sf_readf_short(sf.get(), data->pcm.data() + data->frames * info.channels, chunk);
+            const sf_count_t n = lib->sf_readf_short(sf.get(), data->pcm.data() + data->frames * info.channels, chunk);
             if (n <= 0) break;
             data->frames += n;
             if (data->frames > maxFrames) {
@@ -135,8 +139,8 @@ std::shared_ptr<SoundData> decodeBytes(QByteArrayView bytes, Sound::Keep keep, Q
         if (data->pcm.capacity() - data->pcm.size() > static_cast<size_t>(chunk * info.channels))
             data->pcm.shrink_to_fit();
     }
-    if (sf_error(sf.get()) != SF_ERR_NO_ERROR) {
-        *error = QStringLiteral("damaged sound: %1").arg(QString::fromUtf8(sf_strerror(sf.get())));
+    if (lib->sf_error(sf.get()) != SF_ERR_NO_ERROR) {
+        *error = QStringLiteral("damaged sound: %1").arg(QString::fromUtf8(lib->sf_strerror(sf.get())));
         return nullptr;
     }
     if (data->frames == 0) {
@@ -195,9 +199,11 @@ void Channel::onEnd(std::function<void()> callback) {
 Audio::Audio(std::shared_ptr<Clock> clock, Output output) : clock_(std::move(clock)) {
     if (output == Output::Silent) return;
     opening_ = std::async(std::launch::async, []() -> std::pair<ALCdevice*, ALCcontext*> {
-        ALCdevice* device = alcOpenDevice(nullptr);
-        ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
-        if (!context && device) alcCloseDevice(device);
+        const sound::DeviceCalls* al = sound::device();
+        if (!al) return {nullptr, nullptr};
+        ALCdevice* device = al->alcOpenDevice(nullptr);
+        ALCcontext* context = device ? al->alcCreateContext(device, nullptr) : nullptr;
+        if (!context && device) al->alcCloseDevice(device);
         return {context ? device : nullptr, context};
     });
 }
@@ -208,29 +214,30 @@ Audio::~Audio() {
     for (const auto& voice : voices_) {
         voice->finalPositionMs = positionMs(*voice);
         voice->endTimer.cancel();
-        if (voice->source) alDeleteSources(1, &voice->source);
+        if (voice->source) al_->alDeleteSources(1, &voice->source);
         voice->source = 0;
         voice->sound.reset();
         voice->audio = nullptr;
     }
-    for (Buffer& buffer : buffers_) alDeleteBuffers(1, &buffer.buffer);
+    for (Buffer& buffer : buffers_) al_->alDeleteBuffers(1, &buffer.buffer);
     if (context_) {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context_);
+        al_->alcMakeContextCurrent(nullptr);
+        al_->alcDestroyContext(context_);
     }
-    if (device_) alcCloseDevice(device_);
+    if (device_) al_->alcCloseDevice(device_);
 }
 
 void Audio::opened() const {
     if (!opening_.valid()) return;
     std::tie(device_, context_) = opening_.get();
+    if (context_) al_ = sound::device();
     if (!context_) qInfo("audio: no sound device; playing silently");
 }
 
 // Only one context can be current; a second Audio (as in tests) must not play into the first.
 void Audio::makeCurrent() const {
     opened();
-    if (context_ && alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
+    if (context_ && al_->alcGetCurrentContext() != context_) al_->alcMakeContextCurrent(context_);
 }
 
 Channel Audio::play(const Sound& sound, qint64 startMs, int loops, double volume) {
@@ -270,9 +277,9 @@ Channel Audio::play(const Sound& sound, qint64 startMs, int loops, double volume
 
 unsigned Audio::bufferFor(const std::shared_ptr<SoundData>& sound) {
     // A sound that nobody holds any more plays on no voice either, so its buffer can go.
-    std::erase_if(buffers_, [](Buffer& b) {
+    std::erase_if(buffers_, [this](Buffer& b) {
         if (!b.sound.expired()) return false;
-        alDeleteBuffers(1, &b.buffer);
+        al_->alDeleteBuffers(1, &b.buffer);
         return true;
     });
     for (const Buffer& b : buffers_) {
@@ -281,11 +288,11 @@ unsigned Audio::bufferFor(const std::shared_ptr<SoundData>& sound) {
     // No samples: only the timing was kept, or another device took them. The clock times the voice.
     if (sound->pcm.empty()) return 0;
     ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, sound->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, sound->pcm.data(),
-                 static_cast<ALsizei>(sound->pcm.size() * sizeof(qint16)), sound->rate);
-    if (alGetError() != AL_NO_ERROR) {
-        alDeleteBuffers(1, &buffer);
+    al_->alGenBuffers(1, &buffer);
+    al_->alBufferData(buffer, sound->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, sound->pcm.data(),
+                      static_cast<ALsizei>(sound->pcm.size() * sizeof(qint16)), sound->rate);
+    if (al_->alGetError() != AL_NO_ERROR) {
+        al_->alDeleteBuffers(1, &buffer);
         return 0;
     }
     buffers_.push_back({sound, buffer});
@@ -299,20 +306,20 @@ unsigned Audio::bufferFor(const std::shared_ptr<SoundData>& sound) {
 // buffer: the mixer joins them without a gap, which no restart from here could promise.
 unsigned Audio::startSource(const std::shared_ptr<SoundData>& sound, qint64 startFrame, int passes, double volume) {
     makeCurrent();
-    alGetError();
+    al_->alGetError();
     const ALuint buffer = bufferFor(sound);
     if (!buffer) return 0;
     ALuint source = 0;
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) return 0;  // out of sources: the clock times this one
+    al_->alGenSources(1, &source);
+    if (al_->alGetError() != AL_NO_ERROR) return 0;  // out of sources: the clock times this one
     const std::vector<ALuint> queue(passes == Endless ? 1 : passes, buffer);
-    alSourceQueueBuffers(source, static_cast<ALsizei>(queue.size()), queue.data());
-    alSourcei(source, AL_LOOPING, passes == Endless ? AL_TRUE : AL_FALSE);
-    alSourcef(source, AL_GAIN, static_cast<ALfloat>(volume));
-    alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(startFrame));
-    alSourcePlay(source);
-    if (alGetError() != AL_NO_ERROR) {
-        alDeleteSources(1, &source);
+    al_->alSourceQueueBuffers(source, static_cast<ALsizei>(queue.size()), queue.data());
+    al_->alSourcei(source, AL_LOOPING, passes == Endless ? AL_TRUE : AL_FALSE);
+    al_->alSourcef(source, AL_GAIN, static_cast<ALfloat>(volume));
+    al_->alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(startFrame));
+    al_->alSourcePlay(source);
+    if (al_->alGetError() != AL_NO_ERROR) {
+        al_->alDeleteSources(1, &source);
         return 0;
     }
     return source;
@@ -323,7 +330,7 @@ void Audio::poll() {
     std::vector<std::shared_ptr<Voice>> ended;
     for (const auto& voice : voices_) {
         ALint state = AL_STOPPED;
-        if (voice->source) alGetSourcei(voice->source, AL_SOURCE_STATE, &state);
+        if (voice->source) al_->alGetSourcei(voice->source, AL_SOURCE_STATE, &state);
         if (voice->source && state == AL_STOPPED) ended.push_back(voice);
     }
     for (auto& voice : ended) end(voice, true);
@@ -336,8 +343,8 @@ qint64 Audio::positionMs(const Voice& voice) const {
         makeCurrent();
         ALint state = AL_STOPPED;
         ALint offset = 0;
-        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
-        alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);
+        al_->alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        al_->alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);
         if (state == AL_STOPPED) return framesToMs(voice.frames, voice.rate);
         played = offset;  // counts through the queue, so passes before this one are whole lengths
     }
@@ -348,7 +355,7 @@ void Audio::setVolume(Voice& voice, double volume) {
     voice.volume = clampVolume(volume);
     if (!voice.source) return;
     makeCurrent();
-    alSourcef(voice.source, AL_GAIN, static_cast<ALfloat>(voice.volume));
+    al_->alSourcef(voice.source, AL_GAIN, static_cast<ALfloat>(voice.volume));
 }
 
 void Audio::setMasterVolume(double volume) {
@@ -365,7 +372,7 @@ void Audio::applyMasterGain() {
     opened();
     if (!context_) return;
     makeCurrent();
-    alListenerf(AL_GAIN, muted_ ? 0.0f : static_cast<ALfloat>(masterVolume_));
+    al_->alListenerf(AL_GAIN, muted_ ? 0.0f : static_cast<ALfloat>(masterVolume_));
 }
 
 void Audio::end(std::shared_ptr<Voice> voice, bool natural) {
@@ -374,8 +381,8 @@ void Audio::end(std::shared_ptr<Voice> voice, bool natural) {
     voice->endTimer.cancel();
     if (voice->source) {
         makeCurrent();
-        alSourceStop(voice->source);
-        alDeleteSources(1, &voice->source);
+        al_->alSourceStop(voice->source);
+        al_->alDeleteSources(1, &voice->source);
         voice->source = 0;
     }
     voice->sound.reset();

@@ -18,6 +18,9 @@ namespace caldmere {
 
 struct SoundData;
 struct Voice;
+namespace sound {
+struct DeviceCalls;
+}
 
 // A decoded sound, shared by the channels that play it; cheap to copy. Its samples are held only
 // until a sound device has taken its own copy of them: it then plays on that device alone.
@@ -125,6 +128,8 @@ private:
     mutable std::future<std::pair<ALCdevice*, ALCcontext*>> opening_;
     mutable ALCdevice* device_ = nullptr;
     mutable ALCcontext* context_ = nullptr;
+    // The device library's calls, once a device is open: every call to it comes after.
+    mutable const sound::DeviceCalls* al_ = nullptr;
     std::vector<std::shared_ptr<Voice>> voices_;
     std::vector<Buffer> buffers_;
     Timer poll_;

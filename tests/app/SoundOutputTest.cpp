@@ -2,12 +2,17 @@
 #include "assets/sound/EncodedSoundPlayer.h"
 #include "assets/sound/SoundAssets.h"
 #include "assets/sound/SoundSingleton.h"
+#include "platform/Audio.h"
+#include "platform/SoundLibraries.h"
 #include "support/Driver.h"
 #include "ui/MainViewManager.h"
 #include "ui/buttons/UIButton.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <QtEndian>
+#include <algorithm>
 
 using namespace caldmere;
 
@@ -77,4 +82,51 @@ TEST(SoundOutput, WithoutASoundDeviceEverySoundPlaysSilentlyToItsEnd) {
     sound.effectPlayer->setMuted(true);
     EXPECT_EQ(audio->playingCount(), 0);
     SoundSingleton::useOutput({});
+}
+
+namespace {
+// The libraries the program file itself names, which the system loads before the program starts.
+QStringList librariesNamedByTheProgram() {
+    QStringList names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* into) {
+            const ElfW(Dyn)* dynamic = nullptr;
+            for (int i = 0; i < info->dlpi_phnum; ++i)
+                if (info->dlpi_phdr[i].p_type == PT_DYNAMIC)
+                    dynamic = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+            if (!dynamic) return 1;
+            ElfW(Addr) strings = 0;
+            for (const ElfW(Dyn)* d = dynamic; d->d_tag != DT_NULL; ++d)
+                if (d->d_tag == DT_STRTAB) strings = d->d_un.d_ptr;
+            // The loader moves the table's address by the program's own where it is writable.
+            if (strings < info->dlpi_addr) strings += info->dlpi_addr;
+            auto& found = *static_cast<QStringList*>(into);
+            for (const ElfW(Dyn)* d = dynamic; d->d_tag != DT_NULL; ++d)
+                if (d->d_tag == DT_NEEDED)
+                    found << QString::fromLatin1(reinterpret_cast<const char*>(strings + d->d_un.d_val));
+            return 1;  // the program is the first object listed
+        },
+        &names);
+    return names;
+}
+}  // namespace
+
+// The sound device's and the decoder's libraries come on a thread of their own while the game starts,
+// not with the program: the application's program names neither, and both are there once asked for.
+TEST(SoundOutput, TheSoundLibrariesAreLoadedByTheClientNotBeforeItStarts) {
+    const QStringList named = librariesNamedByTheProgram();
+    ASSERT_TRUE(named.contains(QStringLiteral("libc.so.6"))) << named.join(u' ').toStdString();
+    for (const char* library : {"libopenal.so", "libsndfile.so"})
+        EXPECT_FALSE(std::any_of(named.begin(), named.end(),
+                                 [&](const QString& name) { return name.startsWith(QLatin1String(library)); }))
+            << library << " is loaded with the program";
+    sound::loadLibrariesAhead();
+    ASSERT_NE(sound::decoder(), nullptr);
+    ASSERT_NE(sound::device(), nullptr);
+    EXPECT_NE(dlopen("libsndfile.so.1", RTLD_NOW | RTLD_NOLOAD), nullptr);
+    EXPECT_NE(dlopen("libopenal.so.1", RTLD_NOW | RTLD_NOLOAD), nullptr);
+    // And decodes through them.
+    const Sound sound = Sound::decode(silenceWav(250));
+    EXPECT_TRUE(sound.valid()) << sound.error().toStdString();
+    EXPECT_EQ(sound.lengthMs(), 250);
 }

@@ -205,6 +205,70 @@ TEST(Labels, ItemsAlikeShareOnePictureAndHiddenOnesHoldNone) {
     delete board;
 }
 
+// A label laid out in a hidden group paints its picture ahead (the login screen's labels wait there
+// before they move into the clip): the frame that shows it in its place paints nothing and shows the
+// very pixels a label made in that place shows, at a scaled place as at a plain one.
+TEST(Labels, ALabelPaintedAheadShowsInItsFrameWhatItWouldHavePaintedThere) {
+    Driver driver;
+    driver.start();
+    driver.advance(500);
+    QQuickItem* screens = driver.app().stage()->screens();
+    const auto group = [&](bool visible) {
+        auto* item = new QQuickItem(screens);
+        item->setVisible(visible);
+        item->setZ(1000);
+        item->setPosition(QPointF(30, 50));
+        item->setTransformOrigin(QQuickItem::TopLeft);
+        return item;
+    };
+    QQuickItem* waiting = group(false);
+    QQuickItem* place = group(true);
+    const auto label = [](QQuickItem* parent, double scale) {
+        auto* item = new DropShadowLabel(parent);
+        item->setFontFamily(QStringLiteral("MikadoBlack"));
+        item->setFontSize(26);
+        item->setText(QStringLiteral("Play as a guest"));
+        item->setHorizontalAlignment(Qt::AlignHCenter);
+        item->setVerticalAlignment(Qt::AlignVCenter);
+        item->setPosition(QPointF(20, 40));
+        item->setSize(QSizeF(312, 40));
+        item->setTransformOrigin(QQuickItem::TopLeft);
+        item->setScale(scale);
+        return item;
+    };
+    const auto area = [&](const QImage& image, PaintedLabel* item) {
+        return image.copy(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect());
+    };
+    for (const auto& [groupScale, labelScale] : {std::pair{1.0, 1.0}, std::pair{1.25, 0.85}}) {
+        waiting->setScale(groupScale);
+        place->setScale(groupScale);
+        // Made in its place and painted in its frame there.
+        PictureItem::clearCache();
+        PaintedLabel* there = label(place, labelScale);
+        driver.advance(50);
+        const QImage painted = area(driver.shot(QStringLiteral("labels-painted-there")), there);
+        delete there;
+        driver.advance(50);
+        PictureItem::clearCache();
+
+        PaintedLabel* ahead = label(waiting, labelScale);
+        driver.advance(50);
+        const int before = PictureItem::cachedPictures();
+        ahead->paintAhead();
+        const int made = PictureItem::cachedPictures();
+        EXPECT_EQ(made - before, 1) << "at " << groupScale << " x " << labelScale;
+        ahead->setParentItem(place);
+        driver.advance(50);
+        EXPECT_EQ(PictureItem::cachedPictures(), made) << "the frame painted again at " << groupScale;
+        EXPECT_TRUE(area(driver.shot(QStringLiteral("labels-painted-ahead")), ahead) == painted)
+            << "at " << groupScale << " x " << labelScale;
+        delete ahead;
+        driver.advance(50);
+    }
+    delete waiting;
+    delete place;
+}
+
 // A clock's label shows a new face every second and none twice: its faces are not kept once the
 // next replaces them, where a label alike that keeps its pictures holds every one, and both look
 // the same.
@@ -248,6 +312,53 @@ TEST(Labels, AClockThatKeepsNoPicturesLeavesNoFacesBehind) {
     EXPECT_EQ(area(driver.shot(QStringLiteral("labels-clock-passing")), passing), keptFace)
         << "the same face either way";
     delete board;
+}
+
+// A label that QML sets up property by property is measured once it is whole: what QML reads of it
+// from then on (a binding on its size, the handlers run at completion) is what a label measured at
+// every step reads, the type it shrinks to included.
+TEST(Labels, ALabelMadeByQmlIsMeasuredWholeByTheTimeItsCompletionIsSeen) {
+    Driver driver;
+    driver.start();
+    driver.advance(500);
+    QQmlComponent component(driver.app().engine());
+    component.setData(QByteArrayLiteral(R"(import QtQuick
+import QtQml as QQ
+import Caldmere
+Item {
+    width: label.implicitWidth; height: label.implicitHeight
+    property real seenWidth: -1
+    property int seenSize: -1
+    OutlinedLabel {
+        id: label
+        objectName: "label"
+        fontFamily: "MikadoBlack"; fontSize: 30; outlineWidth: 2
+        fit: true; width: 120
+        text: "Collect the prize"
+    }
+    QQ.Component.onCompleted: { seenWidth = label.implicitWidth; seenSize = label.shownFontSize }
+})"),
+                      QUrl());
+    std::unique_ptr<QQuickItem> board(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(board, nullptr) << component.errorString().toStdString();
+    OutlinedLabel stepByStep;
+    stepByStep.setWidth(120);
+    stepByStep.setFit(true);
+    stepByStep.setOutlineWidth(2);
+    stepByStep.setFontFamily(QStringLiteral("MikadoBlack"));
+    stepByStep.setFontSize(30);
+    stepByStep.setText(QStringLiteral("Collect the prize"));
+    ASSERT_GT(stepByStep.implicitWidth(), 120) << "the text is wider than the label: it shrinks";
+    ASSERT_LT(stepByStep.shownFontSize(), 30);
+    auto* label = board->findChild<PaintedLabel*>(QStringLiteral("label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->implicitWidth(), stepByStep.implicitWidth());
+    EXPECT_EQ(label->implicitHeight(), stepByStep.implicitHeight());
+    EXPECT_EQ(label->shownFontSize(), stepByStep.shownFontSize());
+    EXPECT_EQ(board->width(), stepByStep.implicitWidth());
+    EXPECT_EQ(board->height(), stepByStep.implicitHeight());
+    EXPECT_EQ(board->property("seenWidth").toDouble(), stepByStep.implicitWidth());
+    EXPECT_EQ(board->property("seenSize").toInt(), stepByStep.shownFontSize());
 }
 
 // A long text in a short scroller, as the chat's history: the picture holds only the lines in view,

@@ -204,7 +204,9 @@ void PaintedLabel::setFilters(const QList<LabelFilter>& filters) {
 
 void PaintedLabel::invalidate() {
     dirty_ = true;
-    measure();
+    // While QML sets the label up, property by property, it is measured once, whole, when complete:
+    // each step's font would cost a font of its own for a size never shown.
+    if (isComponentComplete()) measure();
     polish();
     update();
     Q_EMIT pictureChanged();
@@ -333,6 +335,13 @@ QImage PaintedLabel::render(double scale) {
     return image;
 }
 
+void PaintedLabel::componentComplete() {
+    guard(QStringLiteral("componentComplete"), [&] {
+        PictureItem::componentComplete();
+        measure();
+    });
+}
+
 void PaintedLabel::updatePolish() {
     guard(QStringLiteral("updatePolish"), [&] {
         syncFilter();
@@ -345,6 +354,15 @@ void PaintedLabel::updatePolish() {
             update();
             Q_EMIT pictureChanged();
         }
+    });
+}
+
+void PaintedLabel::paintAhead() {
+    guard(QStringLiteral("paintAhead"), [&] {
+        // As the frame will: the filter and the measure first, then the picture the node shows.
+        syncFilter();
+        measure();
+        if (keepsPictures_) wholePicture();
     });
 }
 

@@ -103,6 +103,9 @@ public:
     void setFilters(const QList<LabelFilter>& filters);
     // Rebuilds the filters from the label's settings; runs after every layout pass.
     Q_INVOKABLE virtual void syncFilter() {}
+    // Makes the picture now, among the shared pictures, at the size its polish set: the frame that
+    // shows it next finds it made. For a label laid out hidden ahead of the place it moves into.
+    void paintAhead();
 
     // The type size after shrinking to fit.
     int shownFontSize() const { return shownSize_; }
@@ -129,6 +132,7 @@ Q_SIGNALS:
 protected:
     virtual void styleChanged(const QString& name, const QVariant& value);
     void invalidate();
+    void componentComplete() override;
     void updatePolish() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;

@@ -21,6 +21,7 @@
 #include "ui/popups/PressRelay.h"
 
 #include <QFontMetricsF>
+#include <QQuickWindow>
 #include <algorithm>
 #include <utility>
 
@@ -58,6 +59,8 @@ QQuickItem* childNamed(QQuickItem* parent, const QString& name) {
 }  // namespace
 
 QRectF PrimaryLoginMediator::explicitBounds() { return bounds(); }
+
+PrimaryLoginMediator::~PrimaryLoginMediator() { QObject::disconnect(paintAhead_); }
 
 void PrimaryLoginMediator::initialize() {
     AbstractMediator::initialize();
@@ -97,6 +100,7 @@ void PrimaryLoginMediator::initialize() {
     on(LocaleEvent::CHANGE, [this] {
         removeLabels();
         createLabels();
+        paintLabelsAhead();
     });
 
     if (backgroundShape) backgroundShape->setZ(-1);
@@ -108,6 +112,7 @@ void PrimaryLoginMediator::initialize() {
         show();
     }
     preloader->addOverlay(view, FILL, 1, explicitBounds(), backgroundShape);
+    paintLabelsAhead();
     bench::mark(QStringLiteral("login_screen"));
     interactiveTimer_ = clock->after(INTERACTIVE_DELAY, [this] { addInteractivity(); });
 }
@@ -127,6 +132,7 @@ void PrimaryLoginMediator::destroy() {
     interactiveTimer_.cancel();
     showTimer_.cancel();
     labelTimers_.clear();
+    QObject::disconnect(paintAhead_);
     // A label still waiting for its move into the clip would stay in the hidden group for the run.
     for (Placed& placed : labels_)
         if (placed.label && (!view || placed.label->parentItem() != view)) dropLabel(placed.label);
@@ -245,6 +251,25 @@ void PrimaryLoginMediator::createLabels() {
     }
 }
 
+void PrimaryLoginMediator::paintLabelsAhead() {
+    // The event loop idles through most of the labels' wait: the frame that shows them in the clip
+    // then has only to lay their pictures down. After the clip's own frame, which shows the
+    // buttons, so that it does not wait for them.
+    QObject::disconnect(paintAhead_);
+    QQuickWindow* window = view ? view->window() : nullptr;
+    if (!window || labels_.empty()) return;
+    paintAhead_ = connectGuarded(
+        window, &QQuickWindow::frameSwapped, view.data(),
+        [this] {
+            QObject::disconnect(paintAhead_);
+            if (!view) return;
+            // Polished in the hidden group by that frame, at the size they then show in the clip.
+            for (const Placed& placed : labels_)
+                if (placed.label && placed.label->parentItem() != view) placed.label->paintAhead();
+        },
+        Qt::QueuedConnection);
+}
+
 void PrimaryLoginMediator::addLabel(const QString& name, const QString& text, QRectF box, int fontSize, bool button) {
     auto* label = new DropShadowLabel(labelGroup() ? labelGroup().data() : view.data());
     label->setObjectName(name);
@@ -311,6 +336,7 @@ void PrimaryLoginMediator::letTheScreensBeneathCome() {
 
 void PrimaryLoginMediator::removeLabels() {
     labelTimers_.clear();
+    QObject::disconnect(paintAhead_);
     for (Placed& placed : labels_)
         if (placed.label) dropLabel(placed.label);
     labels_.clear();

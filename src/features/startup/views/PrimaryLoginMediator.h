@@ -27,6 +27,7 @@ public:
     static constexpr qint64 IMPLICIT_LOGOUT_HIDE = 10000;
     static inline const QString PROBLEM = QStringLiteral("problem processing asset");
 
+    ~PrimaryLoginMediator() override;
     void initialize() override;
     void destroy() override;
 
@@ -57,6 +58,8 @@ private:
     void hide();
     void fitToWideScreen(QQuickItem* part);
     bool labelsIn() const;
+    // The labels' pictures are made while they wait, once the clip's own frame is out.
+    void paintLabelsAhead();
     // Once the screen shows whole and takes taps, the screens beneath the loading screen are made.
     void letTheScreensBeneathCome();
 
@@ -73,6 +76,7 @@ private:
     std::vector<Placed> labels_;
     Timer interactiveTimer_, showTimer_;
     std::vector<Timer> labelTimers_;
+    QMetaObject::Connection paintAhead_;
     FrameListener spinner_;
 };
 
