@@ -41,7 +41,8 @@ leaves for the broker. Every figure is read from those logs and from the kernel:
                        memory as the 100th round with cards begins, over that as the 10th begins, less one:
                        what a long stay in a room keeps; four cards are bought for every round through the
                        room's buy button, and the end-of-round frames are gone through with their buttons,
-                       as a player would
+                       as a player would; with no earlier run in the work folder, as a new guest (and with
+                       --compare, before_memory_growth the other client's, its hundred rounds after this one's)
 
 The bars are in bench/bars.txt: the bench exits 1 when a figure is over its bar or could not be measured, and
 2 when it could not run. The figures of a busy machine are busy figures.
@@ -296,7 +297,8 @@ def main():
     parser.add_argument("--runs", type=int, default=3, help="start-ups of each kind; their medians count")
     parser.add_argument("--growth", action="store_true",
                         help="measure memory_growth alone, with the stored guest of an earlier run in the same "
-                        "work folder, and add it to the figures in --out")
+                        "work folder (with none there, a new guest registered first), and add it to the figures "
+                        "in --out")
     parser.add_argument("--growth-limit", type=int, default=5400, help="seconds the rounds of --growth may take")
     parser.add_argument("--slots", action="store_true",
                         help="the big win alone: a new guest, then --runs starts of the client at the slot machine, "
@@ -308,7 +310,7 @@ def main():
                         help="the start-up alone: --runs starts of the client on a new device (an empty data folder "
                         "and QML cache), each after a start of the bare window, to its login screen")
     parser.add_argument("--compare", metavar="CLIENT",
-                        help="with --slots, --round or --login, another client binary (an earlier build) started in turn with this "
+                        help="with --slots, --round, --login or --growth, another client binary (an earlier build) started in turn with this "
                         "one; its figures are named with before_ in front")
     args = parser.parse_args()
     if args.compare:
@@ -885,17 +887,10 @@ def buy_tokens(program):
     return True
 
 
-def growth_figures(program, figures, limit_s):
+def growth_figures(program, figures, limit_s, prefix=""):
     """Round after round in one room, four cards bought for each: resident memory as the 10th and the 100th
-    round with cards begin."""
-    bonus = program.place("where collectButton")
-    if bonus and bonus[2]:
-        tap(bonus[0], bonus[1])
-        time.sleep(3)
-    close_popups(program)
-    to_bingo_lobby(program)
-    tap_item(program, "playButton")
-    wait_state(program, lambda state: state != "enteredLobbyState", 30, "the room")
+    round with cards begin (the figures' names after PREFIX)."""
+    enter_room(program)
     early, late = GROWTH_ROUNDS
     rss, played, previous = {}, 0, None
     deadline = time.monotonic() + limit_s
@@ -906,8 +901,11 @@ def growth_figures(program, figures, limit_s):
                 played += 1
                 rss[played] = program.rss_kb()
                 if played in GROWTH_ROUNDS or played % 10 == 0:
-                    say("round %d with cards: %d kB resident; heap kB: %s" %
-                        (played, rss[played], program.ask("heap")))
+                    say("%sround %d with cards: %d kB resident; heap kB: %s" %
+                        (prefix, played, rss[played], program.ask("heap")))
+                    # The item trees the window holds (in it and out of it) and the views of many items,
+                    # with their items: what a long stay keeps beside the heap's total.
+                    say("%sround %d items: %s" % (prefix, played, program.ask("trees")))
         elif state in BUYING_STATES:
             # The end-of-round frames stand over the room until they are gone through. Four cards a round
             # soon spend a guest's tokens: the buy button then leads to the store's payment sheet, where
@@ -918,28 +916,42 @@ def growth_figures(program, figures, limit_s):
             end_frames(program)
         previous = state
         time.sleep(0.2)
-    figures["growth_rounds"] = played
-    figures["memory_round%d_kb" % early] = rss.get(early)
-    figures["memory_round%d_kb" % late] = rss.get(late)
-    figures["memory_growth"] = rss[late] / rss[early] - 1 if late in rss and early in rss else None
+    figures[prefix + "growth_rounds"] = played
+    figures[prefix + "memory_round%d_kb" % early] = rss.get(early)
+    figures[prefix + "memory_round%d_kb" % late] = rss.get(late)
+    figures[prefix + "memory_growth"] = rss[late] / rss[early] - 1 if late in rss and early in rss else None
 
 
 def growth_run(args, run, cache_dir):
     """The stored guest of the main run, on its own device, in a room of a dev server that runs its rounds
-    fast."""
+    fast. With no main run before it in the work folder (the hundred rounds alone), a new guest registered
+    first; with --compare, the other client's hundred rounds after this one's, as a guest of its own, its
+    figures named before_*."""
     figures = {}
     if os.path.exists(args.out):
         with open(args.out) as f:
             figures = json.load(f)
-    guest_data = os.path.join(args.work, "new-%d" % (args.runs - 1))
-    client = os.path.join(args.build, "caldmere")
-    program = run([client, "--settings", args.settings, "--data-dir", guest_data], "growth",
-                  cache_dir("new-%d" % (args.runs - 1)))
-    program.shown("lobby", 120)
-    time.sleep(2)
-    growth_figures(program, figures, args.growth_limit)
+    stored = os.path.join(args.work, "new-%d" % (args.runs - 1))
+    clients = [("", os.path.join(args.build, "caldmere"))] + ([("before_", args.compare)] if args.compare else [])
+    for prefix, client in clients:
+        if os.path.isdir(stored) and not prefix:
+            name, guest_data, cache = "growth", stored, cache_dir("new-%d" % (args.runs - 1))
+        else:
+            name = "growth-" + prefix + "guest"
+            guest_data, cache = os.path.join(args.work, name), cache_dir(name)
+            program = run([client, "--settings", args.settings, "--data-dir", guest_data], name + "-login", cache)
+            program.shown("login_labels")
+            program.wait_for(lambda: program.log.first_mark("login_taps"), 30, "login taps")
+            register_guest(program, "Growth")
+            program.shown("lobby", 120)
+            time.sleep(2)  # the local store is written after each change
+            program.stop()
+        program = run([client, "--settings", args.settings, "--data-dir", guest_data], name, cache)
+        program.shown("lobby", 120)
+        time.sleep(2)
+        growth_figures(program, figures, args.growth_limit, prefix)
+        program.stop()
     return figures
-
 
 if __name__ == "__main__":
     try:

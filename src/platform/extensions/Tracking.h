@@ -5,12 +5,12 @@
 // parameters.
 //
 // The desktop stand-ins do nothing outside the application: they keep what they were asked, for
-// tests to read.
+// tests to read (analytics the latest events alone: a long stay logs some with every round).
 
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-#include <vector>
+#include <deque>
 
 namespace caldmere {
 
@@ -95,13 +95,18 @@ public:
         ++sessionsStopped;
         inSession = false;
     }
-    void logEvent(const QString& name, const QVariantMap& parameters) override { events.push_back({name, parameters}); }
+    void logEvent(const QString& name, const QVariantMap& parameters) override {
+        events.push_back({name, parameters});
+        if (events.size() > KEPT_EVENTS) events.pop_front();
+    }
+
+    static constexpr std::size_t KEPT_EVENTS = 256;
 
     QString androidKey, iosKey;
     bool inSession = false;
     int sessionsStarted = 0;
     int sessionsStopped = 0;
-    std::vector<Logged> events;
+    std::deque<Logged> events;  // the latest KEPT_EVENTS, oldest first
 };
 
 }  // namespace caldmere

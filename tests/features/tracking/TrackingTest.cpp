@@ -90,6 +90,18 @@ TEST(Analytics, TheSessionRunsFromStartToExitAndEventsCarryTheirPayloadsAsText) 
     EXPECT_EQ(analytics.sessionsStopped, 1);
 }
 
+TEST(Analytics, ALongStayKeepsTheLatestEventsAlone) {
+    // Every round logs a few events: the stand-in keeps the latest, in order, and no more.
+    TrackingDrive drive;
+    DesktopAnalytics& analytics = drive.analytics();
+    const std::size_t logged = 3 * DesktopAnalytics::KEPT_EVENTS;
+    for (std::size_t i = 0; i < logged; ++i)
+        drive.bus().dispatch(std::make_shared<TrackingEvent>(QStringLiteral("Round %1").arg(i)));
+    ASSERT_EQ(analytics.events.size(), DesktopAnalytics::KEPT_EVENTS);
+    EXPECT_EQ(analytics.events.front().name, QStringLiteral("Round %1").arg(logged - DesktopAnalytics::KEPT_EVENTS));
+    EXPECT_EQ(analytics.events.back().name, QStringLiteral("Round %1").arg(logged - 1));
+}
+
 TEST(Attribution, TheDataGoesToTheServerOnceARunHalfASecondAfterItIsThere) {
     TrackingDrive drive;
     std::vector<std::shared_ptr<ServiceEvent>> sent;
