@@ -247,6 +247,28 @@ TEST_P(CellRenderer, ADaubAndItsRisingPopDrawOneFrameForEachStep) {
     EXPECT_EQ(driver.framesDrawnBy([&] { driver.clock().advance(1000 / driver.clock().frameRate()); }), 1);
 }
 
+// A pop is drawn on the screen at every step of its fade and rise, not only as it starts: each step
+// shows something over the square that the screen lacks once the pop is gone.
+TEST_P(CellRenderer, ARisingPopShowsOnTheScreenAtEachStep) {
+    QQuickWindow* window = driver.window();
+    CardNumberItemRenderer* rising = square(9);
+    const QRectF units = rising->mapRectToScene(QRectF(0, -50, 80, 110));
+    const double ratio = window->devicePixelRatio();
+    const QRect area = QRectF(units.topLeft() * ratio, units.size() * ratio).toAlignedRect();
+    cards->call(9);
+    cards->press(0, 9);
+    std::vector<QImage> steps;
+    for (int step = 0; step < 20; ++step) {
+        driver.advance(1000 / driver.clock().frameRate());
+        if (rising->popOpacity() > 0.5) steps.push_back(window->grabWindow().copy(area));
+    }
+    driver.advance(3000);
+    ASSERT_EQ(rising->popOpacity(), 0);
+    const QImage gone = window->grabWindow().copy(area);
+    ASSERT_GE(steps.size(), 8u);
+    for (size_t step = 0; step < steps.size(); ++step) EXPECT_FALSE(steps[step] == gone) << step;
+}
+
 // The window looks for what a press reaches through every shown, enabled item, mapping the point into
 // each: on a card, its picture is the one input area and finds the square under the point, and what
 // the card only shows (the card's art, its letters, the squares) stays out of that search.
