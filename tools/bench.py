@@ -953,6 +953,7 @@ def growth_run(args, run, cache_dir):
         program.stop()
     return figures
 
+
 if __name__ == "__main__":
     try:
         sys.exit(main())
