@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 #include <QtGlobal>
-#include <future>
 #include <type_traits>
 #include <utility>
 
@@ -67,22 +66,22 @@ Loaded load() {
     return loaded;
 }
 
-std::shared_future<Loaded>& loading() {
-    static std::shared_future<Loaded> future = std::async(std::launch::async, load).share();
-    return future;
+// Loaded by the first caller, on its thread (the sound output's opening thread, as a rule); any other
+// caller meanwhile waits for it.
+const Loaded& libraries() {
+    static const Loaded once = load();
+    return once;
 }
 
 }  // namespace
 
-void loadLibrariesAhead() { loading(); }
-
 const DeviceCalls* device() {
-    const Loaded& loaded = loading().get();
+    const Loaded& loaded = libraries();
     return loaded.hasDevice ? &loaded.device : nullptr;
 }
 
 const DecoderCalls* decoder() {
-    const Loaded& loaded = loading().get();
+    const Loaded& loaded = libraries();
     return loaded.hasDecoder ? &loaded.decoder : nullptr;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The sound device's library and the sound decoder's, loaded by the program itself on a thread of
-// their own rather than by the system before the program starts: with the libraries they bring
-// (the codecs, the sound servers' clients) they are a dozen, and their loading held the window's
-// first frame back by a few milliseconds though nothing plays before it. Whatever calls one of them
-// first waits for the loading to end; a library that does not load leaves its calls null, and the
-// sound plays silently (Audio) or does not decode (Sound::decode).
+// The sound device's library and the sound decoder's, loaded by the program itself on the thread
+// that first asks for them (the sound output's opening thread) rather than by the system before the
+// program starts: with the libraries they bring (the codecs, the sound servers' clients) they are a
+// dozen, and their loading held the window's first frame back by a few milliseconds though nothing
+// plays before it. Whatever else calls one of them meanwhile waits for the loading to end; a library
+// that does not load leaves its calls null, and the sound plays silently (Audio) or does not decode
+// (Sound::decode).
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -43,10 +44,8 @@ struct DecoderCalls {
     decltype(&::sf_strerror) sf_strerror = nullptr;
 };
 
-// Starts the loading, once; later calls do nothing.
-void loadLibrariesAhead();
-// The calls, once loaded (waited for, and started if nothing started them); null when the library
-// or one of its calls is missing.
+// The calls, once loaded (by the first caller; the others wait for it); null when the library or
+// one of its calls is missing.
 const DeviceCalls* device();
 const DecoderCalls* decoder();
 

@@ -111,7 +111,7 @@ QStringList librariesNamedByTheProgram() {
 }
 }  // namespace
 
-// The sound device's and the decoder's libraries come on a thread of their own while the game starts,
+// The sound device's and the decoder's libraries are loaded by the client when first asked for,
 // not with the program: the application's program names neither, and both are there once asked for.
 TEST(SoundOutput, TheSoundLibrariesAreLoadedByTheClientNotBeforeItStarts) {
     const QStringList named = librariesNamedByTheProgram();
@@ -120,7 +120,6 @@ TEST(SoundOutput, TheSoundLibrariesAreLoadedByTheClientNotBeforeItStarts) {
         EXPECT_FALSE(std::any_of(named.begin(), named.end(),
                                  [&](const QString& name) { return name.startsWith(QLatin1String(library)); }))
             << library << " is loaded with the program";
-    sound::loadLibrariesAhead();
     ASSERT_NE(sound::decoder(), nullptr);
     ASSERT_NE(sound::device(), nullptr);
     EXPECT_NE(dlopen("libsndfile.so.1", RTLD_NOW | RTLD_NOLOAD), nullptr);
