@@ -191,6 +191,32 @@ TEST(GameView, TheGameOverClipShowsOnlyOverShownCards) {
     EXPECT_FALSE(game.view->showGameOver());
 }
 
+// The buy hint bobs only where it shows: in every room but the first game's it stays hidden while
+// the caption over the buy buttons shows, and then it stands still, drawing nothing at each frame;
+// shown for the first game's buy step, it bobs; hidden again, it stops.
+TEST_P(GameViewRules, TheBuyHintBobsOnlyWhileItShows) {
+    GameView game(GetParam());
+    auto* pointer = game.view->part<SymbolVisualElement>(QStringLiteral("buyCardsTutorialElement"));
+    ASSERT_TRUE(pointer);
+    game.post(BGameEvent::CONNECTED_TO_ROOM);
+    game.state(BingoStateEvent::WAITING_FOR_PLAYERS_WITHOUT_CARDS);
+    game.driver.advance(1000);
+    ASSERT_TRUE(game.part(QStringLiteral("chooseLabel"))->isVisible()) << name(GetParam());
+    ASSERT_TRUE(pointer->asset());
+    EXPECT_FALSE(pointer->isVisible());
+    EXPECT_FALSE(pointer->isPlaying()) << name(GetParam()) << ": the hidden hint bobs";
+    const int frame = pointer->asset()->currentFrame();
+    game.driver.advance(500);
+    EXPECT_EQ(pointer->asset()->currentFrame(), frame);
+
+    pointer->setVisible(true);
+    EXPECT_TRUE(pointer->isPlaying()) << name(GetParam());
+    game.driver.advance(500);
+    EXPECT_NE(pointer->asset()->currentFrame(), frame);
+    pointer->setVisible(false);
+    EXPECT_FALSE(pointer->isPlaying()) << name(GetParam());
+}
+
 TEST(GameView, LeavingTheRoomPutsEverythingBack) {
     GameView game(FormFactor::Tablet);
     game.post(BGameEvent::CONNECTED_TO_ROOM);

@@ -446,8 +446,10 @@ bool GameComponent::atTutorialBuyStep() const {
 void GameComponent::incrementTutorialBuy() {
     if (!atTutorialBuyStep()) return;
     if (auto* pointer = part<SymbolVisualElement>(TUTORIAL_POINTER)) {
+        // Hidden, the hint stops by itself; whether it was bobbing is asked first.
+        const bool wasPlaying = pointer->hasLoaded() && pointer->isPlaying();
         pointer->setVisible(false);
-        if (pointer->hasLoaded() && pointer->isPlaying()) {
+        if (wasPlaying) {
             if (pointer->asset()) pointer->asset()->stop();
             collectGarbage(false);
         } else if (!pointer->hasLoaded()) {

@@ -60,7 +60,10 @@ void GameSkinScript::componentComplete() {
             connectGuarded(globe_, &QQuickItem::visibleChanged, this, [this] { playGlobe(globe_->isVisible()); });
             connectGuarded(globe_, &SymbolVisualElement::assetLoaded, this, [this] { playGlobe(globe_->isVisible()); });
         }
-        if (pointer_) connectGuarded(pointer_, &SymbolVisualElement::assetLoaded, this, [this] { onPointerLoaded(); });
+        if (pointer_) {
+            connectGuarded(pointer_, &SymbolVisualElement::assetLoaded, this, [this] { onPointerLoaded(); });
+            connectGuarded(pointer_, &QQuickItem::visibleChanged, this, [this] { applyPointerRule(); });
+        }
         if (chooseLabel_)
             connectGuarded(chooseLabel_, &QQuickItem::visibleChanged, this, [this] { applyPointerRule(); });
     });
@@ -79,9 +82,11 @@ void GameSkinScript::onPointerLoaded() {
     if (pointer_ && !pointer_->isVisible() && pointer_->asset()) pointer_->asset()->stop();
 }
 
+// The hint bobs while the caption over the buy buttons shows with it; hidden (every room but the
+// first game's), it stands still, so the wait for a round draws no frames for it.
 void GameSkinScript::applyPointerRule() {
     if (!pointer_ || !chooseLabel_) return;
-    if (chooseLabel_->isVisible())
+    if (chooseLabel_->isVisible() && pointer_->isVisible())
         pointer_->play();
     else if (pointer_->asset())
         pointer_->asset()->stop();
