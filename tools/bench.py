@@ -310,8 +310,9 @@ def main():
                         help="the start-up alone: --runs starts of the client on a new device (an empty data folder "
                         "and QML cache), each after a start of the bare window, to its login screen")
     parser.add_argument("--compare", metavar="CLIENT",
-                        help="with --slots, --round, --login or --growth, another client binary (an earlier build) started in turn with this "
-                        "one; its figures are named with before_ in front")
+                        help="with --slots, --round or --login, another client binary (an earlier build) started in turn "
+                        "with this one, and with --growth its hundred rounds after this one's; its figures are named "
+                        "with before_ in front")
     args = parser.parse_args()
     if args.compare:
         # A client finds its sounds beside itself (assets/ or content/assets/); a binary copied out of its
@@ -615,13 +616,8 @@ def alone_run(args, run, cache_dir, bare_start, figures, what, measure, judged, 
     data, cache = os.path.join(args.work, what + "-guest"), cache_dir(what + "-guest")
     if guest:
         bare_start("bare-%s-guest" % what, cache_dir("bare-%s-guest" % what))
-        program = run([client, "--settings", args.settings, "--data-dir", data], what + "-guest", cache)
-        program.shown("login_labels")
-        program.wait_for(lambda: program.log.first_mark("login_taps"), 30, "login taps")
-        register_guest(program, what.capitalize())
-        program.shown("lobby", 120)
-        time.sleep(2)  # the local store is written after each change
-        program.stop()
+        new_guest(run([client, "--settings", args.settings, "--data-dir", data], what + "-guest", cache),
+                  what.capitalize())
     found = {prefix: {} for prefix, _ in clients}
     for i in range(args.runs):
         for prefix, binary in clients:
@@ -696,6 +692,17 @@ def register_guest(program, prefix):
     tap_item(program, "userName")
     subprocess.run(["xdotool", "type", "--delay", "30", "%s_%d" % (prefix, os.getpid() % 10000)], check=True)
     tap_item(program, "loginButton")
+
+
+def new_guest(program, prefix):
+    """A start on a new device, once its login buttons take taps: a new guest (see register_guest), kept in
+    the device's local store when the start ends at the lobby."""
+    program.shown("login_labels")
+    program.wait_for(lambda: program.log.first_mark("login_taps"), 30, "login taps")
+    register_guest(program, prefix)
+    program.shown("lobby", 120)
+    time.sleep(2)  # the local store is written after each change
+    program.stop()
 
 
 def collect_bonus(program):
@@ -939,13 +946,8 @@ def growth_run(args, run, cache_dir):
         else:
             name = "growth-" + prefix + "guest"
             guest_data, cache = os.path.join(args.work, name), cache_dir(name)
-            program = run([client, "--settings", args.settings, "--data-dir", guest_data], name + "-login", cache)
-            program.shown("login_labels")
-            program.wait_for(lambda: program.log.first_mark("login_taps"), 30, "login taps")
-            register_guest(program, "Growth")
-            program.shown("lobby", 120)
-            time.sleep(2)  # the local store is written after each change
-            program.stop()
+            new_guest(run([client, "--settings", args.settings, "--data-dir", guest_data], name + "-login", cache),
+                      "Growth")
         program = run([client, "--settings", args.settings, "--data-dir", guest_data], name, cache)
         program.shown("lobby", 120)
         time.sleep(2)
